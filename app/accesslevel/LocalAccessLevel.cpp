@@ -5,6 +5,7 @@
 #include "settings/IniSettings.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 #include <QtDebug>
 
@@ -104,6 +105,15 @@ QString LocalAccessLevel::getStatusText() const
         break;
     case ACCESS_KEY_OTHER_STICK:
         reason = tr("DCT_MOT_ACCESS_KEY_OTHER_STICK");
+        break;
+    case ACCESS_KEY_PUBLIC_KEY_UNREADABLE:
+        // The file named by the setting, and whether it is there at all.
+        reason = (QFileInfo::exists(getPublicKeyPath()) ? tr("DCT_MOT_ACCESS_KEY_PUBLIC_KEY_UNREADABLE_PERCENT1")
+                                                        : tr("DCT_MOT_ACCESS_KEY_PUBLIC_KEY_MISSING_PERCENT1"))
+                     .arg(getPublicKeyPath());
+        break;
+    case ACCESS_KEY_PUBLIC_KEY_INVALID:
+        reason = tr("DCT_MOT_ACCESS_KEY_PUBLIC_KEY_INVALID_PERCENT1").arg(getPublicKeyPath());
         break;
     }
     return tr("DCT_MOT_ACCESS_KEY_REFUSED") + QStringLiteral(" : ") + reason;

@@ -175,6 +175,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     m_bEncrypted = bEncrypt;
     m_bTlsEstablished = false;
     m_bPeerVerificationFailed = false;
+    m_bPlainFallbackRefused = false;
     if (bEncrypt) {
         // Without its certificate, key and CA a TLS connection is not made at all: neither one without a
         // client certificate nor a plain one.
@@ -346,18 +347,18 @@ void CommClient::displayError(QAbstractSocket::SocketError socketError)
         setConnectionState(DisconnectedState);
 
     // A fall-back to plain text is never silent: only with the user's switch on, and each one is reported.
+    m_bPlainFallbackRefused = false;
     if (needToRetryUnencrypted(socketError, m_pSocket) && m_iNbRetry < kMaxPlainRetries) {
         if (itsTlsSettings.allowPlainFallback) {
             ++m_iNbRetry;
-            const QString warning = QStringLiteral(
-                "TLS connection failed with known error, retrying in standard mode for "
-                "Retro-compatibility");
+            const QString warning = QLatin1String(kPlainFallbackWarning);
             APP_WARNING(kCommClientUnit, warning + QStringLiteral(" (%1)").arg(sMsgError));
             emit clientSSLWarning(warning + QStringLiteral(": ") + sMsgError, socketError);
             disconnectCommClient(false);
             connection(m_sIpAddress, m_iSenderId, false, m_iPort);
             return;
         }
+        m_bPlainFallbackRefused = true;
         APP_CRITICAL(kCommClientUnit,
                      QStringLiteral(": TLS connection failed; plain fall-back not allowed by the settings"));
     }

@@ -162,6 +162,9 @@ public:
     static constexpr int kFirstEchoDelayMs = 100;
     // Plain attempts after TLS failures between two session starts (acknowledged by the controller).
     static constexpr int kMaxPlainRetries = 5;
+    // The text of the warning of a plain fall-back; the warning adds ": " and what the socket said.
+    static constexpr const char* kPlainFallbackWarning
+        = "TLS connection failed with known error, retrying in standard mode for Retro-compatibility";
     // Reconnections after a broken stream wait this long, doubled at each one up to the maximum, and back to
     // the first value at the next session start.
     static constexpr int kFirstReconnectionDelayMs = 500;
@@ -431,6 +434,9 @@ public:
     bool isWriteTokenTaken() const { return m_bWriteTokenTaken; }
     bool isNoProxyMode() const { return m_bSetNoProxy; }
     int plainRetries() const { return m_iNbRetry; }
+    // The last error was that of a TLS connection that the controller's port refused or closed before any
+    // handshake (a controller without TLS), and the settings do not allow the plain fall-back.
+    bool isPlainFallbackRefused() const { return m_bPlainFallbackRefused; }
     // The socket of the current connection (null between connections).
     QSslSocket* socket() const { return m_pSocket; }
 
@@ -688,6 +694,7 @@ private:
     // the controller speaks TLS and a failure is never a reason to go plain.
     bool m_bTlsEstablished = false;
     bool m_bPeerVerificationFailed = false;
+    bool m_bPlainFallbackRefused = false;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;
 

@@ -99,11 +99,14 @@ void DiscoveryClient::receive()
 }
 
 bool DiscoveryClient::sendMessage(const QHostAddress& localAddress, const QByteArray& message, int interfaceIndex,
-                                  const QHostAddress& destination)
+                                  const QHostAddress& destination, QString* failure)
 {
     APP_DEBUG(kDiscoveryClientUnit, localAddress.toString());
     if (m_iEmitPort < 0 || m_iEmitPort > 0xFFFF) {
-        APP_WARNING(kDiscoveryClientUnit, QStringLiteral("failed to write datagram"));
+        const QString reason = QStringLiteral("port %1 is no UDP port").arg(m_iEmitPort);
+        APP_WARNING(kDiscoveryClientUnit, QStringLiteral("failed to write datagram: ") + reason);
+        if (failure)
+            *failure = reason;
         return false;
     }
     const quint16 port = static_cast<quint16>(m_iEmitPort);
@@ -135,6 +138,8 @@ bool DiscoveryClient::sendMessage(const QHostAddress& localAddress, const QByteA
     }
     if (written < 0) {
         APP_WARNING(kDiscoveryClientUnit, QStringLiteral("failed to write datagram: ") + reason);
+        if (failure)
+            *failure = reason;
         return false;
     }
     return true;

@@ -21,9 +21,11 @@ public:
     // Opens the answer socket on the any-address and the port.
     bool listen(int port);
     // Sends one datagram from the local address and the emit port to the destination (the limited broadcast
-    // unless a test gives another) through the interface of that index (0: as routed).
+    // unless a test gives another) through the interface of that index (0: as routed). False when it could not be
+    // sent, with why in failure (the system's words) when it is given.
     bool sendMessage(const QHostAddress& localAddress, const QByteArray& message, int interfaceIndex = 0,
-                     const QHostAddress& destination = QHostAddress(QHostAddress::Broadcast));
+                     const QHostAddress& destination = QHostAddress(QHostAddress::Broadcast),
+                     QString* failure = nullptr);
 
 signals:
     // One answer datagram and the address it came from.

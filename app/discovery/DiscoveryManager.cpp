@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkInterface>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -87,6 +88,7 @@ void DiscoveryManager::startScan()
     }
     bool sent = false;
     bool tried = false;
+    QStringList failures; // per address that could not send, what the system said
     for (const DiscoveryLocalAddress& local : m_addressProvider()) {
         if (local.address.protocol() != QAbstractSocket::IPv4Protocol || local.address.toIPv4Address() == 0)
             continue;
@@ -98,12 +100,16 @@ void DiscoveryManager::startScan()
         emit sg_displayInfoLog(QCoreApplication::translate("DiscoveryManager", "DCT_MOT_SEARCHING_ON")
                                + QStringLiteral(" ") + text);
         tried = true;
-        if (m_pClient->sendMessage(local.address, m_request.build(text), local.iInterfaceIndex, m_destination))
+        QString failure;
+        if (m_pClient->sendMessage(local.address, m_request.build(text), local.iInterfaceIndex, m_destination,
+                                   &failure))
             sent = true;
+        else
+            failures << QStringLiteral("from %1: %2").arg(text, failure);
     }
     if (sent)
         return;
-    const QString reason = tried ? QStringLiteral("failed to send the request")
+    const QString reason = tried ? QStringLiteral("failed to send the request ") + failures.join(QStringLiteral("; "))
                                  : QStringLiteral("no valid network interface");
     failScan(reason);
     emit sg_requestNotSent(reason);

@@ -83,9 +83,23 @@ struct RecordErrors {
           tlsSettingsReasons(takeUnusableTlsSettings(transfer))
     {
     }
-    bool connectionError() const { return !connectionSummaryText(transfer).isEmpty(); }
+    // What ended the controller's read, written out in the row: across the unit, result and curve columns when
+    // nothing of it was read (no connection, or a record of the controller as a whole), in the unit's cell beside
+    // the unit otherwise, so that what its units stored stays in sight.
+    QString readEnd(const sLoadInfo& info) const
+    {
+        const QString connection = connectionSummaryText(transfer);
+        if (!connection.isEmpty())
+            return connection;
+        return info.iTuId < 0 ? readEndText(transfer) : QString();
+    }
+    bool connectionError(const sLoadInfo& info) const { return !readEnd(info).isEmpty(); }
     bool systemInError() const { return hasSystemErrors(transfer, storage) || !tlsSettingsReasons.isEmpty(); }
-    bool unitInError() const { return hasTighteningUnitStorageErrors(transfer, storage) || connectionError(); }
+    bool unitInError(const sLoadInfo& info) const
+    {
+        return hasTighteningUnitStorageErrors(transfer, storage) || connectionError(info)
+               || !readEndText(transfer).isEmpty();
+    }
 };
 
 QVariant countOrNone(int count)
@@ -176,7 +190,7 @@ QList<sLoadInfo> InfoModel::infoList() const
 
 bool InfoModel::hasConnectionError(const sLoadInfo& info)
 {
-    return RecordErrors(info).connectionError();
+    return RecordErrors(info).connectionError(info);
 }
 
 bool InfoModel::hasConnectionError(int row) const
@@ -215,6 +229,9 @@ QVariant InfoModel::data(const QModelIndex& index, int role) const
             return info.sControllerName;
         if (role == Qt::ForegroundRole && errors.systemInError())
             return QBrush(Qt::red);
+        // Read over plain text: a warning, told in the cell's tip.
+        if (role == Qt::DecorationRole && !plainFallbackText(errors.transfer).isEmpty())
+            return QIcon(QStringLiteral(":/img/icones/warning.png"));
         break;
     case COLUMN_ADDRESS:
         if (role == Qt::DisplayRole)
@@ -222,15 +239,18 @@ QVariant InfoModel::data(const QModelIndex& index, int role) const
         break;
     case COLUMN_TIGHTENING_UNIT:
         if (role == Qt::DisplayRole) {
-            if (errors.connectionError())
-                return connectionSummaryText(errors.transfer);
+            if (errors.connectionError(info))
+                return errors.readEnd(info);
             if (info.iTuId < 0)
                 return QString::fromLatin1(kNoValue);
+            const QString ended = readEndText(errors.transfer);
+            if (!ended.isEmpty())
+                return QStringLiteral("%1: %2").arg(info.iTuId + 1).arg(ended);
             return info.iTuId + 1;
         }
-        if (role == Qt::DecorationRole && errors.connectionError())
+        if (role == Qt::DecorationRole && errors.connectionError(info))
             return QIcon(QStringLiteral(":/img/icones/warning.png"));
-        if (role == Qt::ForegroundRole && errors.unitInError())
+        if (role == Qt::ForegroundRole && errors.unitInError(info))
             return QBrush(Qt::red);
         break;
     case COLUMN_RESULTS:
@@ -374,10 +394,11 @@ QVariant InfoModel::toolTipData(const sLoadInfo& info, int column)
         for (const QString& reason : errors.tlsSettingsReasons)
             text = joined(text, LoadInfoDialog::unusableTlsSettingsText(reason));
         text = joined(text, systemErrorsText(errors.transfer, errors.storage));
+        text = joined(text, plainFallbackText(errors.transfer));
         break;
     case COLUMN_TIGHTENING_UNIT:
-        text = joined(connectionSummaryText(errors.transfer),
-                      tighteningUnitErrorsText(errors.transfer, errors.storage));
+        text = joined(connectionSummaryText(errors.transfer), readEndText(errors.transfer));
+        text = joined(text, tighteningUnitErrorsText(errors.transfer, errors.storage));
         break;
     case COLUMN_RESULTS:
         text = resultErrorsText(errors.transfer, errors.storage);

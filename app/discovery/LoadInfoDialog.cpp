@@ -200,14 +200,22 @@ void LoadInfoDialog::updateRunState()
     bool stopped = isStopped();
     bool failures = false;
     QStringList tlsSettingsReasons;
+    QStringList warnings;
     const QString prefix = QString::fromLatin1(kUnusableTlsSettingsPrefix);
     for (const sLoadInfo& info : infos) {
-        // Results, curves or processes found already stored (a second import of one export), and a known system
-        // that the user chose not to update, are told in their cells, but nothing failed: the run still ended
-        // well.
+        // Results, curves or processes found already stored (a second import of one export), a known system
+        // that the user chose not to update, and a controller read over plain text as the settings allow, are
+        // told in their cells, but nothing failed: the run still ended well. The plain text is named below the
+        // run's state too, once per controller.
         TransferErrorMap t = info.transferErrors;
-        for (int notice : {TRANSFER_ERROR_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_CURVE_ALREADY_EXIST,
-                           TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_SKIPPED_BY_USER})
+        const QString plain = plainFallbackText(t);
+        const QString warning = info.sControllerName + QStringLiteral(" (") + info.sAddress + QStringLiteral("): ")
+                                + plain;
+        if (!plain.isEmpty() && !warnings.contains(warning))
+            warnings << warning;
+        for (int notice :
+             {TRANSFER_ERROR_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_CURVE_ALREADY_EXIST,
+              TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_SKIPPED_BY_USER, TRANSFER_WARNING_PLAIN_FALLBACK})
             t.remove(notice);
         const StorageErrorMap& s = info.storageErrors;
         if (t.contains(TRANSFER_ERROR_CANCEL_BY_USER))
@@ -225,6 +233,8 @@ void LoadInfoDialog::updateRunState()
                                : tr("DCT_MOT_TRANSFER_FINISHED");
     for (const QString& reason : tlsSettingsReasons)
         state += QLatin1Char('\n') + unusableTlsSettingsText(reason);
+    for (const QString& warning : warnings)
+        state += QLatin1Char('\n') + warning;
     m_pRunState->setText(state);
 }
 

@@ -18,13 +18,21 @@ const char* const kReportResultRowsHead
       "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
       "AND tools_resNum=res_resNum";
 
-// The same results with their status, of every status, each once by its row in Result_table (they are read in
-// the order of the rows): one pass gives the counts of all statuses.
+// The same results with their status and type, of every status, each once by its row in Result_table (they are
+// read in the order of the rows): one pass gives the counts of all statuses.
 const char* const kReportStatusesHead
-    = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status FROM Result_table "
+    = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status, res_type FROM Result_table "
       "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
       "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
       "AND tools_resNum=res_resNum";
+
+// What a result is counted as, from the res_status and res_type of a statement's rows: 1 an OK tightening, -1 a
+// NOK tightening, -2 a loosening, 3 a batch increment, 4 a batch decrement, anything else nowhere. The storage
+// writes -2 for a batch row as for no status and the general status for a loosening: the type tells them apart. A
+// row without a type (stored before the type was) is counted by its status alone.
+const char* const kReportCountedStatus
+    = "CASE WHEN res_type IS NULL OR res_type=1 THEN res_status WHEN res_type=2 THEN -2 WHEN res_type IN (3, 4) THEN "
+      "res_type END";
 
 // The tool rows of the results, joined on the result's GUID halves and number, each with the row of its result
 // (the result column: counting the rows goes without it).
@@ -207,10 +215,16 @@ ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, cons
     return statement;
 }
 
+QString ReportStatements::countedStatus()
+{
+    return QLatin1String(kReportCountedStatus);
+}
+
 QString ReportStatements::countByStatusOf(const QString& statement)
 {
-    return QStringLiteral("SELECT res_status, COUNT(*) AS ResNumber FROM (") + statement
-           + QStringLiteral(") GROUP BY res_status");
+    return QStringLiteral("SELECT ") + countedStatus()
+           + QStringLiteral(" AS CountedStatus, COUNT(*) AS ResNumber FROM (") + statement
+           + QStringLiteral(") GROUP BY CountedStatus");
 }
 
 QString ReportStatements::countOf(const QString& statement)

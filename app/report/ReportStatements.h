@@ -31,7 +31,7 @@ public:
     // The same results by their row identifier in Result_table ("ResultRow").
     static Statement resultRows(int kind, const QVariantList& values, int status);
     // The results of the selection of every status, once each: "ResultRow" (the row identifier of the result in
-    // Result_table) and res_status.
+    // Result_table), res_status and res_type.
     static Statement statuses(int kind, const QVariantList& values);
     // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ResultRow"
     // the row identifier of the tool row's result in Result_table.
@@ -44,8 +44,13 @@ public:
     static Statement stopSourceEstimate(int kind, const QVariantList& values);
     // The count of the rows of a (filtered) statement, as "ResNumber".
     static QString countOf(const QString& statement);
-    // The number of rows of a (filtered) statement of statuses() per status: res_status and "ResNumber".
+    // The number of rows of a (filtered) statement of statuses() per status counted (countedStatus()):
+    // "CountedStatus" and "ResNumber".
     static QString countByStatusOf(const QString& statement);
+    // The expression, over the res_status and res_type of a statement's rows, of what a result is counted as: 1 an
+    // OK tightening, -1 a NOK tightening, -2 a loosening, 3 a batch increment, 4 a batch decrement, NULL nowhere
+    // (a tightening of no status, a result of another type). A row without a type is counted by its status.
+    static QString countedStatus();
 
     // The condition of the kind on the result row (without and with the status) and on the tool row, and the
     // values bound to it; empty when the kind has none.

@@ -1,5 +1,7 @@
 #include "report/StatisticsStatements.h"
 
+#include "report/ReportStatements.h"
+
 namespace {
 
 // The PSet's selection (kind 11) read through the walk of its units and numbers.
@@ -11,26 +13,27 @@ struct StatsPlaceholder {
     bool text; // bound as text (the stored GUID halves)
 };
 
-const char* const kStatsResultsHead = "SELECT res_status, res_date FROM Result_table";
+const char* const kStatsResultsHead = "SELECT res_status, res_type, res_date FROM Result_table";
 // The storage leaves res_psetGUID empty: the PSet's GUID halves follow the selected columns and key the PSets;
 // the result's row id orders them as they were first stored (a word of its own: the filters take a qualified word
 // of the statement that names their column for the table's alias). Only the filters read the PSet's columns here:
 // the counts join the stored PSet and its unit once per PSet, after the results are summed.
 const char* const kStatsPsetsHead
-    = "SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
+    = "SELECT res_status, res_type, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,res_psetGUIDFirstPart,"
       "res_psetGUIDSecondPart, Result_table.rowid AS res_rowid FROM (Result_table JOIN PsetInfo_table ON "
       "res_psetGUIDFirstPart=Pset_GUIDFirstPart AND res_psetGUIDSecondPart=Pset_GUIDSecondPart)";
 
-// The counts over the filtered rows, counted by the database.
-const char* const kStatsResultsCountHead = "SELECT res_status, COUNT(*) FROM (";
-const char* const kStatsResultsCountTail = ") GROUP BY res_status";
-// The OK and NOK results are summed per PSet over narrow rows; with the one MIN() the number is that of the PSet's
-// first stored result. Only then is each PSet joined to its stored date, version and name and to its unit (its
-// place in its controller and its stored name), which follow the counts.
+// The counts over the filtered rows, counted by the database, per status counted (%1: the report's expression of
+// what a result counts as, over its status and type).
+const char* const kStatsResultsCountHead = "SELECT %1 AS counted, COUNT(*) FROM (";
+const char* const kStatsResultsCountTail = ") GROUP BY counted";
+// The OK and NOK tightenings are summed per PSet over narrow rows; with the one MIN() the number is that of the
+// PSet's first stored result. Only then is each PSet joined to its stored date, version and name and to its unit
+// (its place in its controller and its stored name), which follow the counts.
 const char* const kStatsPsetsCountHead
     = "SELECT g1, g2, firstRow, number, Pset_date, Pset_version, Pset_name, ok, nok, Pset_tuID, tUnint_name FROM "
       "(SELECT res_psetGUIDFirstPart AS g1, res_psetGUIDSecondPart AS g2, MIN(res_rowid) AS firstRow, res_psetNum "
-      "AS number, SUM(res_status=1) AS ok, SUM(res_status=-1) AS nok FROM (";
+      "AS number, SUM((%1)=1) AS ok, SUM((%1)=-1) AS nok FROM (";
 const char* const kStatsPsetsCountTail
     = ") GROUP BY res_psetGUIDFirstPart, res_psetGUIDSecondPart) JOIN PsetInfo_table ON g1=Pset_GUIDFirstPart AND "
       "g2=Pset_GUIDSecondPart LEFT JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND "
@@ -152,7 +155,7 @@ StatisticsStatements::Statement statsStatement(const char* head, int kind, const
             ++at;
         made.text.insert(at, QLatin1String(kStatsPsetUnits));
     }
-    made.countHead = QLatin1String(countHead);
+    made.countHead = QString::fromLatin1(countHead).arg(ReportStatements::countedStatus());
     made.countTail = QLatin1String(countTail);
     for (const StatsPlaceholder& placeholder : statsPlaceholders(kind)) {
         // A value missing from the list binds a null, which equals nothing.

@@ -2,11 +2,12 @@
 // the values they bind taken from the selection's values (a value missing from the list binds an invalid value,
 // which matches no row). Each is a row statement, to which the page's filters are appended, and the counting
 // statement around it, which reads the filtered rows as its sub-select. Results by status select
-// "res_status, res_date" and count the rows per status: "res_status, COUNT(*)". Results by PSet select the
-// status, the PSet's GUID text (which the storage leaves empty), number, date, version and name, its GUID halves
-// and the result's row id ("res_rowid"), and count per PSet (GUID halves): the halves, the smallest row id, the
-// number, date, version and name of the PSet's result of that row id, its OK and its NOK results, in the order
-// of the smallest row ids. Kinds 6 and 8 reach the results through the tool rows of the spindle (and tool): each
+// "res_status, res_type, res_date" and count the rows per status counted (ReportStatements::countedStatus(): a
+// loosening or a batch row by its type): "counted, COUNT(*)". Results by PSet select the status, the type, the
+// PSet's GUID text (which the storage leaves empty), number, date, version and name, its GUID halves and the
+// result's row id ("res_rowid"), and count per PSet (GUID halves): the halves, the smallest row id, the number,
+// date, version and name of the PSet's result of that row id, its OK and its NOK tightenings, in the order of the
+// smallest row ids. Kinds 6 and 8 reach the results through the tool rows of the spindle (and tool): each
 // result is taken once however many of its tool rows match.
 // Pure functions.
 #pragma once

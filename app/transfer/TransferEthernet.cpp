@@ -270,11 +270,16 @@ void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketEr
         m_connectionTimer->stop();
     if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty())
         return;
-    const int code = socketErrorCode(error);
+    // A controller whose TLS port closed the connection before any handshake, with no plain fall-back allowed,
+    // is told as one that may have no TLS, with what the socket said (a refused port stays refused: the
+    // controller may as well be off).
+    const bool noTls = m_commClient.isPlainFallbackRefused() && error == QAbstractSocket::RemoteHostClosedError;
+    const int code = noTls ? int(TRANSFER_ERROR_NO_TLS) : socketErrorCode(error);
     if (code != 0) {
         // The TLS layer's own words go with a failed handshake or unusable TLS settings, so that the user sees
         // why.
-        addControllerError(code, code == TRANSFER_ERROR_TLS ? QVariant(strMsg) : QVariant());
+        const bool worded = code == TRANSFER_ERROR_TLS || code == TRANSFER_ERROR_NO_TLS;
+        addControllerError(code, worded ? QVariant(strMsg) : QVariant());
         APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("%1 : %2").arg(transferErrorText(code, {}), strMsg));
     }
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Go to next Controller"));
@@ -301,7 +306,9 @@ void TransferEthernet::onUndecodableFrame(int iFrameId)
 void TransferEthernet::onSSLWarning(QString strMsg, QAbstractSocket::SocketError /*error*/)
 {
     APP_WARNING(kTransferEthernetUnit, QStringLiteral("TransferEthernet::onSSLWarning ") + strMsg);
-    addControllerError(TRANSFER_ERROR_TLS, strMsg);
+    // The plain fall-back is not a failure: it is recorded as a warning, with what the socket said.
+    const QString prefix = QLatin1String(CommClient::kPlainFallbackWarning) + QStringLiteral(": ");
+    addControllerError(TRANSFER_WARNING_PLAIN_FALLBACK, strMsg.startsWith(prefix) ? strMsg.mid(prefix.size()) : strMsg);
 }
 
 void TransferEthernet::onTransferError(int iClientId, int iErrorId, int iIdFrame)

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 25 (index = code - 1).
+// Keys of the transfer-error codes 1 to 27 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -36,6 +36,8 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_SKIPPED_BY_USER"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RECORDS_NOT_READ_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -98,6 +100,24 @@ QString sectionText(const TransferErrorMap& transferErrors, Codes transferCodes,
     return text;
 }
 
+// The distinct non-empty texts of the values, joined by "; ".
+QString distinctTexts(const QVariantList& values)
+{
+    QStringList texts;
+    for (const QVariant& value : values)
+        if (!value.toString().isEmpty() && !texts.contains(value.toString()))
+            texts << value.toString();
+    return texts.join(QStringLiteral("; "));
+}
+
+QString firstPresentText(const TransferErrorMap& transferErrors, Codes codes)
+{
+    for (int code : codes)
+        if (transferErrors.contains(code))
+            return transferErrorText(code, transferErrors.value(code));
+    return QString();
+}
+
 bool containsAny(const QMap<int, QVariantList>& errors, Codes codes)
 {
     for (int code : codes)
@@ -133,14 +153,13 @@ QString transferErrorText(const int& code, const QVariantList& values)
             texts << QString::number(record);
         return QString(text).replace(QStringLiteral("%1"), texts.join(QStringLiteral(", ")));
     }
+    if (code == TRANSFER_WARNING_PLAIN_FALLBACK || code == TRANSFER_ERROR_NO_TLS)
+        return QString(text).replace(QStringLiteral("%1"), distinctTexts(values));
     if (code == TRANSFER_ERROR_TLS) {
         // What the TLS layer said, once per distinct text.
-        QStringList details;
-        for (const QVariant& value : values)
-            if (!value.toString().isEmpty() && !details.contains(value.toString()))
-                details << value.toString();
+        const QString details = distinctTexts(values);
         if (!details.isEmpty())
-            return text + QStringLiteral(": ") + details.join(QStringLiteral("; "));
+            return text + QStringLiteral(": ") + details;
     }
     return text;
 }
@@ -152,7 +171,8 @@ QString storageErrorText(const int& code)
 
 QString systemErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 22}, storageErrors, {24, 25, 26});
+    return sectionText(transferErrors, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 22, 27}, storageErrors,
+                       {24, 25, 26});
 }
 
 QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -172,7 +192,7 @@ QString curveErrorsText(const TransferErrorMap& transferErrors, const StorageErr
 
 bool hasSystemErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return containsAny(transferErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14})
+    return containsAny(transferErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 27})
            || containsAny(storageErrors, {22, 24, 25, 26});
 }
 
@@ -183,7 +203,7 @@ bool hasTighteningUnitStorageErrors(const TransferErrorMap&, const StorageErrorM
 
 bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageErrorMap&)
 {
-    return containsAny(transferErrors, {1, 2, 3, 20, 21, 23});
+    return containsAny(transferErrors, {1, 2, 3, 20, 21, 23, 27});
 }
 
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -198,14 +218,19 @@ bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMa
 
 QString connectionSummaryText(const TransferErrorMap& transferErrors)
 {
-    QString text;
-    for (int code : {1, 2, 20, 21, 3, 23}) {
-        if (transferErrors.contains(code)) {
-            text = transferErrorText(code, transferErrors.value(code));
-            break;
-        }
-    }
-    if (transferErrors.contains(TRANSFER_ERROR_TLS))
-        text += QStringLiteral(" / ") + transferErrorText(TRANSFER_ERROR_TLS, transferErrors.value(TRANSFER_ERROR_TLS));
-    return text;
+    const QString text = firstPresentText(transferErrors, {1, 2, 27, 20, 21, 3, 23});
+    if (!transferErrors.contains(TRANSFER_ERROR_TLS))
+        return text;
+    const QString tls = transferErrorText(TRANSFER_ERROR_TLS, transferErrors.value(TRANSFER_ERROR_TLS));
+    return text.isEmpty() ? tls : text + QStringLiteral(" / ") + tls;
+}
+
+QString readEndText(const TransferErrorMap& transferErrors)
+{
+    return firstPresentText(transferErrors, {14, 12, 13, 7, 8, 6, 4, 5, 9, 11, 10, 16});
+}
+
+QString plainFallbackText(const TransferErrorMap& transferErrors)
+{
+    return firstPresentText(transferErrors, {TRANSFER_WARNING_PLAIN_FALLBACK});
 }

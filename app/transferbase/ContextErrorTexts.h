@@ -39,7 +39,13 @@ enum ETransferErrorCode : int {
     // many.
     TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM = 24,
     // A stored record of the tool that could not be read and was stepped past. Value: its offset in the tool.
-    TRANSFER_ERROR_RECORD_NOT_READ = 25
+    TRANSFER_ERROR_RECORD_NOT_READ = 25,
+    // Not a failure: the controller's TLS port refused or closed the connection before any handshake, and the
+    // settings allow plain text, so the controller was read over plain text. Value: what the socket said.
+    TRANSFER_WARNING_PLAIN_FALLBACK = 26,
+    // The controller's TLS port closed the connection before any handshake (a controller without TLS) and the
+    // settings do not allow plain text: the controller was not read. Value: what the socket said.
+    TRANSFER_ERROR_NO_TLS = 27
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -83,7 +89,8 @@ using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
 // empty), code 24 the sum of its values (counts of several reads), code 25 its distinct values ascending (the
-// records); code 22 adds the distinct texts of its values, what the TLS layer said. Empty for codes without a text.
+// records), codes 26 and 27 the distinct texts of their values, what the socket said; code 22 adds the distinct
+// texts of its values, what the TLS layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);
 // The text of a storage-error code; empty for codes without a text.
 QString storageErrorText(const int& code);
@@ -101,6 +108,12 @@ bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageE
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors);
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors);
 
-// The first present of the connection codes 1, 2, 20, 21, 3, 23, then " / " and the TLS text when code 22 is
-// present (followed by what the TLS layer said, when its records carry it); empty when none is.
+// The first present of the connection codes 1, 2, 27, 20, 21, 3, 23, then " / " and the TLS text when code 22 is
+// present too (followed by what the TLS layer said, when its records carry it); the TLS text alone when code 22 is
+// the only one; empty when none is. These end a controller's read before anything of it was read.
 QString connectionSummaryText(const TransferErrorMap& transferErrors);
+// The first present of the codes that end a controller's read once it is connected (14, 12, 13, 7, 8, 6, 4, 5, 9,
+// 11, 10, 16): its text; empty when none is.
+QString readEndText(const TransferErrorMap& transferErrors);
+// The text of the plain fall-back's warning (code 26); empty when it is not present.
+QString plainFallbackText(const TransferErrorMap& transferErrors);

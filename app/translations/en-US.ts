@@ -147,6 +147,8 @@
     <message><source>DCT_MOT_PSETS_RETRIEVED</source><translation>PSets retrieved</translation></message>
     <message><source>DCT_MOT_PSET_NOT_FOUND</source><translation>PSet not found.</translation></message>
     <message><source>DCT_MOT_RECORDS_NOT_READ_PERCENT1</source><translation>Stored records %1 of the tool (0 the oldest) could not be read.</translation></message>
+    <message><source>DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1</source><translation>Warning: read over plain text, not over TLS. The controller's TLS port did not take the secure connection (%1), and AllowPlainFallback=true in the group [ControllerTls] of KelvoAnalyzer.ini allows plain text.</translation></message>
+    <message><source>DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1</source><translation>Not read: the controller's TLS port did not take the secure connection (%1); the controller may have no TLS. AllowPlainFallback=true in the group [ControllerTls] of KelvoAnalyzer.ini lets the analyzer talk plain text to such a controller (see "TLS and access-key settings" in the manual).</translation></message>
     <message><source>DCT_MOT_REQUEST_FAILED</source><translation>The request failed.</translation></message>
     <message><source>DCT_MOT_RESULT_NOT_FOUND</source><translation>Result not found.</translation></message>
     <message><source>DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1</source><translation>%1 tightening results were not stored: results with the same identifiers are already stored under another system.</translation></message>
@@ -681,6 +683,9 @@
     <message><source>DCT_MOT_ACCESS_KEY_BAD_SIGNATURE</source><translation>its signature does not verify</translation></message>
     <message><source>DCT_MOT_ACCESS_KEY_BAD_USER</source><translation>it holds no user</translation></message>
     <message><source>DCT_MOT_ACCESS_KEY_OTHER_STICK</source><translation>it belongs to another stick</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_PUBLIC_KEY_MISSING_PERCENT1</source><translation>the public key file %1 does not exist</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_PUBLIC_KEY_UNREADABLE_PERCENT1</source><translation>the public key file %1 cannot be read</translation></message>
+    <message><source>DCT_MOT_ACCESS_KEY_PUBLIC_KEY_INVALID_PERCENT1</source><translation>the public key file %1 holds no public key</translation></message>
 </context>
 <context>
     <name>NetworkControllerScanWidget</name>
@@ -2072,11 +2077,11 @@
     <message><source>DCT_MOT_RESULTS</source><translation>Results</translation></message>
     <message><source>DCT_MOT_TIGHTENING_OK</source><translation>Tightening OK</translation></message>
     <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Tightening not OK</translation></message>
-    <message><source>DCT_MOT_MONITORING</source><translation>Monitoring</translation></message>
+    <message><source>DCT_MOT_MONITORING</source><translation>Monitoring of the not OK tightenings</translation></message>
     <message><source>DCT_MOT_LOAD</source><translation>Loading...</translation></message>
     <message><source>wheelInfo</source><translation>wheelInfo</translation></message>
     <message><source>infoContainer</source><translation>infoContainer</translation></message>
-    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop source</translation></message>
+    <message><source>DCT_MOT_STOP_SOURCE</source><translation>Stop sources of the tightenings and loosenings</translation></message>
     <message><source>dialogWidget</source><translation>dialogWidget</translation></message>
     <message><source>DCT_MOT_TORQUE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Torque (control)</translation></message>
     <message><source>DCT_MOT_ANGLE_LEFTPARENTHESIS_CONTROL_RIGHTPARENTHESIS</source><translation>Angle (control)</translation></message>

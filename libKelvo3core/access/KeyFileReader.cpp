@@ -105,16 +105,16 @@ Enum_AccessKeyStatus KeyFileReader::verify(const std::string& signature, const s
     std::unique_ptr<BIO, BioFree> file(BIO_new_file(publicKeyPath.c_str(), "r"));
     if (!file) {
         KLOG(ERROR, "KeyFileReader", "verify", "the public key cannot be opened: " + publicKeyPath);
-        return ACCESS_KEY_NO_PUBLIC_KEY;
+        return ACCESS_KEY_PUBLIC_KEY_UNREADABLE;
     }
     std::unique_ptr<EVP_PKEY, KeyFree> key(PEM_read_bio_PUBKEY(file.get(), nullptr, nullptr, nullptr));
     if (!key) {
         KLOG(ERROR, "KeyFileReader", "verify", "no public key in " + publicKeyPath);
-        return ACCESS_KEY_NO_PUBLIC_KEY;
+        return ACCESS_KEY_PUBLIC_KEY_INVALID;
     }
     std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
     if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1)
-        return ACCESS_KEY_NO_PUBLIC_KEY;
+        return ACCESS_KEY_PUBLIC_KEY_INVALID;
     const int verified = EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
                                           signature.size(), reinterpret_cast<const unsigned char*>(markup.data()),
                                           markup.size());

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -140,6 +141,51 @@ TEST_F(LocalAccessLevelTest, TheStatusBarNamesTheCurrentUserOrSaysWhyAKeyIsRefus
     QSignalSpy told(level, &LocalAccessLevel::sg_statusBarUpdateText);
     ASSERT_TRUE(told.wait(3 * LocalAccessLevel::kMountCheckMs));
     EXPECT_EQ(told.takeLast().at(1).toString(), setter);
+}
+
+// A good key on its stick, checked with the public key the setting names: a path to no file, to a file that holds
+// no public key, or to a file that cannot be read is each told as such, with the path, never as a missing setting.
+TEST_F(LocalAccessLevelTest, APublicKeyThatCannotBeUsedIsToldWithItsPath)
+{
+    const auto text = [](const char* key) { return QCoreApplication::translate("LocalAccessLevel", key); };
+    const QString refused = text("DCT_MOT_ACCESS_KEY_REFUSED") + QStringLiteral(" : ");
+    TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
+                              maker.keyFile(KeyMaker::userMarkup(
+                                  "AAA111", static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + 3600))));
+    const std::string notAKey = system.file("notes.txt");
+    TempDirectory::writeBytes(notAKey, "not a key\n");
+    const std::string closed = system.file("closed.pub");
+    std::filesystem::copy_file(system.file("admin.pub"), closed);
+    std::filesystem::permissions(closed, std::filesystem::perms::none);
+    const bool unreadable = !std::ifstream(closed).good(); // not so for a user who reads every file
+    struct Case {
+        const char* what;
+        std::string path;
+        Enum_AccessKeyStatus status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a path to no file", system.file("absent.pub"), ACCESS_KEY_PUBLIC_KEY_UNREADABLE,
+         "DCT_MOT_ACCESS_KEY_PUBLIC_KEY_MISSING_PERCENT1"},
+        {"a file without a public key", notAKey, ACCESS_KEY_PUBLIC_KEY_INVALID,
+         "DCT_MOT_ACCESS_KEY_PUBLIC_KEY_INVALID_PERCENT1"},
+        {"a file that cannot be read", closed, ACCESS_KEY_PUBLIC_KEY_UNREADABLE,
+         "DCT_MOT_ACCESS_KEY_PUBLIC_KEY_UNREADABLE_PERCENT1"},
+    };
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
+    for (const Case& c : cases) {
+        if (c.path == closed && !unreadable)
+            continue;
+        const QString path = QString::fromStdString(c.path);
+        level->setPublicKeyPath(path);
+        EXPECT_EQ(level->getScan().getStatus(), c.status) << c.what;
+        EXPECT_EQ(level->getStatusText(), refused + text(c.reason).arg(path)) << c.what;
+        EXPECT_NE(level->getStatusText(), refused + text("DCT_MOT_ACCESS_KEY_NO_PUBLIC_KEY")) << c.what;
+        EXPECT_FALSE(level->isFunctionGranted(8)) << c.what;
+    }
+    std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
+    LocalAccessLevel::deleteInstance();
 }
 
 TEST_F(LocalAccessLevelTest, ReadsThePublicKeyFromTheSettingWhenMade)

@@ -271,16 +271,33 @@ TEST_F(DiscoveryManagerTest, AScanThatCannotStartEndsAtOnceAndAgainAtTheTimeout)
         int emitPort;
         const char* message;
         const char* notSent; // the reason given to the user, or none
-    } cases[] = {{QByteArray(), true, freeEmitPort, "DiscoveryManager::startScan(): error -> no signing key", nullptr},
-                 {testKey(), false, freeEmitPort, "DiscoveryManager::startScan(): error -> no valid network interface",
-                  "no valid network interface"},
-                 // No port to send to: neither request leaves.
-                 {testKey(), true, 0x10000, "DiscoveryManager::startScan(): error -> failed to send the request",
-                  "failed to send the request"}};
+        bool noSuchInterface = false; // the addresses name an interface the system does not have
+    } cases[] = {
+        {QByteArray(), true, freeEmitPort, "DiscoveryManager::startScan(): error -> no signing key", nullptr},
+        {testKey(), false, freeEmitPort, "DiscoveryManager::startScan(): error -> no valid network interface",
+         "no valid network interface"},
+        // No port to send to: neither request leaves, and each address says why.
+        {testKey(), true, 0x10000,
+         "DiscoveryManager::startScan(): error -> failed to send the request from 127.0.0.1: port 65536 is no UDP "
+         "port; from 127.0.0.2: port 65536 is no UDP port",
+         "failed to send the request from 127.0.0.1: port 65536 is no UDP port; from 127.0.0.2: port 65536 is no UDP "
+         "port"},
+        // The system refuses to send through an interface it does not have: its own words are told.
+        {testKey(), true, freeEmitPort,
+         "DiscoveryManager::startScan(): error -> failed to send the request from 127.0.0.1: No such device; from "
+         "127.0.0.2: No such device",
+         "failed to send the request from 127.0.0.1: No such device; from 127.0.0.2: No such device", true}};
     for (const auto& c : cases) {
         auto m = std::make_unique<DiscoveryManager>(nullptr, c.emitPort, answerPort, 200, QStringLiteral("KELVOVIEWER"),
                                                     QStringLiteral("3.1.0"), QString(), c.key);
         m->setAddressProvider(&twoLoopbackAddresses);
+        if (c.noSuchInterface)
+            m->setAddressProvider([] {
+                QList<DiscoveryLocalAddress> addresses = twoLoopbackAddresses();
+                for (DiscoveryLocalAddress& address : addresses)
+                    address.iInterfaceIndex = 999999;
+                return addresses;
+            });
         m->setDestination(peerAddress());
         if (!c.addresses)
             m->setAddressProvider([] {

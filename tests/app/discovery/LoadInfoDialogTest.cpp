@@ -3,6 +3,7 @@
 #include "LoadInfoDialogFixture.h"
 
 #include "discovery/LoadInfoDialogForm.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -145,6 +146,75 @@ TEST_F(LoadInfoRows, ErrorsJoinTheirControllersRecordsAndReplaceNone)
     EXPECT_FALSE(cell(5, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::DecorationRole).isValid());
     EXPECT_EQ(cell(3, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::ToolTipRole).toString(),
               QStringLiteral("DCT_MOT_CONNECTION_TIMEOUT"));
+}
+
+// Every transfer-error code that ends a controller's read shows its reason in the controller's row, in red: across
+// the unit, result and curve columns when nothing of it was read, beside the unit otherwise (what the unit stored
+// stays in sight); the run is told as finished with errors. The codes that end no read leave the unit cell alone,
+// and the plain fall-back is a warning: nothing red, the counts shown, the run finished, the warning named.
+TEST_F(LoadInfoRows, EveryCodeThatEndsAReadShowsItsReasonInItsRow)
+{
+    const QList<int> connection = {1, 2, 3, 20, 21, 22, 23, 27};
+    const QList<int> readEnding = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16};
+    const QString press = QStringLiteral("10.0.0.4");
+    QTableView* view = dialog()->form().tabView;
+    for (int code = 1; code <= TRANSFER_ERROR_NO_TLS; ++code) {
+        SCOPED_TRACE(code);
+        // Codes 20 and 21 name a path or a version, 22, 26 and 27 what the socket said.
+        const QVariant value = code == 20   ? QVariant(QStringLiteral("F>L>W>Press"))
+                               : code == 21 ? QVariant(QStringLiteral("1.2"))
+                                            : QVariant(QStringLiteral("The remote host closed the connection"));
+        const QString reason = transferErrorText(code, {value});
+        const bool ends = connection.contains(code) || readEnding.contains(code);
+        for (const bool unitRead : {false, true}) {
+            SCOPED_TRACE(unitRead ? "a unit read" : "nothing read");
+            dialog()->clearInfo();
+            if (unitRead) {
+                sLoadInfo unit = record(4, 0, QStringLiteral("Press"), press);
+                unit.iResultsStored = 5;
+                dialog()->addInfo(unit);
+            }
+            dialog()->addErrors({ContextError(code, -1, QStringLiteral("Press"), press, value)}, {});
+            dialog()->showInfo();
+            ASSERT_EQ(dialog()->infoModel()->rowCount(), 1);
+            const QString unitCell = cellText(0, InfoModel::COLUMN_TIGHTENING_UNIT);
+            const bool spanned = view->columnSpan(0, InfoModel::COLUMN_TIGHTENING_UNIT) == 3;
+            if (!ends) {
+                EXPECT_EQ(unitCell, unitRead ? QStringLiteral("1") : QStringLiteral("---"));
+                EXPECT_FALSE(spanned);
+                continue;
+            }
+            ASSERT_FALSE(reason.isEmpty());
+            EXPECT_TRUE(red(0, InfoModel::COLUMN_TIGHTENING_UNIT));
+            EXPECT_EQ(dialog()->runStateText(), QLatin1String(code == 23 ? "DCT_MOT_TRANSFER_FINISHED"
+                                                                         : "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"));
+            if (unitRead && readEnding.contains(code)) {
+                EXPECT_EQ(unitCell, QStringLiteral("1: ") + reason);
+                EXPECT_FALSE(spanned);
+                EXPECT_EQ(cellText(0, InfoModel::COLUMN_RESULTS), QStringLiteral("5"));
+            } else {
+                EXPECT_EQ(unitCell, reason);
+                EXPECT_TRUE(spanned);
+            }
+        }
+    }
+
+    // Read over plain text as the settings allow.
+    dialog()->clearInfo();
+    sLoadInfo unit = record(4, 0, QStringLiteral("Press"), press);
+    unit.iResultsStored = 8350;
+    unit.iCurvesHandled = 40000;
+    dialog()->addInfo(unit);
+    const QVariant closed = QStringLiteral("The remote host closed the connection");
+    dialog()->addErrors({ContextError(TRANSFER_WARNING_PLAIN_FALLBACK, -1, QStringLiteral("Press"), press, closed)},
+                        {});
+    dialog()->showInfo();
+    const QString warning = transferErrorText(TRANSFER_WARNING_PLAIN_FALLBACK, {closed});
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Press|10.0.0.4|1|8350|40000")});
+    EXPECT_EQ(view->columnSpan(0, InfoModel::COLUMN_TIGHTENING_UNIT), 1);
+    EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME), warning);
+    EXPECT_TRUE(cell(0, InfoModel::COLUMN_NAME, Qt::DecorationRole).isValid());
+    EXPECT_EQ(dialog()->runStateText(), QStringLiteral("DCT_MOT_TRANSFER_FINISHED\nPress (10.0.0.4): ") + warning);
 }
 
 TEST_F(LoadInfoRows, WarningOnceAndTheConnectionErrorPage)

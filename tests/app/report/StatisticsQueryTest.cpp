@@ -268,18 +268,20 @@ TEST_F(StatisticsQueryTest, NewestRequestOfEachKindWinsAndStopAnswersNothing)
     EXPECT_EQ(results.size(), 1);
 }
 
-// The statements keep their heads; the PSet one selects the PSet's GUID halves after its own columns.
+// The statements keep their heads (the type beside the status, which the counts read together); the PSet one
+// selects the PSet's GUID halves after its own columns.
 TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
 {
     const QVariantList values = {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W"), 4, 2, 3, 123u, 456u};
     const StatisticsStatements::Statement controller = StatisticsStatements::results(4, values);
-    EXPECT_EQ(controller.text,
-              QStringLiteral("SELECT res_status, res_date FROM Result_table WHERE res_cUniqueIdentifier=:cid"));
+    EXPECT_EQ(
+        controller.text,
+        QStringLiteral("SELECT res_status, res_type, res_date FROM Result_table WHERE res_cUniqueIdentifier=:cid"));
     EXPECT_EQ(controller.boundValues, (QMap<QString, QVariant>{{":cid", 4}}));
     EXPECT_TRUE(controller.hasWhere);
     const StatisticsStatements::Statement area = StatisticsStatements::psets(3, values);
     EXPECT_EQ(area.text,
-              QStringLiteral("SELECT res_status, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
+              QStringLiteral("SELECT res_status, res_type, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
                              "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid "
                              "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
                              "res_psetGUIDSecondPart=Pset_GUIDSecondPart) WHERE res_cUniqueIdentifier IN (SELECT "

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Translates every key to "<key>!" and the four keys that carry an argument to texts with "%1".
+// Translates every key to "<key>!" and five of the keys that carry an argument to texts with "%1".
 class KeyTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -21,6 +21,8 @@ public:
             return QStringLiteral("%1 held by another system");
         if (key == QLatin1String("DCT_MOT_RECORDS_NOT_READ_PERCENT1"))
             return QStringLiteral("Records %1 unread");
+        if (key == QLatin1String("DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"))
+            return QStringLiteral("No TLS (%1)");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -57,7 +59,8 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {19, "DCT_MOT_AP_RESULTS_ALREADY_EXIST"},
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
-                             {26, nullptr},
+                             {26, "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"},
+                             {28, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -86,6 +89,9 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     EXPECT_EQ(transferErrorText(24, {}), QStringLiteral("0 held by another system"));
     // The records of several searches of one tool, each once, ascending.
     EXPECT_EQ(transferErrorText(25, {31, 0, 29, 31}), QStringLiteral("Records 0, 29, 31 unread"));
+    // What the socket said, each text once.
+    EXPECT_EQ(transferErrorText(27, {QStringLiteral("closed"), QString(), QStringLiteral("closed")}),
+              QStringLiteral("No TLS (closed)"));
 }
 
 TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
@@ -133,9 +139,9 @@ TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
         QList<int> storageCodes;
     };
     const Case cases[] = {
-        {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}, {22, 24, 25, 26}},
+        {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 27}, {22, 24, 25, 26}},
         {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
-        {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23}, {}},
+        {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23, 27}, {}},
         {"results", hasResultErrors, {17, 24, 25}, {5, 9, 10, 17}},
         {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
     };
@@ -161,7 +167,12 @@ TEST_F(ContextErrorTextsTest, ConnectionSummary)
     };
     const Case cases[] = {
         {codes({3, 22}), t("DCT_MOT_LOW_BATTERY") + " / " + t("DCT_MOT_TLS_ERROR_CHECK_VERSION")},
-        {codes({22}), " / " + t("DCT_MOT_TLS_ERROR_CHECK_VERSION")},
+        // The TLS text alone stands alone.
+        {codes({22}), t("DCT_MOT_TLS_ERROR_CHECK_VERSION")},
+        {codes({27, 22}), "No TLS () / " + t("DCT_MOT_TLS_ERROR_CHECK_VERSION")},
+        // Not a connection failure: the read over plain text, and the codes of a read that ended once connected.
+        {codes({26}), QString()},
+        {codes({6, 4}), QString()},
         {versionAndTimeout, t("DCT_MOT_CONNECTION_TIMEOUT")},
         {codes({3, 20}), QStringLiteral("Stored as %1")},
         {codes({4, 5, 17}), QString()},
@@ -173,6 +184,11 @@ TEST_F(ContextErrorTextsTest, ConnectionSummary)
     };
     for (const Case& c : cases)
         EXPECT_EQ(connectionSummaryText(c.errors), c.text);
+    // What ended a read once connected: the first of its order; the plain text's warning apart.
+    EXPECT_EQ(readEndText(codes({4, 6, 17})), t("DCT_MOT_KELVO3_CONTROLLER_CONNECTION_CLOSED"));
+    EXPECT_EQ(readEndText(codes({1, 22, 26})), QString());
+    EXPECT_EQ(plainFallbackText(codes({26, 6})), t("DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"));
+    EXPECT_EQ(plainFallbackText(codes({22})), QString());
 }
 
 } // namespace

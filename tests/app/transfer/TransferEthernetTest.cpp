@@ -422,7 +422,8 @@ TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIs
         {"refused", QStringLiteral("127.0.0.1:%1").arg(closedPort), TRANSFER_ERROR_CONNECTION_REFUSED, false},
         {"no answer", QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), TRANSFER_ERROR_CONNECTION_TIMEOUT, true},
         {"foreign certificate", addressOf(foreign.controller), TRANSFER_ERROR_TLS, false},
-        {"dropped", addressOf(dropping.controller), TRANSFER_ERROR_CONNECTION_CLOSED, false},
+        // Closed before any handshake: a controller that may have no TLS.
+        {"dropped", addressOf(dropping.controller), TRANSFER_ERROR_NO_TLS, false},
     };
     for (const Case& c : cases) {
         EthernetWalk walk(tlsSettings());
@@ -464,9 +465,9 @@ TEST_F(TransferEthernetTest, PlainOnlyWhenTheUserAllowsItAndThenReported)
     };
     const Case cases[] = {
         {"refused", Port::Refused, false, {TRANSFER_ERROR_CONNECTION_REFUSED}, false},
-        {"refused, allowed", Port::Refused, true, {TRANSFER_ERROR_TLS}, true},
-        {"closed at once", Port::ClosedAtOnce, false, {TRANSFER_ERROR_CONNECTION_CLOSED}, false},
-        {"closed at once, allowed", Port::ClosedAtOnce, true, {TRANSFER_ERROR_TLS}, true},
+        {"refused, allowed", Port::Refused, true, {TRANSFER_WARNING_PLAIN_FALLBACK}, true},
+        {"closed at once", Port::ClosedAtOnce, false, {TRANSFER_ERROR_NO_TLS}, false},
+        {"closed at once, allowed", Port::ClosedAtOnce, true, {TRANSFER_WARNING_PLAIN_FALLBACK}, true},
         {"foreign certificate", Port::ForeignCertificate, false, {TRANSFER_ERROR_TLS}, false},
         {"foreign certificate, allowed", Port::ForeignCertificate, true, {TRANSFER_ERROR_TLS}, false},
     };
@@ -492,8 +493,10 @@ TEST_F(TransferEthernetTest, PlainOnlyWhenTheUserAllowsItAndThenReported)
         EXPECT_EQ(walk.errorCodes(), c.codes) << c.what;
         const QList<ContextError> errors = walk.context.getTransferErrors();
         ASSERT_FALSE(errors.isEmpty()) << c.what;
+        // The warning and the refusal keep what the socket said, without the client's own words.
         const QString text = errors.first().getValue().toString();
-        EXPECT_EQ(text.contains("standard mode"), c.plain) << c.what << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains("standard mode")) << c.what << ": " << text.toStdString();
+        EXPECT_EQ(text.isEmpty(), c.codes.first() == TRANSFER_ERROR_CONNECTION_REFUSED) << c.what;
         if (c.port == Port::ForeignCertificate) {
             EXPECT_FALSE(text.isEmpty()) << c.what;
             EXPECT_FALSE(text.contains(QStringLiteral("Unknown error"))) << c.what;
@@ -706,13 +709,20 @@ TEST_F(TransferEthernetTest, ClientErrorsByKind)
         EXPECT_EQ(done, c.queued) << c.error << "/" << c.frame;
     }
 
-    // A TLS warning is recorded with its text; the walk goes on.
-    EthernetWalk walk(tlsSettings());
-    walk.add(QStringLiteral("10.0.0.1"), QStringLiteral("00:1B:C5:00:00:01"), QStringLiteral("SN1"));
-    walk.transfer->onSSLWarning(QStringLiteral("self signed"), QAbstractSocket::SslHandshakeFailedError);
-    ASSERT_EQ(walk.errorCodes(), QList<int>{22});
-    EXPECT_EQ(walk.context.getTransferErrors().first().getValue().toString(), QStringLiteral("self signed"));
-    EXPECT_TRUE(walk.queued().isEmpty());
+    // The warning of a plain fall-back is recorded as such, with what the socket said; the walk goes on.
+    for (const char* said : {"The remote host closed the connection", "self signed"}) {
+        EthernetWalk walk(tlsSettings());
+        walk.add(QStringLiteral("10.0.0.1"), QStringLiteral("00:1B:C5:00:00:01"), QStringLiteral("SN1"));
+        const QString words = QString::fromLatin1(said);
+        walk.transfer->onSSLWarning(words == QLatin1String("self signed")
+                                        ? words
+                                        : QLatin1String(CommClient::kPlainFallbackWarning) + QStringLiteral(": ")
+                                              + words,
+                                    QAbstractSocket::RemoteHostClosedError);
+        ASSERT_EQ(walk.errorCodes(), QList<int>{TRANSFER_WARNING_PLAIN_FALLBACK});
+        EXPECT_EQ(walk.context.getTransferErrors().first().getValue().toString(), words);
+        EXPECT_TRUE(walk.queued().isEmpty());
+    }
 }
 
 TEST_F(TransferEthernetTest, RequestsBecomeControllerFrames)

@@ -263,7 +263,8 @@ TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTh
         {"slow", SimulatedController::Slow, true, {}},
         {"cut", SimulatedController::CutMidFrame, false, {TRANSFER_ERROR_CONNECTION_CLOSED}},
         {"garbage", SimulatedController::Garbage, false, {TRANSFER_ERROR_CONNECTION_LOST}},
-        {"drop", SimulatedController::DropOnConnect, true, {TRANSFER_ERROR_CONNECTION_CLOSED}},
+        // Closed at once, before any handshake: told as a controller that may have no TLS.
+        {"drop", SimulatedController::DropOnConnect, true, {TRANSFER_ERROR_NO_TLS}},
     };
     // The slow controller drips its bigger frames for a few seconds, near the settings' answer time of 3 s on a
     // loaded machine; what is checked here is how each misbehaviour ends, so the answer time is set well above it.
@@ -299,8 +300,9 @@ TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTh
         ASSERT_EQ(rows.size(), 2) << c.what;
         const QString badRow = rows.filter(addressOf(bad.controller)).value(0);
         const QString goodRow = rows.filter(addressOf(good.controller)).value(0);
-        for (int code : c.codes)
-            EXPECT_TRUE(badRow.contains(transferErrorText(code, {}))) << c.what << ": " << badRow.toStdString();
+        for (const ContextError& error : manager->context()->getTransferErrors())
+            EXPECT_TRUE(badRow.contains(transferErrorText(error.getCode(), {error.getValue()})))
+                << c.what << ": " << badRow.toStdString();
         EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
         if (c.codes.isEmpty()) {
             EXPECT_TRUE(badRow.endsWith("|||4|4")) << c.what << ": " << badRow.toStdString();
@@ -378,6 +380,71 @@ TEST_F(TransferManagerEthernetTest, ControllersThatStopAnsweringEndWithNoRespons
         EXPECT_TRUE(badRow.contains(transferErrorText(TRANSFER_ERROR_NO_RESPONSE, {})))
             << c.what << ": " << badRow.toStdString();
         EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
+    }
+}
+
+// A controller without TLS: its TLS port closes the analyzer's connection at once, its plain port serves. With the
+// plain fall-back allowed it is read whole over plain text, and the summary says that the run finished, shows what
+// was stored and names the plain text as a warning, on the controller's row and below the run's state; without,
+// nothing is read and its row says why in red, with what to set.
+TEST_F(TransferManagerEthernetTest, APlainControllerIsReadThroughTheFallBackAsAWarningOrToldWhyNot)
+{
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "fall-back allowed" : "fall-back not allowed");
+        LoadedController press(identity(allowed ? 41 : 42), allowed ? 41 : 42, 3);
+        ASSERT_TRUE(press.controller.listenPlain());
+        SimulatedController tlsPort;
+        tlsPort.setBehaviour(SimulatedController::DropOnConnect);
+        ASSERT_TRUE(tlsPort.listenPlain());
+        ClientTlsSettings tls = tlsSettings();
+        tls.allowPlainFallback = allowed;
+        CommClient* client = manager->ethernetTransfer()->getCommClient();
+        client->setTlsSettings(tls);
+        client->setDefaultPorts(tlsPort.port(), press.controller.port());
+        manager->clearControllerList();
+        ControllerInfo listed = EthernetManagerRun::listed(press);
+        listed.m_address = addressOf(tlsPort);
+        EXPECT_TRUE(manager->addController(listed));
+        ASSERT_TRUE(run());
+
+        const QList<ContextError> errors = manager->context()->getTransferErrors();
+        ASSERT_EQ(errors.size(), 1);
+        const int code = allowed ? TRANSFER_WARNING_PLAIN_FALLBACK : TRANSFER_ERROR_NO_TLS;
+        EXPECT_EQ(errors.first().getCode(), code);
+        EXPECT_FALSE(errors.first().getValue().toString().isEmpty());
+        const QString told = transferErrorText(code, {errors.first().getValue()});
+        LoadInfoDialog* dialog = LoadInfoDialog::getInstance();
+        InfoModel* model = dialog->infoModel();
+        const auto cell = [model](int row, int column, int role) {
+            return model->data(model->index(row, column), role);
+        };
+        const auto red = [&](int row, int column) {
+            return cell(row, column, Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red);
+        };
+        const QString address = addressOf(tlsPort);
+        if (allowed) {
+            EXPECT_EQ(dialogRows(), QStringList{press.identity.name + " (" + address + ")|" + told + "||6|6"});
+            EXPECT_EQ(dialog->runStateText(), LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED") + "\n"
+                                                  + press.identity.name + " (" + address + "): " + told);
+            ASSERT_GT(model->rowCount(), 0);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                EXPECT_FALSE(InfoModel::hasConnectionError(dialog->getInfoList().value(row))) << row;
+                for (int column = 0; column < InfoModel::COLUMN_COUNT; ++column)
+                    EXPECT_FALSE(red(row, column)) << row << ":" << column;
+                EXPECT_TRUE(cell(row, InfoModel::COLUMN_NAME, Qt::DecorationRole).isValid()) << row;
+            }
+        } else {
+            // The TLS attempt only: no plain connection.
+            EXPECT_EQ(tlsPort.acceptedConnections(), 1);
+            EXPECT_EQ(press.controller.acceptedConnections(), 0);
+            ASSERT_GT(model->rowCount(), 0);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                EXPECT_EQ(cell(row, InfoModel::COLUMN_TIGHTENING_UNIT, Qt::DisplayRole).toString(), told) << row;
+                EXPECT_TRUE(red(row, InfoModel::COLUMN_TIGHTENING_UNIT)) << row;
+                EXPECT_TRUE(InfoModel::hasConnectionError(dialog->getInfoList().value(row))) << row;
+            }
+            EXPECT_EQ(dialog->runStateText(), LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"));
+        }
     }
 }
 

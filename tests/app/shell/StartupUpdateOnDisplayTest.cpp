@@ -8,8 +8,10 @@
 #include "StartupFixture.h"
 #include "DesktopSession.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -24,6 +26,19 @@ bool saveScreen(const char* name)
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
     return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// The middle of the screen, where the box is drawn, holds its text, its face and its bar.
+QRect screenMiddle(const QImage& shot)
+{
+    return QRect(shot.width() / 2 - 240, shot.height() / 2 - 160, 480, 320);
+}
+
+bool drawnInTheMiddle()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage shot = screen ? screen->grabWindow(0).toImage() : QImage();
+    return !shot.isNull() && XvfbTest::hasColours(shot, 3, 2, screenMiddle(shot));
 }
 
 // Runs only as the child that the test below starts on its display.
@@ -44,7 +59,12 @@ TEST_F(StartupUpdateOnDisplayChild, TheWaitBoxIsShownWhileTheUpdateRuns)
     // Held for about a second: the box is placed and drawn before the screen is taken.
     HeldUpdate held(100);
     bool saved = false;
-    held.beforeOpening = [&] { saved = saveScreen(kShotName); };
+    held.beforeOpening = [&] {
+        // A loaded machine may draw the box late: the screen is taken once it is drawn (three seconds at most).
+        for (int tries = 0; tries < 30 && !drawnInTheMiddle(); ++tries)
+            QTest::qWait(100);
+        saved = saveScreen(kShotName);
+    };
     start().setResultsFileUpdate(held.update(false));
     EXPECT_TRUE(start().loadSettings());
     EXPECT_TRUE(start().loadResultsDB());
@@ -66,13 +86,24 @@ TEST_F(StartupUpdateOnDisplayChild, TheWaitBoxIsShownWhileALockIsWaitedFor)
                     {QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded='%1'").arg(remembered)});
     shelltest::ExclusiveLock lock(remembered);
     ASSERT_TRUE(lock.held()) << lock.said();
-    // A second into the wait: the box is placed and drawn before the screen is taken.
+    // Within the wait: the screen is taken once the box is placed and drawn (a loaded machine draws it late),
+    // at the latest three seconds into the wait of four.
     bool saved = false;
     QStringList boxes;
-    QTimer::singleShot(1000, [&] {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (HeldUpdate::shownBoxes().isEmpty() && waited.elapsed() < 3000)
+            return;
+        if (!drawnInTheMiddle() && waited.elapsed() < 3000)
+            return;
+        poll.stop();
         boxes = HeldUpdate::shownBoxes();
         saved = saveScreen(kLockShotName);
     });
+    poll.start();
     EXPECT_TRUE(start().loadSettings());
     EXPECT_TRUE(start().loadResultsDB());
     EXPECT_TRUE(saved);
@@ -102,8 +133,7 @@ TEST(StartupUpdateOnDisplay, TheWaitBoxOfTheStartupUpdateIsSeen)
         const QImage& shot = shots.first();
         ASSERT_FALSE(shot.isNull());
         // The box is drawn about the middle of the screen, the only window on it: its text, its face and its bar.
-        const QRect middle(shot.width() / 2 - 240, shot.height() / 2 - 160, 480, 320);
-        EXPECT_TRUE(XvfbTest::hasColours(shot, 3, 2, middle));
+        EXPECT_TRUE(XvfbTest::hasColours(shot, 3, 2, screenMiddle(shot)));
         EXPECT_FALSE(XvfbTest::hasColours(shot, 2, 8, QRect(0, 0, shot.width(), shot.height() / 4)));
     }
 }

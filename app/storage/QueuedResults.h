@@ -1,6 +1,6 @@
 // QueuedResults: the tightening results that a transfer has handed to the storage thread during one run, by the
 // GUID halves under which the storage thread stores them and the systems they were handed over for. A look-up on
-// the results database sees only what the storage thread has committed; asked besides it, this tells what the
+// the results database sees only what the storage thread has committed; asked beside it, this tells what the
 // same look-up will find once the rest is committed: a result handed over for one tool is then already stored
 // under another system when a second tool of the run gives out its GUID. The halves follow the storage thread's
 // rule: those of the result's own GUID, or, for a result without one, those of the GUID it makes from the

@@ -1,9 +1,15 @@
 #include "storage/QueuedResults.h"
 
+#include "database/Datas.h"
+#include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 #include "storage/ResultCRC.h"
 
 #include "results/Result.h"
+
+#include <QSqlQuery>
+
+#include <memory>
 
 void QueuedResults::clear()
 {
@@ -24,17 +30,25 @@ bool QueuedResults::storedHalves(Result& result, quint64& first, quint64& second
     return own;
 }
 
-void QueuedResults::add(Result& result, int system, bool storedAlready)
+void QueuedResults::add(Result& result, int system)
 {
-    if (storedAlready)
-        return;
     quint64 first = 0;
     quint64 second = 0;
-    storedHalves(result, first, second);
+    const quint32 number = result.getUiIdRes();
+    if (!storedHalves(result, first, second)) {
+        std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
+        if (query && query->prepare(SQL_SELECT_RESULT_EXISTS)) {
+            query->bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
+            query->bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
+            query->bindValue(QStringLiteral(":resID"), number);
+            if (query->exec() && query->next())
+                return;
+        }
+    }
     // A second one of the same number is not stored: the first one's system keeps it.
     QHash<quint32, int>& numbers = itsSystems[qMakePair(first, second)];
-    if (!numbers.contains(result.getUiIdRes()))
-        numbers.insert(result.getUiIdRes(), system);
+    if (!numbers.contains(number))
+        numbers.insert(number, system);
 }
 
 void QueuedResults::lookUp(quint64 first, quint64 second, int system, bool& stored, bool& elsewhere) const

@@ -2,7 +2,6 @@
 
 #include "berth/BerthClient.h"
 #include "database/Datas.h"
-#include "database/SqlStatements.h"
 #include "database/StatementRun.h"
 #include "database/StorageStatements.h"
 #include "database/StoredForms.h"
@@ -195,23 +194,6 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
     return stored;
 }
 
-bool RetrieverBerthTighteningResult::storedCopy(Result& result)
-{
-    quint64 first = 0;
-    quint64 second = 0;
-    if (QueuedResults::storedHalves(result, first, second))
-        return false;
-    // The storage thread stores a result without GUID under the GUID it makes, unless one of that GUID and number
-    // is stored already.
-    std::unique_ptr<QSqlQuery> query(newQuery());
-    if (!query || !query->prepare(SQL_SELECT_RESULT_EXISTS))
-        return false;
-    query->bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
-    query->bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
-    query->bindValue(QStringLiteral(":resID"), result.getUiIdRes());
-    return query->exec() && query->next();
-}
-
 int RetrieverBerthTighteningResult::storedSince(Result& oldest)
 {
     std::unique_ptr<QSqlQuery> query(newQuery());
@@ -360,7 +342,7 @@ void RetrieverBerthTighteningResult::processResult(Result& result)
         if (result.serialize(bytes, SERIALIZATION_BINARY)) {
             pushStorage(STORAGE_RESULT, QByteArray(reinterpret_cast<const char*>(bytes.getData()),
                                                    static_cast<int>(bytes.getLength())));
-            m_queued.add(result, m_storageObject.iId, storedCopy(result));
+            m_queued.add(result, m_storageObject.iId);
         } else {
             APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
         }

@@ -78,8 +78,6 @@ private:
     // the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
     // it is stored under another system.
     int lookUp(QSqlQuery& query, Result& result, bool* pElsewhere = nullptr);
-    // Whether a result without GUID is stored already under the GUID that the storage thread makes for it.
-    static bool storedCopy(Result& result);
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);
     // The same on a query of its own, for the test steps; a failure is logged and skips the tool.

@@ -17,8 +17,10 @@ public:
     BTSoundRecords() = delete;
 
     // A result record of the type: 1 a tightening with stepCount executed steps (at most ten), 2 a loosening,
-    // 3 to 6 (and 8 from version 41 on) a batch action; unit 1, spindle 1.
-    static RhpBinary result(int32_t apiVersion, uint32_t seed, uint16_t type, uint32_t stepCount = 10);
+    // 3 to 6 (and 8 from version 41 on) a batch action; unit 1, spindle 1. numberShift is added to the result
+    // number that the seed gives (the same GUID under another number).
+    static RhpBinary result(int32_t apiVersion, uint32_t seed, uint16_t type, uint32_t stepCount = 10,
+                            uint32_t numberShift = 0);
     // A curve record of pointCount samples written into the ring as described; unit 1, spindle 1.
     static RhpBinary curve(int32_t apiVersion, uint32_t seed, uint32_t pointCount, const BTCurveRing& ring);
 };

@@ -259,16 +259,25 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& to
     Records made;
     std::mt19937 random(toolSetup.seed);
     std::set<uint32_t> seeds;
-    for (int i = 0; i < toolSetup.results; ++i) {
-        std::vector<uint8_t> record = evenRecord([&]() {
-            // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
-            const uint32_t draw = random() % 20;
-            const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
-            const uint32_t steps = 1 + random() % 5;
-            return BTSoundRecords::result(toolSetup.version, distinctSeed(random, seeds), type, steps);
-        });
-        if (!record.empty())
-            made.results.push_back(std::move(record));
+    const auto addResults = [&](std::mt19937& from, std::set<uint32_t>& used, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::vector<uint8_t> record = evenRecord([&]() {
+                // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
+                const uint32_t draw = from() % 20;
+                const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
+                const uint32_t steps = 1 + from() % 5;
+                return BTSoundRecords::result(toolSetup.version, distinctSeed(from, used), type, steps,
+                                              toolSetup.numberShift);
+            });
+            if (!record.empty())
+                made.results.push_back(std::move(record));
+        }
+    };
+    addResults(random, seeds, toolSetup.results);
+    if (toolSetup.thenResults > 0) {
+        std::mt19937 then(toolSetup.thenSeed);
+        std::set<uint32_t> thenSeeds;
+        addResults(then, thenSeeds, toolSetup.thenResults);
     }
     for (int i = 0; i < toolSetup.curves; ++i) {
         const bool ok = random() % 4 != 0;

@@ -28,6 +28,13 @@ public:
         std::string model;
         // The tool answers the wireless-mode query with standalone mode.
         bool standalone = false;
+        // Newer results after those of the seed: thenResults more, made from thenSeed as a tool of that seed
+        // makes its first ones (two tools can so share a run of results).
+        uint32_t thenSeed = 0;
+        int thenResults = 0;
+        // Added to the number of each of its results: another tool of the same seeds and shift 0 gives out the
+        // same GUIDs under other numbers.
+        uint32_t numberShift = 0;
         SimulatedToolFaults::Settings faults;
     };
 

@@ -2,7 +2,6 @@
 // the template in a temporary data folder.
 #include "StorageTestSupport.h"
 
-#include "database/SqlStatements.h"
 #include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 
@@ -570,22 +569,6 @@ protected:
         }
         return stored ? STORED : elsewhere ? ELSEWHERE : NEW;
     }
-    // Whether the results database holds a result of the stored halves and number of one without GUID, as a
-    // retriever asks before handing it over.
-    static bool storedCopy(Result& result)
-    {
-        quint64 first = 0;
-        quint64 second = 0;
-        if (QueuedResults::storedHalves(result, first, second))
-            return false;
-        QSqlQuery query(*Datas::getInstance()->getDataBase());
-        EXPECT_TRUE(query.prepare(SQL_SELECT_RESULT_EXISTS));
-        query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
-        query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
-        query.bindValue(QStringLiteral(":resID"), result.getUiIdRes());
-        EXPECT_TRUE(query.exec());
-        return query.next();
-    }
     static StorageObject objectOf(const Item& item)
     {
         Result result;
@@ -605,29 +588,42 @@ protected:
 
 TEST_F(QueuedResultsRun, ResultsHandedOverInARunDecideAsTheLookUpOfCommittedResultsOneAfterTheOther)
 {
-    // The GUID that the storage thread makes for the result without GUID numbered 7 of unit 2.
-    Result withoutGuid;
-    fillTighteningResult(withoutGuid, 7, QString(), {1}, 2);
-    const quint64 crc = ResultCRC(&withoutGuid).calculateCRC();
-    const QString made = guidHex(static_cast<quint32>(crc & 0xFFFFFFFFu), static_cast<quint32>(crc >> 32));
+    // The GUIDs that the storage thread makes for the results without GUID numbered 7 and 11 of unit 2.
+    const auto made = [](quint32 number) {
+        Result withoutGuid;
+        fillTighteningResult(withoutGuid, number, QString(), {1}, 2);
+        const quint64 crc = ResultCRC(&withoutGuid).calculateCRC();
+        return guidHex(static_cast<quint32>(crc & 0xFFFFFFFFu), static_cast<quint32>(crc >> 32));
+    };
     const QString a = guidHex(0xA, 1, 2, 3);
     const QString b = guidHex(0xB, 1, 2, 3);
-    std::vector<Item> items = {
-        {1, 1, a, 1},         {2, 1, a, 1}, // one GUID and number, two systems
-        {2, 2, a, 1}, // the same GUID, another number
-        {1, 3, b, 1},         {1, 3, b, 1}, // the same result twice for one system
-        {1, 7, QString(), 2}, {2, 7, QString(), 2}, // results without GUID, the same checksum
-        {3, 8, QString(), 2}, // and one of another checksum
-        {3, 9, made, 1}, // a GUID of its own equal to the one made for number 7
-        {2, 7, made, 2},
-    };
-    // Then collisions at random among a few GUIDs, numbers, units and systems.
+    // Read in earlier runs: a result without GUID of system 1, then collisions at random among a few GUIDs,
+    // numbers, units and systems.
+    std::vector<Item> items = {{1, 7, QString(), 2}};
     QRandomGenerator random(93);
-    for (int i = 0; i < 60; ++i) {
-        const quint32 pick = random.bounded(5u);
-        items.push_back({1 + static_cast<int>(random.bounded(3u)), 1 + random.bounded(6u),
-                         pick == 0 ? QString() : guidHex(pick, 0, 0, 1), 1 + random.bounded(2u)});
-    }
+    const auto randomItems = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const quint32 pick = random.bounded(5u);
+            items.push_back({1 + static_cast<int>(random.bounded(3u)), 1 + random.bounded(6u),
+                             pick == 0 ? QString() : guidHex(pick, 0, 0, 1), 1 + random.bounded(2u)});
+        }
+    };
+    randomItems(15);
+    const std::size_t earlier = items.size();
+    // Read in one run.
+    const std::vector<Item> run = {
+        {1, 1, a, 1},          {2, 1, a, 1}, // one GUID and number, two systems
+        {2, 2, a, 1}, // the same GUID, another number
+        {1, 3, b, 1},          {1, 3, b, 1}, // the same result twice for one system
+        {2, 7, QString(), 2}, // the checksum of one stored in an earlier run: not stored again
+        {2, 7, made(7), 2}, // so its GUID is system 1's only
+        {1, 11, QString(), 2}, {2, 11, QString(), 2}, // two of the same checksum: the second is not stored
+        {2, 12, made(11), 1}, // so this GUID is system 1's only
+        {3, 8, QString(), 2}, // one of another checksum
+        {3, 9, made(8), 1}, // a GUID of its own equal to the one made for it
+    };
+    items.insert(items.end(), run.begin(), run.end());
+    randomItems(45);
 
     // One after the other: each result committed before the next is looked up.
     std::vector<Decision> oneByOne;
@@ -640,9 +636,8 @@ TEST_F(QueuedResultsRun, ResultsHandedOverInARunDecideAsTheLookUpOfCommittedResu
     ASSERT_FALSE(expected.isEmpty());
     sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
 
-    // The first ones as before, in runs of their own; the others in one run: nothing committed until its end,
+    // The earlier ones as before, in runs of their own; the others in one run: nothing committed until its end,
     // the results handed over asked beside the file.
-    const std::size_t earlier = 20;
     for (std::size_t i = 0; i < earlier; ++i) {
         EXPECT_EQ(decide(items[i], nullptr), oneByOne[i]) << "item " << i;
         if (oneByOne[i] == NEW)
@@ -657,14 +652,15 @@ TEST_F(QueuedResultsRun, ResultsHandedOverInARunDecideAsTheLookUpOfCommittedResu
             objects << objectOf(items[i]);
             Result result;
             fill(result, items[i]);
-            queued.add(result, items[i].system, storedCopy(result));
+            queued.add(result, items[i].system);
         }
     }
     runWith(objects);
     EXPECT_EQ(storedRows(), expected);
-    // The decisions the table opens with.
-    EXPECT_EQ(std::vector<Decision>(oneByOne.begin(), oneByOne.begin() + 10),
-              (std::vector<Decision>{NEW, ELSEWHERE, ELSEWHERE, NEW, STORED, NEW, NEW, NEW, ELSEWHERE, ELSEWHERE}));
+    // The decisions of the run's table.
+    EXPECT_EQ(std::vector<Decision>(oneByOne.begin() + earlier, oneByOne.begin() + earlier + run.size()),
+              (std::vector<Decision>{NEW, ELSEWHERE, ELSEWHERE, NEW, STORED, NEW, ELSEWHERE, NEW, NEW, ELSEWHERE, NEW,
+                                     STORED}));
 }
 
 } // namespace

@@ -573,6 +573,56 @@ TEST_F(BerthMetaTransferTest, ToolsGivingOutTheSameResultsTellWhatWasNotStored)
     EXPECT_EQ(told(second->port), 4);
 }
 
+// Pairs of tools read in one run, each tool 60 results, the first tool's 30 newest given out by the second as its
+// 30 oldest, with the same GUIDs under other numbers: the second tool's shared results are looked up while the
+// first's may still wait in the storage queue, and none is stored twice: 90 rows a pair, the 30 told as stored
+// under another system, as when the two are read one after the other.
+TEST_F(BerthMetaTransferTest, ToolsOfOneRunGivingOutTheSameResultsStoreEachOnce)
+{
+    const int pairs = 2;
+    std::vector<DockedTool*> tools;
+    for (int pair = 0; pair < pairs; ++pair) {
+        SimulatedToolPopulation::Tool setup;
+        setup.version = 57;
+        setup.results = 30;
+        setup.thenResults = 30;
+        setup.seed = static_cast<uint32_t>(100 + pair);
+        setup.thenSeed = static_cast<uint32_t>(200 + pair);
+        setup.serial = "A" + std::to_string(pair);
+        tools.push_back(m_tools->add(setup));
+        setup.seed = static_cast<uint32_t>(200 + pair);
+        setup.thenSeed = static_cast<uint32_t>(300 + pair);
+        setup.numberShift = 1000;
+        setup.serial = "B" + std::to_string(pair);
+        tools.push_back(m_tools->add(setup));
+        ASSERT_TRUE(tools[tools.size() - 2] && tools.back());
+    }
+    scan();
+    std::vector<ControllerInfo> entries;
+    for (DockedTool* docked : tools)
+        entries.push_back(scannedEntry(docked->port));
+    EXPECT_EQ(runEntries(entries), 1);
+
+    QStringList expected;
+    for (int pair = 0; pair < pairs; ++pair)
+        expected << QStringLiteral("A%1: 60 results, 0 curves").arg(pair)
+                 << QStringLiteral("B%1: 30 results, 0 curves").arg(pair);
+    expected.sort();
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(count(QStringLiteral("Result_table")), 90 * pairs);
+    EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table)")),
+              90 * pairs);
+    for (DockedTool* docked : tools) {
+        int told = 0;
+        for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors()) {
+            EXPECT_EQ(e.getCode(), TRANSFER_ERROR_RESULTS_OF_ANOTHER_SYSTEM);
+            if (e.getControllerAddress() == docked->port)
+                told += e.getValue().toInt();
+        }
+        EXPECT_EQ(told, docked->serial.startsWith(QLatin1Char('B')) ? 30 : 0) << docked->serial.toStdString();
+    }
+}
+
 // Records that a tool cannot read while it answers around them (a wrong CRC, a read refused with a task status),
 // in a new tool, in an update over the holes an earlier read left, and around the newest stored result: each run
 // stores every readable result of the tool once, names each record it could not read once (code 25, never

@@ -116,7 +116,9 @@ void OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
         const QString archive = folder + QLatin1Char('/')
                                 + name.mid(kUnfinishedPrefix.size()).chopped(kUnfinishedSuffix.size());
         int results = -1;
-        const QString connection = QStringLiteral("ArchiveUnfinished");
+        // A name of this thread's own: a move's thread and the start-up may each finish a folder.
+        const QString connection
+            = QStringLiteral("ArchiveUnfinished-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(file);

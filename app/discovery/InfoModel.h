@@ -61,7 +61,9 @@ public:
 
     // The error texts of a record's column (1, 3, 4 and 5); an invalid value for the others.
     static QVariant toolTipData(const sLoadInfo& info, int column);
-    // Whether a record's connection failed (its connection text is not empty).
+    // Whether a record's reading ended before anything of it was read: its connection failed, or it is a record
+    // of the controller as a whole whose reading ended once connected. Its reason then spans the unit, result and
+    // curve columns; on a unit's record a reading that ended once connected is told beside the unit's number.
     static bool hasConnectionError(const sLoadInfo& info);
     // The text of a transfer error code of the summary; empty for the others.
     static QString errorCodeText(int code);

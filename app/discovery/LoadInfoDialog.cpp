@@ -63,6 +63,8 @@ LoadInfoDialog::LoadInfoDialog()
     m_pModel = new InfoModel(&m_mutex, this);
     m_pRunState->setObjectName(QStringLiteral("runState"));
     m_pRunState->setWordWrap(true);
+    // Names and reasons as they came (a controller's name is the controller's own): never read as markup.
+    m_pRunState->setTextFormat(Qt::PlainText);
     m_pRunState->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pForm->verticalLayout_2->insertWidget(0, m_pRunState);
     QTableView* view = m_pForm->tabView;

@@ -6,6 +6,7 @@
 #include "transferbase/ContextErrorTexts.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -215,6 +216,10 @@ TEST_F(LoadInfoRows, EveryCodeThatEndsAReadShowsItsReasonInItsRow)
     EXPECT_EQ(tip(0, InfoModel::COLUMN_NAME), warning);
     EXPECT_TRUE(cell(0, InfoModel::COLUMN_NAME, Qt::DecorationRole).isValid());
     EXPECT_EQ(dialog()->runStateText(), QStringLiteral("DCT_MOT_TRANSFER_FINISHED\nPress (10.0.0.4): ") + warning);
+    // The controller's own name is shown as it came, never read as markup.
+    const QLabel* state = dialog()->findChild<QLabel*>(QStringLiteral("runState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->textFormat(), Qt::PlainText);
 }
 
 TEST_F(LoadInfoRows, WarningOnceAndTheConnectionErrorPage)

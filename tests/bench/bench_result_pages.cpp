@@ -47,6 +47,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -157,6 +158,8 @@ double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
 struct PagesModelRun {
     double lastSeconds = -1;
     double previousSeconds = -1;
+    // Of the last page: from the request to the rows handed over by the row thread (its reply sent).
+    double lastThreadSeconds = -1;
     int count = -1;
     int pages = 0;
     QList<qint64> last;
@@ -219,6 +222,10 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
     if (run.pages < 3)
         return run;
     QElapsedTimer timer;
+    std::atomic<qint64> replied{-1};
+    QObject::connect(
+        model->rowMaker(), &ResultRowMakerThread::sg_rowsLoaded, model->rowMaker(),
+        [&](RowLoadReply) { replied = timer.nsecsElapsed(); }, Qt::DirectConnection);
     bool there = false;
     const auto moveTo = [&](int page, void (ProfileResultTreeModel::*move)(), QList<qint64>& numbers) {
         shown = -1;
@@ -233,6 +240,7 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
         return seconds;
     };
     run.lastSeconds = moveTo(run.pages - 1, &ProfileResultTreeModel::lastPage, run.last);
+    run.lastThreadSeconds = replied / 1e9;
     if (run.lastSeconds >= 0)
         run.previousSeconds = moveTo(run.pages - 2, &ProfileResultTreeModel::previousPage, run.previous);
     return run;
@@ -411,6 +419,8 @@ int main(int argc, char** argv)
                 continue;
             }
             const int rest = warm.count - (warm.pages - 1) * pageSize;
+            std::printf("  the last page (warm-up): %.4f s, of them %.4f s until the row thread handed its rows over\n",
+                        warm.lastSeconds, warm.lastThreadSeconds);
             const QString lastBest = pagesBest(view, rest, 0);
             const QString previousBest = pagesBest(view, pageSize, rest);
             std::printf("\n== %s: %d results, %d pages, %d on the last\n  statement: %s\n  plan: %s\n"

@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
 #include "resultmodels/PsetDataStruct.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
 
@@ -23,6 +24,9 @@
 namespace {
 
 const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
+// An interval within this many of its pages of the query's end is read from the end: the last page and the pages
+// a step or a few back from it, whatever the length of the query.
+const int kResultRowMakerThreadPagesFromTheEnd = 4;
 
 // The two markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement
@@ -466,7 +470,7 @@ void ResultRowMakerThread::dropStatements()
     m_bQueryParked = false;
 }
 
-bool ResultRowMakerThread::prepareStatements(Load& load)
+bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
 {
     // A load asked for before any row query was set reads nothing.
     if (load.statement.isEmpty())
@@ -514,6 +518,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load)
         m_pQuery.reset(new QSqlQuery(*database));
         m_bQueryParked = false;
         m_countedOut.clear();
+        // A count handed over with the query was taken just before it.
+        m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
         bool done = m_pQuery->prepare(load.statement);
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
@@ -536,8 +542,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load)
         const RowLoadingMode& mode = load.loadMode;
         const bool positions = mode.mode == RowLoadingMode::MODE_INTERVAL
                                || (mode.mode == RowLoadingMode::MODE_ALL && mode.firstQueryRow != -1);
-        if (positions)
+        if (positions && !fromTheEnd)
             return unparkQuery(QSql::BeforeFirstRow);
+        if (fromTheEnd)
+            return true;
         // A query that stood at its end has nothing more to read: it stays parked.
         if (m_iParkedAt != QSql::AfterLastRow)
             return unparkQuery(m_iParkedAt);
@@ -588,11 +596,10 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
     return !cancelled(load);
 }
 
-bool ResultRowMakerThread::takeRow(Load& load, bool& displayed)
+bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& displayed)
 {
     displayed = false;
     m_rows.clear();
-    const QSqlRecord row = m_pQuery->record();
     if (!m_controllerRecord)
         setControllerData(row, load);
     if (!setCustomResults(row)) {
@@ -644,7 +651,7 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
             break;
         }
         bool shown = false;
-        if (takeRow(load, shown) && shown)
+        if (takeRow(load, m_pQuery->record(), shown) && shown)
             ++displayed;
         emit loadingPercentage(displayed, total);
     }
@@ -679,13 +686,94 @@ void ResultRowMakerThread::loadResultFromInterval(Load& load)
     takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 
+int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
+{
+    // Only a query that was run and counted, with no commit of another connection since the count: its rows are
+    // the count, the results counted out of it included.
+    if (load.loadMode.mode != RowLoadingMode::MODE_INTERVAL || !m_bCountKnown || !m_pQuery
+        || m_loopStatementVersion != load.statementVersion || m_iCountDataVersion < 0
+        || dataVersion(Datas::getInstance()->getDataBase()) != m_iCountDataVersion)
+        return -1;
+    const int queryRows = m_iRecordCount + static_cast<int>(m_countedOut.size());
+    const int first = load.loadMode.firstQueryRow + 1;
+    const int rows = queryRows - first;
+    const int most = std::max(1, load.loadMode.rowCount) * kResultRowMakerThreadPagesFromTheEnd;
+    if (first <= 0 || rows <= 0 || rows > most || rows >= first)
+        return -1;
+    return ResultToolRowHybridFilterFactory::reversedRowStatement(load.statement).isEmpty() ? -1 : rows;
+}
+
+qint64 ResultRowMakerThread::dataVersion(QSqlDatabase* database)
+{
+    if (database == nullptr || !database->isOpen())
+        return -1;
+    QSqlQuery query(*database);
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
+{
+    emit loadingPercentage(0, -1);
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (database == nullptr || !database->isOpen())
+        return;
+    QList<QSqlRecord> records;
+    {
+        QSqlQuery query(*database);
+        query.setForwardOnly(true);
+        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(load.statement)
+                                  + QStringLiteral(" LIMIT ") + QString::number(rows));
+        if (done) {
+            for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
+                query.bindValue(it.key(), it.value());
+            done = query.exec();
+        }
+        if (!done) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
+                                                        + QStringLiteral(" ") + query.lastError().text());
+            return;
+        }
+        while (!cancelled(load) && query.next())
+            records.prepend(query.record());
+    }
+    // Fewer rows than counted from the interval on: the query holds fewer rows than its count, so none of them
+    // stands as far down as the interval (a positioned read finds nothing there either).
+    if (records.size() < rows)
+        records.clear();
+    // The rows in the query's order, taken as the positioned read takes them: until the interval's results are
+    // shown or the rows end.
+    int read = 0;
+    int displayed = 0;
+    bool ended = false;
+    while (displayed < load.loadMode.rowCount && !cancelled(load)) {
+        if (read == records.size()) {
+            ended = true;
+            break;
+        }
+        bool shown = false;
+        if (takeRow(load, records.at(read++), shown) && shown)
+            ++displayed;
+        emit loadingPercentage(displayed, load.loadMode.rowCount);
+    }
+    if (cancelled(load))
+        return;
+    if (m_pQuery && m_pQuery->isActive())
+        m_pQuery->finish();
+    m_bQueryParked = true;
+    m_iParkedAt = ended ? static_cast<int>(QSql::AfterLastRow) : load.loadMode.firstQueryRow + read;
+    if (ended)
+        m_bAllIsLoaded = true;
+}
+
 void ResultRowMakerThread::runLoad(Load& load)
 {
     m_iLoopSelectionKind = load.selectionKind;
     m_loopSelection = load.selection;
     m_bLoopResultScan = load.resultScan;
     m_usedPsets.clear();
-    if (!prepareStatements(load)) {
+    const int fromTheEnd = rowsFromTheEnd(load);
+    if (!prepareStatements(load, fromTheEnd >= 0)) {
         // Nothing can be read: the load ends as one that found no row, and a view that shows none counts none
         // (as when its count failed before it was handed over).
         if (!cancelled(load)) {
@@ -716,7 +804,10 @@ void ResultRowMakerThread::runLoad(Load& load)
     }
     switch (load.loadMode.mode) {
     case RowLoadingMode::MODE_INTERVAL:
-        loadResultFromInterval(load);
+        if (fromTheEnd >= 0)
+            loadIntervalFromTheEnd(load, fromTheEnd);
+        else
+            loadResultFromInterval(load);
         break;
     case RowLoadingMode::MODE_NEXT:
     case RowLoadingMode::MODE_FIRST_PAGE:
@@ -777,6 +868,7 @@ bool ResultRowMakerThread::countRecords(Load& load)
         || database->connectionName() != m_sConnectionName)
         return false;
     int count = -1;
+    const qint64 version = dataVersion(database);
     {
         // The count of a large view takes long: it gives up as soon as its query is replaced or the load is
         // stopped, so that neither waits for it. A later request of the same query lets it run: the count
@@ -805,6 +897,7 @@ bool ResultRowMakerThread::countRecords(Load& load)
     const int told = count >= 0 ? std::max(0, count - static_cast<int>(m_countedOut.size())) : -1;
     if (!takeCount(load, told))
         return false;
+    m_iCountDataVersion = count >= 0 ? version : -1;
     load.countStatement.clear();
     load.countBinds.clear();
     emit sg_recordCount(told, load.token);

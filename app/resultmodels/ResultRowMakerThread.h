@@ -44,6 +44,7 @@
 #include <mutex>
 
 class ProfileResultTreeModel;
+class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
 class Result;
@@ -205,22 +206,33 @@ private:
     // The loop.
     bool cancelled(const Load& load) const;
     void runLoad(Load& load);
-    bool prepareStatements(Load& load);
+    // fromTheEnd: the load reads its interval from the query's end (a parked query stays parked).
+    bool prepareStatements(Load& load, bool fromTheEnd);
     void dropStatements();
     // Ends the row query's read between loads (keeping its position), and runs it again to that position.
     void parkQuery();
     bool unparkQuery(int position);
     // Moves to the next query row; false at the end of the query (ended) or on a cancel.
     bool nextRow(Load& load, bool& ended);
-    // Takes the current row: true when a result was built into the reply; displayed tells whether it has a
+    // Takes a row of the query: true when a result was built into the reply; displayed tells whether it has a
     // displayed tool group.
-    bool takeRow(Load& load, bool& displayed);
+    bool takeRow(Load& load, const QSqlRecord& row, bool& displayed);
     // Reads and takes rows until limit of them are shown, the query ends or the load is cancelled, telling the
     // progress against total after each row; returns how many were shown.
     int takeRows(Load& load, int limit, int total);
     int loadNextRows(Load& load, int count);
     void loadAllRows(Load& load);
     void loadResultFromInterval(Load& load);
+    // The number of query rows from an interval's first row to the query's end when the interval is read from
+    // the end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by
+    // positioning the query.
+    int rowsFromTheEnd(const Load& load) const;
+    // Reads those rows with the row statement in the reverse order (a few pages, however long the query) and
+    // takes them in the query's order, as a positioned read would; the row query is then parked where that read
+    // would have left it.
+    void loadIntervalFromTheEnd(Load& load, int rows);
+    // PRAGMA data_version of the loop's connection, -1 when it cannot be read.
+    static qint64 dataVersion(QSqlDatabase* database);
     void finishLoad(Load& load);
     // Runs the load's pending count on the loop's connection; false on a cancel or an error (logged). A count
     // is given up only when its query is replaced, the load stopped or the file switched, not for a later
@@ -266,6 +278,10 @@ private:
     quint64 m_loopStatementVersion = 0;
     bool m_bQueryParked = false;
     int m_iParkedAt = -1;
+    // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the
+    // rows are read from the end only while no other connection has committed since, so that the count still
+    // gives the query's rows.
+    qint64 m_iCountDataVersion = -1;
     quint64 m_loopRewindVersion = 0;
     quint64 m_loopFreshVersion = 0;
     int m_iLoopSelectionKind = -1;

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -56,21 +57,43 @@ const char* const kResultToolRowHybridFilterFactoryTypes
     = "((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ";
 // Without the batch decrements, which then take no line in the views (and so no place in a count or a page).
 const char* const kResultToolRowHybridFilterFactoryTypesShown = "((res_type = 1) OR (res_type = 2) OR (res_type = 3)) ";
-// A spindle or a tool selects the results of its unit that have a tool row of it: the unit's results are walked in
-// the order of the page on the unit's index and each is looked up in the tool rows by its identity, so the first
-// page needs no sort of all the results of the spindle. The curve form matches the tool rows and the curves by the
-// result's GUID alone, as its joins always have.
-const char* const kResultToolRowHybridFilterFactoryToolsExists = " AND EXISTS (SELECT 1 FROM Tools_table";
+// A spindle or a tool selects the results that a tool row of it names, whatever controller and unit the result
+// itself names (a file brought from elsewhere may hold such rows; the storage never writes one): its tool rows are
+// walked first, on IDX_TOOLS_SPINDLE_NUM in the order of their result numbers, and each result is found by its
+// key, so the page in the order of the result numbers needs no sort. A result that several tool rows of the
+// selection name comes once, with the first of them (the lowest row id). The curve form matches the tool rows and
+// the curves by the result's GUID alone, as its joins always have.
 const char* const kResultToolRowHybridFilterFactoryToolsOfResult
-    = " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
-      "tools_resNum=res_resNum)";
+    = " FROM Tools_table CROSS JOIN Result_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
 const char* const kResultToolRowHybridFilterFactoryToolsOfCurve
-    = " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart)";
+    = " FROM Tools_table CROSS JOIN Result_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "tools_resGUIDSecondPart=res_GUIDSecondPart";
+const char* const kResultToolRowHybridFilterFactoryFirstToolOfResult
+    = " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore WHERE "
+      "toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+      "toolsBefore.tools_resGUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
+      "toolsBefore.tools_resNum=Tools_table.tools_resNum AND toolsBefore.rowid<Tools_table.rowid AND ";
+const char* const kResultToolRowHybridFilterFactoryFirstToolOfCurve
+    = " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore WHERE "
+      "toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+      "toolsBefore.tools_resGUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND toolsBefore.rowid<Tools_table.rowid "
+      "AND ";
+// The sort's last term: rows equal in every term of the sort attribute stand in the order of their row ids, so
+// that the statement read from its other end (reversedRowStatement) gives the same rows in the reverse order.
+const char* const kResultToolRowHybridFilterFactoryResultRowOrder = ",Result_table.rowid";
+// The tool rows of one result number stand in IDX_TOOLS_SPINDLE_NUM by serial, then row id.
+const char* const kResultToolRowHybridFilterFactoryToolRowOrder = ",tools_spindleSerial%1,Tools_table.rowid";
 const char* const kResultToolRowHybridFilterFactoryCurveExists
     = " AND EXISTS (SELECT 1 FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
       "curve_resGUIDecondPart=res_GUIDSecondPart)";
+const char* const kResultToolRowHybridFilterFactoryCountHead = "SELECT COUNT(res_resNum)";
+// The units of the selected controllers, then the results of each unit (the count of a place).
+const char* const kResultToolRowHybridFilterFactoryUnitsOfControllers
+    = " CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS JOIN Result_table ON "
+      "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID";
 const char* const kResultToolRowHybridFilterFactoryResultCount
-    = "SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table";
+    = "SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart";
 
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
@@ -442,12 +465,6 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
     case SELECTION_UNIT:
         text += QStringLiteral("AND ") + unit;
         break;
-    case SELECTION_SPINDLE:
-    case SELECTION_TOOL:
-        // The unit of the tool rows, which a unit filter replaces (the tool conditions).
-        if (!m_unitFilters.contains(PROFILE_COL_TIGHTENING_UNIT))
-            text += QStringLiteral("AND res_tuID=:tuID");
-        break;
     case SELECTION_PSET_NUMBER:
         text += QStringLiteral("AND ") + unit + QStringLiteral(" AND res_psetNum=:psetID");
         break;
@@ -484,8 +501,10 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
         case PROFILE_COL_RESULT_TIME:
             // Not through IDX_RESULT_TIME (the unary "+"): the same hours of every day are a share of the whole
             // selection that grows with the file, read out of every order; the selection's own index gives the
-            // page's order, and the condition is tested along it.
-            text += QStringLiteral("+time(res_date)>=time(:BeginTime)")
+            // page's order, and the condition is tested along it. The bounds' own comparison comes first: it holds
+            // whenever a row passes, and SQLite tests a condition on no column once before the walk, so a window
+            // that ends before it begins (a night shift typed as 22:00 to 05:59) gives its empty answer at once.
+            text += QStringLiteral("time(:BeginTime)<=time(:EndTime) AND +time(res_date)>=time(:BeginTime)")
                     + QStringLiteral(" AND +time(res_date)<=time(:EndTime)");
             break;
         case PROFILE_COL_RESULT_DATE_TIME:
@@ -524,23 +543,34 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
 
 QString ResultToolRowHybridFilterFactory::toolConditions(int kind, Binds& binds) const
 {
-    // The conditions test the tool rows of one result, found by its identity (IDX_TOOLS_RESULT): the unary "+"
-    // keeps them off IDX_TOOLS_SPINDLE, which would walk all the tool's rows for each result.
-    QString text = QStringLiteral(" WHERE ");
-    if (kind == SELECTION_SPINDLE)
-        text += QStringLiteral("+tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND +tools_spindleID=:spID");
-    else if (kind == SELECTION_TOOL)
-        text += QStringLiteral("+tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND +tools_spindleID=:spID AND "
-                               "+tools_spindleSerial=:toolSerial");
-    const auto unit = m_unitFilters.constFind(PROFILE_COL_TIGHTENING_UNIT);
-    if (unit != m_unitFilters.constEnd()) {
-        text.remove(QStringLiteral("AND +tools_tuID=:tuID"));
-        text += QStringLiteral(" AND ") + rangeCondition(QStringLiteral("+tools_tuID"), unit.value(), binds);
-    }
+    QString text = QStringLiteral(" WHERE ") + toolConditionsOf(kind, QString(), binds);
     if (text.startsWith(QLatin1String(" WHERE  AND")))
         text.replace(QStringLiteral("WHERE  AND"), QStringLiteral("WHERE"));
     else if (text == QLatin1String(" WHERE "))
         text.clear();
+    return text;
+}
+
+QString ResultToolRowHybridFilterFactory::toolConditionsOf(int kind, const QString& alias, Binds& binds) const
+{
+    // The walked tool rows are found by the controller, unit and spindle on IDX_TOOLS_SPINDLE_NUM, whose order is
+    // that of the result numbers; the serial is only tested (the unary "+"), on the index's own column, so that the
+    // planner does not take IDX_TOOLS_SPINDLE for it and sort. The tool rows of an alias are those of one result, found by its identity
+    // (IDX_TOOLS_RESULT): every condition on them is only tested.
+    const QString plus = alias.isEmpty() ? QString() : QStringLiteral("+");
+    const QString column = plus + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
+    QString text;
+    if (kind == SELECTION_SPINDLE || kind == SELECTION_TOOL)
+        text += column + QStringLiteral("tools_cUniqueIdentifier=:cid AND ") + column
+                + QStringLiteral("tools_tuID=:tuID AND ") + column + QStringLiteral("tools_spindleID=:spID");
+    if (kind == SELECTION_TOOL)
+        text += QStringLiteral(" AND +") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))
+                + QStringLiteral("tools_spindleSerial=:toolSerial");
+    const auto unit = m_unitFilters.constFind(PROFILE_COL_TIGHTENING_UNIT);
+    if (unit != m_unitFilters.constEnd()) {
+        text.remove(QStringLiteral("AND ") + column + QStringLiteral("tools_tuID=:tuID"));
+        text += QStringLiteral(" AND ") + rangeCondition(column + QStringLiteral("tools_tuID"), unit.value(), binds);
+    }
     return text;
 }
 
@@ -559,8 +589,6 @@ QString ResultToolRowHybridFilterFactory::controllerConditions(int kind, Binds& 
         break;
     case SELECTION_CONTROLLER:
     case SELECTION_UNIT:
-    case SELECTION_SPINDLE:
-    case SELECTION_TOOL:
     case SELECTION_PSET_NUMBER:
     case SELECTION_PSET:
         text += QStringLiteral("ctrl_uniqueIdentifier=:cid");
@@ -681,13 +709,25 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
     Statement statement;
     const bool rows = target == TARGET_ROWS;
     const bool throughTools = kind == SELECTION_SPINDLE || kind == SELECTION_TOOL;
+    // A count of the places above a controller walks their controllers and units first and counts each unit's
+    // results on its own range of IDX_RESULT_VIEW_COUNT, instead of joining the unit to every result; under a
+    // window of dates the date index finds the window's results first, as before.
+    const bool unitsFirst = !rows && !curveForm && kind >= SELECTION_FACTORY && kind <= SELECTION_WORKING_AREA
+                            && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE)
+                            && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE_TIME);
     if (throughTools)
-        statement.text = resultToolRowHybridFilterFactoryText(
-            rows ? SQL_RESULT_ROWS_FROM_RESULTS
-                 : (curveForm ? kResultToolRowHybridFilterFactoryResultCount : SQL_RESULT_ROW_COUNT));
+        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROW_COLUMNS
+                                                                   : (curveForm
+                                                                          ? kResultToolRowHybridFilterFactoryResultCount
+                                                                          : kResultToolRowHybridFilterFactoryCountHead))
+                         + resultToolRowHybridFilterFactoryText(curveForm
+                                                                    ? kResultToolRowHybridFilterFactoryToolsOfCurve
+                                                                    : kResultToolRowHybridFilterFactoryToolsOfResult);
     else if (curveForm)
         statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_CURVES
                                                                    : SQL_CURVE_RESULT_COUNT);
+    else if (unitsFirst)
+        statement.text = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCountHead);
     else
         statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_RESULTS
                                                                    : SQL_RESULT_ROW_COUNT);
@@ -696,32 +736,71 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
         Binds& binds = statement.filterBinds;
         // The conditions in the order they stand in the text, so that the placeholders count up along it.
         QString& text = statement.text;
-        // The spindle and tool statements read the result table first in both forms.
+        // The spindle and tool statements read the tool rows first in both forms.
         const bool fromCurves = curveForm && !throughTools;
-        text += QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS) + QLatin1Char(' ')
-                + controllerConditions(kind, binds) + QLatin1Char(')');
-        text += QLatin1Char(' ')
-                + resultToolRowHybridFilterFactoryText(fromCurves ? SQL_CURVE_ON_RESULT_CONTROLLER
-                                                                  : SQL_ON_RESULT_CONTROLLER);
-        text += QStringLiteral(" JOIN TighteningUnits_table ")
-                + resultToolRowHybridFilterFactoryText(fromCurves ? SQL_CURVE_ON_RESULT_UNIT : SQL_ON_RESULT_UNIT);
+        const QString controllers = QLatin1Char('(') + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS)
+                                    + QLatin1Char(' ') + controllerConditions(kind, binds) + QLatin1Char(')');
+        if (unitsFirst) {
+            text += QStringLiteral(" FROM ") + controllers
+                    + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryUnitsOfControllers);
+        } else {
+            text += QStringLiteral(" JOIN ") + controllers + QLatin1Char(' ')
+                    + resultToolRowHybridFilterFactoryText(fromCurves ? SQL_CURVE_ON_RESULT_CONTROLLER
+                                                                      : SQL_ON_RESULT_CONTROLLER);
+            text += QStringLiteral(" JOIN TighteningUnits_table ")
+                    + resultToolRowHybridFilterFactoryText(fromCurves ? SQL_CURVE_ON_RESULT_UNIT : SQL_ON_RESULT_UNIT);
+        }
         if (fromCurves)
             text += resultToolRowHybridFilterFactoryText(SQL_JOIN_RESULT_ON_CURVE);
         text += resultConditions(kind, fromCurves, binds);
         if (throughTools) {
-            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsExists)
-                    + toolConditions(kind, binds)
-                    + resultToolRowHybridFilterFactoryText(curveForm ? kResultToolRowHybridFilterFactoryToolsOfCurve
-                                                                     : kResultToolRowHybridFilterFactoryToolsOfResult);
+            text += QStringLiteral(" AND ") + toolConditionsOf(kind, QString(), binds);
+            text += resultToolRowHybridFilterFactoryText(curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
+                                                                   : kResultToolRowHybridFilterFactoryFirstToolOfResult)
+                    + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds) + QLatin1Char(')');
             if (curveForm)
                 text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCurveExists);
         }
-        text += orderByClause(sortColumn, ascending);
+        QString order = orderByClause(sortColumn, ascending);
+        if (rows && !order.isEmpty()) {
+            const QString direction = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+            // The tool rows' result numbers are their results' (the join): walked in their order on the index.
+            const bool toolOrder = throughTools && !curveForm;
+            if (toolOrder)
+                order.replace(QRegularExpression(QStringLiteral("\\bres_resNum\\b")), QStringLiteral("tools_resNum"));
+            order += (toolOrder ? resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolRowOrder)
+                                      .arg(direction)
+                                : resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultRowOrder))
+                     + direction;
+        }
+        text += order;
         if (curveForm && !rows)
             text += QLatin1Char(')');
     }
     statement.filterBinds += dateBinds();
     return statement;
+}
+
+QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& rowStatement)
+{
+    // The order clause is the statement's end (build): its terms, the tie-breaking row id last.
+    const QString head = QStringLiteral(" ORDER BY ");
+    const int at = rowStatement.lastIndexOf(head);
+    if (at < 0)
+        return QString();
+    QStringList terms = rowStatement.mid(at + head.size()).split(QLatin1Char(','));
+    const QString last = terms.last();
+    if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid ")))
+        return QString();
+    for (QString& term : terms) {
+        if (term.endsWith(QLatin1String(" DESC")))
+            term.replace(term.size() - 5, 5, QStringLiteral(" ASC"));
+        else if (term.endsWith(QLatin1String(" ASC")))
+            term.replace(term.size() - 4, 4, QStringLiteral(" DESC"));
+        else
+            return QString();
+    }
+    return rowStatement.left(at) + head + terms.join(QLatin1Char(','));
 }
 
 ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::selectionBinds(

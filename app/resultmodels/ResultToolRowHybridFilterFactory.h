@@ -122,6 +122,10 @@ public:
     QString toolConditions(int kind, Binds& binds) const;
     QString controllerConditions(int kind, Binds& binds) const;
     QString rangeCondition(const QString& column, const Filter& filter, Binds& binds) const;
+    // The row statement that build wrote, with every term of its order in the other direction: its rows from the
+    // last one up (the order ends with a row id, so rows equal in the sort attribute keep their places). Empty
+    // for a text without such an order.
+    static QString reversedRowStatement(const QString& rowStatement);
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);
@@ -137,6 +141,8 @@ private:
     enum Target { TARGET_ROWS, TARGET_COUNT };
     Statement build(int kind, const QList<QVariant>& selection, bool curveForm, Target target,
                     const QString& sortColumn, bool ascending) const;
+    // The tool conditions without " WHERE ", on the walked tool rows (no alias) or on the tool rows of an alias.
+    QString toolConditionsOf(int kind, const QString& alias, Binds& binds) const;
     Binds selectionBinds(int kind, const QList<QVariant>& selection) const;
     Binds dateBinds() const;
     static void bindAll(const Binds& binds, QSqlQuery* query);

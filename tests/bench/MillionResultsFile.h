@@ -11,7 +11,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,4 +85,18 @@ inline bool benchLoadResults(const QString& path)
     Settings::getInstance()->load();
     Datas* datas = Datas::getInstance(path);
     return datas->loadDataBase() && datas->connectDataBase() && datas->initialize();
+}
+
+// The plan SQLite gives the statement with its values, its lines joined by "; " (empty when it cannot be prepared).
+inline QString benchQueryPlan(QSqlDatabase& db, const QString& text, const QList<QPair<QString, QVariant>>& binds = {})
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + text);
+    for (const auto& bind : binds)
+        query.bindValue(bind.first, bind.second);
+    QStringList lines;
+    if (query.exec())
+        while (query.next())
+            lines << query.value(3).toString();
+    return lines.join(QStringLiteral("; "));
 }

@@ -200,3 +200,6 @@ CREATE INDEX IDX_RESULT_VIEW_COUNT ON Result_table (res_cUniqueIdentifier, res_t
 CREATE INDEX IDX_RESULT_UNIT_PSET ON Result_table (res_cUniqueIdentifier, res_tuID, res_psetNum+0, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_resNum) WHERE res_psetGUIDFirstPart IS NOT NULL;
 CREATE INDEX IDX_TOOLS_RESULT ON Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum);
 CREATE INDEX IDX_TOOLS_SPINDLE ON Tools_table (tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial);
+-- A spindle's or a tool's list walks its tool rows in the order of their result numbers (the newest first), and
+-- finds each result by its key; a tool's list tests the serial on the index and reads only its own tool rows.
+CREATE INDEX IDX_TOOLS_SPINDLE_NUM ON Tools_table (tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_resNum, tools_spindleSerial);

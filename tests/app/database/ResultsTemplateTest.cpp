@@ -140,6 +140,8 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
          "res_cUniqueIdentifier,res_tuID,res_type,res_resNum,res_date,res_status"},
         {"IDX_TOOLS_RESULT", "Tools_table", "tools_resGUIDFirstPart,tools_resGUIDSecondPart,tools_resNum"},
         {"IDX_TOOLS_SPINDLE", "Tools_table", "tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_spindleSerial"},
+        {"IDX_TOOLS_SPINDLE_NUM", "Tools_table",
+         "tools_cUniqueIdentifier,tools_tuID,tools_spindleID,tools_resNum,tools_spindleSerial"},
     };
     QSqlQuery q = query();
     ASSERT_TRUE(

@@ -16,8 +16,10 @@
 // - No sort of the whole filtered set where an index gives the order. A page of the list in the result-number
 //   or date order may sort only what an index search on a date or date-time window found (the window is the
 //   user's and does not grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the
-//   same hours of every day, a fixed share of the file), costs the whole selection before the first row. A
-//   spindle's or a tool's page is judged so too, in both forms: it walks its unit's results.
+//   same hours of every day, a fixed share of the file), costs the whole selection before the first row. The last
+//   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
+//   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
+//   tool rows name, which no index orders).
 // - No statement far out of line: each is run to its last row and timed; one slower than ten walks of every
 //   result with its tool rows, timed on the same file just before (and measured again before it counts), is a
 //   plan gone wrong that the rules above do not name. Times are judged on the made file only, and not in a build
@@ -140,14 +142,20 @@ QMap<QString, QVariant> bindMap(const ResultToolRowHybridFilterFactory::Binds& b
 }
 
 // The list's row statements of a first page (newest first by result number, the profile's default, and by date as
-// the date column's title sorts) and its count, per selection kind and profile.
+// the date column's title sorts), of its last page (the same read from its end) and its count, per selection kind
+// and profile.
 QList<Planned> listStatements(const Selection& selection)
 {
     static const char* const kinds[] = {"factory", "line", "area",        "controller", "unit",
                                         "spindle", "tool", "PSet number", "PSet GUID"};
     static const char* const sorts[] = {"res_resNum", " date(res_date), res_date"};
     QList<Planned> statements;
-    for (const auto& profile : profiles(selection)) {
+    // And a time of day that ends before it begins (a night shift as a user types it), which holds no result.
+    struct_FilterConfiguration night;
+    night.value = QVariantList{QTime(22, 0), QTime(5, 59, 59)};
+    auto listed = profiles(selection);
+    listed.append({QStringLiteral("night time of day"), {{PROFILE_COL_RESULT_TIME, night}}});
+    for (const auto& profile : listed) {
         ResultToolRowHybridFilterFactory factory;
         const QMap<Enum_ProfileColumn, Filter> filters = makeFilters(profile.second);
         for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
@@ -157,17 +165,25 @@ QList<Planned> listStatements(const Selection& selection)
             const bool pset = kind >= ResultToolRowHybridFilterFactory::SELECTION_PSET_NUMBER;
             const QList<QVariant> values = selection.values(pset);
             const QString name = QStringLiteral("list %1, %2: ").arg(QLatin1String(kinds[kind]), profile.first);
-            // A spindle's or a tool's page walks its unit's results in order and looks up their tool rows, in the
-            // results form and in the curve form alike.
+            // A spindle's or a tool's page walks its tool rows in the order of their result numbers and finds each
+            // result by its key. By date, and in the curve form (whose tool rows match by the GUID alone), its
+            // results are sorted: the tool rows hold no date, and the sort is bounded by the tool's own rows.
+            const bool throughTools = kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE
+                                      || kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL;
             for (const char* sort : sorts) {
+                const bool ordered = !throughTools || sort == sorts[0];
                 const auto built = factory.rowStatement(kind, values, false, QLatin1String(sort), false);
                 statements.append({name + QStringLiteral("rows by ") + QLatin1String(sort).trimmed(), built.text,
-                                   bindMap(built.binds()), true});
+                                   bindMap(built.binds()), ordered});
+                // The last page, read from the statement's end as the row thread reads it.
+                statements.append(
+                    {name + QStringLiteral("last page by ") + QLatin1String(sort).trimmed(),
+                     ResultToolRowHybridFilterFactory::reversedRowStatement(built.text) + QStringLiteral(" LIMIT 50"),
+                     bindMap(built.binds()), ordered});
             }
-            if (kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE
-                || kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL) {
+            if (throughTools) {
                 const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
-                statements.append({name + QStringLiteral("curve rows"), curves.text, bindMap(curves.binds()), true});
+                statements.append({name + QStringLiteral("curve rows"), curves.text, bindMap(curves.binds()), false});
             }
             const auto count = factory.countStatement(kind, values, false, QLatin1String(sorts[0]), false);
             statements.append({name + QStringLiteral("count"), count.text, bindMap(count.binds()), false});

@@ -398,7 +398,8 @@ TEST_F(ModelsMaker, ASortChosenInTheViewStaysForTheNextBuild)
     build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
     ASSERT_TRUE(models.wait(10000));
     const QString statement = m_thread->model()->filterFactory()->lastStatement();
-    EXPECT_TRUE(statement.endsWith(QStringLiteral(" ORDER BY  res_date ASC"))) << statement.toStdString();
+    EXPECT_TRUE(statement.endsWith(QStringLiteral(" ORDER BY  res_date ASC,Result_table.rowid ASC")))
+        << statement.toStdString();
     EXPECT_EQ(m_thread->model()->profile().sSortColumn, QStringLiteral(" res_date"));
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+
+#include <sqlite3.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -280,16 +283,59 @@ TEST_F(ProfileResultTreeModelLoadTest, PageBeyondTheQueryRowsIsNotAskedForAgain)
     ProfileResultTreeModel model;
     treetest::ModelCheck check(&model);
     model.setProfileFromModelMaker(profile());
-    // Counted 40 results while the query has 26: four pages, the last one has no row.
-    handOver(model, 3, controllerSelection(), 40);
+    // Counted 100 results while the query has 26: ten pages, the sixth (read by positioning the query, far from
+    // its end) has no row.
+    handOver(model, 3, controllerSelection(), 100);
     ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
-    ASSERT_EQ(model.pageTable().size(), 4);
-    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    ASSERT_EQ(model.pageTable().size(), 10);
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.loadPage(5); }));
     const quint64 token = model.rowMaker()->currentToken();
     QTest::qWait(200);
     EXPECT_EQ(model.rowMaker()->currentToken(), token) << "no new request for the empty page";
     EXPECT_EQ(model.currentPage(), 0);
     EXPECT_EQ(model.rowCount(), 10);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+// The rows the row statements (those with an order) of the connections opened since install() give.
+std::atomic<int> sg_orderedRows{0};
+
+int countOrderedRow(unsigned, void*, void* statement, void*)
+{
+    const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (text && std::strstr(text, " ORDER BY "))
+        ++sg_orderedRows;
+    return 0;
+}
+
+int traceOrderedRows(sqlite3* connection, const char**, const sqlite3_api_routines*)
+{
+    sqlite3_trace_v2(connection, SQLITE_TRACE_ROW, countOrderedRow, nullptr);
+    return SQLITE_OK;
+}
+
+TEST_F(ProfileResultTreeModelLoadTest, TheLastPageIsReadFromTheEndOfTheQuery)
+{
+    static const bool installed = sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceOrderedRows)) == SQLITE_OK;
+    ASSERT_TRUE(installed);
+    const QList<int> all = everything();
+    ASSERT_EQ(all.size(), 26);
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    QSignalSpy counts(&model, &ProfileResultTreeModel::sg_resultCount);
+    ASSERT_TRUE(loadFirstPage(model));
+    ASSERT_TRUE(counts.count() > 0 || counts.wait(5000));
+    // The last page's six rows alone: a read that positions the query steps through the twenty before them.
+    sg_orderedRows = 0;
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    EXPECT_EQ(model.currentPage(), 2);
+    EXPECT_EQ(pageNumbers(model), all.mid(20, 6));
+    EXPECT_EQ(sg_orderedRows.load(), 6);
+    // The page before it, and the first again, as one load of everything gives them.
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.previousPage(); }));
+    EXPECT_EQ(pageNumbers(model), all.mid(10, 10));
+    model.firstPage();
+    EXPECT_EQ(pageNumbers(model), all.mid(0, 10));
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 

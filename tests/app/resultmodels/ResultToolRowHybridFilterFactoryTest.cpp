@@ -23,7 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -51,16 +55,47 @@ const QString kUnitJoin = QStringLiteral(
 const QString kCurveResultJoin = QStringLiteral(
     " JOIN Result_table ON curve_resGUIDFirstPart=res_GUIDFirstPart AND curve_resGUIDecondPart=res_GUIDSecondPart");
 const QString kTypes = QStringLiteral(" WHERE ((res_type = 1) OR (res_type = 2) OR (res_type = 3) OR (res_type = 4)) ");
-// A spindle's or a tool's results: the unit's results with a tool row of it (and, in the curve form, a curve).
-const QString kToolsHead = QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table");
-const QString kResultTools = QStringLiteral(
-    " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
-    "tools_resNum=res_resNum)");
-const QString kCurveTools = QStringLiteral(
-    " AND tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart) AND EXISTS "
-    "(SELECT 1 FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
+// A spindle's or a tool's results: those its tool rows name, each with the first of its tool rows (and, in the
+// curve form, a curve), of any controller.
+const QString kToolsOfResults = QStringLiteral(
+    " FROM Tools_table CROSS JOIN Result_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+    "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum");
+const QString kToolsOfCurves = QStringLiteral(
+    " FROM Tools_table CROSS JOIN Result_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+    "tools_resGUIDSecondPart=res_GUIDSecondPart");
+const QString kAnyController = QStringLiteral(
+    " JOIN (SELECT * FROM Controllers_table ) ON res_cUniqueIdentifier=ctrl_uniqueIdentifier");
+const QString kFirstToolOfResult = QStringLiteral(
+    " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore WHERE "
+    "toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+    "toolsBefore.tools_resGUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
+    "toolsBefore.tools_resNum=Tools_table.tools_resNum AND toolsBefore.rowid<Tools_table.rowid AND ");
+const QString kFirstToolOfCurve = QStringLiteral(
+    " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore WHERE "
+    "toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+    "toolsBefore.tools_resGUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND toolsBefore.rowid<Tools_table.rowid "
+    "AND ");
+const QString kCurveExists = QStringLiteral(
+    " AND EXISTS (SELECT 1 FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
     "curve_resGUIDecondPart=res_GUIDSecondPart)");
 const QString kNewestFirst = QStringLiteral(" ORDER BY  date(res_date) DESC");
+// The row statements end with the row id, so that rows of the same date keep their places read either way.
+const QString kNewestRows = kNewestFirst + QStringLiteral(",Result_table.rowid DESC");
+const QString kNewestToolRows = kNewestFirst + QStringLiteral(",tools_spindleSerial DESC,Tools_table.rowid DESC");
+
+// The tool conditions of a spindle (and of its tool): on the walked tool rows, then on the earlier ones of the
+// result.
+QString toolRowsOf(bool tool, bool curve)
+{
+    const QString serial = tool ? QStringLiteral(" AND +tools_spindleSerial=:toolSerial") : QString();
+    const QString earlierSerial = tool ? QStringLiteral(" AND +toolsBefore.tools_spindleSerial=:toolSerial")
+                                       : QString();
+    return QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID") + serial
+           + (curve ? kFirstToolOfCurve : kFirstToolOfResult)
+           + QStringLiteral("+toolsBefore.tools_cUniqueIdentifier=:cid AND +toolsBefore.tools_tuID=:tuID AND "
+                            "+toolsBefore.tools_spindleID=:spID")
+           + earlierSerial + QLatin1Char(')') + (curve ? kCurveExists : QString());
+}
 
 QString controllers(const QString& conditions)
 {
@@ -163,14 +198,16 @@ TEST_F(ResultRowStatements, UnitSelectionNewestFirstIsTheWorkedExample)
           + QStringLiteral(" date(res_date)");
     Factory factory;
     const QStringList newest = check(factory, 4, false, false, QStringLiteral(" date(res_date)"), false,
-                                     example + QStringLiteral(" DESC"), QStringLiteral(":cid=1 :tuID=1"), "descending");
+                                     example + QStringLiteral(" DESC,Result_table.rowid DESC"),
+                                     QStringLiteral(":cid=1 :tuID=1"), "descending");
     ASSERT_EQ(newest.size(), 8);
     // Newest first by day: the date texts never go up.
     for (int i = 1; i < newest.size(); ++i)
         EXPECT_GE(newest.at(i - 1).section(QLatin1Char('|'), 1, 1).left(10),
                   newest.at(i).section(QLatin1Char('|'), 1, 1).left(10));
     const QStringList oldest = check(factory, 4, false, false, QStringLiteral(" date(res_date)"), true,
-                                     example + QStringLiteral(" ASC"), QStringLiteral(":cid=1 :tuID=1"), "ascending");
+                                     example + QStringLiteral(" ASC,Result_table.rowid ASC"),
+                                     QStringLiteral(":cid=1 :tuID=1"), "ascending");
     EXPECT_EQ(sorted(oldest), sorted(newest));
 }
 
@@ -189,12 +226,7 @@ struct KindCase {
 TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
 {
     const QString cidTu = QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid");
-    const QString spindleTools = QStringLiteral("AND res_tuID=:tuID") + kToolsHead
-                                 + QStringLiteral(" WHERE +tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND "
-                                                  "+tools_spindleID=:spID");
-    const QString toolTools = QStringLiteral("AND res_tuID=:tuID") + kToolsHead
-                              + QStringLiteral(" WHERE +tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND "
-                                               "+tools_spindleID=:spID AND +tools_spindleSerial=:toolSerial");
+    const QString toolsSelect = QStringLiteral("SELECT ") + kColumns;
     const QString pset = QStringLiteral(
         "AND res_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
         "res_psetGUIDSecondPart=:psetGUID2");
@@ -210,56 +242,59 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
     ASSERT_GT(psetRows, 0);
     const std::vector<KindCase> cases = {
         {"factory", 0, false, false,
-         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + kNewestFirst,
+         kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes + kNewestRows,
          QStringLiteral(":fact=Factory"), 48},
         {"assembly line", 1, false, false,
          kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine"))
-             + kUnitJoin + kTypes + kNewestFirst,
+             + kUnitJoin + kTypes + kNewestRows,
          QStringLiteral(":asLine=Line 1 :fact=Factory"), 32},
         {"working area", 2, false, false,
          kFromResults
              + controllers(QStringLiteral(
                  " WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea"))
-             + kUnitJoin + kTypes + kNewestFirst,
+             + kUnitJoin + kTypes + kNewestRows,
          QStringLiteral(":asLine=Line 1 :fact=Factory :workingArea=Area 1"), 16},
-        {"controller", 3, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + kNewestFirst,
+        {"controller", 3, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + kNewestRows,
          QStringLiteral(":cid=1"), 16},
         {"spindle", 5, false, false,
-         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + spindleTools + kResultTools + kNewestFirst,
+         toolsSelect + kToolsOfResults + kAnyController + kUnitJoin + kTypes + toolRowsOf(false, false)
+             + kNewestToolRows,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 8},
         {"tool", 6, false, false,
-         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + toolTools + kResultTools + kNewestFirst,
+         toolsSelect + kToolsOfResults + kAnyController + kUnitJoin + kTypes + toolRowsOf(true, false)
+             + kNewestToolRows,
          QStringLiteral(":cid=1 :spID=1 :toolSerial=") + m_place.toolSerial + QStringLiteral(" :tuID=1"), -1},
         {"PSet number", 7, false, false,
          kFromResults + controllers(cidTu) + kUnitJoin + kTypes
-             + QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID") + kNewestFirst,
+             + QStringLiteral("AND res_tuID=:tuID AND res_psetNum=:psetID") + kNewestRows,
          QStringLiteral(":cid=1 :psetID=%1 :tuID=1").arg(psetNumber), psetRows},
-        {"PSet", 8, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst,
+        {"PSet", 8, false, false, kFromResults + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestRows,
          psetBinds, psetRows},
         {"count of a unit", 4, false, true,
          kCount + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
          QStringLiteral(":cid=1 :tuID=1"), 1},
         {"count of a spindle", 5, false, true,
-         kCount + controllers(cidTu) + kUnitJoin + kTypes + spindleTools + kResultTools + kNewestFirst,
+         QStringLiteral("SELECT COUNT(res_resNum)") + kToolsOfResults + kAnyController + kUnitJoin + kTypes
+             + toolRowsOf(false, false) + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 1},
         {"count of a PSet", 8, false, true, kCount + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst,
          psetBinds, 1},
         {"curves of a unit", 4, true, false,
          kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
-             + QStringLiteral("AND curve_tuID=:tuID") + kNewestFirst,
+             + QStringLiteral("AND curve_tuID=:tuID") + kNewestRows,
          QStringLiteral(":cid=1 :tuID=1"), 8},
         {"curve count of a unit", 4, true, true,
          kCurveCount + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
              + QStringLiteral("AND curve_tuID=:tuID") + kNewestFirst + QStringLiteral(")"),
          QStringLiteral(":cid=1 :tuID=1"), 1},
         {"curves of a spindle", 5, true, false,
-         kFromResults + controllers(cidTu) + kUnitJoin + kTypes + spindleTools + kCurveTools + kNewestFirst,
+         toolsSelect + kToolsOfCurves + kAnyController + kUnitJoin + kTypes + toolRowsOf(false, true) + kNewestRows,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), -1},
         {"curves of a PSet", 8, true, false,
          kFromCurves + controllers(cidTu) + kUnitJoin + kCurveResultJoin + kTypes
              + QStringLiteral("AND curve_tuID=:tuID AND res_psetNum=:psetID AND res_psetGUIDFirstPart=:psetGUID1 AND "
                               "res_psetGUIDSecondPart=:psetGUID2")
-             + kNewestFirst,
+             + kNewestRows,
          psetBinds, psetRows},
     };
     for (const KindCase& c : cases) {
@@ -330,26 +365,29 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
         {"PSet number filter under a PSet-number selection", 7, false,
          [&](Factory& f) { f.addFilter(PROFILE_COL_PSET_NUMBER, FilterNumberMenu::createFilter(psetNumber, 0)); },
          kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
-             + QStringLiteral("AND res_tuID=:tuID  AND res_psetNum=:filterValue1") + kNewestFirst,
+             + QStringLiteral("AND res_tuID=:tuID  AND res_psetNum=:filterValue1") + kNewestRows,
          QStringLiteral(":cid=1 :filterValue1=%1 :tuID=1").arg(psetNumber)},
         {"factory filter under a factory selection", 0, false,
          [](Factory& f) {
              f.addFilter(PROFILE_COL_FACTORY, FilterIdentifierMenu::createFilter(QStringLiteral("actor")));
          },
          kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory LIKE :filterValue1")) + kUnitJoin + kTypes
-             + kNewestFirst,
+             + kNewestRows,
          QStringLiteral(":filterValue1=%%actor%%")},
         {"unit filter under a spindle selection", 5, false,
          [](Factory& f) {
              f.addFilter(PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1));
          },
-         kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
-             + QStringLiteral(" AND tUnint_ID=:filterValue1") + kToolsHead
-             + QStringLiteral(" WHERE +tools_cUniqueIdentifier=:cid  AND +tools_spindleID=:spID AND "
-                              "+tools_tuID=:filterValue2")
-             + kResultTools + kNewestFirst,
+         QStringLiteral("SELECT ") + kColumns + kToolsOfResults + kAnyController + kUnitJoin + kTypes
+             + QStringLiteral(
+                 " AND tUnint_ID=:filterValue1 AND tools_cUniqueIdentifier=:cid  AND tools_spindleID=:spID "
+                 "AND tools_tuID=:filterValue2")
+             + kFirstToolOfResult
+             + QStringLiteral("+toolsBefore.tools_cUniqueIdentifier=:cid  AND +toolsBefore.tools_spindleID=:spID AND "
+                              "+toolsBefore.tools_tuID=:filterValue3)")
+             + kNewestToolRows,
          // The selection's unit is bound all the same; the statement holds no place for it.
-         QStringLiteral(":cid=1 :filterValue1=1 :filterValue2=1 :spID=1")},
+         QStringLiteral(":cid=1 :filterValue1=1 :filterValue2=1 :filterValue3=1 :spID=1")},
         {"date filter, count of a controller", 3, true,
          [](Factory& f) {
              f.addFilter(PROFILE_COL_RESULT_DATE,
@@ -362,7 +400,7 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
         {"row-side filter only", 4, false,
          [](Factory& f) { f.addFilter(PROFILE_COL_STEP, FilterNumberMenu::createFilter(QStringLiteral("1"), 0)); },
          kFromResults + controllers(QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid")) + kUnitJoin + kTypes
-             + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
+             + QStringLiteral("AND res_tuID=:tuID") + kNewestRows,
          QStringLiteral(":cid=1 :tuID=1")},
     };
     for (const FilterCase& c : cases) {
@@ -396,6 +434,55 @@ TEST(ResultRowOrder, OnlyColumnsOfTheResultsAreSortedBy)
 // Every filter the filter menus build, in the row statement of the whole factory: an SQL-side one with its
 // condition text and bound values (never in the text), a row-side one with neither, and the rows through QtSql
 // and the sqlite3 command line against the number of results an independent statement finds.
+// The steps SQLite's machine took for a prepared query run to its last row (its rows, for a count its value).
+int machineSteps(QSqlQuery& query, bool count, int& rows)
+{
+    rows = 0;
+    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    while (query.next())
+        rows = count ? query.value(0).toInt() : rows + 1;
+    const QVariant handle = query.result()->handle();
+    sqlite3_stmt* statement = handle.isValid() ? *static_cast<sqlite3_stmt* const*>(handle.constData()) : nullptr;
+    return statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0) : -1;
+}
+
+// A time-of-day window that ends before it begins (a night shift typed as 22:00 to 05:59:59) holds no result: its
+// list and count end before they walk a result, where a window of the morning walks them all.
+TEST_F(ResultRowStatements, ATimeOfDayWindowEndingBeforeItBeginsReadsNoResult)
+{
+    const int results
+        = apptest::selectColumn(m_path, QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
+    ASSERT_GT(results, 20);
+    struct Window {
+        QTime begin, end;
+        bool empty;
+    };
+    for (const Window& window :
+         {Window{QTime(22, 0), QTime(5, 59, 59), true}, Window{QTime(6, 0), QTime(12, 0), false}}) {
+        SCOPED_TRACE(window.begin.toString().toStdString());
+        Factory factory;
+        factory.addFilter(PROFILE_COL_RESULT_TIME, FilterTime::createFilter(QVariantList{window.begin, window.end}));
+        for (bool count : {false, true}) {
+            Connection connection(m_path);
+            QSqlQuery query(connection.database());
+            query.setForwardOnly(true);
+            if (count)
+                factory.prepareCountQuery(0, m_place.selection(0), &query, QStringLiteral("res_resNum"), false, false);
+            else
+                factory.prepareRowQuery(0, m_place.selection(0), false, QStringLiteral("res_resNum"), false, &query);
+            int rows = 0;
+            const int steps = machineSteps(query, count, rows);
+            ASSERT_GE(steps, 0);
+            if (window.empty) {
+                EXPECT_EQ(rows, 0) << count;
+                EXPECT_LT(steps, 50) << count;
+            } else {
+                EXPECT_GT(steps, results) << count;
+            }
+        }
+    }
+}
+
 TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
 {
     TimeZone zone("UTC0");
@@ -453,7 +540,8 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          QStringLiteral(" AND date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)"),
          QStringLiteral(":BeginDate=%1 :EndDate=%1").arg(day), all + QStringLiteral("date(res_date)='%1'").arg(day)},
         {"time", PROFILE_COL_RESULT_TIME, FilterTime::createFilter(QVariantList{QTime(0, 0), QTime(11, 59, 59)}),
-         QStringLiteral(" AND +time(res_date)>=time(:BeginTime) AND +time(res_date)<=time(:EndTime)"),
+         QStringLiteral(" AND time(:BeginTime)<=time(:EndTime) AND +time(res_date)>=time(:BeginTime) AND "
+                        "+time(res_date)<=time(:EndTime)"),
          QStringLiteral(":BeginTime=00:00:00 :EndTime=11:59:59"), all + QStringLiteral("time(res_date)<'12:00:00'")},
         {"date and time", PROFILE_COL_RESULT_DATE_TIME,
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
@@ -570,7 +658,7 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
                 << text.toStdString();
         } else {
             EXPECT_EQ(text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes
-                                + row.condition + kNewestFirst);
+                                + row.condition + kNewestRows);
         }
         QMap<QString, QVariant> bound = query.boundValues();
         if (!controller)

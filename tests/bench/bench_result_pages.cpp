@@ -1,0 +1,626 @@
+// The pages a user reaches from a result view's first page in one click besides the next one (the last page and the
+// page before it), the view's count, and the first page of a time-of-day window that holds few or no results, on
+// the benchmarks' results file (made once per build tree by ResultsDatabaseMaker, then reused), each against the
+// best statement of the same meaning that this benchmark writes itself, timed in this process in the same run.
+//
+// Pages, model side, as a result panel does it, in the GUI thread of this process (QApplication, offscreen): a
+// fresh ModelsMakerThread builds the view's model, the row thread loads the first page and counts; then the model
+// is asked for its last page, timed from the request to the page shown (sg_currentPage), then for the page before
+// it, timed the same way. The page's result numbers must be those of the best statement, or the run fails.
+// Best statement of a page: the page's rows of Result_table (or of the spindle's tool rows) alone, walked from the
+// oldest end of the index of the view's order with LIMIT and OFFSET, then their controller and unit and their stored
+// markup with them, and each PSet markup of the page once (what the row thread reads for a page). "Same statement":
+// the row statement the row thread runs for the page, alone (its rows read, nothing converted).
+// Counts and windows, statement side: the program's statement as its factory writes it, run to its last row (a
+// count) or to the page's last row (a window's first page) through QtSql, against the best statement; the
+// statement the program ran before ("former") is timed beside them for the notes, not judged.
+// Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
+// row statement positioned on the page's first row (every row before it read), capped.
+// Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60).
+#include "utils/AppLog.h"
+
+#include "BenchList.h"
+#include "MillionResultsFile.h"
+#include "ResultsDatabaseMaker.h"
+#include "SimulatedControllerAnswers.h"
+#include "SqliteBaselines.h"
+
+#include "database/Datas.h"
+#include "filtermenus/MakeFilters.h"
+#include "resultmodels/ModelsMakerThread.h"
+#include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+const char* const kPagesColumns = "res_tuID, res_date, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, tUnint_name, "
+                                  "ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_IP, ctrl_MAC, "
+                                  "ctrl_serial, ctrl_type, ctrl_softVers, ctrl_isWorkgroup, ctrl_uniqueIdentifier, "
+                                  "res_type, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_markup";
+
+int pagesSetting(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// A view: its selection, filters and order, and how its best statement finds its rows from the oldest end: the
+// conditions on the result r (or on the tool row t as well), the index of the walk, the walk's order.
+struct PagesView {
+    const char* name = "";
+    int kind = -1;
+    QList<QVariant> selection;
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters;
+    QString sortColumn = QStringLiteral("res_resNum");
+    QString condition;
+    QString from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_NUM");
+    QString order = QStringLiteral("r.res_resNum");
+};
+
+QString pagesBest(const PagesView& view, int limit, int offset)
+{
+    return QStringLiteral("SELECT %1 FROM (SELECT r.rowid AS pageRow FROM %2 WHERE r.res_type IN (1, 2, 3) AND %3 AND "
+                          "EXISTS (SELECT 1 FROM TighteningUnits_table u WHERE "
+                          "u.tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND u.tUnint_ID=r.res_tuID) ORDER BY %4 "
+                          "LIMIT %5 OFFSET %6) AS page CROSS JOIN Result_table ON Result_table.rowid=page.pageRow JOIN "
+                          "Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN TighteningUnits_table "
+                          "ON tUnint_cUniqueIdentifier=res_cUniqueIdentifier AND tUnint_ID=res_tuID")
+        .arg(QLatin1String(kPagesColumns), view.from, view.condition, view.order)
+        .arg(limit)
+        .arg(offset);
+}
+
+// Runs the best statement of a page and reads its PSets' markups once: the page's result numbers (their order is
+// the walk's, oldest first), or false.
+bool pagesBestRun(QSqlDatabase& db, const QString& statement, int kind, QList<qint64>& numbers)
+{
+    numbers.clear();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(statement)) {
+        std::fprintf(stderr, "best statement: %s\n%s\n", qPrintable(query.lastError().text()), qPrintable(statement));
+        return false;
+    }
+    QSet<QPair<QString, QString>> psets;
+    qint64 bytes = 0;
+    // Each result decoded into its lines as the row thread does (the PSets read once below, not decoded).
+    ResultRowMakerThread converter(kind, nullptr, QList<QVariant>());
+    while (query.next()) {
+        numbers << query.value(4).toLongLong();
+        const QByteArray markup = query.value(20).toByteArray();
+        bytes += markup.size();
+        converter.convertStoredResult(markup, query.record());
+        const int type = query.value(17).toInt();
+        const QPair<QString, QString> pset(query.value(18).toString(), query.value(19).toString());
+        if ((type == 1 || type == 3) && !pset.first.isEmpty() && pset.first != QLatin1String("0"))
+            psets.insert(pset);
+    }
+    query.finish();
+    QSqlQuery markup(db);
+    markup.setForwardOnly(true);
+    markup.prepare(QStringLiteral("SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:g1 AND "
+                                  "Pset_GUIDSecondPart=:g2"));
+    for (const auto& pset : psets) {
+        markup.bindValue(QStringLiteral(":g1"), pset.first);
+        markup.bindValue(QStringLiteral(":g2"), pset.second);
+        if (markup.exec() && markup.next())
+            bytes += markup.value(0).toByteArray().size();
+        markup.finish();
+    }
+    return bytes > 0 || numbers.isEmpty();
+}
+
+// Runs a statement with its values to its last row (or to row limit); its seconds, -1 on an error.
+double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
+                             const ResultToolRowHybridFilterFactory::Binds& binds, int limit, qint64* first = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(text)) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()), qPrintable(text));
+        return -1;
+    }
+    for (const auto& bind : binds)
+        query.bindValue(bind.first, bind.second);
+    if (!query.exec()) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()), qPrintable(text));
+        return -1;
+    }
+    for (int row = 0; (limit <= 0 || row < limit) && query.next(); ++row)
+        if (first && row == 0)
+            *first = query.value(0).toLongLong();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// One model run: the seconds of the last page and of the page before it, the count, the pages' result numbers.
+struct PagesModelRun {
+    double lastSeconds = -1;
+    double previousSeconds = -1;
+    // Of the last page: from the request to the rows handed over by the row thread (its reply sent).
+    double lastThreadSeconds = -1;
+    int count = -1;
+    int pages = 0;
+    QList<qint64> last;
+    QList<qint64> previous;
+};
+
+// Runs the loop until one of its signals or the cap ends it, unless done already; whether done.
+bool pagesWaitFor(QEventLoop& loop, const bool& done)
+{
+    if (!done) {
+        QTimer cap;
+        cap.setSingleShot(true);
+        QObject::connect(&cap, &QTimer::timeout, &loop, &QEventLoop::quit);
+        cap.start(static_cast<int>(benchCapSeconds() * 1000));
+        loop.exec();
+    }
+    return done;
+}
+
+QList<qint64> pagesShown(ProfileResultTreeModel* model)
+{
+    QList<qint64> numbers;
+    for (int r = 0; r < model->rowCount(); ++r)
+        numbers << model->getResultFromRow(r).commonResultData().resNum;
+    return numbers;
+}
+
+PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profile, int pageSize)
+{
+    PagesModelRun run;
+    ModelsMakerThread maker;
+    emit maker.sg_pageSizeChange(pageSize);
+    maker.setProfile(profile);
+    maker.setSelection(view.kind, view.selection);
+    maker.setFilters(view.filters);
+    bool firstPage = false;
+    bool counted = false;
+    int shown = -1;
+    QEventLoop loop;
+    QObject::connect(&maker, &ModelsMakerThread::sendCustomModels,
+                     [&](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
+    ProfileResultTreeModel* model = maker.model();
+    QObject::connect(model, &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
+        firstPage = true;
+        loop.quit();
+    });
+    QObject::connect(model, &ProfileResultTreeModel::sg_resultCount, [&](bool, int) {
+        counted = true;
+        loop.quit();
+    });
+    QObject::connect(model, &ProfileResultTreeModel::sg_currentPage, [&](int page) {
+        shown = page;
+        loop.quit();
+    });
+    maker.start(VIEW_MODE_PROFILE_TREE, false);
+    if (!pagesWaitFor(loop, firstPage) || !pagesWaitFor(loop, counted))
+        return run;
+    run.count = model->rowMaker()->recordCount();
+    run.pages = (run.count + pageSize - 1) / pageSize;
+    if (run.pages < 3)
+        return run;
+    QElapsedTimer timer;
+    std::atomic<qint64> replied{-1};
+    QObject::connect(
+        model->rowMaker(), &ResultRowMakerThread::sg_rowsLoaded, model->rowMaker(),
+        [&](RowLoadReply) { replied = timer.nsecsElapsed(); }, Qt::DirectConnection);
+    bool there = false;
+    const auto moveTo = [&](int page, void (ProfileResultTreeModel::*move)(), QList<qint64>& numbers) {
+        shown = -1;
+        timer.start();
+        (model->*move)();
+        while (shown != page && !pagesWaitFor(loop, there)) {
+            if (timer.elapsed() > benchCapSeconds() * 1000)
+                return -1.0;
+        }
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        numbers = pagesShown(model);
+        return seconds;
+    };
+    run.lastSeconds = moveTo(run.pages - 1, &ProfileResultTreeModel::lastPage, run.last);
+    run.lastThreadSeconds = replied / 1e9;
+    if (run.lastSeconds >= 0)
+        run.previousSeconds = moveTo(run.pages - 2, &ProfileResultTreeModel::previousPage, run.previous);
+    return run;
+}
+
+QList<qint64> pagesSorted(QList<qint64> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The place conditions of a factory, line or area on the result r.
+QString pagesPlace(const QList<QVariant>& selection)
+{
+    static const char* const columns[] = {"ctrl_factory", "ctrl_assemblyLine", "ctrl_workingArea"};
+    QStringList terms;
+    for (int i = 0; i < selection.size() && i < 3; ++i)
+        terms << QLatin1String(columns[i]) + QLatin1Char('=') + benchSqlLiteral(selection.at(i));
+    return QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ")
+           + terms.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+}
+
+struct_FilterConfiguration pagesFilter(const QVariant& value, Enum_ARG_Types valuesType)
+{
+    struct_FilterConfiguration filter;
+    filter.value = value;
+    filter.applyType = FILTER_APPLY_RESULT;
+    filter.valuesType = valuesType;
+    return filter;
+}
+
+// A count or a window's first page: the program's statement, the best one, and the program's former one.
+struct PagesStatementFigure {
+    QString name;
+    ResultToolRowHybridFilterFactory::Statement program;
+    QString best;
+    QString former;
+    int rows = 0; // 0: to the last row
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (benchListOnly(argc, argv))
+        return benchListSelf(argv[0]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dataFolder;
+    qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());
+    const int pageSize = pagesSetting("KELVO_BENCH_PAGE_SIZE", 50);
+    const int runs = pagesSetting("KELVO_BENCH_RUNS", 3);
+    const QString path = benchMillionResultsFile(
+        QStringLiteral("; page size %1, %2 runs a side after a warm-up").arg(pageSize).arg(runs));
+    if (path.isEmpty())
+        return 1;
+    SimulatedControllerAnswers::ensureSerializers();
+    if (!benchLoadResults(path)) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
+        return 1;
+    }
+    int status = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_pages"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return 1;
+        QSqlQuery query(db);
+        if (!query.exec(
+                QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_uniqueIdentifier "
+                               "FROM Controllers_table ORDER BY ctrl_uniqueIdentifier LIMIT 1"))
+            || !query.next())
+            return 1;
+        const QList<QVariant> controller = {query.value(0), query.value(1), query.value(2), query.value(3)};
+        query.finish();
+        const qlonglong cid = controller.value(3).toLongLong();
+        if (!query.exec(QStringLiteral("SELECT tools_tuID, tools_spindleID, tools_spindleSerial FROM Tools_table WHERE "
+                                       "tools_cUniqueIdentifier=%1 ORDER BY tools_tuID LIMIT 1")
+                            .arg(cid))
+            || !query.next())
+            return 1;
+        const QList<QVariant> unit = QList<QVariant>(controller) << query.value(0);
+        const QList<QVariant> spindle = QList<QVariant>(unit) << query.value(1);
+        const QList<QVariant> tool = QList<QVariant>(spindle) << query.value(2);
+        query.finish();
+        QDate day;
+        if (query.exec(QStringLiteral("SELECT date(res_date) FROM Result_table ORDER BY res_date DESC LIMIT 1"))
+            && query.next())
+            day = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+        query.finish();
+
+        const QString inController = QStringLiteral("r.res_cUniqueIdentifier=%1").arg(cid);
+        const QString inUnit = inController + QStringLiteral(" AND r.res_tuID=") + benchSqlLiteral(unit.value(4));
+        const QString toolRows = QStringLiteral(
+            "Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN Result_table r ON "
+            "r.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
+            "r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND r.res_resNum=t.tools_resNum");
+        const QString spindleRows = QStringLiteral("t.tools_cUniqueIdentifier=%1 AND t.tools_tuID=%2 AND "
+                                                   "t.tools_spindleID=%3")
+                                        .arg(cid)
+                                        .arg(benchSqlLiteral(unit.value(4)), benchSqlLiteral(spindle.value(5)));
+        const QString toolOnly = spindleRows + QStringLiteral(" AND t.tools_spindleSerial=")
+                                 + benchSqlLiteral(tool.value(6));
+        const struct_FilterConfiguration morning = pagesFilter(QVariantList{QTime(8, 0, 0), QTime(11, 59, 59)},
+                                                               ARG_TIME_INTERVAL);
+        const struct_FilterConfiguration nok = pagesFilter(-1, ARG_INTEGER_CODE);
+        const QString morningCondition = QStringLiteral(
+            "time(r.res_date)>='08:00:00' AND time(r.res_date)<='11:59:59'");
+
+        QList<PagesView> views;
+        const auto add = [&views](const char* name, int kind, const QList<QVariant>& selection,
+                                  const QString& condition) {
+            PagesView view;
+            view.name = name;
+            view.kind = kind;
+            view.selection = selection;
+            view.condition = condition;
+            views << view;
+            return &views.last();
+        };
+        using Kind = ResultToolRowHybridFilterFactory;
+        const QList<QVariant> factory = controller.mid(0, 1);
+        add("factory", Kind::SELECTION_FACTORY, factory, pagesPlace(factory));
+        PagesView* byDate = add("factory, by date", Kind::SELECTION_FACTORY, factory, pagesPlace(factory));
+        byDate->sortColumn = ProfileResultTreeModel::sortAttributeOfKey(QStringLiteral("res_date"));
+        // The stored texts are UTC in one form: their order is that of their days and times.
+        byDate->from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_DATE_TIME");
+        byDate->order = QStringLiteral("r.res_date");
+        PagesView* timeOfDay = add("factory, time of day (08:00 to 11:59:59)", Kind::SELECTION_FACTORY, factory,
+                                   pagesPlace(factory) + QStringLiteral(" AND ") + morningCondition);
+        timeOfDay->filters.insert(PROFILE_COL_RESULT_TIME, morning);
+        PagesView* timeNok = add("factory, time of day (08:00 to 11:59:59), Not OK", Kind::SELECTION_FACTORY, factory,
+                                 pagesPlace(factory) + QStringLiteral(" AND ") + morningCondition
+                                     + QStringLiteral(" AND r.res_status=-1"));
+        timeNok->filters.insert(PROFILE_COL_RESULT_TIME, morning);
+        timeNok->filters.insert(PROFILE_COL_RESULT_STATUS, nok);
+        if (day.isValid()) {
+            PagesView* newestDay = add(
+                "factory, date (newest day)", Kind::SELECTION_FACTORY, factory,
+                pagesPlace(factory) + QStringLiteral(" AND date(r.res_date)='%1'").arg(day.toString(Qt::ISODate)));
+            newestDay->filters.insert(PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{day, day}, ARG_DATE_INTERVAL));
+            // The day's results of each controller, then sorted: a day is a small part of the base.
+            newestDay->from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_CTRL_DATE");
+        }
+        add("line", Kind::SELECTION_ASSEMBLY_LINE, controller.mid(0, 2), pagesPlace(controller.mid(0, 2)));
+        add("area", Kind::SELECTION_WORKING_AREA, controller.mid(0, 3), pagesPlace(controller.mid(0, 3)));
+        add("controller", Kind::SELECTION_CONTROLLER, controller, inController)->from = QStringLiteral(
+            "Result_table r INDEXED BY IDX_RESULT_CTRL_NUM");
+        add("unit", Kind::SELECTION_UNIT, unit, inUnit)->from = QStringLiteral(
+            "Result_table r INDEXED BY IDX_RESULT_UNIT_NUM");
+        PagesView* spindleView = add("spindle", Kind::SELECTION_SPINDLE, spindle, spindleRows);
+        spindleView->from = toolRows;
+        spindleView->order = QStringLiteral("t.tools_resNum");
+        PagesView* spindleByDate = add("spindle, by date", Kind::SELECTION_SPINDLE, spindle, spindleRows);
+        spindleByDate->from = toolRows;
+        spindleByDate->sortColumn = byDate->sortColumn;
+        spindleByDate->order = QStringLiteral("r.res_date");
+        PagesView* toolView = add("tool", Kind::SELECTION_TOOL, tool, toolOnly);
+        toolView->from = toolRows;
+        toolView->order = QStringLiteral("t.tools_resNum");
+
+        for (const PagesView& view : views) {
+            sCustomViewProfile profile;
+            profile.sSortColumn = view.sortColumn;
+            ProfileResultTreeModel statements;
+            statements.setFilters(makeFilters(view.filters));
+            statements.setProfileFromModelMaker(profile);
+            const ResultToolRowHybridFilterFactory::Statement row = statements.filterFactory()->rowStatement(
+                view.kind, view.selection, false, profile.sSortColumn, profile.bSortAscending);
+            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(row.text);
+            const PagesModelRun warm = pagesModel(view, profile, pageSize);
+            if (warm.lastSeconds < 0 || warm.previousSeconds < 0) {
+                std::fprintf(stderr, "%s: the model did not show its last pages (count %d)\n", view.name, warm.count);
+                status = 1;
+                continue;
+            }
+            const int rest = warm.count - (warm.pages - 1) * pageSize;
+            std::printf("  the last page (warm-up): %.4f s, of them %.4f s until the row thread handed its rows over\n",
+                        warm.lastSeconds, warm.lastThreadSeconds);
+            const QString lastBest = pagesBest(view, rest, 0);
+            const QString previousBest = pagesBest(view, pageSize, rest);
+            std::printf("\n== %s: %d results, %d pages, %d on the last\n  statement: %s\n  plan: %s\n"
+                        "  from the end: %s\n  its plan: %s\n  best statement of the last page: %s\n  its plan: %s\n",
+                        view.name, warm.count, warm.pages, rest, qPrintable(row.text),
+                        qPrintable(benchQueryPlan(db, row.text, row.binds())), qPrintable(reversed),
+                        qPrintable(benchQueryPlan(db, reversed, row.binds())), qPrintable(lastBest),
+                        qPrintable(benchQueryPlan(db, lastBest, {})));
+            QList<qint64> bestLast, bestPrevious;
+            if (!pagesBestRun(db, lastBest, view.kind, bestLast)
+                || !pagesBestRun(db, previousBest, view.kind, bestPrevious)
+                || pagesSorted(bestLast) != pagesSorted(warm.last)
+                || pagesSorted(bestPrevious) != pagesSorted(warm.previous)) {
+                std::fprintf(stderr, "  %s: the best statement's pages are not the model's (%d/%d and %d/%d rows)\n",
+                             view.name, static_cast<int>(bestLast.size()), static_cast<int>(warm.last.size()),
+                             static_cast<int>(bestPrevious.size()), static_cast<int>(warm.previous.size()));
+                status = 1;
+                continue;
+            }
+            // The row thread's read before: the statement positioned on the last page's first row.
+            {
+                QElapsedTimer timer;
+                timer.start();
+                QSqlQuery positioned(db);
+                positioned.prepare(row.text);
+                for (const auto& bind : row.binds())
+                    positioned.bindValue(bind.first, bind.second);
+                bool reached = positioned.exec();
+                for (int at = 0; reached && at < (warm.pages - 1) * pageSize; ++at)
+                    reached = positioned.next() && timer.elapsed() < benchCapSeconds() * 1000;
+                std::printf("  the statement positioned on the last page, as the row thread read it before: %s%.3f s\n",
+                            reached ? "" : ">=", timer.nsecsElapsed() / 1e9);
+            }
+            BenchFigure last, previous;
+            last.name = QStringLiteral("last page, ") + QLatin1String(view.name);
+            previous.name = QStringLiteral("page before the last, ") + QLatin1String(view.name);
+            for (int run = 0; run < runs; ++run) {
+                const PagesModelRun model = pagesModel(view, profile, pageSize);
+                last.program.add(std::max(0.0, model.lastSeconds), model.lastSeconds < 0);
+                previous.program.add(std::max(0.0, model.previousSeconds), model.previousSeconds < 0);
+                last.same.add(
+                    pagesStatementSeconds(db, reversed + QStringLiteral(" LIMIT %1").arg(rest), row.binds(), 0), false);
+                previous.same.add(pagesStatementSeconds(db, reversed + QStringLiteral(" LIMIT %1").arg(rest + pageSize),
+                                                        row.binds(), 0),
+                                  false);
+                QList<qint64> numbers;
+                QElapsedTimer timer;
+                timer.start();
+                pagesBestRun(db, lastBest, view.kind, numbers);
+                last.best.add(timer.nsecsElapsed() / 1e9, false);
+                timer.restart();
+                pagesBestRun(db, previousBest, view.kind, numbers);
+                previous.best.add(timer.nsecsElapsed() / 1e9, false);
+                if (model.lastSeconds < 0 || model.previousSeconds < 0)
+                    status = 1;
+            }
+            benchPrintFigure(last);
+            benchPrintFigure(previous);
+        }
+
+        // The counts and the windows.
+        const auto unitsOf = [](const QString& place) {
+            return QStringLiteral(
+                       "SELECT COUNT(*) FROM Controllers_table c CROSS JOIN TighteningUnits_table u ON "
+                       "u.tUnint_cUniqueIdentifier=c.ctrl_uniqueIdentifier CROSS JOIN Result_table r INDEXED "
+                       "BY IDX_RESULT_VIEW_COUNT ON r.res_cUniqueIdentifier=c.ctrl_uniqueIdentifier AND "
+                       "r.res_tuID=u.tUnint_ID WHERE %1 AND r.res_type IN (1, 2, 3)")
+                .arg(place);
+        };
+        const auto placeOf = [](const QList<QVariant>& selection) {
+            static const char* const columns[] = {"c.ctrl_factory", "c.ctrl_assemblyLine", "c.ctrl_workingArea"};
+            QStringList terms;
+            for (int i = 0; i < selection.size() && i < 3; ++i)
+                terms << QLatin1String(columns[i]) + QLatin1Char('=') + benchSqlLiteral(selection.at(i));
+            return terms.join(QStringLiteral(" AND "));
+        };
+        // The count as the program wrote it before: every result of the place joined to its unit.
+        const auto formerCount = [](const ResultToolRowHybridFilterFactory::Statement& statement) {
+            QString text = statement.text;
+            const int from = text.indexOf(QLatin1String(" FROM ("));
+            const int join = text.indexOf(QLatin1String(" CROSS JOIN TighteningUnits_table"));
+            const int where = text.indexOf(QLatin1String(" WHERE (("));
+            if (from < 0 || join < 0 || where < 0)
+                return QString();
+            return text.left(from) + QStringLiteral(" FROM Result_table JOIN ") + text.mid(from + 6, join - from - 6)
+                   + QStringLiteral(" ON res_cUniqueIdentifier=ctrl_uniqueIdentifier JOIN TighteningUnits_table ON "
+                                    "tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier")
+                   + text.mid(where);
+        };
+        QList<PagesStatementFigure> figures;
+        const auto statementOf = [](int kind, const QList<QVariant>& selection,
+                                    const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool count) {
+            ResultToolRowHybridFilterFactory factory;
+            const QMap<Enum_ProfileColumn, Filter> made = makeFilters(filters);
+            for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+                factory.addFilter(it.key(), it.value());
+            factory.setBatchDecrementsShown(false);
+            return count ? factory.countStatement(kind, selection, false, QStringLiteral("res_resNum"), false)
+                         : factory.rowStatement(kind, selection, false, QStringLiteral("res_resNum"), false);
+        };
+        using Named = QPair<const char*, QList<QVariant>>;
+        for (const Named& place :
+             {Named("factory", factory), Named("line", controller.mid(0, 2)), Named("area", controller.mid(0, 3))}) {
+            PagesStatementFigure figure;
+            figure.name = QStringLiteral("count, ") + QLatin1String(place.first);
+            figure.program = statementOf(place.second.size() - 1, place.second, {}, true);
+            figure.best = unitsOf(placeOf(place.second));
+            figure.former = formerCount(figure.program);
+            figures << figure;
+        }
+        {
+            PagesStatementFigure figure;
+            figure.name = QStringLiteral("count, area, time of day (08:00 to 11:59:59)");
+            figure.program = statementOf(Kind::SELECTION_WORKING_AREA, controller.mid(0, 3),
+                                         {{PROFILE_COL_RESULT_TIME, morning}}, true);
+            figure.best = unitsOf(placeOf(controller.mid(0, 3)) + QStringLiteral(" AND ") + morningCondition);
+            figure.former = formerCount(figure.program);
+            figures << figure;
+        }
+        const QString toolCount = QStringLiteral(
+            "SELECT COUNT(*) FROM (SELECT DISTINCT t.tools_resGUIDFirstPart, t.tools_resGUIDSecondPart, "
+            "t.tools_resNum FROM Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE %1) AS t CROSS "
+            "JOIN Result_table r ON r.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
+            "r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND r.res_resNum=t.tools_resNum WHERE "
+            "r.res_type IN (1, 2, 3) AND EXISTS (SELECT 1 FROM Controllers_table WHERE "
+            "ctrl_uniqueIdentifier=r.res_cUniqueIdentifier) AND EXISTS (SELECT 1 FROM "
+            "TighteningUnits_table u WHERE u.tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND "
+            "u.tUnint_ID=r.res_tuID)");
+        for (const Named& selected : {Named("spindle", spindle), Named("tool", tool)}) {
+            PagesStatementFigure figure;
+            const bool isTool = selected.second.size() > 6;
+            figure.name = QStringLiteral("count, ") + QLatin1String(selected.first);
+            figure.program = statementOf(isTool ? Kind::SELECTION_TOOL : Kind::SELECTION_SPINDLE, selected.second, {},
+                                         true);
+            figure.best = toolCount.arg(isTool ? toolOnly : spindleRows);
+            // Before: the unit's results with a tool row of the spindle (and tool).
+            figure.former
+                = QStringLiteral(
+                      "SELECT COUNT(res_resNum) FROM Result_table JOIN (SELECT * FROM Controllers_table WHERE "
+                      "ctrl_uniqueIdentifier=:cid) ON res_cUniqueIdentifier=ctrl_uniqueIdentifier JOIN "
+                      "TighteningUnits_table ON tUnint_ID=res_tuID AND "
+                      "tUnint_cUniqueIdentifier=res_cUniqueIdentifier WHERE ((res_type = 1) OR (res_type = 2) "
+                      "OR (res_type = 3)) AND res_tuID=:tuID AND EXISTS (SELECT 1 FROM Tools_table WHERE "
+                      "+tools_cUniqueIdentifier=:cid AND +tools_tuID=:tuID AND +tools_spindleID=:spID%1 AND "
+                      "tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
+                      "AND tools_resNum=res_resNum)")
+                      .arg(isTool ? QStringLiteral(" AND +tools_spindleSerial=:toolSerial") : QString());
+            figures << figure;
+        }
+        const struct_FilterConfiguration night = pagesFilter(QVariantList{QTime(22, 0, 0), QTime(5, 59, 59)},
+                                                             ARG_TIME_INTERVAL);
+        {
+            PagesStatementFigure figure;
+            figure.name = QStringLiteral("first page, area, time of day 22:00 to 05:59:59");
+            figure.program = statementOf(Kind::SELECTION_WORKING_AREA, controller.mid(0, 3),
+                                         {{PROFILE_COL_RESULT_TIME, night}}, false);
+            // Nothing is both after 22:00 and before 06:00 of one day: the time index's empty range.
+            figure.best = QStringLiteral("SELECT res_resNum FROM Result_table INDEXED BY IDX_RESULT_TIME WHERE "
+                                         "time(res_date)>='22:00:00' AND time(res_date)<='05:59:59' LIMIT %1")
+                              .arg(pageSize);
+            figure.former = figure.program.text;
+            figure.former.replace(QStringLiteral("time(:BeginTime)<=time(:EndTime) AND "), QString());
+            figure.rows = pageSize;
+            figures << figure;
+        }
+        for (const PagesStatementFigure& figure : figures) {
+            std::printf("\n== %s\n  statement: %s\n  plan: %s\n  best statement: %s\n  its plan: %s\n  former: %s\n"
+                        "  its plan: %s\n",
+                        qPrintable(figure.name), qPrintable(figure.program.text),
+                        qPrintable(benchQueryPlan(db, figure.program.text, figure.program.binds())),
+                        qPrintable(figure.best), qPrintable(benchQueryPlan(db, figure.best, {})),
+                        qPrintable(figure.former),
+                        qPrintable(benchQueryPlan(db, figure.former, figure.program.binds())));
+            qint64 programFirst = -1, bestFirst = -1;
+            pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows, &programFirst);
+            pagesStatementSeconds(db, figure.best, {}, figure.rows, &bestFirst);
+            if (programFirst != bestFirst) {
+                std::fprintf(stderr, "  %s: the program gives %lld, the best statement %lld\n", qPrintable(figure.name),
+                             programFirst, bestFirst);
+                status = 1;
+            }
+            BenchFigure timed;
+            timed.name = figure.name;
+            BenchSide former;
+            for (int run = 0; run < runs; ++run) {
+                timed.program.add(pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows),
+                                  false);
+                timed.same.add(timed.program.seconds.back(), false);
+                timed.best.add(pagesStatementSeconds(db, figure.best, {}, figure.rows), false);
+                if (!figure.former.isEmpty())
+                    former.add(pagesStatementSeconds(db, figure.former, figure.program.binds(), figure.rows), false);
+            }
+            std::printf("  former statement %.3f s (median), program's %.3f s\n", former.median(),
+                        timed.program.median());
+            benchPrintFigure(timed);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_pages"));
+    Datas::deleteInstance();
+    Settings::deleteInstance();
+    return status;
+}

@@ -363,10 +363,9 @@ void ProfilePanel::showStoredProfiles()
 {
     QComboBox* list = ui->cBoSelectProfile;
     const QString remembered = list->currentText();
-    const int index = list->currentIndex() > 0 ? list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive)
-                                               : 0;
+    const bool wasProfile = list->currentIndex() > 0;
     fillProfileList();
-    const int stored = index > 0 ? list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    const int stored = wasProfile ? list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     if (stored > 0) {
         // The window still shows the profile as stored (it follows a change only once stored): the panel shows
         // it again too, quietly.

@@ -462,12 +462,32 @@ void FilterConfigPanel::storeFilterActive(bool bActive, int eColumn)
 void FilterConfigPanel::onSaveParameters()
 {
     const int id = ui->cBoProfile->currentData(Qt::UserRole).toInt();
-    if (Settings::getInstance()->updateFilter(id, itsConfigurations)) {
-        itsOwnChange = true;
-        emit filterSaved(id);
-        emit sendOKMsg(tr("DCT_MOT_FILTER_SAVED"));
-    } else {
-        emit sendErrorMsg(tr("DCT_MOT_SAVE_FAILS"));
+    ++itsSavesPending;
+    Settings::getInstance()->updateFilter(id, itsConfigurations, this, [this, id](bool stored) {
+        if (stored) {
+            itsOwnChange = true;
+            emit filterSaved(id);
+            emit sendOKMsg(tr("DCT_MOT_FILTER_SAVED"));
+        } else {
+            emit sendErrorMsg(tr("DCT_MOT_SAVE_FAILS"));
+        }
+        onSaveEnded(stored);
+    });
+}
+
+void FilterConfigPanel::onSaveEnded(bool stored)
+{
+    itsSaveRefused = itsSaveRefused || !stored;
+    if (--itsSavesPending > 0)
+        return;
+    if (itsSaveRefused) {
+        // A change the file refused is not kept on screen: the panel shows the profiles as the file holds them.
+        itsSaveRefused = false;
+        refreshProfileList();
+    }
+    if (itsApplyWaiting) {
+        itsApplyWaiting = false;
+        applyProfile(itsApplyWaitingId);
     }
 }
 
@@ -475,12 +495,29 @@ void FilterConfigPanel::onSaveParameters()
 
 void FilterConfigPanel::onApplyFilter()
 {
-    ui->cBoFilters->setCurrentIndex(0);
     APP_DEBUG(kFilterConfigPanelUnit, QString());
-    markProfileEntry(itsAppliedProfileId == -1 ? 0 : profileIndexOfId(itsAppliedProfileId), false);
     const int current = ui->cBoProfile->currentIndex();
-    itsAppliedProfileId = current > 0 ? ui->cBoProfile->itemData(current, Qt::UserRole).toInt() : -1;
-    markProfileEntry(current, true);
+    const int id = current > 0 ? ui->cBoProfile->itemData(current, Qt::UserRole).toInt() : -1;
+    // The window applies the profile as the file holds it: with a change of the panel still on its way, the
+    // profile is applied once every change had its outcome (and the panel shows the file again).
+    if (itsSavesPending > 0) {
+        itsApplyWaiting = true;
+        itsApplyWaitingId = id;
+        return;
+    }
+    applyProfile(id);
+}
+
+void FilterConfigPanel::applyProfile(int iProfileId)
+{
+    const int index = iProfileId == -1 ? 0 : profileIndexOfId(iProfileId);
+    // A profile deleted meanwhile is applied no more.
+    if (index < 0)
+        return;
+    ui->cBoFilters->setCurrentIndex(0);
+    markProfileEntry(itsAppliedProfileId == -1 ? 0 : profileIndexOfId(itsAppliedProfileId), false);
+    itsAppliedProfileId = iProfileId;
+    markProfileEntry(index, true);
     emit applyFilter(itsAppliedProfileId);
     for (int i = 1; i < ui->cBoFilters->count(); ++i) {
         if (ui->cBoFilters->itemData(i, kFilterConfigPanelActiveRole).toBool())
@@ -503,12 +540,13 @@ QString FilterConfigPanel::newProfileName() const
 
 void FilterConfigPanel::onNewProfile()
 {
-    ui->pBtnNew->setEnabled(ui->cBoProfile->count() < itsProfileLimit);
+    const QString name = newProfileName();
+    // Until the file gave the new profile its id, no profile is edited: a condition added meanwhile would go
+    // to the profile shown before.
+    ui->cBoProfile->setCurrentIndex(0);
+    ui->pBtnNew->setEnabled(false);
     ui->pBtnDeleteFilter->setEnabled(false);
-    ui->lEdtProfile->setText(newProfileName());
-    ui->lEdtProfile->show();
-    ui->cBoFilters->show();
-    ui->lblAddFilter->show();
+    ui->lEdtProfile->setText(name);
     resetFilter();
     itsConfigurations.clear();
     onCreate();
@@ -518,22 +556,25 @@ void FilterConfigPanel::onCreate()
 {
     Settings* settings = Settings::getInstance();
     const QString name = ui->lEdtProfile->text();
-    int id = -1;
     const int existing = ui->cBoProfile->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (existing > 0) {
-        id = ui->cBoProfile->itemData(existing, Qt::UserRole).toInt();
-        settings->deleteFilterProfile(id);
-    }
-    if (settings->createNewFilterProfile(name, id)) {
-        itsOwnChange = true;
-        emit filterSaved(id);
-        emit sendOKMsg(tr("DCT_MOT_FILTER_SAVED"));
-    } else {
-        emit sendErrorMsg(tr("DCT_MOT_SAVE_FAILS"));
-    }
-    refreshProfileList();
-    const int index = profileIndexOfId(id);
-    ui->cBoProfile->setCurrentIndex(index > 0 ? index : 0);
+    if (existing > 0)
+        settings->deleteFilterProfile(ui->cBoProfile->itemData(existing, Qt::UserRole).toInt());
+    ++itsSavesPending;
+    settings->createNewFilterProfile(name, this, [this](bool stored, int id) {
+        if (stored) {
+            itsOwnChange = true;
+            emit filterSaved(id);
+            emit sendOKMsg(tr("DCT_MOT_FILTER_SAVED"));
+            refreshProfileList();
+            const int index = profileIndexOfId(id);
+            ui->cBoProfile->setCurrentIndex(index > 0 ? index : 0);
+        } else {
+            emit sendErrorMsg(tr("DCT_MOT_SAVE_FAILS"));
+            // No entry stands for the profile the file refused.
+            ui->cBoProfile->setCurrentIndex(0);
+        }
+        onSaveEnded(stored);
+    });
 }
 
 void FilterConfigPanel::onProfileNameEditFinished()
@@ -557,14 +598,18 @@ void FilterConfigPanel::onProfileNameEditFinished()
 void FilterConfigPanel::onModifyName(QString profileName)
 {
     const int id = ui->cBoProfile->currentData(Qt::UserRole).toInt();
-    if (!Settings::getInstance()->updateFilterName(id, profileName)) {
-        emit sendErrorMsg(tr("DCT_MOT_SAVE_FAILS"));
-        return;
-    }
-    itsOwnChange = true;
-    emit filterRenamed(id);
-    emit sendOKMsg(tr("DCT_MOT_FILTER_SAVED"));
-    renameProfileItem(id, profileName);
+    ++itsSavesPending;
+    Settings::getInstance()->updateFilterName(id, profileName, this, [this, id, profileName](bool stored) {
+        if (stored) {
+            itsOwnChange = true;
+            emit filterRenamed(id);
+            emit sendOKMsg(tr("DCT_MOT_FILTER_SAVED"));
+            renameProfileItem(id, profileName);
+        } else {
+            emit sendErrorMsg(tr("DCT_MOT_SAVE_FAILS"));
+        }
+        onSaveEnded(stored);
+    });
 }
 
 void FilterConfigPanel::renameProfileItem(const int& iProfileId, const QString& profileName)
@@ -583,22 +628,34 @@ void FilterConfigPanel::onDeleteProfile()
     if (index <= 0)
         return;
     const int id = ui->cBoProfile->itemData(index, Qt::UserRole).toInt();
-    if (!Settings::getInstance()->deleteFilterProfile(id)) {
-        emit sendErrorMsg(tr("DCT_MOT_PROFILE_NOT_DELETED"));
-        return;
+    ++itsSavesPending;
+    Settings::getInstance()->deleteFilterProfile(id, this, [this, id](bool stored) {
+        if (stored)
+            removeDeletedProfile(id);
+        else
+            emit sendErrorMsg(tr("DCT_MOT_PROFILE_NOT_DELETED"));
+        onSaveEnded(stored);
+    });
+}
+
+void FilterConfigPanel::removeDeletedProfile(int iProfileId)
+{
+    const int index = profileIndexOfId(iProfileId);
+    if (index > 0) {
+        ui->pBtnNew->setEnabled(true);
+        const bool wasApplied = ui->cBoProfile->itemData(index, kFilterConfigPanelMarkRole).toBool();
+        if (wasApplied)
+            applyNoFilter();
+        // The no-filter entry first, so that removing the entry selects and loads no other profile on the way.
+        if (index == ui->cBoProfile->currentIndex())
+            ui->cBoProfile->setCurrentIndex(0);
+        removeProfileEntry(index);
+        // The window's results were filtered by the profile that is gone: they are shown without a filter.
+        if (wasApplied)
+            emit applyFilter(-1);
     }
-    ui->pBtnNew->setEnabled(true);
-    const bool wasApplied = ui->cBoProfile->itemData(index, kFilterConfigPanelMarkRole).toBool();
-    if (wasApplied)
-        applyNoFilter();
-    // The no-filter entry first, so that removing the entry selects and loads no other profile on the way.
-    ui->cBoProfile->setCurrentIndex(0);
-    removeProfileEntry(index);
-    // The window's results were filtered by the profile that is gone: they are shown without a filter.
-    if (wasApplied)
-        emit applyFilter(-1);
     itsOwnChange = true;
-    emit filterDeleted(id);
+    emit filterDeleted(iProfileId);
     emit sendOKMsg(tr("DCT_MOT_PROFILE_DELETED"));
 }
 

@@ -2,7 +2,10 @@
 // of a window. It lists the stored profiles (entry 0: no filter), creates, renames and deletes them, shows one
 // configuration widget per column of the profile being edited (the columns offered are the panel's catalogue,
 // filled once by fillFilterList), stores every change of the profile through Settings at once and asks its
-// window to apply a profile with applyFilter(id) (-1: no filter). Panels of different windows keep in step
+// window to apply a profile with applyFilter(id) (-1: no filter). A change is told saved or refused when the
+// file answered; the window never waits for it. A refused change is not kept on screen (the panel shows the
+// profiles as the file holds them again), and Apply waits for the changes on their way, so that the window
+// applies what the panel shows. Panels of different windows keep in step
 // through the settings signals filterSaved, filterDeleted and filterRenamedSaved, each ignoring its own echo.
 // Loop thread only.
 #pragma once
@@ -100,6 +103,13 @@ private:
     int filterIndexOfColumn(int column) const;
     // Entry 0 becomes the marked one and no filter is applied.
     void applyNoFilter();
+    // Marks the profile (-1: the no-filter entry) and asks the window to apply it.
+    void applyProfile(int iProfileId);
+    // One change of the panel had its outcome; the last of them shows the file again when one was refused and
+    // runs the Apply that waited.
+    void onSaveEnded(bool stored);
+    // The entry of a profile whose deletion the file took goes.
+    void removeDeletedProfile(int iProfileId);
 
     FilterConfigPanelForm* ui = nullptr;
     int itsAppliedProfileId = -1;
@@ -108,4 +118,10 @@ private:
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> itsConfigurations;
     QMap<int, FilterConfigInterface*> itsWidgets;
     bool itsOwnChange = false;
+    // The changes sent to the file and not answered yet, whether one of them was refused, and the Apply that
+    // waits for them (with the profile it was asked for).
+    int itsSavesPending = 0;
+    bool itsSaveRefused = false;
+    bool itsApplyWaiting = false;
+    int itsApplyWaitingId = -1;
 };

@@ -286,36 +286,66 @@ void ProfilePanel::onProfileChanged(int index)
 
 void ProfilePanel::onSaveProfile(bool bIsNew, bool renamed)
 {
-    bAcceptNotifications = false;
     APP_DEBUG(kProfilePanelUnit, QString());
     QComboBox* list = ui->cBoSelectProfile;
     const QString newName = ui->lEdtProfile->text();
     const QString oldName = list->currentText();
     currentProfile.dtLastModifDate = QDateTime::currentDateTime();
+    const sCustomViewProfile profile = currentProfile;
+    const bool adding = bAddingProfile;
+    const auto stored = [this, renamed, adding, oldName, newName, profile](bool saved) {
+        onProfileStored(saved, renamed, adding, oldName, newName, profile);
+    };
 
     Settings* settings = Settings::getInstance();
-    bool saved = false;
+    ++iSavesPending;
     if (renamed)
-        saved = settings->renameCustomViewProfile(oldName, newName, currentProfile);
+        settings->renameCustomViewProfile(oldName, newName, profile, this, stored);
     else if (!bIsNew) {
         // An edit keeps the default mark where it is: the default profile stays the default.
         QString defaultName;
         settings->CustomViewprofiles(defaultName);
-        saved = settings->updateCustomViewProfile(newName, !defaultName.isEmpty() && defaultName == newName,
-                                                  currentProfile);
+        settings->updateCustomViewProfile(newName, !defaultName.isEmpty() && defaultName == newName, profile, this,
+                                          stored);
     } else
-        saved = settings->saveCustomViewProfile(newName, false, currentProfile);
+        settings->saveCustomViewProfile(newName, false, profile, this, stored);
+}
+
+void ProfilePanel::onProfileStored(bool saved, bool renamed, bool adding, const QString& oldName,
+                                   const QString& newName, const sCustomViewProfile& profile)
+{
+    --iSavesPending;
+    bSaveRefused = bSaveRefused || !saved;
+    const bool accepting = bAcceptNotifications;
+    bAcceptNotifications = false;
     if (!saved) {
         emit sendErrorMsg(tr("DCT_MOT_ERROR"));
-        bAcceptNotifications = true;
-        return;
+    } else if (iSavesPending > 0) {
+        // A later change is on its way: the other windows hear of this one, the list waits for the last.
+        if (renamed)
+            emit profileRenamedSaved(oldName, newName);
+        else
+            emit profileSaved(newName);
+    } else if (!bSaveRefused) {
+        showSavedProfile(renamed, adding, oldName, newName, profile);
     }
+    if (iSavesPending == 0 && bSaveRefused) {
+        // What the file refused is not kept on screen: the list and the profile shown are the file's again.
+        bSaveRefused = false;
+        showStoredProfiles();
+    }
+    bAcceptNotifications = accepting;
+}
 
+void ProfilePanel::showSavedProfile(bool renamed, bool adding, const QString& oldName, const QString& newName,
+                                    const sCustomViewProfile& profile)
+{
+    QComboBox* list = ui->cBoSelectProfile;
     fillProfileList();
     bIgnoreIndexChange = true;
     list->setCurrentIndex(list->findText(newName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     bIgnoreIndexChange = false;
-    emit changeProfile(newName, currentProfile);
+    emit changeProfile(newName, profile);
 
     int selected = list->currentIndex();
     if (renamed) {
@@ -325,9 +355,39 @@ void ProfilePanel::onSaveProfile(bool bIsNew, bool renamed)
         selected = onCustomViewProfileSaved(newName);
         emit profileSaved(newName);
     }
-    emit sendOKMsg(bAddingProfile ? tr("DCT_MOT_PROFILE_ADDED") : tr("DCT_MOT_PROFILE_UPDATED"));
+    emit sendOKMsg(adding ? tr("DCT_MOT_PROFILE_ADDED") : tr("DCT_MOT_PROFILE_UPDATED"));
     list->setCurrentIndex(selected);
-    bAcceptNotifications = true;
+}
+
+void ProfilePanel::showStoredProfiles()
+{
+    QComboBox* list = ui->cBoSelectProfile;
+    const QString remembered = list->currentText();
+    const bool wasProfile = list->currentIndex() > 0;
+    fillProfileList();
+    const int stored = wasProfile ? list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (stored > 0) {
+        // The window still shows the profile as stored (it follows a change only once stored): the panel shows
+        // it again too, quietly.
+        bIgnoreIndexChange = true;
+        list->setCurrentIndex(stored);
+        bIgnoreIndexChange = false;
+        onLoadProfile(remembered);
+        ui->lEdtProfile->setText(remembered);
+        enableListButtons();
+    } else {
+        bIgnoreIndexChange = true;
+        list->setCurrentIndex(0);
+        bIgnoreIndexChange = false;
+        onProfileChanged(0);
+    }
+}
+
+bool ProfilePanel::acceptsNotifications() const
+{
+    // The echo of the panel's own changes, and the news of others while the panel's are on their way (the
+    // panel shows the list again when its last change had its outcome).
+    return bAcceptNotifications && iSavesPending == 0;
 }
 
 int ProfilePanel::onCustomViewProfileSaved(QString profile)
@@ -398,14 +458,24 @@ void ProfilePanel::onProfileNameEditFinished()
 void ProfilePanel::onDeleteProfileClicked()
 {
     const QString name = ui->cBoSelectProfile->currentText();
-    bAcceptNotifications = false;
-    if (Settings::getInstance()->deleteCustomViewProfile(name)) {
-        onCustomViewProfileDeleted(name);
-        emit sendOKMsg(tr("DCT_MOT_PROFILE_DELETED"));
-    } else {
-        emit sendErrorMsg(tr("DCT_MOT_ERROR"));
-    }
-    bAcceptNotifications = true;
+    ++iSavesPending;
+    Settings::getInstance()->deleteCustomViewProfile(name, this, [this, name](bool saved) {
+        --iSavesPending;
+        const bool accepting = bAcceptNotifications;
+        bAcceptNotifications = false;
+        if (saved) {
+            onCustomViewProfileDeleted(name);
+            emit sendOKMsg(tr("DCT_MOT_PROFILE_DELETED"));
+        } else {
+            emit sendErrorMsg(tr("DCT_MOT_ERROR"));
+            bSaveRefused = true;
+        }
+        if (iSavesPending == 0 && bSaveRefused) {
+            bSaveRefused = false;
+            showStoredProfiles();
+        }
+        bAcceptNotifications = accepting;
+    });
 }
 
 void ProfilePanel::onCustomViewProfileDeleted(QString profile)
@@ -457,7 +527,7 @@ bool ProfilePanel::profileInForce() const
 
 void ProfilePanel::onProfileAdded()
 {
-    if (!bAcceptNotifications)
+    if (!acceptsNotifications())
         return;
     bAcceptNotifications = false;
     const QString remembered = ui->cBoSelectProfile->currentText();
@@ -469,7 +539,7 @@ void ProfilePanel::onProfileAdded()
 
 void ProfilePanel::updateProfilesFromRename(QString oldName, QString newName)
 {
-    if (!bAcceptNotifications)
+    if (!acceptsNotifications())
         return;
     bAcceptNotifications = false;
     QString remembered = ui->cBoSelectProfile->currentText();
@@ -483,7 +553,7 @@ void ProfilePanel::updateProfilesFromRename(QString oldName, QString newName)
 
 void ProfilePanel::onProfileDeleted(QString sProfile)
 {
-    if (!bAcceptNotifications)
+    if (!acceptsNotifications())
         return;
     bAcceptNotifications = false;
     const bool wasCurrent = ui->cBoSelectProfile->currentIndex() > 0;
@@ -501,7 +571,7 @@ void ProfilePanel::onProfileDeleted(QString sProfile)
 
 void ProfilePanel::updateProfile(QString sProfile)
 {
-    if (!bAcceptNotifications)
+    if (!acceptsNotifications())
         return;
     bAcceptNotifications = false;
     if (ui->cBoSelectProfile->currentIndex() > 0 && ui->cBoSelectProfile->currentText() == sProfile) {

@@ -1,6 +1,9 @@
 // ProfilePanel: the side panel of a result window with which the user chooses, creates, renames and deletes
 // custom view profiles and edits the shown columns, steps and monitoring values of one. Every change is written
-// at once through Settings; whenever the profile in force changes the panel emits changeProfile. Several panels
+// at once through Settings and told stored or refused when the file answered (the window never waits for it);
+// the window follows a change only once it is stored, and a refused one is not kept on screen (the panel shows
+// the profiles as the file holds them again). Whenever the profile in force changes the panel emits
+// changeProfile. Several panels
 // (one per window) keep in step through the settings' profile signals, each ignoring the echo of its own
 // change. The panel also holds the attribute check-box views of the tightening and assembly-process results and
 // relays their header changes.
@@ -91,6 +94,15 @@ private:
     QCheckBox* box(const char* name) const;
     // Sets a box without running the option handlers.
     void setQuietly(QAbstractButton* button, bool checked);
+    // The file's answer to a change of the panel (the profile as it was sent).
+    void onProfileStored(bool saved, bool renamed, bool adding, const QString& oldName, const QString& newName,
+                         const sCustomViewProfile& profile);
+    // The list and the window follow a change the file took.
+    void showSavedProfile(bool renamed, bool adding, const QString& oldName, const QString& newName,
+                          const sCustomViewProfile& profile);
+    // The list and the profile shown as the file holds them, after a refused change.
+    void showStoredProfiles();
+    bool acceptsNotifications() const;
     void enableListButtons();
 
     ProfilePanelForm* ui = nullptr;
@@ -101,6 +113,9 @@ private:
     bool bLoadingProfile = false;
     bool bIgnoreIndexChange = false;
     bool bAcceptNotifications = true;
+    // The changes sent to the file and not answered yet, and whether one of them was refused.
+    int iSavesPending = 0;
+    bool bSaveRefused = false;
     int iLastProfileIndex = 0;
 };
 

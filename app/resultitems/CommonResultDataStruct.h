@@ -32,7 +32,8 @@ struct CommonResultDataStruct {
     QString tightCodes[kTightCodeCount];
     QString unitName;
     QString controllerSerial;
-    int apId = 0;
+    // The assembly process's number (unsigned 32-bit; -1 where a reader has none).
+    qint64 apId = 0;
     // The PSet that ran; -1 for a result of no PSet.
     int cycleId = -1;
     // The result number, unsigned 32-bit as the controllers and tools give it.
@@ -41,8 +42,9 @@ struct CommonResultDataStruct {
     QString resultGuidFirstPart;
     QString resultGuidSecondPart;
     int tuId = 0;
-    int batchCount = 0;
-    int batchSize = 0;
+    // The batch counter and size, unsigned 32-bit.
+    quint32 batchCount = 0;
+    quint32 batchSize = 0;
     qint8 generalStatus = 0;
     // The kind of the result's action result (1 tightening, 2 loosening, 3 batch increment, 4 batch decrement,
     // 5 batch abort, 6 batch reset, 0 none).

@@ -18,7 +18,7 @@ struct ResultDataStruct {
     int spindle = 0;
     QString unitName;
     quint32 resNum = 0; // unsigned 32-bit, as stored
-    int apId = -1;
+    qint64 apId = -1; // the assembly process's number (unsigned 32-bit), or -1
     QString freeText;
     QString psetGuid;
     int cycleId = 0;

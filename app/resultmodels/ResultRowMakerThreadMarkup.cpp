@@ -187,9 +187,9 @@ void ResultRowMakerThread::fillCommonData(Result& result, const QSqlRecord& row)
         date = date.toLocalTime();
     m_commonData.date = date.date();
     m_commonData.time = date.time();
-    m_commonData.apId = static_cast<int>(result.getUiIdAP());
-    m_commonData.batchCount = static_cast<int>(result.getUiBatchCount());
-    m_commonData.batchSize = static_cast<int>(result.getUiBatchSize());
+    m_commonData.apId = result.getUiIdAP();
+    m_commonData.batchCount = result.getUiBatchCount();
+    m_commonData.batchSize = result.getUiBatchSize();
     m_commonData.cycleId = -1;
     m_commonData.resNum = row.value(QStringLiteral("res_resNum")).toUInt();
     m_commonData.resultGuidFirstPart = row.value(QStringLiteral("res_GUIDFirstPart")).toString();

@@ -132,7 +132,7 @@ void FilteredAPResultsTableLoader::loadResult(Reply& reply)
     data.tuId = row.value(QStringLiteral("res_tuID")).toInt();
     data.unitName = text("tUnint_name");
     data.resNum = row.value(QStringLiteral("res_resNum")).toUInt();
-    data.apId = static_cast<int>(row.value(QStringLiteral("res_apNum")).toUInt());
+    data.apId = row.value(QStringLiteral("res_apNum")).toUInt();
     data.freeText = reply.request.apName;
     // The PSet by its stored halves; the text form when the row keeps one.
     data.psetGuidFirstPart = StoredGuid::half(row.value(QStringLiteral("res_psetGUIDFirstPart")));

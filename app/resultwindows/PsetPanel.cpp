@@ -184,7 +184,7 @@ void PsetPanel::setPsetVersion(const QString& version)
     applyRow(m_pUi->tWdgSecond, PsetPanelForm::RowPsetVersion, PsetPanelRules::shownText(version, true));
 }
 
-void PsetPanel::setAssemblyProcess(const int& apNumber)
+void PsetPanel::setAssemblyProcess(qint64 apNumber)
 {
     applyRow(m_pUi->tWdgSecond, PsetPanelForm::RowAssemblyProcess, PsetPanelRules::assemblyProcessRow(apNumber));
 }
@@ -194,7 +194,7 @@ void PsetPanel::setAssemblyProcessName(const QString& name)
     applyRow(m_pUi->tWdgSecond, PsetPanelForm::RowAssemblyProcessName, PsetPanelRules::shownText(name, true));
 }
 
-void PsetPanel::setBatchCount(const int& count, const int& size)
+void PsetPanel::setBatchCount(quint32 count, quint32 size)
 {
     applyRow(m_pUi->tWdgSecond, PsetPanelForm::RowBatchCount, PsetPanelRules::batchRow(count, size));
 }

@@ -50,9 +50,9 @@ public:
     void setPset(const int& psetNumber);
     void setPsetName(const QString& name);
     void setPsetVersion(const QString& version);
-    void setAssemblyProcess(const int& apNumber);
+    void setAssemblyProcess(qint64 apNumber);
     void setAssemblyProcessName(const QString& name);
-    void setBatchCount(const int& count, const int& size);
+    void setBatchCount(quint32 count, quint32 size);
     // One row per value, its label (with the identifier icon) before it; the table is shown only with rows.
     void setIdentifiers(const QStringList& values, const QStringList& labels);
     // 25 pixels a row of the longest table (shown rows), plus 40.

@@ -27,19 +27,19 @@ RowState psetRow(int psetNumber)
     return {true, QString::number(psetNumber)};
 }
 
-RowState assemblyProcessRow(int apNumber)
+RowState assemblyProcessRow(qint64 apNumber)
 {
     if (apNumber < 1)
         return {false, hiddenText()};
     return {true, QString::number(apNumber)};
 }
 
-RowState batchRow(int count, int size)
+RowState batchRow(quint32 count, quint32 size)
 {
     return shownText(batchCountText(count, size), true);
 }
 
-QString batchCountText(int count, int size)
+QString batchCountText(quint32 count, quint32 size)
 {
     if (size != 0)
         return QStringLiteral("%1/%2").arg(count).arg(size);

@@ -25,11 +25,11 @@ RowState shownText(const QString& text, bool bShow);
 // The PSet number: negative hides the row with "---"; 0 and above are shown.
 RowState psetRow(int psetNumber);
 // The assembly-process number: below 1 hides the row with "---".
-RowState assemblyProcessRow(int apNumber);
+RowState assemblyProcessRow(qint64 apNumber);
 // The batch text (batchCountText), hidden with "---" when it is empty.
-RowState batchRow(int count, int size);
+RowState batchRow(quint32 count, quint32 size);
 // "count/size" when size is not 0, the count alone when only the count is not 0, empty when both are 0.
-QString batchCountText(int count, int size);
+QString batchCountText(quint32 count, quint32 size);
 // The unit's name, or its number in decimal when the name is empty or a single blank. The caller hides the row
 // (text unchanged) for a negative number.
 QString tighteningUnitText(int unitNumber, const QString& unitName);

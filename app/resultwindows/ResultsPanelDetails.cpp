@@ -96,9 +96,10 @@ void ResultsPanel::onSelectFromTreeResults(QModelIndexList selected, QModelIndex
     pset->setPsetVersion(text("Pset_version"));
     pset->setPsetName(text("Pset_name"));
     // The process's number too: the row would otherwise keep what an earlier selection put there.
-    pset->setAssemblyProcess(integer("ap_num"));
+    pset->setAssemblyProcess(result->data(QStringLiteral("ap_num")).toLongLong());
     pset->setAssemblyProcessName(text("ap_name"));
-    pset->setBatchCount(integer("NB_batch"), integer("Batch_size"));
+    pset->setBatchCount(result->data(QStringLiteral("NB_batch")).toUInt(),
+                        result->data(QStringLiteral("Batch_size")).toUInt());
     pset->setDateTime(ResultsPanelRules::treeEndTime(result->data(QStringLiteral("time_end"))));
     pset->setResultNumber(result->data(QStringLiteral("Result_num")).toUInt(), integer("General_status") == 1, false);
     pset->setCableSerial(QString(), true);

@@ -155,4 +155,6 @@ void OldSettingsCopy::copyViewProfiles(QSqlQuery* query, Settings* settings)
     }
     for (const Row& row : rows)
         settings->saveCustomViewProfile(row.name, false, row.profile);
+    // The start-up reads the profiles taken over before any window exists.
+    settings->flushWrites();
 }

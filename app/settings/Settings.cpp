@@ -164,6 +164,7 @@ Settings::Settings()
 Settings::~Settings()
 {
     // Every change queued so far reaches the file before the object goes.
+    flushWrites();
     m_writer.reset();
     const bool registered = m_dataBase.isValid();
     if (registered && m_dataBase.isOpen())
@@ -350,8 +351,12 @@ void Settings::load()
 
 void Settings::flushWrites()
 {
-    if (m_writer)
+    if (!m_writer)
+        return;
+    // An outcome starts the next profile change, which queues its write in turn.
+    do
         m_writer->flush();
+    while (m_profileChangeRunning || !m_profileChanges.empty());
 }
 
 void Settings::readCachedTables()

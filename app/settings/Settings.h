@@ -4,8 +4,8 @@
 // profile and filter editors' signals to every window. The object is the truth: every read is answered from
 // memory, and a change is made in it at once and queued to its SettingsWriter, which stores the changes in
 // their order off the GUI thread; the end of the object waits for them. A change of a view or filter profile is
-// the user's own save and is told stored or not: it waits for its write (the file gives a new filter its id) and
-// is made in memory only when the file took it. Its static operations
+// the user's own save and is told stored or not, on the GUI thread once its write ran (the file gives a new filter
+// its id): it is made in memory only when the file took it, and no window waits for it. Its static operations
 // create the file from its template and bring an older schema forward; they need no object.
 // Loop thread only: created, loaded and changed on the GUI thread; its connection is used by no other thread.
 #pragma once
@@ -25,6 +25,8 @@
 #include <QVariant>
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 
 class GenericDataBase;
@@ -110,21 +112,33 @@ public:
     void setLastLoadedIsDefaultDB();
     QString getLastLoadedDB();
 
+    // A profile change is the user's save: it returns at once, and its outcome comes on the GUI thread once the
+    // file took the change (true) or refused it, never before; the object holds the change only from then on.
+    // Changes run one after the other in the order made, each built from the profiles as the file holds them
+    // when its turn comes. An outcome is not called once its context object is gone.
+    using Saved = std::function<void(bool stored)>;
+    // A new filter profile's outcome, with the id the file gave it.
+    using Created = std::function<void(bool stored, int id)>;
+
     // Custom view profiles.
     bool profileExist(const QString& name) const;
     bool loadProfile(const QString& name, sCustomViewProfile& profile);
-    bool saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile);
-    bool updateCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile);
-    bool renameCustomViewProfile(const QString& oldName, const QString& newName, const sCustomViewProfile& profile);
-    bool deleteCustomViewProfile(const QString& name);
+    void saveCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+                               QObject* context = nullptr, Saved saved = Saved());
+    void updateCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+                                 QObject* context = nullptr, Saved saved = Saved());
+    void renameCustomViewProfile(const QString& oldName, const QString& newName, const sCustomViewProfile& profile,
+                                 QObject* context = nullptr, Saved saved = Saved());
+    void deleteCustomViewProfile(const QString& name, QObject* context = nullptr, Saved saved = Saved());
     QStringList CustomViewprofiles(QString& defaultName);
     QStringList CustomViewprofiles(QString& defaultName, QList<QDateTime>& dates);
 
     // Filter profiles.
-    bool createNewFilterProfile(const QString& name, int& id);
-    bool updateFilterName(const int& id, const QString& newName);
-    bool deleteFilterProfile(const int& id);
-    bool updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions);
+    void createNewFilterProfile(const QString& name, QObject* context = nullptr, Created created = Created());
+    void updateFilterName(int id, const QString& newName, QObject* context = nullptr, Saved saved = Saved());
+    void deleteFilterProfile(int id, QObject* context = nullptr, Saved saved = Saved());
+    void updateFilter(int id, const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions,
+                      QObject* context = nullptr, Saved saved = Saved());
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> loadFilterProfile(const int& id) const;
     QMap<QString, int> filterProfiles() const;
 
@@ -145,7 +159,8 @@ public:
     // Opens the settings database (made from the template when missing) and reads every setting; the writes of
     // the loading itself are in the file when it returns.
     virtual void load();
-    // Waits until every change made so far is in the file.
+    // Waits until every change made so far is in the file and its outcome was called (the start-up and the end
+    // only: a window never waits for the file).
     void flushWrites();
 
 public slots:
@@ -217,12 +232,24 @@ private:
     // True when it replaced a profile of the name.
     bool addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
                         SettingsWriter::Statements& statements);
-    // Stores the statements of a profile change in one transaction and waits for it; false without a writer or
-    // when the file refused it.
-    bool storeNow(const SettingsWriter::Statements& statements, qlonglong* insertedId = nullptr);
-    // Stores the statements of a view profile change made in memory from before; when the file refuses them
-    // the profiles are put back as they were.
-    bool storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements);
+    // What a profile change does with the file's answer (and the id its last insert got), before the change
+    // after it starts.
+    using ChangeStored = std::function<void(bool stored, qlonglong insertedId)>;
+    // Queues a change; it starts when the changes before it had their outcomes.
+    void queueProfileChange(std::function<void()> change);
+    void startNextProfileChange();
+    // Ends the running change: stores statements in one transaction (none: refuses the change) and calls stored
+    // with the file's answer on the GUI thread.
+    void storeProfileChange(const SettingsWriter::Statements& statements, ChangeStored stored);
+    // The running change of view profiles: the statements built from the profiles of the file, which change in
+    // memory only when the file took them.
+    void storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements,
+                           std::function<void()> emitStored, Saved saved);
+    // What tells the windows that the profile of the name is gone once the file took the change (nothing for the
+    // empty name).
+    std::function<void()> deletedNotice(const QString& name);
+    static Saved guarded(QObject* context, Saved saved);
+    static Created guarded(QObject* context, Created created);
     // The default mark moves to the first remaining profile (by name, as the file orders its texts).
     void passDefaultMark(SettingsWriter::Statements& statements);
     // Sets or clears the default mark of every row of one custom view profile (the name is a copy: it may be
@@ -254,6 +281,9 @@ private:
     QList<StoredViewProfile> m_viewProfiles;
     QMap<int, QString> m_filterProfiles;
     QMap<int, QList<StoredCondition>> m_filterConditions;
+    // The profile changes waiting for their turn, and whether one is running.
+    std::deque<std::function<void()>> m_profileChanges;
+    bool m_profileChangeRunning = false;
 
     static Settings* s_instance;
 };

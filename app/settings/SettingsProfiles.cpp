@@ -1,11 +1,14 @@
 // The custom view profiles and the filter profiles of Settings: read once at load, kept in memory and
-// answered from there. A change is the user's save and waits for its outcome: its statements go to the writer in
+// answered from there. A change is the user's save and is told its outcome: its statements go to the writer in
 // one transaction, and the change stands in memory only when the file took them (a new filter's id is the one
-// the file gives its row), so that no change is reported saved before it is.
+// the file gives its row), so that no change is reported saved before it is. The changes run one at a time, in
+// the order made, and nobody waits for them.
 #include "settings/Settings.h"
 
 #include "settings/SettingsSql.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -233,34 +236,107 @@ bool Settings::loadProfile(const QString& name, sCustomViewProfile& profile)
     return true;
 }
 
-bool Settings::storeNow(const SettingsWriter::Statements& statements, qlonglong* insertedId)
+Settings::Saved Settings::guarded(QObject* context, Saved saved)
 {
-    return m_writer && m_writer->postAndWait(SettingsWriter::transaction(statements, insertedId));
+    if (!saved)
+        return [](bool) {};
+    if (!context)
+        return saved;
+    QPointer<QObject> alive(context);
+    return [alive, saved](bool stored) {
+        if (alive)
+            saved(stored);
+    };
 }
 
-bool Settings::storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements)
+Settings::Created Settings::guarded(QObject* context, Created created)
 {
-    if (storeNow(statements))
-        return true;
-    // The file keeps what it had, and so does the object.
+    if (!created)
+        return [](bool, int) {};
+    if (!context)
+        return created;
+    QPointer<QObject> alive(context);
+    return [alive, created](bool stored, int id) {
+        if (alive)
+            created(stored, id);
+    };
+}
+
+void Settings::queueProfileChange(std::function<void()> change)
+{
+    m_profileChanges.push_back(std::move(change));
+    if (!m_profileChangeRunning)
+        startNextProfileChange();
+}
+
+void Settings::startNextProfileChange()
+{
+    if (m_profileChanges.empty())
+        return;
+    std::function<void()> change = std::move(m_profileChanges.front());
+    m_profileChanges.pop_front();
+    m_profileChangeRunning = true;
+    change();
+}
+
+void Settings::storeProfileChange(const SettingsWriter::Statements& statements, ChangeStored stored)
+{
+    auto insertedId = std::make_shared<qlonglong>(0);
+    SettingsWriter::Outcome outcome = [this, stored = std::move(stored), insertedId](bool done) {
+        // The change is over before its caller hears of it: a change the caller makes then waits its turn.
+        m_profileChangeRunning = false;
+        stored(done, *insertedId);
+        if (!m_profileChangeRunning)
+            startNextProfileChange();
+    };
+    if (!m_writer) {
+        // No file to store in: refused, on a later turn as any outcome.
+        QMetaObject::invokeMethod(
+            this, [outcome] { outcome(false); }, Qt::QueuedConnection);
+        return;
+    }
+    // A change refused before its statements goes through the writer too, so that its outcome keeps its turn.
+    if (statements.isEmpty())
+        m_writer->post([](QSqlDatabase&) { return false; }, std::move(outcome));
+    else
+        m_writer->post(SettingsWriter::transaction(statements, insertedId), std::move(outcome));
+}
+
+void Settings::storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements,
+                                 std::function<void()> emitStored, Saved saved)
+{
+    // The profiles in memory stay those of the file until it took the change.
+    QList<StoredViewProfile> after = m_viewProfiles;
     m_viewProfiles = before;
-    return false;
+    storeProfileChange(statements, [this, after, emitStored, saved](bool stored, qlonglong) {
+        if (stored) {
+            m_viewProfiles = after;
+            if (emitStored)
+                emitStored();
+        }
+        saved(stored);
+    });
 }
 
-bool Settings::saveCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
+std::function<void()> Settings::deletedNotice(const QString& name)
 {
-    if (!m_writer)
-        return false;
-    // Saving over a name deletes the old row first: both go in one transaction, so a failed insert keeps the
-    // profile that was there.
-    const QList<StoredViewProfile> before = m_viewProfiles;
-    SettingsWriter::Statements statements;
-    const bool replaced = addViewProfile(name, isDefault, profile, statements);
-    if (!storeViewProfiles(before, statements))
-        return false;
-    if (replaced)
-        emit profileDeleted(name);
-    return true;
+    return [this, name] {
+        if (!name.isEmpty())
+            emit profileDeleted(name);
+    };
+}
+
+void Settings::saveCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+                                     QObject* context, Saved saved)
+{
+    queueProfileChange([this, name, isDefault, profile, saved = guarded(context, std::move(saved))] {
+        // Saving over a name deletes the old row first: both go in one transaction, so a failed insert keeps the
+        // profile that was there.
+        const QList<StoredViewProfile> before = m_viewProfiles;
+        SettingsWriter::Statements statements;
+        const bool replaced = addViewProfile(name, isDefault, profile, statements);
+        storeViewProfiles(before, statements, deletedNotice(replaced ? name : QString()), saved);
+    });
 }
 
 bool Settings::addViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
@@ -291,31 +367,30 @@ bool Settings::addViewProfile(const QString& name, bool isDefault, const sCustom
     return replaced;
 }
 
-bool Settings::updateCustomViewProfile(const QString& name, const bool& isDefault, const sCustomViewProfile& profile)
+void Settings::updateCustomViewProfile(const QString& name, bool isDefault, const sCustomViewProfile& profile,
+                                       QObject* context, Saved saved)
 {
-    if (!m_writer)
-        return false;
-    const QList<StoredViewProfile> before = m_viewProfiles;
-    SettingsWriter::Statements statements;
-    const auto holder = std::find_if(m_viewProfiles.cbegin(), m_viewProfiles.cend(),
-                                     [](const StoredViewProfile& stored) { return stored.isDefault; });
-    if (holder != m_viewProfiles.cend() && isDefault)
-        setDefaultMark(holder->name, false, statements);
-    // Every row of the name, none for a name without a row.
-    for (StoredViewProfile& stored : m_viewProfiles) {
-        if (stored.name != name)
-            continue;
-        copyStored(profile, stored.profile);
-        stored.isDefault = isDefault;
-    }
-    SettingsWriter::Bindings bindings = profileBindings(profile);
-    bindings << qMakePair(QStringLiteral(":default"), QVariant(isDefault))
-             << qMakePair(QStringLiteral(":profile"), QVariant(name));
-    statements << SettingsWriter::Statement{updateStatement(), bindings};
-    if (!storeViewProfiles(before, statements))
-        return false;
-    emit profileUpdated(name);
-    return true;
+    queueProfileChange([this, name, isDefault, profile, saved = guarded(context, std::move(saved))] {
+        const QList<StoredViewProfile> before = m_viewProfiles;
+        SettingsWriter::Statements statements;
+        const auto holder = std::find_if(m_viewProfiles.cbegin(), m_viewProfiles.cend(),
+                                         [](const StoredViewProfile& stored) { return stored.isDefault; });
+        if (holder != m_viewProfiles.cend() && isDefault)
+            setDefaultMark(holder->name, false, statements);
+        // Every row of the name, none for a name without a row.
+        for (StoredViewProfile& stored : m_viewProfiles) {
+            if (stored.name != name)
+                continue;
+            copyStored(profile, stored.profile);
+            stored.isDefault = isDefault;
+        }
+        SettingsWriter::Bindings bindings = profileBindings(profile);
+        bindings << qMakePair(QStringLiteral(":default"), QVariant(isDefault))
+                 << qMakePair(QStringLiteral(":profile"), QVariant(name));
+        statements << SettingsWriter::Statement{updateStatement(), bindings};
+        storeViewProfiles(
+            before, statements, [this, name] { emit profileUpdated(name); }, saved);
+    });
 }
 
 bool Settings::viewProfileIsDefault(const QString& name) const
@@ -358,35 +433,28 @@ void Settings::removeViewProfile(const QString& name, SettingsWriter::Statements
         passDefaultMark(statements);
 }
 
-bool Settings::renameCustomViewProfile(const QString& oldName, const QString& newName,
-                                       const sCustomViewProfile& profile)
+void Settings::renameCustomViewProfile(const QString& oldName, const QString& newName,
+                                       const sCustomViewProfile& profile, QObject* context, Saved saved)
 {
-    if (!m_writer)
-        return false;
-    // The delete and the save go in one transaction: a failed save keeps the profile under its old name.
-    const QList<StoredViewProfile> before = m_viewProfiles;
-    const bool wasDefault = viewProfileIsDefault(oldName);
-    SettingsWriter::Statements statements;
-    removeViewProfile(oldName, statements);
-    const bool replaced = addViewProfile(newName, wasDefault, profile, statements);
-    if (!storeViewProfiles(before, statements))
-        return false;
-    if (replaced)
-        emit profileDeleted(newName);
-    return true;
+    queueProfileChange([this, oldName, newName, profile, saved = guarded(context, std::move(saved))] {
+        // The delete and the save go in one transaction: a failed save keeps the profile under its old name.
+        const QList<StoredViewProfile> before = m_viewProfiles;
+        const bool wasDefault = viewProfileIsDefault(oldName);
+        SettingsWriter::Statements statements;
+        removeViewProfile(oldName, statements);
+        const bool replaced = addViewProfile(newName, wasDefault, profile, statements);
+        storeViewProfiles(before, statements, deletedNotice(replaced ? newName : QString()), saved);
+    });
 }
 
-bool Settings::deleteCustomViewProfile(const QString& name)
+void Settings::deleteCustomViewProfile(const QString& name, QObject* context, Saved saved)
 {
-    if (!m_writer)
-        return false;
-    const QList<StoredViewProfile> before = m_viewProfiles;
-    SettingsWriter::Statements statements;
-    removeViewProfile(name, statements);
-    if (!storeViewProfiles(before, statements))
-        return false;
-    emit profileDeleted(name);
-    return true;
+    queueProfileChange([this, name, saved = guarded(context, std::move(saved))] {
+        const QList<StoredViewProfile> before = m_viewProfiles;
+        SettingsWriter::Statements statements;
+        removeViewProfile(name, statements);
+        storeViewProfiles(before, statements, deletedNotice(name), saved);
+    });
 }
 
 QStringList Settings::CustomViewprofiles(QString& defaultName)
@@ -507,76 +575,95 @@ QVariant asStoredText(const QVariant& value)
 
 } // namespace
 
-bool Settings::createNewFilterProfile(const QString& name, int& id)
+void Settings::createNewFilterProfile(const QString& name, QObject* context, Created created)
 {
-    // The file gives the id within the insert's own write: another writer of the file never gets the same one.
-    qlonglong newId = 0;
-    if (!storeNow({{QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"),
-                    {{QStringLiteral(":name"), name}}}},
-                  &newId))
-        return false;
-    id = static_cast<int>(newId);
-    m_filterProfiles.insert(id, name);
-    return true;
+    queueProfileChange([this, name, created = guarded(context, std::move(created))] {
+        // The file gives the id within the insert's own write: another writer of the file never gets the same one.
+        storeProfileChange({{QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"),
+                             {{QStringLiteral(":name"), name}}}},
+                           [this, name, created](bool stored, qlonglong newId) {
+                               const int id = stored ? static_cast<int>(newId) : -1;
+                               if (stored)
+                                   m_filterProfiles.insert(id, name);
+                               created(stored, id);
+                           });
+    });
 }
 
-bool Settings::updateFilterName(const int& id, const QString& newName)
+void Settings::updateFilterName(int id, const QString& newName, QObject* context, Saved saved)
 {
-    if (!storeNow(
+    queueProfileChange([this, id, newName, saved = guarded(context, std::move(saved))] {
+        storeProfileChange(
             {{QStringLiteral("UPDATE FilterProfile_table SET FilterProfile_name=:newName WHERE FilterProfile_id=:id"),
-              {{QStringLiteral(":newName"), newName}, {QStringLiteral(":id"), id}}}}))
-        return false;
-    const auto profile = m_filterProfiles.find(id);
-    if (profile != m_filterProfiles.end())
-        *profile = newName;
-    return true;
+              {{QStringLiteral(":newName"), newName}, {QStringLiteral(":id"), id}}}},
+            [this, id, newName, saved](bool stored, qlonglong) {
+                const auto profile = m_filterProfiles.find(id);
+                if (stored && profile != m_filterProfiles.end())
+                    *profile = newName;
+                saved(stored);
+            });
+    });
 }
 
-bool Settings::deleteFilterProfile(const int& id)
+void Settings::deleteFilterProfile(int id, QObject* context, Saved saved)
 {
-    // The conditions go first, so that no condition is left without its profile.
-    if (!storeNow({{QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}},
-                   {QStringLiteral("DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"),
-                    {{QStringLiteral(":id"), id}}}}))
-        return false;
-    m_filterConditions.remove(id);
-    m_filterProfiles.remove(id);
-    emit filterRemoved(id);
-    return true;
+    queueProfileChange([this, id, saved = guarded(context, std::move(saved))] {
+        // The conditions go first, so that no condition is left without its profile.
+        storeProfileChange(
+            {{QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}},
+             {QStringLiteral("DELETE FROM FilterProfile_table WHERE FilterProfile_id=:id"),
+              {{QStringLiteral(":id"), id}}}},
+            [this, id, saved](bool stored, qlonglong) {
+                if (stored) {
+                    m_filterConditions.remove(id);
+                    m_filterProfiles.remove(id);
+                    emit filterRemoved(id);
+                }
+                saved(stored);
+            });
+    });
 }
 
-bool Settings::updateFilter(const int& id, QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions)
+void Settings::updateFilter(int id, const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& conditions,
+                            QObject* context, Saved saved)
 {
-    // A condition belongs to a stored profile (foreign key): one for another id is refused, and nothing changes.
-    if (!m_writer || (!conditions.isEmpty() && !m_filterProfiles.contains(id)))
-        return false;
-    SettingsWriter::Statements statements{
-        {QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}}};
-    QList<StoredCondition> stored;
-    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
-        QVariant first;
-        QVariant second;
-        storedValues(it.key(), it.value().value, first, second);
-        const int column = static_cast<int>(it.key());
-        const int valuesType = static_cast<int>(it.value().valuesType);
-        const int applyType = static_cast<int>(it.value().applyType);
-        stored << StoredCondition{column, valuesType, applyType, asStoredText(first), asStoredText(second)};
-        statements << SettingsWriter::Statement{
-            QStringLiteral("INSERT INTO Filter_table VALUES(:Id, :Column, :Type, :apply, :value1, :value2)"),
-            {{QStringLiteral(":Id"), id},
-             {QStringLiteral(":Column"), column},
-             {QStringLiteral(":Type"), valuesType},
-             {QStringLiteral(":apply"), applyType},
-             {QStringLiteral(":value1"), first},
-             {QStringLiteral(":value2"), second}}};
-    }
-    if (!storeNow(statements))
-        return false;
-    if (stored.isEmpty())
-        m_filterConditions.remove(id);
-    else
-        m_filterConditions.insert(id, stored);
-    return true;
+    queueProfileChange([this, id, conditions, saved = guarded(context, std::move(saved))] {
+        // A condition belongs to a stored profile (foreign key): one for another id is refused, and nothing
+        // changes.
+        if (!conditions.isEmpty() && !m_filterProfiles.contains(id)) {
+            storeProfileChange({}, [saved](bool, qlonglong) { saved(false); });
+            return;
+        }
+        SettingsWriter::Statements statements{
+            {QStringLiteral("DELETE FROM Filter_table WHERE Filter_Id=:id"), {{QStringLiteral(":id"), id}}}};
+        QList<StoredCondition> kept;
+        for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
+            QVariant first;
+            QVariant second;
+            storedValues(it.key(), it.value().value, first, second);
+            const int column = static_cast<int>(it.key());
+            const int valuesType = static_cast<int>(it.value().valuesType);
+            const int applyType = static_cast<int>(it.value().applyType);
+            kept << StoredCondition{column, valuesType, applyType, asStoredText(first), asStoredText(second)};
+            statements << SettingsWriter::Statement{
+                QStringLiteral("INSERT INTO Filter_table VALUES(:Id, :Column, :Type, :apply, :value1, :value2)"),
+                {{QStringLiteral(":Id"), id},
+                 {QStringLiteral(":Column"), column},
+                 {QStringLiteral(":Type"), valuesType},
+                 {QStringLiteral(":apply"), applyType},
+                 {QStringLiteral(":value1"), first},
+                 {QStringLiteral(":value2"), second}}};
+        }
+        storeProfileChange(statements, [this, id, kept, saved](bool stored, qlonglong) {
+            if (stored) {
+                if (kept.isEmpty())
+                    m_filterConditions.remove(id);
+                else
+                    m_filterConditions.insert(id, kept);
+            }
+            saved(stored);
+        });
+    });
 }
 
 QMap<Enum_ProfileColumn, struct_FilterConfiguration> Settings::loadFilterProfile(const int& id) const

@@ -76,7 +76,7 @@ void SettingsWriter::postTransaction(const Statements& statements, Outcome outco
     post(transaction(statements), std::move(outcome));
 }
 
-SettingsWriter::Write SettingsWriter::transaction(const Statements& statements, qlonglong* insertedId)
+SettingsWriter::Write SettingsWriter::transaction(const Statements& statements, std::shared_ptr<qlonglong> insertedId)
 {
     return [statements, insertedId](QSqlDatabase& db) {
         TransactionGuard transaction(
@@ -100,14 +100,6 @@ SettingsWriter::Write SettingsWriter::transaction(const Statements& statements, 
             *insertedId = lastId;
         return true;
     };
-}
-
-bool SettingsWriter::postAndWait(Write write)
-{
-    bool stored = false;
-    post(std::move(write), [&stored](bool result) { stored = result; });
-    flush();
-    return stored;
 }
 
 void SettingsWriter::flush()

@@ -2,10 +2,10 @@
 // once; a thread of the writer's own runs them in the order they were queued, on its own connection to the
 // file. flush() waits until every queued write ran, and the writer flushes before it ends, so that nothing
 // queued is lost when the program closes. A write may carry an outcome, called with its result on the thread
-// that owns the writer (on its next event-loop turn, or within flush()). A change the user waits on to be told
-// whether it was stored is queued with postAndWait(): its caller runs no statement, but waits for the write (and
-// every write queued before it), up to the connection's busy time-out when another connection holds the file.
-// Owner's thread only: post(), postAndWait(), flush() and the outcomes; the writes run on the writer's own thread.
+// that owns the writer (on its next event-loop turn, or within flush()): a change the user is told stored or
+// refused hears it there, and its caller never waits for the file (another program may hold it for the whole
+// busy time-out).
+// Owner's thread only: post(), flush() and the outcomes; the writes run on the writer's own thread.
 #pragma once
 
 #include <QList>
@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -51,11 +52,9 @@ public:
     // Statements that stand or fall together, in one transaction: the first that fails is logged and undoes
     // them all.
     void postTransaction(const Statements& statements, Outcome outcome = Outcome());
-    // Queues write, waits until it ran and gives its result.
-    bool postAndWait(Write write);
     // The write of statements in one transaction; with insertedId, the row id of the last statement's insert is
-    // written there once the transaction is stored (it is read after the write ran: postAndWait).
-    static Write transaction(const Statements& statements, qlonglong* insertedId = nullptr);
+    // written there once the transaction is stored (the write's outcome reads it).
+    static Write transaction(const Statements& statements, std::shared_ptr<qlonglong> insertedId = nullptr);
     // Waits until every write queued so far ran, then delivers their outcomes.
     void flush();
 

@@ -28,9 +28,10 @@
 #include "BenchList.h"
 #include "GuiThreadStatements.h"
 #include "MillionResultsFile.h"
-#include "StallMeter.h"
 #include "RecordingAsker.h"
+#include "SavedProfiles.h"
 #include "SimulatedControllerAnswers.h"
+#include "StallMeter.h"
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/ControllersTree.h"
@@ -387,13 +388,13 @@ int savedFilterProfile()
 {
     int id = -1;
     Settings* settings = Settings::getInstance();
-    if (!settings->createNewFilterProfile(QStringLiteral("NOK only"), id))
+    if (!apptest::createNewFilterProfile(settings, QStringLiteral("NOK only"), id))
         return -1;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     struct_FilterConfiguration nok;
     nok.value = -1;
     conditions.insert(PROFILE_COL_RESULT_STATUS, nok);
-    settings->updateFilter(id, conditions);
+    apptest::updateFilter(settings, id, conditions);
     emit settings->filterSaved(id);
     return id;
 }

@@ -33,7 +33,13 @@ struct FilterRowsFixture {
         qputenv("KELVO_DATA_DIR", folder.path().toUtf8());
         settings = Settings::getInstance();
         settings->load();
-        if (!settings->createNewFilterProfile(QStringLiteral("fuzz"), profile))
+        bool created = false;
+        settings->createNewFilterProfile(QStringLiteral("fuzz"), nullptr, [this, &created](bool stored, int id) {
+            created = stored;
+            profile = id;
+        });
+        settings->flushWrites();
+        if (!created)
             std::abort();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(Settings::dataBasePath());

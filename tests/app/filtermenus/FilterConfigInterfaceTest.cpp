@@ -24,6 +24,7 @@
 
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +264,8 @@ TEST(FilterConfigInterface, ConfigurationsStoredInAProfileReadBackEqual)
     apptest::LoadedSettings settings;
     for (const bool edit : {false, true}) {
         int id = -1;
-        ASSERT_TRUE(settings->createNewFilterProfile(edit ? QStringLiteral("edited") : QStringLiteral("new"), id));
+        ASSERT_TRUE(
+            apptest::createNewFilterProfile(settings, edit ? QStringLiteral("edited") : QStringLiteral("new"), id));
         QMap<Enum_ProfileColumn, struct_FilterConfiguration> profile;
         std::map<int, QString> shown;
         std::vector<std::unique_ptr<FilterConfigInterface>> widgets;
@@ -274,7 +276,7 @@ TEST(FilterConfigInterface, ConfigurationsStoredInAProfileReadBackEqual)
             profile.insert(kind.column, widgets.back()->configuration());
             shown[kind.column] = shownState(widgets.back().get());
         }
-        ASSERT_TRUE(settings->updateFilter(id, profile));
+        ASSERT_TRUE(apptest::updateFilter(settings, id, profile));
         const QMap<Enum_ProfileColumn, struct_FilterConfiguration> loaded = settings->loadFilterProfile(id);
         ASSERT_EQ(loaded.keys(), profile.keys());
         for (const Kind& kind : kinds()) {

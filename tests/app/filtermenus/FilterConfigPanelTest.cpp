@@ -114,10 +114,17 @@ int entryOf(const FilterConfigPanel& panel, int column)
     return -1;
 }
 
-// The user picks the column in the list of filters to add.
+// The file's answer to every change the panels sent, delivered as the event loop would deliver it.
+void answered()
+{
+    Settings::getInstance()->flushWrites();
+}
+
+// The user picks the column in the list of filters to add; the file answers.
 void pick(FilterConfigPanel& panel, int column)
 {
     panel.form()->cBoFilters->setCurrentIndex(entryOf(panel, column));
+    answered();
 }
 
 void selectProfile(FilterConfigPanel& panel, const QString& name)
@@ -178,12 +185,13 @@ FilterConfigInterface* widgetOf(const FilterConfigPanel& panel, int column)
     return panel.configWidgets().value(column, nullptr);
 }
 
-// The user clicks the check box in the widget's group bar.
+// The user clicks the check box in the widget's group bar; the file answers.
 void clickActive(FilterConfigInterface* widget)
 {
     auto* bar = widget->findChild<GroupBar*>(QStringLiteral("groupBar"));
     ASSERT_NE(bar, nullptr);
     bar->form()->chBxActive->click();
+    answered();
 }
 
 QString barTitle(FilterConfigInterface* widget)
@@ -514,6 +522,7 @@ TEST(FilterConfigPanelProfiles, NewProposesFreeNamesUpToTheLimitAndDeletingFrees
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(panel.form()->pBtnNew->isEnabled()) << i;
         panel.form()->pBtnNew->click();
+        answered();
     }
     EXPECT_FALSE(panel.form()->pBtnNew->isEnabled()) << "ten entries, the no-filter entry included";
     EXPECT_EQ(
@@ -532,10 +541,12 @@ TEST(FilterConfigPanelProfiles, NewProposesFreeNamesUpToTheLimitAndDeletingFrees
     const int third = idOf(panel, QStringLiteral("DCT_MOT_FILTER_3"));
     recorder.all.clear();
     panel.form()->pBtnDeleteFilter->click();
+    answered();
     EXPECT_EQ(recorder.all, (QStringList{"deleted:" + QString::number(third), "ok:DCT_MOT_PROFILE_DELETED"}));
     EXPECT_TRUE(panel.form()->pBtnNew->isEnabled());
     EXPECT_EQ(panel.currentProfileIndex(), 0);
     panel.form()->pBtnNew->click();
+    answered();
     EXPECT_EQ(panel.currentProfileName(), QStringLiteral("DCT_MOT_FILTER_3")) << "the first free name again";
     EXPECT_NE(idOf(panel, QStringLiteral("DCT_MOT_FILTER_3")), third);
     EXPECT_FALSE(panel.form()->pBtnNew->isEnabled());
@@ -558,6 +569,7 @@ TEST(FilterConfigPanelProfiles, CreatingOverAnExistingNameReplacesThatProfile)
     PanelRecorder otherRecorder(other);
     panel.form()->lEdtProfile->setText(QStringLiteral("p"));
     panel.onCreate();
+    answered();
     // The applied profile is gone in both windows: they show their results without a filter.
     for (FilterConfigPanel* p : {&panel, &other}) {
         EXPECT_EQ(markedNames(*p), QStringList{"DCT_MOT_NO_FILTER"});
@@ -613,10 +625,13 @@ TEST(FilterConfigPanelProfiles, ComposedProfileIsStoredAtEveryChange)
 
     // Values reported by the widgets.
     emit widgetOf(panel, 6)->sg_filterValueChanged(configurationOf(QStringLiteral("S1"), ARG_TEXT), 6);
+    answered();
     emit widgetOf(panel, 1)->sg_filterValueChanged(
         configurationOf(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)}, ARG_DATE_INTERVAL), 1);
+    answered();
     emit widgetOf(panel, 52)->sg_filterValueChanged(
         configurationOf(QVariantList{-1.5, 2.0}, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP), 52);
+    answered();
     EXPECT_EQ(storedRows(settings, 7), (QVariantList{"1 4 0 5/3/2024|7/3/2024", "6 3 0 S1|", "52 2 1 -1.5|2.0"}));
 
     // Switched off: the column leaves the stored profile, its widget stays until the profile is applied.
@@ -773,6 +788,7 @@ TEST(FilterConfigPanelProfiles, RenameStoresOnlyAFreeNonEmptyName)
         recorder.all.clear();
         panel.form()->lEdtProfile->setText(row.typed);
         panel.onProfileNameEditFinished();
+        answered();
         EXPECT_EQ(recorder.all, row.emitted) << row.typed.toStdString();
         EXPECT_EQ(panel.form()->lEdtProfile->text(), row.typed) << "the typed text stays";
     }
@@ -810,6 +826,7 @@ TEST(FilterConfigPanelProfiles, DeletingTheAppliedProfileAppliesNoFilterInEveryW
 
     selectProfile(panel, QStringLiteral("A"));
     panel.form()->pBtnDeleteFilter->click();
+    answered();
     EXPECT_EQ(recorder.all, (QStringList{"apply:-1", "deleted:1", "ok:DCT_MOT_PROFILE_DELETED"}));
     EXPECT_EQ(markedNames(panel), QStringList{"DCT_MOT_NO_FILTER"});
     EXPECT_EQ(panel.activeFilterId(), -1);
@@ -829,6 +846,7 @@ TEST(FilterConfigPanelProfiles, DeletingTheAppliedProfileAppliesNoFilterInEveryW
     recorder.all.clear();
     selectProfile(panel, QStringLiteral("B"));
     panel.form()->pBtnDeleteFilter->click();
+    answered();
     EXPECT_EQ(recorder.all, (QStringList{"deleted:2", "ok:DCT_MOT_PROFILE_DELETED"}));
     EXPECT_EQ(markedNames(panel), QStringList{"DCT_MOT_NO_FILTER"});
 }
@@ -864,11 +882,13 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 
     // A new profile reaches the other lists; a rename sorts them again.
     sender.form()->pBtnNew->click();
+    answered();
     EXPECT_EQ(profileNames(sameProfile), (QStringList{"DCT_MOT_NO_FILTER", "A", "B", "DCT_MOT_FILTER"}));
     EXPECT_EQ(sameProfile.currentProfileName(), QStringLiteral("A")) << "the current profile stays";
     EXPECT_EQ(widgetOrder(sameProfile), QList<int>{31});
     sender.form()->lEdtProfile->setText(QStringLiteral("0 first"));
     sender.onProfileNameEditFinished();
+    answered();
     EXPECT_EQ(profileNames(otherProfile), (QStringList{"DCT_MOT_NO_FILTER", "0 first", "A", "B"}));
     EXPECT_EQ(otherProfile.currentProfileName(), QStringLiteral("B"));
     EXPECT_EQ(profileNames(sender), (QStringList{"DCT_MOT_NO_FILTER", "A", "B", "0 first"}));
@@ -877,7 +897,8 @@ TEST(FilterConfigPanelInStep, OtherPanelsFollowEachChangeAndTheSenderIgnoresItsE
 // ---- Failures of the store -----------------------------------------------------------------------------------
 
 // A store the file refuses is undone there whole and told to the user, not reported saved: the file and the
-// settings keep the profile's stored conditions, the panel keeps the user's change, and no other panel is told.
+// settings keep the profile's stored conditions, the panel shows them again (not the change the file refused, which
+// Apply would not apply), and no other panel is told.
 TEST(FilterConfigPanelFailures, AStoreTheFileRefusesIsToldKeepsItsRowsAndTheNextNotificationIsHandled)
 {
     ensureApplication();
@@ -899,8 +920,9 @@ TEST(FilterConfigPanelFailures, AStoreTheFileRefusesIsToldKeepsItsRowsAndTheNext
     EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
     EXPECT_EQ(saved.count(), 0);
     EXPECT_EQ(storedRows(settings, 1), QVariantList{"6 3 0 F|"});
-    EXPECT_NE(widgetOf(failing, 31), nullptr) << "the user's change stays in the panel";
-    EXPECT_TRUE(failing.configurations().contains(PROFILE_COL_INFORMATION));
+    EXPECT_EQ(widgetOrder(failing), QList<int>{6}) << "the panel shows the profile as the file holds it";
+    EXPECT_FALSE(failing.configurations().contains(PROFILE_COL_INFORMATION));
+    EXPECT_TRUE(entryIsFree(failing, entryOf(failing, 31)));
 
     // The other panel stores a change: the failing panel, not waiting for an echo, loads the stored profile.
     pick(other, 7);
@@ -935,14 +957,16 @@ TEST(FilterConfigPanelFailures, CreateRenameAndDeleteTheFileRefusesAreToldAndLea
     selectProfile(panel, QStringLiteral("kept"));
     panel.form()->lEdtProfile->setText(QStringLiteral("renamed"));
     panel.onProfileNameEditFinished();
+    answered();
     EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
     EXPECT_EQ(panel.currentProfileName(), QStringLiteral("kept"));
-    EXPECT_EQ(panel.form()->lEdtProfile->text(), QStringLiteral("renamed")) << "the typed name stays";
+    EXPECT_EQ(panel.form()->lEdtProfile->text(), QStringLiteral("kept")) << "the stored name is shown again";
     EXPECT_EQ(other.currentProfileName(), QStringLiteral("kept"));
     EXPECT_EQ(settings.select(names), QVariantList{"1 kept"});
 
     recorder.all.clear();
     panel.form()->pBtnDeleteFilter->click();
+    answered();
     EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_PROFILE_NOT_DELETED"});
     EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "kept"}));
     EXPECT_EQ(panel.currentProfileName(), QStringLiteral("kept"));
@@ -951,6 +975,7 @@ TEST(FilterConfigPanelFailures, CreateRenameAndDeleteTheFileRefusesAreToldAndLea
     recorder.all.clear();
     panel.form()->lEdtProfile->setText(QStringLiteral("bad"));
     panel.onCreate();
+    answered();
     EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
     EXPECT_EQ(profileNames(panel), (QStringList{"DCT_MOT_NO_FILTER", "kept"}));
     EXPECT_EQ(panel.currentProfileIndex(), 0);
@@ -970,6 +995,7 @@ TEST(FilterConfigPanelFailures, ANewFilterTheLockedFileRefusesIsToldAndMadeAgain
     {
         const apptest::HeldFileLock lock(settings.file(), apptest::HeldFileLock::Exclusive);
         panel.form()->pBtnNew->click();
+        answered();
     }
     EXPECT_EQ(recorder.all, QStringList{"error:DCT_MOT_SAVE_FAILS"});
     EXPECT_EQ(profileNames(panel), QStringList{"DCT_MOT_NO_FILTER"});
@@ -977,6 +1003,7 @@ TEST(FilterConfigPanelFailures, ANewFilterTheLockedFileRefusesIsToldAndMadeAgain
 
     recorder.all.clear();
     panel.form()->pBtnNew->click();
+    answered();
     EXPECT_EQ(recorder.all, (QStringList{"saved:1", "ok:DCT_MOT_FILTER_SAVED"}));
     Settings::deleteInstance();
     Settings::getInstance()->load();

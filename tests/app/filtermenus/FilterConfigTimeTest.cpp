@@ -8,6 +8,7 @@
 
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +62,10 @@ TEST(FilterConfigTime, NewConfigurationStoredKeepsTheResultsItShows)
     FilterConfigTime added(PROFILE_COL_RESULT_TIME, nullptr);
 
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("times"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("times"), id));
     for (FilterConfigTime* w : {&widget, &added}) {
         QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters{{w->column(), w->configuration()}};
-        ASSERT_TRUE(settings->updateFilter(id, filters));
+        ASSERT_TRUE(apptest::updateFilter(settings, id, filters));
         const struct_FilterConfiguration loaded = settings->loadFilterProfile(id).value(PROFILE_COL_RESULT_TIME);
         EXPECT_EQ(loaded.value, w->configuration().value);
         EXPECT_EQ(loaded.applyType, FILTER_APPLY_RESULT);

@@ -8,6 +8,7 @@
 
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +161,8 @@ TEST(FilterConfigTrend, StoredConfigurationReadsBackEqual)
     filters.insert(torque.column(), torque.configuration());
     filters.insert(pulse.column(), pulse.configuration());
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("trends"), id));
-    ASSERT_TRUE(settings->updateFilter(id, filters));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("trends"), id));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, filters));
     EXPECT_EQ(
         settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType"
                                        " || '|' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE "

@@ -6,6 +6,7 @@
 #include "FilterMenuIcons.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -261,13 +262,13 @@ TEST(FilterControllerType, SavedChoiceStoredAndReadBackRestoresIt)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("types"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("types"), id));
     for (int i = 0; i < FilterControllerType::choices().size(); ++i) {
         FilterControllerType menu(PROFILE_COL_CONTROLLER_TYPE, nullptr);
         menu.form()->typeButton(i)->click();
         bool active = false;
         QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_CONTROLLER_TYPE, menu.save(active)}};
-        ASSERT_TRUE(settings->updateFilter(id, stored));
+        ASSERT_TRUE(apptest::updateFilter(settings, id, stored));
         EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table WHERE Filter_Id=%1").arg(id)),
                   QVariantList{QString::number(FilterControllerType::choices().at(i).code)});
         const QMap<Enum_ProfileColumn, struct_FilterConfiguration> loaded = settings->loadFilterProfile(id);

@@ -6,6 +6,7 @@
 
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -505,8 +506,8 @@ TEST_F(FilterDateTest, SavedIntervalThroughTheSettingsFileGivesTheSameCondition)
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions{{PROFILE_COL_RESULT_DATE, menu.save(active)}};
     ASSERT_TRUE(active);
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("February"), id));
-    ASSERT_TRUE(settings->updateFilter(id, conditions));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("February"), id));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, conditions));
     EXPECT_EQ(settings.select(
                   QString("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "
                           "Filter_Value1 || '|' || Filter_Value2 FROM Filter_table WHERE Filter_Id=%1")

@@ -12,6 +12,7 @@
 
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include "utils/TorqueUnit.h"
 
@@ -248,8 +249,8 @@ TEST(FilterFloatConfig, StoredConfigurationReadsBackEqual)
     for (FilterFloatConfig* widget : std::initializer_list<FilterFloatConfig*>{&angle, &rate, &offset})
         filters.insert(widget->column(), widget->configuration());
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("intervals"), id));
-    ASSERT_TRUE(settings->updateFilter(id, filters));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("intervals"), id));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, filters));
 
     EXPECT_EQ(
         settings.select(QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType"

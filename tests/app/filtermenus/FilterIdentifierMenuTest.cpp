@@ -3,10 +3,11 @@
 #include "filtermenus/FilterIdentifierMenu.h"
 #include "filtermenus/FilterIdentifierMenuForm.h"
 
-#include "FilterDescription.h"
 #include "ContextTranslator.h"
+#include "FilterDescription.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,7 @@ TEST(FilterIdentifierMenu, StoredTextComesBackToTheSameCondition)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("texts"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("texts"), id));
     const QString text = QStringLiteral("Line 'B' %_");
     FilterIdentifierMenu menu(PROFILE_COL_ASSEMBLY_LINE, nullptr);
     SignalRecorder applied(&menu);
@@ -262,7 +263,7 @@ TEST(FilterIdentifierMenu, StoredTextComesBackToTheSameCondition)
     menu.onApply();
     bool active = false;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_ASSEMBLY_LINE, menu.save(active)}};
-    ASSERT_TRUE(settings->updateFilter(id, stored));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, stored));
     EXPECT_EQ(
         settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
                                        "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table")),

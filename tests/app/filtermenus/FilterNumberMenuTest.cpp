@@ -4,10 +4,11 @@
 #include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/FilterNumberMenuForm.h"
 
-#include "FilterDescription.h"
 #include "ContextTranslator.h"
+#include "FilterDescription.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include "widgets/HelpButton.h"
 
@@ -428,7 +429,7 @@ TEST(FilterNumberMenu, StoredEntriesComeBackToTheSameCondition)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("numbers"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("numbers"), id));
     struct Row {
         Enum_ProfileColumn column;
         int offset;
@@ -450,7 +451,7 @@ TEST(FilterNumberMenu, StoredEntriesComeBackToTheSameCondition)
         ASSERT_TRUE(active);
         applied[row.column] = describe(recorder.lastFilter());
     }
-    ASSERT_TRUE(settings->updateFilter(id, stored));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, stored));
     EXPECT_EQ(settings.select(
                   QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
                                  "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table ORDER BY rowid")),

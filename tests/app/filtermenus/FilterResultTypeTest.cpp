@@ -4,10 +4,11 @@
 #include "filtermenus/FilterResultType.h"
 #include "filtermenus/FilterResultTypeForm.h"
 
-#include "FilterDescription.h"
 #include "ContextTranslator.h"
+#include "FilterDescription.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST(FilterResultType, StoredMaskComesBackToTheSameCondition)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("types"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("types"), id));
     FilterResultType menu(PROFILE_COL_RESULT_TYPE, nullptr);
     menu.resetFilter(false);
     menu.form()->cBxTightening->click();
@@ -212,7 +213,7 @@ TEST(FilterResultType, StoredMaskComesBackToTheSameCondition)
     bool active = false;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_RESULT_TYPE, menu.save(active)}};
     ASSERT_TRUE(active);
-    ASSERT_TRUE(settings->updateFilter(id, stored));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, stored));
     EXPECT_EQ(
         settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
                                        "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table")),

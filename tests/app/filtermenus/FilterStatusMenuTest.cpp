@@ -6,6 +6,7 @@
 #include "FilterMenuIcons.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +276,7 @@ TEST(FilterStatusMenu, SavedChoiceStoredAndReadBackRestoresIt)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("status"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("status"), id));
     FilterStatusMenu step(PROFILE_COL_STEP_STATUS, nullptr);
     step.onShowNOK();
     FilterStatusMenu result(PROFILE_COL_RESULT_STATUS, nullptr);
@@ -283,7 +284,7 @@ TEST(FilterStatusMenu, SavedChoiceStoredAndReadBackRestoresIt)
     bool active = false;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_STEP_STATUS, step.save(active)},
                                                                 {PROFILE_COL_RESULT_STATUS, result.save(active)}};
-    ASSERT_TRUE(settings->updateFilter(id, stored));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, stored));
     EXPECT_EQ(
         settings.select(
             QStringLiteral("SELECT Filter_Column_Id || '|' || Filter_ValuesType || '|' || Filter_ApplyType || '|' || "

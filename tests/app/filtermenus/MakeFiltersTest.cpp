@@ -15,6 +15,7 @@
 
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST(MakeFilters, AStoredProfileReadBackMakesTheSameConditions)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("night shift"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("night shift"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> configurations{
         {PROFILE_COL_RESULT_DATE, stored(QVariantList{QDate(2026, 1, 2), QDate(2026, 2, 3)})},
         {PROFILE_COL_RESULT_TIME, stored(QVariantList{QTime(22, 0), QTime(23, 59, 59)})},
@@ -127,7 +128,7 @@ TEST(MakeFilters, AStoredProfileReadBackMakesTheSameConditions)
         {PROFILE_COL_CONTROLLER_TYPE, stored(-1)},
         {PROFILE_COL_FACTORY, stored(QStringLiteral("North"))},
     };
-    ASSERT_TRUE(settings->updateFilter(id, configurations));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, configurations));
     const QMap<Enum_ProfileColumn, Filter> expected = makeFilters(configurations);
     const QMap<Enum_ProfileColumn, Filter> readBack = makeFilters(settings->loadFilterProfile(id));
     ASSERT_EQ(readBack.keys(), expected.keys());

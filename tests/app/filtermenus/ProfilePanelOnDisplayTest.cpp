@@ -8,6 +8,7 @@
 #include "DesktopSession.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include "database/Datas.h"
 
@@ -62,8 +63,9 @@ TEST(ProfilePanelOnDisplayChild, StoredProfileAndGeneralPage)
         line.bShowTightCodes[0] = line.bShowTightCodes[1] = true;
         for (int i = 0; i < 6; ++i)
             line.bShowValues[i] = true;
-        ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("Line 3 audit"), false, line));
-        ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("Night shift"), false, sCustomViewProfile()));
+        ASSERT_TRUE(apptest::saveCustomViewProfile(settings, QStringLiteral("Line 3 audit"), false, line));
+        ASSERT_TRUE(
+            apptest::saveCustomViewProfile(settings, QStringLiteral("Night shift"), false, sCustomViewProfile()));
 
         ProfilePanel panel;
         panel.setWindowTitle(QStringLiteral("View profiles"));

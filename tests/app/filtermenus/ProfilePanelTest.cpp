@@ -10,6 +10,7 @@
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
 #include "RecordingAsker.h"
+#include "SavedProfiles.h"
 
 #include "database/Datas.h"
 #include "widgets/AppContext.h"
@@ -75,6 +76,12 @@ private:
 };
 
 // The texts as the panel shows them: every key replaced by its translation in the panel's context.
+// The file's answer to every change the panels sent, delivered as the event loop would deliver it.
+void answered()
+{
+    Settings::getInstance()->flushWrites();
+}
+
 QString tx(QString text)
 {
     static const QRegularExpression key(QStringLiteral("DCT_MOT_[A-Z0-9_]*[A-Z0-9]"));
@@ -123,6 +130,7 @@ void rename(ProfilePanel& panel, const QString& name)
 {
     panel.form()->lEdtProfile->setText(name);
     emit panel.form()->lEdtProfile->editingFinished();
+    answered();
 }
 
 class ProfilePanelTest : public ::testing::Test {
@@ -145,7 +153,7 @@ protected:
         profile.dtLastModifDate = QDateTime::currentDateTime();
         if (edit)
             edit(profile);
-        ASSERT_TRUE((*settings)->saveCustomViewProfile(name, false, profile)) << name.toStdString();
+        ASSERT_TRUE(apptest::saveCustomViewProfile((*settings).get(), name, false, profile)) << name.toStdString();
     }
     QVariant stored(const QString& profile, const QString& column) const
     {
@@ -223,6 +231,7 @@ TEST_F(ProfilePanelTest, AddProposesTheFirstFreeNameAndStoresTheNewProfileValues
         panel.selectProfile(0);
         PanelLog log(&panel);
         panel.form()->pBtnAddNewProfile->click();
+        answered();
         const QString name = row.created;
         EXPECT_EQ(log.events,
                   tx(QStringList{"changeProfile:" + name, "profileSaved:" + name, "ok:DCT_MOT_PROFILE_ADDED"}))
@@ -273,9 +282,11 @@ TEST_F(ProfilePanelTest, AtMostTenStoredProfilesCanBeAdded)
     panel.selectProfile(0);
     EXPECT_TRUE(panel.form()->pBtnAddNewProfile->isEnabled());
     panel.form()->pBtnAddNewProfile->click();
+    answered();
     EXPECT_EQ(panel.form()->cBoSelectProfile->count(), 11);
     EXPECT_FALSE(panel.form()->pBtnAddNewProfile->isEnabled());
     panel.form()->pBtnDeleteProfile->click();
+    answered();
     EXPECT_EQ(panel.form()->cBoSelectProfile->count(), 10);
     EXPECT_TRUE(panel.form()->pBtnAddNewProfile->isEnabled());
     EXPECT_EQ(panel.currentProfileIndex(), 0);
@@ -326,6 +337,7 @@ TEST_F(ProfilePanelTest, DeletingTheDefaultPassesTheMarkAndAsksNothing)
     select(panel, QStringLiteral("C"));
     PanelLog log(&panel);
     panel.form()->pBtnDeleteProfile->click();
+    answered();
     AppContext::setUserAsker(nullptr);
     EXPECT_TRUE(asker.questions.isEmpty());
     EXPECT_EQ(names(), (QVariantList{"A", "B"}));
@@ -346,16 +358,21 @@ TEST_F(ProfilePanelTest, DateAndTimeColumnsExcludeTheDateTimeColumn)
     };
     ASSERT_EQ(storedDateColumns(), (QStringList{"1", "1", "0"}));
     box(panel, "chBxResultDateTime")->click();
+    answered();
     EXPECT_EQ(storedDateColumns(), (QStringList{"0", "0", "1"}));
     EXPECT_FALSE(box(panel, "chBxResultDate")->isChecked());
     EXPECT_FALSE(box(panel, "chBxResultTime")->isChecked());
     box(panel, "chBxResultTime")->click();
+    answered();
     EXPECT_EQ(storedDateColumns(), (QStringList{"0", "1", "0"}));
     EXPECT_FALSE(box(panel, "chBxResultDateTime")->isChecked());
     // Unchecking the date still clears the date-time column.
     box(panel, "chBxResultDateTime")->click();
+    answered();
     box(panel, "chBxResultDate")->click();
+    answered();
     box(panel, "chBxResultDate")->click();
+    answered();
     EXPECT_EQ(storedDateColumns(), (QStringList{"0", "0", "0"}));
 }
 
@@ -369,16 +386,23 @@ TEST_F(ProfilePanelTest, PairedColumnsSwitchTogetherAndShowTheirFirstField)
     select(panel, QStringLiteral("P"));
     EXPECT_FALSE(box(panel, "chBxSpindle")->isChecked());
     box(panel, "chBxSpindle")->click();
+    answered();
     box(panel, "chBxPset")->click();
+    answered();
     EXPECT_EQ(stored("P", "ShowSpindle").toInt(), 1);
     EXPECT_EQ(stored("P", "ShowToolSerial").toInt(), 1);
     EXPECT_EQ(stored("P", "ShowPsetID").toInt(), 0);
     EXPECT_EQ(stored("P", "ShowPsetName").toInt(), 0);
     box(panel, "chBxtightCode_4")->click();
+    answered();
     box(panel, "chBxStepID")->click();
+    answered();
     box(panel, "cBxTolerance")->click();
+    answered();
     panel.form()->rBtnAllSteps->click();
+    answered();
     box(panel, "chBxTorqueOffset")->click();
+    answered();
     EXPECT_EQ(stored("P", "ShowingTightCode4").toInt(), 1);
     EXPECT_EQ(stored("P", "ShowStep").toInt(), 0);
     EXPECT_EQ(stored("P", "ShowTolerance").toInt(), 1);
@@ -409,31 +433,38 @@ TEST_F(ProfilePanelTest, MonitoringCounterDrivesTheAllAndNoChoices)
     };
 
     ui->chBxAllMonitoring->click();
+    answered();
     EXPECT_EQ(updates.count(), 1) << "saved once";
     EXPECT_EQ(storedOn(), 16) << "the 16 visible boxes; the hidden four keep their flags (off)";
     EXPECT_FALSE(ui->chBxNoMonitoring->isChecked());
     box(panel, "chBxNoMonitoringCurrent")->click();
+    answered();
     EXPECT_FALSE(ui->chBxAllMonitoring->isChecked()) << "the counter is 19";
     EXPECT_EQ(stored("P", "ShowCurrent").toInt(), 0);
 
     updates.clear();
     ui->chBxNoMonitoring->click();
+    answered();
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(storedOn(), 0);
     for (QCheckBox* monitoring : ui->monitoringBoxes)
         EXPECT_FALSE(monitoring->isChecked()) << monitoring->objectName().toStdString();
     ui->chBxNoMonitoring->click();
+    answered();
     EXPECT_TRUE(ui->chBxNoMonitoring->isChecked()) << "a click cannot clear the choice";
     EXPECT_EQ(updates.count(), 2) << "it saves again";
     box(panel, "chBxNoMonitoringPulses")->click();
+    answered();
     EXPECT_FALSE(ui->chBxNoMonitoring->isChecked());
     EXPECT_EQ(storedOn(), 1);
 
     ui->chBxAllMonitoring->click();
+    answered();
     select(panel, QStringLiteral("Q"));
     EXPECT_FALSE(ui->chBxAllMonitoring->isChecked());
     EXPECT_FALSE(ui->chBxNoMonitoring->isChecked());
     box(panel, "chBxNoMonitoringPulses")->click();
+    answered();
     EXPECT_EQ(settings->select("SELECT ShowPulse FROM CustomView_ViewParameters WHERE Profile='Q'").value(0).toInt(),
               1);
 }
@@ -449,6 +480,7 @@ TEST_F(ProfilePanelTest, EditsKeepTheDefaultMarkWhereItIs)
         select(panel, QLatin1String(name));
         QSignalSpy updates(settings->get(), &Settings::profileUpdated);
         panel.form()->chBxAllMonitoring->click();
+        answered();
         EXPECT_EQ(updates.count(), 1) << name;
         EXPECT_EQ(defaults(), (QVariantList{"P"})) << name;
     }
@@ -499,7 +531,7 @@ TEST_F(ProfilePanelTest, AssemblyProcessModeShowsOnlyItsColumnList)
 }
 
 // A change the file refuses is undone there whole and told to the user: the panel's list stays as stored, the
-// edited values stay in the panel, and the panel tells no other window of a change.
+// panel shows the stored values again (not the refused ones), and the panel tells no other window of a change.
 TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
 {
     store(QStringLiteral("P"));
@@ -516,8 +548,10 @@ TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
     PanelLog log(&panel);
     const QStringList refused = tx(QStringList{"error:DCT_MOT_ERROR"});
     box(panel, "chBxFactory")->click();
+    answered();
     EXPECT_EQ(log.events, refused);
-    EXPECT_TRUE(panel.workingProfile().bShowFactory) << "the edited value stays";
+    EXPECT_FALSE(panel.workingProfile().bShowFactory) << "the stored value is shown again";
+    EXPECT_FALSE(box(panel, "chBxFactory")->isChecked());
     EXPECT_EQ(stored("P", "ShowFactory").toInt(), 0);
     log.clear();
     rename(panel, QStringLiteral("R"));
@@ -526,6 +560,7 @@ TEST_F(ProfilePanelTest, WritesTheFileRefusesLeaveItsRowsAsTheyWere)
     select(panel, QStringLiteral("Q"));
     log.clear();
     panel.form()->pBtnDeleteProfile->click();
+    answered();
     EXPECT_EQ(log.events, refused);
     EXPECT_EQ(entries(panel), tx(QStringList{"DCT_MOT_DEFAULT", "P", "Q"}));
     EXPECT_EQ(names(), (QVariantList{"P", "Q"}));
@@ -550,6 +585,7 @@ TEST_F(ProfilePanelTest, PanelsKeepInStepThroughTheSettingsSignals)
     PanelLog logC(&c);
 
     box(a, "chBxFactory")->click();
+    answered();
     EXPECT_EQ(logA.only("changeProfile"), (QStringList{"changeProfile:X"})) << "its own echo is ignored";
     EXPECT_EQ(logB.only("changeProfile"), (QStringList{"changeProfile:X"}));
     ASSERT_FALSE(logB.profiles.empty());
@@ -560,6 +596,7 @@ TEST_F(ProfilePanelTest, PanelsKeepInStepThroughTheSettingsSignals)
 
     logB.clear();
     a.form()->pBtnAddNewProfile->click();
+    answered();
     EXPECT_EQ(entries(b), tx(QStringList{"DCT_MOT_DEFAULT", proposed(1), "X", "Y"}));
     EXPECT_EQ(b.form()->cBoSelectProfile->currentText(), QStringLiteral("X"));
     EXPECT_TRUE(logB.only("changeProfile").isEmpty());
@@ -575,6 +612,7 @@ TEST_F(ProfilePanelTest, PanelsKeepInStepThroughTheSettingsSignals)
     logB.clear();
     select(a, QStringLiteral("X"));
     a.form()->pBtnDeleteProfile->click();
+    answered();
     EXPECT_EQ(b.currentProfileIndex(), 0);
     EXPECT_EQ(logB.only("changeProfile"), (QStringList{"changeProfile:"}));
     EXPECT_EQ(a.currentProfileIndex(), 0);

@@ -3,10 +3,11 @@
 #include "filtermenus/TrendFilter.h"
 #include "filtermenus/TrendFilterForm.h"
 
-#include "FilterDescription.h"
 #include "ContextTranslator.h"
+#include "FilterDescription.h"
 #include "FilterMenusTestSupport.h"
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -266,14 +267,14 @@ TEST(TrendFilter, StoredMaskComesBackToTheSameCondition)
     ensureApplication();
     apptest::LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("trends"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("trends"), id));
     TrendFilter menu(PROFILE_COL_CURRENT_TREND, nullptr);
     menu.form()->rBtnTool->click();
     menu.form()->cbxLow->click();
     menu.form()->cbxHigh->click();
     bool active = false;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> stored{{PROFILE_COL_CURRENT_TREND, menu.save(active)}};
-    ASSERT_TRUE(settings->updateFilter(id, stored));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, stored));
     EXPECT_EQ(
         settings.select(QStringLiteral("SELECT Filter_Column_Id || ' ' || Filter_ValuesType || ' ' || Filter_ApplyType "
                                        "|| ' ' || Filter_Value1 || '|' || Filter_Value2 FROM Filter_table")),

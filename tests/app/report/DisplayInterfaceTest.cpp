@@ -5,6 +5,7 @@
 #include "utils/AppLog.h"
 
 #include "LoadedSettings.h"
+#include "SavedProfiles.h"
 
 #include "report/DisplayInterface.h"
 
@@ -77,14 +78,15 @@ public:
         // What the template already holds stays out of the way: these tests make their own.
         QString defaultName;
         for (const QString& name : settings()->CustomViewprofiles(defaultName))
-            settings()->deleteCustomViewProfile(name);
+            apptest::deleteCustomViewProfile(settings(), name);
         for (int id : settings()->filterProfiles())
-            settings()->deleteFilterProfile(id);
+            apptest::deleteFilterProfile(settings(), id);
         for (const char* name : {"Beta", "Alpha", "Gamma"})
-            ASSERT_TRUE(settings()->saveCustomViewProfile(QString::fromLatin1(name), false, sCustomViewProfile()));
+            ASSERT_TRUE(
+                apptest::saveCustomViewProfile(settings(), QString::fromLatin1(name), false, sCustomViewProfile()));
         for (const char* name : {"zeta", "alpha", "mid"}) {
             int id = -1;
-            ASSERT_TRUE(settings()->createNewFilterProfile(QString::fromLatin1(name), id));
+            ASSERT_TRUE(apptest::createNewFilterProfile(settings(), QString::fromLatin1(name), id));
             m_filterIds[QString::fromLatin1(name)] = id;
         }
         m_panel = std::make_unique<RecordingPanel>();
@@ -200,7 +202,7 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
         {"the selected filter deleted",
          "mid",
          [](DisplayInterfaceTest& t) {
-             t.settings()->deleteFilterProfile(t.filterId("mid"));
+             apptest::deleteFilterProfile(t.settings(), t.filterId("mid"));
              emit t.settings()->filterDeleted(t.filterId("mid"));
          },
          "DCT_MOT_NO_FILTER",
@@ -209,7 +211,7 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
         {"the first filter selected and deleted",
          "alpha",
          [](DisplayInterfaceTest& t) {
-             t.settings()->deleteFilterProfile(t.filterId("alpha"));
+             apptest::deleteFilterProfile(t.settings(), t.filterId("alpha"));
              emit t.settings()->filterDeleted(t.filterId("alpha"));
          },
          "DCT_MOT_NO_FILTER",
@@ -218,7 +220,7 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
         {"another filter deleted",
          "mid",
          [](DisplayInterfaceTest& t) {
-             t.settings()->deleteFilterProfile(t.filterId("zeta"));
+             apptest::deleteFilterProfile(t.settings(), t.filterId("zeta"));
              emit t.settings()->filterDeleted(t.filterId("zeta"));
          },
          "mid",
@@ -227,7 +229,7 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
         {"the selected filter renamed",
          "mid",
          [](DisplayInterfaceTest& t) {
-             t.settings()->updateFilterName(t.filterId("mid"), QStringLiteral("beta"));
+             apptest::updateFilterName(t.settings(), t.filterId("mid"), QStringLiteral("beta"));
              emit t.settings()->filterRenamedSaved(t.filterId("mid"));
          },
          "beta",
@@ -237,7 +239,7 @@ TEST_F(DisplayInterfaceTest, FilterSelectorFollowsTheStoredFilters)
          "zeta",
          [](DisplayInterfaceTest& t) {
              int id = -1;
-             t.settings()->createNewFilterProfile(QStringLiteral("aaa"), id);
+             apptest::createNewFilterProfile(t.settings(), QStringLiteral("aaa"), id);
              emit t.settings()->filterSaved(id);
          },
          "zeta",
@@ -271,27 +273,27 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
     } cases[] = {
         {"the selected profile deleted",
          "Beta",
-         [](DisplayInterfaceTest& t) { t.settings()->deleteCustomViewProfile(QStringLiteral("Beta")); },
+         [](DisplayInterfaceTest& t) { apptest::deleteCustomViewProfile(t.settings(), QStringLiteral("Beta")); },
          "DCT_MOT_DEFAULT",
          {"DCT_MOT_DEFAULT", "Alpha", "Gamma"},
          true},
         {"the first profile selected and deleted",
          "Alpha",
-         [](DisplayInterfaceTest& t) { t.settings()->deleteCustomViewProfile(QStringLiteral("Alpha")); },
+         [](DisplayInterfaceTest& t) { apptest::deleteCustomViewProfile(t.settings(), QStringLiteral("Alpha")); },
          "DCT_MOT_DEFAULT",
          {"DCT_MOT_DEFAULT", "Beta", "Gamma"},
          true},
         {"another profile deleted",
          "Beta",
-         [](DisplayInterfaceTest& t) { t.settings()->deleteCustomViewProfile(QStringLiteral("Gamma")); },
+         [](DisplayInterfaceTest& t) { apptest::deleteCustomViewProfile(t.settings(), QStringLiteral("Gamma")); },
          "Beta",
          {"DCT_MOT_DEFAULT", "Alpha", "Beta"},
          false},
         {"the selected profile renamed",
          "Beta",
          [](DisplayInterfaceTest& t) {
-             t.settings()->renameCustomViewProfile(QStringLiteral("Beta"), QStringLiteral("Zulu"),
-                                                   sCustomViewProfile());
+             apptest::renameCustomViewProfile(t.settings(), QStringLiteral("Beta"), QStringLiteral("Zulu"),
+                                              sCustomViewProfile());
              emit t.settings()->profileRenamedSaved(QStringLiteral("Beta"), QStringLiteral("Zulu"));
          },
          "Zulu",
@@ -300,7 +302,8 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
         {"another profile renamed",
          "Gamma",
          [](DisplayInterfaceTest& t) {
-             t.settings()->renameCustomViewProfile(QStringLiteral("Beta"), QStringLiteral("Aaa"), sCustomViewProfile());
+             apptest::renameCustomViewProfile(t.settings(), QStringLiteral("Beta"), QStringLiteral("Aaa"),
+                                              sCustomViewProfile());
              emit t.settings()->profileRenamedSaved(QStringLiteral("Beta"), QStringLiteral("Aaa"));
          },
          "Gamma",
@@ -309,7 +312,7 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
         {"a profile saved in another window",
          "Gamma",
          [](DisplayInterfaceTest& t) {
-             t.settings()->saveCustomViewProfile(QStringLiteral("Delta"), false, sCustomViewProfile());
+             apptest::saveCustomViewProfile(t.settings(), QStringLiteral("Delta"), false, sCustomViewProfile());
              emit t.settings()->profileSaved(QStringLiteral("Delta"));
          },
          "Gamma",
@@ -318,7 +321,7 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
         {"a profile saved in another window, this one on the default view",
          "",
          [](DisplayInterfaceTest& t) {
-             t.settings()->saveCustomViewProfile(QStringLiteral("Delta"), false, sCustomViewProfile());
+             apptest::saveCustomViewProfile(t.settings(), QStringLiteral("Delta"), false, sCustomViewProfile());
              emit t.settings()->profileSaved(QStringLiteral("Delta"));
          },
          "DCT_MOT_DEFAULT",
@@ -327,7 +330,7 @@ TEST_F(DisplayInterfaceTest, ProfileSelectorFollowsTheStoredProfiles)
         {"a profile saved on this window's profile page",
          "Gamma",
          [](DisplayInterfaceTest& t) {
-             t.settings()->saveCustomViewProfile(QStringLiteral("Delta"), false, sCustomViewProfile());
+             apptest::saveCustomViewProfile(t.settings(), QStringLiteral("Delta"), false, sCustomViewProfile());
              emit t.settings()->profileSaved(QStringLiteral("Delta"));
              t.m_panel->addProfileFromProfilePanel(QStringLiteral("Delta"));
          },

@@ -8,6 +8,7 @@
 
 #include "LoadedSettings.h"
 #include "ReportTestSupport.h"
+#include "SavedProfiles.h"
 
 #include "charts/Histogram.h"
 #include "charts/HistogramBackground.h"
@@ -368,12 +369,12 @@ TEST_F(ReportPanelTest, AFilterProfileNarrowsTheCountsAndNoneRestoresThem)
 {
     const Selection controller = selectionOfKind(4);
     int id = -1;
-    ASSERT_TRUE((*m_settings)->createNewFilterProfile(QStringLiteral("only OK"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile((*m_settings).get(), QStringLiteral("only OK"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> profile;
     struct_FilterConfiguration onlyOk;
     onlyOk.value = 1;
     profile.insert(PROFILE_COL_RESULT_STATUS, onlyOk);
-    ASSERT_TRUE((*m_settings)->updateFilter(id, profile));
+    ASSERT_TRUE(apptest::updateFilter((*m_settings).get(), id, profile));
     // A panel made now lists the profile in its filter selector.
     m_panel = std::make_unique<ExposedPanel>();
 

@@ -461,6 +461,38 @@ TEST_F(ResultRowMakerThreadTest, RowsOfEveryKindOfStoredResult)
     }
 }
 
+// The assembly-process number and the batch counter and size of a result are unsigned 32-bit: stored, read by
+// the row thread and shown in its cells, each keeps its value over the whole range (they were read as signed
+// ones, so that a number above 2^31 came out negative).
+TEST_F(ResultRowMakerThreadTest, UnsignedNumbersOfAResultKeepTheirValue)
+{
+    const quint32 values[] = {0u, 2147483647u, 2147483648u, 4293478623u, 4294967295u};
+    int number = kOwnFirst;
+    for (quint32 value : values) {
+        Result r;
+        tightening(r, {1}, 1, 2);
+        r.setUiIdAP(value);
+        r.setUiBatchCount(value);
+        r.setUiBatchSize(4294967295u - value);
+        store(r, number++);
+    }
+    const RowLoadReply reply = firstPage(thread(20),
+                                         statement(QStringLiteral(" WHERE res_resNum>=:first ORDER BY "
+                                                                  "res_resNum")),
+                                         {{QStringLiteral(":first"), kOwnFirst}}, 5);
+    ASSERT_EQ(reply.results.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const CommonResultDataStruct& common = reply.results.at(i).commonResultData();
+        SCOPED_TRACE(values[i]);
+        EXPECT_EQ(common.apId, static_cast<qint64>(values[i]));
+        // Compared as 64-bit numbers, so that a signed reading cannot wrap back to the same bits.
+        EXPECT_EQ(static_cast<qint64>(common.batchCount), static_cast<qint64>(values[i]));
+        EXPECT_EQ(static_cast<qint64>(common.batchSize), static_cast<qint64>(4294967295u - values[i]));
+        EXPECT_EQ(ResultTreeData::commonData(PROFILE_COL_AP_NUMBER, Qt::DisplayRole, common).toLongLong(),
+                  static_cast<qint64>(values[i]));
+    }
+}
+
 TEST_F(ResultRowMakerThreadTest, DeveloperOptionIsTheExactArgument)
 {
     EXPECT_TRUE(ResultRowMakerThread::hasDeveloperOption({QStringLiteral("prog"), QStringLiteral("-dev")}));

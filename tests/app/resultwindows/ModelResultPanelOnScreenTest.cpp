@@ -3,6 +3,7 @@
 // controller's results on their second page of ten, the result count clear of the window's right edge, English
 // texts; the screenshot stays in the build tree's artifacts.
 #include "ModelResultPanelTestPanel.h"
+#include "SavedProfiles.h"
 
 #include "DesktopSession.h"
 
@@ -42,9 +43,10 @@ TEST_F(PanelOnScreenChild, TheSecondPageOfAController)
     QCoreApplication::installTranslator(&english);
 #endif
     for (const char* name : {"Shift A", "Torque only"})
-        ASSERT_TRUE(m_settings->get()->saveCustomViewProfile(QString::fromLatin1(name), false, sCustomViewProfile()));
+        ASSERT_TRUE(
+            apptest::saveCustomViewProfile(m_settings->get(), QString::fromLatin1(name), false, sCustomViewProfile()));
     int id = -1;
-    ASSERT_TRUE(m_settings->get()->createNewFilterProfile(QStringLiteral("NOK of the week"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(m_settings->get(), QStringLiteral("NOK of the week"), id));
     ViewPanel panel;
     panel.setWindowTitle(QStringLiteral("Paged result panel"));
     panel.move(30, 30);

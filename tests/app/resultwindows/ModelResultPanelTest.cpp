@@ -4,6 +4,7 @@
 // with the buttons and the page-size box, a filter profile applied, a build abandoned by a later selection, and
 // a stop asked from another thread while a build is held that returns at once.
 #include "ModelResultPanelTestPanel.h"
+#include "SavedProfiles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -302,12 +303,12 @@ TEST_F(ModelResultPanelTest, AHundredThousandPagesAreOfferedAndReachedByTheContr
 TEST_F(ModelResultPanelTest, AFilterProfileIsAppliedAndShownWithoutEcho)
 {
     int id = -1;
-    ASSERT_TRUE(m_settings->get()->createNewFilterProfile(QStringLiteral("only OK"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(m_settings->get(), QStringLiteral("only OK"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     struct_FilterConfiguration ok;
     ok.value = 1;
     conditions.insert(PROFILE_COL_RESULT_STATUS, ok);
-    ASSERT_TRUE(m_settings->get()->updateFilter(id, conditions));
+    ASSERT_TRUE(apptest::updateFilter(m_settings->get(), id, conditions));
     emit m_settings->get()->filterSaved(id);
     QSignalSpy echoes(m_panel.get(), &DisplayInterface::setCurrentFilter);
 
@@ -325,13 +326,13 @@ TEST_F(ModelResultPanelTest, AFilterProfileIsAppliedAndShownWithoutEcho)
 TEST_F(ModelResultPanelTest, AFilterPickedInTheToolBarFiltersTheNextSelection)
 {
     int id = -1;
-    ASSERT_TRUE(m_settings->get()->createNewFilterProfile(QStringLiteral("numbers 3 to 4"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(m_settings->get(), QStringLiteral("numbers 3 to 4"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     struct_FilterConfiguration numbers;
     numbers.value = QStringLiteral("3-4");
     numbers.valuesType = ARG_NUMBER_INTERVAL;
     conditions.insert(PROFILE_COL_RESULT_NUMBER, numbers);
-    ASSERT_TRUE(m_settings->get()->updateFilter(id, conditions));
+    ASSERT_TRUE(apptest::updateFilter(m_settings->get(), id, conditions));
     emit m_settings->get()->filterSaved(id);
     QSignalSpy picks(m_panel.get(), &DisplayInterface::setCurrentFilter);
 

@@ -241,6 +241,9 @@ TEST(PsetPanelRulesTest, RowsShownOrHiddenByTheirValues)
         {"batch 3 without size", PsetPanelRules::batchRow(3, 0), {true, "3"}},
         {"batch 3 of 10", PsetPanelRules::batchRow(3, 10), {true, "3/10"}},
         {"batch 0 of 10", PsetPanelRules::batchRow(0, 10), {true, "0/10"}},
+        // Both numbers are unsigned 32-bit: above 2^31 they keep their value.
+        {"assembly process above 2^31", PsetPanelRules::assemblyProcessRow(4293478623u), {true, "4293478623"}},
+        {"batch above 2^31", PsetPanelRules::batchRow(4293478623u, 4294967295u), {true, "4293478623/4294967295"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.state.shown, c.expected.shown) << c.name;

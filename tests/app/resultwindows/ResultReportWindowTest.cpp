@@ -3,6 +3,7 @@
 // area, the tree's selection reaching both, and the filter profiles: applied ones reach the report, one picked in
 // the report is marked active in the filter page.
 #include "ResultsWindowFixture.h"
+#include "SavedProfiles.h"
 
 #include "charts/PieItem.h"
 #include "controllerstree/ControllersTree.h"
@@ -71,12 +72,12 @@ protected:
     int savedFilterProfile(const QString& name)
     {
         int id = -1;
-        EXPECT_TRUE(Settings::getInstance()->createNewFilterProfile(name, id));
+        EXPECT_TRUE(apptest::createNewFilterProfile(Settings::getInstance(), name, id));
         QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
         struct_FilterConfiguration ok;
         ok.value = 1;
         conditions.insert(PROFILE_COL_RESULT_STATUS, ok);
-        EXPECT_TRUE(Settings::getInstance()->updateFilter(id, conditions));
+        EXPECT_TRUE(apptest::updateFilter(Settings::getInstance(), id, conditions));
         emit Settings::getInstance()->filterSaved(id);
         return id;
     }

@@ -1,4 +1,5 @@
 // Custom view profiles with their one default, and filter profiles with their conditions.
+#include "SavedProfiles.h"
 #include "SettingsTestSupport.h"
 
 #include <QSignalSpy>
@@ -76,7 +77,7 @@ TEST(SettingsViewProfiles, SaveLoadAndUpdateRoundTrip)
     LoadedSettings settings;
     sCustomViewProfile stored = sampleProfile(7);
     stored.sSortColumn = QStringLiteral("kept sort");
-    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("one"), false, stored));
+    ASSERT_TRUE(apptest::saveCustomViewProfile(settings, QStringLiteral("one"), false, stored));
     EXPECT_TRUE(settings->profileExist(QStringLiteral("one")));
     sCustomViewProfile loaded;
     loaded.sSortColumn = QStringLiteral("mine");
@@ -90,13 +91,13 @@ TEST(SettingsViewProfiles, SaveLoadAndUpdateRoundTrip)
 
     QSignalSpy updated(settings.get(), &Settings::profileUpdated);
     sCustomViewProfile changed = sampleProfile(12);
-    ASSERT_TRUE(settings->updateCustomViewProfile(QStringLiteral("one"), true, changed));
+    ASSERT_TRUE(apptest::updateCustomViewProfile(settings, QStringLiteral("one"), true, changed));
     ASSERT_EQ(updated.count(), 1);
     EXPECT_EQ(updated.at(0).at(0).toString(), QStringLiteral("one"));
     ASSERT_TRUE(settings->loadProfile(QStringLiteral("one"), loaded));
     expectSameStored(loaded, changed);
     // An update of a name without a row changes nothing and still succeeds.
-    EXPECT_TRUE(settings->updateCustomViewProfile(QStringLiteral("ghost"), false, changed));
+    EXPECT_TRUE(apptest::updateCustomViewProfile(settings, QStringLiteral("ghost"), false, changed));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM CustomView_ViewParameters")), QVariantList{1});
 }
 
@@ -133,25 +134,25 @@ TEST(SettingsViewProfiles, TheDefaultMarkMoves)
         bool result = false;
         switch (s.action[0]) {
         case 's':
-            result = settings->saveCustomViewProfile(name, false, sampleProfile(1));
+            result = apptest::saveCustomViewProfile(settings, name, false, sampleProfile(1));
             expectedDeletions += existed;
             break;
         case 'S':
-            result = settings->saveCustomViewProfile(name, true, sampleProfile(1));
+            result = apptest::saveCustomViewProfile(settings, name, true, sampleProfile(1));
             expectedDeletions += existed;
             break;
         case 'u':
-            result = settings->updateCustomViewProfile(name, false, sampleProfile(2));
+            result = apptest::updateCustomViewProfile(settings, name, false, sampleProfile(2));
             break;
         case 'U':
-            result = settings->updateCustomViewProfile(name, true, sampleProfile(2));
+            result = apptest::updateCustomViewProfile(settings, name, true, sampleProfile(2));
             break;
         case 'd':
-            result = settings->deleteCustomViewProfile(name);
+            result = apptest::deleteCustomViewProfile(settings, name);
             ++expectedDeletions;
             break;
         case 'r':
-            result = settings->renameCustomViewProfile(name, QLatin1String(s.newName), sampleProfile(3));
+            result = apptest::renameCustomViewProfile(settings, name, QLatin1String(s.newName), sampleProfile(3));
             break;
         }
         const std::string label = std::string(s.action) + " " + s.name;
@@ -177,7 +178,7 @@ TEST(SettingsViewProfiles, NamesAreSortedWithTheirDates)
     EXPECT_TRUE(name.isEmpty());
     const char* const names[] = {"beta", "Alpha", "alpha", "Zed"};
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(settings->saveCustomViewProfile(QLatin1String(names[i]), false, sampleProfile(i)));
+        ASSERT_TRUE(apptest::saveCustomViewProfile(settings, QLatin1String(names[i]), false, sampleProfile(i)));
     const QStringList sorted = settings->CustomViewprofiles(name, dates);
     EXPECT_EQ(sorted, (QStringList{"Alpha", "Zed", "alpha", "beta"}));
     EXPECT_EQ(name, QStringLiteral("beta"));
@@ -204,7 +205,7 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
 {
     LoadedSettings settings;
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("f"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_RESULT_DATE] = condition(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)},
                                                     ARG_DATE_INTERVAL);
@@ -215,7 +216,7 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
     conditions[PROFILE_COL_TORQUE_OFFSET] = condition(QVariantList{-1.5, 2.0}, ARG_NUMBER_INTERVAL, FILTER_APPLY_STEP);
     conditions[PROFILE_COL_STATION] = condition(QStringLiteral("S1"), ARG_TEXT);
     conditions[PROFILE_COL_AP_STATUS] = condition(3, ARG_INTEGER_CODE, FILTER_APPLY_TOOL);
-    ASSERT_TRUE(settings->updateFilter(id, conditions));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, conditions));
 
     EXPECT_EQ(
         settings.select(
@@ -240,7 +241,7 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
 
     // Replacing with an empty set removes every condition.
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> none;
-    EXPECT_TRUE(settings->updateFilter(id, none));
+    EXPECT_TRUE(apptest::updateFilter(settings, id, none));
     EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
 }
 
@@ -249,26 +250,26 @@ TEST(SettingsFilterProfiles, ProfilesNamesIdsAndFailures)
     LoadedSettings settings;
     int first = -1;
     int second = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("same"), first));
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("same"), second));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("same"), first));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("same"), second));
     EXPECT_NE(first, second);
     EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("same"), second}}));
-    EXPECT_TRUE(settings->updateFilterName(first, QStringLiteral("other")));
-    EXPECT_TRUE(settings->updateFilterName(999, QStringLiteral("ghost")));
+    EXPECT_TRUE(apptest::updateFilterName(settings, first, QStringLiteral("other")));
+    EXPECT_TRUE(apptest::updateFilterName(settings, 999, QStringLiteral("ghost")));
     EXPECT_EQ(settings->filterProfiles(),
               (QMap<QString, int>{{QStringLiteral("other"), first}, {QStringLiteral("same"), second}}));
 
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
-    ASSERT_TRUE(settings->updateFilter(first, conditions));
+    ASSERT_TRUE(apptest::updateFilter(settings, first, conditions));
     // A profile that does not exist takes no condition (foreign key), and the failure changes nothing.
     int missing = 999;
-    EXPECT_FALSE(settings->updateFilter(missing, conditions));
+    EXPECT_FALSE(apptest::updateFilter(settings, missing, conditions));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM Filter_table")), QVariantList{1});
 
     QSignalSpy removed(settings.get(), &Settings::filterRemoved);
-    EXPECT_TRUE(settings->deleteFilterProfile(first));
-    EXPECT_TRUE(settings->deleteFilterProfile(missing));
+    EXPECT_TRUE(apptest::deleteFilterProfile(settings, first));
+    EXPECT_TRUE(apptest::deleteFilterProfile(settings, missing));
     ASSERT_EQ(removed.count(), 2);
     EXPECT_EQ(removed.at(0).at(0).toInt(), first);
     EXPECT_EQ(settings.select(QStringLiteral("SELECT count(*) FROM Filter_table")), QVariantList{0});
@@ -283,12 +284,12 @@ TEST(SettingsFilterProfiles, AFailedDeleteRollsBack)
     LoadedSettings settings({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON FilterProfile_table "
                                             "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("kept"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("kept"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
-    ASSERT_TRUE(settings->updateFilter(id, conditions));
+    ASSERT_TRUE(apptest::updateFilter(settings, id, conditions));
     QSignalSpy removed(settings.get(), &Settings::filterRemoved);
-    EXPECT_FALSE(settings->deleteFilterProfile(id));
+    EXPECT_FALSE(apptest::deleteFilterProfile(settings, id));
     EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(settings->loadFilterProfile(id).value(PROFILE_COL_FACTORY).value, QVariant(QStringLiteral("F")));
     EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("kept"), id}}));
@@ -306,8 +307,8 @@ namespace {
 TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
 {
     LoadedSettings settings;
-    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("kept"), true, sampleProfile(5)));
-    ASSERT_TRUE(settings->saveCustomViewProfile(QStringLiteral("other"), false, sampleProfile(6)));
+    ASSERT_TRUE(apptest::saveCustomViewProfile(settings, QStringLiteral("kept"), true, sampleProfile(5)));
+    ASSERT_TRUE(apptest::saveCustomViewProfile(settings, QStringLiteral("other"), false, sampleProfile(6)));
     // Both saves are in the file before the trigger is: a save still queued would meet it.
     settings->flushWrites();
     apptest::runSql(
@@ -319,16 +320,17 @@ TEST(SettingsViewProfiles, AFailedSaveOrRenameKeepsTheFormerProfile)
                                         "ORDER BY Profile");
     const QVariantList before = settings.select(kept);
     ASSERT_EQ(before.size(), 2);
-    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("kept"), false, sampleProfile(9)));
+    EXPECT_FALSE(apptest::saveCustomViewProfile(settings, QStringLiteral("kept"), false, sampleProfile(9)));
     EXPECT_EQ(settings.select(kept), before);
-    EXPECT_FALSE(
-        settings->renameCustomViewProfile(QStringLiteral("kept"), QStringLiteral("renamed"), sampleProfile(9)));
+    EXPECT_FALSE(apptest::renameCustomViewProfile(settings, QStringLiteral("kept"), QStringLiteral("renamed"),
+                                                  sampleProfile(9)));
     EXPECT_EQ(settings.select(kept), before);
     sCustomViewProfile loaded;
     ASSERT_TRUE(settings->loadProfile(QStringLiteral("kept"), loaded));
     expectSameStored(loaded, sampleProfile(5));
     // Later operations are stored normally.
-    EXPECT_TRUE(settings->renameCustomViewProfile(QStringLiteral("other"), QStringLiteral("third"), sampleProfile(6)));
+    EXPECT_TRUE(
+        apptest::renameCustomViewProfile(settings, QStringLiteral("other"), QStringLiteral("third"), sampleProfile(6)));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters ORDER BY Profile")),
               (QVariantList{"kept", "third"}));
     QString ignored;
@@ -351,21 +353,21 @@ TEST(SettingsProfilesCommit, AFailedCommitIsReportedAndLeavesNoTransactionOpen)
                         "WHEN NEW.Profile = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END"),
          QStringLiteral("CREATE TRIGGER orphanFilter AFTER INSERT ON Filter_table "
                         "WHEN NEW.Filter_Value1 = 'orphaned' BEGIN INSERT INTO orphan VALUES (1); END")});
-    EXPECT_FALSE(settings->saveCustomViewProfile(QStringLiteral("orphaned"), false, sampleProfile(1)));
-    EXPECT_TRUE(settings->saveCustomViewProfile(QStringLiteral("after"), false, sampleProfile(2)));
+    EXPECT_FALSE(apptest::saveCustomViewProfile(settings, QStringLiteral("orphaned"), false, sampleProfile(1)));
+    EXPECT_TRUE(apptest::saveCustomViewProfile(settings, QStringLiteral("after"), false, sampleProfile(2)));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters "
                                              "WHERE Profile IN ('orphaned', 'after')")),
               QVariantList{"after"});
 
     int id = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("f"), id));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("f"), id));
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions;
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("orphaned"), ARG_TEXT);
-    EXPECT_FALSE(settings->updateFilter(id, conditions));
+    EXPECT_FALSE(apptest::updateFilter(settings, id, conditions));
     EXPECT_TRUE(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")).isEmpty());
     EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
     conditions[PROFILE_COL_FACTORY] = condition(QStringLiteral("F"), ARG_TEXT);
-    EXPECT_TRUE(settings->updateFilter(id, conditions));
+    EXPECT_TRUE(apptest::updateFilter(settings, id, conditions));
     EXPECT_EQ(settings.select(QStringLiteral("SELECT Filter_Value1 FROM Filter_table")), QVariantList{"F"});
     EXPECT_TRUE(settings.select(QStringLiteral("SELECT p FROM orphan")).isEmpty());
 }

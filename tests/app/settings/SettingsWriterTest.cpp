@@ -1,11 +1,12 @@
 // The settings object's writes off the GUI thread, over a real settings file that another connection holds
 // locked: a change returns at once and is read back from the object, the file takes the changes in their order
 // once the lock goes, and the end of the object waits for every queued change. A change of a custom view profile
-// or a filter profile waits for its write instead: it is stored once the lock goes, refused when the lock outlasts
-// the busy time-out (and then changes nothing), and a new filter's id is the file's, also with a second object on
-// the same file.
+// or a filter profile returns at once too and is told its outcome later: it is stored once the lock goes, refused
+// when the lock outlasts the busy time-out (and then changes nothing), and a new filter's id is the file's, also
+// with a second object on the same file.
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "SavedProfiles.h"
 #include "SettingsTestSupport.h"
 
 #include <QSignalSpy>
@@ -227,10 +228,14 @@ QStringList rowsOf(const QString& file, const char* table)
 
 using Conditions = QMap<Enum_ProfileColumn, struct_FilterConfiguration>;
 
-// One change of a profile with its outcome and the lists that follow it at once.
+// The outcome of a step's change.
+using StepOutcome = std::function<void(bool stored, int id)>;
+
+// One change of a profile with its outcome and the lists that follow it once it had its outcome.
 struct ProfileStep {
     const char* what;
-    std::function<bool(Settings*, int&)> change; // the int is a filter id, when the change makes one
+    // Makes the change; its outcome gives whether it was stored and a new filter's id (0 for other changes).
+    std::function<void(Settings*, const StepOutcome&)> change;
     bool result;
     int newId; // the id of a new filter, or 0
     const char* views;
@@ -240,72 +245,115 @@ struct ProfileStep {
 const std::vector<ProfileStep>& profileSteps()
 {
     static const std::vector<ProfileStep> steps = {
-        {"save b", [](Settings* s, int&) { return s->saveCustomViewProfile("b", false, viewProfile(1)); }, true, 0,
-         "b*", ""},
+        {"save b",
+         [](Settings* s, const StepOutcome& o) {
+             s->saveCustomViewProfile("b", false, viewProfile(1), nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "b*", ""},
         {"save a asking the mark",
-         [](Settings* s, int&) { return s->saveCustomViewProfile("a", true, viewProfile(2)); }, true, 0, "a* b", ""},
-        {"save over b", [](Settings* s, int&) { return s->saveCustomViewProfile("b", false, viewProfile(3)); }, true, 0,
-         "a* b", ""},
-        {"rename a to c", [](Settings* s, int&) { return s->renameCustomViewProfile("a", "c", viewProfile(4)); }, true,
-         0, "b c*", ""},
+         [](Settings* s, const StepOutcome& o) {
+             s->saveCustomViewProfile("a", true, viewProfile(2), nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "a* b", ""},
+        {"save over b",
+         [](Settings* s, const StepOutcome& o) {
+             s->saveCustomViewProfile("b", false, viewProfile(3), nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "a* b", ""},
+        {"rename a to c",
+         [](Settings* s, const StepOutcome& o) {
+             s->renameCustomViewProfile("a", "c", viewProfile(4), nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "b c*", ""},
         {"update b with the mark",
-         [](Settings* s, int&) { return s->updateCustomViewProfile("b", true, viewProfile(5)); }, true, 0, "b* c", ""},
-        {"delete b", [](Settings* s, int&) { return s->deleteCustomViewProfile("b"); }, true, 0, "c*", ""},
-        {"save d", [](Settings* s, int&) { return s->saveCustomViewProfile("d", false, viewProfile(6)); }, true, 0,
-         "c* d", ""},
-        {"new filter x", [](Settings* s, int& id) { return s->createNewFilterProfile("x", id); }, true, 1, "c* d",
-         "1:x"},
-        {"new filter y", [](Settings* s, int& id) { return s->createNewFilterProfile("y", id); }, true, 2, "c* d",
-         "1:x 2:y"},
+         [](Settings* s, const StepOutcome& o) {
+             s->updateCustomViewProfile("b", true, viewProfile(5), nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "b* c", ""},
+        {"delete b",
+         [](Settings* s, const StepOutcome& o) {
+             s->deleteCustomViewProfile("b", nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "c*", ""},
+        {"save d",
+         [](Settings* s, const StepOutcome& o) {
+             s->saveCustomViewProfile("d", false, viewProfile(6), nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "c* d", ""},
+        {"new filter x", [](Settings* s, const StepOutcome& o) { s->createNewFilterProfile("x", nullptr, o); }, true, 1,
+         "c* d", "1:x"},
+        {"new filter y", [](Settings* s, const StepOutcome& o) { s->createNewFilterProfile("y", nullptr, o); }, true, 2,
+         "c* d", "1:x 2:y"},
         {"conditions of y",
-         [](Settings* s, int&) {
+         [](Settings* s, const StepOutcome& o) {
              Conditions c;
              c[PROFILE_COL_STATION] = queuedCondition(QVariantList{2.0, QStringLiteral("s")}, ARG_TEXT);
              c[PROFILE_COL_TORQUE_OFFSET] = queuedCondition(QVariantList{0.1 + 0.2, -1.5}, ARG_NUMBER_INTERVAL);
              c[PROFILE_COL_RESULT_DATE] = queuedCondition(QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 7)},
                                                           ARG_DATE_INTERVAL);
-             return s->updateFilter(2, c);
+             s->updateFilter(2, c, nullptr, [o](bool stored) { o(stored, 0); });
          },
          true, 0, "c* d", "1:x 2:y"},
         {"conditions of a missing filter",
-         [](Settings* s, int&) {
+         [](Settings* s, const StepOutcome& o) {
              Conditions c;
              c[PROFILE_COL_FACTORY] = queuedCondition(QStringLiteral("F"), ARG_TEXT);
-             return s->updateFilter(9, c);
+             s->updateFilter(9, c, nullptr, [o](bool stored) { o(stored, 0); });
          },
          false, 0, "c* d", "1:x 2:y"},
-        {"rename x", [](Settings* s, int&) { return s->updateFilterName(1, "x2"); }, true, 0, "c* d", "1:x2 2:y"},
+        {"rename x",
+         [](Settings* s, const StepOutcome& o) {
+             s->updateFilterName(1, "x2", nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "c* d", "1:x2 2:y"},
         {"conditions of x",
-         [](Settings* s, int&) {
+         [](Settings* s, const StepOutcome& o) {
              Conditions c;
              c[PROFILE_COL_FACTORY] = queuedCondition(7, ARG_INTEGER_CODE);
              c[PROFILE_COL_AP_STATUS] = queuedCondition(true, ARG_INTEGER_CODE);
              c[PROFILE_COL_ZERO_T_ANGLE] = queuedCondition(QVariant(), ARG_NUMBER_INTERVAL);
-             return s->updateFilter(1, c);
+             s->updateFilter(1, c, nullptr, [o](bool stored) { o(stored, 0); });
          },
          true, 0, "c* d", "1:x2 2:y"},
-        {"new filter w", [](Settings* s, int& id) { return s->createNewFilterProfile("w", id); }, true, 3, "c* d",
-         "1:x2 2:y 3:w"},
+        {"new filter w", [](Settings* s, const StepOutcome& o) { s->createNewFilterProfile("w", nullptr, o); }, true, 3,
+         "c* d", "1:x2 2:y 3:w"},
         {"conditions of w",
-         [](Settings* s, int&) {
+         [](Settings* s, const StepOutcome& o) {
              Conditions c;
              c[PROFILE_COL_FACTORY] = queuedCondition(QStringLiteral("w"), ARG_TEXT);
-             return s->updateFilter(3, c);
+             s->updateFilter(3, c, nullptr, [o](bool stored) { o(stored, 0); });
          },
          true, 0, "c* d", "1:x2 2:y 3:w"},
-        {"delete w", [](Settings* s, int&) { return s->deleteFilterProfile(3); }, true, 0, "c* d", "1:x2 2:y"},
+        {"delete w",
+         [](Settings* s, const StepOutcome& o) {
+             s->deleteFilterProfile(3, nullptr, [o](bool stored) { o(stored, 0); });
+         },
+         true, 0, "c* d", "1:x2 2:y"},
         // The id the table gives: one past the highest left, so w's id again.
-        {"new filter z", [](Settings* s, int& id) { return s->createNewFilterProfile("z", id); }, true, 3, "c* d",
-         "1:x2 2:y 3:z"},
+        {"new filter z", [](Settings* s, const StepOutcome& o) { s->createNewFilterProfile("z", nullptr, o); }, true, 3,
+         "c* d", "1:x2 2:y 3:z"},
     };
     return steps;
+}
+
+// Makes the step's change and waits for its outcome; id takes a new filter's.
+bool changeNow(Settings* s, const ProfileStep& step, int& id)
+{
+    bool stored = false;
+    step.change(s, [&stored, &id](bool saved, int newId) {
+        stored = saved;
+        if (saved)
+            id = newId;
+    });
+    s->flushWrites();
+    return stored;
 }
 
 void runProfileSteps(Settings* s)
 {
     for (const ProfileStep& step : profileSteps()) {
         int id = 0;
-        EXPECT_EQ(step.change(s, id), step.result) << step.what;
+        EXPECT_EQ(changeNow(s, step, id), step.result) << step.what;
         EXPECT_EQ(id, step.newId) << step.what;
         EXPECT_EQ(viewProfiles(s), QLatin1String(step.views)) << step.what;
         EXPECT_EQ(filterProfiles(s), QLatin1String(step.filters)) << step.what;
@@ -364,8 +412,7 @@ TEST(SettingsWriterProfiles, ChangesMadeWhileTheFileIsLockedAWhileAreStoredWithT
     QStringList rows;
     for (const ProfileStep& step : profileSteps()) {
         int id = 0;
-        step.change(settings.get(), id);
-        settings->flushWrites();
+        changeNow(settings.get(), step, id);
     }
     for (const char* table : {"CustomView_ViewParameters", "FilterProfile_table", "Filter_table"})
         rows << rowsOf(settings.file(), table);
@@ -379,9 +426,19 @@ TEST(SettingsWriterProfiles, TheEndWaitsForQueuedProfileChangesInTheirOrder)
     Settings::getInstance()->load();
     const QString file = Settings::dataBasePath();
     std::thread holder = holdLockAWhile(file);
-    runProfileSteps(Settings::getInstance());
+    // Every change is made before the first had its outcome; each has it in its order, by the end at the latest.
+    QStringList outcomes;
+    QStringList expected;
+    for (const ProfileStep& step : profileSteps()) {
+        step.change(Settings::getInstance(), [&outcomes, &step](bool stored, int id) {
+            outcomes << QStringLiteral("%1 %2 %3").arg(QLatin1String(step.what)).arg(stored).arg(stored ? id : 0);
+        });
+        expected << QStringLiteral("%1 %2 %3").arg(QLatin1String(step.what)).arg(step.result).arg(step.newId);
+    }
+    EXPECT_TRUE(outcomes.isEmpty());
     Settings::deleteInstance();
     holder.join();
+    EXPECT_EQ(outcomes, expected);
     expectStepRows(file);
 }
 
@@ -400,7 +457,7 @@ TEST(SettingsWriterProfiles, AChangeTheLockedFileRefusesIsReportedAndChangesNoth
         const HeldFileLock lock(settings.file(), HeldFileLock::Exclusive);
         for (const ProfileStep& step : profileSteps()) {
             int id = 0;
-            EXPECT_FALSE(step.change(settings.get(), id)) << step.what;
+            EXPECT_FALSE(changeNow(settings.get(), step, id)) << step.what;
             EXPECT_EQ(id, 0) << step.what;
             EXPECT_EQ(answers(settings.get()), stored) << step.what;
         }
@@ -412,7 +469,7 @@ TEST(SettingsWriterProfiles, AChangeTheLockedFileRefusesIsReportedAndChangesNoth
     again->load();
     EXPECT_EQ(answers(again), stored);
     int id = 0;
-    EXPECT_TRUE(again->createNewFilterProfile(QStringLiteral("w"), id));
+    EXPECT_TRUE(apptest::createNewFilterProfile(again, QStringLiteral("w"), id));
     EXPECT_EQ(id, 4);
     EXPECT_EQ(filterProfiles(again), QStringLiteral("1:x2 2:y 3:z 4:w"));
 }
@@ -429,13 +486,13 @@ TEST(SettingsWriterProfiles, TwoObjectsOnOneFileGiveEachNewFilterAnIdOfItsOwn)
     SecondAnalyzer second;
     int a = 0;
     int b = 0;
-    ASSERT_TRUE(first->createNewFilterProfile(QStringLiteral("a"), a));
-    ASSERT_TRUE(second.createNewFilterProfile(QStringLiteral("b"), b));
+    ASSERT_TRUE(apptest::createNewFilterProfile(first, QStringLiteral("a"), a));
+    ASSERT_TRUE(apptest::createNewFilterProfile(&second, QStringLiteral("b"), b));
     EXPECT_NE(a, b);
     Conditions ofA{{PROFILE_COL_FACTORY, queuedCondition(QStringLiteral("A"), ARG_TEXT)}};
     Conditions ofB{{PROFILE_COL_STATION, queuedCondition(QStringLiteral("B"), ARG_TEXT)}};
-    EXPECT_TRUE(first->updateFilter(a, ofA));
-    EXPECT_TRUE(second.updateFilter(b, ofB));
+    EXPECT_TRUE(apptest::updateFilter(first, a, ofA));
+    EXPECT_TRUE(apptest::updateFilter(&second, b, ofB));
     first->flushWrites();
     second.flushWrites();
     EXPECT_EQ(apptest::selectColumn(first.file(),

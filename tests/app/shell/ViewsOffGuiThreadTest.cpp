@@ -7,6 +7,7 @@
 
 #include "../resultwindows/ResultTreeViewFixture.h"
 #include "GuiThreadStatements.h"
+#include "SavedProfiles.h"
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/ControllersTree.h"
@@ -96,11 +97,11 @@ TEST_F(ViewsOffGuiThread, NoStepOfTheViewsRunsAStatementOnTheGuiThread)
     // A saved filter profile: the NOK results.
     Settings* settings = Settings::getInstance();
     int profile = -1;
-    ASSERT_TRUE(settings->createNewFilterProfile(QStringLiteral("NOK only"), profile));
+    ASSERT_TRUE(apptest::createNewFilterProfile(settings, QStringLiteral("NOK only"), profile));
     struct_FilterConfiguration nok;
     nok.value = -1;
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> conditions{{PROFILE_COL_RESULT_STATUS, nok}};
-    settings->updateFilter(profile, conditions);
+    apptest::updateFilter(settings, profile, conditions);
 
     apptest::GuiThreadStatements::take();
     auto main = std::make_unique<MainWindow>(nullptr);

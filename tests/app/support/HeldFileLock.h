@@ -1,6 +1,7 @@
 // Another program holding a database file: a connection of its own that takes a lock of the file when made and
-// holds it while it lives. The write lock (BEGIN IMMEDIATE) lets others read and makes their writes
-// wait; the exclusive one (BEGIN EXCLUSIVE) makes their reads wait too. A wait longer than the busy time-out fails.
+// holds it while it lives. A read transaction (BEGIN and a read) lets others read and write but not commit; the
+// write lock (BEGIN IMMEDIATE) lets others read and makes their writes wait; the exclusive one (BEGIN EXCLUSIVE)
+// makes their reads wait too. A wait longer than the busy time-out fails.
 // One thread (the one that made it).
 #pragma once
 
@@ -16,7 +17,7 @@ namespace apptest {
 
 class HeldFileLock {
 public:
-    enum Kind { Write, Exclusive };
+    enum Kind { Read, Write, Exclusive };
 
     HeldFileLock(const QString& file, Kind kind) : m_name(QUuid::createUuid().toString())
     {
@@ -24,8 +25,15 @@ public:
         db.setDatabaseName(file);
         EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
         QSqlQuery begin(db);
-        EXPECT_TRUE(begin.exec(kind == Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN EXCLUSIVE")))
-            << begin.lastError().text().toStdString();
+        const QString statement = kind == Read    ? QStringLiteral("BEGIN")
+                                  : kind == Write ? QStringLiteral("BEGIN IMMEDIATE")
+                                                  : QStringLiteral("BEGIN EXCLUSIVE");
+        EXPECT_TRUE(begin.exec(statement)) << begin.lastError().text().toStdString();
+        if (kind == Read) {
+            QSqlQuery read(db);
+            EXPECT_TRUE(read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next())
+                << read.lastError().text().toStdString();
+        }
     }
     ~HeldFileLock()
     {

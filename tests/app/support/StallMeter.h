@@ -1,5 +1,5 @@
 // StallMeter: the largest gap between two ticks of a 1 ms precise timer on the GUI thread since the last reset, the
-// stall of the GUI thread's event loop that the stall benchmarks report.
+// stall of the GUI thread's event loop that the stall benchmarks and the window tests report.
 // GUI thread only.
 #pragma once
 

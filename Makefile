@@ -39,8 +39,9 @@ bench: configure
 # its own, build-asan/Testing/SanitizerReports/<checker>.<program>.<pid>). Leaks of the font
 # library, Qt's platform plugins and D-Bus are suppressed (tests/lsan.supp); programs under Xvfb load no GL driver
 # (it is unloaded before the leak check, which then cannot name it); the crash tests' own signal catcher may
-# take the faults.
-ASAN_ENV = ASAN_OPTIONS=allow_user_segv_handler=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+# take the faults. (print_suppressions=0: the leak checker writes no list of the suppressions it used, which
+# would count as a report.)
+ASAN_ENV = ASAN_OPTIONS=allow_user_segv_handler=1 LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp print_suppressions=0" \
            QT_XCB_GL_INTEGRATION=none QT_QPA_PLATFORM=offscreen
 asan: deps
 	@cmake -S . -B build-asan -G Ninja -DKELVO_SANITIZE=ON -DKELVO_BUILD_BENCH=OFF -DKELVO_BUILD_LAUNCHER=OFF >/dev/null

@@ -23,19 +23,15 @@ void OMTimeout::operator delete(void* block, std::size_t size)
     getPool().returnMemory(block, size);
 }
 
-OMTimeout::OMTimeout() : OMEvent(OMTimeoutEventId), m_canceled(false), m_delayTime(0), m_dueTime(0), m_reserved{0, 0} {}
+OMTimeout::OMTimeout() : OMEvent(OMTimeoutEventId), m_canceled(false), m_delayTime(0), m_dueTime(0) {}
 
 OMTimeout::OMTimeout(IOxfReactive* destination, uint32_t delay, const char* /*stateName*/)
-    : OMEvent(OMTimeoutEventId, destination), m_canceled(false), m_delayTime(delay), m_dueTime(0), m_reserved{0, 0}
+    : OMEvent(OMTimeoutEventId, destination), m_canceled(false), m_delayTime(delay), m_dueTime(0)
 {
 }
 
 OMTimeout::OMTimeout(const OMTimeout& other)
-    : OMEvent(other),
-      m_canceled(other.isCanceled()),
-      m_delayTime(other.m_delayTime),
-      m_dueTime(other.m_dueTime),
-      m_reserved{0, 0}
+    : OMEvent(other), m_canceled(other.isCanceled()), m_delayTime(other.m_delayTime), m_dueTime(other.m_dueTime)
 {
 }
 

@@ -48,5 +48,4 @@ private:
     std::atomic<bool> m_canceled;
     uint32_t m_delayTime;
     uint32_t m_dueTime;
-    uint32_t m_reserved[2];
 };

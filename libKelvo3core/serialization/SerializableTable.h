@@ -441,7 +441,10 @@ void SerializableTable<Derived, Base>::assign(Serializable& to, const Serializab
 template <typename... T>
 bool registerTableClasses()
 {
-    return (T::registerTableClass() & ... & true);
+    // Every class registers, also after one that did not take its name.
+    bool allTook = true;
+    ((allTook = T::registerTableClass() && allTook), ...);
+    return allTook;
 }
 
 // The class table level of Class made once, in Class's own source file: SERIALIZABLE_TABLE_EXTERN(Class) after

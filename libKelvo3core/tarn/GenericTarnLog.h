@@ -20,11 +20,6 @@ public:
     virtual int passThrough(int value);
     // 0 on success.
     virtual int bindLogPort(int port);
-
-private:
-    uint8_t itsField1 = 0;
-    uint8_t itsField2 = 0;
-    uint8_t itsField3 = 0;
 };
 
 } // namespace TarnStackImplementationPkg

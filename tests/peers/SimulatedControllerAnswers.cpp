@@ -154,7 +154,7 @@ int32_t resultPackage(const Data& data, const Kelvo3RequestData* request, Kelvo3
                                                             read->getUiFirstResultId(), read->getUiLastResultId());
     std::string text;
     for (const Result* result : results)
-        data.texts().appendResult(*result, text);
+        text += data.texts().result(*result);
     auto& answer = static_cast<ResultListByIDReadingReplyData&>(reply);
     answer.setITUId(read->getITUId());
     answer.setIResultCount(static_cast<int32_t>(results.size()));

@@ -455,17 +455,13 @@ bool SimulatedControllerData::curveUnit(const std::string& guid, uint32_t& unitI
     return true;
 }
 
-std::string SimulatedControllerData::curveText(const std::string& guid) const
+const std::string& SimulatedControllerData::curveText(const std::string& guid) const
 {
-    std::string text;
-    if (itsTexts.curve(guid, text))
-        return text;
+    static const std::string kNone;
+    if (const std::string* kept = itsTexts.curve(guid))
+        return *kept;
     const std::unique_ptr<Curve> made = curve(guid);
-    if (!made)
-        return text;
-    text = SimulatedControllerAnswers::curveMarkup(*made);
-    itsTexts.keepCurve(guid, text);
-    return text;
+    return made ? itsTexts.keepCurve(guid, SimulatedControllerAnswers::curveMarkup(*made)) : kNone;
 }
 
 uint32_t SimulatedControllerData::firstAssemblyProcessResultId(uint32_t unitId) const

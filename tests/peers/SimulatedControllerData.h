@@ -3,7 +3,7 @@
 // PSets, tightening results (GUIDs, result ids, the PSet and curves they refer to), one curve per result and
 // tool (with the controller's and the monitoring's marks on its samples), and assembly-process results. The same
 // seed and sizes give the same objects, byte for byte; results added later are derived from the seed, the unit
-// and the result id alone, so they do not depend on when they are added. A curve object is some 70 kB of sample
+// and the result id alone, so they do not depend on when they are added. A curve object is some 72 kB of sample
 // buffers whatever its samples: of each curve only where it comes from is held (its unit, result and tool), and
 // the curve is made anew from the seed when it is asked for. A unit may be set to answer its result packages
 // empty (a hole that never fills), or to keep its results in a ring buffer that production overwrites while they
@@ -111,7 +111,7 @@ public:
     std::unique_ptr<Curve> curve(const std::string& guid) const;
     bool curveUnit(const std::string& guid, uint32_t& unitId) const;
     // The markup text of the curve of that GUID text, made at its first use and kept; empty when none is held.
-    std::string curveText(const std::string& guid) const;
+    const std::string& curveText(const std::string& guid) const;
 
     uint32_t firstAssemblyProcessResultId(uint32_t unitId) const;
     uint32_t lastAssemblyProcessResultId(uint32_t unitId) const;

@@ -124,9 +124,10 @@ std::string requestPayload(std::initializer_list<std::string> values)
         text += value + "\x10";
     return text;
 }
+
 // What a simulated controller holds grows with what it serves, not with the sample buffers of its curves (a curve
-// object is some 70 kB whatever its samples): 400 results with a curve on each of 2 tools, their texts made, take a
-// few kilobytes each.
+// object is some 72 kB whatever its samples): 400 results with a curve on each of 2 tools and their texts take
+// some 15 kB a result (two curve objects held would take 144 kB).
 TEST(SimulatedControllerData, HoldsItsCurvesInFewBytes)
 {
     SimulatedControllerAnswers::ensureSerializers();
@@ -136,7 +137,7 @@ TEST(SimulatedControllerData, HoldsItsCurvesInFewBytes)
         SimulatedControllerData data(kSeed, sizes);
         data.prepareTexts();
         const size_t held = mallinfo2().uordblks - before;
-        EXPECT_LT(held, 400u * 20u * 1024u) << held / 400 << " bytes a result";
+        EXPECT_LT(held, 400u * 40u * 1024u) << held / 400 << " bytes a result";
         // The curves are still there to be read.
         const std::string guid = data.curveGuids(2, 1).back();
         ASSERT_TRUE(data.curve(guid) != nullptr);
@@ -506,9 +507,9 @@ TEST(SimulatedControllerAnswers, SameSeedGivesTheSameBytes)
     }
 }
 
-// Curve replies and result packages carry the texts the data keeps (compressed) of its curves and results: the
-// same bytes as a reply filled with texts built afresh, whether made before serving or at first use, after results
-// are added, and while a ring buffer drops the oldest results (and their curves) and makes new ones in their place.
+// Curve replies and result packages carry the texts the data keeps of its curves and results: the same bytes as
+// a reply filled with texts built afresh, whether made before serving or at first use, after results are added,
+// and while a ring buffer drops the oldest results (and their curves) and makes new ones in their place.
 TEST(SimulatedControllerAnswers, KeptTextsGiveTheBytesOfFreshlyBuiltOnes)
 {
     SimulatedControllerAnswers::ensureSerializers();
@@ -516,9 +517,8 @@ TEST(SimulatedControllerAnswers, KeptTextsGiveTheBytesOfFreshlyBuiltOnes)
     controller.setData(std::make_unique<SimulatedControllerData>(kSeed, smallSizes()));
     SimulatedControllerData& data = controller.data();
     data.prepareTexts();
-    // 2 units of 20 results, each with a curve on each of its 2 tools; kept in a small part of their bytes.
+    // 2 units of 20 results, each with a curve on each of its 2 tools.
     EXPECT_EQ(data.texts().count(), 40u + 80u);
-    EXPECT_LT(data.texts().keptBytes() * 2, data.texts().textBytes());
 
     const auto freshCurve = [&](uint32_t unit, uint32_t tool, const std::string& guid) {
         return bytesOf(controller.frameBytes(220, [&](Kelvo3FrameData* payload) {

@@ -65,6 +65,14 @@ TEST(DbJobProgressText, CopyCountsShowFourTablesEachEndingInABreak)
     EXPECT_EQ(DbJobProgressText::copyText(handled, toHandle),
               kHead + line("Controllers: ", "1/2<br>") + line("Curves: ", "0/0<br>") + line("Results: ", "30/120<br>")
                   + line("Tool results: ", "7/9<br>") + kTail);
+    // A total the job has not counted yet is negative: the count stands alone, never "0/-1".
+    toHandle[TABLE_TOOLS] = -1;
+    handled[TABLE_TOOLS] = 0;
+    toHandle[TABLE_CURVES_RESULTS] = -1;
+    handled[TABLE_CURVES_RESULTS] = 12;
+    EXPECT_EQ(DbJobProgressText::copyText(handled, toHandle),
+              kHead + line("Controllers: ", "1/2<br>") + line("Curves: ", "12<br>") + line("Results: ", "30/120<br>")
+                  + line("Tool results: ", "0<br>") + kTail);
 }
 
 TEST(DbJobProgressText, DurationsAsHoursMinutesSecondsWrappingAtADay)

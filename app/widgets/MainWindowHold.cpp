@@ -10,6 +10,9 @@ namespace {
 // The dialogs that hold the main window, the one that took it last at the end: it is enabled again when the last
 // lets go.
 QList<QPointer<QWidget>> s_dialogs;
+// The widget of the main window that had its keyboard when the first dialog took it: disabled, the main window
+// forgets it, and would give the keyboard to its first widget afterwards.
+QPointer<QWidget> s_keyboardBefore;
 } // namespace
 
 void MainWindowHold::take(QWidget* dialog)
@@ -19,6 +22,8 @@ void MainWindowHold::take(QWidget* dialog)
         return;
     if (!m_pHeldWindow) {
         m_pHeldWindow = main;
+        if (s_dialogs.isEmpty() && main->isEnabled())
+            s_keyboardBefore = main->focusWidget();
         main->setEnabled(false);
     }
     m_pDialog = dialog;
@@ -30,13 +35,24 @@ void MainWindowHold::take(QWidget* dialog)
 
 void MainWindowHold::release()
 {
+    const bool hadKeyboard = m_pDialog && m_pDialog->isActiveWindow();
     s_dialogs.removeAll(m_pDialog);
     s_dialogs.removeAll(QPointer<QWidget>());
     m_pDialog.clear();
     if (!m_pHeldWindow)
         return;
-    if (s_dialogs.isEmpty())
-        m_pHeldWindow->setEnabled(true);
+    if (s_dialogs.isEmpty()) {
+        QWidget* main = m_pHeldWindow;
+        main->setEnabled(true);
+        // The keyboard goes back where the user left it, in the main window, which the dialog that had it hands
+        // it to (rather than leave it to the window manager and to the order of the main window's widgets).
+        if (s_keyboardBefore && s_keyboardBefore->window() == main && s_keyboardBefore->isEnabled()
+            && s_keyboardBefore->isVisible())
+            s_keyboardBefore->setFocus(Qt::ActiveWindowFocusReason);
+        s_keyboardBefore.clear();
+        if (hadKeyboard)
+            main->activateWindow();
+    }
     m_pHeldWindow.clear();
 }
 

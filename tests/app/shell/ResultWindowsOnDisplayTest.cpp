@@ -81,11 +81,7 @@ protected:
         QString error;
         ASSERT_TRUE(ResultsDatabaseMaker::make(results(), 49, sizes, error)) << error.toStdString();
         // The controllers' places in the plant, which the controllers tree shows them under.
-        sql(results(), {QStringLiteral("INSERT OR IGNORE INTO Factory_table VALUES ('Factory', '')"),
-                        QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table SELECT DISTINCT 'Factory', "
-                                       "ctrl_assemblyLine, '' FROM Controllers_table"),
-                        QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table SELECT DISTINCT 'Factory', "
-                                       "ctrl_assemblyLine, ctrl_workingArea, '' FROM Controllers_table")});
+        sql(results(), shelltest::placesOfMadeControllers());
         sql(results(),
             {QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
                             "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) SELECT '4901', '4902', "

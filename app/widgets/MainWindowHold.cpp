@@ -2,6 +2,7 @@
 
 #include "widgets/AppContext.h"
 
+#include <QApplication>
 #include <QList>
 #include <QWidget>
 #include <QWindow>
@@ -50,8 +51,12 @@ void MainWindowHold::release()
             && s_keyboardBefore->isVisible())
             s_keyboardBefore->setFocus(Qt::ActiveWindowFocusReason);
         s_keyboardBefore.clear();
-        if (hadKeyboard)
+        // At once for the program too: the window manager gives it the keyboard only a while after the dialog is
+        // gone, and a key typed meanwhile would reach the hidden dialog, not the main window's shortcuts.
+        if (hadKeyboard) {
+            QApplication::setActiveWindow(main);
             main->activateWindow();
+        }
     }
     m_pHeldWindow.clear();
 }

@@ -408,8 +408,12 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
         ASSERT_TRUE(summed) << "round " << round << ": no summary with the keyboard; the child said: " << said();
         QTest::qWait(XvfbTest::kWaitMs / 40);
         // The summary closed, and the shortcut typed at once, as the tree of the main window is read again.
-        // The summary closed, and the shortcut typed at once, as the tree of the main window is read again.
-        ASSERT_TRUE(input.keys({QStringLiteral("Return"), QStringLiteral("ctrl+u")})) << round;
+        // The summary closed; once it is gone from the screen, the shortcut typed at once, as the tree of the
+        // main window is read again.
+        ASSERT_TRUE(input.keys({QStringLiteral("Return")})) << round;
+        ASSERT_TRUE(EventWait::until([&] { return !shown().contains(summary); }, 10000))
+            << "round " << round << ": the summary did not close";
+        ASSERT_TRUE(input.keys({QStringLiteral("ctrl+u")})) << round;
         quint64 adding = 0;
         const bool opened = EventWait::until(
             [&] {

@@ -146,7 +146,10 @@ TEST(ControllersDBLoadingWheel, CountsEachKindFromItsRunningIndex)
     wheel->onLoadedElementsProgression(ELT_CONTROLLER, 8);
     wheel->launch();
     EXPECT_TRUE(wheel->isVisible());
-    EXPECT_EQ(wheel->windowModality(), Qt::WindowModal);
+    // A sign that the tree is being read, which leaves the keyboard to the window that has it.
+    EXPECT_EQ(wheel->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(wheel->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(wheel->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_EQ(wheel->loadedCount(ELT_CONTROLLER), -1) << "launch() forgets the former counts";
     wheel->onLoadedElementsProgression(ELT_FACTORY, 0);
     const QString first = wheel->messageLabel()->text();

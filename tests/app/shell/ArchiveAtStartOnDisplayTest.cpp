@@ -130,7 +130,7 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
     const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
 
-    // The main window, then the question over it, with the keyboard.
+    // The main window, then the question over it, with the keyboard (the box bears the program's name).
     quint64 main = 0;
     quint64 question = 0;
     ASSERT_TRUE(EventWait::until(
@@ -140,7 +140,10 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
                 if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
                     main = window;
             const quint64 active = m_probe->activeWindow();
-            question = main != 0 && active != main && shownWindows().contains(active) ? active : 0;
+            question = main != 0 && active != main && shownWindows().contains(active)
+                               && m_probe->title(active) == QStringLiteral("Kelvo Analyzer")
+                           ? active
+                           : 0;
             return question != 0;
         },
         90000))

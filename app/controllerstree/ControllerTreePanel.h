@@ -203,6 +203,11 @@ private:
     void reportModelChange(int change);
     void selectNothingAfterRebuild();
     void takeRestoredSelection(QItemSelectionModel* selection, bool announce);
+    // The view disabled while its tree is read again, and enabled once it is installed. A view that has the
+    // keyboard of its window leaves it to the panel meanwhile (the window would give it to its next widget, which
+    // may take the keys meant for the panel's shortcuts), and takes it back when enabled.
+    void disableView();
+    void enableView();
 
     ControllerTreePanelForm* m_pUi = nullptr;
     FilterMenu* m_pFilterMenu = nullptr;
@@ -214,6 +219,7 @@ private:
     int m_eModelChange = 0;
     bool m_bLoadInfoAccepted = false;
     bool m_bRetrieveFinished = false;
+    bool m_bViewKeyboardHeld = false;
     QMenu* m_pControllerMenu = nullptr;
     QMenu* m_pAddMenu = nullptr;
     bool m_bFollowSelection = true;

@@ -22,7 +22,7 @@ void ControllerTreePanel::setSourceTree(ControllersTree* source)
             delete m_pPendingModel;
             m_pPendingModel = nullptr;
             m_afterInstall = nullptr;
-            m_pUi->trVControllers->setEnabled(true);
+            enableView();
         }
         m_pUi->trVControllers->setModel(nullptr);
         delete m_pModel;

@@ -147,15 +147,34 @@ void ControllerTreePanel::onModelChangeFromAdd_MetaTransferMng()
         m_bRetrieveFinished = true;
 }
 
-void ControllerTreePanel::updateModel()
+void ControllerTreePanel::disableView()
 {
     RightClickTreeView* view = m_pUi->trVControllers;
+    if (view->isEnabled() && window()->focusWidget() == view) {
+        m_bViewKeyboardHeld = true;
+        setFocus(Qt::OtherFocusReason);
+    }
     view->setEnabled(false);
+}
+
+void ControllerTreePanel::enableView()
+{
+    RightClickTreeView* view = m_pUi->trVControllers;
+    view->setEnabled(true);
+    // Taken back only from the panel: the user may have given it to another widget meanwhile.
+    if (m_bViewKeyboardHeld && window()->focusWidget() == this)
+        view->setFocus(Qt::OtherFocusReason);
+    m_bViewKeyboardHeld = false;
+}
+
+void ControllerTreePanel::updateModel()
+{
+    disableView();
     const int change = isVisible() ? m_eModelChange : 0;
     if (change == 0) {
         // Nothing waits, or the panel is hidden and its change waits for the next call.
         updateSortActionState();
-        view->setEnabled(true);
+        enableView();
         return;
     }
     m_eModelChange = 0;
@@ -199,7 +218,7 @@ void ControllerTreePanel::updateModelFromAdd()
         }
         view->expandIndexes(indexes);
         updateActionStates();
-        view->setEnabled(true);
+        enableView();
     });
 }
 
@@ -218,7 +237,7 @@ void ControllerTreePanel::updateModelFromDeletion()
         }
         takeRestoredSelection(selection, recalculate);
         updateActionStates();
-        view->setEnabled(true);
+        enableView();
     });
 }
 
@@ -231,7 +250,7 @@ void ControllerTreePanel::updateFomDataBaseChange()
     rebuildModel([this] {
         expandFirstLevels();
         updateActionStates();
-        m_pUi->trVControllers->setEnabled(true);
+        enableView();
     });
 }
 

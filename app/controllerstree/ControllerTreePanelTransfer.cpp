@@ -65,7 +65,7 @@ MetaTransferManager* ControllerTreePanel::transferManager() const
 
 void ControllerTreePanel::onUpdateCurrentItem()
 {
-    if (!DatabaseSizeGate::pass(this, AppContext::userAsker()))
+    if (!DatabaseSizeGate::pass(this, AppContext::userAsker(), DatabaseSizeGate::ROAD_UPDATE))
         return;
     if (!m_currentIndex.isValid())
         return;
@@ -78,7 +78,7 @@ void ControllerTreePanel::onUpdateCurrentItem()
 
 void ControllerTreePanel::onUpdateCurrentItemWithLimit()
 {
-    if (!DatabaseSizeGate::pass(this, AppContext::userAsker()))
+    if (!DatabaseSizeGate::pass(this, AppContext::userAsker(), DatabaseSizeGate::ROAD_UPDATE))
         return;
     // The dialog stores the number of results to retrieve before it calls back; the panel's current item at
     // that moment is the one updated.

@@ -29,6 +29,11 @@ void FilterIntervalMenu::keyPressEvent(QKeyEvent* event)
     FilterSubMenuWithApply::keyPressEvent(event);
 }
 
+bool FilterIntervalMenu::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
 void FilterIntervalMenu::applyEdited()
 {
     resetButton()->setEnabled(true);

@@ -1,7 +1,8 @@
 // FilterIntervalMenu: the apply-and-reset flow that the date, the time and the date-and-time menus share. Each
 // of them edits a start and an end bound in two editors of its own; this class applies what the editors show
 // (the filter, the applied pair and the button text), drops the applied filter, and clears it from outside.
-// Return or Enter in one of its editors applies, as the Apply button does.
+// Return or Enter in one of its editors applies, as the Apply button does; Tab goes from field to field, as in
+// any window (a menu would move through its entries, which these menus have none of).
 // Loop thread only.
 #pragma once
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
     // What the two editors show: the bounds as they are applied, their texts (start, line feed, end), and
     // the condition they make.

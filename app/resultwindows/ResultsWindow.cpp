@@ -141,7 +141,7 @@ void ResultsWindow::onSetManualTamsel(QStringList sPath)
 void ResultsWindow::requestConfiguration(int page, const QStringList& sPath)
 {
     // At or above the size limit the user is offered a backup with purge instead, and nothing is configured.
-    if (!DatabaseSizeGate::pass(this, AppContext::userAsker()))
+    if (!DatabaseSizeGate::pass(this, AppContext::userAsker(), DatabaseSizeGate::ROAD_NEW_SYSTEM))
         return;
     emit changeConf(page, sPath);
 }

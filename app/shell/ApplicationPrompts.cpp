@@ -51,7 +51,11 @@ void ApplicationPrompts::onArchive()
     run->m_param = m_archiveParameters;
     auto* progress = new ControllersDbLoadingWheelImportExport(m_pMainWindow);
     progress->setTransfertMode(TRANSFER_ARCHIVE);
-    progress->show();
+    // The progress shows once the user has said yes: before, nothing runs, and the question stands alone.
+    connect(this, &ApplicationPrompts::sg_doArchiveAnswer, progress, [progress](bool yes) {
+        if (yes)
+            progress->show();
+    });
 
     connect(progress, &ControllersDbLoadingWheelImportExport::sg_closeRequest, run, &OptnDbArchive::onStopRequest,
             Qt::DirectConnection);

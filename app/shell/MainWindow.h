@@ -133,7 +133,8 @@ private:
     // finished() carries the answer.
     virtual void openArchiveDialog(DbArchiveConfigurationDialog* dialog);
     void showLoadError(const QString& path);
-    void startBackup(bool purge);
+    // Asks where the backup goes and starts it; false when no file was chosen.
+    bool startBackup(bool purge);
     QString archiveDirectory() const;
 
     std::unique_ptr<UserAsker> m_pOwnAsker;

@@ -21,6 +21,7 @@
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
 #include "widgets/BackupRun.h"
+#include "widgets/DatabaseSizeGate.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/LoadingWheel.h"
 
@@ -431,14 +432,15 @@ void MainWindow::rememberRecentFile(const QString& path, int type)
         buildRecentFileActions();
 }
 
-void MainWindow::startBackup(bool purge)
+bool MainWindow::startBackup(bool purge)
 {
     const QString destination = m_pAsker->saveFileName(
         this, tr("DCT_MOT_BACKUP"), AppFolders::backupFolder() + QLatin1Char('/') + backupFileName(), kDatabaseFilter);
     if (destination.isEmpty())
-        return;
+        return false;
     // The run shows its progress and tells how it ended: written, not written, or written but not purged.
     BackupRun::start(this, *m_pAsker, destination, purge);
+    return true;
 }
 
 void MainWindow::createDatasBackup()
@@ -450,17 +452,9 @@ void MainWindow::createDatasBackup()
 void MainWindow::onLoadKelvo3DB(QStringList sPath)
 {
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
-    const QString current = Datas::getInstance()->getDatabaseLocation();
-    const qint64 size = current.isEmpty() ? 0 : QFileInfo(current).size();
-    if (size >= static_cast<qint64>(kMaxDatabaseSize)) {
-        const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(size)
-                             + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_AUTHORIZED_LIMIT_IS")
-                             + QLatin1Char(' ') + Datas::sizeToMegaBytesText(static_cast<qint64>(kMaxDatabaseSize))
-                             + tr("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + tr("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
-        if (m_pAsker->acknowledge(this, tr("DCT_MOT_DB_TOO_LARGE"), text))
-            startBackup(true);
+    if (!DatabaseSizeGate::passUnder(this, *m_pAsker, DatabaseSizeGate::ROAD_IMPORT, kMaxDatabaseSize,
+                                     [this] { return startBackup(true); }))
         return;
-    }
     emit loadKelvo3DB(sPath);
 }
 

@@ -1989,6 +1989,11 @@
     <message><source>DCT_MOT_RESIDUAL_TORQUE_ANGLE_STRATEGY</source><translation>Residual torque/angle</translation></message>
 </context>
 <context>
+    <name>DateEditKeyboard</name>
+    <message><source>DCT_MOT_DATE_NOT_READ_PERCENT1_PERCENT2_PERCENT3</source><translation>"%1" cannot be read as a date: type it as %2 or %3.</translation></message>
+    <message><source>DCT_MOT_DATE_OUT_OF_RANGE_PERCENT1_PERCENT2_PERCENT3</source><translation>%1 is outside the dates this field takes (%2 to %3).</translation></message>
+</context>
+<context>
     <name>DatabaseSizeGate</name>
     <message><source>DCT_MOT_DB_TOO_LARGE</source><translation>Database too large</translation></message>
     <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
@@ -1996,6 +2001,9 @@
     <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>
     <message><source>DCT_MOT_BACKUP_AND_PURGE_QUESTION</source><translation>Do you want to back the database up and purge it?</translation></message>
     <message><source>DCT_MOT_BACKUP</source><translation>Backup</translation></message>
+    <message><source>DCT_MOT_SYSTEM_NOT_ADDED</source><translation>The system was not added.</translation></message>
+    <message><source>DCT_MOT_UPDATE_NOT_DONE</source><translation>The update was not done.</translation></message>
+    <message><source>DCT_MOT_IMPORT_NOT_DONE</source><translation>The import was not done.</translation></message>
 </context>
 <context>
     <name>ResultTreeView</name>

@@ -1,12 +1,20 @@
 #include "widgets/ControllersDBLoadingWheel.h"
 
+#include "widgets/AppContext.h"
 #include "widgets/DbJobProgressText.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 ControllersDBLoadingWheel::ControllersDBLoadingWheel(QWidget* parent) : LoadingWheel(parent, false)
 {
+    // It only shows that the tree is being read (the tree's view is disabled meanwhile): the keyboard stays with
+    // the window the user works in, whose keys (the tree's shortcuts) a modal box that took it would swallow.
+    setModal(false);
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     resetCounts();
     messageLabel()->setTextFormat(Qt::RichText);
     DbJobProgressText::useDefaultFontForDialogAlias();
@@ -49,7 +57,12 @@ void ControllersDBLoadingWheel::onLoadedElementsProgression(TypeEltCtrlProgressi
 void ControllersDBLoadingWheel::launch()
 {
     resetCounts();
-    setWindowModality(Qt::WindowModal);
+    // Above the main window, which the window manager keeps under it.
+    if (QWidget* main = AppContext::mainWindow()) {
+        winId();
+        if (windowHandle() && main->windowHandle())
+            windowHandle()->setTransientParent(main->windowHandle());
+    }
     show();
 }
 

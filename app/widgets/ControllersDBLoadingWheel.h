@@ -1,6 +1,7 @@
 // ControllersDBLoadingWheel: the wait dialog shown while the controllers tree reads its model: the numbers of
 // factories, assembly lines, working areas and controllers read so far (-1 for a kind not reported yet), with a
-// busy bar and no abort button. Fed on the loop thread with the counts the tree's worker reports; the loop draws
+// busy bar and no abort button. It is not modal and takes no keyboard: shown above the main window, it leaves the
+// keyboard to the window that has it. Fed on the loop thread with the counts the tree's worker reports; the loop draws
 // the latest when it next paints.
 // Loop thread only.
 #pragma once

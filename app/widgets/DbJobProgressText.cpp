@@ -70,9 +70,12 @@ QString DbJobProgressText::copyText(const int (&handled)[TABLE_COUNT], const int
                  {TABLE_RESULTS, "Results: "},
                  {TABLE_TOOLS, "Tool results: "}};
     QString text = progressTextStart();
+    // A total not counted yet (negative) is left out: the count handled so far stands alone.
     for (const auto& line : lines)
         text += progressEmphasised(line.label)
-                + QStringLiteral("%1/%2<br>").arg(handled[line.table]).arg(toHandle[line.table]);
+                + (toHandle[line.table] < 0
+                       ? QStringLiteral("%1<br>").arg(handled[line.table])
+                       : QStringLiteral("%1/%2<br>").arg(handled[line.table]).arg(toHandle[line.table]));
     return text + progressTextEnd();
 }
 

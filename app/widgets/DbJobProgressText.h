@@ -16,8 +16,9 @@ public:
 
     // Factories, assembly lines, working areas and controllers read so far (-1: none reported yet), one line each.
     static QString treeLoadingText(const int (&counts)[ELT_COUNT]);
-    // The controllers, curves, results and tool rows handled out of those to handle ("handled/to handle"); the
-    // other tables are counted by the job but not shown.
+    // The controllers, curves, results and tool rows handled out of those to handle ("handled/to handle", only
+    // "handled" while the number to handle is not known, negative); the other tables are counted by the job but
+    // not shown.
     static QString copyText(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT]);
     // The font family the texts name: the Windows dialog font alias.
     static const char* fontAlias();

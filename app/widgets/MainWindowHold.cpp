@@ -2,6 +2,7 @@
 
 #include "widgets/AppContext.h"
 
+#include <QApplication>
 #include <QList>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +11,9 @@ namespace {
 // The dialogs that hold the main window, the one that took it last at the end: it is enabled again when the last
 // lets go.
 QList<QPointer<QWidget>> s_dialogs;
+// The widget of the main window that had its keyboard when the first dialog took it: disabled, the main window
+// forgets it, and would give the keyboard to its first widget afterwards.
+QPointer<QWidget> s_keyboardBefore;
 } // namespace
 
 void MainWindowHold::take(QWidget* dialog)
@@ -19,6 +23,8 @@ void MainWindowHold::take(QWidget* dialog)
         return;
     if (!m_pHeldWindow) {
         m_pHeldWindow = main;
+        if (s_dialogs.isEmpty() && main->isEnabled())
+            s_keyboardBefore = main->focusWidget();
         main->setEnabled(false);
     }
     m_pDialog = dialog;
@@ -30,13 +36,28 @@ void MainWindowHold::take(QWidget* dialog)
 
 void MainWindowHold::release()
 {
+    const bool hadKeyboard = m_pDialog && m_pDialog->isActiveWindow();
     s_dialogs.removeAll(m_pDialog);
     s_dialogs.removeAll(QPointer<QWidget>());
     m_pDialog.clear();
     if (!m_pHeldWindow)
         return;
-    if (s_dialogs.isEmpty())
-        m_pHeldWindow->setEnabled(true);
+    if (s_dialogs.isEmpty()) {
+        QWidget* main = m_pHeldWindow;
+        main->setEnabled(true);
+        // The keyboard goes back where the user left it, in the main window, which the dialog that had it hands
+        // it to (rather than leave it to the window manager and to the order of the main window's widgets).
+        if (s_keyboardBefore && s_keyboardBefore->window() == main && s_keyboardBefore->isEnabled()
+            && s_keyboardBefore->isVisible())
+            s_keyboardBefore->setFocus(Qt::ActiveWindowFocusReason);
+        s_keyboardBefore.clear();
+        // At once for the program too: the window manager gives it the keyboard only a while after the dialog is
+        // gone, and a key typed meanwhile would reach the hidden dialog, not the main window's shortcuts.
+        if (hadKeyboard) {
+            QApplication::setActiveWindow(main);
+            main->activateWindow();
+        }
+    }
     m_pHeldWindow.clear();
 }
 

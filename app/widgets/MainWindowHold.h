@@ -5,7 +5,9 @@
 // modal dialog transient for it would swallow. The dialog calls take() from its showEvent, before the window
 // manager sees it, and release() from its hideEvent. A box over the main window that closes while a dialog holds
 // it hands the keyboard back to that dialog (activateHoldingDialog): the window manager would give it to the
-// disabled main window, where no key acts.
+// disabled main window, where no key acts. When the last dialog lets go, the keyboard goes back to the widget of
+// the main window that had it before (disabled, the main window forgets it), and a dialog that had the keyboard
+// hands it to the main window.
 // GUI thread only.
 #pragma once
 

@@ -300,18 +300,15 @@ quit_analyzer
 road_log "the archive is offered at the next start"
 road_spawn analyzer "$ROAD_ANALYZER"
 ROAD_ANALYZER_PID=$ROAD_LAST_PID
-# The offer comes over the archive's "Wait" wheel; its box takes the keys (xdotool does not see it as shown).
-road_wait_window "^Wait$" 60
-wait_id=$ROAD_WINDOW
-road_wait_window "^Kelvo Analyzer$"
+# The offer stands alone over the main window: the archive's "Wait" progress shows only once it is accepted.
+road_wait_window "^Kelvo Analyzer$" 60
 ROAD_MAIN=$ROAD_WINDOW
-# The box is not listed among the shown windows; it takes the focus from the wheel.
+# The box is not listed among the shown windows (xdotool does not see it as shown); it takes the focus.
 offer_focused()
 {
     local focused
     focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
-    [ "$focused" != "$wait_id" ] && [ "$focused" != "$ROAD_MAIN" ] &&
-        [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = "Kelvo Analyzer" ]
+    [ "$focused" != "$ROAD_MAIN" ] && [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = "Kelvo Analyzer" ]
 }
 road_wait_until "the archive offer" 60 offer_focused
 road_shot maintenance-archive-offered

@@ -348,17 +348,22 @@ TEST_F(PanelTransfer, AtFiveGibibytesNoUpdateRunsAndTheBackupIsOffered)
         }
         m_transfer->clearAllController();
         m_asker.acknowledged.clear();
-        m_asker.okAnswers = {true};
+        m_asker.questions.clear();
+        m_asker.yesAnswers = {true};
         m_dialogs.asks.clear();
         m_dialogs.numbers = {10};
         const int starts = m_transfer->starts;
         (m_panel.get()->*c.slot)();
         EXPECT_EQ(m_transfer->starts, starts + (c.runs ? 1 : 0)) << c.what;
         EXPECT_EQ(m_transfer->records().size(), c.runs ? 2U : 0U) << c.what;
-        // The size box, then the save dialog, where no file is chosen; the limit dialog is not asked.
-        EXPECT_EQ(m_asker.acknowledged.size(), c.runs ? 0 : 1) << c.what;
+        // The size question, then the save dialog, where no file is chosen, then the word that the update was
+        // not done; the limit dialog is not asked.
+        EXPECT_EQ(m_asker.questions.size(), c.runs ? 0 : 1) << c.what;
         if (!c.runs) {
-            EXPECT_TRUE(m_asker.acknowledged.value(0).startsWith(DatabaseSizeGate::title())) << c.what;
+            EXPECT_TRUE(m_asker.questions.value(0).startsWith(DatabaseSizeGate::title())) << c.what;
+            EXPECT_EQ(m_asker.acknowledged, QStringList{DatabaseSizeGate::title() + QStringLiteral(": ")
+                                                        + DatabaseSizeGate::notDoneText(DatabaseSizeGate::ROAD_UPDATE)})
+                << c.what;
             EXPECT_TRUE(m_dialogs.asks.isEmpty()) << c.what;
         }
     }

@@ -169,6 +169,44 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
                           + QDir::toNativeSeparators(archive)});
 }
 
+// Notes whether the object it watches was ever shown.
+class ShowSeen : public QObject {
+public:
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        shown = shown || event->type() == QEvent::Show;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(ApplicationPromptsTest, TheProgressShowsOnlyOnceTheArchiveIsAccepted)
+{
+    results({13, 1});
+    archiveOn(m_archives);
+    for (const bool yes : {false, true}) {
+        m_script.yesAnswers = {yes};
+        m_prompts->onArchive();
+        // The question is still to come: nothing runs, and no progress stands beside it.
+        const QList<ControllersDbLoadingWheelImportExport*> progress
+            = m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>();
+        ASSERT_EQ(progress.size(), 1) << yes;
+        EXPECT_FALSE(progress.first()->isVisible()) << yes;
+        ShowSeen seen;
+        progress.first()->installEventFilter(&seen);
+        EXPECT_TRUE(eventually([&] { return !progressShown(); })) << yes;
+        EXPECT_EQ(seen.shown, yes) << yes;
+        if (!yes) {
+            // The refusal holds for the rest of the run: a yes to the question clears it.
+            m_script.yesAnswers = {true};
+            m_prompts->onDoArchiveRequest();
+        }
+    }
+    EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")).size(), 1);
+}
+
 TEST_F(ApplicationPromptsTest, TransfersEndingWhileARunAsksOfferNoSecondRun)
 {
     results({13, 8, 1});

@@ -158,16 +158,20 @@ TEST_F(DatabaseCommandsTest, ImportIsRefusedFromOneGibibyteOnWithTheBackupAndPur
         QFile file(loaded());
         ASSERT_TRUE(file.resize(1073741824));
     }
-    m_script.okAnswers = {false, true};
+    // No, then Yes with no backup file chosen: the import is not done either way, and the user is told so.
+    m_script.yesAnswers = {false, true};
     w.onLoadKelvo3DB(files);
     w.onLoadKelvo3DB(files);
     EXPECT_EQ(imports.count(), 1);
-    ASSERT_EQ(m_script.acknowledged.size(), 2);
-    EXPECT_EQ(m_script.acknowledged.first(),
-              mw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + mw("DCT_MOT_DB_FILE_IS") + QStringLiteral(" 1024.0")
-                  + mw("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n') + mw("DCT_MOT_AUTHORIZED_LIMIT_IS")
-                  + QStringLiteral(" 1024.0") + mw("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n')
-                  + mw("DCT_MOT_BACKUP_AND_PURGE_QUESTION"));
+    ASSERT_EQ(m_script.questions.size(), 2);
+    EXPECT_EQ(m_script.questions.first(), mw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + mw("DCT_MOT_DB_FILE_IS")
+                                              + QStringLiteral(" 1024.0") + mw("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n')
+                                              + mw("DCT_MOT_AUTHORIZED_LIMIT_IS") + QStringLiteral(" 1024.0")
+                                              + mw("DCT_MOT_MEGA_BYTES") + QLatin1Char('\n')
+                                              + mw("DCT_MOT_BACKUP_AND_PURGE_QUESTION"));
+    const QString notDone = mw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ")
+                            + QCoreApplication::translate("DatabaseSizeGate", "DCT_MOT_IMPORT_NOT_DONE");
+    EXPECT_EQ(m_script.acknowledged, QStringList({notDone, notDone}));
     // Only the accepted offer asks where the backup goes (none chosen here: nothing is copied).
     ASSERT_EQ(m_script.fileDialogs.size(), 1);
     EXPECT_TRUE(m_script.fileDialogs.first().startsWith(mw("DCT_MOT_BACKUP") + QStringLiteral(" Database (*.db) ")));

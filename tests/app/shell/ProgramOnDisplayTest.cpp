@@ -16,6 +16,7 @@
 #include "SimulatedControllerData.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
+#include "ResultsDatabaseMaker.h"
 #include "TestTimeScale.h"
 
 #include <JlCompress.h>
@@ -60,6 +61,15 @@ protected:
     // The per-user data folder under the temporary XDG_DATA_HOME.
     QString data() const { return m_dir.path() + QStringLiteral("/share/Kelvo"); }
     QString work() const { return m_dir.path() + QStringLiteral("/work"); }
+
+    // The application object in its child program, on the display, transferring from the controller on port.
+    void startTransferChild(quint16 port)
+    {
+        m_analyzer.setProcessEnvironment(m_environment);
+        m_analyzer.setWorkingDirectory(work());
+        m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("transfer"), QString::number(port)});
+        ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    }
 
     // Whether the screen shows something drawn inside the area, not one flat colour.
     static bool drawn(const QImage& shot, const QRect& area) { return XvfbTest::hasColours(shot, 8, 7, area); }
@@ -305,10 +315,7 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
 
     // The application object in its child program, on the display: a transfer that ends with its summary.
     QByteArray output;
-    m_analyzer.setProcessEnvironment(m_environment);
-    m_analyzer.setWorkingDirectory(work());
-    m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("transfer"), QString::number(controller.port())});
-    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    startTransferChild(controller.port());
     const qint64 pid = m_analyzer.processId();
     quint64 mainWindow = 0;
     const bool summary = EventWait::until(
@@ -334,6 +341,129 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
         << "the process " << pid << " still runs with the summary open";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+}
+
+// The summary of a transfer closed with Return gives the keyboard back to the main window, where the user left
+// it (the controllers tree), while the tree is read again: the first Ctrl+U typed then opens "Add a system".
+// Four transfers in a row, each summary closed so, each Ctrl+U the first one typed after it.
+TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWindow)
+{
+    if (!XvfbTest::DisplayInput::installed())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    XvfbTest::DisplayInput input(m_environment);
+    ASSERT_TRUE(loopbacktls::certificates() != nullptr);
+    ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/config/Kelvo")));
+    loopbacktls::tlsSettings().save(m_dir.path() + QStringLiteral("/config/Kelvo/KelvoAnalyzer.ini"));
+    SimulatedController controller;
+    controller.setData(
+        std::make_unique<SimulatedControllerData>(31u, SimulatedControllerData::Sizes::resultsOnly(1, 1, 5)));
+    loopbacktls::listenTls(controller);
+    // A results database whose controller stands in a working area: "Add a system" has a place to add to.
+    ASSERT_TRUE(QDir().mkpath(data() + QStringLiteral("/DataBases")));
+    {
+        const QString results = data() + QStringLiteral("/DataBases/datas.db");
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 1;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 1, 3);
+        QString error;
+        ASSERT_TRUE(ResultsDatabaseMaker::make(results, 57, sizes, error)) << error.toStdString();
+        apptest::runSql(results, shelltest::placesOfMadeControllers());
+    }
+
+    QByteArray output;
+    startTransferChild(controller.port());
+    const qint64 pid = m_analyzer.processId();
+    const auto said = [&] {
+        output += m_analyzer.readAllStandardOutput();
+        return output.toStdString() + QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+    };
+    // The windows of the child that the window manager shows.
+    const auto shown = [&] {
+        QVector<quint64> windows;
+        for (uint32_t window : m_probe->clientWindows())
+            if (m_probe->processOf(window) == pid && m_probe->viewable(window))
+                windows << window;
+        return windows;
+    };
+    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+    ASSERT_TRUE(QDir().mkpath(artifacts));
+    for (int round = 1; round <= 4; ++round) {
+        // The summary, shown above the main window, with the keyboard.
+        quint64 mainWindow = 0;
+        quint64 summary = 0;
+        const bool summed = EventWait::until(
+            [&] {
+                output += m_analyzer.readAllStandardOutput();
+                if (output.count("summary shown\n") < round)
+                    return false;
+                for (quint64 window : shown())
+                    if (m_probe->title(window) == QStringLiteral("Kelvo Analyzer"))
+                        mainWindow = window;
+                const quint64 active = m_probe->activeWindow();
+                summary = active != mainWindow && shown().contains(active) ? active : 0;
+                return mainWindow != 0 && summary != 0;
+            },
+            60000);
+        ASSERT_TRUE(summed) << "round " << round << ": no summary with the keyboard; the child said: " << said();
+        QTest::qWait(XvfbTest::kWaitMs / 40);
+        // The summary closed, and the shortcut typed at once, as the tree of the main window is read again.
+        // The summary closed; once it is gone from the screen, the shortcut typed at once, as the tree of the
+        // main window is read again.
+        ASSERT_TRUE(input.keys({QStringLiteral("Return")})) << round;
+        ASSERT_TRUE(EventWait::until([&] { return !shown().contains(summary); }, 10000))
+            << "round " << round << ": the summary did not close";
+        ASSERT_TRUE(input.keys({QStringLiteral("ctrl+u")})) << round;
+        quint64 adding = 0;
+        const bool opened = EventWait::until(
+            [&] {
+                for (quint64 window : shown())
+                    if (window != mainWindow && window != summary)
+                        adding = window;
+                return adding != 0 && m_probe->activeWindow() == adding;
+            },
+            5000);
+        EXPECT_TRUE(opened) << "round " << round
+                            << ": the first Ctrl+U after the summary was lost; the keyboard is at \""
+                            << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+        if (round == 1) {
+            EXPECT_TRUE(
+                m_probe->screenshot().save(artifacts + QStringLiteral("/analyzer-add-system-after-summary.png")));
+        }
+        if (!opened)
+            break;
+        const QVector<uint32_t> stacking = m_probe->stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(adding)), stacking.indexOf(static_cast<uint32_t>(mainWindow)))
+            << round;
+        // Escape closes it; the keyboard is back where the user left it before the summary (from the second
+        // round on, the tree), and the next transfer follows.
+        ASSERT_TRUE(input.keys({QStringLiteral("Escape")})) << round;
+        ASSERT_TRUE(EventWait::until([&] { return !shown().contains(adding); }, 10000))
+            << "round " << round << ": \"Add a system\" did not close";
+        if (round > 1) {
+            const int asked = output.count("keyboard: ");
+            m_analyzer.write("keyboard\n");
+            ASSERT_TRUE(EventWait::until(
+                [&] {
+                    output += m_analyzer.readAllStandardOutput();
+                    return output.count("keyboard: ") > asked;
+                },
+                10000));
+            const QByteArray told = output.mid(output.lastIndexOf("keyboard: "));
+            EXPECT_TRUE(told.startsWith("keyboard: trVControllers\n"))
+                << "round " << round << ": " << told.left(told.indexOf('\n')).toStdString();
+        }
+        if (round < 4) {
+            // The user picks the working area in the tree, which takes the keyboard, and starts the next transfer.
+            ASSERT_TRUE(input.click(QPoint(91, 252))) << round;
+            QTest::qWait(300);
+            m_analyzer.write("again\n");
+            ASSERT_TRUE(m_analyzer.waitForBytesWritten(5000));
+        }
+    }
+    m_analyzer.write("quit\n");
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000)) << said();
+    EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
 }
 
 TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTransferEndsTheProcess)

@@ -81,11 +81,7 @@ protected:
         QString error;
         ASSERT_TRUE(ResultsDatabaseMaker::make(results(), 49, sizes, error)) << error.toStdString();
         // The controllers' places in the plant, which the controllers tree shows them under.
-        sql(results(), {QStringLiteral("INSERT OR IGNORE INTO Factory_table VALUES ('Factory', '')"),
-                        QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table SELECT DISTINCT 'Factory', "
-                                       "ctrl_assemblyLine, '' FROM Controllers_table"),
-                        QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table SELECT DISTINCT 'Factory', "
-                                       "ctrl_assemblyLine, ctrl_workingArea, '' FROM Controllers_table")});
+        sql(results(), shelltest::placesOfMadeControllers());
         sql(results(),
             {QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
                             "ap_num, ap_cUniqueIdentifier, ap_name, ap_date, ap_status) SELECT '4901', '4902', "
@@ -432,6 +428,83 @@ TEST_F(ResultWindowsOnDisplay, TheAssemblyProcessWindowListsTheProcessWithItsRes
     const std::string output = said();
     EXPECT_EQ(child.exitCode(), 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+// An import asked for (Ctrl+G in the tree) while the results database has grown to 1 GiB: the question whether to
+// back the database up and purge it stands above the main window with Yes and No; Escape is No, and the box that
+// says the import was not done follows, above the main window too, in place of the backup's file dialog.
+TEST_F(ResultWindowsOnDisplay, AnImportOfADatabaseTooLargeIsAYesOrNoQuestionAndEscapeIsNo)
+{
+    {
+        // (the bytes added lie past the database's pages)
+        QFile grown(results());
+        ASSERT_TRUE(grown.resize(1073741824));
+    }
+    m_analyzer.setProcessEnvironment(m_environment);
+    m_analyzer.setWorkingDirectory(work());
+    m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
+    quint64 main = 0;
+    // The box that has the keyboard over the main window, once there is one other than the box given.
+    const auto boxOver = [&](quint64 other) {
+        quint64 box = 0;
+        EventWait::until(
+            [&] {
+                for (quint64 window : m_probe->clientWindows())
+                    if (m_probe->processOf(window) == m_analyzer.processId() && m_probe->viewable(window)
+                        && m_probe->geometry(window).width() == XvfbTest::kScreenWidth)
+                        main = window;
+                const quint64 active = m_probe->activeWindow();
+                box = main != 0 && active != main && active != other && m_probe->viewable(active)
+                              && m_probe->processOf(active) == m_analyzer.processId()
+                          ? active
+                          : 0;
+                return box != 0;
+            },
+            60000);
+        return box;
+    };
+    const auto above = [&](quint64 box) {
+        const QVector<uint32_t> stacking = m_probe->stackingOrder();
+        return stacking.indexOf(static_cast<uint32_t>(box)) > stacking.indexOf(static_cast<uint32_t>(main));
+    };
+
+    // The start says the database is large; closed, the working area of the tree is picked.
+    const quint64 startBox = boxOver(0);
+    ASSERT_NE(startBox, 0U) << said();
+    ASSERT_TRUE(m_input->keys({QStringLiteral("Return")}));
+    ASSERT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000));
+    QImage shot;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            shot = m_probe->screenshot();
+            return XvfbTest::hasColours(shot, 6, 3, kTree);
+        },
+        30000))
+        << "no tree";
+    ASSERT_TRUE(m_input->click(QPoint(91, 252)));
+    QTest::qWait(300);
+
+    ASSERT_TRUE(m_input->keys({QStringLiteral("ctrl+g")}));
+    const quint64 question = boxOver(startBox);
+    ASSERT_NE(question, 0U) << "no question; " << said();
+    QTest::qWait(XvfbTest::kWaitMs / 40);
+    EXPECT_EQ(m_probe->title(question), QStringLiteral("Database too large"));
+    EXPECT_TRUE(above(question)) << "the question stands below the main window";
+    shoot("too-large-question");
+
+    ASSERT_TRUE(m_input->keys({QStringLiteral("Escape")}));
+    const quint64 told = boxOver(question);
+    ASSERT_NE(told, 0U) << "nothing after the question; " << said();
+    QTest::qWait(XvfbTest::kWaitMs / 40);
+    EXPECT_EQ(m_probe->title(told), QStringLiteral("Database too large"))
+        << "Escape led to \"" << m_probe->title(told).toStdString() << "\"";
+    EXPECT_TRUE(above(told)) << "the box stands below the main window";
+    shoot("too-large-import-not-done");
+    ASSERT_TRUE(m_input->keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
 }
 
 } // namespace

@@ -46,18 +46,20 @@ TEST_F(ResultsWindowBackupTest, AtTheTransferLimitTheBackupAndPurgeIsOfferedThro
         QFile file(loaded());
         ASSERT_TRUE(file.resize(static_cast<qint64>(ResultsWindow::kMaxTransferDatabaseSize)));
     }
-    // The box closed without Ok ends it; Ok leads to the save dialog, where no file is chosen here.
-    m_script.okAnswers = {false, true};
+    // No ends it; Yes leads to the save dialog, where no file is chosen here: each time the user is told.
+    m_script.yesAnswers = {false, true};
     results->onSetManualTamsel(place);
     EXPECT_TRUE(m_script.fileDialogs.isEmpty());
     results->onSetDiscoveryController(place);
     EXPECT_EQ(configurations.count(), 1);
-    ASSERT_EQ(m_script.acknowledged.size(), 2);
+    ASSERT_EQ(m_script.questions.size(), 2);
     const QString limit = QStringLiteral(" 5120.0") + rw("DCT_MOT_MEGA_BYTES");
-    EXPECT_EQ(m_script.acknowledged.first(), rw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ")
-                                                 + rw("DCT_MOT_DB_FILE_IS") + limit + QLatin1Char('\n')
-                                                 + rw("DCT_MOT_AUTHORIZED_LIMIT_IS") + limit + QLatin1Char('\n')
-                                                 + rw("DCT_MOT_BACKUP_AND_PURGE_QUESTION"));
+    EXPECT_EQ(m_script.questions.first(), rw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + rw("DCT_MOT_DB_FILE_IS")
+                                              + limit + QLatin1Char('\n') + rw("DCT_MOT_AUTHORIZED_LIMIT_IS") + limit
+                                              + QLatin1Char('\n') + rw("DCT_MOT_BACKUP_AND_PURGE_QUESTION"));
+    const QString notAdded = rw("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ")
+                             + QCoreApplication::translate("DatabaseSizeGate", "DCT_MOT_SYSTEM_NOT_ADDED");
+    EXPECT_EQ(m_script.acknowledged, QStringList({notAdded, notAdded}));
     ASSERT_EQ(m_script.fileDialogPlaces.size(), 1);
     const QFileInfo proposed(m_script.fileDialogPlaces.first());
     EXPECT_EQ(proposed.absolutePath(), AppFolders::dataFolder());

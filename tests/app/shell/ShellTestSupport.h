@@ -28,6 +28,17 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The statements that give the controllers of a made results database the places they name: one factory, its
+// assembly lines and their working areas (the controllers tree shows the controllers under them).
+inline QStringList placesOfMadeControllers()
+{
+    return {QStringLiteral("INSERT OR IGNORE INTO Factory_table VALUES ('Factory', '')"),
+            QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table SELECT DISTINCT 'Factory', ctrl_assemblyLine, '' "
+                           "FROM Controllers_table"),
+            QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table SELECT DISTINCT 'Factory', ctrl_assemblyLine, "
+                           "ctrl_workingArea, '' FROM Controllers_table")};
+}
+
 inline QStringList filesIn(const QString& folder, const QString& pattern = QStringLiteral("*"))
 {
     QStringList names = QDir(folder).entryList(QStringList{pattern}, QDir::Files);

@@ -1,6 +1,7 @@
 // The size gate of new transfers over a real loaded results database grown to its limit as a sparse file: one byte
-// below the limit the transfer may run without a word; at the limit it is refused, the size box is shown, and Ok
-// leads to the save dialog in the user's data folder and, with a file chosen, to the backup with purge.
+// below the limit the transfer may run without a word; at the limit it is refused, the size question is asked
+// (Yes and No), and Yes leads to the save dialog in the user's data folder and, with a file chosen, to the backup
+// with purge; No, or no file chosen, tells the user that what was asked was not done.
 #include "DatasFixture.h"
 #include "RecordingAsker.h"
 #include "WidgetsTestSupport.h"
@@ -47,27 +48,32 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
     const struct Case {
         const char* what;
         quint64 size;
-        bool ok; // the size box closed with Ok
+        bool yes; // the size question answered Yes
         const char* chosen; // the file chosen in the save dialog, relative to the test's folder; null: none
         bool passes;
         int saveDialogs;
+        DatabaseSizeGate::Road road;
+        const char* notDone; // what the user is told afterwards; null: nothing
     } cases[] = {
-        {"one byte below", DatabaseSizeGate::kMaxDatabaseSize - 1, true, nullptr, true, 0},
-        {"at the limit, box closed otherwise", DatabaseSizeGate::kMaxDatabaseSize, false, nullptr, false, 0},
-        {"at the limit, no file chosen", DatabaseSizeGate::kMaxDatabaseSize, true, nullptr, false, 1},
+        {"one byte below", DatabaseSizeGate::kMaxDatabaseSize - 1, true, nullptr, true, 0,
+         DatabaseSizeGate::ROAD_UPDATE, nullptr},
+        {"at the limit, No", DatabaseSizeGate::kMaxDatabaseSize, false, nullptr, false, 0,
+         DatabaseSizeGate::ROAD_UPDATE, "DCT_MOT_UPDATE_NOT_DONE"},
+        {"at the limit, no file chosen", DatabaseSizeGate::kMaxDatabaseSize, true, nullptr, false, 1,
+         DatabaseSizeGate::ROAD_NEW_SYSTEM, "DCT_MOT_SYSTEM_NOT_ADDED"},
         {"above the limit, a file chosen", DatabaseSizeGate::kMaxDatabaseSize + 4096, true, "no/such/folder/b.db",
-         false, 1},
+         false, 1, DatabaseSizeGate::ROAD_UPDATE, nullptr},
     };
     for (const Case& c : cases) {
         loaded();
         growTo(c.size);
         ASSERT_EQ(DatabaseSizeGate::databaseSize(), c.size) << c.what;
         RecordingAsker asker;
-        asker.okAnswers = {c.ok};
+        asker.yesAnswers = {c.yes};
         if (c.chosen)
             asker.files = {m_folder.file(QLatin1String(c.chosen))};
         QWidget parent;
-        EXPECT_EQ(DatabaseSizeGate::pass(&parent, asker), c.passes) << c.what;
+        EXPECT_EQ(DatabaseSizeGate::pass(&parent, asker, c.road), c.passes) << c.what;
         EXPECT_EQ(asker.fileDialogs.size(), c.saveDialogs) << c.what;
         if (c.passes) {
             EXPECT_EQ(asker.boxCount(), 0) << c.what;
@@ -77,9 +83,16 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
                                  + Datas::sizeToMegaBytesText(static_cast<qint64>(c.size)) + mb + QLatin1Char('\n')
                                  + gate("DCT_MOT_AUTHORIZED_LIMIT_IS") + QStringLiteral(" 5120.0") + mb
                                  + QLatin1Char('\n') + gate("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
-            EXPECT_EQ(asker.acknowledged, QStringList{gate("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + text})
+            EXPECT_EQ(asker.questions, QStringList{gate("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + text})
                 << c.what;
+            EXPECT_EQ(asker.defaults, QList<bool>{true}) << c.what;
         }
+        if (c.notDone)
+            EXPECT_EQ(asker.acknowledged,
+                      QStringList{gate("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + gate(c.notDone)})
+                << c.what;
+        else
+            EXPECT_TRUE(asker.acknowledged.isEmpty()) << c.what;
         if (c.saveDialogs) {
             // The backup is proposed in the user's data folder as a dated .db file.
             const QFileInfo proposed(asker.fileDialogPlaces.value(0));

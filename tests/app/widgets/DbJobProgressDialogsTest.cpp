@@ -65,6 +65,14 @@ TEST(DbJobProgressText, CopyCountsShowFourTablesEachEndingInABreak)
     EXPECT_EQ(DbJobProgressText::copyText(handled, toHandle),
               kHead + line("Controllers: ", "1/2<br>") + line("Curves: ", "0/0<br>") + line("Results: ", "30/120<br>")
                   + line("Tool results: ", "7/9<br>") + kTail);
+    // A total the job has not counted yet is negative: the count stands alone, never "0/-1".
+    toHandle[TABLE_TOOLS] = -1;
+    handled[TABLE_TOOLS] = 0;
+    toHandle[TABLE_CURVES_RESULTS] = -1;
+    handled[TABLE_CURVES_RESULTS] = 12;
+    EXPECT_EQ(DbJobProgressText::copyText(handled, toHandle),
+              kHead + line("Controllers: ", "1/2<br>") + line("Curves: ", "12<br>") + line("Results: ", "30/120<br>")
+                  + line("Tool results: ", "0<br>") + kTail);
 }
 
 TEST(DbJobProgressText, DurationsAsHoursMinutesSecondsWrappingAtADay)
@@ -138,7 +146,10 @@ TEST(ControllersDBLoadingWheel, CountsEachKindFromItsRunningIndex)
     wheel->onLoadedElementsProgression(ELT_CONTROLLER, 8);
     wheel->launch();
     EXPECT_TRUE(wheel->isVisible());
-    EXPECT_EQ(wheel->windowModality(), Qt::WindowModal);
+    // A sign that the tree is being read, which leaves the keyboard to the window that has it.
+    EXPECT_EQ(wheel->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(wheel->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(wheel->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_EQ(wheel->loadedCount(ELT_CONTROLLER), -1) << "launch() forgets the former counts";
     wheel->onLoadedElementsProgression(ELT_FACTORY, 0);
     const QString first = wheel->messageLabel()->text();

@@ -13,7 +13,9 @@
 // - "user": opens a second result window and prints, for each result window, "user area: " and the text of its
 //   status bar's user area, and ends.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
-// transfer summary is on screen, and runs the event loop; a line
+// transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
+// transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
+// that has the keyboard ("nowhere" when none has it); another line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
 // quits the application; a termination request (SIGTERM) ends it as the program's entry has it end.
 // The program prints "quit while running" when the run was still going at that moment, and ends with the
@@ -224,6 +226,18 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char line[64] = {};
         const ssize_t count = read(STDIN_FILENO, line, sizeof line - 1);
+        if (count > 0 && QByteArray(line).startsWith("keyboard")) {
+            const QWidget* focus = QApplication::focusWidget();
+            say(("keyboard: " + (focus ? focus->objectName() : QStringLiteral("nowhere"))).toUtf8().constData());
+            return;
+        }
+        // A transfer once more, as the user starts it again from the configuration window.
+        if (count > 0 && QByteArray(line).startsWith("again") && mode == QLatin1String("transfer")
+            && !manager->isRunning()) {
+            summaryWatch.start();
+            say(startTransfer(app, value.toUShort()) ? "running" : "not started");
+            return;
+        }
         input.setEnabled(false);
         if (manager->isRunning())
             say("quit while running");

@@ -629,13 +629,12 @@ void Settings::changeTimeOut(uint timeOut)
 
 void Settings::changeNumberToRetrieve(uint number)
 {
-    // The number follows the file, and its callers read it back at once: a refused write keeps the one in
-    // memory, so this change alone waits for its write.
-    if (writeSoft(QStringLiteral("soft_nbResults"), number, [this, number](bool stored) {
-            if (stored)
-                m_uiNumberToRetrieve = number;
-        }))
-        m_writer->flush();
+    // The number the user chose is the one of the transfers that follow at once (their callers read it back
+    // straight away); the file takes it without the window waiting, as every other setting: while another
+    // program holds the file the window runs on, and a write the file refuses leaves it the number it had for
+    // the next start.
+    m_uiNumberToRetrieve = number;
+    writeSoft(QStringLiteral("soft_nbResults"), number);
 }
 
 QString Settings::knownAttributeColumn(const QString& name) const

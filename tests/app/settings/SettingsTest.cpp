@@ -256,9 +256,10 @@ TEST(SettingsSetters, SignalsAndRefusedChanges)
     settings->changeUnit(static_cast<eUnitType>(12), UNIT_FT_LB);
     EXPECT_EQ(units, QList<int>{2});
 
-    // A refused write keeps the number in memory, and later writes still go through.
+    // A refused write leaves the file its number for the next start; the number chosen holds for this run, and
+    // later writes still go through.
     settings->changeNumberToRetrieve(77);
-    EXPECT_EQ(settings->getNumberToRetrieve(), 100u);
+    EXPECT_EQ(settings->getNumberToRetrieve(), 77u);
     EXPECT_EQ(settings.select(QStringLiteral("SELECT soft_nbResults FROM SoftParameters")), QVariantList{100});
     settings->changeNumberToRetrieve(60);
     EXPECT_EQ(settings.select(QStringLiteral("SELECT soft_nbResults FROM SoftParameters")), QVariantList{60});

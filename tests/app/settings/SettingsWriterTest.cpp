@@ -71,6 +71,10 @@ TEST(SettingsWriter, ChangesReturnWhileTheFileIsLockedAndReachItOnceItIsFree)
              return QVariant(s->getViewVisibility(QStringLiteral("psetTightResultView"), QStringLiteral("Tool")));
          },
          "SELECT Tool FROM ColumnParameters WHERE View_type='psetTightResultView'", 1},
+        // The number of results to retrieve, changed in the transfer dialogs, also keystroke by keystroke.
+        {"results to retrieve", [](Settings* s) { s->changeNumberToRetrieve(321); },
+         [](Settings* s) { return QVariant(s->getNumberToRetrieve()); }, "SELECT soft_nbResults FROM SoftParameters",
+         321},
         {"recent file", [](Settings* s) { s->addRecentFile(QStringLiteral("/data/r.db")); },
          [](Settings* s) { return QVariant(s->getLastLoadedDB()); }, "SELECT soft_lastDBLoaded FROM SoftParameters",
          QStringLiteral("/data/r.db")},

@@ -29,26 +29,18 @@ bool numericSections(const QString& format, QVector<Section>& sections)
         switch (letter) {
         case 'd':
         case 'M':
+        case 'h':
+        case 'H':
+        case 'm':
+        case 's':
             if (run > 2)
                 return false;
-            sections.append({letter, 2, false});
+            sections.append({letter == 'h' ? 'H' : letter, 2, false});
             break;
         case 'y':
             if (run != 2 && run != 4)
                 return false;
             sections.append({'y', run, run == 2});
-            break;
-        case 'h':
-        case 'H':
-            if (run > 2)
-                return false;
-            sections.append({'H', 2, false});
-            break;
-        case 'm':
-        case 's':
-            if (run > 2)
-                return false;
-            sections.append({letter, 2, false});
             break;
         case 'z':
             if (run > 3)
@@ -140,8 +132,10 @@ QDateTime TypedDateReader::read(const QString& typed, const QString& format, con
     int minute = 0;
     int second = 0;
     int millisecond = 0;
+    bool timeTyped = false;
     for (int i = 0; i < numbers.size(); ++i) {
         const int value = numbers.at(i);
+        timeTyped = timeTyped || !isDatePart(sections.at(i).part);
         switch (sections.at(i).part) {
         case 'd':
             day = value;
@@ -166,9 +160,6 @@ QDateTime TypedDateReader::read(const QString& typed, const QString& format, con
             break;
         }
     }
-    bool timeTyped = false;
-    for (int i = 0; i < numbers.size(); ++i)
-        timeTyped = timeTyped || !isDatePart(sections.at(i).part);
     if (year < 1 || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, millisecond))
         return QDateTime();
     const QTime time = timeTyped ? QTime(hour, minute, second, millisecond) : before.time();

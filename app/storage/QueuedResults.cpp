@@ -22,9 +22,7 @@ bool QueuedResults::storedHalves(Result& result, quint64& first, quint64& second
     const bool own = !QString::fromLatin1(uid.getUUIVString().c_str()).isEmpty();
     if (!own) {
         // As the storage thread stores a result without GUID.
-        const quint64 crc = ResultCRC(&result).calculateCRC();
-        uid.setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
-        uid.setPart2(static_cast<quint32>(crc >> 32));
+        ResultCRC::setChecksumGuid(result, uid);
     }
     splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
     return own;

@@ -24,6 +24,13 @@ quint16 ResultCRC::checksumOfNumber(quint32 value)
     return qChecksum(digits.constData(), static_cast<uint>(digits.size()));
 }
 
+void ResultCRC::setChecksumGuid(Result& result, UniqueIdentifier& uid)
+{
+    const quint64 crc = ResultCRC(&result).calculateCRC();
+    uid.setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
+    uid.setPart2(static_cast<quint32>(crc >> 32));
+}
+
 quint64 ResultCRC::calculateCRC()
 {
     if (!m_pResult)

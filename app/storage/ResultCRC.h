@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 class Result;
+class UniqueIdentifier;
 
 class ResultCRC : public QObject {
     Q_OBJECT
@@ -21,6 +22,10 @@ public:
     // c3 * 2^32 + c2 * 2^16 + c1, where c1, c2 and c3 are the checksums of the end time, the tightening-unit id
     // and the result number; bits 48 to 63 are 0. Each step is also written to the standard output.
     quint64 calculateCRC();
+
+    // Gives uid the GUID that stands in for the result's: the two halves of the result's value above. The one rule
+    // of the storage and of whoever looks such a result up before it is stored.
+    static void setChecksumGuid(Result& result, UniqueIdentifier& uid);
 
     // The CRC-16 of the decimal text of value (no sign, no padding), as UTF-8 bytes without terminator.
     static quint16 checksumOfNumber(quint32 value);

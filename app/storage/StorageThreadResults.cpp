@@ -103,9 +103,7 @@ void StorageThread::storeResult(const StorageObject& object)
         bool created = false;
         if (guidText(*result.getItsUid()).isEmpty()) {
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("GUID within result is empty"));
-            const quint64 crc = ResultCRC(&result).calculateCRC();
-            result.getItsUid()->setPart1(static_cast<quint32>(crc & 0xFFFFFFFFu));
-            result.getItsUid()->setPart2(static_cast<quint32>(crc >> 32));
+            ResultCRC::setChecksumGuid(result, *result.getItsUid());
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
                                                      .arg(result.getUiIdRes())
                                                      .arg(object.iTuId)

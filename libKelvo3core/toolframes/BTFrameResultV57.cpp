@@ -26,6 +26,7 @@
 #include "toolparams/ToolParameters.h"
 
 #include <algorithm>
+#include <cstring>
 
 // The largest record: 98 bytes up to the tightening-library block, its 120-byte head, ten step records, a full
 // tight-code list (302 bytes), a 512-byte custom-protocol sub-frame and the CRC. checkSize accepts it whole: a
@@ -147,6 +148,10 @@ int32_t guidInto(const BTPartialFrameGUIDV32& guids, UniqueIdentifier* identifie
 } // namespace resultv57
 
 namespace rv = resultv57;
+
+BTFrameResultV57::BTFrameResultV57() = default;
+
+BTFrameResultV57::~BTFrameResultV57() = default;
 
 bool BTFrameResultV57::checkSize(uint32_t size) const
 {
@@ -313,7 +318,7 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
 {
     const char* const method = "extractResultTightLibRunReverse";
     LooseningResult* loosening = result.getLooseningResult();
-    RemovableAccessoryForBT accessory;
+    const RemovableAccessory* accessory = nullptr;
     int32_t status = beginLibraryBlock(loosening, "pLooseningResult", frame, block, toolParameters, accessory,
                                        spindleNumber, method);
     if (status != BTFrameStatus::SUCCESS)
@@ -326,7 +331,7 @@ int32_t BTFrameResultV57::extractResultTightLibRunReverse(Result& result, const 
         BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
 
     RunReverseReport& report = bySpindle->getItsRunReverseReport();
-    const BTRawUnits units(toolParameters, rv::calibrationOf(frame, block, accessory, toolParameters));
+    const BTRawUnits units(toolParameters, rv::calibrationOf(frame, block, *accessory, toolParameters));
     status = BTLayoutDecoder::decode(frame, block, rv::kRunReverse, report, &units);
     loosening->setBRunReverseDone(report.getBRunReverseDone());
     return status;
@@ -360,7 +365,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
     // "[TU:<spindle>]" + the source file name, composed only when a message is written.
     const auto fileField = [&]() { return BTResultCommon::prefixedFileField(spindleNumber, layout().unit); };
     TighteningResult* tightening = result.getTighteningResult();
-    RemovableAccessoryForBT accessory;
+    const RemovableAccessory* accessory = nullptr;
     int32_t status = beginLibraryBlock(tightening, "pTighteningResult", frame, block, toolParameters, accessory,
                                        spindleNumber, method);
     if (status != BTFrameStatus::SUCCESS)
@@ -386,6 +391,8 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     }
 
+    // Every step of the record converts with the same calibration and tool factors.
+    const BTRawUnits units(toolParameters, rv::calibrationOf(frame, block, *accessory, toolParameters));
     for (uint32_t i = 0; i < stepCount; ++i) {
         const uint32_t record = block + LIBRARY_HEAD_SIZE + STEP_RECORD_SIZE * i;
         const uint32_t stepId = rv::u32At(frame, record + BTStepRecordV41::STEP_ID_OFFSET);
@@ -397,8 +404,7 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningResult(Result& result, 
             return status;
         stepResult->setUiNbDigit(
             BTResultCommon::displayDecimalsOfTool(*this, toolParameters, spindleNumber, layout().unit, method));
-        status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, toolParameters,
-                                               rv::calibrationOf(frame, block, accessory, toolParameters),
+        status = extractTighteningBTStepResult(stepResult->getItsSpindleActionResult(), frame, record, units,
                                                spindleNumber);
         if (status != BTFrameStatus::SUCCESS)
             return status;
@@ -417,16 +423,14 @@ int32_t BTFrameResultV57::extractResultTightLibTighteningTightCodes(Result& resu
 }
 
 int32_t BTFrameResultV57::extractTighteningBTStepResult(SpindleActionResult& stepResult, const BTFieldCodec& frame,
-                                                        uint32_t record, ToolParameters& toolParameters,
-                                                        double calibration, int32_t spindleNumber)
+                                                        uint32_t record, const BTRawUnits& units, int32_t spindleNumber)
 {
     if (!frame.contains(record, STEP_RECORD_SIZE))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     // The gyroscope angle is stored with the other values, before the step type can stop the decoding.
-    const BTRawUnits units(toolParameters, calibration);
     BTLayoutDecoder::decode(frame, record, rv::kGyroAngle, stepResult, &units);
-    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, toolParameters, calibration, *this,
-                                                          spindleNumber, layout().unit);
+    const int32_t status = BTStepRecordV41::extractValues(stepResult, frame, record, units, *this, spindleNumber,
+                                                          layout().unit);
     if (status != BTFrameStatus::SUCCESS)
         return status;
     return extractTighteningBTStepTrend(stepResult.getItsSpindleActionTrend(), frame, record + rv::kStepTrends);
@@ -466,7 +470,7 @@ void BTFrameResultV57::extractOperation(Result& result, const BTFieldCodec& fram
 
 int32_t BTFrameResultV57::beginLibraryBlock(const void* action, const char* actionName, const BTFieldCodec& frame,
                                             uint32_t block, ToolParameters& toolParameters,
-                                            RemovableAccessoryForBT& accessory, int32_t spindleNumber,
+                                            const RemovableAccessory*& accessory, int32_t spindleNumber,
                                             const char* method)
 {
     if (BTResultCommon::isMissing(*this, action, actionName, spindleNumber, layout().unit, method))
@@ -475,13 +479,21 @@ int32_t BTFrameResultV57::beginLibraryBlock(const void* action, const char* acti
 }
 
 int32_t BTFrameResultV57::installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,
-                                           RemovableAccessoryForBT& accessory)
+                                           const RemovableAccessory*& accessory)
 {
     if (!frame.contains(block + rv::kLibraryAccessory, rv::kAccessorySize))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
-    const int32_t status = extractRemovableAccessoryParamNumData(accessory,
-                                                                 frame.getData() + block + rv::kLibraryAccessory);
-    if (status == BTFrameStatus::SUCCESS)
-        toolParameters.setItsRemovableAccessory(accessory);
-    return status;
+    const uint8_t* bytes = frame.getData() + block + rv::kLibraryAccessory;
+    if (!itsAccessory || std::memcmp(bytes, itsAccessoryBytes, kBlockSize) != 0) {
+        // Other bytes: a fresh accessory read from them, kept only when it reads.
+        auto read = std::make_unique<RemovableAccessoryForBT>();
+        const int32_t status = extractRemovableAccessoryParamNumData(*read, bytes);
+        if (status != BTFrameStatus::SUCCESS)
+            return status;
+        itsAccessory = std::move(read);
+        std::memcpy(itsAccessoryBytes, bytes, kBlockSize);
+    }
+    toolParameters.setItsRemovableAccessory(*itsAccessory);
+    accessory = itsAccessory.get();
+    return BTFrameStatus::SUCCESS;
 }

@@ -15,7 +15,9 @@
 // checkSize accepts whole); a step count above ten is refused with 8 before any step is made, a tight-code count
 // above ten reads ten entries, and a duplicate step record is refused with 7. A tightening without step records
 // sets the corrupted flag and leaves a dump of the record (BTCorruptedResultDump).
-// Stateless: one object serves every call of a tool's session; not shared between threads.
+// One object serves every call of a tool's session; it keeps the last accessory block it read (21 bytes) and
+// what they read as, so that a record with the same bytes installs that accessory without reading the block
+// again (other bytes are read anew). Not shared between threads.
 #pragma once
 
 #include "base/Loggable.h"
@@ -28,7 +30,10 @@
 #include "toolframes/BTPartialFrameRemovableAcccessoryParamNumDataV32.h"
 
 #include <cstdint>
+#include <memory>
 
+class BTRawUnits;
+class RemovableAccessory;
 class RemovableAccessoryForBT;
 class Result;
 class SpindleActionResult;
@@ -66,8 +71,8 @@ public:
 
     static const Layout LAYOUT;
 
-    BTFrameResultV57() = default;
-    ~BTFrameResultV57() override = default;
+    BTFrameResultV57();
+    ~BTFrameResultV57() override;
 
     // 1 <= size <= the largest record the layout allows (1894 for V57).
     bool checkSize(uint32_t size) const override;
@@ -110,11 +115,10 @@ public:
     // Finds the tight-code list behind the step records of the block at the offset and decodes it; always 0.
     virtual int32_t extractResultTightLibTighteningTightCodes(Result& result, const BTFieldCodec& frame,
                                                               uint32_t block);
-    // One step record at the frame offset; calibration 0 lets the torques use the tool's own calibration (and
-    // reads the mean and minimum torques signed).
+    // One step record at the frame offset, converted with the record's units; their calibration 0 lets the
+    // torques use the tool's own calibration (and reads the mean and minimum torques signed).
     virtual int32_t extractTighteningBTStepResult(SpindleActionResult& stepResult, const BTFieldCodec& frame,
-                                                  uint32_t record, ToolParameters& toolParameters, double calibration,
-                                                  int32_t spindleNumber);
+                                                  uint32_t record, const BTRawUnits& units, int32_t spindleNumber);
     // The twelve trend bytes at the frame offset; always 0.
     virtual int32_t extractTighteningBTStepTrend(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset);
 
@@ -131,13 +135,19 @@ protected:
     // The operation count and the description (at the given distance) of the versions that carry them.
     void extractOperation(Result& result, const BTFieldCodec& frame, uint32_t numbers,
                           uint32_t descriptionAfterNumbers);
-    // Decodes the accessory block of the tightening-library or run-reverse block at the offset and installs it
-    // into the tool parameters.
+    // Decodes the accessory block of the tightening-library or run-reverse block at the offset (or takes the
+    // accessory of the last block read when the bytes are the same) and installs it into the tool parameters;
+    // accessory is then the decoded accessory.
     int32_t installAccessory(const BTFieldCodec& frame, uint32_t block, ToolParameters& toolParameters,
-                             RemovableAccessoryForBT& accessory);
+                             const RemovableAccessory*& accessory);
     // The start of a tightening-library or run-reverse block: 7 with ERROR "<actionName> is NULL" when the
     // result holds no such action, else installAccessory.
     int32_t beginLibraryBlock(const void* action, const char* actionName, const BTFieldCodec& frame, uint32_t block,
-                              ToolParameters& toolParameters, RemovableAccessoryForBT& accessory, int32_t spindleNumber,
-                              const char* method);
+                              ToolParameters& toolParameters, const RemovableAccessory*& accessory,
+                              int32_t spindleNumber, const char* method);
+
+private:
+    // The accessory block read last and the accessory it read as (none before the first).
+    uint8_t itsAccessoryBytes[kBlockSize] = {};
+    std::unique_ptr<RemovableAccessoryForBT> itsAccessory;
 };

@@ -121,15 +121,15 @@ struct Step82Messages {
 };
 
 int32_t step82Values(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
-                     const ToolParameters& toolParameters, double calibration, const Step82Messages& messages)
+                     const BTRawUnits& units, const Step82Messages& messages)
 {
     // The whole record up to its pulse count must lie inside the fields before anything is set.
     if (!frame.contains(record, BTStepRecordV41::TRENDS_OFFSET))
         return BTFrameStatus::INCORRECT_DATA_SIZE;
-    const BTRawUnits units(toolParameters, calibration);
     BTLayoutDecoder::decode(frame, record, kStep82Values, stepResult, &units);
-    BTLayoutDecoder::decode(frame, record, calibration != 0.0 ? kStep82MeanMinUnsigned : kStep82MeanMinSigned,
-                            stepResult, &units);
+    BTLayoutDecoder::decode(frame, record,
+                            units.getCalibration() != 0.0 ? kStep82MeanMinUnsigned : kStep82MeanMinSigned, stepResult,
+                            &units);
     BTLayoutDecoder::decode(frame, record, kStep82TorqueRate, stepResult, &units);
 
     int8_t resultType = 0;
@@ -161,14 +161,23 @@ int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BT
                                        const ToolParameters& toolParameters, double calibration, const Loggable& logger,
                                        const char* fileField)
 {
-    return step82Values(stepResult, frame, record, toolParameters, calibration, {logger, fileField, 0, nullptr});
+    return step82Values(stepResult, frame, record, BTRawUnits(toolParameters, calibration),
+                        {logger, fileField, 0, nullptr});
 }
 
 int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
                                        const ToolParameters& toolParameters, double calibration, const Loggable& logger,
                                        int32_t spindleNumber, const char* unit)
 {
-    return step82Values(stepResult, frame, record, toolParameters, calibration, {logger, nullptr, spindleNumber, unit});
+    return extractValues(stepResult, frame, record, BTRawUnits(toolParameters, calibration), logger, spindleNumber,
+                         unit);
+}
+
+int32_t BTStepRecordV41::extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
+                                       const BTRawUnits& units, const Loggable& logger, int32_t spindleNumber,
+                                       const char* unit)
+{
+    return step82Values(stepResult, frame, record, units, {logger, nullptr, spindleNumber, unit});
 }
 
 int32_t BTStepRecordV41::extractTrends(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset)

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class BTRawUnits;
 class SpindleActionResult;
 class SpindleActionTrend;
 class ToolParameters;
@@ -37,6 +38,11 @@ public:
     static int32_t extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
                                  const ToolParameters& toolParameters, double calibration, const Loggable& logger,
                                  int32_t spindleNumber, const char* unit);
+    // The same with the units of the record (its calibration argument c and the tool parameters' factors worked
+    // out once for all its steps).
+    static int32_t extractValues(SpindleActionResult& stepResult, const BTFieldCodec& frame, uint32_t record,
+                                 const BTRawUnits& units, const Loggable& logger, int32_t spindleNumber,
+                                 const char* unit);
     // The eleven trend bytes at the frame offset, each copied unchanged (tEnum2ndPartAngle1Trend first,
     // tEnumPulseCount last); 8 when they do not lie inside the fields.
     static int32_t extractTrends(SpindleActionTrend& trend, const BTFieldCodec& frame, uint32_t offset);

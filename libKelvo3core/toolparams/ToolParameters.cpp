@@ -226,10 +226,10 @@ void ToolParameters::assignItsRemovableAccessory(const RemovableAccessory* acces
 
 void ToolParameters::setItsRemovableAccessory(const RemovableAccessory& accessory)
 {
-    const RemovableAccessory copy(accessory);
     if (itsRemovableAccessory.get() == nullptr)
         itsRemovableAccessory.reset(new RemovableAccessory());
-    *itsRemovableAccessory = copy;
+    // (The assignment leaves an accessory given as itself unchanged.)
+    *itsRemovableAccessory = accessory;
 }
 
 void ToolParameters::assignItsEndFitting(const EndFitting* endFitting)
@@ -444,8 +444,13 @@ double ToolParameters::getOSKAAngle(const int32_t& raw) const
              " rGearRatio set to 0 : getOSKAAngle return 0 !");
         return 0.0;
     }
+    return angleFromRaw(raw, gear, isBatteryTool());
+}
+
+double ToolParameters::angleFromRaw(int32_t raw, double gear, bool battery)
+{
     const double value = raw * 360.0 / gear;
-    return value * (isBatteryTool() ? kBatteryAngleScale : kCabledAngleScale);
+    return value * (battery ? kBatteryAngleScale : kCabledAngleScale);
 }
 
 double ToolParameters::getVELUAngleAsReal(double degrees) const
@@ -476,8 +481,13 @@ double ToolParameters::getOSKASpeed(const int32_t& raw) const
              "ToolAccessoryConfiguration rGearRatio set to 0 : getOSKASpeed return 0 !");
         return 0.0;
     }
+    return speedFromRaw(raw, gear, isBatteryTool());
+}
+
+double ToolParameters::speedFromRaw(int32_t raw, double gear, bool battery)
+{
     const double value = raw / gear;
-    return isBatteryTool() ? value : value * kCabledSpeedToRpm;
+    return battery ? value : value * kCabledSpeedToRpm;
 }
 
 int32_t ToolParameters::getVELUSpeed(double rpm) const
@@ -508,7 +518,12 @@ int32_t ToolParameters::getVELUAcceleration(double rpmPerSecond) const
 
 double ToolParameters::getOSKATime(const uint32_t& ticks) const
 {
-    return isBatteryTool() ? ticks / 100.0 : ticks / 4000.0;
+    return timeFromTicks(ticks, isBatteryTool());
+}
+
+double ToolParameters::timeFromTicks(uint32_t ticks, bool battery)
+{
+    return battery ? ticks / 100.0 : ticks / 4000.0;
 }
 
 uint32_t ToolParameters::getVELUTime(double seconds) const
@@ -518,7 +533,12 @@ uint32_t ToolParameters::getVELUTime(double seconds) const
 
 double ToolParameters::getOSKACurrent(const int32_t& raw) const
 {
-    return isBatteryTool() ? raw / 10.905 : raw * 90.0 / 32767.0;
+    return currentFromRaw(raw, isBatteryTool());
+}
+
+double ToolParameters::currentFromRaw(int32_t raw, bool battery)
+{
+    return battery ? raw / 10.905 : raw * 90.0 / 32767.0;
 }
 
 uint32_t ToolParameters::getVELUCurrent(double amperes) const
@@ -561,8 +581,13 @@ double ToolParameters::getOSKATorque(const int32_t& raw, double calibration) con
              " ToolAccessoryConfiguration rGearRatio set to 0 : getOSKATorque return 0 !");
         return 0.0;
     }
+    return torqueFromRaw(raw, calibration, outputGear, isBatteryTool());
+}
+
+double ToolParameters::torqueFromRaw(int32_t raw, double calibration, double outputGear, bool battery)
+{
     const double value = raw * calibration * outputGear;
-    return isBatteryTool() ? value / 1536.0 : value / 16383.0;
+    return battery ? value / 1536.0 : value / 16383.0;
 }
 
 double ToolParameters::getVELUTorque(double torque) const
@@ -595,7 +620,12 @@ double ToolParameters::getOSKATorqueRate(const int32_t& raw, double calibration)
     const double angle = getOSKAAngle(1);
     if (angle == 0.0)
         return 0.0;
-    return getOSKATorque(raw, calibration) / getTorqueRateScale() * (1.0 / 65536.0) / angle;
+    return torqueRateFromTorque(getOSKATorque(raw, calibration), getTorqueRateScale(), angle);
+}
+
+double ToolParameters::torqueRateFromTorque(double torque, int32_t torqueRateScale, double angleOfOne)
+{
+    return torque / torqueRateScale * (1.0 / 65536.0) / angleOfOne;
 }
 
 double ToolParameters::getVELUTorqueGradient(double torquePerDegree) const

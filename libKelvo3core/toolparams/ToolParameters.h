@@ -206,6 +206,16 @@ public:
     double getVELUTorqueRate(double rate) const;
     int32_t getVELUTorqueRateAsInt(double rate) const;
     double getOSKAOffset(const int32_t& raw, int32_t index) const;
+    // The arithmetic of the getOSKA... conversions from factors worked out beforehand (getGearFactor,
+    // getOutputGearFactor(false), isBatteryTool, the calibration in use, getTorqueRateScale, getOSKAAngle(1)),
+    // so that a reader that converts many values works them out once and gets the same doubles. The factors
+    // must not be 0 where the tool's conversion refuses them (it logs and returns 0).
+    static double angleFromRaw(int32_t raw, double gear, bool battery);
+    static double speedFromRaw(int32_t raw, double gear, bool battery);
+    static double timeFromTicks(uint32_t ticks, bool battery);
+    static double currentFromRaw(int32_t raw, bool battery);
+    static double torqueFromRaw(int32_t raw, double calibration, double outputGear, bool battery);
+    static double torqueRateFromTorque(double torque, int32_t torqueRateScale, double angleOfOne);
 
     // ---- Limits ---------------------------------------------------------------------------------------------
     double toOutputTorque(double toolTorque) const;

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Loggable::setLogLevel(Loggable::SHUTDOWN);
         return BTSeedModel::batteryTool();
     }();
-    // One adapter per version, built once: the adapter does not change after construction.
+    // One adapter per version, built once: after construction an adapter keeps only the accessory block that its
+    // result codec read last, which decodes every record as a fresh adapter would.
     static std::unique_ptr<BatteryToolAPIAdapter> adapters[256];
     std::unique_ptr<BatteryToolAPIAdapter>& adapter = adapters[data[1]];
     if (!adapter)

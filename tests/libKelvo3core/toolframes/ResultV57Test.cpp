@@ -30,6 +30,7 @@
 #include "toolframes/BTFrameEnvelope.h"
 #include "toolframes/BTFrameResultV57.h"
 #include "toolframes/BTFrameResultV60.h"
+#include "toolframes/BTRawUnits.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -557,7 +558,7 @@ TEST_P(ResultV57Family, HostileRecordsGiveAStatusAndNeverReadOutside)
         EXPECT_EQ(manager, length < 84 ? 8 : 0);
         EXPECT_EQ(codec->extractResultTightLibTighteningResult(result, cut, library, reading, kSpindle, flag), 8);
         SpindleActionResult step;
-        EXPECT_EQ(codec->extractTighteningBTStepResult(step, cut, stepAt(0), reading, 0.0, kSpindle), 8);
+        EXPECT_EQ(codec->extractTighteningBTStepResult(step, cut, stepAt(0), BTRawUnits(reading, 0.0), kSpindle), 8);
         EXPECT_EQ(codec->extractResultBTMngrBatch(result, cut, 34, reading), length < 52 ? 8 : 0);
     }
 }

@@ -39,9 +39,6 @@ uint32_t low32OfInt64(long double x)
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(x)));
 }
 
-const double kBatteryAngleScale = 0.000244140625; // 2^-12: 4096 counts per motor turn
-const double kCabledAngleScale = 0.00006103515625; // 2^-14: 16384 counts per motor turn
-const double kCabledSpeedToRpm = 3.662109375; // 15000 / 4096
 const double kCabledRpmToSpeed = 0.2730666666666667;
 const double kBatteryOffsetScale = 1.220703125; // 5000 / 4096
 const double kCabledOffsetScale = 1.2412121212121212;
@@ -447,12 +444,6 @@ double ToolParameters::getOSKAAngle(const int32_t& raw) const
     return angleFromRaw(raw, gear, isBatteryTool());
 }
 
-double ToolParameters::angleFromRaw(int32_t raw, double gear, bool battery)
-{
-    const double value = raw * 360.0 / gear;
-    return value * (battery ? kBatteryAngleScale : kCabledAngleScale);
-}
-
 double ToolParameters::getVELUAngleAsReal(double degrees) const
 {
     const double value = getGearFactor() * degrees / 360.0;
@@ -482,12 +473,6 @@ double ToolParameters::getOSKASpeed(const int32_t& raw) const
         return 0.0;
     }
     return speedFromRaw(raw, gear, isBatteryTool());
-}
-
-double ToolParameters::speedFromRaw(int32_t raw, double gear, bool battery)
-{
-    const double value = raw / gear;
-    return battery ? value : value * kCabledSpeedToRpm;
 }
 
 int32_t ToolParameters::getVELUSpeed(double rpm) const
@@ -521,11 +506,6 @@ double ToolParameters::getOSKATime(const uint32_t& ticks) const
     return timeFromTicks(ticks, isBatteryTool());
 }
 
-double ToolParameters::timeFromTicks(uint32_t ticks, bool battery)
-{
-    return battery ? ticks / 100.0 : ticks / 4000.0;
-}
-
 uint32_t ToolParameters::getVELUTime(double seconds) const
 {
     return low32OfInt64(roundTool(isBatteryTool() ? seconds * 100.0 : seconds * 4000.0));
@@ -534,11 +514,6 @@ uint32_t ToolParameters::getVELUTime(double seconds) const
 double ToolParameters::getOSKACurrent(const int32_t& raw) const
 {
     return currentFromRaw(raw, isBatteryTool());
-}
-
-double ToolParameters::currentFromRaw(int32_t raw, bool battery)
-{
-    return battery ? raw / 10.905 : raw * 90.0 / 32767.0;
 }
 
 uint32_t ToolParameters::getVELUCurrent(double amperes) const
@@ -584,12 +559,6 @@ double ToolParameters::getOSKATorque(const int32_t& raw, double calibration) con
     return torqueFromRaw(raw, calibration, outputGear, isBatteryTool());
 }
 
-double ToolParameters::torqueFromRaw(int32_t raw, double calibration, double outputGear, bool battery)
-{
-    const double value = raw * calibration * outputGear;
-    return battery ? value / 1536.0 : value / 16383.0;
-}
-
 double ToolParameters::getVELUTorque(double torque) const
 {
     const double calibration = getCalibrationValue(0);
@@ -621,11 +590,6 @@ double ToolParameters::getOSKATorqueRate(const int32_t& raw, double calibration)
     if (angle == 0.0)
         return 0.0;
     return torqueRateFromTorque(getOSKATorque(raw, calibration), getTorqueRateScale(), angle);
-}
-
-double ToolParameters::torqueRateFromTorque(double torque, int32_t torqueRateScale, double angleOfOne)
-{
-    return torque / torqueRateScale * (1.0 / 65536.0) / angleOfOne;
 }
 
 double ToolParameters::getVELUTorqueGradient(double torquePerDegree) const

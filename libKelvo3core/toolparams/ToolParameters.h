@@ -210,12 +210,30 @@ public:
     // getOutputGearFactor(false), isBatteryTool, the calibration in use, getTorqueRateScale, getOSKAAngle(1)),
     // so that a reader that converts many values works them out once and gets the same doubles. The factors
     // must not be 0 where the tool's conversion refuses them (it logs and returns 0).
-    static double angleFromRaw(int32_t raw, double gear, bool battery);
-    static double speedFromRaw(int32_t raw, double gear, bool battery);
-    static double timeFromTicks(uint32_t ticks, bool battery);
-    static double currentFromRaw(int32_t raw, bool battery);
-    static double torqueFromRaw(int32_t raw, double calibration, double outputGear, bool battery);
-    static double torqueRateFromTorque(double torque, int32_t torqueRateScale, double angleOfOne);
+    static constexpr double kBatteryAngleScale = 0.000244140625; // 2^-12: 4096 counts per motor turn
+    static constexpr double kCabledAngleScale = 0.00006103515625; // 2^-14: 16384 counts per motor turn
+    static constexpr double kCabledSpeedToRpm = 3.662109375; // 15000 / 4096
+    static double angleFromRaw(int32_t raw, double gear, bool battery)
+    {
+        const double value = raw * 360.0 / gear;
+        return value * (battery ? kBatteryAngleScale : kCabledAngleScale);
+    }
+    static double speedFromRaw(int32_t raw, double gear, bool battery)
+    {
+        const double value = raw / gear;
+        return battery ? value : value * kCabledSpeedToRpm;
+    }
+    static double timeFromTicks(uint32_t ticks, bool battery) { return battery ? ticks / 100.0 : ticks / 4000.0; }
+    static double currentFromRaw(int32_t raw, bool battery) { return battery ? raw / 10.905 : raw * 90.0 / 32767.0; }
+    static double torqueFromRaw(int32_t raw, double calibration, double outputGear, bool battery)
+    {
+        const double value = raw * calibration * outputGear;
+        return battery ? value / 1536.0 : value / 16383.0;
+    }
+    static double torqueRateFromTorque(double torque, int32_t torqueRateScale, double angleOfOne)
+    {
+        return torque / torqueRateScale * (1.0 / 65536.0) / angleOfOne;
+    }
 
     // ---- Limits ---------------------------------------------------------------------------------------------
     double toOutputTorque(double toolTorque) const;

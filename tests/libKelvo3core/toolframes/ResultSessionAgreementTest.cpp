@@ -217,24 +217,28 @@ TEST(ResultSessionAgreement, UnitsConvertToTheToolsOwnDoubles)
     const Tool tools[] = {
         {"battery", nullptr},
         {"cabled", [](ToolParameters& t) { setFamily(t, 2); }},
-        {"accessory gear", [](ToolParameters& t) {
+        {"accessory gear",
+         [](ToolParameters& t) {
              RemovableAccessory accessory;
              accessory.setRGearRatio(3.7);
              accessory.setRCalibrationValueCoeff(1.0625);
              t.setItsRemovableAccessory(accessory);
          }},
-        {"output accessory", [](ToolParameters& t) {
+        {"output accessory",
+         [](ToolParameters& t) {
              t.getItsToolAccessoryConfiguration().setIsToolEquippedOfACrowfoot(true);
              t.getItsToolAccessoryConfiguration().setRGearRatio(1.9);
          }},
-        {"cabled output accessory", [](ToolParameters& t) {
+        {"cabled output accessory",
+         [](ToolParameters& t) {
              setFamily(t, 1);
              t.getItsToolAccessoryConfiguration().setIsToolEquippedOfACrowfoot(true);
              t.getItsToolAccessoryConfiguration().setRGearRatio(0.3);
          }},
         {"odd gear", [](ToolParameters& t) { t.getItsToolCharacteristics().setRGearRatio(13.0 / 7.0); }},
         {"no gear", [](ToolParameters& t) { t.getItsToolCharacteristics().setRGearRatio(0.0); }},
-        {"no output gear", [](ToolParameters& t) {
+        {"no output gear",
+         [](ToolParameters& t) {
              t.getItsToolAccessoryConfiguration().setIsToolEquippedOfACrowfoot(true);
              t.getItsToolAccessoryConfiguration().setRGearRatio(0.0);
          }},
@@ -249,8 +253,8 @@ TEST(ResultSessionAgreement, UnitsConvertToTheToolsOwnDoubles)
         for (const double calibration : calibrations) {
             const BTRawUnits units(tool, calibration);
             for (const int64_t raw : raws) {
-                SCOPED_TRACE(std::string(made.name) + " c=" + std::to_string(calibration) + " raw="
-                             + std::to_string(raw));
+                SCOPED_TRACE(std::string(made.name) + " c=" + std::to_string(calibration)
+                             + " raw=" + std::to_string(raw));
                 const int32_t r = static_cast<int32_t>(raw);
                 EXPECT_TRUE(same(units.convert(Conv::None, raw), static_cast<double>(raw)));
                 EXPECT_TRUE(same(units.convert(Conv::Angle, raw), tool.getOSKAAngle(r)));

@@ -485,12 +485,16 @@ int32_t BTFrameResultV57::installAccessory(const BTFieldCodec& frame, uint32_t b
         return BTFrameStatus::INCORRECT_DATA_SIZE;
     const uint8_t* bytes = frame.getData() + block + rv::kLibraryAccessory;
     if (!itsAccessory || std::memcmp(bytes, itsAccessoryBytes, kBlockSize) != 0) {
-        // Other bytes: a fresh accessory read from them, kept only when it reads.
-        auto read = std::make_unique<RemovableAccessoryForBT>();
-        const int32_t status = extractRemovableAccessoryParamNumData(*read, bytes);
-        if (status != BTFrameStatus::SUCCESS)
+        // Other bytes are read anew. The block sets every attribute it carries, and nothing changes the others
+        // of the kept accessory: they stay those of a fresh one, which is made only for the first block (and
+        // again after a block that does not read).
+        if (!itsAccessory)
+            itsAccessory = std::make_unique<RemovableAccessoryForBT>();
+        const int32_t status = extractRemovableAccessoryParamNumData(*itsAccessory, bytes);
+        if (status != BTFrameStatus::SUCCESS) {
+            itsAccessory.reset();
             return status;
-        itsAccessory = std::move(read);
+        }
         std::memcpy(itsAccessoryBytes, bytes, kBlockSize);
     }
     toolParameters.setItsRemovableAccessory(*itsAccessory);

@@ -18,7 +18,8 @@
 // row statement positioned on the page's first row (every row before it read), capped.
 // Then, on a copy of the file in a folder of the run, a tool used only on older results of a unit (a second serial in
 // the tool rows of the oldest tenth of a spindle's results, as a tool exchanged long ago leaves them): its last pages
-// as above, its first page and its count as the counts, each against the tool's own rows read apart.
+// and its first page as above, its first page's statement and its count as the counts, each against the tool's own
+// rows read apart.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60).
 #include "utils/AppLog.h"
 
@@ -78,6 +79,8 @@ struct PagesView {
     QString condition;
     QString from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_NUM");
     QString order = QStringLiteral("r.res_resNum");
+    // Its first page is timed as well, from the model's start to the page in it.
+    bool firstPage = false;
 };
 
 QString pagesBest(const PagesView& view, int limit, int offset, bool newestFirst = false)
@@ -163,12 +166,15 @@ double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
 
 // One model run: the seconds of the last page and of the page before it, the count, the pages' result numbers.
 struct PagesModelRun {
+    // From the start of the model's build to its first page in it.
+    double firstSeconds = -1;
     double lastSeconds = -1;
     double previousSeconds = -1;
     // Of the last page: from the request to the rows handed over by the row thread (its reply sent).
     double lastThreadSeconds = -1;
     int count = -1;
     int pages = 0;
+    QList<qint64> first;
     QList<qint64> last;
     QList<qint64> previous;
 };
@@ -209,7 +215,10 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
     QObject::connect(&maker, &ModelsMakerThread::sendCustomModels,
                      [&](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
     ProfileResultTreeModel* model = maker.model();
+    QElapsedTimer started;
     QObject::connect(model, &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
+        if (!firstPage)
+            run.firstSeconds = started.nsecsElapsed() / 1e9;
         firstPage = true;
         loop.quit();
     });
@@ -221,8 +230,12 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
         shown = page;
         loop.quit();
     });
+    started.start();
     maker.start(VIEW_MODE_PROFILE_TREE, false);
-    if (!pagesWaitFor(loop, firstPage) || !pagesWaitFor(loop, counted))
+    if (!pagesWaitFor(loop, firstPage))
+        return run;
+    run.first = pagesShown(model);
+    if (!pagesWaitFor(loop, counted))
         return run;
     run.count = model->rowMaker()->recordCount();
     run.pages = (run.count + pageSize - 1) / pageSize;
@@ -470,7 +483,24 @@ int main(int argc, char** argv)
                         "  the statement positioned on the last page, as the row thread read it before: %s%.3f s\n",
                         reached ? "" : ">=", timer.nsecsElapsed() / 1e9);
                 }
-                BenchFigure last, previous;
+                // The first page, newest first: the model's from its start, its row statement to the page's last row,
+                // the best statement of the page decoded as the last page's.
+                const QString firstBest = pagesBest(view, pageSize, 0, true);
+                if (view.firstPage) {
+                    QList<qint64> bestFirst;
+                    if (!pagesBestRun(db, firstBest, view.kind, bestFirst)
+                        || pagesSorted(bestFirst) != pagesSorted(warm.first)) {
+                        std::fprintf(stderr, "  %s: the best statement's first page is not the model's (%d/%d rows)\n",
+                                     view.name, static_cast<int>(bestFirst.size()),
+                                     static_cast<int>(warm.first.size()));
+                        status = 1;
+                        continue;
+                    }
+                    std::printf("  best statement of the first page: %s\n  its plan: %s\n", qPrintable(firstBest),
+                                qPrintable(benchQueryPlan(db, firstBest, {})));
+                }
+                BenchFigure first, last, previous;
+                first.name = QStringLiteral("first page, ") + QLatin1String(view.name);
                 last.name = QStringLiteral("last page, ") + QLatin1String(view.name);
                 previous.name = QStringLiteral("page before the last, ") + QLatin1String(view.name);
                 for (int run = 0; run < runs; ++run) {
@@ -492,9 +522,20 @@ int main(int argc, char** argv)
                     timer.restart();
                     pagesBestRun(db, previousBest, view.kind, numbers);
                     previous.best.add(timer.nsecsElapsed() / 1e9, false);
+                    if (view.firstPage) {
+                        first.program.add(std::max(0.0, model.firstSeconds), model.firstSeconds < 0);
+                        first.same.add(pagesStatementSeconds(db, row.text + QStringLiteral(" LIMIT %1").arg(pageSize),
+                                                             row.binds(), 0),
+                                       false);
+                        timer.restart();
+                        pagesBestRun(db, firstBest, view.kind, numbers);
+                        first.best.add(timer.nsecsElapsed() / 1e9, false);
+                    }
                     if (model.lastSeconds < 0 || model.previousSeconds < 0)
                         status = 1;
                 }
+                if (view.firstPage)
+                    benchPrintFigure(first);
                 benchPrintFigure(last);
                 benchPrintFigure(previous);
             }
@@ -696,9 +737,10 @@ int main(int argc, char** argv)
         olderView.from = QString(toolRows).replace(QStringLiteral("IDX_TOOLS_SPINDLE_NUM"),
                                                    QStringLiteral("IDX_TOOLS_SPINDLE"));
         olderView.order = QStringLiteral("t.tools_resNum");
+        olderView.firstPage = true;
         runViews({olderView});
         PagesStatementFigure olderFirst;
-        olderFirst.name = QStringLiteral("first page, tool of older results");
+        olderFirst.name = QStringLiteral("first page's statement, tool of older results");
         olderFirst.program = statementOf(Kind::SELECTION_TOOL, olderTool, {}, false);
         olderFirst.best = pagesBest(olderView, pageSize, 0, true);
         olderFirst.rows = pageSize;

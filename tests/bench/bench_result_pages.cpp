@@ -16,6 +16,10 @@
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
+// Then, on a copy of the file in a folder of the run, a tool used only on older results of a unit (a second serial in
+// the tool rows of the oldest tenth of a spindle's results, as a tool exchanged long ago leaves them): its last pages
+// and its first page as above, its first page's statement and its count as the counts, each against the tool's own
+// rows read apart.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60).
 #include "utils/AppLog.h"
 
@@ -75,17 +79,21 @@ struct PagesView {
     QString condition;
     QString from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_NUM");
     QString order = QStringLiteral("r.res_resNum");
+    // Its first page is timed as well, from the model's start to the page in it.
+    bool firstPage = false;
 };
 
-QString pagesBest(const PagesView& view, int limit, int offset)
+QString pagesBest(const PagesView& view, int limit, int offset, bool newestFirst = false)
 {
-    return QStringLiteral("SELECT %1 FROM (SELECT r.rowid AS pageRow FROM %2 WHERE r.res_type IN (1, 2, 3) AND %3 AND "
-                          "EXISTS (SELECT 1 FROM TighteningUnits_table u WHERE "
-                          "u.tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND u.tUnint_ID=r.res_tuID) ORDER BY %4 "
-                          "LIMIT %5 OFFSET %6) AS page CROSS JOIN Result_table ON Result_table.rowid=page.pageRow JOIN "
-                          "Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN TighteningUnits_table "
-                          "ON tUnint_cUniqueIdentifier=res_cUniqueIdentifier AND tUnint_ID=res_tuID")
-        .arg(QLatin1String(kPagesColumns), view.from, view.condition, view.order)
+    return QStringLiteral(
+               "SELECT %1 FROM (SELECT r.rowid AS pageRow FROM %2 WHERE r.res_type IN (1, 2, 3) AND %3 AND "
+               "EXISTS (SELECT 1 FROM TighteningUnits_table u WHERE "
+               "u.tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND u.tUnint_ID=r.res_tuID) ORDER BY %4%5 "
+               "LIMIT %6 OFFSET %7) AS page CROSS JOIN Result_table ON Result_table.rowid=page.pageRow JOIN "
+               "Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN TighteningUnits_table "
+               "ON tUnint_cUniqueIdentifier=res_cUniqueIdentifier AND tUnint_ID=res_tuID")
+        .arg(QLatin1String(kPagesColumns), view.from, view.condition, view.order,
+             newestFirst ? QStringLiteral(" DESC") : QString())
         .arg(limit)
         .arg(offset);
 }
@@ -130,9 +138,11 @@ bool pagesBestRun(QSqlDatabase& db, const QString& statement, int kind, QList<qi
     return bytes > 0 || numbers.isEmpty();
 }
 
-// Runs a statement with its values to its last row (or to row limit); its seconds, -1 on an error.
+// Runs a statement with its values to its last row (or to row limit); its seconds, -1 on an error. keys, when
+// given, gets the value of column key of each row read.
 double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
-                             const ResultToolRowHybridFilterFactory::Binds& binds, int limit, qint64* first = nullptr)
+                             const ResultToolRowHybridFilterFactory::Binds& binds, int limit,
+                             QList<qint64>* keys = nullptr, int key = 0)
 {
     QElapsedTimer timer;
     timer.start();
@@ -149,19 +159,22 @@ double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
         return -1;
     }
     for (int row = 0; (limit <= 0 || row < limit) && query.next(); ++row)
-        if (first && row == 0)
-            *first = query.value(0).toLongLong();
+        if (keys)
+            *keys << query.value(key).toLongLong();
     return timer.nsecsElapsed() / 1e9;
 }
 
 // One model run: the seconds of the last page and of the page before it, the count, the pages' result numbers.
 struct PagesModelRun {
+    // From the start of the model's build to its first page in it.
+    double firstSeconds = -1;
     double lastSeconds = -1;
     double previousSeconds = -1;
     // Of the last page: from the request to the rows handed over by the row thread (its reply sent).
     double lastThreadSeconds = -1;
     int count = -1;
     int pages = 0;
+    QList<qint64> first;
     QList<qint64> last;
     QList<qint64> previous;
 };
@@ -202,7 +215,10 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
     QObject::connect(&maker, &ModelsMakerThread::sendCustomModels,
                      [&](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
     ProfileResultTreeModel* model = maker.model();
+    QElapsedTimer started;
     QObject::connect(model, &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
+        if (!firstPage)
+            run.firstSeconds = started.nsecsElapsed() / 1e9;
         firstPage = true;
         loop.quit();
     });
@@ -214,8 +230,12 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
         shown = page;
         loop.quit();
     });
+    started.start();
     maker.start(VIEW_MODE_PROFILE_TREE, false);
-    if (!pagesWaitFor(loop, firstPage) || !pagesWaitFor(loop, counted))
+    if (!pagesWaitFor(loop, firstPage))
+        return run;
+    run.first = pagesShown(model);
+    if (!pagesWaitFor(loop, counted))
         return run;
     run.count = model->rowMaker()->recordCount();
     run.pages = (run.count + pageSize - 1) / pageSize;
@@ -279,6 +299,8 @@ struct PagesStatementFigure {
     QString best;
     QString former;
     int rows = 0; // 0: to the last row
+    // The column that both statements' rows must agree on (the count; a page's result number).
+    int key = 0;
 };
 
 } // namespace
@@ -403,83 +425,122 @@ int main(int argc, char** argv)
         toolView->from = toolRows;
         toolView->order = QStringLiteral("t.tools_resNum");
 
-        for (const PagesView& view : views) {
-            sCustomViewProfile profile;
-            profile.sSortColumn = view.sortColumn;
-            ProfileResultTreeModel statements;
-            statements.setFilters(makeFilters(view.filters));
-            statements.setProfileFromModelMaker(profile);
-            const ResultToolRowHybridFilterFactory::Statement row = statements.filterFactory()->rowStatement(
-                view.kind, view.selection, false, profile.sSortColumn, profile.bSortAscending);
-            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(row.text);
-            const PagesModelRun warm = pagesModel(view, profile, pageSize);
-            if (warm.lastSeconds < 0 || warm.previousSeconds < 0) {
-                std::fprintf(stderr, "%s: the model did not show its last pages (count %d)\n", view.name, warm.count);
-                status = 1;
-                continue;
-            }
-            const int rest = warm.count - (warm.pages - 1) * pageSize;
-            std::printf("  the last page (warm-up): %.4f s, of them %.4f s until the row thread handed its rows over\n",
-                        warm.lastSeconds, warm.lastThreadSeconds);
-            const QString lastBest = pagesBest(view, rest, 0);
-            const QString previousBest = pagesBest(view, pageSize, rest);
-            std::printf("\n== %s: %d results, %d pages, %d on the last\n  statement: %s\n  plan: %s\n"
-                        "  from the end: %s\n  its plan: %s\n  best statement of the last page: %s\n  its plan: %s\n",
-                        view.name, warm.count, warm.pages, rest, qPrintable(row.text),
-                        qPrintable(benchQueryPlan(db, row.text, row.binds())), qPrintable(reversed),
-                        qPrintable(benchQueryPlan(db, reversed, row.binds())), qPrintable(lastBest),
-                        qPrintable(benchQueryPlan(db, lastBest, {})));
-            QList<qint64> bestLast, bestPrevious;
-            if (!pagesBestRun(db, lastBest, view.kind, bestLast)
-                || !pagesBestRun(db, previousBest, view.kind, bestPrevious)
-                || pagesSorted(bestLast) != pagesSorted(warm.last)
-                || pagesSorted(bestPrevious) != pagesSorted(warm.previous)) {
-                std::fprintf(stderr, "  %s: the best statement's pages are not the model's (%d/%d and %d/%d rows)\n",
-                             view.name, static_cast<int>(bestLast.size()), static_cast<int>(warm.last.size()),
-                             static_cast<int>(bestPrevious.size()), static_cast<int>(warm.previous.size()));
-                status = 1;
-                continue;
-            }
-            // The row thread's read before: the statement positioned on the last page's first row.
-            {
-                QElapsedTimer timer;
-                timer.start();
-                QSqlQuery positioned(db);
-                positioned.prepare(row.text);
-                for (const auto& bind : row.binds())
-                    positioned.bindValue(bind.first, bind.second);
-                bool reached = positioned.exec();
-                for (int at = 0; reached && at < (warm.pages - 1) * pageSize; ++at)
-                    reached = positioned.next() && timer.elapsed() < benchCapSeconds() * 1000;
-                std::printf("  the statement positioned on the last page, as the row thread read it before: %s%.3f s\n",
-                            reached ? "" : ">=", timer.nsecsElapsed() / 1e9);
-            }
-            BenchFigure last, previous;
-            last.name = QStringLiteral("last page, ") + QLatin1String(view.name);
-            previous.name = QStringLiteral("page before the last, ") + QLatin1String(view.name);
-            for (int run = 0; run < runs; ++run) {
-                const PagesModelRun model = pagesModel(view, profile, pageSize);
-                last.program.add(std::max(0.0, model.lastSeconds), model.lastSeconds < 0);
-                previous.program.add(std::max(0.0, model.previousSeconds), model.previousSeconds < 0);
-                last.same.add(
-                    pagesStatementSeconds(db, reversed + QStringLiteral(" LIMIT %1").arg(rest), row.binds(), 0), false);
-                previous.same.add(pagesStatementSeconds(db, reversed + QStringLiteral(" LIMIT %1").arg(rest + pageSize),
-                                                        row.binds(), 0),
-                                  false);
-                QList<qint64> numbers;
-                QElapsedTimer timer;
-                timer.start();
-                pagesBestRun(db, lastBest, view.kind, numbers);
-                last.best.add(timer.nsecsElapsed() / 1e9, false);
-                timer.restart();
-                pagesBestRun(db, previousBest, view.kind, numbers);
-                previous.best.add(timer.nsecsElapsed() / 1e9, false);
-                if (model.lastSeconds < 0 || model.previousSeconds < 0)
+        // Times each view's last pages on db, the file the models read (Datas).
+        const auto runViews = [&](const QList<PagesView>& timedViews) {
+            for (const PagesView& view : timedViews) {
+                sCustomViewProfile profile;
+                profile.sSortColumn = view.sortColumn;
+                ProfileResultTreeModel statements;
+                statements.setFilters(makeFilters(view.filters));
+                statements.setProfileFromModelMaker(profile);
+                const ResultToolRowHybridFilterFactory::Statement row = statements.filterFactory()->rowStatement(
+                    view.kind, view.selection, false, profile.sSortColumn, profile.bSortAscending);
+                const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(row.text);
+                const PagesModelRun warm = pagesModel(view, profile, pageSize);
+                if (warm.lastSeconds < 0 || warm.previousSeconds < 0) {
+                    std::fprintf(stderr, "%s: the model did not show its last pages (count %d)\n", view.name,
+                                 warm.count);
                     status = 1;
+                    continue;
+                }
+                const int rest = warm.count - (warm.pages - 1) * pageSize;
+                std::printf(
+                    "  the last page (warm-up): %.4f s, of them %.4f s until the row thread handed its rows over\n",
+                    warm.lastSeconds, warm.lastThreadSeconds);
+                const QString lastBest = pagesBest(view, rest, 0);
+                const QString previousBest = pagesBest(view, pageSize, rest);
+                std::printf(
+                    "\n== %s: %d results, %d pages, %d on the last\n  statement: %s\n  plan: %s\n"
+                    "  from the end: %s\n  its plan: %s\n  best statement of the last page: %s\n  its plan: %s\n",
+                    view.name, warm.count, warm.pages, rest, qPrintable(row.text),
+                    qPrintable(benchQueryPlan(db, row.text, row.binds())), qPrintable(reversed),
+                    qPrintable(benchQueryPlan(db, reversed, row.binds())), qPrintable(lastBest),
+                    qPrintable(benchQueryPlan(db, lastBest, {})));
+                QList<qint64> bestLast, bestPrevious;
+                if (!pagesBestRun(db, lastBest, view.kind, bestLast)
+                    || !pagesBestRun(db, previousBest, view.kind, bestPrevious)
+                    || pagesSorted(bestLast) != pagesSorted(warm.last)
+                    || pagesSorted(bestPrevious) != pagesSorted(warm.previous)) {
+                    std::fprintf(stderr,
+                                 "  %s: the best statement's pages are not the model's (%d/%d and %d/%d rows)\n",
+                                 view.name, static_cast<int>(bestLast.size()), static_cast<int>(warm.last.size()),
+                                 static_cast<int>(bestPrevious.size()), static_cast<int>(warm.previous.size()));
+                    status = 1;
+                    continue;
+                }
+                // The row thread's read before: the statement positioned on the last page's first row.
+                {
+                    QElapsedTimer timer;
+                    timer.start();
+                    QSqlQuery positioned(db);
+                    positioned.prepare(row.text);
+                    for (const auto& bind : row.binds())
+                        positioned.bindValue(bind.first, bind.second);
+                    bool reached = positioned.exec();
+                    for (int at = 0; reached && at < (warm.pages - 1) * pageSize; ++at)
+                        reached = positioned.next() && timer.elapsed() < benchCapSeconds() * 1000;
+                    std::printf(
+                        "  the statement positioned on the last page, as the row thread read it before: %s%.3f s\n",
+                        reached ? "" : ">=", timer.nsecsElapsed() / 1e9);
+                }
+                // The first page, newest first: the model's from its start, its row statement to the page's last row,
+                // the best statement of the page decoded as the last page's.
+                const QString firstBest = pagesBest(view, pageSize, 0, true);
+                if (view.firstPage) {
+                    QList<qint64> bestFirst;
+                    if (!pagesBestRun(db, firstBest, view.kind, bestFirst)
+                        || pagesSorted(bestFirst) != pagesSorted(warm.first)) {
+                        std::fprintf(stderr, "  %s: the best statement's first page is not the model's (%d/%d rows)\n",
+                                     view.name, static_cast<int>(bestFirst.size()),
+                                     static_cast<int>(warm.first.size()));
+                        status = 1;
+                        continue;
+                    }
+                    std::printf("  best statement of the first page: %s\n  its plan: %s\n", qPrintable(firstBest),
+                                qPrintable(benchQueryPlan(db, firstBest, {})));
+                }
+                BenchFigure first, last, previous;
+                first.name = QStringLiteral("first page, ") + QLatin1String(view.name);
+                last.name = QStringLiteral("last page, ") + QLatin1String(view.name);
+                previous.name = QStringLiteral("page before the last, ") + QLatin1String(view.name);
+                for (int run = 0; run < runs; ++run) {
+                    const PagesModelRun model = pagesModel(view, profile, pageSize);
+                    last.program.add(std::max(0.0, model.lastSeconds), model.lastSeconds < 0);
+                    previous.program.add(std::max(0.0, model.previousSeconds), model.previousSeconds < 0);
+                    last.same.add(
+                        pagesStatementSeconds(db, reversed + QStringLiteral(" LIMIT %1").arg(rest), row.binds(), 0),
+                        false);
+                    previous.same.add(pagesStatementSeconds(db,
+                                                            reversed + QStringLiteral(" LIMIT %1").arg(rest + pageSize),
+                                                            row.binds(), 0),
+                                      false);
+                    QList<qint64> numbers;
+                    QElapsedTimer timer;
+                    timer.start();
+                    pagesBestRun(db, lastBest, view.kind, numbers);
+                    last.best.add(timer.nsecsElapsed() / 1e9, false);
+                    timer.restart();
+                    pagesBestRun(db, previousBest, view.kind, numbers);
+                    previous.best.add(timer.nsecsElapsed() / 1e9, false);
+                    if (view.firstPage) {
+                        first.program.add(std::max(0.0, model.firstSeconds), model.firstSeconds < 0);
+                        first.same.add(pagesStatementSeconds(db, row.text + QStringLiteral(" LIMIT %1").arg(pageSize),
+                                                             row.binds(), 0),
+                                       false);
+                        timer.restart();
+                        pagesBestRun(db, firstBest, view.kind, numbers);
+                        first.best.add(timer.nsecsElapsed() / 1e9, false);
+                    }
+                    if (model.lastSeconds < 0 || model.previousSeconds < 0)
+                        status = 1;
+                }
+                if (view.firstPage)
+                    benchPrintFigure(first);
+                benchPrintFigure(last);
+                benchPrintFigure(previous);
             }
-            benchPrintFigure(last);
-            benchPrintFigure(previous);
-        }
+        };
+        runViews(views);
 
         // The counts and the windows.
         const auto unitsOf = [](const QString& place) {
@@ -542,7 +603,7 @@ int main(int argc, char** argv)
         }
         const QString toolCount = QStringLiteral(
             "SELECT COUNT(*) FROM (SELECT DISTINCT t.tools_resGUIDFirstPart, t.tools_resGUIDSecondPart, "
-            "t.tools_resNum FROM Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE %1) AS t CROSS "
+            "t.tools_resNum FROM Tools_table t INDEXED BY %1 WHERE %2) AS t CROSS "
             "JOIN Result_table r ON r.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
             "r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND r.res_resNum=t.tools_resNum WHERE "
             "r.res_type IN (1, 2, 3) AND EXISTS (SELECT 1 FROM Controllers_table WHERE "
@@ -555,7 +616,7 @@ int main(int argc, char** argv)
             figure.name = QStringLiteral("count, ") + QLatin1String(selected.first);
             figure.program = statementOf(isTool ? Kind::SELECTION_TOOL : Kind::SELECTION_SPINDLE, selected.second, {},
                                          true);
-            figure.best = toolCount.arg(isTool ? toolOnly : spindleRows);
+            figure.best = toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE_NUM"), isTool ? toolOnly : spindleRows);
             // Before: the unit's results with a tool row of the spindle (and tool).
             figure.former
                 = QStringLiteral(
@@ -586,37 +647,109 @@ int main(int argc, char** argv)
             figure.rows = pageSize;
             figures << figure;
         }
-        for (const PagesStatementFigure& figure : figures) {
-            std::printf("\n== %s\n  statement: %s\n  plan: %s\n  best statement: %s\n  its plan: %s\n  former: %s\n"
-                        "  its plan: %s\n",
-                        qPrintable(figure.name), qPrintable(figure.program.text),
-                        qPrintable(benchQueryPlan(db, figure.program.text, figure.program.binds())),
-                        qPrintable(figure.best), qPrintable(benchQueryPlan(db, figure.best, {})),
-                        qPrintable(figure.former),
-                        qPrintable(benchQueryPlan(db, figure.former, figure.program.binds())));
-            qint64 programFirst = -1, bestFirst = -1;
-            pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows, &programFirst);
-            pagesStatementSeconds(db, figure.best, {}, figure.rows, &bestFirst);
-            if (programFirst != bestFirst) {
-                std::fprintf(stderr, "  %s: the program gives %lld, the best statement %lld\n", qPrintable(figure.name),
-                             programFirst, bestFirst);
-                status = 1;
+        // Times each figure on db, the file the models read (Datas).
+        const auto runFigures = [&](const QList<PagesStatementFigure>& timedFigures) {
+            for (const PagesStatementFigure& figure : timedFigures) {
+                std::printf("\n== %s\n  statement: %s\n  plan: %s\n  best statement: %s\n  its plan: %s\n  former: %s\n"
+                            "  its plan: %s\n",
+                            qPrintable(figure.name), qPrintable(figure.program.text),
+                            qPrintable(benchQueryPlan(db, figure.program.text, figure.program.binds())),
+                            qPrintable(figure.best), qPrintable(benchQueryPlan(db, figure.best, {})),
+                            qPrintable(figure.former),
+                            qPrintable(benchQueryPlan(db, figure.former, figure.program.binds())));
+                QList<qint64> programKeys, bestKeys;
+                pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows, &programKeys,
+                                      figure.key);
+                pagesStatementSeconds(db, figure.best, {}, figure.rows, &bestKeys, figure.key);
+                if (programKeys != bestKeys) {
+                    std::fprintf(stderr, "  %s: the program gives %lld (%d rows), the best statement %lld (%d rows)\n",
+                                 qPrintable(figure.name), programKeys.value(0, -1),
+                                 static_cast<int>(programKeys.size()), bestKeys.value(0, -1),
+                                 static_cast<int>(bestKeys.size()));
+                    status = 1;
+                }
+                BenchFigure timed;
+                timed.name = figure.name;
+                BenchSide former;
+                for (int run = 0; run < runs; ++run) {
+                    timed.program.add(
+                        pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows), false);
+                    timed.same.add(timed.program.seconds.back(), false);
+                    timed.best.add(pagesStatementSeconds(db, figure.best, {}, figure.rows), false);
+                    if (!figure.former.isEmpty())
+                        former.add(pagesStatementSeconds(db, figure.former, figure.program.binds(), figure.rows),
+                                   false);
+                }
+                std::printf("  former statement %.3f s (median), program's %.3f s\n", former.median(),
+                            timed.program.median());
+                benchPrintFigure(timed);
             }
-            BenchFigure timed;
-            timed.name = figure.name;
-            BenchSide former;
-            for (int run = 0; run < runs; ++run) {
-                timed.program.add(pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows),
-                                  false);
-                timed.same.add(timed.program.seconds.back(), false);
-                timed.best.add(pagesStatementSeconds(db, figure.best, {}, figure.rows), false);
-                if (!figure.former.isEmpty())
-                    former.add(pagesStatementSeconds(db, figure.former, figure.program.binds(), figure.rows), false);
+        };
+        runFigures(figures);
+
+        // A tool used only on older results of a unit, as a tool exchanged on a spindle long ago leaves its rows: on a
+        // copy of the file in a folder of this run (the kept file is only read), the spindle above holds a second
+        // tool, of a serial of its own, in the tool rows of the oldest tenth of its results. The program walks the
+        // spindle's tool rows in the order of their result numbers and tests the serial; the best statements read
+        // the tool's own rows (IDX_TOOLS_SPINDLE, the serial in the search), wherever they stand, and sort them.
+        db.close();
+        Datas::deleteInstance();
+        QTemporaryDir copyFolder;
+        const QString copy = benchMillionResultsCopy(copyFolder.path(),
+                                                     QStringLiteral("; copied for a tool of older results"));
+        if (copy.isEmpty())
+            return 1;
+        db.setDatabaseName(copy);
+        if (!db.open())
+            return 1;
+        const QString olderSerial = tool.value(6).toString() + QStringLiteral("-before");
+        {
+            QSqlQuery write(db);
+            if (!write.exec(QStringLiteral("SELECT COUNT(*) FROM Tools_table t WHERE %1").arg(spindleRows))
+                || !write.next())
+                return 1;
+            const qlonglong block = write.value(0).toLongLong() / 10;
+            write.finish();
+            if (block < 3 * pageSize
+                || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_spindleSerial=%1 WHERE rowid IN (SELECT "
+                                              "t.rowid FROM Tools_table t WHERE %2 ORDER BY t.tools_resNum LIMIT %3)")
+                                   .arg(benchSqlLiteral(olderSerial), spindleRows)
+                                   .arg(block))) {
+                std::fprintf(stderr, "the older tool not written: %s\n", qPrintable(write.lastError().text()));
+                return 1;
             }
-            std::printf("  former statement %.3f s (median), program's %.3f s\n", former.median(),
-                        timed.program.median());
-            benchPrintFigure(timed);
+            std::printf("\nthe copy: tool %s in the tool rows of the oldest %lld results of spindle %s of unit %s\n",
+                        qPrintable(olderSerial), block, qPrintable(spindle.value(5).toString()),
+                        qPrintable(unit.value(4).toString()));
         }
+        if (!benchLoadResults(copy)) {
+            std::fprintf(stderr, "cannot load %s\n", qPrintable(copy));
+            return 1;
+        }
+        const QList<QVariant> olderTool = QList<QVariant>(spindle) << olderSerial;
+        const QString olderToolOnly = spindleRows + QStringLiteral(" AND t.tools_spindleSerial=")
+                                      + benchSqlLiteral(olderSerial);
+        PagesView olderView;
+        olderView.name = "tool of older results";
+        olderView.kind = Kind::SELECTION_TOOL;
+        olderView.selection = olderTool;
+        olderView.condition = olderToolOnly;
+        olderView.from = QString(toolRows).replace(QStringLiteral("IDX_TOOLS_SPINDLE_NUM"),
+                                                   QStringLiteral("IDX_TOOLS_SPINDLE"));
+        olderView.order = QStringLiteral("t.tools_resNum");
+        olderView.firstPage = true;
+        runViews({olderView});
+        PagesStatementFigure olderFirst;
+        olderFirst.name = QStringLiteral("first page's statement, tool of older results");
+        olderFirst.program = statementOf(Kind::SELECTION_TOOL, olderTool, {}, false);
+        olderFirst.best = pagesBest(olderView, pageSize, 0, true);
+        olderFirst.rows = pageSize;
+        olderFirst.key = 4;
+        PagesStatementFigure olderCount;
+        olderCount.name = QStringLiteral("count, tool of older results");
+        olderCount.program = statementOf(Kind::SELECTION_TOOL, olderTool, {}, true);
+        olderCount.best = toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE"), olderToolOnly);
+        runFigures({olderFirst, olderCount});
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_pages"));

@@ -276,6 +276,8 @@ private:
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
+    // The row statement as the loop prepared it (its time-of-day window's road chosen then).
+    QString m_sLoopStatement;
     bool m_bQueryParked = false;
     int m_iParkedAt = -1;
     // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the

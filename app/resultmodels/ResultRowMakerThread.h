@@ -124,6 +124,8 @@ public:
     // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
     // a load runs.
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
+    // The row statement the loop last prepared (a time-of-day window's road chosen then); read while no load runs.
+    const QString& preparedStatement() const { return m_sLoopStatement; }
     // How many times the loop prepared the markup statements (once per connection).
     int markupPreparations() const { return m_iMarkupPreparations; }
     const CommonResultDataStruct& commonData() const { return m_commonData; }

@@ -34,9 +34,12 @@ using Factory = ResultToolRowHybridFilterFactory;
 // The odd forms of a stored date-time, each written on a few moments of the windows' edges.
 QStringList oddForms(const QString& day, const QString& time)
 {
-    return {day + QLatin1Char('T') + time, day + QLatin1Char(' ') + time,
-            day + QLatin1Char('T') + time + QStringLiteral(".999"), day + QLatin1Char('T') + time + QLatin1Char('Z'),
-            day + QLatin1Char('T') + time + QStringLiteral("+02:00"), day + QLatin1Char('T') + time + QStringLiteral("-05:30"),
+    return {day + QLatin1Char('T') + time,
+            day + QLatin1Char(' ') + time,
+            day + QLatin1Char('T') + time + QStringLiteral(".999"),
+            day + QLatin1Char('T') + time + QLatin1Char('Z'),
+            day + QLatin1Char('T') + time + QStringLiteral("+02:00"),
+            day + QLatin1Char('T') + time + QStringLiteral("-05:30"),
             day + QLatin1Char('T') + time.left(5)};
 }
 
@@ -75,8 +78,9 @@ protected:
         ASSERT_TRUE(insert.exec(QStringLiteral(
             "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
             "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (1, 'Factory', 'Line 1', 'Area 1', 'Ctrl 1', 2, 0)")));
-        ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
-                                               "tUnint_name) VALUES (1, 1, 'Unit')")));
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                       "tUnint_name) VALUES (1, 1, 'Unit')")));
         // The result numbers repeat (every fifth result shares its number with the one before): the row ids order
         // the equal ones, from either end. The first GUID half is the row id.
         ASSERT_TRUE(insert.prepare(QStringLiteral(
@@ -105,7 +109,8 @@ protected:
         QStringList rows;
         QSqlQuery query(m_db);
         EXPECT_TRUE(query.prepare(explain ? QStringLiteral("EXPLAIN QUERY PLAN ") + text : text))
-            << query.lastError().text().toStdString() << "\n" << text.toStdString();
+            << query.lastError().text().toStdString() << "\n"
+            << text.toStdString();
         for (const auto& bind : binds)
             query.bindValue(bind.first, bind.second);
         EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
@@ -127,7 +132,8 @@ protected:
     {
         std::vector<std::tuple<qlonglong, qlonglong, QString>> rows;
         QSqlQuery query(m_db);
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT res_resNum, rowid, time(res_date) FROM Result_table NOT INDEXED")));
+        EXPECT_TRUE(
+            query.exec(QStringLiteral("SELECT res_resNum, rowid, time(res_date) FROM Result_table NOT INDEXED")));
         while (query.next()) {
             const QString time = query.value(2).toString();
             if (!query.value(2).isNull() && begin <= end && time >= begin && time <= end)
@@ -188,8 +194,8 @@ TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
         const QString end = c.end.toString(QStringLiteral("HH:mm:ss"));
         for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
             for (bool ascending : {false, true}) {
-                const Factory::Statement walked
-                    = filter.rowStatement(Factory::SELECTION_FACTORY, factory, false, QLatin1String(sort), ascending);
+                const Factory::Statement walked = filter.rowStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                      QLatin1String(sort), ascending);
                 const QString searched = Factory::timeWindowSearched(walked.text);
                 ASSERT_FALSE(searched.isEmpty()) << walked.text.toStdString();
                 EXPECT_TRUE(rowsOf(searched, walked.binds(), true)
@@ -203,8 +209,8 @@ TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
                 if (QLatin1String(sort) == QLatin1String("res_resNum"))
                     EXPECT_EQ(got, filtered(begin, end, ascending));
                 EXPECT_GE(got.size(), c.atLeast);
-                const Factory::Statement count
-                    = filter.countStatement(Factory::SELECTION_FACTORY, factory, false, QLatin1String(sort), ascending);
+                const Factory::Statement count = filter.countStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                       QLatin1String(sort), ascending);
                 EXPECT_EQ(rowsOf(count.text, count.binds()), QStringList{QString::number(got.size())});
             }
         }
@@ -216,7 +222,8 @@ TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
 TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
 {
     const QList<QVariant> factory{QStringLiteral("Factory")};
-    const QList<QVariant> spindle{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
     QSqlQuery query(m_db);
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next());
     const qint64 bound = TimeWindowChoice::bound(query.value(0).toLongLong(), 50);
@@ -230,8 +237,8 @@ TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
                           Case{QTime(0, 0, 0), QTime(23, 59, 59), false}}) {
         SCOPED_TRACE(c.begin.toString().toStdString() + " to " + c.end.toString().toStdString());
         const Factory filter = timeFactory(c.begin, c.end);
-        const Factory::Statement walked
-            = filter.rowStatement(Factory::SELECTION_FACTORY, factory, false, QStringLiteral("res_resNum"), false);
+        const Factory::Statement walked = filter.rowStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                              QStringLiteral("res_resNum"), false);
         const QString held = c.begin <= c.end
                                  ? QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE time(res_date) BETWEEN '%1' "
                                                   "AND '%2'")
@@ -243,8 +250,8 @@ TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50),
                   c.searched ? Factory::timeWindowSearched(walked.text) : walked.text);
         for (bool curves : {false, true}) {
-            const Factory::Statement tools
-                = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, curves, QStringLiteral("res_resNum"), false);
+            const Factory::Statement tools = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, curves,
+                                                                 QStringLiteral("res_resNum"), false);
             EXPECT_TRUE(Factory::timeWindowSearched(tools.text).isEmpty()) << tools.text.toStdString();
             EXPECT_EQ(TimeWindowChoice::statementFor(m_db, tools.text, tools.bindsByName(), 50), tools.text);
         }

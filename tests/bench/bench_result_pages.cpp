@@ -594,40 +594,23 @@ int main(int argc, char** argv)
         const QString areaResults = QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
                                                    "Controllers_table c WHERE %1) AND r.res_type IN (1, 2, 3)")
                                         .arg(placeOf(controller.mid(0, 3)));
-        {
+        // A minute of each day: 40 % of it is the area's; of them, Not OK, fewer than a page (the walk reads every
+        // result). The best statement: the window's results on the time index, the area's of them sorted.
+        for (bool notOk : {false, true}) {
             PagesStatementFigure figure;
-            figure.name = QStringLiteral("first page, area, time of day 03:00:00 to 03:00:59");
-            figure.program = statementOf(
-                Kind::SELECTION_WORKING_AREA, controller.mid(0, 3),
-                {{PROFILE_COL_RESULT_TIME,
-                  pagesFilter(QVariantList{QTime(3, 0, 0), QTime(3, 0, 59)}, ARG_TIME_INTERVAL)}},
-                false);
-            figure.chosen = true;
-            // The window's results on the time index, the area's of them sorted.
-            figure.best = QStringLiteral("SELECT r.res_resNum FROM Result_table r INDEXED BY IDX_RESULT_TIME WHERE "
-                                         "time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59' AND %1 "
-                                         "ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %2")
-                              .arg(areaResults)
-                              .arg(pageSize);
-            figure.former = figure.program.text;
-            figure.rows = pageSize;
-            figures << figure;
-        }
-        {
-            // Fewer of the area's results than a page: the walk reads every result.
-            PagesStatementFigure figure;
-            figure.name = QStringLiteral("first page, area, time of day 03:00:00 to 03:00:59, Not OK");
-            figure.program = statementOf(
-                Kind::SELECTION_WORKING_AREA, controller.mid(0, 3),
-                {{PROFILE_COL_RESULT_TIME,
-                  pagesFilter(QVariantList{QTime(3, 0, 0), QTime(3, 0, 59)}, ARG_TIME_INTERVAL)},
-                 {PROFILE_COL_RESULT_STATUS, nok}},
-                false);
+            figure.name = QStringLiteral("first page, area, time of day 03:00:00 to 03:00:59")
+                          + (notOk ? QStringLiteral(", Not OK") : QString());
+            QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters{
+                {PROFILE_COL_RESULT_TIME,
+                 pagesFilter(QVariantList{QTime(3, 0, 0), QTime(3, 0, 59)}, ARG_TIME_INTERVAL)}};
+            if (notOk)
+                filters.insert(PROFILE_COL_RESULT_STATUS, nok);
+            figure.program = statementOf(Kind::SELECTION_WORKING_AREA, controller.mid(0, 3), filters, false);
             figure.chosen = true;
             figure.best = QStringLiteral("SELECT r.res_resNum FROM Result_table r INDEXED BY IDX_RESULT_TIME WHERE "
-                                         "time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59' AND %1 AND "
-                                         "r.res_status=-1 ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %2")
-                              .arg(areaResults)
+                                         "time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59' AND %1%2 "
+                                         "ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %3")
+                              .arg(areaResults, notOk ? QStringLiteral(" AND r.res_status=-1") : QString())
                               .arg(pageSize);
             figure.former = figure.program.text;
             figure.rows = pageSize;

@@ -6,6 +6,7 @@
 #include "database/StatementCancel.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/TimeWindowChoice.h"
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
 
@@ -520,7 +521,15 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_countedOut.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
-        bool done = m_pQuery->prepare(load.statement);
+        int pageSize = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            pageSize = m_iPageSize;
+        }
+        // A time-of-day window that few results fall in is searched on its index (TimeWindowChoice); the rows are
+        // the same, and the last pages are read from the end of the same text.
+        m_sLoopStatement = TimeWindowChoice::statementFor(*database, load.statement, load.binds, pageSize);
+        bool done = m_pQuery->prepare(m_sLoopStatement);
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
                 m_pQuery->bindValue(it.key(), it.value());
@@ -532,7 +541,9 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pQuery.reset();
             return false;
         }
-    } else if (m_loopRewindVersion != load.rewindVersion) {
+    }
+    load.statement = m_sLoopStatement;
+    if (m_loopRewindVersion != load.rewindVersion) {
         m_loopRewindVersion = load.rewindVersion;
         if (m_bQueryParked)
             return unparkQuery(QSql::BeforeFirstRow);

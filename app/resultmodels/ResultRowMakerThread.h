@@ -124,6 +124,8 @@ public:
     // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
     // a load runs.
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
+    // The row statement the loop last prepared (a time-of-day window's road chosen then); read while no load runs.
+    const QString& preparedStatement() const { return m_sLoopStatement; }
     // How many times the loop prepared the markup statements (once per connection).
     int markupPreparations() const { return m_iMarkupPreparations; }
     const CommonResultDataStruct& commonData() const { return m_commonData; }
@@ -276,6 +278,8 @@ private:
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
+    // The row statement as the loop prepared it (its time-of-day window's road chosen then).
+    QString m_sLoopStatement;
     bool m_bQueryParked = false;
     int m_iParkedAt = -1;
     // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the

@@ -95,6 +95,13 @@ const char* const kResultToolRowHybridFilterFactoryUnitsOfControllers
 const char* const kResultToolRowHybridFilterFactoryResultCount
     = "SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart";
 
+// The time-of-day window as the walk of the selection's order tests it, and as IDX_RESULT_TIME searches it. Both
+// select the same results: time() of the stored text against time() of the bounds (see the list's conditions).
+const char* const kResultToolRowHybridFilterFactoryTimeWalked
+    = "time(:BeginTime)<=time(:EndTime) AND +time(res_date)>=time(:BeginTime) AND +time(res_date)<=time(:EndTime)";
+const char* const kResultToolRowHybridFilterFactoryTimeSearched
+    = "time(:BeginTime)<=time(:EndTime) AND time(res_date)>=time(:BeginTime) AND time(res_date)<=time(:EndTime)";
+
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
     return QString::fromLatin1(piece);
@@ -250,6 +257,14 @@ bool resultToolRowHybridFilterFactorySameCondition(const Filter& a, const Filter
 }
 
 } // namespace
+
+QMap<QString, QVariant> ResultToolRowHybridFilterFactory::Statement::bindsByName() const
+{
+    QMap<QString, QVariant> named;
+    for (const auto& bind : binds())
+        named.insert(bind.first, bind.second);
+    return named;
+}
 
 ResultToolRowHybridFilterFactory::ResultToolRowHybridFilterFactory() = default;
 
@@ -504,8 +519,9 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             // page's order, and the condition is tested along it. The bounds' own comparison comes first: it holds
             // whenever a row passes, and SQLite tests a condition on no column once before the walk, so a window
             // that ends before it begins (a night shift typed as 22:00 to 05:59) gives its empty answer at once.
-            text += QStringLiteral("time(:BeginTime)<=time(:EndTime) AND +time(res_date)>=time(:BeginTime)")
-                    + QStringLiteral(" AND +time(res_date)<=time(:EndTime)");
+            // A window that holds few results of the file is searched on the index instead, chosen by the
+            // thread that runs the statement (timeWindowSearched).
+            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked);
             break;
         case PROFILE_COL_RESULT_DATE_TIME:
             // Bounds that are date-times first narrow the stored text to a few days around them, which the
@@ -801,6 +817,32 @@ QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& ro
             return QString();
     }
     return rowStatement.left(at) + head + terms.join(QLatin1Char(','));
+}
+
+QString ResultToolRowHybridFilterFactory::timeWindowSearched(const QString& rowStatement)
+{
+    // Only the results form, whose first loop is over Result_table: the spindle's and the tool's statements walk
+    // their tool rows first and the curve form its curves, which a search of the results' times cannot lead.
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
+    const QString walked = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked);
+    const int at = rowStatement.indexOf(walked);
+    if (!rowStatement.startsWith(head) || rowStatement.midRef(head.size()).startsWith(QLatin1String(" INDEXED BY"))
+        || at < 0 || rowStatement.indexOf(walked, at + 1) >= 0)
+        return QString();
+    QString searched = rowStatement;
+    searched.replace(at, walked.size(),
+                     resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched));
+    // The index is named: the window's bounded count chose it, the planner would only guess the window's size.
+    return searched.insert(head.size(), QStringLiteral(" INDEXED BY IDX_RESULT_TIME"));
+}
+
+QString ResultToolRowHybridFilterFactory::timeWindowCount()
+{
+    // The window's entries of the index alone (the table is not read), at most :timeWindowBound of them. The bounds'
+    // own comparison as in the statements: a window that ends before it begins holds none.
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_TIME WHERE ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 
 ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::selectionBinds(

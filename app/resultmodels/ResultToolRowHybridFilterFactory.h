@@ -65,6 +65,8 @@ public:
         Binds selectionBinds;
         Binds filterBinds;
         Binds binds() const { return selectionBinds + filterBinds; }
+        // The same values by their placeholders (as a query thread takes them).
+        QMap<QString, QVariant> bindsByName() const;
     };
 
     ResultToolRowHybridFilterFactory();
@@ -126,6 +128,14 @@ public:
     // last one up (the order ends with a row id, so rows equal in the sort attribute keep their places). Empty
     // for a text without such an order.
     static QString reversedRowStatement(const QString& rowStatement);
+    // The row statement that build wrote, with its time-of-day window searched on IDX_RESULT_TIME instead of tested
+    // along the walk of the statement's order: the same rows in the same order, from the window's results sorted.
+    // For a window that holds few results of the file (TimeWindowChoice decides, by timeWindowCount); empty for a
+    // text without such a window.
+    static QString timeWindowSearched(const QString& rowStatement);
+    // The count of the time-of-day window's results in the whole file, at most :timeWindowBound of them; its
+    // other placeholders are those of the row statement (:BeginTime, :EndTime).
+    static QString timeWindowCount();
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);

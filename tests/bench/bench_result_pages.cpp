@@ -35,6 +35,7 @@
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/TimeWindowChoice.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -139,7 +140,7 @@ bool pagesBestRun(QSqlDatabase& db, const QString& statement, int kind, QList<qi
 }
 
 // Runs a statement with its values to its last row (or to row limit); its seconds, -1 on an error. keys, when
-// given, gets the value of column key of each row read.
+// given, gets the value of column key of each row read (of its column res_resNum for a key below 0).
 double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
                              const ResultToolRowHybridFilterFactory::Binds& binds, int limit,
                              QList<qint64>* keys = nullptr, int key = 0)
@@ -158,9 +159,10 @@ double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
         std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()), qPrintable(text));
         return -1;
     }
+    const int column = key >= 0 ? key : std::max(0, query.record().indexOf(QStringLiteral("res_resNum")));
     for (int row = 0; (limit <= 0 || row < limit) && query.next(); ++row)
         if (keys)
-            *keys << query.value(key).toLongLong();
+            *keys << query.value(column).toLongLong();
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -301,6 +303,8 @@ struct PagesStatementFigure {
     int rows = 0; // 0: to the last row
     // The column that both statements' rows must agree on (the count; a page's result number).
     int key = 0;
+    // The row statement as the row thread runs it: its time-of-day window's road chosen first, in its time.
+    bool chosen = false;
 };
 
 } // namespace
@@ -647,9 +651,76 @@ int main(int argc, char** argv)
             figure.rows = pageSize;
             figures << figure;
         }
+        // A window that few results fall in (a minute of each day), and a window of hours under a range of days.
+        const QString areaResults = QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                                                   "Controllers_table c WHERE %1) AND r.res_type IN (1, 2, 3)")
+                                        .arg(placeOf(controller.mid(0, 3)));
+        // A minute of each day: 40 % of it is the area's; of them, Not OK, fewer than a page (the walk reads every
+        // result). The best statement: the window's results on the time index, the area's of them sorted.
+        for (bool notOk : {false, true}) {
+            PagesStatementFigure figure;
+            figure.name = QStringLiteral("first page, area, time of day 03:00:00 to 03:00:59")
+                          + (notOk ? QStringLiteral(", Not OK") : QString());
+            QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters{
+                {PROFILE_COL_RESULT_TIME,
+                 pagesFilter(QVariantList{QTime(3, 0, 0), QTime(3, 0, 59)}, ARG_TIME_INTERVAL)}};
+            if (notOk)
+                filters.insert(PROFILE_COL_RESULT_STATUS, nok);
+            figure.program = statementOf(Kind::SELECTION_WORKING_AREA, controller.mid(0, 3), filters, false);
+            figure.chosen = true;
+            figure.key = -1;
+            figure.best = QStringLiteral("SELECT r.res_resNum FROM Result_table r INDEXED BY IDX_RESULT_TIME WHERE "
+                                         "time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59' AND %1%2 "
+                                         "ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %3")
+                              .arg(areaResults, notOk ? QStringLiteral(" AND r.res_status=-1") : QString())
+                              .arg(pageSize);
+            figure.former = figure.program.text;
+            figure.rows = pageSize;
+            figures << figure;
+        }
+        if (day.isValid()) {
+            PagesStatementFigure figure;
+            const QDate from = day.addDays(-2);
+            figure.name = QStringLiteral("first page, line, date (newest three days), time of day (08:00 to 11:59:59)");
+            figure.program = statementOf(
+                Kind::SELECTION_ASSEMBLY_LINE, controller.mid(0, 2),
+                {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{from, day}, ARG_DATE_INTERVAL)},
+                 {PROFILE_COL_RESULT_TIME, morning}},
+                false);
+            figure.chosen = true;
+            figure.key = -1;
+            // The days' results on the date index, the time of day tested, the line's of them sorted.
+            figure.best = QStringLiteral("SELECT r.res_resNum FROM Result_table r INDEXED BY IDX_RESULT_DATE WHERE "
+                                         "date(r.res_date)>='%1' AND date(r.res_date)<='%2' AND %3 AND "
+                                         "r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                                         "Controllers_table c WHERE %4) AND r.res_type IN (1, 2, 3) "
+                                         "ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %5")
+                              .arg(from.toString(Qt::ISODate), day.toString(Qt::ISODate), morningCondition,
+                                   placeOf(controller.mid(0, 2)))
+                              .arg(pageSize);
+            figure.former = figure.program.text;
+            figure.rows = pageSize;
+            figures << figure;
+        }
         // Times each figure on db, the file the models read (Datas).
         const auto runFigures = [&](const QList<PagesStatementFigure>& timedFigures) {
-            for (const PagesStatementFigure& figure : timedFigures) {
+            for (PagesStatementFigure figure : timedFigures) {
+                // The program's road, chosen as the row thread chooses it; its time is added to each run's.
+                const QString walk = figure.program.text;
+                const auto chosen = [&db, &figure, &walk, pageSize](double* seconds) {
+                    QElapsedTimer choice;
+                    choice.start();
+                    const QString text = TimeWindowChoice::statementFor(db, walk, figure.program.bindsByName(),
+                                                                        pageSize);
+                    if (seconds)
+                        *seconds = choice.nsecsElapsed() / 1e9;
+                    return text;
+                };
+                if (figure.chosen) {
+                    figure.program.text = chosen(nullptr);
+                    std::printf("\n== %s: the row thread's road %s\n", qPrintable(figure.name),
+                                figure.program.text == walk ? "the walk" : "the time index");
+                }
                 std::printf("\n== %s\n  statement: %s\n  plan: %s\n  best statement: %s\n  its plan: %s\n  former: %s\n"
                             "  its plan: %s\n",
                             qPrintable(figure.name), qPrintable(figure.program.text),
@@ -672,8 +743,12 @@ int main(int argc, char** argv)
                 timed.name = figure.name;
                 BenchSide former;
                 for (int run = 0; run < runs; ++run) {
+                    double choice = 0;
+                    if (figure.chosen)
+                        chosen(&choice);
                     timed.program.add(
-                        pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows), false);
+                        choice + pagesStatementSeconds(db, figure.program.text, figure.program.binds(), figure.rows),
+                        false);
                     timed.same.add(timed.program.seconds.back(), false);
                     timed.best.add(pagesStatementSeconds(db, figure.best, {}, figure.rows), false);
                     if (!figure.former.isEmpty())

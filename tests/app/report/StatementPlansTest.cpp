@@ -16,7 +16,10 @@
 // - No sort of the whole filtered set where an index gives the order. A page of the list in the result-number
 //   or date order may sort only what an index search on a date or date-time window found (the window is the
 //   user's and does not grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the
-//   same hours of every day, a fixed share of the file), costs the whole selection before the first row. The last
+//   same hours of every day, a fixed share of the file), costs the whole selection before the first row; only a
+//   window that holds at most the bound of TimeWindowChoice of the file's results (a few minutes at night), counted
+//   here in full, may be searched on IDX_RESULT_TIME and sorted: the list's row thread counts it so, at most one
+//   past the bound, and takes that road only then. The last
 //   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
 //   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
 //   tool rows name, which no index orders).
@@ -37,6 +40,7 @@
 #include "report/StatisticsQueryThread.h"
 #include "report/StatisticsStatements.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/TimeWindowChoice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -62,6 +66,10 @@ struct Planned {
     QMap<QString, QVariant> binds;
     // A page of the list in an order that an index gives for the selection's results.
     bool ordered = false;
+    // Under a time-of-day window: the results of the file in the window, counted in full, and the most for which
+    // the list searches it (TimeWindowChoice::bound); -1 without a window.
+    qint64 timeWindowRows = -1;
+    qint64 timeWindowBound = -1;
 };
 
 // One row of a query plan: its id, its parent's and its text.
@@ -141,10 +149,20 @@ QMap<QString, QVariant> bindMap(const ResultToolRowHybridFilterFactory::Binds& b
     return map;
 }
 
+bool bindAll(QSqlQuery& query, const QString& text, const QMap<QString, QVariant>& binds)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        return false;
+    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    return query.exec();
+}
+
 // The list's row statements of a first page (newest first by result number, the profile's default, and by date as
 // the date column's title sorts), of its last page (the same read from its end) and its count, per selection kind
-// and profile.
-QList<Planned> listStatements(const Selection& selection)
+// and profile. The row statements as the row thread runs them on this file (TimeWindowChoice).
+QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
 {
     static const char* const kinds[] = {"factory", "line", "area",        "controller", "unit",
                                         "spindle", "tool", "PSet number", "PSet GUID"};
@@ -155,6 +173,19 @@ QList<Planned> listStatements(const Selection& selection)
     night.value = QVariantList{QTime(22, 0), QTime(5, 59, 59)};
     auto listed = profiles(selection);
     listed.append({QStringLiteral("night time of day"), {{PROFILE_COL_RESULT_TIME, night}}});
+    // And a window that few results fall in, alone and under a date: a minute at night.
+    struct_FilterConfiguration rare;
+    rare.value = QVariantList{QTime(3, 0), QTime(3, 0, 59)};
+    struct_FilterConfiguration days;
+    days.value = QVariantList{selection.firstDay, selection.lastDay};
+    listed.append({QStringLiteral("rare time of day"), {{PROFILE_COL_RESULT_TIME, rare}}});
+    listed.append({QStringLiteral("date + rare time of day"),
+                   {{PROFILE_COL_RESULT_DATE, days}, {PROFILE_COL_RESULT_TIME, rare}}});
+    QSqlQuery query(db);
+    const qint64 bound = query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next()
+                             ? TimeWindowChoice::bound(query.value(0).toLongLong(), 50)
+                             : -1;
+    query.finish();
     for (const auto& profile : listed) {
         ResultToolRowHybridFilterFactory factory;
         const QMap<Enum_ProfileColumn, Filter> filters = makeFilters(profile.second);
@@ -173,13 +204,27 @@ QList<Planned> listStatements(const Selection& selection)
             for (const char* sort : sorts) {
                 const bool ordered = !throughTools || sort == sorts[0];
                 const auto built = factory.rowStatement(kind, values, false, QLatin1String(sort), false);
-                statements.append({name + QStringLiteral("rows by ") + QLatin1String(sort).trimmed(), built.text,
-                                   bindMap(built.binds()), ordered});
+                const QMap<QString, QVariant> binds = bindMap(built.binds());
+                const QString run = TimeWindowChoice::statementFor(db, built.text, binds, 50);
+                qint64 windowRows = -1;
+                if (profile.second.contains(PROFILE_COL_RESULT_TIME)) {
+                    // Every result of the file in the window, on no index.
+                    EXPECT_TRUE(bindAll(query,
+                                        QStringLiteral("SELECT COUNT(*) FROM Result_table NOT INDEXED WHERE "
+                                                       "time(res_date)>=time(:b) AND time(res_date)<=time(:e)"),
+                                        {{QStringLiteral(":b"), binds.value(QStringLiteral(":BeginTime"))},
+                                         {QStringLiteral(":e"), binds.value(QStringLiteral(":EndTime"))}})
+                                && query.next());
+                    windowRows = query.value(0).toLongLong();
+                    query.finish();
+                }
+                statements.append({name + QStringLiteral("rows by ") + QLatin1String(sort).trimmed(), run, binds,
+                                   ordered, windowRows, bound});
                 // The last page, read from the statement's end as the row thread reads it.
                 statements.append(
                     {name + QStringLiteral("last page by ") + QLatin1String(sort).trimmed(),
-                     ResultToolRowHybridFilterFactory::reversedRowStatement(built.text) + QStringLiteral(" LIMIT 50"),
-                     bindMap(built.binds()), ordered});
+                     ResultToolRowHybridFilterFactory::reversedRowStatement(run) + QStringLiteral(" LIMIT 50"), binds,
+                     ordered, windowRows, bound});
             }
             if (throughTools) {
                 const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
@@ -286,16 +331,6 @@ QList<Planned> statisticsStatements(const Selection& selection, QSqlDatabase& db
     return statements;
 }
 
-bool bindAll(QSqlQuery& query, const QString& text, const QMap<QString, QVariant>& binds)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(text))
-        return false;
-    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
-        query.bindValue(it.key(), it.value());
-    return query.exec();
-}
-
 QList<PlanRow> planOf(QSqlDatabase& db, const Planned& statement)
 {
     QList<PlanRow> rows;
@@ -357,6 +392,13 @@ bool findsOneResult(const QString& detail)
            || detail.contains(QLatin1String("(tools_resGUIDFirstPart=?"));
 }
 
+// Whether the loop searches Result_table through the index of its time of day for a window of times.
+bool searchesTimeWindow(const QString& detail)
+{
+    return detail.startsWith(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_TIME ("))
+           && (detail.contains(QLatin1Char('<')) || detail.contains(QLatin1Char('>')));
+}
+
 // Whether the loop searches Result_table through an index of its date for a window of dates.
 bool searchesDateWindow(const QString& detail)
 {
@@ -408,8 +450,11 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
     }
     if (statement.ordered) {
         bool windowFound = false;
+        // A time-of-day window is a bounded set only when it holds at most the bound of the file's results.
+        const bool rareTimes = statement.timeWindowRows >= 0 && statement.timeWindowRows <= statement.timeWindowBound;
         for (const PlanRow& row : plan)
-            windowFound = windowFound || searchesDateWindow(row.detail);
+            windowFound = windowFound || searchesDateWindow(row.detail)
+                          || (rareTimes && searchesTimeWindow(row.detail));
         for (const PlanRow& row : plan)
             if (row.detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")) && !windowFound)
                 faults << QStringLiteral("a sort of the whole filtered set: ") + row.detail;
@@ -573,7 +618,7 @@ QString StatementPlans::sg_path;
 
 TEST_F(StatementPlans, ResultListStatements)
 {
-    judge(listStatements(m_selection));
+    judge(listStatements(m_selection, m_db));
 }
 
 TEST_F(StatementPlans, ReportStatements)
@@ -639,7 +684,7 @@ TEST_F(StatementPlans, FilesWithoutTheViewsIndexesPlanAsTheTemplateOnceOpened)
         }
         m_db.setDatabaseName(copy);
         ASSERT_TRUE(m_db.open());
-        judge(openedFileStatements(listStatements(m_selection) + reportStatements(m_selection, m_db)));
+        judge(openedFileStatements(listStatements(m_selection, m_db) + reportStatements(m_selection, m_db)));
     }
 }
 

@@ -543,6 +543,47 @@ TEST_F(ResultRowMakerThreadTest, MissingMarkupAndSpindleSelection)
     EXPECT_EQ(reply.results.at(0).commonResultData().mapToolData.value(2).cableSerialNumber, QStringLiteral("N/A"));
 }
 
+// A time-of-day window that holds few results of the file (here every window) is searched on its index by the
+// statement the thread prepares: the page's results are those of the walk the factory wrote.
+TEST_F(ResultRowMakerThreadTest, ARareTimeOfDayWindowIsSearchedOnItsIndex)
+{
+    const QVariantList first = apptest::selectColumn(
+        path(), QStringLiteral("SELECT ctrl_factory || '|' || time(res_date) FROM Result_table JOIN Controllers_table "
+                               "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier ORDER BY res_resNum LIMIT 1"));
+    ASSERT_EQ(first.size(), 1);
+    const QStringList factoryAndTime = first.first().toString().split(QLatin1Char('|'));
+    const QTime at = QTime::fromString(factoryAndTime.value(1), QStringLiteral("HH:mm:ss"));
+    ASSERT_TRUE(at.isValid());
+    ResultToolRowHybridFilterFactory factory;
+    Filter window;
+    window.values[QStringLiteral("BeginTime")] = at;
+    window.values[QStringLiteral("EndTime")] = at.addSecs(59);
+    factory.addFilter(PROFILE_COL_RESULT_TIME, window);
+    const QList<QVariant> selection{factoryAndTime.value(0)};
+    const ResultToolRowHybridFilterFactory::Statement walked = factory.rowStatement(
+        ResultToolRowHybridFilterFactory::SELECTION_FACTORY, selection, false, QStringLiteral("res_resNum"), false);
+    const QString searched = ResultToolRowHybridFilterFactory::timeWindowSearched(walked.text);
+    ASSERT_FALSE(searched.isEmpty());
+    QList<qlonglong> numbers;
+    {
+        QSqlQuery rows(*Datas::getInstance()->getDataBase());
+        ASSERT_TRUE(rows.prepare(walked.text));
+        for (const auto& bind : walked.binds())
+            rows.bindValue(bind.first, bind.second);
+        ASSERT_TRUE(rows.exec());
+        while (rows.next() && numbers.size() < 10)
+            numbers << rows.value(4).toLongLong();
+    }
+    ASSERT_FALSE(numbers.isEmpty());
+    const RowLoadReply reply = firstPage(thread(10), walked.text, walked.bindsByName(), 10,
+                                         ResultToolRowHybridFilterFactory::SELECTION_FACTORY, selection);
+    EXPECT_EQ(m_thread->preparedStatement(), searched);
+    QList<qlonglong> shown;
+    for (const ResultTreeData& result : reply.results)
+        shown << result.commonResultData().resNum;
+    EXPECT_EQ(shown, numbers);
+}
+
 // Pages of the maker's results: each page holds its displayed results, the row check takes part, the interval
 // load reads from its position, load-all reads to the end, and the signals of each mode follow the reply.
 TEST_F(ResultRowMakerThreadTest, PagesIntervalsAndLoadAll)

@@ -1,0 +1,28 @@
+// TimeWindowChoice: the road of a list's row statement under a time-of-day window, chosen on the connection that
+// runs it just before it runs. The factory's statement walks the index of the selection's order and tests the
+// window along it, which ends as soon as a page is full: quick for a window that holds a fair share of every day,
+// but a window that few results fall in (a few minutes at night) walks nearly the whole selection for one page.
+// Searching the window on IDX_RESULT_TIME and sorting what it finds reads only the window's results. So the
+// window's entries of that index are counted, at most one past the bound, and the search is taken when they are
+// within it (ResultToolRowHybridFilterFactory::timeWindowSearched): the same rows in the same order either way.
+// The bound: a window of W of the file's R results meets a page of P results after about P*R/W rows of the walk
+// (fewer of the selection's rows hold it), the search reads W rows; the search is the cheaper one while W*W <= P*R.
+// Stateless; the queries are of the connection given.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class QSqlDatabase;
+
+class TimeWindowChoice {
+public:
+    // The most entries of the window for which it is searched, on a file of the given results and pages of
+    // pageSize rows (at least one page).
+    static qint64 bound(qint64 results, int pageSize);
+    // The statement to run for rowStatement with its values: the statement itself, or its time-of-day window
+    // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
+    static QString statementFor(QSqlDatabase& db, const QString& rowStatement, const QMap<QString, QVariant>& binds,
+                                int pageSize);
+};

@@ -1,0 +1,265 @@
+// A time-of-day window of the result list is tested along the walk of the list's order or, when it holds few
+// results of the file, searched on IDX_RESULT_TIME and sorted (TimeWindowChoice): on a file whose dates sit at
+// midnight, around a day's end and on single seconds, in the form the storage writes and in the forms older files
+// and copies may hold (no milliseconds, a blank for the "T", a zone offset, no seconds, a date alone, hour 24, NULL,
+// text that is no date), both roads give the same rows in the same order, those of a filter of every row by its
+// time of day, from either end; the count counts them; the choice searches a rare window and walks a common one.
+#include "AppTestSupport.h"
+#include "FactoryTestSupport.h"
+
+#include "filtermenus/MakeFilters.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/TimeWindowChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+#include <QUuid>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace timewindowrowstest {
+
+namespace {
+
+using Factory = ResultToolRowHybridFilterFactory;
+
+// The odd forms of a stored date-time, each written on a few moments of the windows' edges.
+QStringList oddForms(const QString& day, const QString& time)
+{
+    return {day + QLatin1Char('T') + time,
+            day + QLatin1Char(' ') + time,
+            day + QLatin1Char('T') + time + QStringLiteral(".999"),
+            day + QLatin1Char('T') + time + QLatin1Char('Z'),
+            day + QLatin1Char('T') + time + QStringLiteral("+02:00"),
+            day + QLatin1Char('T') + time + QStringLiteral("-05:30"),
+            day + QLatin1Char('T') + time.left(5)};
+}
+
+class TimeWindowRows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { factorytest::ensureApplication(); }
+
+    void SetUp() override
+    {
+        m_path = m_folder.file(QStringLiteral("times.db"));
+        apptest::copyTemplate(m_path);
+        QStringList stored;
+        // Every minute of two days in the storage's form (the share of a common window), then on and around
+        // the windows' edges in every form.
+        const QDateTime start(QDate(2024, 3, 9), QTime(0, 0, 0), Qt::UTC);
+        for (int minute = 0; minute < 2 * 1440; minute += 2)
+            stored << start.addSecs(minute * 60 + 30).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+        for (const char* time : {"00:00:00", "00:00:01", "23:59:59", "23:59:58", "12:00:00", "12:00:01", "11:59:59",
+                                 "03:00:00", "03:00:59", "03:01:00", "02:59:59", "01:30:00", "21:30:00", "05:30:00"}) {
+            for (const char* day : {"2024-03-09", "2024-03-10", "2024-02-29"}) {
+                const QString at = QLatin1String(day) + QLatin1Char('T') + QLatin1String(time);
+                stored << at + QStringLiteral(".000Z") << at + QStringLiteral(".999Z");
+                stored << oddForms(QLatin1String(day), QLatin1String(time));
+            }
+        }
+        stored << QStringLiteral("2024-03-09T24:00:00.000Z") << QStringLiteral("2024-03-09T24:00:00")
+               << QStringLiteral("2024-03-10") << QStringLiteral("2024-03-10T03:00") << QStringLiteral("not a date")
+               << QString() << QStringLiteral("2024-02-30T03:00:00.000Z") << QStringLiteral("0001-01-01T00:00:00.000Z")
+               << QStringLiteral("9999-12-31T23:59:59.999Z");
+        m_name = QUuid::createUuid().toString();
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(m_path);
+        ASSERT_TRUE(m_db.open());
+        QSqlQuery insert(m_db);
+        ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(insert.exec(QStringLiteral(
+            "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+            "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (1, 'Factory', 'Line 1', 'Area 1', 'Ctrl 1', 2, 0)")));
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                       "tUnint_name) VALUES (1, 1, 'Unit')")));
+        // The result numbers repeat (every fifth result shares its number with the one before): the row ids order
+        // the equal ones, from either end. The first GUID half is the row id.
+        ASSERT_TRUE(insert.prepare(QStringLiteral(
+            "INSERT INTO Result_table (rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+            "res_tuID, res_date, res_status, res_type) VALUES (:row, :guid, '7', :number, 1, 1, :date, 1, 1)")));
+        for (int i = 0; i < stored.size(); ++i) {
+            insert.bindValue(QStringLiteral(":row"), i + 1);
+            insert.bindValue(QStringLiteral(":guid"), QString::number(i + 1));
+            insert.bindValue(QStringLiteral(":number"), (i * 7919) % stored.size() - (i % 5 == 1 ? 1 : 0));
+            insert.bindValue(QStringLiteral(":date"), stored.at(i).isNull() ? QVariant() : QVariant(stored.at(i)));
+            ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+        }
+        ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    }
+
+    void TearDown() override
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    // The row ids of a statement's rows in the order they come, or with explain the details of its plan.
+    QStringList rowsOf(const QString& text, const Factory::Binds& binds, bool explain = false)
+    {
+        QStringList rows;
+        QSqlQuery query(m_db);
+        EXPECT_TRUE(query.prepare(explain ? QStringLiteral("EXPLAIN QUERY PLAN ") + text : text))
+            << query.lastError().text().toStdString() << "\n"
+            << text.toStdString();
+        for (const auto& bind : binds)
+            query.bindValue(bind.first, bind.second);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        while (query.next())
+            rows << query.value(explain ? 3 : 0).toString();
+        return rows;
+    }
+
+    // The same rows told by their GUID half (the row id of this file) and result number.
+    static QString withRowId(QString text)
+    {
+        return text.replace(QStringLiteral("SELECT res_tuID, res_date,res_GUIDFirstPart,"),
+                            QStringLiteral("SELECT res_GUIDFirstPart, res_date,res_GUIDFirstPart,"));
+    }
+
+    // The rows of the window, from a walk of every row that compares its time of day with the bounds as text,
+    // in the list's order (result number, then row id, both newest first or both oldest first).
+    QStringList filtered(const QString& begin, const QString& end, bool ascending)
+    {
+        std::vector<std::tuple<qlonglong, qlonglong, QString>> rows;
+        QSqlQuery query(m_db);
+        EXPECT_TRUE(
+            query.exec(QStringLiteral("SELECT res_resNum, rowid, time(res_date) FROM Result_table NOT INDEXED")));
+        while (query.next()) {
+            const QString time = query.value(2).toString();
+            if (!query.value(2).isNull() && begin <= end && time >= begin && time <= end)
+                rows.emplace_back(query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(1).toString());
+        }
+        std::sort(rows.begin(), rows.end());
+        if (!ascending)
+            std::reverse(rows.begin(), rows.end());
+        QStringList ids;
+        for (const auto& row : rows)
+            ids << std::get<2>(row);
+        return ids;
+    }
+
+    apptest::DataFolder m_folder;
+    QString m_path;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+Factory timeFactory(const QTime& begin, const QTime& end)
+{
+    struct_FilterConfiguration window;
+    window.value = QVariantList{begin, end};
+    Factory factory;
+    const QMap<Enum_ProfileColumn, Filter> filters = makeFilters({{PROFILE_COL_RESULT_TIME, window}});
+    for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
+        factory.addFilter(it.key(), it.value());
+    return factory;
+}
+
+} // namespace
+
+TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
+{
+    struct Case {
+        const char* name;
+        QTime begin, end;
+        int atLeast; // rows the case must select, so that no case passes by selecting nothing
+    };
+    const std::vector<Case> cases = {
+        {"midnight, one second", QTime(0, 0, 0), QTime(0, 0, 0), 10},
+        {"the first minute of the day", QTime(0, 0, 0), QTime(0, 0, 59), 10},
+        {"the day's last second", QTime(23, 59, 59), QTime(23, 59, 59), 10},
+        {"the day's last minute", QTime(23, 59, 0), QTime(23, 59, 59), 10},
+        {"one second at noon", QTime(12, 0, 0), QTime(12, 0, 0), 10},
+        {"a minute at night", QTime(3, 0, 0), QTime(3, 0, 59), 10},
+        {"a morning", QTime(6, 0, 0), QTime(12, 0, 0), 300},
+        {"the whole day", QTime(0, 0, 0), QTime(23, 59, 59), 1400},
+        {"a second that holds none", QTime(4, 0, 0), QTime(4, 0, 0), 0},
+        {"a night shift as typed, the end before the begin", QTime(22, 0, 0), QTime(5, 59, 59), 0},
+    };
+    const QList<QVariant> factory{QStringLiteral("Factory")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Factory filter = timeFactory(c.begin, c.end);
+        const QString begin = c.begin.toString(QStringLiteral("HH:mm:ss"));
+        const QString end = c.end.toString(QStringLiteral("HH:mm:ss"));
+        for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+            for (bool ascending : {false, true}) {
+                const Factory::Statement walked = filter.rowStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                      QLatin1String(sort), ascending);
+                const QString searched = Factory::timeWindowSearched(walked.text);
+                ASSERT_FALSE(searched.isEmpty()) << walked.text.toStdString();
+                EXPECT_TRUE(rowsOf(searched, walked.binds(), true)
+                                .join(QStringLiteral("; "))
+                                .contains(QLatin1String("USING INDEX IDX_RESULT_TIME")));
+                const QStringList got = rowsOf(withRowId(searched), walked.binds());
+                EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(searched)), walked.binds());
+                std::reverse(reversed.begin(), reversed.end());
+                EXPECT_EQ(reversed, got);
+                if (QLatin1String(sort) == QLatin1String("res_resNum"))
+                    EXPECT_EQ(got, filtered(begin, end, ascending));
+                EXPECT_GE(got.size(), c.atLeast);
+                const Factory::Statement count = filter.countStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                       QLatin1String(sort), ascending);
+                EXPECT_EQ(rowsOf(count.text, count.binds()), QStringList{QString::number(got.size())});
+            }
+        }
+    }
+}
+
+// The choice counts the window's entries at most one past its bound: a rare window is searched, a common one and
+// the statements that the index cannot lead (the tool rows and the curves first) are walked.
+TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
+{
+    const QList<QVariant> factory{QStringLiteral("Factory")};
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    QSqlQuery query(m_db);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next());
+    const qint64 bound = TimeWindowChoice::bound(query.value(0).toLongLong(), 50);
+    query.finish();
+    struct Case {
+        QTime begin, end;
+        bool searched;
+    };
+    for (const Case& c : {Case{QTime(3, 0, 0), QTime(3, 0, 59), true}, Case{QTime(4, 0, 0), QTime(4, 0, 0), true},
+                          Case{QTime(22, 0, 0), QTime(5, 59, 59), true}, Case{QTime(6, 0, 0), QTime(12, 0, 0), false},
+                          Case{QTime(0, 0, 0), QTime(23, 59, 59), false}}) {
+        SCOPED_TRACE(c.begin.toString().toStdString() + " to " + c.end.toString().toStdString());
+        const Factory filter = timeFactory(c.begin, c.end);
+        const Factory::Statement walked = filter.rowStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                              QStringLiteral("res_resNum"), false);
+        const QString held = c.begin <= c.end
+                                 ? QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE time(res_date) BETWEEN '%1' "
+                                                  "AND '%2'")
+                                       .arg(c.begin.toString(QStringLiteral("HH:mm:ss")),
+                                            c.end.toString(QStringLiteral("HH:mm:ss")))
+                                 : QStringLiteral("SELECT 0");
+        const qint64 rows = rowsOf(held, {}).value(0).toLongLong();
+        EXPECT_EQ(rows <= bound, c.searched) << rows << " of the window, bound " << bound;
+        EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50),
+                  c.searched ? Factory::timeWindowSearched(walked.text) : walked.text);
+        for (bool curves : {false, true}) {
+            const Factory::Statement tools = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, curves,
+                                                                 QStringLiteral("res_resNum"), false);
+            EXPECT_TRUE(Factory::timeWindowSearched(tools.text).isEmpty()) << tools.text.toStdString();
+            EXPECT_EQ(TimeWindowChoice::statementFor(m_db, tools.text, tools.bindsByName(), 50), tools.text);
+        }
+    }
+    // At least a page; the root of a page's rows times the file's.
+    EXPECT_EQ(TimeWindowChoice::bound(0, 50), 50);
+    EXPECT_EQ(TimeWindowChoice::bound(1000000, 50), 7071);
+    EXPECT_EQ(TimeWindowChoice::bound(1000000, 0), 1000);
+}
+
+} // namespace timewindowrowstest

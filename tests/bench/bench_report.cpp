@@ -221,8 +221,8 @@ bool execText(QSqlQuery& query, const QString& statement)
 // The best statements' texts: the statuses, the NOK markups, the tool rows of the stop sources with the row of
 // their result, by result. The statuses and the NOK results walk the results and probe their tool rows by result,
 // a tool's on the index of its unit (which holds the status: only the results of the status asked for are read);
-// a tool's stop sources walk its tool rows on their index and find each one's result by its key, a factory's
-// read every result in the order of the rows (each page once, and each result's tool rows then come together).
+// a tool's stop sources walk its tool rows on their index and find each one's result, a factory's read every
+// result in the order of the rows (each page once, and each result's tool rows then come together).
 QStringList bestStatements(const ReportCase& c)
 {
     const QString onResult = QStringLiteral("r.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
@@ -241,17 +241,24 @@ QStringList bestStatements(const ReportCase& c)
                     + onResult + QStringLiteral(" AND ") + c.toolCondition + QStringLiteral(") OR ") + anyToolRow
                     + QLatin1Char(')')
               : QStringLiteral(" AND ") + anyToolRow;
-    const QString toolRows = c.oneTool
-                                 ? QStringLiteral("Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN "
-                                                  "Result_table r INDEXED BY sqlite_autoindex_Result_table_1 ON ")
-                                 : QStringLiteral("Result_table r NOT INDEXED CROSS JOIN Tools_table t INDEXED BY "
-                                                  "IDX_TOOLS_RESULT ON ");
+    // A tool's row's result is looked for first among its own controller's and unit's results, in the order of the
+    // numbers as the walk is, and only then by its key alone (the same result, if any: the key is the result's).
+    const QString toolRows
+        = c.oneTool
+              ? QStringLiteral("Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN Result_table r ON "
+                               "r.rowid=COALESCE((SELECT r.rowid FROM Result_table r INDEXED BY IDX_RESULT_UNIT_NUM "
+                               "WHERE r.res_cUniqueIdentifier=t.tools_cUniqueIdentifier AND r.res_tuID=t.tools_tuID "
+                               "AND ")
+                    + onResult + QStringLiteral("), (SELECT r.rowid FROM Result_table r WHERE ") + onResult
+                    + QStringLiteral("))")
+              : QStringLiteral("Result_table r NOT INDEXED CROSS JOIN Tools_table t INDEXED BY IDX_TOOLS_RESULT ON ")
+                    + onResult;
     return {QStringLiteral("SELECT r.res_status, COUNT(*) FROM ")
                 + (c.oneTool ? byUnit : QStringLiteral("Result_table r")) + QStringLiteral(" WHERE ")
                 + c.resultCondition + hasToolRow + QStringLiteral(" GROUP BY r.res_status"),
             QStringLiteral("SELECT r.res_markup FROM ") + byUnit + QStringLiteral(" WHERE ") + c.resultCondition
                 + QStringLiteral(" AND r.res_status=-1") + hasToolRow,
-            QStringLiteral("SELECT r.rowid, t.tools_stopReason FROM ") + toolRows + onResult + QStringLiteral(" WHERE ")
+            QStringLiteral("SELECT r.rowid, t.tools_stopReason FROM ") + toolRows + QStringLiteral(" WHERE ")
                 + c.stopCondition + QStringLiteral(" ORDER BY r.rowid")};
 }
 

@@ -11,12 +11,12 @@
 //   NOK results kept in a temporary table and their markups read by row, as the thread reads them; the stop
 //   sources with their count for the progress);
 // - the best statements in this process, three threads started together, each on a read-only connection of its
-//   own opened before the start: the statuses grouped over the selected results that have a tool row of the
-//   selection, the markups of the NOK ones decoded and counted as the report counts them (a batch at a time, by as
-//   many decoder threads as the monitoring starts), and the stop-source weights grouped in SQL (each result's tool
-//   rows sharing its weight by a window); a tool's walk its tool rows on their index and find each one's result by
-//   its key, a factory's walk its results on the index of the controller and the date and probe their tool rows by
-//   result; their figures must be the report's, or the run fails.
+//   own opened before the start, of the meaning of the report's statements (the same conditions on the results
+//   and on their tool rows), with the plan one would choose: the statuses grouped over the selected results that
+//   have a tool row of the selection, the markups of the NOK ones decoded and counted as the report counts them (a
+//   batch at a time, by as many decoder threads as the monitoring starts), and the selection's tool rows with the
+//   row of their result, by result, each result's weight shared by its tool rows as they are read; their figures
+//   must be the report's, or the run fails.
 // Each figure is timed from the common start to its end, on every side; "whole" is the last of the three to end.
 // A side not done within KELVO_BENCH_CAP_S is given up (the threads are stopped) and counts as the cap.
 #include "BenchList.h"
@@ -56,7 +56,9 @@ namespace {
 const char* const kFigureNames[4] = {"pie", "monitoring", "stop sources", "whole"};
 
 // A selection of the report: the kind and values the controllers tree hands over, the profile's filters, and the
-// conditions of the best statements on the result r and on a tool row t of it (values written in).
+// conditions of the best statements (values written in), those of the report's statements: of the statuses and
+// the NOK results, on the result r and on a tool row t of it that the result must have (empty: any); of the stop
+// sources, on a tool row t and its result r.
 struct ReportCase {
     QString name;
     int kind = 0;
@@ -64,8 +66,9 @@ struct ReportCase {
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> profile;
     QString resultCondition;
     QString toolCondition;
-    // Whether the selection is one of tool rows (their index leads the best statements).
-    bool byToolRows = false;
+    QString stopCondition;
+    // Whether the selection is of one tool (its unit's results and its tool rows have their own indexes).
+    bool oneTool = false;
 };
 
 // The factory of the file's first controller and a tool of its first unit, as they are and under the date window.
@@ -112,7 +115,8 @@ QList<ReportCase> reportCases(const QString& path)
             factory.resultCondition = QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
                                                      "Controllers_table WHERE ctrl_factory=%1)")
                                           .arg(benchSqlLiteral(controller.value(0)));
-            factory.toolCondition = QStringLiteral("t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier");
+            factory.stopCondition = QStringLiteral("t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier AND ")
+                                    + factory.resultCondition;
             ReportCase oneTool;
             oneTool.name = QStringLiteral("tool");
             oneTool.kind = 8;
@@ -120,17 +124,20 @@ QList<ReportCase> reportCases(const QString& path)
                               tool.value(0),       tool.value(1),       tool.value(2)};
             oneTool.resultCondition = QStringLiteral("r.res_cUniqueIdentifier=%1 AND r.res_tuID=%2")
                                           .arg(QString::number(cid), benchSqlLiteral(tool.value(0)));
-            oneTool.toolCondition = QStringLiteral("t.tools_cUniqueIdentifier=%1 AND t.tools_tuID=%2 AND "
-                                                   "t.tools_spindleID=%3 AND t.tools_spindleSerial=%4")
-                                        .arg(QString::number(cid), benchSqlLiteral(tool.value(0)),
-                                             benchSqlLiteral(tool.value(1)), benchSqlLiteral(tool.value(2)));
-            oneTool.byToolRows = true;
+            oneTool.toolCondition = QStringLiteral("t.tools_spindleID=%1 AND t.tools_spindleSerial=%2")
+                                        .arg(benchSqlLiteral(tool.value(1)), benchSqlLiteral(tool.value(2)));
+            oneTool.stopCondition = QStringLiteral("t.tools_cUniqueIdentifier=%1 AND t.tools_tuID=%2 AND ")
+                                        .arg(QString::number(cid), benchSqlLiteral(tool.value(0)))
+                                    + oneTool.toolCondition
+                                    + QStringLiteral(" AND r.res_cUniqueIdentifier=%1").arg(QString::number(cid));
+            oneTool.oneTool = true;
             for (ReportCase reportCase : {factory, oneTool}) {
                 cases << reportCase;
                 reportCase.name
                     += QStringLiteral(", dates %1 to %2").arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate));
                 reportCase.profile.insert(PROFILE_COL_RESULT_DATE, dates);
                 reportCase.resultCondition += dateCondition;
+                reportCase.stopCondition += dateCondition;
                 cases << reportCase;
             }
         }
@@ -211,39 +218,48 @@ bool execText(QSqlQuery& query, const QString& statement)
     return true;
 }
 
-// The best statements' texts: the statuses, the NOK markups, the stop-source weights. A selection of tool rows
-// walks them on their index and finds each one's result by its key; any other walks its results on the index of
-// the selection and the date and probes their tool rows by result.
+// The best statements' texts: the statuses, the NOK markups, the tool rows of the stop sources with the row of
+// their result, by result. The statuses and the NOK results walk the results and probe their tool rows by result,
+// a tool's on the index of its unit (which holds the status: only the results of the status asked for are read);
+// a tool's stop sources walk its tool rows on their index and find each one's result, a factory's read every
+// result in the order of the rows (each page once, and each result's tool rows then come together).
 QStringList bestStatements(const ReportCase& c)
 {
     const QString onResult = QStringLiteral("r.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
                                             "r.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND "
                                             "r.res_resNum=t.tools_resNum");
-    const QString stopWeights = QStringLiteral(
-        "SELECT code, SUM(weight) FROM (SELECT t.tools_stopReason AS code, 1.0 / "
-        "COUNT(*) OVER (PARTITION BY r.rowid) AS weight FROM %1 WHERE %2) GROUP "
-        "BY code");
-    if (c.byToolRows) {
-        const QString toolRows = QStringLiteral(
-                                     "Tools_table t INDEXED BY IDX_TOOLS_SPINDLE CROSS JOIN Result_table r ON ")
-                                 + onResult;
-        const QString where = QStringLiteral(" WHERE ") + c.toolCondition + QStringLiteral(" AND ") + c.resultCondition;
-        return {QStringLiteral("SELECT r.res_status, COUNT(DISTINCT r.rowid) FROM ") + toolRows + where
-                    + QStringLiteral(" GROUP BY r.res_status"),
-                QStringLiteral("SELECT res_markup FROM Result_table WHERE rowid IN (SELECT r.rowid FROM ") + toolRows
-                    + where + QStringLiteral(" AND r.res_status=-1)"),
-                stopWeights.arg(toolRows + QStringLiteral(" AND r.res_cUniqueIdentifier=t.tools_cUniqueIdentifier"),
-                                c.toolCondition + QStringLiteral(" AND ") + c.resultCondition)};
-    }
-    const QString hasToolRow = QStringLiteral(" AND EXISTS (SELECT 1 FROM Tools_table t WHERE ") + onResult
-                               + QStringLiteral(" AND ") + c.toolCondition + QLatin1Char(')');
-    return {QStringLiteral("SELECT r.res_status, COUNT(*) FROM Result_table r WHERE ") + c.resultCondition + hasToolRow
-                + QStringLiteral(" GROUP BY r.res_status"),
-            QStringLiteral("SELECT r.res_markup FROM Result_table r WHERE ") + c.resultCondition
+    const QString byUnit = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_VIEW_COUNT");
+    const QString anyToolRow = QStringLiteral("EXISTS (SELECT 1 FROM Tools_table t WHERE ") + onResult
+                               + (c.toolCondition.isEmpty() ? QString() : QStringLiteral(" AND ") + c.toolCondition)
+                               + QLatin1Char(')');
+    // A tool's row is looked for first among the result's own controller's and unit's, whose index is in the order
+    // of the result numbers as the walk is (one page after the other), and only then among all.
+    const QString hasToolRow
+        = c.oneTool
+              ? QStringLiteral(" AND (EXISTS (SELECT 1 FROM Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE "
+                               "t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier AND t.tools_tuID=r.res_tuID AND ")
+                    + onResult + QStringLiteral(" AND ") + c.toolCondition + QStringLiteral(") OR ") + anyToolRow
+                    + QLatin1Char(')')
+              : QStringLiteral(" AND ") + anyToolRow;
+    // A tool's row's result is looked for first among its own controller's and unit's results, in the order of the
+    // numbers as the walk is, and only then by its key alone (the same result, if any: the key is the result's).
+    const QString toolRows
+        = c.oneTool
+              ? QStringLiteral("Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN Result_table r ON "
+                               "r.rowid=COALESCE((SELECT r.rowid FROM Result_table r INDEXED BY IDX_RESULT_UNIT_NUM "
+                               "WHERE r.res_cUniqueIdentifier=t.tools_cUniqueIdentifier AND r.res_tuID=t.tools_tuID "
+                               "AND ")
+                    + onResult + QStringLiteral("), (SELECT r.rowid FROM Result_table r WHERE ") + onResult
+                    + QStringLiteral("))")
+              : QStringLiteral("Result_table r NOT INDEXED CROSS JOIN Tools_table t INDEXED BY IDX_TOOLS_RESULT ON ")
+                    + onResult;
+    return {QStringLiteral("SELECT r.res_status, COUNT(*) FROM ")
+                + (c.oneTool ? byUnit : QStringLiteral("Result_table r")) + QStringLiteral(" WHERE ")
+                + c.resultCondition + hasToolRow + QStringLiteral(" GROUP BY r.res_status"),
+            QStringLiteral("SELECT r.res_markup FROM ") + byUnit + QStringLiteral(" WHERE ") + c.resultCondition
                 + QStringLiteral(" AND r.res_status=-1") + hasToolRow,
-            stopWeights.arg(QStringLiteral("Result_table r CROSS JOIN Tools_table t ON ") + onResult
-                                + QStringLiteral(" AND t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier"),
-                            c.resultCondition)};
+            QStringLiteral("SELECT r.rowid, t.tools_stopReason FROM ") + toolRows + QStringLiteral(" WHERE ")
+                + c.stopCondition + QStringLiteral(" ORDER BY r.rowid")};
 }
 
 // The NOK results' markups the monitoring decodes in a batch, as its thread hands them to its decoders.
@@ -275,9 +291,22 @@ bool bestFigure(QSqlDatabase& db, const QString& statement, int figure, Baseline
             decoders.decode(batch);
             figures.monitoring = decoders.sum();
         } else if (ok) {
+            // The tool rows come by result: each result's weight is shared by its tool rows.
             QMap<int, double> weights;
-            while (query.next())
-                weights.insert(query.value(0).toInt(), query.value(1).toDouble());
+            std::vector<int> codes;
+            qint64 result = -1;
+            const auto share = [&] {
+                for (const int code : codes)
+                    weights[code] += 1.0 / static_cast<double>(codes.size());
+                codes.clear();
+            };
+            while (query.next()) {
+                if (query.value(0).toLongLong() != result)
+                    share();
+                result = query.value(0).toLongLong();
+                codes.push_back(query.value(1).toInt());
+            }
+            share();
             figures.shares = StopSrcReportThread::percentages(weights);
         }
     }

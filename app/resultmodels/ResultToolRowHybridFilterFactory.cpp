@@ -567,12 +567,15 @@ QString ResultToolRowHybridFilterFactory::toolConditions(int kind, Binds& binds)
     return text;
 }
 
-QString ResultToolRowHybridFilterFactory::toolConditionsOf(int kind, const QString& alias, Binds& binds) const
+QString ResultToolRowHybridFilterFactory::toolConditionsOf(int kind, const QString& alias, Binds& binds,
+                                                           bool serialSearched) const
 {
     // The walked tool rows are found by the controller, unit and spindle on IDX_TOOLS_SPINDLE_NUM, whose order is
     // that of the result numbers; the serial is only tested (the unary "+"), on the index's own column, so that the
-    // planner does not take IDX_TOOLS_SPINDLE for it and sort. The tool rows of an alias are those of one result, found by its identity
-    // (IDX_TOOLS_RESULT): every condition on them is only tested.
+    // planner does not take IDX_TOOLS_SPINDLE for it and sort. A walk that needs no order of its own (serialSearched)
+    // searches the serial too: on IDX_TOOLS_SPINDLE it reads the tool's rows alone, not every row of a busy spindle.
+    // The tool rows of an alias are those of one result, found by its identity (IDX_TOOLS_RESULT): every condition
+    // on them is only tested.
     const QString plus = alias.isEmpty() ? QString() : QStringLiteral("+");
     const QString column = plus + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
     QString text;
@@ -580,7 +583,8 @@ QString ResultToolRowHybridFilterFactory::toolConditionsOf(int kind, const QStri
         text += column + QStringLiteral("tools_cUniqueIdentifier=:cid AND ") + column
                 + QStringLiteral("tools_tuID=:tuID AND ") + column + QStringLiteral("tools_spindleID=:spID");
     if (kind == SELECTION_TOOL)
-        text += QStringLiteral(" AND +") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))
+        text += QStringLiteral(" AND ") + (serialSearched && alias.isEmpty() ? QString() : QStringLiteral("+"))
+                + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))
                 + QStringLiteral("tools_spindleSerial=:toolSerial");
     const auto unit = m_unitFilters.constFind(PROFILE_COL_TIGHTENING_UNIT);
     if (unit != m_unitFilters.constEnd()) {
@@ -770,7 +774,8 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
             text += resultToolRowHybridFilterFactoryText(SQL_JOIN_RESULT_ON_CURVE);
         text += resultConditions(kind, fromCurves, binds);
         if (throughTools) {
-            text += QStringLiteral(" AND ") + toolConditionsOf(kind, QString(), binds);
+            // The count and the curve form (which sorts what it finds) take the tool rows in no order of theirs.
+            text += QStringLiteral(" AND ") + toolConditionsOf(kind, QString(), binds, !rows || curveForm);
             text += resultToolRowHybridFilterFactoryText(curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
                                                                    : kResultToolRowHybridFilterFactoryFirstToolOfResult)
                     + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds) + QLatin1Char(')');

@@ -151,8 +151,9 @@ private:
     enum Target { TARGET_ROWS, TARGET_COUNT };
     Statement build(int kind, const QList<QVariant>& selection, bool curveForm, Target target,
                     const QString& sortColumn, bool ascending) const;
-    // The tool conditions without " WHERE ", on the walked tool rows (no alias) or on the tool rows of an alias.
-    QString toolConditionsOf(int kind, const QString& alias, Binds& binds) const;
+    // The tool conditions without " WHERE ", on the walked tool rows (no alias) or on the tool rows of an alias;
+    // serialSearched: the walked rows' serial is searched, not only tested (a walk that needs no order of its own).
+    QString toolConditionsOf(int kind, const QString& alias, Binds& binds, bool serialSearched = false) const;
     Binds selectionBinds(int kind, const QList<QVariant>& selection) const;
     Binds dateBinds() const;
     static void bindAll(const Binds& binds, QSqlQuery* query);

@@ -16,10 +16,10 @@
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
-// Then, on a copy of the file in a folder of the run, a tool used only on older results of a unit (a second serial in
-// the tool rows of the oldest tenth of a spindle's results, as a tool exchanged long ago leaves them): its last pages
-// and its first page as above, its first page's statement and its count as the counts, each against the tool's own
-// rows read apart.
+// Then, on a copy of the file in a folder of the run, a tool used only on older results of a busy spindle (the
+// spindle holds 16 units' tool rows; a second serial in the tool rows of its oldest fortieth, as a tool exchanged long
+// ago leaves them): its last pages and its first page as above, its first page's statement and its count as the
+// counts, each against the tool's own rows read apart.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60).
 #include "utils/AppLog.h"
 
@@ -763,8 +763,8 @@ int main(int argc, char** argv)
         runFigures(figures);
 
         // A tool used only on older results of a unit, as a tool exchanged on a spindle long ago leaves its rows: on a
-        // copy of the file in a folder of this run (the kept file is only read), the spindle above holds a second
-        // tool, of a serial of its own, in the tool rows of the oldest tenth of its results. The program walks the
+        // copy of the file in a folder of this run (the kept file is only read), the spindle above, made busy, holds a
+        // second tool, of a serial of its own, in the tool rows of the oldest fortieth of its results. The program walks the
         // spindle's tool rows in the order of their result numbers and tests the serial; the best statements read
         // the tool's own rows (IDX_TOOLS_SPINDLE, the serial in the search), wherever they stand, and sort them.
         db.close();
@@ -780,10 +780,33 @@ int main(int argc, char** argv)
         const QString olderSerial = tool.value(6).toString() + QStringLiteral("-before");
         {
             QSqlQuery write(db);
+            // A busy spindle: the spindle-0 tool rows of the next 15 units of the file, with their results, moved
+            // onto the spindle above (each result names the controller and unit of its tool row, as the storage
+            // writes them), 16 units' worth of tool rows on one spindle.
+            const QString moved = QStringLiteral(
+                                      "SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table WHERE "
+                                      "NOT (tUnint_cUniqueIdentifier=%1 AND tUnint_ID=%2) ORDER BY 1, 2 LIMIT 15")
+                                      .arg(cid)
+                                      .arg(benchSqlLiteral(unit.value(4)));
+            if (!db.transaction()
+                || !write.exec(QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=%1, res_tuID=%2 WHERE "
+                                              "(res_cUniqueIdentifier, res_tuID) IN (%3)")
+                                   .arg(cid)
+                                   .arg(benchSqlLiteral(unit.value(4)), moved))
+                || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_cUniqueIdentifier=%1, tools_tuID=%2 "
+                                              "WHERE tools_spindleID=%3 AND (tools_cUniqueIdentifier, tools_tuID) IN "
+                                              "(%4)")
+                                   .arg(cid)
+                                   .arg(benchSqlLiteral(unit.value(4)), benchSqlLiteral(spindle.value(5)), moved))
+                || !db.commit()) {
+                std::fprintf(stderr, "the busy spindle not written: %s\n", qPrintable(write.lastError().text()));
+                return 1;
+            }
             if (!write.exec(QStringLiteral("SELECT COUNT(*) FROM Tools_table t WHERE %1").arg(spindleRows))
                 || !write.next())
                 return 1;
-            const qlonglong block = write.value(0).toLongLong() / 10;
+            const qlonglong spindleCount = write.value(0).toLongLong();
+            const qlonglong block = spindleCount / 40;
             write.finish();
             if (block < 3 * pageSize
                 || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_spindleSerial=%1 WHERE rowid IN (SELECT "
@@ -793,9 +816,9 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "the older tool not written: %s\n", qPrintable(write.lastError().text()));
                 return 1;
             }
-            std::printf("\nthe copy: tool %s in the tool rows of the oldest %lld results of spindle %s of unit %s\n",
-                        qPrintable(olderSerial), block, qPrintable(spindle.value(5).toString()),
-                        qPrintable(unit.value(4).toString()));
+            std::printf("\nthe copy: %lld tool rows on spindle %s of unit %s, tool %s in the oldest %lld of them\n",
+                        spindleCount, qPrintable(spindle.value(5).toString()), qPrintable(unit.value(4).toString()),
+                        qPrintable(olderSerial), block);
         }
         if (!benchLoadResults(copy)) {
             std::fprintf(stderr, "cannot load %s\n", qPrintable(copy));
@@ -824,6 +847,10 @@ int main(int argc, char** argv)
         olderCount.name = QStringLiteral("count, tool of older results");
         olderCount.program = statementOf(Kind::SELECTION_TOOL, olderTool, {}, true);
         olderCount.best = toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE"), olderToolOnly);
+        // Before: the spindle's tool rows walked on IDX_TOOLS_SPINDLE_NUM, the serial only tested.
+        olderCount.former = QString(olderCount.program.text)
+                                .replace(QStringLiteral(" AND tools_spindleSerial="),
+                                         QStringLiteral(" AND +tools_spindleSerial="));
         runFigures({olderFirst, olderCount});
         db.close();
     }

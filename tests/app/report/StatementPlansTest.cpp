@@ -23,6 +23,9 @@
 //   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
 //   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
 //   tool rows name, which no index orders).
+// - A tool's walk that needs no order of its own (its count, its curve form) searches its serial on Tools_table, not
+//   only tests it: on a spindle that several tools have served, the walk of the whole spindle's rows cost a tool's
+//   count 2.3 times its own rows' (400,000 tool rows on the spindle, 10,000 of the tool).
 // - No statement far out of line: each is run to its last row and timed; one slower than ten walks of every
 //   result with its tool rows, timed on the same file just before (and measured again before it counts), is a
 //   plan gone wrong that the rules above do not name. Times are judged on the made file only, and not in a build
@@ -70,6 +73,8 @@ struct Planned {
     // the list searches it (TimeWindowChoice::bound); -1 without a window.
     qint64 timeWindowRows = -1;
     qint64 timeWindowBound = -1;
+    // A tool's statement whose tool rows need no order: they are searched by the serial.
+    bool serialSearched = false;
 };
 
 // One row of a query plan: its id, its parent's and its text.
@@ -199,8 +204,8 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
             // A spindle's or a tool's page walks its tool rows in the order of their result numbers and finds each
             // result by its key. By date, and in the curve form (whose tool rows match by the GUID alone), its
             // results are sorted: the tool rows hold no date, and the sort is bounded by the tool's own rows.
-            const bool throughTools = kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE
-                                      || kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL;
+            const bool tool = kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL;
+            const bool throughTools = kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE || tool;
             for (const char* sort : sorts) {
                 const bool ordered = !throughTools || sort == sorts[0];
                 const auto built = factory.rowStatement(kind, values, false, QLatin1String(sort), false);
@@ -228,10 +233,14 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
             }
             if (throughTools) {
                 const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
-                statements.append({name + QStringLiteral("curve rows"), curves.text, bindMap(curves.binds()), false});
+                Planned curveRows{name + QStringLiteral("curve rows"), curves.text, bindMap(curves.binds()), false};
+                curveRows.serialSearched = tool;
+                statements.append(curveRows);
             }
             const auto count = factory.countStatement(kind, values, false, QLatin1String(sorts[0]), false);
-            statements.append({name + QStringLiteral("count"), count.text, bindMap(count.binds()), false});
+            Planned counted{name + QStringLiteral("count"), count.text, bindMap(count.binds()), false};
+            counted.serialSearched = tool;
+            statements.append(counted);
         }
     }
     return statements;
@@ -447,6 +456,15 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
             faults << QStringLiteral("a whole walk per outer row: ") + detail;
         else if (detail.startsWith(QLatin1String("SEARCH ")) && perResult && !findsOneResult(detail))
             faults << QStringLiteral("a search of a whole unit's or tool's rows per outer result: ") + detail;
+    }
+    if (statement.serialSearched) {
+        bool searched = false;
+        for (const PlanRow& row : plan)
+            searched = searched
+                       || (row.detail.startsWith(QLatin1String("SEARCH Tools_table "))
+                           && row.detail.contains(QLatin1String("tools_spindleSerial=?")));
+        if (!searched)
+            faults << QStringLiteral("a tool's rows walked without a search of its serial");
     }
     if (statement.ordered) {
         bool windowFound = false;

@@ -206,8 +206,9 @@ TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
                 QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(searched)), walked.binds());
                 std::reverse(reversed.begin(), reversed.end());
                 EXPECT_EQ(reversed, got);
-                if (QLatin1String(sort) == QLatin1String("res_resNum"))
+                if (QLatin1String(sort) == QLatin1String("res_resNum")) {
                     EXPECT_EQ(got, filtered(begin, end, ascending));
+                }
                 EXPECT_GE(got.size(), c.atLeast);
                 const Factory::Statement count = filter.countStatement(Factory::SELECTION_FACTORY, factory, false,
                                                                        QLatin1String(sort), ascending);

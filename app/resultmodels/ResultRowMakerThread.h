@@ -23,6 +23,7 @@
 #include "resultitems/CommonResultDataStruct.h"
 #include "resultitems/ControllerDataStruct.h"
 #include "resultitems/GUIDData.h"
+#include "resultmodels/PsetRecordCache.h"
 #include "resultmodels/ResultToolRow.h"
 #include "resultmodels/RowLoadReply.h"
 #include "resultmodels/RowLoadingMode.h"
@@ -257,6 +258,8 @@ private:
     void addBatchDecrementRows(const Result& result);
     void findPsetData(const QString& guid);
     void loadPsetMarkup(const GUIDData& guid);
+    // The record and markup text of a PSet's stored value (compressed markup); false when it does not load.
+    static bool decodePset(const GUIDData& guid, const QByteArray& stored, PsetRecordCache::Entry& decoded);
 
     // The loop's own state (its thread; the caller's thread for convertStoredResult).
     CommonResultDataStruct m_commonData;
@@ -268,6 +271,8 @@ private:
     // Every controller record handed over, kept for the thread's life: a result that a model has not let go
     // yet never points to a freed record (each is a few texts, one per query).
     QList<QSharedPointer<ControllerDataStruct>> m_handedControllers;
+    // The PSets of the current row query, by GUID; a PSet first met in a query is read from the file and decoded
+    // only when the process keeps no decoding of its stored value (PsetRecordCache).
     QHash<GUIDData, CachedPset> m_psetCache;
     // The results of the current row query that were counted out (no line), each once however often read.
     QSet<QString> m_countedOut;

@@ -1,12 +1,14 @@
 // ResultRowMakerThread: the conversion of one query row: its stored result read back from res_markup into a
 // Result, the common part and the lines of each kind of result, the controller record, and the PSet records
-// read from the PSets' stored markup (cached by PSet GUID).
+// read from the PSets' stored markup (cached by PSet GUID for the row query, and by stored value for the process:
+// PsetRecordCache).
 #include "resultmodels/ResultRowMakerThread.h"
 
 #include "base/RhpBinary.h"
 #include "database/StoredForms.h"
 #include "pset/Cycle.h"
 #include "resultmodels/PsetDataStruct.h"
+#include "resultmodels/PsetRecordCache.h"
 #include "results/BatchDecrementResult.h"
 #include "results/BatchIncrementResult.h"
 #include "results/LooseningResult.h"
@@ -398,23 +400,38 @@ void ResultRowMakerThread::loadPsetMarkup(const GUIDData& guid)
         m_pPsetQuery->finish();
         return;
     }
-    const QString markup = uncompressMarkup(m_pPsetQuery->value(0).toByteArray());
+    const QByteArray stored = m_pPsetQuery->value(0).toByteArray();
     m_pPsetQuery->finish();
+    // The decoding of these very bytes by an earlier view of the file, or the decoding now.
+    PsetRecordCache::Entry decoded;
+    if (!PsetRecordCache::instance().find(m_sDatabaseFile, guid, stored, decoded)) {
+        if (!decodePset(guid, stored, decoded))
+            return;
+        PsetRecordCache::instance().keep(m_sDatabaseFile, guid, stored, decoded);
+    }
+    CachedPset cached;
+    cached.record = decoded.record;
+    cached.markup = decoded.markup;
+    m_psetCache.insert(guid, cached);
+    m_usedPsets.insert(guid, cached.record);
+    m_commonData.pPset = cached.record.data();
+    m_commonData.psetMarkup = cached.markup;
+}
+
+bool ResultRowMakerThread::decodePset(const GUIDData& guid, const QByteArray& stored, PsetRecordCache::Entry& decoded)
+{
+    const QString markup = uncompressMarkup(stored);
     const QByteArray bytes = markup.toUtf8();
     MarkUpPSBuffer buffer;
     buffer.setBuffer(OMString(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     Cycle cycle;
     if (markup.isEmpty() || cycle.Load(&buffer, 0) != 0) {
         APP_DEBUG(kResultRowMakerThreadMarkupUnit, QStringLiteral("Persistence error"));
-        return;
+        return false;
     }
     QSharedPointer<PsetDataStruct> record = QSharedPointer<PsetDataStruct>::create();
     record->build(&cycle, guid.first, guid.second);
-    CachedPset cached;
-    cached.record = record;
-    cached.markup = markup;
-    m_psetCache.insert(guid, cached);
-    m_usedPsets.insert(guid, cached.record);
-    m_commonData.pPset = record.data();
-    m_commonData.psetMarkup = markup;
+    decoded.record = record;
+    decoded.markup = markup;
+    return true;
 }

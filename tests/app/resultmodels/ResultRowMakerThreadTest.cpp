@@ -12,6 +12,7 @@
 #include "database/Datas.h"
 #include "database/StoredForms.h"
 #include "resultmodels/PsetDataStruct.h"
+#include "resultmodels/PsetRecordCache.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "results/BatchAbortResult.h"
@@ -32,6 +33,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -967,6 +969,71 @@ TEST_F(ResultRowMakerThreadTest, StopsAtDestruction)
     QCoreApplication::processEvents();
     EXPECT_EQ(replies, 0);
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size());
+}
+
+// A PSet decoded for one view is not decoded again for the next view of the file (a fresh thread, as a model
+// rebuilt gets): it gets the very record. What it gets is always the decoding of what the file stores now: a PSet
+// whose stored value changed (here: another PSet's markup under its GUID), one deleted, one stored again, and
+// the same PSets in another file each give what a thread that never saw them gives.
+TEST_F(ResultRowMakerThreadTest, PsetRecordsOutliveTheViewNotTheirStoredValue)
+{
+    const QList<QString> psets = psetGuids();
+    ASSERT_GE(psets.size(), 2);
+    const GUIDData first = GUIDData::fromText(psets.at(0));
+    const GUIDData second = GUIDData::fromText(psets.at(1));
+    for (int i = 0; i < 2; ++i) {
+        Result r;
+        tightening(r, {1}, 1, 2, psets.at(i));
+        store(r, kOwnFirst + i);
+    }
+    const QString rows = statement(QStringLiteral(" WHERE res_resNum>=:first ORDER BY res_resNum"));
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":first"), kOwnFirst}};
+    // The PSet records of a fresh thread's first page.
+    const auto fresh = [&] { return firstPage(thread(), rows, binds, 2).psets; };
+    PsetRecordCache::instance().clear();
+    const auto seen = fresh();
+    ASSERT_TRUE(seen.value(first) && seen.value(second));
+    const QString firstName = seen.value(first)->name;
+    const QString secondName = seen.value(second)->name;
+    ASSERT_NE(firstName, secondName);
+    EXPECT_EQ(fresh().value(first), seen.value(first)) << "decoded again for a new view";
+
+    const QString where = QStringLiteral(" WHERE Pset_GUIDFirstPart='%1' AND Pset_GUIDSecondPart='%2'");
+    const QString firstRow = where.arg(first.first).arg(first.second);
+    const QString secondRow = where.arg(second.first).arg(second.second);
+    apptest::runSql(path(), {QStringLiteral("CREATE TABLE kept AS SELECT * FROM PsetInfo_table") + firstRow});
+    const struct Case {
+        const char* what;
+        QStringList change;
+        bool found;
+        QString name;
+    } cases[] = {
+        {"stored value replaced",
+         {QStringLiteral("UPDATE PsetInfo_table SET Pset_markup=(SELECT Pset_markup FROM PsetInfo_table%1)%2")
+              .arg(secondRow, firstRow)},
+         true,
+         secondName},
+        {"deleted", {QStringLiteral("DELETE FROM PsetInfo_table") + firstRow}, false, QString()},
+        {"stored again", {QStringLiteral("INSERT INTO PsetInfo_table SELECT * FROM kept")}, true, firstName},
+    };
+    for (const Case& c : cases) {
+        apptest::runSql(path(), c.change);
+        const auto now = fresh();
+        ASSERT_EQ(now.contains(first), c.found) << c.what;
+        if (c.found) {
+            EXPECT_EQ(now.value(first)->name, c.name) << c.what;
+            EXPECT_EQ(now.value(first)->guidFirstPart, first.first) << c.what;
+        }
+        EXPECT_EQ(now.value(second), seen.value(second)) << c.what;
+    }
+
+    const QString other = m_folder.file(QStringLiteral("copy.db"));
+    ASSERT_TRUE(QFile::copy(path(), other));
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(other));
+    const auto copied = fresh();
+    ASSERT_TRUE(copied.value(second));
+    EXPECT_NE(copied.value(second), seen.value(second)) << "a record of another file";
+    EXPECT_EQ(copied.value(second)->name, secondName);
 }
 
 // Many loads and new queries on one connection: the thread keeps two markup statements and one row query,

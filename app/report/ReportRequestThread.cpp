@@ -160,7 +160,7 @@ bool ReportRequestThread::prepareFiltered(QSqlQuery& query, const ReportStatemen
     QueryFilterFactory factory;
     QueryFilterFactory toolRowFactory;
     const QString mark = ReportStatements::toolRowFiltersMark();
-    const bool toolRowsInside = statement.text.contains(mark);
+    const bool toolRowsInside = statement.text.contains(mark) && query.driver();
     for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it) {
         if (toolRowsInside && it.key().startsWith(QLatin1String("tools_")))
             toolRowFactory.addFilter(it.key(), it.value());

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -157,13 +158,35 @@ bool ReportRequestThread::prepareFiltered(QSqlQuery& query, const ReportStatemen
         return false;
     }
     QueryFilterFactory factory;
-    for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it)
-        factory.addFilter(it.key(), it.value());
+    QueryFilterFactory toolRowFactory;
+    const QString mark = ReportStatements::toolRowFiltersMark();
+    const bool toolRowsInside = statement.text.contains(mark) && query.driver();
+    for (auto it = request.filters.constBegin(); it != request.filters.constEnd(); ++it) {
+        if (toolRowsInside && it.key().startsWith(QLatin1String("tools_")))
+            toolRowFactory.addFilter(it.key(), it.value());
+        else
+            factory.addFilter(it.key(), it.value());
+    }
     sFilteringQueryParameter parameters;
     parameters.query = &query;
     parameters.boundValues = statement.boundValues;
     parameters.statement = statement.text;
     parameters.statementHasWhere = true;
+    if (toolRowsInside) {
+        // The filters on the tool rows, written on a statement of the tool rows alone (their placeholders, of the
+        // tool-row columns' names, are none of the statement's), go at the statement's marks.
+        static const QString toolRows = QStringLiteral("SELECT 1 FROM Tools_table WHERE 1");
+        QSqlQuery written(query.driver()->createResult());
+        sFilteringQueryParameter toolRowParameters;
+        toolRowParameters.query = &written;
+        toolRowParameters.statement = toolRows;
+        toolRowParameters.statementHasWhere = true;
+        toolRowFactory.applyFilters(toolRowParameters);
+        parameters.statement.replace(mark, written.lastQuery().mid(toolRows.size()));
+        const QMap<QString, QVariant> values = written.boundValues();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            parameters.boundValues.insert(it.key(), it.value());
+    }
     factory.applyFilters(parameters);
     return true;
 }

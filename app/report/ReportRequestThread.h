@@ -75,8 +75,9 @@ protected:
     // At the end of a run that read every row: the progress goes to 100 when it was emitted below it (the rows
     // expected were more than those read); nothing when no row was read.
     void rowsDone(quint64 token);
-    // Prepares on query the statement with the request's filters appended, its values and theirs bound.
-    // False (logged) when the statement is not valid.
+    // Prepares on query the statement with the request's filters appended, its values and theirs bound; the
+    // filters on tool-row columns ("tools_...") go at the statement's marks (ReportStatements::toolRowFiltersMark)
+    // when it holds them. False (logged) when the statement is not valid.
     static bool prepareFiltered(QSqlQuery& query, const ReportStatements::Statement& statement,
                                 const ReportRequest& request);
     // Executes on query the filtered statement wrapped by wrap (its text in, the statement to run out), with

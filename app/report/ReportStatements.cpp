@@ -4,27 +4,29 @@
 
 namespace {
 
-// The results, each once: a result with several tool rows of the selection is one row.
-const char* const kReportResultsHead
-    = "SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table "
-      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-      "AND tools_resNum=res_resNum";
+// A spindle's or a tool's results of the unit, each once without DISTINCT (the controller is one row by its key):
+// they are walked on an index of the unit in the order of their numbers, and each is tested for a tool row of the
+// selection (kReportToolRowOfResult). Probing every result's tool rows by its GUID, as the join does, reads one
+// random page of IDX_TOOLS_RESULT per result.
+const char* const kReportUnitResultsFrom
+    = " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier";
 
-// The same results by their row in Result_table.
-const char* const kReportResultRowsHead
-    = "SELECT DISTINCT Result_table.rowid AS ResultRow FROM Result_table "
-      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-      "AND tools_resNum=res_resNum";
+// Whether the result has a tool row of the spindle (%1: the tool row's own conditions, the serial's included, and
+// the mark of the profile's filters on tool rows). Looked for first among the tool rows of the result's own
+// controller, unit and spindle with its number (IDX_TOOLS_SPINDLE_NUM: in the order of the walk, one page after
+// the other; the unary "+" keeps IDX_TOOLS_RESULT out of it), and only then among all the tool rows of the result
+// by its identity (a tool row stored under another unit than its result's, say from an imported file). The first
+// are a part of the second: the result is taken exactly when it has such a tool row.
+const char* const kReportToolRowOfResult
+    = " AND (EXISTS (SELECT 1 FROM Tools_table WHERE tools_cUniqueIdentifier=res_cUniqueIdentifier AND "
+      "tools_tuID=res_tuID AND %1 AND tools_resNum=res_resNum AND +tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "+tools_resGUIDSecondPart=res_GUIDSecondPart) OR EXISTS (SELECT 1 FROM Tools_table WHERE "
+      "tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+      "tools_resNum=res_resNum AND %1))";
 
-// The same results with their status and type, of every status, each once by its row in Result_table (they are
-// read in the order of the rows): one pass gives the counts of all statuses.
-const char* const kReportStatusesHead
-    = "SELECT DISTINCT Result_table.rowid AS ResultRow, res_status, res_type FROM Result_table "
-      "JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-      "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart "
-      "AND tools_resNum=res_resNum";
+// Where the profile's filters on the tool rows go in a spindle's or a tool's statement (a comment: the statement
+// runs as it is without them).
+const char* const kReportToolRowFiltersMark = "/*tool-row-filters*/";
 
 // What a result is counted as, from the res_status and res_type of a statement's rows: 1 an OK tightening, -1 a
 // NOK tightening, -2 a loosening, 3 a batch increment, 4 a batch decrement, anything else nowhere. The storage
@@ -122,7 +124,40 @@ QString reportCondition(int kind, bool onTools)
     }
 }
 
+// Whether the kind's results are those of one spindle (6) or tool (8) of a unit.
+bool reportOfOneSpindle(int kind)
+{
+    return kind == 6 || kind == 8;
+}
+
+// The results of the kind, each once, with the select list (e.g. "Result_table.rowid AS ResultRow"), of the status
+// :status when withStatus. Joined over their tool rows, a result with several tool rows of the selection is one row
+// by DISTINCT; a spindle's or a tool's are its unit's results that have such a tool row.
+QString reportResultsText(int kind, const QString& selectList, bool withStatus)
+{
+    const QString status = withStatus ? QStringLiteral(" AND res_status=:status") : QString();
+    if (!reportOfOneSpindle(kind))
+        return QStringLiteral("SELECT DISTINCT ") + selectList
+               + QStringLiteral(
+                   " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
+                   "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                   "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum WHERE ")
+               + reportCondition(kind, false) + status;
+    QString toolRow = QStringLiteral("tools_spindleID=:sID");
+    if (kind == 8)
+        toolRow += QStringLiteral(" AND tools_spindleSerial=:toolSerial");
+    toolRow += QLatin1Char(' ') + QLatin1String(kReportToolRowFiltersMark);
+    return QStringLiteral("SELECT ") + selectList + QLatin1String(kReportUnitResultsFrom)
+           + QStringLiteral(" WHERE ctrl_uniqueIdentifier=:cid AND res_tuID=:tuID") + status
+           + QString::fromLatin1(kReportToolRowOfResult).arg(toolRow);
+}
+
 } // namespace
+
+QString ReportStatements::toolRowFiltersMark()
+{
+    return QLatin1String(kReportToolRowFiltersMark);
+}
 
 QString ReportStatements::resultCondition(int kind)
 {
@@ -160,7 +195,7 @@ ReportStatements::Statement ReportStatements::results(int kind, const QVariantLi
     statement.boundValues = conditionValues(kind, values);
     if (statement.boundValues.isEmpty())
         return {};
-    statement.text = QLatin1String(kReportResultsHead) + statusCondition(kind);
+    statement.text = reportResultsText(kind, QStringLiteral("res_GUIDFirstPart, res_GUIDSecondPart, res_resNum"), true);
     statement.boundValues.insert(QStringLiteral(":status"), status);
     return statement;
 }
@@ -169,7 +204,7 @@ ReportStatements::Statement ReportStatements::resultRows(int kind, const QVarian
 {
     Statement statement = results(kind, values, status);
     if (statement.isValid())
-        statement.text = QLatin1String(kReportResultRowsHead) + statusCondition(kind);
+        statement.text = reportResultsText(kind, QStringLiteral("Result_table.rowid AS ResultRow"), true);
     return statement;
 }
 
@@ -179,7 +214,8 @@ ReportStatements::Statement ReportStatements::statuses(int kind, const QVariantL
     statement.boundValues = conditionValues(kind, values);
     if (statement.boundValues.isEmpty())
         return {};
-    statement.text = QLatin1String(kReportStatusesHead) + resultCondition(kind);
+    statement.text = reportResultsText(kind, QStringLiteral("Result_table.rowid AS ResultRow, res_status, res_type"),
+                                       false);
     return statement;
 }
 

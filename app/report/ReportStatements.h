@@ -4,7 +4,9 @@
 // rows it has; the stop-source statement gives one row per tool row, with the row of its result, so that a result
 // can weigh one in the stop-source shares whatever its tool rows.
 // The filters of the profile are appended to a statement by QueryFilterFactory (the statements end in their
-// WHERE clause); countOf wraps the filtered statement into the count of its rows.
+// WHERE clause); countOf wraps the filtered statement into the count of its rows. The results of a spindle or a
+// tool are its unit's results that have a tool row of it, tested in EXISTS: the profile's filters on the tool rows
+// (the columns "tools_...") belong inside them, where the statement holds toolRowFiltersMark().
 // Kinds (sSelectionItem): 1 factory, 2 assembly line, 3 working area, 4 controller, 5, 7 and 9 tightening
 // unit, 6 spindle, 8 tool, 10 PSet number, 11 PSet GUID; values by index as the controllers tree fills them.
 // Thread-safe: functions without state.
@@ -51,6 +53,9 @@ public:
     // OK tightening, -1 a NOK tightening, -2 a loosening, 3 a batch increment, 4 a batch decrement, NULL nowhere
     // (a tightening of no status, a result of another type). A row without a type is counted by its status.
     static QString countedStatus();
+    // Where a statement takes the profile's filters on its tool rows, each time it holds it (a comment: without
+    // them the statement runs as it is). A statement that does not hold it takes them after its WHERE clause.
+    static QString toolRowFiltersMark();
 
     // The condition of the kind on the result row (without and with the status) and on the tool row, and the
     // values bound to it; empty when the kind has none.

@@ -1,10 +1,15 @@
 #include "ReportTestSupport.h"
 
+#include "report/ReportRequestThread.h"
 #include "report/ReportStatements.h"
 #include "report/StopSrcReportThread.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,16 +22,45 @@ QSet<QString> placeholdersOf(const QString& text)
     return names;
 }
 
-// The statement, extra appended, with its values written in for the sqlite3 program.
+// The statement, extra appended, with its values written in for the sqlite3 program. A condition on the tool rows
+// goes where the statement takes the tool rows' filters, when it holds their mark, as the report thread writes it.
 QString writtenIn(const ReportStatements::Statement& statement, const QString& extra = QString())
 {
-    QString text = statement.text + extra;
+    QString text = statement.text;
+    if (text.contains(ReportStatements::toolRowFiltersMark()) && extra.contains(QLatin1String("tools_")))
+        text.replace(ReportStatements::toolRowFiltersMark(), extra);
+    else
+        text += extra;
     for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it) {
         const QString value = it.value().userType() == QMetaType::QString ? reporttest::quoted(it.value().toString())
                                                                           : it.value().toString();
         text.replace(QRegularExpression(QRegularExpression::escape(it.key()) + QStringLiteral("\\b")), value);
     }
     return text;
+}
+
+// The report threads' own preparation of a filtered statement.
+class ReportBuilder : public ReportRequestThread {
+public:
+    using ReportRequestThread::prepareFiltered;
+};
+
+// The rows the statement gives with the request's filters as the report threads prepare them, each row's columns
+// joined by "|", sorted.
+QStringList preparedRows(QSqlDatabase& db, const ReportStatements::Statement& statement, const ReportRequest& request)
+{
+    QSqlQuery query(db);
+    EXPECT_TRUE(ReportBuilder::prepareFiltered(query, statement, request));
+    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString() << "\n" << query.lastQuery().toStdString();
+    QStringList rows;
+    while (query.next()) {
+        QStringList cells;
+        for (int i = 0; i < query.record().count(); ++i)
+            cells << query.value(i).toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 } // namespace
@@ -220,4 +254,98 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
             }
         }
     }
+}
+
+// A spindle's and a tool's results, statuses and NOK results give row for row what the join over their tool rows
+// gives, the profile's filters on the results and on the tool rows with them, on a file whose tool rows are not all
+// as the storage writes them: tool rows of the spindle stored under another unit or controller than their
+// result's, a second tool row of the spindle for a result, and the spindle's serial changed midway.
+TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolRows)
+{
+    QTemporaryDir folder;
+    const reporttest::ForeignToolRows made = reporttest::madeForeignToolRows(folder);
+    ASSERT_FALSE(made.serial.isEmpty());
+    const QString foreignRows = QStringLiteral(
+        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+        "res_GUIDSecondPart, res_resNum, 1, 2, 1, 'FOREIGN' FROM Result_table WHERE res_cUniqueIdentifier=1 AND "
+        "res_tuID=1 ORDER BY res_resNum DESC LIMIT 7");
+    apptest::runSql(
+        made.path,
+        {// Spindle 1 of unit 2 with a serial of its own for results of unit 1: only these name that serial.
+         foreignRows,
+         // A second tool row of the spindle for one of its own results.
+         QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE tools_cUniqueIdentifier=1 AND "
+                        "tools_tuID=1 AND tools_spindleID=1 ORDER BY tools_resNum LIMIT 1"),
+         // The serial of spindle 1 of unit 1 changed midway.
+         QStringLiteral("UPDATE Tools_table SET tools_spindleSerial='CHANGED' WHERE tools_cUniqueIdentifier=1 AND "
+                        "tools_tuID=1 AND tools_spindleID=1 AND tools_resNum>(SELECT AVG(tools_resNum) FROM "
+                        "Tools_table WHERE tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1)")});
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign_tool_rows"));
+    db.setDatabaseName(made.path);
+    ASSERT_TRUE(db.open());
+    {
+        const QVariant head = QVariant(QString());
+        struct Case {
+            const char* name;
+            int kind;
+            QVariantList values;
+        };
+        const QList<Case> cases = {
+            {"spindle 1 of unit 1", 6, {head, head, head, 1, 1, 1}},
+            {"spindle 1 of unit 2", 6, {head, head, head, 1, 2, 1}},
+            {"tool of unit 1, first serial", 8, {head, head, head, 1, 1, 1, made.serial}},
+            {"tool of unit 1, changed serial", 8, {head, head, head, 1, 1, 1, QStringLiteral("CHANGED")}},
+            {"tool of unit 1, serial of unit 2's rows", 8, {head, head, head, 1, 1, 1, QStringLiteral("FOREIGN")}},
+            {"tool of controller 2", 8, {head, head, head, 2, 2, 1, made.serial}},
+        };
+        Filter foreignSerial;
+        foreignSerial.values.insert(QStringLiteral("Value"), QStringLiteral("FOREIGN"));
+        Filter nok;
+        nok.values.insert(QStringLiteral("Value"), -1);
+        Filter spindles;
+        spindles.values.insert(QStringLiteral("Value"), QVariantList{1, 2});
+        const QList<QPair<const char*, QMap<QString, Filter>>> profiles = {
+            {"no filter", {}},
+            {"serial filter", {{QStringLiteral("tools_spindleSerial"), foreignSerial}}},
+            {"spindles and status filters",
+             {{QStringLiteral("tools_spindleID"), spindles}, {QStringLiteral("res_status"), nok}}},
+        };
+        // The join's statements as the report wrote them before: each result once by DISTINCT.
+        const QString join = QStringLiteral(
+            " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier JOIN Tools_table "
+            "ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+            "tools_resNum=res_resNum");
+        int found = 0;
+        for (const Case& c : cases) {
+            for (const auto& profile : profiles) {
+                SCOPED_TRACE(std::string(c.name) + ", " + profile.first);
+                ReportRequest request;
+                request.selectionKind = c.kind;
+                request.selectionValues = c.values;
+                request.filters = profile.second;
+                ReportStatements::Statement statuses = ReportStatements::statuses(c.kind, c.values);
+                ReportStatements::Statement nokRows = ReportStatements::resultRows(c.kind, c.values, -1);
+                ReportStatements::Statement okResults = ReportStatements::results(c.kind, c.values, 1);
+                ASSERT_TRUE(statuses.text.contains(ReportStatements::toolRowFiltersMark()));
+                const QStringList statusesNow = preparedRows(db, statuses, request);
+                const QStringList nokNow = preparedRows(db, nokRows, request);
+                const QStringList okNow = preparedRows(db, okResults, request);
+                found += statusesNow.size();
+                statuses.text = QStringLiteral("SELECT DISTINCT Result_table.rowid AS ResultRow, res_status, res_type")
+                                + join + ReportStatements::resultCondition(c.kind);
+                nokRows.text = QStringLiteral("SELECT DISTINCT Result_table.rowid AS ResultRow") + join
+                               + ReportStatements::statusCondition(c.kind);
+                okResults.text = QStringLiteral("SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum")
+                                 + join + ReportStatements::statusCondition(c.kind);
+                EXPECT_EQ(statusesNow, preparedRows(db, statuses, request));
+                EXPECT_EQ(nokNow, preparedRows(db, nokRows, request));
+                EXPECT_EQ(okNow, preparedRows(db, okResults, request));
+            }
+        }
+        EXPECT_GT(found, 0);
+    }
+    db.close();
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign_tool_rows"));
 }

@@ -171,6 +171,43 @@ inline QString madeResults()
     return made;
 }
 
+// A small file of 2 controllers of 2 units of 2 tools, 30 results a unit, made in folder, whose tool rows name a
+// spindle while their results name another controller or unit (as a file brought from elsewhere may hold them; the
+// storage never writes one): tool rows of spindle 1 of unit 1 of controller 1, with its serial, for three results
+// of controller 2 and for two of unit 2 of controller 1. Its path and the spindle's serial; an empty serial (and a
+// failure added) when the file is not made.
+struct ForeignToolRows {
+    QString path;
+    QString serial;
+};
+inline ForeignToolRows madeForeignToolRows(const QTemporaryDir& folder)
+{
+    apptest::application();
+    const QString path = folder.filePath(QStringLiteral("foreign.db"));
+    ResultsDatabaseMaker::Sizes sizes;
+    sizes.controllers = 2;
+    sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
+    sizes.controller.curves = false;
+    QString error;
+    if (!ResultsDatabaseMaker::make(path, ResultsDatabaseMaker::kMillionSeed, sizes, error)) {
+        ADD_FAILURE() << "results database not made: " << error.toStdString();
+        return {};
+    }
+    const QString serial = apptest::selectColumn(path, QStringLiteral("SELECT tools_spindleSerial FROM Tools_table "
+                                                                      "WHERE tools_cUniqueIdentifier=1 AND "
+                                                                      "tools_tuID=1 AND tools_spindleID=1 LIMIT 1"))
+                               .value(0)
+                               .toString();
+    EXPECT_FALSE(serial.isEmpty());
+    const QString copy = QStringLiteral(
+        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+        "res_GUIDSecondPart, res_resNum, 1, 1, 1, '%1' FROM Result_table WHERE %2 ORDER BY res_resNum DESC LIMIT %3");
+    apptest::runSql(path, {copy.arg(serial, QStringLiteral("res_cUniqueIdentifier=2 AND res_tuID=2")).arg(3),
+                           copy.arg(serial, QStringLiteral("res_cUniqueIdentifier=1 AND res_tuID=2")).arg(2)});
+    return {path, serial};
+}
+
 // The rows the sqlite3 program prints for the statement on the file, each row's columns joined by "|"; a
 // failure is added when the program does not run or reports an error.
 inline QStringList sqlite3Rows(const QString& file, const QString& statement)

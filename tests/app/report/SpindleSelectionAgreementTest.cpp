@@ -2,8 +2,7 @@
 // name the spindle while their results name another controller or unit (as a file brought from elsewhere may hold
 // them; the storage never writes one), and where one result has two tool rows of the spindle: all three give the
 // results that a tool row of the selection names, each once, as a statement written apart from the program does.
-#include "AppTestSupport.h"
-#include "ResultsDatabaseMaker.h"
+#include "ReportTestSupport.h"
 
 #include "report/StatisticsQueryThread.h"
 #include "report/StatisticsStatements.h"
@@ -32,31 +31,14 @@ int rowsOf(QSqlQuery& query, bool count, bool byStatus = false)
 
 TEST(SpindleSelectionAgreement, ListCountAndStatisticsGiveTheResultsItsToolRowsName)
 {
-    apptest::application();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("foreign.db"));
-    ResultsDatabaseMaker::Sizes sizes;
-    sizes.controllers = 2;
-    sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
-    sizes.controller.curves = false;
-    QString error;
-    ASSERT_TRUE(ResultsDatabaseMaker::make(path, ResultsDatabaseMaker::kMillionSeed, sizes, error))
-        << error.toStdString();
-    const QString serial = apptest::selectColumn(path, QStringLiteral("SELECT tools_spindleSerial FROM Tools_table "
-                                                                      "WHERE tools_cUniqueIdentifier=1 AND "
-                                                                      "tools_tuID=1 AND tools_spindleID=1 LIMIT 1"))
-                               .value(0)
-                               .toString();
-    ASSERT_FALSE(serial.isEmpty());
     // Tool rows of spindle 1 of unit 1 of controller 1 (with its serial) for three results of controller 2 and for
     // two of unit 2 of controller 1, and a second tool row of the spindle for one of its own results.
-    const QString copy = QStringLiteral(
-        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
-        "res_GUIDSecondPart, res_resNum, 1, 1, 1, '%1' FROM Result_table WHERE %2 ORDER BY res_resNum DESC LIMIT %3");
-    apptest::runSql(path, {copy.arg(serial, QStringLiteral("res_cUniqueIdentifier=2 AND res_tuID=2")).arg(3),
-                           copy.arg(serial, QStringLiteral("res_cUniqueIdentifier=1 AND res_tuID=2")).arg(2),
-                           QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE "
+    const reporttest::ForeignToolRows made = reporttest::madeForeignToolRows(folder);
+    ASSERT_FALSE(made.serial.isEmpty());
+    const QString& path = made.path;
+    const QString& serial = made.serial;
+    apptest::runSql(path, {QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE "
                                           "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1 AND "
                                           "tools_spindleSerial='%1' LIMIT 1")
                                .arg(serial),

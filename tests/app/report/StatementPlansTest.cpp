@@ -394,11 +394,16 @@ bool givesOneRow(const QString& detail)
 }
 
 // Whether a search finds the rows of one result: by the GUID halves of its primary key or of IDX_TOOLS_RESULT, or
-// by its row id.
+// by its row id; or the tool rows of one result number of a spindle, by the controller, unit, spindle and number
+// (IDX_TOOLS_SPINDLE_NUM down to its number: a spindle's or a tool's report looks there first for the tool rows of
+// each of its unit's results).
 bool findsOneResult(const QString& detail)
 {
     return detail.contains(QLatin1String("(rowid=?)")) || detail.contains(QLatin1String("(res_GUIDFirstPart=?"))
-           || detail.contains(QLatin1String("(tools_resGUIDFirstPart=?"));
+           || detail.contains(QLatin1String("(tools_resGUIDFirstPart=?"))
+           || detail.contains(
+               QLatin1String("INDEX IDX_TOOLS_SPINDLE_NUM (tools_cUniqueIdentifier=? AND tools_tuID=? AND "
+                             "tools_spindleID=? AND tools_resNum=?"));
 }
 
 // Whether the loop searches Result_table through the index of its time of day for a window of times.
@@ -642,6 +647,67 @@ TEST_F(StatementPlans, ResultListStatements)
 TEST_F(StatementPlans, ReportStatements)
 {
     judge(reportStatements(m_selection, m_db));
+}
+
+// A spindle's and a tool's statuses and NOK results, without a filter, under a date, a time of day and a filter of
+// the tool rows' serial, walk their unit's results and look for each one's tool rows first among those of the
+// result's own unit and number (IDX_TOOLS_SPINDLE_NUM), and by the result's identity only after them: probing every
+// result's tool rows by its GUID reads a random page of IDX_TOOLS_RESULT per result.
+TEST_F(StatementPlans, SpindleAndToolReportsLookAtTheirOwnUnitsToolRowsFirst)
+{
+    Filter serial;
+    serial.values.insert(QStringLiteral("Value"), m_selection.values(false).value(6));
+    const QList<QPair<QString, QMap<QString, Filter>>> filters = {
+        {QStringLiteral("none"), {}}, {QStringLiteral("serial"), {{QStringLiteral("tools_spindleSerial"), serial}}}};
+    int judged = 0;
+    for (const auto& profile : profiles(m_selection)) {
+        if (profile.first != QLatin1String("none") && profile.first != QLatin1String("date")
+            && profile.first != QLatin1String("time of day"))
+            continue;
+        for (const auto& toolFilter : filters) {
+            for (const int kind : {6, 8}) {
+                ReportRequest request;
+                request.selectionKind = kind;
+                request.selectionValues = m_selection.values(false);
+                request.filters = ReportFilters::fromProfile(profile.second);
+                request.filters.insert(toolFilter.second);
+                for (const bool nok : {false, true}) {
+                    QSqlQuery query(m_db);
+                    ASSERT_TRUE(ReportBuilder::prepareFiltered(
+                        query,
+                        nok ? ReportStatements::resultRows(kind, request.selectionValues, -1)
+                            : ReportStatements::statuses(kind, request.selectionValues),
+                        request));
+                    const Planned planned = preparedOf(
+                        QStringLiteral("kind %1, %2 + %3, %4")
+                            .arg(QString::number(kind), profile.first, toolFilter.first,
+                                 nok ? QStringLiteral("monitoring") : QStringLiteral("pie")),
+                        query);
+                    const QList<PlanRow> plan = planOf(m_db, planned);
+                    QStringList walks;
+                    for (const PlanRow& row : plan)
+                        if (isLoop(row.detail) && walksResults(row.detail))
+                            walks << row.detail.section(QLatin1Char(' '), 0, 4);
+                    const QString text = planText(plan);
+                    SCOPED_TRACE((planned.name + QStringLiteral("\n  ") + text + QLatin1Char('\n') + planned.text)
+                                     .toStdString());
+                    ASSERT_EQ(walks.size(), 3);
+                    EXPECT_TRUE(walks[0].startsWith(QLatin1String("SEARCH Result_table USING INDEX")));
+                    EXPECT_TRUE(plan.size() > 0
+                                && text.contains(QRegularExpression(
+                                    QStringLiteral("Result_table USING (?:COVERING )?INDEX \\w+ "
+                                                   "\\(res_cUniqueIdentifier=\\? AND res_tuID=\\?"))));
+                    EXPECT_EQ(walks[1], QStringLiteral("SEARCH Tools_table USING INDEX IDX_TOOLS_SPINDLE_NUM"));
+                    EXPECT_EQ(walks[2], QStringLiteral("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT"));
+                    EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+                    EXPECT_EQ(planned.text.count(QStringLiteral("tools_spindleSerial=")),
+                              (kind == 8 ? 2 : 0) + (toolFilter.second.isEmpty() ? 0 : 2));
+                    ++judged;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(judged, 24);
 }
 
 TEST_F(StatementPlans, StatisticsStatements)

@@ -96,7 +96,7 @@ TEST_F(OptnDbUpdateTest, FailingStepIsReportedAndNotLoaded)
 TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFails)
 {
     apptest::olderResultsFile(userFile(), 1008);
-    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (res_date)")});
     GenericDataBase db(userFile(), QStringLiteral("QSQLITE"));
     ASSERT_TRUE(db.loadDataBase() && db.connection());
     OptnDbUpdate update;
@@ -149,7 +149,7 @@ TEST_F(OptnDbUpdateTest, AnUpdateFailingHalfWayLeavesTheFileAsItWas)
     Datas* datas = loaded();
     apptest::olderResultsFile(userFile(), 1006);
     // The last step's index exists already: 1.0.0.7 and 1.0.0.8 are reached, 1.0.0.9 is not.
-    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (res_date)")});
     const apptest::FileState before = apptest::fileState(userFile());
     QSignalSpy done(datas, &Datas::userDBLoaded);
     OptnDbUpdate update;

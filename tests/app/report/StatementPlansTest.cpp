@@ -13,9 +13,12 @@
 //   the primary key or of IDX_TOOLS_RESULT, or a row id). A search by controller, unit or spindle alone walks
 //   all the rows of that unit or tool for each outer row: at a million results a tool's report under a date
 //   filter went that way (76,010 results times 89,640 tool rows) and never ended.
-// - No sort of the whole filtered set where an index gives the order. A page of the list in the result-number
-//   or date order may sort only what an index search on a date or date-time window found (the window is the
-//   user's and does not grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the
+// - No sort of the whole filtered set where an index gives the order, nor of the rows of each of its steps (the
+//   whole base's and a unit's date indexes hold the day and the stored date: a page by date sorted a whole day's
+//   results at each end; a controller's holds the day alone, and its page by date sorts the controller's results
+//   of the day at an end, see the results template). A page of the list in the result-number or date order may sort only what an index search on a date or
+//   date-time window found (the window is the user's and does not grow with the file); under a date-time window
+//   it sorts the keys of the rows alone, in a subquery, and reads each row whole in that order. Sorting everything else, e.g. what the time-of-day index finds (the
 //   same hours of every day, a fixed share of the file), costs the whole selection before the first row. The last
 //   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
 //   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
@@ -365,6 +368,12 @@ bool searchesDateWindow(const QString& detail)
     return window.match(detail).hasMatch();
 }
 
+// Whether the loop searches Result_table through the index of its date and time for a window of them.
+bool searchesDateTimeWindow(const QString& detail)
+{
+    return detail.startsWith(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_DATE_TIME (res_date>"));
+}
+
 // The faults of the plan by the rules at the top. The loops of one select are nested in the order the plan lists
 // them; a correlated subquery runs inside the loops listed before it.
 QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
@@ -408,11 +417,26 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
     }
     if (statement.ordered) {
         bool windowFound = false;
-        for (const PlanRow& row : plan)
+        bool dateTimeWindow = false;
+        bool controllersDays = false;
+        for (const PlanRow& row : plan) {
             windowFound = windowFound || searchesDateWindow(row.detail);
-        for (const PlanRow& row : plan)
+            dateTimeWindow = dateTimeWindow || searchesDateTimeWindow(row.detail);
+            controllersDays = controllersDays
+                              || row.detail.startsWith(QLatin1String(
+                                  "SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=?)"));
+        }
+        for (const PlanRow& row : plan) {
             if (row.detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")) && !windowFound)
                 faults << QStringLiteral("a sort of the whole filtered set: ") + row.detail;
+            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound
+                && !controllersDays)
+                faults << QStringLiteral("a sort of the rows of each step of the index's order: ") + row.detail;
+            // The window's sort holds the keys of its rows alone, in a subquery; the select of the rows' columns
+            // reads them in that order.
+            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR")) && dateTimeWindow && row.parent == 0)
+                faults << QStringLiteral("a sort of the window's whole rows: ") + row.detail;
+        }
     }
     return faults;
 }

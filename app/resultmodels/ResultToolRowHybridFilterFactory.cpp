@@ -94,16 +94,6 @@ const char* const kResultToolRowHybridFilterFactoryUnitsOfControllers
       "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID";
 const char* const kResultToolRowHybridFilterFactoryResultCount
     = "SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart";
-// Under a window of dates and times the page's order is sorted: the window's results are sorted by their keys
-// alone (their row ids, in the statement's order), and only then is each read whole with its controller and unit,
-// in that order (the keys walked first, each row found by its key). The LIMIT keeps the sort in the subquery,
-// which SQLite would otherwise leave to the outer statement, with every column of every row of the window.
-const char* const kResultToolRowHybridFilterFactoryKeysHead = "SELECT Result_table.rowid AS pageKey FROM Result_table";
-const char* const kResultToolRowHybridFilterFactoryKeysEnd = " LIMIT -1) AS pageKeys";
-const char* const kResultToolRowHybridFilterFactoryRowsOfKeys
-    = " CROSS JOIN Result_table ON Result_table.rowid=pageKeys.pageKey CROSS JOIN Controllers_table ON "
-      "res_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND "
-      "tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
 
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
@@ -725,16 +715,6 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
     const bool unitsFirst = !rows && !curveForm && kind >= SELECTION_FACTORY && kind <= SELECTION_WORKING_AREA
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE)
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE_TIME);
-    // Under a window of dates and times the window's keys are sorted first. A controller's results by date are
-    // walked on its date index instead, the window tested along, as without the window: the planner, which has no
-    // statistics, takes a controller for a few results and would sort every one of them in the keys' subquery.
-    const QString firstSortTerm = sortColumn.section(QLatin1Char(','), 0, 0).trimmed();
-    const bool dateOrder = firstSortTerm == QLatin1String("date(res_date)")
-                           || firstSortTerm == QLatin1String("res_date");
-    const bool keysFirst = rows && !curveForm && !throughTools && kind >= SELECTION_FACTORY && kind <= SELECTION_PSET
-                           && !(kind == SELECTION_CONTROLLER && dateOrder)
-                           && m_resultFilters.contains(PROFILE_COL_RESULT_DATE_TIME)
-                           && !orderByClause(sortColumn, ascending).isEmpty();
     if (throughTools)
         statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROW_COLUMNS
                                                                    : (curveForm
@@ -748,8 +728,6 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
                                                                    : SQL_CURVE_RESULT_COUNT);
     else if (unitsFirst)
         statement.text = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCountHead);
-    else if (keysFirst)
-        statement.text = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryKeysHead);
     else
         statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROWS_FROM_RESULTS
                                                                    : SQL_RESULT_ROW_COUNT);
@@ -796,10 +774,6 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
                      + direction;
         }
         text += order;
-        if (keysFirst)
-            text = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COLUMNS) + QStringLiteral(" FROM (") + text
-                   + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryKeysEnd)
-                   + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryRowsOfKeys);
         if (curveForm && !rows)
             text += QLatin1Char(')');
     }
@@ -809,16 +783,12 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
 
 QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& rowStatement)
 {
-    // The order clause is the statement's end (build), or that of the subquery of its keys: its terms, the
-    // tie-breaking row id last.
+    // The order clause is the statement's end (build): its terms, the tie-breaking row id last.
     const QString head = QStringLiteral(" ORDER BY ");
     const int at = rowStatement.lastIndexOf(head);
     if (at < 0)
         return QString();
-    int end = rowStatement.indexOf(QLatin1String(kResultToolRowHybridFilterFactoryKeysEnd), at);
-    if (end < 0 || !rowStatement.endsWith(QLatin1String(kResultToolRowHybridFilterFactoryRowsOfKeys)))
-        end = rowStatement.size();
-    QStringList terms = rowStatement.mid(at + head.size(), end - at - head.size()).split(QLatin1Char(','));
+    QStringList terms = rowStatement.mid(at + head.size()).split(QLatin1Char(','));
     const QString last = terms.last();
     if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid ")))
         return QString();
@@ -830,7 +800,7 @@ QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& ro
         else
             return QString();
     }
-    return rowStatement.left(at) + head + terms.join(QLatin1Char(',')) + rowStatement.mid(end);
+    return rowStatement.left(at) + head + terms.join(QLatin1Char(','));
 }
 
 ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::selectionBinds(

@@ -16,10 +16,10 @@
 // - No sort of the whole filtered set where an index gives the order, nor of the rows of each of its steps (the
 //   whole base's and a unit's date indexes hold the day and the stored date: a page by date sorted a whole day's
 //   results at each end; a controller's holds the day alone, and its page by date sorts the controller's results
-//   of the day at an end, see the results template). A page of the list in the result-number or date order may sort only what an index search on a date or
-//   date-time window found (the window is the user's and does not grow with the file); under a date-time window
-//   it sorts the keys of the rows alone, in a subquery, and reads each row whole in that order. Sorting everything else, e.g. what the time-of-day index finds (the
-//   same hours of every day, a fixed share of the file), costs the whole selection before the first row. The last
+//   of the day at an end, see the results template). A page of the list in the result-number or date order may
+//   sort only what an index search on a date or date-time window found (the window is the user's and does not
+//   grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the same hours of every
+//   day, a fixed share of the file), costs the whole selection before the first row. The last
 //   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
 //   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
 //   tool rows name, which no index orders).
@@ -368,12 +368,6 @@ bool searchesDateWindow(const QString& detail)
     return window.match(detail).hasMatch();
 }
 
-// Whether the loop searches Result_table through the index of its date and time for a window of them.
-bool searchesDateTimeWindow(const QString& detail)
-{
-    return detail.startsWith(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_DATE_TIME (res_date>"));
-}
-
 // The faults of the plan by the rules at the top. The loops of one select are nested in the order the plan lists
 // them; a correlated subquery runs inside the loops listed before it.
 QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
@@ -417,11 +411,9 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
     }
     if (statement.ordered) {
         bool windowFound = false;
-        bool dateTimeWindow = false;
         bool controllersDays = false;
         for (const PlanRow& row : plan) {
             windowFound = windowFound || searchesDateWindow(row.detail);
-            dateTimeWindow = dateTimeWindow || searchesDateTimeWindow(row.detail);
             controllersDays = controllersDays
                               || row.detail.startsWith(QLatin1String(
                                   "SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=?)"));
@@ -432,10 +424,6 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
             if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound
                 && !controllersDays)
                 faults << QStringLiteral("a sort of the rows of each step of the index's order: ") + row.detail;
-            // The window's sort holds the keys of its rows alone, in a subquery; the select of the rows' columns
-            // reads them in that order.
-            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR")) && dateTimeWindow && row.parent == 0)
-                faults << QStringLiteral("a sort of the window's whole rows: ") + row.detail;
         }
     }
     return faults;

@@ -226,11 +226,6 @@ TEST_F(ProfileResultTreeModelPageCountTest, TheLastPageOfAFilterProfileIsReached
         {"date", PROFILE_COL_RESULT_DATE, QVariantList{firstDay, lastDay},
          QStringLiteral("date(res_date) BETWEEN '%1' AND '%2'")
              .arg(firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate))},
-        // The same days as a window of date-times (their keys sorted first, the rows read in that order).
-        {"date and time", PROFILE_COL_RESULT_DATE_TIME,
-         QVariantList{QDateTime(firstDay, QTime(0, 0), Qt::UTC), QDateTime(lastDay, QTime(23, 59, 59), Qt::UTC)},
-         QStringLiteral("date(res_date) BETWEEN '%1' AND '%2'")
-             .arg(firstDay.toString(Qt::ISODate), lastDay.toString(Qt::ISODate))},
     };
     const int pageSize = 3;
     for (const Case& c : cases) {

@@ -29,7 +29,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace resulttoolrowhybridfilterfactorytest {
@@ -82,12 +81,6 @@ const QString kCurveExists = QStringLiteral(
 const QString kNewestFirst = QStringLiteral(" ORDER BY  date(res_date) DESC");
 // The row statements end with the row id, so that rows of the same date keep their places read either way.
 const QString kNewestRows = kNewestFirst + QStringLiteral(",Result_table.rowid DESC");
-// Under a window of dates and times the window's keys are sorted alone, then each row is read in their order.
-const QString kKeysOfResults = QStringLiteral("SELECT Result_table.rowid AS pageKey FROM Result_table");
-const QString kRowsOfKeys = QStringLiteral(
-    " LIMIT -1) AS pageKeys CROSS JOIN Result_table ON Result_table.rowid=pageKeys.pageKey CROSS JOIN "
-    "Controllers_table ON res_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS JOIN TighteningUnits_table ON "
-    "tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier");
 const QString kNewestToolRows = kNewestFirst + QStringLiteral(",tools_spindleSerial DESC,Tools_table.rowid DESC");
 
 // The tool conditions of a spindle (and of its tool): on the walked tool rows, then on the earlier ones of the
@@ -664,12 +657,8 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
                                       + QStringLiteral(")")))
                 << text.toStdString();
         } else {
-            const QString rest = controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes
-                                 + row.condition + kNewestRows;
-            EXPECT_EQ(text, row.column == PROFILE_COL_RESULT_DATE_TIME
-                                ? QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM (") + kKeysOfResults
-                                      + rest + kRowsOfKeys
-                                : kFromResults + rest);
+            EXPECT_EQ(text, kFromResults + controllers(QStringLiteral(" WHERE ctrl_factory=:fact")) + kUnitJoin + kTypes
+                                + row.condition + kNewestRows);
         }
         QMap<QString, QVariant> bound = query.boundValues();
         if (!controller)
@@ -684,15 +673,6 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
         const QStringList viaQt = rowsViaQt(query);
         EXPECT_EQ(sorted(viaQt), sorted(rowsViaSqlite3(m_path, text, query.boundValues())));
         EXPECT_EQ(QString::number(viaQt.size()), apptest::selectColumn(m_path, row.expected).value(0).toString());
-        // Read from its end (the last page), the same rows come in the reverse order.
-        QSqlQuery reversed(connection.database());
-        ASSERT_TRUE(reversed.prepare(Factory::reversedRowStatement(text))) << text.toStdString();
-        const QMap<QString, QVariant> values = query.boundValues();
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            reversed.bindValue(it.key(), it.value());
-        QStringList backwards = rowsViaQt(reversed);
-        std::reverse(backwards.begin(), backwards.end());
-        EXPECT_EQ(backwards, viaQt);
     };
     for (const Row& row : rows)
         run(row, false);

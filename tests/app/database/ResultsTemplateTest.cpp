@@ -126,6 +126,7 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
     } indexes[] = {
         {"IDX_CURVES_GUID", "CurvesResults_table", "curve_resGUIDFirstPart,curve_resGUIDecondPart"},
         {"IDX_RESULT_CTRL_DATE", "Result_table", "res_cUniqueIdentifier,date(res_date)"},
+        {"IDX_RESULT_CTRL_DATE_ORDER", "Result_table", "res_cUniqueIdentifier,date(res_date),res_date"},
         {"IDX_RESULT_CTRL_NUM", "Result_table", "res_cUniqueIdentifier,res_resNum"},
         {"IDX_RESULT_DATE_ORDER", "Result_table", "date(res_date),res_date"},
         {"IDX_RESULT_DATE_TIME", "Result_table", "res_date"},

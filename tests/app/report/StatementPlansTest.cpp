@@ -14,15 +14,14 @@
 //   all the rows of that unit or tool for each outer row: at a million results a tool's report under a date
 //   filter went that way (76,010 results times 89,640 tool rows) and never ended.
 // - No sort of the whole filtered set where an index gives the order, nor of the rows of each of its steps (the
-//   whole base's and a unit's date indexes hold the day and the stored date: a page by date sorted a whole day's
-//   results at each end; a controller's holds the day alone, and its page by date sorts the controller's results
-//   of the day at an end, see the results template). A page of the list in the result-number or date order may
-//   sort only what an index search on a date or date-time window found (the window is the user's and does not
-//   grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the same hours of every
-//   day, a fixed share of the file), costs the whole selection before the first row. The last
-//   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
-//   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
-//   tool rows name, which no index orders).
+//   date order indexes hold the day and the stored date: with the day alone, a page by date sorted a whole day's
+//   results at each end). A page of the list in the result-number or date order may sort only what an index
+//   search on a date or date-time window found (the window is the user's and does not grow with the file).
+//   Sorting everything else, e.g. what the time-of-day index finds (the same hours of every day, a fixed share of
+//   the file), costs the whole selection before the first row. The last page, the row statement read from its
+//   end, is judged as its first page. A spindle's or a tool's page by result number is judged so too: it walks
+//   its tool rows in that order (by date and in the curve form it sorts what its tool rows name, which no index
+//   orders).
 // - No statement far out of line: each is run to its last row and timed; one slower than ten walks of every
 //   result with its tool rows, timed on the same file just before (and measured again before it counts), is a
 //   plan gone wrong that the rules above do not name. Times are judged on the made file only, and not in a build
@@ -411,18 +410,12 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
     }
     if (statement.ordered) {
         bool windowFound = false;
-        bool controllersDays = false;
-        for (const PlanRow& row : plan) {
+        for (const PlanRow& row : plan)
             windowFound = windowFound || searchesDateWindow(row.detail);
-            controllersDays = controllersDays
-                              || row.detail.startsWith(QLatin1String(
-                                  "SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=?)"));
-        }
         for (const PlanRow& row : plan) {
             if (row.detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")) && !windowFound)
                 faults << QStringLiteral("a sort of the whole filtered set: ") + row.detail;
-            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound
-                && !controllersDays)
+            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound)
                 faults << QStringLiteral("a sort of the rows of each step of the index's order: ") + row.detail;
         }
     }

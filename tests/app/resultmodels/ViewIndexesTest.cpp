@@ -82,7 +82,7 @@ TEST_F(ViewIndexes, TheUpdateWalkGivesAnOldFileTheTemplatesIndexes)
     const QString all = expected.join(QLatin1Char('\n'));
     for (const char* gone : {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_TU_ID", "IDX_RESULT_TYPE"})
         EXPECT_FALSE(all.contains(QLatin1String(gone))) << gone;
-    for (const char* needed : {"IDX_RESULT_DATE_ORDER", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_UNIT_DATE_ORDER",
+    for (const char* needed : {"IDX_RESULT_DATE_ORDER", "IDX_RESULT_CTRL_DATE_ORDER", "IDX_RESULT_UNIT_DATE_ORDER",
                                "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
         EXPECT_TRUE(all.contains(QLatin1String(needed))) << needed;
 }
@@ -100,7 +100,7 @@ void earlierBuildsIndexes(const QString& path, EarlierIndexes set)
     QStringList sql;
     if (set == DAY_DATES) {
         // This build's set, the date indexes as they were.
-        for (const char* index : {"IDX_RESULT_DATE_ORDER", "IDX_RESULT_UNIT_DATE_ORDER"})
+        for (const char* index : {"IDX_RESULT_DATE_ORDER", "IDX_RESULT_CTRL_DATE_ORDER", "IDX_RESULT_UNIT_DATE_ORDER"})
             sql << QStringLiteral("DROP INDEX ") + QLatin1String(index);
         sql << QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))")
             << QStringLiteral("CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier, res_tuID, "

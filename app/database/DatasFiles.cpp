@@ -207,9 +207,13 @@ bool Datas::updateIndexes(GenericDataBase& database)
 {
     // The program's indexes of earlier builds that the template dropped: they repeated a primary key, led the
     // planner away from the ordered indexes of the result views, or counted without the status (a view's
-    // most common filter) and so read every counted row.
-    static const char* const kFormerIndexes[] = {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_RESULT_TYPE", "IDX_TU_ID",
-                                                 "IDX_RESULT_COUNT"};
+    // most common filter) and so read every counted row. The whole base's and a unit's date indexes on the day
+    // alone are each the leading columns of its successor, which holds the stored date after the day and serves
+    // every search they served the same way: kept, they would only cost every stored result two more index
+    // entries (and an earlier build that opens the file again makes its own back).
+    static const char* const kFormerIndexes[] = {"IDX_CTRL_UNIQ_ID",    "IDX_RESULT_GUID",  "IDX_RESULT_TYPE",
+                                                 "IDX_TU_ID",           "IDX_RESULT_COUNT", "IDX_RESULT_DATE",
+                                                 "IDX_RESULT_UNIT_DATE"};
     QStringList statements;
     int templateVersion = 0;
     {

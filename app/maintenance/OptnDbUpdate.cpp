@@ -110,9 +110,10 @@ bool OptnDbUpdate::update1008To1009(GenericDataBase& database)
     static const char* const kIndexes[] = {
         "CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart,curve_resGUIDecondPart)",
         "CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID,res_cUniqueIdentifier)",
-        "CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))",
+        "CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (date(res_date),res_date)",
         "CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier,date(res_date))",
-        "CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier,res_tuID,date(res_date))",
+        "CREATE INDEX IDX_RESULT_CTRL_DATE_ORDER ON Result_table (res_cUniqueIdentifier,date(res_date),res_date)",
+        "CREATE INDEX IDX_RESULT_UNIT_DATE_ORDER ON Result_table (res_cUniqueIdentifier,res_tuID,date(res_date),res_date)",
         "CREATE INDEX IDX_RESULT_NUM ON Result_table (res_resNum)",
         "CREATE INDEX IDX_RESULT_CTRL_NUM ON Result_table (res_cUniqueIdentifier,res_resNum)",
         "CREATE INDEX IDX_RESULT_UNIT_NUM ON Result_table (res_cUniqueIdentifier,res_tuID,res_resNum)",

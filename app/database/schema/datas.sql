@@ -182,9 +182,15 @@ CREATE TABLE CurvesResults_table (
 -- views ask for, and such an index would only lead the planner away from the ordered ones.
 CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart);
 CREATE INDEX IDX_RESULT_ID ON Result_table (res_tuID, res_cUniqueIdentifier);
-CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date));
+-- The date column sorts by the day, then the stored date and time (and the row id, which ends every entry): the
+-- date order indexes hold both, so that a page by date sorts nothing, not even the results of the day at an end.
+-- A controller's date windows keep an index of the day alone: with only the wider one, the planner (which has no
+-- statistics) takes the report's statements over the controllers of a place under a date window to a walk of
+-- every result instead.
+CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (date(res_date), res_date);
 CREATE INDEX IDX_RESULT_CTRL_DATE ON Result_table (res_cUniqueIdentifier, date(res_date));
-CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier, res_tuID, date(res_date));
+CREATE INDEX IDX_RESULT_CTRL_DATE_ORDER ON Result_table (res_cUniqueIdentifier, date(res_date), res_date);
+CREATE INDEX IDX_RESULT_UNIT_DATE_ORDER ON Result_table (res_cUniqueIdentifier, res_tuID, date(res_date), res_date);
 -- The whole base, a controller and a tightening unit in the profile's default order (result number), the whole
 -- base by date and time, and by time of day; the counts of the views read one index that holds every column
 -- they test, the status filter included.

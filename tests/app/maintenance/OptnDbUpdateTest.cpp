@@ -96,19 +96,20 @@ TEST_F(OptnDbUpdateTest, FailingStepIsReportedAndNotLoaded)
 TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFails)
 {
     apptest::olderResultsFile(userFile(), 1008);
-    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (res_date)")});
     GenericDataBase db(userFile(), QStringLiteral("QSQLITE"));
     ASSERT_TRUE(db.loadDataBase() && db.connection());
     OptnDbUpdate update;
     EXPECT_FALSE(update.update1008To1009(db));
     db.disconnection();
     EXPECT_EQ(versionOf(userFile()), 1008);
+    // The step's fifteen indexes, the one that was there among them.
     EXPECT_EQ(
         apptest::selectColumn(
             userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
             .value(0)
             .toInt(),
-        14);
+        15);
 }
 
 // A file holding triggers or views of its own is refused by every way in (the check before a load, the load
@@ -149,7 +150,7 @@ TEST_F(OptnDbUpdateTest, AnUpdateFailingHalfWayLeavesTheFileAsItWas)
     Datas* datas = loaded();
     apptest::olderResultsFile(userFile(), 1006);
     // The last step's index exists already: 1.0.0.7 and 1.0.0.8 are reached, 1.0.0.9 is not.
-    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)")});
+    apptest::runSql(userFile(), {QStringLiteral("CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (res_date)")});
     const apptest::FileState before = apptest::fileState(userFile());
     QSignalSpy done(datas, &Datas::userDBLoaded);
     OptnDbUpdate update;

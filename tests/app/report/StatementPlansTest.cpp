@@ -13,16 +13,17 @@
 //   the primary key or of IDX_TOOLS_RESULT, or a row id). A search by controller, unit or spindle alone walks
 //   all the rows of that unit or tool for each outer row: at a million results a tool's report under a date
 //   filter went that way (76,010 results times 89,640 tool rows) and never ended.
-// - No sort of the whole filtered set where an index gives the order. A page of the list in the result-number
-//   or date order may sort only what an index search on a date or date-time window found (the window is the
-//   user's and does not grow with the file). Sorting everything else, e.g. what the time-of-day index finds (the
-//   same hours of every day, a fixed share of the file), costs the whole selection before the first row; only a
-//   window that holds at most the bound of TimeWindowChoice of the file's results (a few minutes at night), counted
-//   here in full, may be searched on IDX_RESULT_TIME and sorted: the list's row thread counts it so, at most one
-//   past the bound, and takes that road only then. The last
-//   page, the row statement read from its end, is judged as its first page. A spindle's or a tool's page by result
-//   number is judged so too: it walks its tool rows in that order (by date and in the curve form it sorts what its
-//   tool rows name, which no index orders).
+// - No sort of the whole filtered set where an index gives the order, nor of the rows of each of its steps (the
+//   date order indexes hold the day and the stored date: with the day alone, a page by date sorted a whole day's
+//   results at each end). A page of the list in the result-number or date order may sort only what an index
+//   search on a date or date-time window found (the window is the user's and does not grow with the file).
+//   Sorting everything else, e.g. what the time-of-day index finds (the same hours of every day, a fixed share of
+//   the file), costs the whole selection before the first row; only a window that holds at most the bound of
+//   TimeWindowChoice of the file's results (a few minutes at night), counted here in full, may be searched on
+//   IDX_RESULT_TIME and sorted: the list's row thread counts it so, at most one past the bound, and takes that
+//   road only then. The last page, the row statement read from its end, is judged as its first page. A
+//   spindle's or a tool's page by result number is judged so too: it walks its tool rows in that order (by date
+//   and in the curve form it sorts what its tool rows name, which no index orders).
 // - A tool's walk that needs no order of its own (its count, its curve form) searches its serial on Tools_table, not
 //   only tests it: on a spindle that several tools have served, the walk of the whole spindle's rows cost a tool's
 //   count 2.3 times its own rows' (400,000 tool rows on the spindle, 10,000 of the tool).
@@ -478,9 +479,12 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
         for (const PlanRow& row : plan)
             windowFound = windowFound || searchesDateWindow(row.detail)
                           || (rareTimes && searchesTimeWindow(row.detail));
-        for (const PlanRow& row : plan)
+        for (const PlanRow& row : plan) {
             if (row.detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")) && !windowFound)
                 faults << QStringLiteral("a sort of the whole filtered set: ") + row.detail;
+            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound)
+                faults << QStringLiteral("a sort of the rows of each step of the index's order: ") + row.detail;
+        }
     }
     return faults;
 }

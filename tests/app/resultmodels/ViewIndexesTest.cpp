@@ -82,20 +82,36 @@ TEST_F(ViewIndexes, TheUpdateWalkGivesAnOldFileTheTemplatesIndexes)
     const QString all = expected.join(QLatin1Char('\n'));
     for (const char* gone : {"IDX_CTRL_UNIQ_ID", "IDX_RESULT_GUID", "IDX_TU_ID", "IDX_RESULT_TYPE"})
         EXPECT_FALSE(all.contains(QLatin1String(gone))) << gone;
-    for (const char* needed :
-         {"IDX_RESULT_DATE", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_UNIT_DATE", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
+    for (const char* needed : {"IDX_RESULT_DATE_ORDER", "IDX_RESULT_CTRL_DATE_ORDER", "IDX_RESULT_UNIT_DATE_ORDER",
+                               "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE"})
         EXPECT_TRUE(all.contains(QLatin1String(needed))) << needed;
 }
 
-// A file of the template's version made by an earlier build: with the indexes that build's template had
-// (the first 1.0.0.9 set, or the set before the count and order indexes).
-void earlierBuildsIndexes(const QString& path, bool first)
+// The sets of indexes that earlier builds' templates of this version had.
+enum EarlierIndexes {
+    FIRST_SET, // the first 1.0.0.9 set
+    BEFORE_VIEW_ORDER, // the set before the count and order indexes
+    DAY_DATES, // the date indexes on the day alone, whose pages by date sorted the day at each end
+};
+
+// A file of the template's version made by an earlier build: with the indexes that build's template had.
+void earlierBuildsIndexes(const QString& path, EarlierIndexes set)
 {
     QStringList sql;
+    if (set == DAY_DATES) {
+        // This build's set, the date indexes as they were.
+        for (const char* index : {"IDX_RESULT_DATE_ORDER", "IDX_RESULT_CTRL_DATE_ORDER", "IDX_RESULT_UNIT_DATE_ORDER"})
+            sql << QStringLiteral("DROP INDEX ") + QLatin1String(index);
+        sql << QStringLiteral("CREATE INDEX IDX_RESULT_DATE ON Result_table (date(res_date))")
+            << QStringLiteral("CREATE INDEX IDX_RESULT_UNIT_DATE ON Result_table (res_cUniqueIdentifier, res_tuID, "
+                              "date(res_date))");
+        apptest::runSql(path, sql);
+        return;
+    }
     for (const QVariant& v : apptest::selectColumn(
              path, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))
         sql << QStringLiteral("DROP INDEX ") + v.toString();
-    if (first) {
+    if (set == FIRST_SET) {
         sql << QStringLiteral("CREATE INDEX IDX_CTRL_UNIQ_ID ON Controllers_table (ctrl_uniqueIdentifier)")
             << QStringLiteral(
                    "CREATE INDEX IDX_CURVES_GUID ON CurvesResults_table (curve_resGUIDFirstPart, curve_resGUIDecondPart)")
@@ -124,10 +140,11 @@ TEST_F(ViewIndexes, FilesOfThisVersionFromEarlierBuildsGetTheTemplatesIndexes)
     const QString row = QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                                        "res_date) VALUES ('1', '2', 3, '2024-01-02T03:04:05.000Z')");
     const QString resultCount = QStringLiteral("SELECT COUNT(*) FROM Result_table");
-    for (const bool first : {true, false}) {
-        SCOPED_TRACE(first ? "first 1.0.0.9 indexes" : "earlier view indexes");
+    for (const EarlierIndexes set : {FIRST_SET, BEFORE_VIEW_ORDER, DAY_DATES}) {
+        SCOPED_TRACE(set == FIRST_SET ? "first 1.0.0.9 indexes"
+                                      : (set == BEFORE_VIEW_ORDER ? "earlier view indexes" : "date indexes by day"));
         // As the default database at start-up.
-        earlierBuildsIndexes(defaultPath(), first);
+        earlierBuildsIndexes(defaultPath(), set);
         apptest::runSql(defaultPath(), {row});
         ASSERT_NE(indexesOf(defaultPath()), expected);
         loaded();
@@ -136,14 +153,14 @@ TEST_F(ViewIndexes, FilesOfThisVersionFromEarlierBuildsGetTheTemplatesIndexes)
         // As a user's database.
         const QString user = m_folder.file(QStringLiteral("user.db"));
         apptest::copyTemplate(user);
-        earlierBuildsIndexes(user, first);
+        earlierBuildsIndexes(user, set);
         EXPECT_TRUE(Datas::getInstance()->loadUserDataBase(user));
         EXPECT_EQ(indexesOf(user), expected);
         Datas::deleteInstance();
         // Through the update walk.
         const QString walked = m_folder.file(QStringLiteral("walked.db"));
         apptest::copyTemplate(walked);
-        earlierBuildsIndexes(walked, first);
+        earlierBuildsIndexes(walked, set);
         EXPECT_TRUE(OptnDbUpdate::updateThroughCopy(walked));
         EXPECT_EQ(indexesOf(walked), expected);
         apptest::copyTemplate(defaultPath());
@@ -151,7 +168,7 @@ TEST_F(ViewIndexes, FilesOfThisVersionFromEarlierBuildsGetTheTemplatesIndexes)
     // A file of 1.0.0.8 is not touched at open: the walk's steps make its indexes.
     const QString older = m_folder.file(QStringLiteral("older.db"));
     apptest::copyTemplate(older);
-    earlierBuildsIndexes(older, true);
+    earlierBuildsIndexes(older, FIRST_SET);
     apptest::runSql(older, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=8")});
     const QStringList before = indexesOf(older);
     {

@@ -446,7 +446,7 @@ TEST_F(StartupResults, FailedStepIsReportedNotConverted)
         // A 1.0.0.6 file that already has the table the next step creates: the first step fails.
         {"first step", "CREATE TABLE InfoBase_table (info_name TEXT)"},
         // ... or an index of the last step: 1.0.0.7 and 1.0.0.8 are reached on the copy, 1.0.0.9 is not.
-        {"half-way", "CREATE INDEX IDX_RESULT_DATE ON Result_table (res_date)"},
+        {"half-way", "CREATE INDEX IDX_RESULT_DATE_ORDER ON Result_table (res_date)"},
     };
     for (const auto& c : cases) {
         restart();

@@ -29,12 +29,14 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 // a step or a few back from it, whatever the length of the query.
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
 
-// The two markup statements, prepared once per connection and re-bound per row.
+// The markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement
     = "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:GUID1 AND Pset_GUIDSecondPart=:GUID2";
+} // namespace
+
 // A stored value larger than any result record can be is not handed over (NULL instead): length() reads only the
 // size of a blob, so such a value never leaves the file.
-const QString& resultRowMakerThreadResultStatement()
+const QString& ResultRowMakerThread::storedResultStatement()
 {
     static const QString statement
         = QStringLiteral("SELECT CASE WHEN length(res_markup) <= %1 THEN res_markup END FROM Result_table WHERE "
@@ -42,6 +44,22 @@ const QString& resultRowMakerThreadResultStatement()
               .arg(ResultRowMakerThread::kMaxStoredResultBytes);
     return statement;
 }
+
+// The same value read at the row id that the row query named with the result (no search of the key), and only if
+// the row there still holds that result's key: the key is unique, so a row found is the very row of the key's
+// search, and none (the result deleted, its row id taken by another or renumbered by a VACUUM) sends the read to
+// the key's search.
+const QString& ResultRowMakerThread::storedResultAtRowStatement()
+{
+    static const QString statement
+        = QStringLiteral("SELECT CASE WHEN length(res_markup) <= %1 THEN res_markup END FROM Result_table WHERE "
+                         "rowid=:rowid AND res_GUIDFirstPart=:GUID1 AND res_GUIDSecondPart=:GUID2 AND "
+                         "res_resNum=:resNum")
+              .arg(ResultRowMakerThread::kMaxStoredResultBytes);
+    return statement;
+}
+
+namespace {
 
 void resultRowMakerThreadRegisterTypes()
 {
@@ -466,6 +484,7 @@ void ResultRowMakerThread::dropStatements()
     m_pQuery.reset();
     m_pPsetQuery.reset();
     m_pResultQuery.reset();
+    m_pResultAtRowQuery.reset();
     m_sConnectionName.clear();
     m_loopStatementVersion = 0;
     m_bQueryParked = false;
@@ -491,13 +510,17 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         dropStatements();
     if (!m_pResultQuery) {
         m_pResultQuery.reset(new QSqlQuery(*database));
+        m_pResultAtRowQuery.reset(new QSqlQuery(*database));
         m_pPsetQuery.reset(new QSqlQuery(*database));
         m_pResultQuery->setForwardOnly(true);
+        m_pResultAtRowQuery->setForwardOnly(true);
         m_pPsetQuery->setForwardOnly(true);
-        if (!m_pResultQuery->prepare(resultRowMakerThreadResultStatement())
+        if (!m_pResultQuery->prepare(storedResultStatement())
+            || !m_pResultAtRowQuery->prepare(storedResultAtRowStatement())
             || !m_pPsetQuery->prepare(QString::fromLatin1(kResultRowMakerThreadPsetStatement))) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pResultQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pResultQuery->lastError().text()
+                                                        + QStringLiteral(" ") + m_pResultAtRowQuery->lastError().text()
                                                         + QStringLiteral(" ") + m_pPsetQuery->lastError().text());
             dropStatements();
             return false;

@@ -65,6 +65,10 @@ public:
     // controller's 40 steps on each of its spindles with the results by step and by spindle, takes well under a
     // mebibyte in the binary form; the bound leaves more than ten times that.
     static constexpr quint32 kMaxStoredResultBytes = 16u * 1024u * 1024u;
+    // The reads of one stored result (NULL for a value over kMaxStoredResultBytes): by the key of the result
+    // (:GUID1, :GUID2, :resNum), and at the row id its row names (:rowid) with the key checked.
+    static const QString& storedResultStatement();
+    static const QString& storedResultAtRowStatement();
 
     ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model, const QList<QVariant>& selection,
                          QObject* parent = nullptr);
@@ -129,6 +133,9 @@ public:
     const QString& preparedStatement() const { return m_sLoopStatement; }
     // How many times the loop prepared the markup statements (once per connection).
     int markupPreparations() const { return m_iMarkupPreparations; }
+    // How many stored results the loop read by the search of their key (a row named no row id, or its row id no
+    // longer held the result).
+    int markupKeySearches() const { return m_iMarkupKeySearches; }
     const CommonResultDataStruct& commonData() const { return m_commonData; }
     const QList<ResultToolRow>& rows() const { return m_rows; }
     const ControllerDataStruct& controllerData() const { return m_controllerData; }
@@ -250,6 +257,8 @@ private:
     // The conversion (the markup of one result).
     void setControllerData(const QSqlRecord& row, const Load& load);
     bool setCustomResults(const QSqlRecord& row);
+    // Reads the stored result of the row with the bound markup statement; false on an SQL error.
+    bool readStoredResult(QSqlQuery& query, const QSqlRecord& row, QByteArray& stored, bool& found);
     bool convertResult(Result& result, const QSqlRecord& row);
     void fillCommonData(Result& result, const QSqlRecord& row);
     void addTighteningRows(const Result& result);
@@ -280,6 +289,7 @@ private:
     std::unique_ptr<QSqlQuery> m_pQuery;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
+    std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
@@ -338,5 +348,6 @@ private:
     // stands while the count is pending or after it failed.
     std::atomic<bool> m_bCountKnown{false};
     std::atomic<int> m_iMarkupPreparations{0};
+    std::atomic<int> m_iMarkupKeySearches{0};
     CountHook m_countHook;
 };

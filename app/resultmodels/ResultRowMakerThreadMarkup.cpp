@@ -85,23 +85,43 @@ void ResultRowMakerThread::setControllerData(const QSqlRecord& row, const Load& 
 bool ResultRowMakerThread::setCustomResults(const QSqlRecord& row)
 {
     m_bStoredResultUnreadable = false;
-    m_pResultQuery->bindValue(QStringLiteral(":GUID1"), row.value(QStringLiteral("res_GUIDFirstPart")).toString());
-    m_pResultQuery->bindValue(QStringLiteral(":GUID2"), row.value(QStringLiteral("res_GUIDSecondPart")).toString());
-    m_pResultQuery->bindValue(QStringLiteral(":resNum"), row.value(QStringLiteral("res_resNum")));
-    if (!m_pResultQuery->exec()) {
-        APP_CRITICAL(kResultRowMakerThreadMarkupUnit, QStringLiteral("SQL Error ") + m_pResultQuery->lastQuery()
-                                                          + QStringLiteral(" ") + m_pResultQuery->lastError().text());
-        return false;
+    QByteArray stored;
+    bool found = false;
+    // At the row id the row query named, when it still holds the result; else by the search of the key.
+    const int rowidAt = row.indexOf(QStringLiteral("res_rowid"));
+    if (rowidAt >= 0 && !row.isNull(rowidAt) && m_pResultAtRowQuery) {
+        m_pResultAtRowQuery->bindValue(QStringLiteral(":rowid"), row.value(rowidAt));
+        if (!readStoredResult(*m_pResultAtRowQuery, row, stored, found))
+            return false;
     }
-    if (!m_pResultQuery->next()) {
-        m_pResultQuery->finish();
+    if (!found) {
+        ++m_iMarkupKeySearches;
+        if (!readStoredResult(*m_pResultQuery, row, stored, found))
+            return false;
+    }
+    if (!found) {
         APP_WARNING(kResultRowMakerThreadMarkupUnit, QStringLiteral("RESULT MARKUP DOES NOT EXIST"));
         return false;
     }
-    const QByteArray stored = m_pResultQuery->value(0).toByteArray();
-    // The statement's read ends here, before the conversion (which may read the PSet statement).
-    m_pResultQuery->finish();
     return convertStoredResult(stored, row);
+}
+
+bool ResultRowMakerThread::readStoredResult(QSqlQuery& query, const QSqlRecord& row, QByteArray& stored, bool& found)
+{
+    query.bindValue(QStringLiteral(":GUID1"), row.value(QStringLiteral("res_GUIDFirstPart")).toString());
+    query.bindValue(QStringLiteral(":GUID2"), row.value(QStringLiteral("res_GUIDSecondPart")).toString());
+    query.bindValue(QStringLiteral(":resNum"), row.value(QStringLiteral("res_resNum")));
+    if (!query.exec()) {
+        APP_CRITICAL(kResultRowMakerThreadMarkupUnit,
+                     QStringLiteral("SQL Error ") + query.lastQuery() + QStringLiteral(" ") + query.lastError().text());
+        return false;
+    }
+    found = query.next();
+    if (found)
+        stored = query.value(0).toByteArray();
+    // The statement's read ends here, before the conversion (which may read the PSet statement).
+    query.finish();
+    return true;
 }
 
 bool ResultRowMakerThread::convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row)

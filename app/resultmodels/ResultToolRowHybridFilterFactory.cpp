@@ -14,16 +14,17 @@
 #include <QTime>
 
 // The results form reads each result once: the controller and unit joins are on their keys and the tool rows are
-// looked up with EXISTS, so its rows need no DISTINCT (which would only delay the first page).
+// looked up with EXISTS, so its rows need no DISTINCT (which would only delay the first page). Each row names the
+// result's row id, from which the row thread reads its stored markup without a search of the key (the key is checked).
 const char* const SQL_RESULT_ROW_COLUMNS
     = "SELECT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
       "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-      "ctrl_isWorkgroup,ctrl_uniqueIdentifier";
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier,Result_table.rowid AS res_rowid";
 const char* const SQL_RESULT_ROW_COUNT = "SELECT COUNT(res_resNum) FROM Result_table";
 const char* const SQL_RESULT_ROWS_FROM_RESULTS
     = "SELECT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
       "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-      "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table";
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier,Result_table.rowid AS res_rowid FROM Result_table";
 const char* const SQL_ALL_CONTROLLERS = "SELECT * FROM Controllers_table";
 const char* const SQL_ON_RESULT_CONTROLLER = "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier";
 const char* const SQL_ON_RESULT_UNIT = "ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
@@ -40,7 +41,7 @@ const char* const SQL_CURVE_RESULT_COUNT
 const char* const SQL_RESULT_ROWS_FROM_CURVES
     = "SELECT DISTINCT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
       "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-      "ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM CurvesResults_table";
+      "ctrl_isWorkgroup,ctrl_uniqueIdentifier,Result_table.rowid AS res_rowid FROM CurvesResults_table";
 const char* const SQL_CURVE_ON_RESULT_CONTROLLER = "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier";
 const char* const SQL_CURVE_ON_RESULT_UNIT = "ON tUnint_ID=res_tuID AND tUnint_cUniqueIdentifier=res_cUniqueIdentifier";
 const char* const SQL_ON_CURVE_TOOLS

@@ -97,7 +97,7 @@ struct FirstPageView {
 const char* const kFirstPageColumns = "res_tuID, res_date, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                                       "tUnint_name, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, "
                                       "ctrl_IP, ctrl_MAC, ctrl_serial, ctrl_type, ctrl_softVers, ctrl_isWorkgroup, "
-                                      "ctrl_uniqueIdentifier";
+                                      "ctrl_uniqueIdentifier, Result_table.rowid AS res_rowid";
 
 // The best statement of a view's first page, as one would write it by hand: the page's rows of Result_table
 // alone, found in the order of the page (newest result number first) on the index of the view, and only then

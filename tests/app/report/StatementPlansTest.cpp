@@ -43,6 +43,7 @@
 #include "report/StatisticsFilters.h"
 #include "report/StatisticsQueryThread.h"
 #include "report/StatisticsStatements.h"
+#include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
 
@@ -646,6 +647,29 @@ QString StatementPlans::sg_path;
 TEST_F(StatementPlans, ResultListStatements)
 {
     judge(listStatements(m_selection, m_db));
+}
+
+// The row thread's reads of a page's stored results find one row each: at the row id the page's row names, or
+// by the result's whole key.
+TEST_F(StatementPlans, StoredResultReadsFindOneRow)
+{
+    QMap<QString, QVariant> key{{QStringLiteral(":GUID1"), QStringLiteral("1")},
+                                {QStringLiteral(":GUID2"), QStringLiteral("2")},
+                                {QStringLiteral(":resNum"), 3}};
+    const Planned byKey{QStringLiteral("stored result by its key"), ResultRowMakerThread::storedResultStatement(), key};
+    key.insert(QStringLiteral(":rowid"), 4);
+    const Planned atRow{QStringLiteral("stored result at its row id"),
+                        ResultRowMakerThread::storedResultAtRowStatement(), key};
+    const auto details = [this](const Planned& statement) {
+        QStringList lines;
+        for (const PlanRow& row : planOf(m_db, statement))
+            lines << row.detail;
+        return lines;
+    };
+    EXPECT_EQ(details(atRow), QStringList{QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY KEY (rowid=?)")});
+    EXPECT_EQ(details(byKey),
+              QStringList{QStringLiteral("SEARCH Result_table USING INDEX sqlite_autoindex_Result_table_1 "
+                                         "(res_GUIDFirstPart=? AND res_GUIDSecondPart=? AND res_resNum=?)")});
 }
 
 TEST_F(StatementPlans, ReportStatements)

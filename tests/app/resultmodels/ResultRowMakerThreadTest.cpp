@@ -1038,6 +1038,99 @@ TEST_F(ResultRowMakerThreadTest, PsetRecordsOutliveTheViewNotTheirStoredValue)
 
 // Many loads and new queries on one connection: the thread keeps two markup statements and one row query,
 // whatever the number of loads (the database object gains no query of the thread's).
+// A stored result is read at the row id its row names only while the row there holds the result's key: a row id
+// that another result took (a delete, a VACUUM), one that holds no row, or none at all send the read to the key's
+// search, and every case gives the rows of the key's search, a value over the size cap included.
+TEST_F(ResultRowMakerThreadTest, StoredResultsAtTheirRowIdOrByTheirKey)
+{
+    const QVariantList numbers = apptest::selectColumn(
+        path(), QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_cUniqueIdentifier=%1 AND res_tuID=%2 "
+                               "ORDER BY res_resNum")
+                    .arg(m_controller)
+                    .arg(m_unit));
+    ASSERT_EQ(numbers.size(), 12);
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=zeroblob(%1) WHERE res_resNum=%2 AND "
+                                            "res_cUniqueIdentifier=%3 AND res_tuID=%4")
+                                 .arg(ResultRowMakerThread::kMaxStoredResultBytes + 1)
+                                 .arg(numbers.at(3).toInt())
+                                 .arg(m_controller)
+                                 .arg(m_unit)});
+    const QString where = QStringLiteral(" WHERE res_cUniqueIdentifier=:ctrl AND res_tuID=:tu ORDER BY res_resNum");
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":ctrl"), m_controller}, {QStringLiteral(":tu"), m_unit}};
+    const auto rowsOf = [](const RowLoadReply& reply) {
+        QStringList rows;
+        for (const ResultTreeData& result : reply.results) {
+            const CommonResultDataStruct& common = result.commonResultData();
+            QStringList lines;
+            for (const ResultToolRow& line : result.toolRows())
+                lines << QString::number(line.iSpindleId) + QLatin1Char(':') + QString::number(line.isVisible);
+            rows << QStringLiteral("%1 %2 %3 %4 %5 [%6]")
+                        .arg(common.resNum)
+                        .arg(common.resultGuidFirstPart, common.resultGuidSecondPart)
+                        .arg(common.date.toString(Qt::ISODate))
+                        .arg(common.pPset != nullptr)
+                        .arg(lines.join(QLatin1Char(',')));
+        }
+        rows << QStringLiteral("count %1 shown %2 unreadable %3")
+                    .arg(reply.recordCount)
+                    .arg(reply.displayedCount)
+                    .arg(reply.unreadableResults.join(QLatin1Char(',')));
+        return rows;
+    };
+    ResultRowMakerThread* byKey = thread(20);
+    const QStringList expected = rowsOf(firstPage(byKey, statement(where), binds, 12));
+    EXPECT_EQ(byKey->markupKeySearches(), 12);
+    ASSERT_EQ(expected.size(), 12);
+    EXPECT_TRUE(expected.last().contains(QStringLiteral("unreadable ") + numbers.at(3).toString()))
+        << expected.last().toStdString();
+
+    struct Case {
+        const char* name;
+        const char* rowid;
+        int keySearches;
+    };
+    const Case cases[] = {
+        {"its own row id", "Result_table.rowid", 0},
+        {"the row id of the next result", "Result_table.rowid+1", 12},
+        {"the row id of the result before", "Result_table.rowid-1", 12},
+        {"a row id that holds no row", "-Result_table.rowid", 12},
+        {"no row id", "NULL", 12},
+        {"a text", "'x'", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromLatin1(kRowColumns) + QStringLiteral(",%1 AS res_rowid").arg(c.rowid)
+                             + QString::fromLatin1(kJoins) + where;
+        ResultRowMakerThread* maker = thread(20);
+        EXPECT_EQ(rowsOf(firstPage(maker, text, binds, 12)), expected);
+        EXPECT_EQ(maker->markupKeySearches(), c.keySearches);
+    }
+    // The factory's statements name the result's row id, also those that walk the tool rows first.
+    struct Selection {
+        int kind;
+        QList<QVariant> values;
+    };
+    const Selection selections[] = {
+        {4, {QVariant(), QVariant(), QVariant(), m_controller, m_unit}},
+        {5, {QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1}},
+    };
+    for (const Selection& selection : selections) {
+        SCOPED_TRACE(selection.kind);
+        ResultToolRowHybridFilterFactory factory;
+        std::unique_ptr<QSqlQuery> rows(Datas::getInstance()->createQuery(false));
+        factory.prepareRowQuery(selection.kind, selection.values, false, QStringLiteral(" res_resNum"), true,
+                                rows.get());
+        ResultRowMakerThread* maker = thread(20);
+        QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+        maker->setQuery(rows.get(), selection.kind, selection.values, 12);
+        maker->restart();
+        maker->waitForLoading();
+        ASSERT_EQ(replies.count(), 1);
+        EXPECT_EQ(replies.last().at(0).value<RowLoadReply>().results.size(), 11);
+        EXPECT_EQ(maker->markupKeySearches(), 0);
+    }
+}
+
 TEST_F(ResultRowMakerThreadTest, MarkupStatementsAreReused)
 {
     ResultRowMakerThread* maker = thread(4);

@@ -43,7 +43,7 @@ using Factory = ResultToolRowHybridFilterFactory;
 const QString kColumns = QStringLiteral(
     "res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,tUnint_name,ctrl_factory,"
     "ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,ctrl_serial,ctrl_type,ctrl_softVers,"
-    "ctrl_isWorkgroup,ctrl_uniqueIdentifier");
+    "ctrl_isWorkgroup,ctrl_uniqueIdentifier,Result_table.rowid AS res_rowid");
 // Each result once in the results form; the curve form joins the curves and keeps DISTINCT.
 const QString kFromResults = QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Result_table");
 const QString kFromCurves = QStringLiteral("SELECT DISTINCT ") + kColumns + QStringLiteral(" FROM CurvesResults_table");
@@ -186,7 +186,8 @@ TEST_F(ResultRowStatements, UnitSelectionNewestFirstIsTheWorkedExample)
     const QString example
         = QStringLiteral("SELECT res_tuID, res_date,res_GUIDFirstPart,res_GUIDSecondPart,res_resNum,"
                          "tUnint_name,ctrl_factory,ctrl_assemblyLine,ctrl_workingArea,ctrl_name,ctrl_IP,ctrl_MAC,"
-                         "ctrl_serial,ctrl_type,ctrl_softVers,ctrl_isWorkgroup,ctrl_uniqueIdentifier FROM Result_table")
+                         "ctrl_serial,ctrl_type,ctrl_softVers,ctrl_isWorkgroup,ctrl_uniqueIdentifier,"
+                         "Result_table.rowid AS res_rowid FROM Result_table")
           + QStringLiteral(" JOIN (") + QStringLiteral("SELECT * FROM Controllers_table") + QStringLiteral(" ")
           + QStringLiteral(" WHERE ") + QStringLiteral("ctrl_uniqueIdentifier=:cid") + QStringLiteral(")")
           + QStringLiteral(" ") + QStringLiteral("ON res_cUniqueIdentifier=ctrl_uniqueIdentifier")

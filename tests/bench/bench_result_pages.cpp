@@ -690,11 +690,12 @@ int main(int argc, char** argv)
             figure.chosen = true;
             figure.key = -1;
             // The days' results on the date index, the time of day tested, the line's of them sorted.
-            figure.best = QStringLiteral("SELECT r.res_resNum FROM Result_table r INDEXED BY IDX_RESULT_DATE WHERE "
-                                         "date(r.res_date)>='%1' AND date(r.res_date)<='%2' AND %3 AND "
-                                         "r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
-                                         "Controllers_table c WHERE %4) AND r.res_type IN (1, 2, 3) "
-                                         "ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %5")
+            figure.best = QStringLiteral(
+                              "SELECT r.res_resNum FROM Result_table r INDEXED BY IDX_RESULT_DATE_ORDER WHERE "
+                              "date(r.res_date)>='%1' AND date(r.res_date)<='%2' AND %3 AND "
+                              "r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                              "Controllers_table c WHERE %4) AND r.res_type IN (1, 2, 3) "
+                              "ORDER BY r.res_resNum DESC, r.rowid DESC LIMIT %5")
                               .arg(from.toString(Qt::ISODate), day.toString(Qt::ISODate), morningCondition,
                                    placeOf(controller.mid(0, 2)))
                               .arg(pageSize);

@@ -142,78 +142,6 @@ QVariant resultToolRowHybridFilterFactoryDateTime(const QVariant& value)
     return value;
 }
 
-// The date-time filter's bounds, when both are valid date-times, also give a range of the stored text that
-// holds every result they select. res_date is text that begins with its date ("yyyy-MM-dd", then a time,
-// with "T" or a blank, perhaps milliseconds and a zone); datetime() puts such a text at most about a day and a
-// half before or after its date (a zone of up to 14:59, an hour 24), and a day past the month's end up to three
-// days after it. So a result selected between B and E has its text at or after the day before B's date (five
-// days before it when that day is among the first three of its month) and before the date of E and two days.
-// Past the four-digit years the range stays open on that side. A text that does not begin with its date, which the
-// storage never writes but datetime() also reads (a Julian day number, a time alone, "now"), is left out.
-bool resultToolRowHybridFilterFactoryDateTimeBounds(const Filter& filter)
-{
-    const QVariant begin = filter.values.value(QStringLiteral("BeginDateTime"));
-    const QVariant end = filter.values.value(QStringLiteral("EndDateTime"));
-    return begin.userType() == QMetaType::QDateTime && begin.toDateTime().isValid()
-           && end.userType() == QMetaType::QDateTime && end.toDateTime().isValid();
-}
-
-QString resultToolRowHybridFilterFactoryDayText(const QDate& day, const QString& open)
-{
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
-        return open;
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QVariant resultToolRowHybridFilterFactoryDateTimeFrom(const QVariant& begin)
-{
-    // The day before B's date, unless a day past the end of the month before could still reach B from below it.
-    // Any text is at or after the empty one.
-    const QDate day = begin.toDateTime().toUTC().date();
-    const QDate before = day.addDays(-1);
-    return resultToolRowHybridFilterFactoryDayText(before.day() >= 4 ? before : day.addDays(-5), QStringLiteral(""));
-}
-
-QVariant resultToolRowHybridFilterFactoryDateTimeBefore(const QVariant& end)
-{
-    // ":" follows every digit, so every text that begins with one is before it.
-    return resultToolRowHybridFilterFactoryDayText(end.toDateTime().toUTC().date().addDays(2), QStringLiteral(":"));
-}
-
-// Inside that range most texts are in the form the storage writes, "yyyy-MM-ddTHH:mm:ss.zzzZ"
-// (kResultToolRowHybridFilterFactoryStoredForm): for such a text the order of the text is the order of its time,
-// so one outside B to the second after E is never selected, and datetime() is asked only about those inside and
-// about the other texts. Two cases of that form datetime() may put later than its text: hour 24 (up to an hour) and a day past
-// the month's end (up to three days and that hour). So the texts between B and that second are taken from an hour
-// before B on, and from the start of the range when B is among the first four days of its month. The pattern
-// asks only for the form's length and separators: a text of that shape with anything but digits where the digits
-// go is no time to datetime(), and no zone offset fits in it, so its first 19 characters are its time (testing
-// each digit would cost as much as datetime() itself).
-const char* const kResultToolRowHybridFilterFactoryStoredForm = "'???\?-?\?-??T??:??:??.???Z'";
-
-QString resultToolRowHybridFilterFactoryTimeText(const QDateTime& at, const QString& open)
-{
-    if (!at.isValid() || at.date().year() < 1 || at.date().year() > 9999)
-        return open;
-    return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-QVariant resultToolRowHybridFilterFactoryDateTimeNear(const QVariant& begin)
-{
-    const QDateTime at = begin.toDateTime().toUTC();
-    if (at.date().day() <= 4)
-        return resultToolRowHybridFilterFactoryDateTimeFrom(begin);
-    return resultToolRowHybridFilterFactoryTimeText(at.addSecs(-3600), QStringLiteral(""));
-}
-
-QVariant resultToolRowHybridFilterFactoryDateTimeAfter(const QVariant& end)
-{
-    // The comparison drops E's milliseconds: the second after E is the first second it leaves out.
-    QDateTime at = end.toDateTime().toUTC();
-    at.setTime(QTime(at.time().hour(), at.time().minute(), at.time().second()));
-    return resultToolRowHybridFilterFactoryTimeText(at.addSecs(1), QStringLiteral(":"));
-}
-
 // A GUID half as the schema stores it: the decimal text of the unsigned 64-bit number.
 QVariant resultToolRowHybridFilterFactoryGuidHalf(const QVariant& value)
 {
@@ -525,13 +453,9 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked);
             break;
         case PROFILE_COL_RESULT_DATE_TIME:
-            // Bounds that are date-times first narrow the stored text to a few days around them, which the
-            // index of res_date reads; the normalised comparison after it decides as it always has.
-            if (resultToolRowHybridFilterFactoryDateTimeBounds(filter))
-                text += QStringLiteral("res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND "
-                                       "(res_date>=:DateTimeNear AND res_date<:DateTimeAfter OR res_date NOT GLOB ")
-                        + QLatin1String(kResultToolRowHybridFilterFactoryStoredForm) + QStringLiteral(") AND ");
-            // BETWEEN works the normalised text out once for both bounds.
+            // The normalised text, written as IDX_RESULT_DATE_TIME_UTC holds it (SQLite takes an index of an
+            // expression only for the same expression): the window's results are read on it alone, whatever the
+            // form of their stored text.
             text += QStringLiteral("replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime");
             break;
         case PROFILE_COL_RESULT_TYPE:
@@ -901,16 +825,6 @@ ResultToolRowHybridFilterFactory::Binds ResultToolRowHybridFilterFactory::dateBi
         const QVariant end = dateTime.value().values.value(QStringLiteral("EndDateTime"));
         binds.append(qMakePair(QStringLiteral(":BeginDateTime"), resultToolRowHybridFilterFactoryDateTime(begin)));
         binds.append(qMakePair(QStringLiteral(":EndDateTime"), resultToolRowHybridFilterFactoryDateTime(end)));
-        if (resultToolRowHybridFilterFactoryDateTimeBounds(dateTime.value())) {
-            binds.append(
-                qMakePair(QStringLiteral(":DateTimeFrom"), resultToolRowHybridFilterFactoryDateTimeFrom(begin)));
-            binds.append(
-                qMakePair(QStringLiteral(":DateTimeBefore"), resultToolRowHybridFilterFactoryDateTimeBefore(end)));
-            binds.append(
-                qMakePair(QStringLiteral(":DateTimeNear"), resultToolRowHybridFilterFactoryDateTimeNear(begin)));
-            binds.append(
-                qMakePair(QStringLiteral(":DateTimeAfter"), resultToolRowHybridFilterFactoryDateTimeAfter(end)));
-        }
     }
     const auto time = m_resultFilters.constFind(PROFILE_COL_RESULT_TIME);
     if (time != m_resultFilters.constEnd()) {

@@ -457,9 +457,12 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
     const QString dayText = day.toString(Qt::ISODate);
     const QString dateCondition = QStringLiteral("date(r.res_date)='%1'").arg(dayText);
     const QString timeCondition = QStringLiteral("time(r.res_date)>='08:00:00' AND time(r.res_date)<='11:59:59'");
-    // The stored dates are UTC text "yyyy-MM-ddTHH:mm:ss.zzzZ": its order is that of the times.
+    // The normalised date and time on its own index: it reads the window's results alone, as the stored text's
+    // range (the stored dates are UTC text "yyyy-MM-ddTHH:mm:ss.zzzZ") does on the index of res_date, as fast
+    // or a little faster in the command line, and it selects the same rows whatever the form of a stored text.
     const QString dateTimeCondition
-        = QStringLiteral("r.res_date>='%1T06:00:00' AND r.res_date<'%1T18:00:00'").arg(dayText);
+        = QStringLiteral("replace(datetime(r.res_date), ' ', 'T') BETWEEN '%1T06:00:00' AND '%1T17:59:59'")
+              .arg(dayText);
     if (day.isValid()) {
         date.value = QVariantList{day, day};
         date.applyType = FILTER_APPLY_RESULT;
@@ -502,7 +505,7 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
             filtered("factory, date and time (newest day, 06:00 to 17:59:59 UTC)", kind, factory,
                      PROFILE_COL_RESULT_DATE_TIME, dateTime,
                      place(factory) + QStringLiteral(" AND ") + dateTimeCondition,
-                     QStringLiteral("IDX_RESULT_DATE_TIME"));
+                     QStringLiteral("IDX_RESULT_DATE_TIME_UTC"));
         }
     }
     if (query.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_uniqueIdentifier "
@@ -526,7 +529,7 @@ QList<FirstPageView> firstPageViews(QSqlDatabase& db)
                      ResultToolRowHybridFilterFactory::SELECTION_ASSEMBLY_LINE, view.selection.mid(0, 2),
                      PROFILE_COL_RESULT_DATE_TIME, dateTime,
                      place(view.selection.mid(0, 2)) + QStringLiteral(" AND ") + dateTimeCondition,
-                     QStringLiteral("IDX_RESULT_DATE_TIME"));
+                     QStringLiteral("IDX_RESULT_DATE_TIME_UTC"));
         }
         both("controller", "controller, status OK", view.kind, view.selection, controller,
              QStringLiteral("IDX_RESULT_CTRL_NUM"));

@@ -198,6 +198,9 @@ CREATE INDEX IDX_RESULT_NUM ON Result_table (res_resNum);
 CREATE INDEX IDX_RESULT_CTRL_NUM ON Result_table (res_cUniqueIdentifier, res_resNum);
 CREATE INDEX IDX_RESULT_UNIT_NUM ON Result_table (res_cUniqueIdentifier, res_tuID, res_resNum);
 CREATE INDEX IDX_RESULT_DATE_TIME ON Result_table (res_date);
+-- A date-time window compares the stored date as datetime() gives it (UTC, a "T" before the time), whatever form
+-- the text has: this index holds that expression, so that the window's results are read alone and in its order.
+CREATE INDEX IDX_RESULT_DATE_TIME_UTC ON Result_table (replace(datetime(res_date), ' ', 'T'));
 CREATE INDEX IDX_RESULT_TIME ON Result_table (time(res_date));
 CREATE INDEX IDX_RESULT_VIEW_COUNT ON Result_table (res_cUniqueIdentifier, res_tuID, res_type, res_resNum, res_date, res_status);
 -- The controllers tree lists, per tightening unit, the PSets its results were run with: it steps from one PSet

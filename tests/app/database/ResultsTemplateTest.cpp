@@ -6,6 +6,7 @@
 #include "database/SqlStatements.h"
 #include "database/StoredForms.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 #include <limits>
@@ -130,6 +131,7 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         {"IDX_RESULT_CTRL_NUM", "Result_table", "res_cUniqueIdentifier,res_resNum"},
         {"IDX_RESULT_DATE_ORDER", "Result_table", "date(res_date),res_date"},
         {"IDX_RESULT_DATE_TIME", "Result_table", "res_date"},
+        {"IDX_RESULT_DATE_TIME_UTC", "Result_table", "replace(datetime(res_date),'','T')"},
         {"IDX_RESULT_ID", "Result_table", "res_tuID,res_cUniqueIdentifier"},
         {"IDX_RESULT_NUM", "Result_table", "res_resNum"},
         {"IDX_RESULT_TIME", "Result_table", "time(res_date)"},
@@ -159,8 +161,10 @@ TEST_F(ResultsTemplate, IndexesVersionAndTypeRows)
         EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(index.table));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(QLatin1String(index.index))));
         QStringList columns;
-        // An expression has no column name: it stands as the table writes it, checked in the statement below.
-        const QStringList expected = QString::fromLatin1(index.columns).split(QLatin1Char(','));
+        // An expression has no column name: it stands as the table writes it (without blanks), checked in the
+        // statement below. The commas between an expression's arguments part no columns.
+        const QStringList expected
+            = QString::fromLatin1(index.columns).split(QRegularExpression(QStringLiteral(",(?![^(]*\\))")));
         QStringList expressions;
         while (q.next()) {
             const QString expression = expected.value(columns.size());

@@ -103,13 +103,13 @@ TEST_F(OptnDbUpdateTest, IndexStepRunsEveryStatementAndKeepsTheVersionWhenOneFai
     EXPECT_FALSE(update.update1008To1009(db));
     db.disconnection();
     EXPECT_EQ(versionOf(userFile()), 1008);
-    // The step's fifteen indexes, the one that was there among them.
+    // The step's sixteen indexes, the one that was there among them.
     EXPECT_EQ(
         apptest::selectColumn(
             userFile(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%'"))
             .value(0)
             .toInt(),
-        15);
+        16);
 }
 
 // A file holding triggers or views of its own is refused by every way in (the check before a load, the load

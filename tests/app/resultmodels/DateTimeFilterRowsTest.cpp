@@ -1,8 +1,8 @@
-// The date-time filter of the result views reads the stored text through the index of res_date and keeps the
-// normalised comparison after it: on a file whose dates sit on and around the bounds, in the form the storage
-// writes and in the forms older files and copies may hold (no milliseconds, a blank for the "T", a zone, an
-// offset, a date alone, a day past the month's end, hour 24, NULL, text that is no date), the statement gives
-// the same rows in the same order as the comparison alone, and its plan reads the results through an index.
+// The date-time filter of the result views reads the window's results on the index of the normalised date and
+// time: on a file whose dates sit on and around the bounds, in the form the storage writes and in the forms older
+// files and copies may hold (no milliseconds, a blank for the "T", a zone, an offset, a date alone, a day past the
+// month's end, hour 24, NULL, text that is no date), the statement gives the same rows in the same order as the
+// comparison tested on every result without an index, and its plan reads the results through that index.
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 #include "TimeZone.h"
@@ -20,18 +20,12 @@
 #include <QSqlRecord>
 #include <QUuid>
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace datetimefilterrowstest {
 
 namespace {
 
-// The range terms the filter puts before the normalised comparison, and the values they bind.
-const char* const kRange = "res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
-                           "res_date<:DateTimeAfter OR res_date NOT GLOB '???\?-?\?-??T??:??:??.???Z') AND ";
-const char* const kRangeBinds[] = {":DateTimeFrom", ":DateTimeBefore", ":DateTimeNear", ":DateTimeAfter"};
 // The normalised comparison, and the same as two comparisons (its meaning written out).
 const char* const kComparison = "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime";
 const char* const kComparisonApart = "replace(datetime(res_date), ' ', 'T')>=:BeginDateTime AND "
@@ -153,24 +147,20 @@ protected:
     int m_stored = 0;
 };
 
-// The statement without the range and its values, its comparison written as two: the comparison as it stood
-// alone.
+// The statement with its comparison written as two and the results read without an index: the comparison
+// tested on every result.
 ResultToolRowHybridFilterFactory::Statement comparisonAlone(
     const ResultToolRowHybridFilterFactory::Statement& statement)
 {
     ResultToolRowHybridFilterFactory::Statement alone = statement;
-    alone.text.remove(QString::fromLatin1(kRange));
     alone.text.replace(QString::fromLatin1(kComparison), QString::fromLatin1(kComparisonApart));
-    alone.filterBinds.clear();
-    for (const auto& bind : statement.filterBinds)
-        if (std::find(std::begin(kRangeBinds), std::end(kRangeBinds), bind.first) == std::end(kRangeBinds))
-            alone.filterBinds.append(bind);
+    alone.text.replace(QStringLiteral("FROM Result_table JOIN"), QStringLiteral("FROM Result_table NOT INDEXED JOIN"));
     return alone;
 }
 
 } // namespace
 
-TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
+TEST_F(DateTimeFilterRows, TheIndexKeepsTheRowsOfTheComparison)
 {
     struct Case {
         const char* name;
@@ -218,9 +208,9 @@ TEST_F(DateTimeFilterRows, TheRangeKeepsTheRowsOfTheComparison)
                                              {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false)
                       : factory.countStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
                                                {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false);
-            ASSERT_TRUE(statement.text.contains(QString::fromLatin1(kRange))) << statement.text.toStdString();
+            ASSERT_TRUE(statement.text.contains(QString::fromLatin1(kComparison))) << statement.text.toStdString();
             const ResultToolRowHybridFilterFactory::Statement alone = comparisonAlone(statement);
-            ASSERT_FALSE(alone.text.contains(QLatin1String(":DateTime"))) << alone.text.toStdString();
+            ASSERT_TRUE(alone.text.contains(QLatin1String("Result_table NOT INDEXED"))) << alone.text.toStdString();
             ASSERT_TRUE(alone.text.contains(QLatin1String(kComparisonApart))) << alone.text.toStdString();
             const QStringList got = rowsOf(statement.text, statement.binds());
             const QStringList expected = rowsOf(alone.text, alone.binds());
@@ -249,8 +239,9 @@ TEST_F(DateTimeFilterRows, BoundsThatAreNoDateTimesKeepTheComparisonAlone)
     EXPECT_GE(rowsOf(statement.text, statement.binds()).size(), 20);
 }
 
-// The rows and the count of a date-time filter over the whole base read the results by the range of res_date.
-TEST_F(DateTimeFilterRows, TheRangeIsReadThroughTheIndexOfTheDate)
+// The rows and the count of a date-time filter over the whole base read the window's results alone, on the index
+// of the normalised date and time.
+TEST_F(DateTimeFilterRows, TheWindowIsReadThroughTheIndexOfTheNormalisedDateTime)
 {
     ResultToolRowHybridFilterFactory factory;
     factory.addFilter(PROFILE_COL_RESULT_DATE_TIME, FilterDateAndTime::makeFilter(QVariantList{
@@ -263,7 +254,7 @@ TEST_F(DateTimeFilterRows, TheRangeIsReadThroughTheIndexOfTheDate)
                    : factory.countStatement(ResultToolRowHybridFilterFactory::SELECTION_FACTORY,
                                             {QStringLiteral("Factory")}, false, QStringLiteral("res_resNum"), false);
         const QString plan = rowsOf(statement.text, statement.binds(), true).join(QStringLiteral("; "));
-        EXPECT_TRUE(plan.contains(QLatin1String("USING INDEX IDX_RESULT_DATE_TIME (res_date>? AND res_date<?)")))
+        EXPECT_TRUE(plan.contains(QLatin1String("USING INDEX IDX_RESULT_DATE_TIME_UTC (<expr>>? AND <expr><?)")))
             << (rows ? "rows: " : "count: ") << plan.toStdString();
     }
 }

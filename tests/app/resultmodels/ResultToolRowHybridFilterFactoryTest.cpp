@@ -546,16 +546,8 @@ TEST_F(ResultRowStatements, EveryFilterTheMenusBuildIsWrittenBoundAndRun)
          QStringLiteral(":BeginTime=00:00:00 :EndTime=11:59:59"), all + QStringLiteral("time(res_date)<'12:00:00'")},
         {"date and time", PROFILE_COL_RESULT_DATE_TIME,
          FilterDateAndTime::makeFilter(QVariantList{QDateTime(date, QTime(0, 0)), QDateTime(date, QTime(23, 59, 59))}),
-         QStringLiteral(" AND res_date>=:DateTimeFrom AND res_date<:DateTimeBefore AND (res_date>=:DateTimeNear AND "
-                        "res_date<:DateTimeAfter OR res_date NOT GLOB '???\?-?\?-??T??:??:??.???Z') AND "
-                        "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime"),
-         QStringLiteral(":BeginDateTime=%1T00:00:00 :DateTimeAfter=%4T00:00:00 :DateTimeBefore=%2 :DateTimeFrom=%3 "
-                        ":DateTimeNear=%5 :EndDateTime=%1T23:59:59")
-             .arg(day, date.addDays(2).toString(Qt::ISODate),
-                  date.addDays(date.addDays(-1).day() >= 4 ? -1 : -5).toString(Qt::ISODate),
-                  date.addDays(1).toString(Qt::ISODate),
-                  date.day() <= 4 ? date.addDays(date.addDays(-1).day() >= 4 ? -1 : -5).toString(Qt::ISODate)
-                                  : date.addDays(-1).toString(Qt::ISODate) + QStringLiteral("T23:00:00")),
+         QStringLiteral(" AND replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime"),
+         QStringLiteral(":BeginDateTime=%1T00:00:00 :EndDateTime=%1T23:59:59").arg(day),
          all + QStringLiteral("date(res_date)='%1'").arg(day)},
         {"result types", PROFILE_COL_RESULT_TYPE, FilterResultType::createFilter(8 | 4),
          QStringLiteral(" AND (res_type=:filterValue1 OR res_type=:filterValue2)"),

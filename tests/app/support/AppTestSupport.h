@@ -219,8 +219,8 @@ inline void olderResultsFile(const QString& path, int version)
         for (const char* index :
              {"IDX_CURVES_GUID", "IDX_RESULT_CTRL_DATE", "IDX_RESULT_CTRL_DATE_ORDER", "IDX_RESULT_DATE_ORDER",
               "IDX_RESULT_ID", "IDX_RESULT_UNIT_DATE_ORDER", "IDX_TOOLS_RESULT", "IDX_TOOLS_SPINDLE", "IDX_RESULT_NUM",
-              "IDX_RESULT_DATE_TIME", "IDX_RESULT_TIME", "IDX_RESULT_VIEW_COUNT", "IDX_RESULT_CTRL_NUM",
-              "IDX_RESULT_UNIT_NUM", "IDX_RESULT_UNIT_PSET", "IDX_TOOLS_SPINDLE_NUM"})
+              "IDX_RESULT_DATE_TIME", "IDX_RESULT_DATE_TIME_UTC", "IDX_RESULT_TIME", "IDX_RESULT_VIEW_COUNT",
+              "IDX_RESULT_CTRL_NUM", "IDX_RESULT_UNIT_NUM", "IDX_RESULT_UNIT_PSET", "IDX_TOOLS_SPINDLE_NUM"})
             sql << QStringLiteral("DROP INDEX %1").arg(QLatin1String(index));
     if (version <= 1007)
         sql << QStringLiteral("ALTER TABLE Result_table DROP COLUMN res_GUIDCreatedByAnalyzer");

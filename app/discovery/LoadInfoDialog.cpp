@@ -50,6 +50,12 @@ void LoadInfoDialog::deleteInstance()
     s_instance = nullptr;
 }
 
+void LoadInfoDialog::hideInstance()
+{
+    if (s_instance)
+        s_instance->hide();
+}
+
 LoadInfoDialog::LoadInfoDialog()
     : QDialog(nullptr), m_pModel(nullptr), m_pForm(new LoadInfoDialogForm), m_pRunState(new QLabel(this))
 {

@@ -34,6 +34,8 @@ class LoadInfoDialog : public QDialog {
 public:
     static LoadInfoDialog* getInstance();
     static void deleteInstance();
+    // Hides the instance, if there is one (it stays until deleteInstance()).
+    static void hideInstance();
     ~LoadInfoDialog() override;
 
     // Copies of every record, in row order.

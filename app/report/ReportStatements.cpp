@@ -4,10 +4,10 @@
 
 namespace {
 
-// A spindle's or a tool's results of the unit, each once without DISTINCT (the controller is one row by its key):
-// they are walked on an index of the unit in the order of their numbers, and each is tested for a tool row of the
-// selection (kReportToolRowOfResult). Probing every result's tool rows by its GUID, as the join does, reads one
-// random page of IDX_TOOLS_RESULT per result.
+// The results of a statement, each once without DISTINCT (the controller is one row by its key). A spindle's or a
+// tool's results of the unit are walked on an index of the unit in the order of their numbers, and each is tested
+// for a tool row of the selection (kReportToolRowOfResult). Probing every result's tool rows by its GUID, as the
+// join does, reads one random page of IDX_TOOLS_RESULT per result.
 const char* const kReportUnitResultsFrom
     = " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier";
 
@@ -23,6 +23,14 @@ const char* const kReportToolRowOfResult
       "+tools_resGUIDSecondPart=res_GUIDSecondPart) OR EXISTS (SELECT 1 FROM Tools_table WHERE "
       "tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
       "tools_resNum=res_resNum AND %1))";
+
+// Whether the result has a tool row (%1: the mark of the profile's filters on tool rows): the results of a place,
+// a controller, a unit or a PSet, each once without DISTINCT. Joined over their tool rows, with DISTINCT, the rows
+// came in the order of Result_table's row ids, which made the DISTINCT free: the planner read every result rather
+// than those of a window of dates through its index.
+const char* const kReportAnyToolRowOfResult
+    = " AND EXISTS (SELECT 1 FROM Tools_table WHERE tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum %1)";
 
 // Where the profile's filters on the tool rows go in a spindle's or a tool's statement (a comment: the statement
 // runs as it is without them).
@@ -144,18 +152,24 @@ bool reportOfOneSpindle(int kind)
 }
 
 // The results of the kind, each once, with the select list (e.g. "Result_table.rowid AS ResultRow"), of the status
-// :status when withStatus. Joined over their tool rows, a result with several tool rows of the selection is one row
-// by DISTINCT; a spindle's or a tool's are its unit's results that have such a tool row.
+// :status when withStatus: those of the kind's condition that have a tool row (a result with several is one row), a
+// spindle's or a tool's those of its unit that have a tool row of it.
 QString reportResultsText(int kind, const QString& selectList, bool withStatus)
 {
     const QString status = withStatus ? QStringLiteral(" AND res_status=:status") : QString();
-    if (!reportOfOneSpindle(kind))
-        return QStringLiteral("SELECT DISTINCT ") + selectList
-               + QStringLiteral(
-                   " FROM Result_table JOIN Controllers_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier "
-                   "JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
-                   "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum WHERE ")
-               + reportCondition(kind, false) + status;
+    if (!reportOfOneSpindle(kind)) {
+        // A place's results are those of its controllers, named by their keys: the planner can then walk the
+        // controllers' indexes (their dates, say) one controller after the other, which it did not do from the
+        // join's condition on the controllers' names. The join stays for the profile's filters on the controller.
+        QString condition = reportCondition(kind, false);
+        if (kind >= 1 && kind <= 3)
+            condition = QStringLiteral(
+                            "res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ")
+                        + condition + QLatin1Char(')');
+        return QStringLiteral("SELECT ") + selectList + QLatin1String(kReportUnitResultsFrom)
+               + QStringLiteral(" WHERE ") + condition + status
+               + QString::fromLatin1(kReportAnyToolRowOfResult).arg(QLatin1String(kReportToolRowFiltersMark));
+    }
     QString toolRow = QStringLiteral("tools_spindleID=:sID");
     if (kind == 8)
         toolRow += QStringLiteral(" AND tools_spindleSerial=:toolSerial");

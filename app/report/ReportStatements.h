@@ -4,9 +4,10 @@
 // rows it has; the stop-source statement gives one row per tool row, with the row of its result, so that a result
 // can weigh one in the stop-source shares whatever its tool rows.
 // The filters of the profile are appended to a statement by QueryFilterFactory (the statements end in their
-// WHERE clause); countOf wraps the filtered statement into the count of its rows. The results of a spindle or a
-// tool are its unit's results that have a tool row of it, tested in EXISTS: the profile's filters on the tool rows
-// (the columns "tools_...") belong inside them, where the statement holds toolRowFiltersMark().
+// WHERE clause); countOf wraps the filtered statement into the count of its rows. The results of the statuses and
+// result statements are those of the selection that have a tool row (of the spindle or tool, for one), tested in
+// EXISTS: the profile's filters on the tool rows (the columns "tools_...") belong inside them, where the statement
+// holds toolRowFiltersMark().
 // Kinds (sSelectionItem): 1 factory, 2 assembly line, 3 working area, 4 controller, 5, 7 and 9 tightening
 // unit, 6 spindle, 8 tool, 10 PSet number, 11 PSet GUID; values by index as the controllers tree fills them.
 // Thread-safe: functions without state.

@@ -192,7 +192,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         settings->changeState(saveState(0));
     }
     // The transfer dialogs go with the main window, so that closing it ends the program even during a transfer.
-    LoadInfoDialog::deleteInstance();
+    // Hidden, not deleted: a running import's storage thread still writes into the summary until the application
+    // has stopped it, and the summary is deleted only after that.
+    LoadInfoDialog::hideInstance();
     LoaderWindow::getInstance()->hide();
     QMainWindow::closeEvent(event);
 }

@@ -256,10 +256,11 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
     }
 }
 
-// A spindle's and a tool's results, statuses, NOK results and stop sources give row for row what the join over
-// their tool rows gives, the profile's filters on the results and on the tool rows with them, on a file whose tool rows are not all
-// as the storage writes them: tool rows of the spindle stored under another unit or controller than their
-// result's, a second tool row of the spindle for a result, and the spindle's serial changed midway.
+// A spindle's and a tool's results, statuses, NOK results and stop sources, and those of the places and PSets, give
+// row for row what the join over their tool rows gives, the profile's filters on the results and on the tool rows
+// with them, on a file whose tool rows are not all as the storage writes them: tool rows of the spindle stored under
+// another unit or controller than their result's, a second tool row of the spindle for a result, the spindle's
+// serial changed midway, and results without a tool row.
 TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolRows)
 {
     QTemporaryDir folder;
@@ -280,7 +281,11 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
          // The serial of spindle 1 of unit 1 changed midway.
          QStringLiteral("UPDATE Tools_table SET tools_spindleSerial='CHANGED' WHERE tools_cUniqueIdentifier=1 AND "
                         "tools_tuID=1 AND tools_spindleID=1 AND tools_resNum>(SELECT AVG(tools_resNum) FROM "
-                        "Tools_table WHERE tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1)")});
+                        "Tools_table WHERE tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1)"),
+         // Results of controller 2 without a tool row.
+         QStringLiteral("DELETE FROM Tools_table WHERE tools_cUniqueIdentifier=2 AND tools_tuID=2 AND "
+                        "tools_resNum IN (SELECT res_resNum FROM Result_table WHERE res_cUniqueIdentifier=2 AND "
+                        "res_tuID=2 ORDER BY res_resNum LIMIT 4)")});
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign_tool_rows"));
     db.setDatabaseName(made.path);
@@ -292,7 +297,7 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
             int kind;
             QVariantList values;
         };
-        const QList<Case> cases = {
+        QList<Case> cases = {
             {"spindle 1 of unit 1", 6, {head, head, head, 1, 1, 1}},
             {"spindle 1 of unit 2", 6, {head, head, head, 1, 2, 1}},
             {"tool of unit 1, first serial", 8, {head, head, head, 1, 1, 1, made.serial}},
@@ -300,6 +305,30 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
             {"tool of unit 1, serial of unit 2's rows", 8, {head, head, head, 1, 1, 1, QStringLiteral("FOREIGN")}},
             {"tool of controller 2", 8, {head, head, head, 2, 2, 1, made.serial}},
         };
+        // The places and PSets of controller 1, and controller 2 (whose results have tool rows of controller 1's
+        // spindle, and some none).
+        QSqlQuery place(db);
+        ASSERT_TRUE(place.exec(QStringLiteral(
+                        "SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, res_psetNum, "
+                        "res_psetGUIDFirstPart, res_psetGUIDSecondPart FROM Result_table JOIN Controllers_table ON "
+                        "ctrl_uniqueIdentifier=res_cUniqueIdentifier WHERE res_cUniqueIdentifier=1 AND res_tuID=1 AND "
+                        "res_psetGUIDFirstPart IS NOT NULL LIMIT 1"))
+                    && place.next());
+        QVariantList of1;
+        for (int column = 0; column < 3; ++column)
+            of1 << place.value(column);
+        of1 << 1 << 1 << place.value(3) << place.value(4) << place.value(5);
+        QVariantList of2 = of1;
+        of2[3] = 2;
+        cases.append({{"factory", 1, of1},
+                      {"assembly line", 2, of1},
+                      {"working area", 3, of1},
+                      {"controller 1", 4, of1},
+                      {"controller 2", 4, of2},
+                      {"unit 1", 5, of1},
+                      {"unit 2 of controller 2", 9, {head, head, head, 2, 2}},
+                      {"PSet number", 10, of1},
+                      {"PSet", 11, of1}});
         Filter foreignSerial;
         foreignSerial.values.insert(QStringLiteral("Value"), QStringLiteral("FOREIGN"));
         Filter nok;

@@ -680,6 +680,28 @@ TEST_F(StatementPlans, ReportStatements)
     judge(reportStatements(m_selection, m_db));
 }
 
+// The statuses and NOK results of every kind under a window of dates (alone or with another filter) read no whole
+// Result_table: joined over the tool rows, the rows of a place came in the order of the row ids, which made their
+// DISTINCT free, and the planner read every result rather than the window's through a date index (at a million
+// results a factory's pie of a day took seven times as long).
+TEST_F(StatementPlans, ReportUnderADateWindowReadsNoWholeResultTable)
+{
+    int judged = 0;
+    for (const Planned& statement : reportStatements(m_selection, m_db)) {
+        const QString profile = statement.name.section(QStringLiteral(", "), 1).section(QStringLiteral(": "), 0, 0);
+        if (!profile.contains(QLatin1String("date"))
+            || !(statement.name.endsWith(QLatin1String(": pie"))
+                 || statement.name.endsWith(QLatin1String(": monitoring"))))
+            continue;
+        const QList<PlanRow> plan = planOf(m_db, statement);
+        for (const PlanRow& row : plan)
+            EXPECT_FALSE(row.detail.startsWith(QLatin1String("SCAN Result_table")))
+                << statement.name.toStdString() << "\n  " << planText(plan).toStdString();
+        ++judged;
+    }
+    EXPECT_EQ(judged, 11 * 11 * 2);
+}
+
 // A spindle's and a tool's requests, each with its name: without a filter, under a date and a time of day, each
 // with and without a filter of the tool rows' serial.
 QList<QPair<QString, ReportRequest>> spindleAndToolRequests(const Selection& selection)

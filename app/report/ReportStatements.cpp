@@ -48,14 +48,27 @@ const char* const kReportCountedStatus
 // (the result column: counting the rows goes without it).
 const char* const kReportStopSourcesSelect = "SELECT tools_stopReason AS ResNumber";
 const char* const kReportStopSourcesResult = ", Result_table.rowid AS ResultRow";
-// The join word before Result_table (%1): JOIN, or for a spindle or a tool CROSS JOIN, which keeps its tool rows
-// first (IDX_TOOLS_SPINDLE) and finds each result then by its key. Left to choose, the planner takes the results of
-// a date filter first and walks all of the spindle's tool rows for each of them (it rates four equal columns of
-// IDX_TOOLS_SPINDLE above the three of IDX_TOOLS_RESULT).
 const char* const kReportStopSourcesFrom
     = " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
-      "%1 Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
+      "JOIN Result_table ON ctrl_uniqueIdentifier=res_cUniqueIdentifier AND res_GUIDFirstPart=tools_resGUIDFirstPart "
       "AND res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
+// A spindle's or a tool's: its tool rows first (CROSS JOIN: left to choose, the planner takes the results of a date
+// filter first and walks all of the spindle's tool rows for each of them, as it rates four equal columns of
+// IDX_TOOLS_SPINDLE above the three of IDX_TOOLS_RESULT), and each one's result by its row, looked for first among
+// the results of the tool row's own controller and unit with its number (IDX_RESULT_UNIT_NUM: in the order of the
+// walk, one page after the other; the unary "+" keeps the key's index out of it) and only then by its key (a tool
+// row stored under another unit than its result's). The key is the result's primary key: both find the same row,
+// and the join's own conditions still hold on it. Found by the key alone, the results of a tool at ten million
+// results were random pages of the key's index, one per tool row.
+const char* const kReportStopSourcesFromTools
+    = " FROM Controllers_table JOIN Tools_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier "
+      "CROSS JOIN Result_table ON Result_table.rowid=COALESCE((SELECT rowid FROM Result_table WHERE "
+      "res_cUniqueIdentifier=tools_cUniqueIdentifier AND res_tuID=tools_tuID AND res_resNum=tools_resNum AND "
+      "+res_GUIDFirstPart=tools_resGUIDFirstPart AND +res_GUIDSecondPart=tools_resGUIDSecondPart), (SELECT rowid "
+      "FROM Result_table WHERE res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart "
+      "AND res_resNum=tools_resNum)) AND ctrl_uniqueIdentifier=res_cUniqueIdentifier AND "
+      "res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
+      "res_resNum=tools_resNum";
 
 // The tool rows of the selection without their results: counted for the progress of the stop sources.
 const char* const kReportStopSourceEstimate
@@ -259,8 +272,7 @@ ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, cons
         return {};
     statement.text = QLatin1String(kReportStopSourcesSelect)
                      + (toolRows ? QLatin1String(kReportStopSourcesResult) : QLatin1String())
-                     + QString::fromLatin1(kReportStopSourcesFrom)
-                           .arg(kind == 6 || kind == 8 ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN"))
+                     + QLatin1String(reportOfOneSpindle(kind) ? kReportStopSourcesFromTools : kReportStopSourcesFrom)
                      + toolCondition(kind);
     return statement;
 }

@@ -256,11 +256,11 @@ TEST(ReportStatementsTest, OnePassGivesTheFiguresOfTheFormerStatements)
     }
 }
 
-// A spindle's and a tool's results, statuses and NOK results, and those of the places and PSets, give row for row
-// what the join over their tool rows gives, the profile's filters on the results and on the tool rows with them, on
-// a file whose tool rows are not all as the storage writes them: tool rows of the spindle stored under another unit
-// or controller than their result's, a second tool row of the spindle for a result, the spindle's serial changed
-// midway, and results without a tool row.
+// A spindle's and a tool's results, statuses, NOK results and stop sources, and those of the places and PSets, give
+// row for row what the join over their tool rows gives, the profile's filters on the results and on the tool rows
+// with them, on a file whose tool rows are not all as the storage writes them: tool rows of the spindle stored under
+// another unit or controller than their result's, a second tool row of the spindle for a result, the spindle's
+// serial changed midway, and results without a tool row.
 TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolRows)
 {
     QTemporaryDir folder;
@@ -347,6 +347,7 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
             "ON tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
             "tools_resNum=res_resNum");
         int found = 0;
+        int stopsFound = 0;
         for (const Case& c : cases) {
             for (const auto& profile : profiles) {
                 SCOPED_TRACE(std::string(c.name) + ", " + profile.first);
@@ -371,9 +372,22 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
                 EXPECT_EQ(statusesNow, preparedRows(db, statuses, request));
                 EXPECT_EQ(nokNow, preparedRows(db, nokRows, request));
                 EXPECT_EQ(okNow, preparedRows(db, okResults, request));
+                // The stop sources' tool rows with their results, as the join on the result's key found them.
+                ReportStatements::Statement stops = ReportStatements::stopSources(c.kind, c.values);
+                const QStringList stopsNow = preparedRows(db, stops, request);
+                stopsFound += stopsNow.size();
+                stops.text = QStringLiteral("SELECT tools_stopReason AS ResNumber, Result_table.rowid AS ResultRow "
+                                            "FROM Controllers_table JOIN Tools_table ON "
+                                            "ctrl_uniqueIdentifier=tools_cUniqueIdentifier CROSS JOIN Result_table ON "
+                                            "ctrl_uniqueIdentifier=res_cUniqueIdentifier AND "
+                                            "res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+                                            "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum")
+                             + ReportStatements::toolCondition(c.kind);
+                EXPECT_EQ(stopsNow, preparedRows(db, stops, request));
             }
         }
         EXPECT_GT(found, 0);
+        EXPECT_GT(stopsFound, 0);
     }
     db.close();
     QSqlDatabase::removeDatabase(QStringLiteral("foreign_tool_rows"));

@@ -398,14 +398,17 @@ bool givesOneRow(const QString& detail)
 // Whether a search finds the rows of one result: by the GUID halves of its primary key or of IDX_TOOLS_RESULT, or
 // by its row id; or the tool rows of one result number of a spindle, by the controller, unit, spindle and number
 // (IDX_TOOLS_SPINDLE_NUM down to its number: a spindle's or a tool's report looks there first for the tool rows of
-// each of its unit's results).
+// each of its unit's results), or the results of one number of a unit (IDX_RESULT_UNIT_NUM down to its number: a
+// spindle's or a tool's stop sources look there first for the result of each of its tool rows).
 bool findsOneResult(const QString& detail)
 {
     return detail.contains(QLatin1String("(rowid=?)")) || detail.contains(QLatin1String("(res_GUIDFirstPart=?"))
            || detail.contains(QLatin1String("(tools_resGUIDFirstPart=?"))
            || detail.contains(
                QLatin1String("INDEX IDX_TOOLS_SPINDLE_NUM (tools_cUniqueIdentifier=? AND tools_tuID=? AND "
-                             "tools_spindleID=? AND tools_resNum=?"));
+                             "tools_spindleID=? AND tools_resNum=?"))
+           || detail.contains(
+               QLatin1String("INDEX IDX_RESULT_UNIT_NUM (res_cUniqueIdentifier=? AND res_tuID=? AND res_resNum=?)"));
 }
 
 // Whether the loop searches Result_table through the index of its time of day for a window of times.
@@ -699,18 +702,16 @@ TEST_F(StatementPlans, ReportUnderADateWindowReadsNoWholeResultTable)
     EXPECT_EQ(judged, 11 * 11 * 2);
 }
 
-// A spindle's and a tool's statuses and NOK results, without a filter, under a date, a time of day and a filter of
-// the tool rows' serial, walk their unit's results and look for each one's tool rows first among those of the
-// result's own unit and number (IDX_TOOLS_SPINDLE_NUM), and by the result's identity only after them: probing every
-// result's tool rows by its GUID reads a random page of IDX_TOOLS_RESULT per result.
-TEST_F(StatementPlans, SpindleAndToolReportsLookAtTheirOwnUnitsToolRowsFirst)
+// A spindle's and a tool's requests, each with its name: without a filter, under a date and a time of day, each
+// with and without a filter of the tool rows' serial.
+QList<QPair<QString, ReportRequest>> spindleAndToolRequests(const Selection& selection)
 {
     Filter serial;
-    serial.values.insert(QStringLiteral("Value"), m_selection.values(false).value(6));
+    serial.values.insert(QStringLiteral("Value"), selection.values(false).value(6));
     const QList<QPair<QString, QMap<QString, Filter>>> filters = {
         {QStringLiteral("none"), {}}, {QStringLiteral("serial"), {{QStringLiteral("tools_spindleSerial"), serial}}}};
-    int judged = 0;
-    for (const auto& profile : profiles(m_selection)) {
+    QList<QPair<QString, ReportRequest>> requests;
+    for (const auto& profile : profiles(selection)) {
         if (profile.first != QLatin1String("none") && profile.first != QLatin1String("date")
             && profile.first != QLatin1String("time of day"))
             continue;
@@ -718,46 +719,96 @@ TEST_F(StatementPlans, SpindleAndToolReportsLookAtTheirOwnUnitsToolRowsFirst)
             for (const int kind : {6, 8}) {
                 ReportRequest request;
                 request.selectionKind = kind;
-                request.selectionValues = m_selection.values(false);
+                request.selectionValues = selection.values(false);
                 request.filters = ReportFilters::fromProfile(profile.second);
                 request.filters.insert(toolFilter.second);
-                for (const bool nok : {false, true}) {
-                    QSqlQuery query(m_db);
-                    ASSERT_TRUE(ReportBuilder::prepareFiltered(
-                        query,
-                        nok ? ReportStatements::resultRows(kind, request.selectionValues, -1)
-                            : ReportStatements::statuses(kind, request.selectionValues),
-                        request));
-                    const Planned planned = preparedOf(
-                        QStringLiteral("kind %1, %2 + %3, %4")
-                            .arg(QString::number(kind), profile.first, toolFilter.first,
-                                 nok ? QStringLiteral("monitoring") : QStringLiteral("pie")),
-                        query);
-                    const QList<PlanRow> plan = planOf(m_db, planned);
-                    QStringList walks;
-                    for (const PlanRow& row : plan)
-                        if (isLoop(row.detail) && walksResults(row.detail))
-                            walks << row.detail.section(QLatin1Char(' '), 0, 4);
-                    const QString text = planText(plan);
-                    SCOPED_TRACE((planned.name + QStringLiteral("\n  ") + text + QLatin1Char('\n') + planned.text)
-                                     .toStdString());
-                    ASSERT_EQ(walks.size(), 3);
-                    EXPECT_TRUE(walks[0].startsWith(QLatin1String("SEARCH Result_table USING INDEX")));
-                    EXPECT_TRUE(plan.size() > 0
-                                && text.contains(QRegularExpression(
-                                    QStringLiteral("Result_table USING (?:COVERING )?INDEX \\w+ "
-                                                   "\\(res_cUniqueIdentifier=\\? AND res_tuID=\\?"))));
-                    EXPECT_EQ(walks[1], QStringLiteral("SEARCH Tools_table USING INDEX IDX_TOOLS_SPINDLE_NUM"));
-                    EXPECT_EQ(walks[2], QStringLiteral("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT"));
-                    EXPECT_TRUE(planFaults(planned, plan).isEmpty());
-                    EXPECT_EQ(planned.text.count(QStringLiteral("tools_spindleSerial=")),
-                              (kind == 8 ? 2 : 0) + (toolFilter.second.isEmpty() ? 0 : 2));
-                    ++judged;
-                }
+                requests.append(
+                    {QStringLiteral("kind %1, %2 + %3").arg(QString::number(kind), profile.first, toolFilter.first),
+                     request});
             }
         }
     }
+    return requests;
+}
+
+// The loops of the plan over the results and their tool rows, each by its first five words.
+QStringList resultWalks(const QList<PlanRow>& plan)
+{
+    QStringList walks;
+    for (const PlanRow& row : plan)
+        if (isLoop(row.detail) && walksResults(row.detail))
+            walks << row.detail.section(QLatin1Char(' '), 0, 4);
+    return walks;
+}
+
+// A spindle's and a tool's statuses and NOK results, without a filter, under a date, a time of day and a filter of
+// the tool rows' serial, walk their unit's results and look for each one's tool rows first among those of the
+// result's own unit and number (IDX_TOOLS_SPINDLE_NUM), and by the result's identity only after them: probing every
+// result's tool rows by its GUID reads a random page of IDX_TOOLS_RESULT per result.
+TEST_F(StatementPlans, SpindleAndToolReportsLookAtTheirOwnUnitsToolRowsFirst)
+{
+    int judged = 0;
+    for (const auto& named : spindleAndToolRequests(m_selection)) {
+        const ReportRequest& request = named.second;
+        const int kind = request.selectionKind;
+        for (const bool nok : {false, true}) {
+            QSqlQuery query(m_db);
+            ASSERT_TRUE(
+                ReportBuilder::prepareFiltered(query,
+                                               nok ? ReportStatements::resultRows(kind, request.selectionValues, -1)
+                                                   : ReportStatements::statuses(kind, request.selectionValues),
+                                               request));
+            const Planned planned = preparedOf(
+                named.first + (nok ? QStringLiteral(", monitoring") : QStringLiteral(", pie")), query);
+            const QList<PlanRow> plan = planOf(m_db, planned);
+            const QStringList walks = resultWalks(plan);
+            const QString text = planText(plan);
+            SCOPED_TRACE(
+                (planned.name + QStringLiteral("\n  ") + text + QLatin1Char('\n') + planned.text).toStdString());
+            ASSERT_EQ(walks.size(), 3);
+            EXPECT_TRUE(walks[0].startsWith(QLatin1String("SEARCH Result_table USING INDEX")));
+            EXPECT_TRUE(
+                plan.size() > 0
+                && text.contains(QRegularExpression(QStringLiteral(
+                    "Result_table USING (?:COVERING )?INDEX \\w+ \\(res_cUniqueIdentifier=\\? AND res_tuID=\\?"))));
+            EXPECT_EQ(walks[1], QStringLiteral("SEARCH Tools_table USING INDEX IDX_TOOLS_SPINDLE_NUM"));
+            EXPECT_EQ(walks[2], QStringLiteral("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT"));
+            EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+            EXPECT_EQ(planned.text.count(QStringLiteral("tools_spindleSerial=")),
+                      (kind == 8 ? 2 : 0) + (request.filters.contains(QStringLiteral("tools_spindleSerial")) ? 2 : 0));
+            ++judged;
+        }
+    }
     EXPECT_EQ(judged, 24);
+}
+
+// A spindle's and a tool's stop sources, under the same filters, walk the spindle's tool rows and look for each
+// one's result first among the results of its own unit and number (IDX_RESULT_UNIT_NUM) and by its key only after
+// them: finding every tool row's result by its key reads a random page of the key's index per tool row.
+TEST_F(StatementPlans, SpindleAndToolStopSourcesLookAtTheirOwnUnitsResultsFirst)
+{
+    int judged = 0;
+    for (const auto& named : spindleAndToolRequests(m_selection)) {
+        const ReportRequest& request = named.second;
+        QSqlQuery query(m_db);
+        ASSERT_TRUE(ReportBuilder::prepareFiltered(
+            query, ReportStatements::stopSources(request.selectionKind, request.selectionValues), request));
+        const Planned planned = preparedOf(named.first + QStringLiteral(", stop sources"), query);
+        const QList<PlanRow> plan = planOf(m_db, planned);
+        const QStringList walks = resultWalks(plan);
+        const QString text = planText(plan);
+        SCOPED_TRACE((planned.name + QStringLiteral("\n  ") + text + QLatin1Char('\n') + planned.text).toStdString());
+        ASSERT_EQ(walks.size(), 4);
+        EXPECT_TRUE(walks[0].startsWith(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_SPINDLE")));
+        EXPECT_EQ(walks[1], QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY"));
+        EXPECT_TRUE(text.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_UNIT_NUM "
+                                                "(res_cUniqueIdentifier=? AND res_tuID=? AND res_resNum=?)")));
+        EXPECT_TRUE(text.contains(QLatin1String("SEARCH Result_table USING COVERING INDEX "
+                                                "sqlite_autoindex_Result_table_1 (res_GUIDFirstPart=?")));
+        EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+        ++judged;
+    }
+    EXPECT_EQ(judged, 12);
 }
 
 TEST_F(StatementPlans, StatisticsStatements)

@@ -52,6 +52,8 @@ bool ControllerExportDataBase::isValid()
     m_sConnectionName = name;
     m_dataBase = QSqlDatabase::addDatabase(driverName(), m_sConnectionName);
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
+    // A read-only connection cannot roll back a journal that a killed writer left: that comes first.
+    recoverJournal(m_sDataBaseFileName);
     m_dataBase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!m_dataBase.isValid() || !m_dataBase.open() || !limitValueLength()) {
         m_errorCode = 2;

@@ -5,6 +5,8 @@
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -13,6 +15,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstring>
 
 #include <sqlite3.h>
 
@@ -40,7 +43,102 @@ const JournalModeText kJournalModes[] = {
     {SQLITE_JOURNAL_MODE_WAL, "WAL"},         {SQLITE_JOURNAL_MODE_OFF, "OFF"},
 };
 
+// The name of the super-journal that a rollback journal ends with, as SQLite writes it there (its length, the sum
+// of its bytes and the journal's magic number follow it); empty when the journal names none.
+QByteArray superJournalNamedBy(const QString& journal)
+{
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return QByteArray();
+    static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const qint64 size = file.size();
+    if (!file.seek(size - 16))
+        return QByteArray();
+    const QByteArray tail = file.read(16);
+    if (tail.size() != 16 || memcmp(tail.constData() + 8, kMagic, sizeof kMagic) != 0)
+        return QByteArray();
+    const auto bigEndian = [&tail](int at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | static_cast<unsigned char>(tail.at(at + i));
+        return value;
+    };
+    const uint32_t length = bigEndian(0);
+    uint32_t sum = bigEndian(4);
+    if (length == 0 || length > 65536 || length > static_cast<uint64_t>(size) - 16 || !file.seek(size - 16 - length))
+        return QByteArray();
+    const QByteArray name = file.read(length);
+    if (name.size() != static_cast<int>(length))
+        return QByteArray();
+    for (char c : name)
+        sum -= static_cast<uint32_t>(static_cast<unsigned char>(c));
+    return sum == 0 ? name : QByteArray();
+}
+
+// Whether a journal that the super-journal lists still names it: its transaction then awaits its rollback.
+bool superJournalInUse(const QString& superJournal)
+{
+    QFile file(superJournal);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QString canonical = QFileInfo(superJournal).canonicalFilePath();
+    for (const QByteArray& child : file.readAll().split('\0')) {
+        if (child.isEmpty())
+            continue;
+        const QString journal = QFile::decodeName(child);
+        if (!QFileInfo::exists(journal))
+            continue;
+        const QByteArray named = superJournalNamedBy(journal);
+        if (!named.isEmpty() && QFileInfo(QFile::decodeName(named)).canonicalFilePath() == canonical)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool GenericDataBase::recoverJournal(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString journal = fileName + QStringLiteral("-journal");
+    // SQLite names the super-journal of a transaction over attached files after its main file.
+    const QDir folder = info.absoluteDir();
+    const QString superPattern = info.fileName() + QStringLiteral("-mj*");
+    const auto superJournals = [&folder, &superPattern]() {
+        return folder.entryList({superPattern}, QDir::Files | QDir::Hidden);
+    };
+    const bool hadJournal = QFileInfo::exists(journal);
+    if (!hadJournal && superJournals().isEmpty())
+        return true;
+    sqlite3* handle = nullptr;
+    // No lock is waited for (SQLite's default without a busy handler).
+    bool read = sqlite3_open_v2(fileName.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (read) {
+        // The first read of the file takes its shared lock, and SQLite rolls a hot journal back before it reads.
+        read = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!read)
+            APP_WARNING(kGenericDataBaseUnit, fileName + QStringLiteral(" journal not rolled back: ")
+                                                  + QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
+    // A super-journal that no journal names is left by a commit over attached files that died before its first
+    // journal named it, or after the last one was rolled back: nothing reads it any more. Its transaction wrote
+    // the main file, so while this connection holds the main file's write lock, none of its transactions runs.
+    const QStringList supers = read ? superJournals() : QStringList();
+    if (!supers.isEmpty() && sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        for (const QString& name : supers) {
+            const QString superJournal = folder.filePath(name);
+            if (!superJournalInUse(superJournal) && QFile::remove(superJournal))
+                APP_WARNING(kGenericDataBaseUnit,
+                            QStringLiteral("Super-journal named by no journal removed ") + superJournal);
+        }
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(handle);
+    const bool recovered = !QFileInfo::exists(journal);
+    if (hadJournal && recovered)
+        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("Journal of ") + fileName + QStringLiteral(" recovered"));
+    return recovered;
+}
 
 GenericDataBase::GenericDataBase(const QString& fileName, const QString& driverName)
     : QObject(nullptr),
@@ -198,6 +296,9 @@ bool GenericDataBase::connection()
         emit onError(2, QString::fromLatin1(kCannotLoad));
         return false;
     }
+    // What a writer that died left in the journal is rolled back first: a read-only connection cannot.
+    if (m_bReadOnly)
+        recoverJournal(m_sDataBaseFileName);
     m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
                                              : connectOptions());
     if (!m_dataBase.open()) {

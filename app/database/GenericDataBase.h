@@ -98,6 +98,14 @@ public:
     // The busy time-out of the connections opened from now on, in milliseconds (tests shorten it).
     static void setBusyTimeoutMs(int milliseconds);
     static int busyTimeoutMs();
+    // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
+    // SQLite does it: when a journal lies there, the file is opened read-write on a connection of its own and its
+    // schema is read, nothing else (a journal whose super-journal is gone is deleted unplayed, its transaction
+    // having been committed). Then every super-journal of the file that no journal names any more is removed.
+    // No lock is waited for: a file that another connection holds is left to the read that follows. True when no
+    // journal is left beside the file. A read-only connection cannot roll a journal back and refuses the file
+    // while one is there, so connection() calls this before it opens a file read-only.
+    static bool recoverJournal(const QString& fileName);
     // Whether the SQLite connection is inside a transaction (SQLite keeps one open when its COMMIT is refused
     // for a busy database); false for a connection of another driver.
     static bool isInTransaction(const QSqlDatabase& database);

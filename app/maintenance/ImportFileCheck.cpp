@@ -1,5 +1,6 @@
 #include "maintenance/ImportFileCheck.h"
 
+#include "database/GenericDataBase.h"
 #include "database/SqlQueryHelpers.h"
 
 #include <QFile>
@@ -66,6 +67,8 @@ public:
         m_name = QStringLiteral("ImportFileCheck-") + QString::number(counter.fetch_add(1));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
+        // Read-only, once a journal that a killed writer left is rolled back (a read-only connection cannot).
+        GenericDataBase::recoverJournal(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     }
     ~ImportCheckConnection()

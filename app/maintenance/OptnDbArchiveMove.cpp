@@ -107,8 +107,9 @@ QString OptnDbArchiveMove::unfinishedName(const QString& fileName)
     return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + kUnfinishedSuffix;
 }
 
-void OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
 {
+    FinishedArchives finished;
     const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + kUnfinishedSuffix},
                                                      QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
@@ -143,12 +144,16 @@ void OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
         } else if (results == 0) {
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive removed ") + file);
             removeUnfinished(file);
+            finished.removed << archive;
         } else if (!QFileInfo::exists(archive) && QFile::rename(file, archive)) {
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive completed under its name ") + archive);
+            finished.completed << archive;
         } else {
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + file);
+            finished.notRenamed << file;
         }
     }
+    return finished;
 }
 
 void OptnDbArchiveMove::removeUnfinished(const QString& file)

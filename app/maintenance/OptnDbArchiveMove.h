@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -49,9 +50,17 @@ public:
     static const QString& archiveSchema();
     // The name under which a new archive file at fileName is written until its move is committed.
     static QString unfinishedName(const QString& fileName);
+    // What finishUnfinishedArchives did, file by file: the archives given their names, the unfinished files
+    // removed, and the unfinished files holding results that could not be given their names.
+    struct FinishedArchives {
+        QStringList completed;
+        QStringList removed;
+        QStringList notRenamed;
+        bool isEmpty() const { return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty(); }
+    };
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
     // rolled back) is removed, one holding results (its move committed) gets its archive name.
-    static void finishUnfinishedArchives(const QString& folder);
+    static FinishedArchives finishUnfinishedArchives(const QString& folder);
 
 signals:
     void sg_nbDataCountChange(TypeImportExportTable table, int count);

@@ -1,6 +1,7 @@
 #include "shell/ApplicationPrompts.h"
 
 #include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "settings/Settings.h"
 #include "widgets/UserAsker.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
@@ -119,6 +120,33 @@ void ApplicationPrompts::onArchiveFailed()
 {
     m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
                        QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR"));
+}
+
+void ApplicationPrompts::finishUnfinishedArchives()
+{
+    const OptnDbArchiveMove::FinishedArchives finished = OptnDbArchiveMove::finishUnfinishedArchives(
+        m_archiveParameters.m_sArchiveDirectory);
+    if (finished.isEmpty())
+        return;
+    const auto archiveText = [](const char* key, const QStringList& files) {
+        QStringList shown;
+        for (const QString& file : files)
+            shown << QDir::toNativeSeparators(file);
+        return QCoreApplication::translate("OptnDbArchive", key).arg(shown.join(QLatin1Char('\n')));
+    };
+    QStringList paragraphs;
+    if (!finished.completed.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_COMPLETED", finished.completed);
+    if (!finished.removed.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_REMOVED", finished.removed);
+    if (!finished.notRenamed.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED", finished.notRenamed);
+    const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
+    const QString text = paragraphs.join(QStringLiteral("\n\n"));
+    if (finished.notRenamed.isEmpty())
+        m_pAsker->acknowledge(m_pMainWindow, title, text);
+    else
+        m_pAsker->critical(title, text);
 }
 
 #include "moc_ApplicationPrompts.cpp"

@@ -50,6 +50,10 @@ public slots:
     void onConfExit();
     // A failed archive run: the critical box (a stopped run says nothing).
     void onArchiveFailed();
+    // Finishes what an archive run that died left unfinished in the archive folder and tells the user what became
+    // of each file: given its archive name, removed (its results never left the database), or left under its
+    // unfinished name (a critical box). Says nothing when nothing was unfinished.
+    void finishUnfinishedArchives();
 
 private:
     void activateMainWindow();

@@ -11,7 +11,6 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "discovery/TransferDialogLink.h"
-#include "maintenance/OptnDbArchiveMove.h"
 #include "paths/AppFolders.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
@@ -130,7 +129,7 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
     // An archive that a killed run left unfinished in the archive folder is finished before anything lists it.
-    OptnDbArchiveMove::finishUnfinishedArchives(archiveParameters().m_sArchiveDirectory);
+    m_pPrompts->finishUnfinishedArchives();
     onArchive();
 
     if (quitsAfterStart(args))

@@ -291,6 +291,12 @@
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_ERROR</source><translation>The archive of the database failed: no result has been deleted.</translation></message>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_DONE</source><translation>The old results have been moved into the archive:
 %1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_COMPLETED</source><translation>The archive that the last run left unfinished holds the results moved into it and has been given its name:
+%1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_REMOVED</source><translation>The archive that the last run left unfinished held no result and has been removed; the results are still in the database:
+%1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED</source><translation>The archive that the last run left unfinished holds the results moved into it but could not be given its name; they are in the file:
+%1</translation></message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -8,6 +8,8 @@
 //           destination (the copy job on a worker thread of its own, as the controllers tree starts it);
 //   archive the archive move of the results older than a month into a new archive file in the destination
 //           folder, or into the existing archive file that the destination names (ending in ".db").
+// The kill hook of KillPointVfs.h is installed when its variables are set, so that a test may also kill the job
+// at a step of a commit.
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
 // as "begin" and its end as "end <1|0>", each line followed by " @<milliseconds since the begin>". Once the job
 // has ended the program waits for its standard input to close, so that a kill may also come after the end; it
@@ -24,6 +26,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbImportExport.h"
 
+#include "KillPointVfs.h"
 #include "LoggedRenumbering.h"
 
 #include <QCoreApplication>
@@ -232,6 +235,7 @@ bool runArchive(QCoreApplication& app, const QString& destination)
 
 int main(int argc, char** argv)
 {
+    killpoint::installFromEnvironment();
     static LogOnStandardError logOutput;
     setProcessLogOutput(&logOutput);
     QCoreApplication app(argc, argv);

@@ -1,0 +1,20 @@
+// KillPointVfs: a kill hook for the crash tests, inside SQLite's file system layer, so that a child program dies
+// at an exact step of a commit. Installed (as SQLite's default file system, over the one it had) by
+// installFromEnvironment() when either variable is set:
+//   KELVO_KILL_TRACE=<file>  each step is appended to the file as "<n> <operation> <kind> <file>", n from 1;
+//   KELVO_KILL_AT=<n>        the process kills itself (SIGKILL, as kill -9) just before its n-th step.
+// A step is a sync, a truncation or a deletion of a database file, a rollback journal or a super-journal, or a
+// write into a database file (the journals' own writes are no steps): operation "sync", "truncate", "delete" or
+// "write", kind "db", "journal" or "super". Every commit in rollback-journal mode takes these steps in order
+// (journal synced, database written and synced, super-journal deleted, journal deleted), so a test traces a
+// whole run once and then kills runs at the steps it chooses.
+// Thread-safe: the steps of every thread are counted in one sequence.
+#pragma once
+
+namespace killpoint {
+
+// Installs the hook when KELVO_KILL_TRACE or KELVO_KILL_AT is set; whether it did. Call before the first
+// connection opens.
+bool installFromEnvironment();
+
+} // namespace killpoint

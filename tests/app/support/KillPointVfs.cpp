@@ -162,10 +162,25 @@ int fileUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page)
 }
 
 const sqlite3_io_methods kMethods = {
-    3,           fileClose,   fileRead,         fileWrite,      fileTruncate,  fileSync,
-    fileSize,    fileLock,    fileUnlock,       fileCheckReservedLock,         fileControl,
-    fileSectorSize,           fileDeviceCharacteristics,        fileShmMap,    fileShmLock,
-    fileShmBarrier,           fileShmUnmap,     fileFetch,      fileUnfetch,
+    3,
+    fileClose,
+    fileRead,
+    fileWrite,
+    fileTruncate,
+    fileSync,
+    fileSize,
+    fileLock,
+    fileUnlock,
+    fileCheckReservedLock,
+    fileControl,
+    fileSectorSize,
+    fileDeviceCharacteristics,
+    fileShmMap,
+    fileShmLock,
+    fileShmBarrier,
+    fileShmUnmap,
+    fileFetch,
+    fileUnfetch,
 };
 
 Kind kindOfName(const char* name)
@@ -185,10 +200,10 @@ int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, 
 {
     File* own = reinterpret_cast<File*>(file);
     own->real = reinterpret_cast<sqlite3_file*>(own + 1);
-    own->kind = (flags & SQLITE_OPEN_MAIN_DB)          ? KIND_DB
-                : (flags & SQLITE_OPEN_MAIN_JOURNAL)   ? KIND_JOURNAL
-                : (flags & SQLITE_OPEN_SUPER_JOURNAL)  ? KIND_SUPER
-                                                       : KIND_OTHER;
+    own->kind = (flags & SQLITE_OPEN_MAIN_DB)         ? KIND_DB
+                : (flags & SQLITE_OPEN_MAIN_JOURNAL)  ? KIND_JOURNAL
+                : (flags & SQLITE_OPEN_SUPER_JOURNAL) ? KIND_SUPER
+                                                      : KIND_OTHER;
     own->name = new std::string(name ? name : "");
     own->base.pMethods = nullptr;
     const int rc = g_real->xOpen(g_real, name, own->real, flags, outFlags);

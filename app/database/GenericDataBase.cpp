@@ -120,11 +120,16 @@ bool GenericDataBase::recoverJournal(const QString& fileName)
             APP_WARNING(kGenericDataBaseUnit, fileName + QStringLiteral(" journal not rolled back: ")
                                                   + QString::fromUtf8(sqlite3_errmsg(handle)));
     }
-    // A super-journal that no journal names is left by a commit over attached files that died before its first
-    // journal named it, or after the last one was rolled back: nothing reads it any more. Its transaction wrote
-    // the main file, so while this connection holds the main file's write lock, none of its transactions runs.
+    // What stays is no transaction's once this connection holds the main file's write lock (taking it rolls back a
+    // journal that turned hot meanwhile): a journal whose writer died before it made the journal hot (its header
+    // not yet written, nothing of the file changed), and a super-journal that no journal names (a commit over
+    // attached files that died before its first journal named it, or whose last journal was rolled back). Both
+    // would only lie there; SQLite reads neither.
     const QStringList supers = read ? superJournals() : QStringList();
-    if (!supers.isEmpty() && sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if ((!supers.isEmpty() || (read && QFileInfo::exists(journal)))
+        && sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (QFileInfo::exists(journal) && QFile::remove(journal))
+            APP_WARNING(kGenericDataBaseUnit, QStringLiteral("Journal of no transaction removed ") + journal);
         for (const QString& name : supers) {
             const QString superJournal = folder.filePath(name);
             if (!superJournalInUse(superJournal) && QFile::remove(superJournal))

@@ -101,8 +101,9 @@ public:
     // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
     // SQLite does it: when a journal lies there, the file is opened read-write on a connection of its own and its
     // schema is read, nothing else (a journal whose super-journal is gone is deleted unplayed, its transaction
-    // having been committed). Then every super-journal of the file that no journal names any more is removed.
-    // No lock is waited for: a file that another connection holds is left to the read that follows. True when no
+    // having been committed). Then, under the file's write lock (taken and let go, nothing written), a journal
+    // that a writer left before it made it hot and every super-journal of the file that no journal names any more
+    // are removed: SQLite reads neither. No lock is waited for: a file that another connection holds is left to the read that follows. True when no
     // journal is left beside the file. A read-only connection cannot roll a journal back and refuses the file
     // while one is there, so connection() calls this before it opens a file read-only.
     static bool recoverJournal(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbDelete.h"
 #include "maintenance/OptnDbImportExport.h"
@@ -120,6 +121,8 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         // A name of this thread's own: a move's thread and the start-up may each finish a folder.
         const QString connection
             = QStringLiteral("ArchiveUnfinished-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+        // What the killed move left in the journals is rolled back first, and no journal is left beside the file.
+        GenericDataBase::recoverJournal(file);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(file);

@@ -1,5 +1,7 @@
 #include "shell/ApplicationPrompts.h"
 
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "settings/Settings.h"
@@ -128,6 +130,9 @@ void ApplicationPrompts::finishUnfinishedArchives()
         m_archiveParameters.m_sArchiveDirectory);
     if (finished.isEmpty())
         return;
+    // The super-journal of a move that died can outlive its journals (one not yet made hot is only removed); once
+    // they are gone, the results file's recovery removes it.
+    GenericDataBase::recoverJournal(Datas::getInstance()->getDatabaseLocation());
     const auto archiveText = [](const char* key, const QStringList& files) {
         QStringList shown;
         for (const QString& file : files)

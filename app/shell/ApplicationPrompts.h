@@ -52,7 +52,8 @@ public slots:
     void onArchiveFailed();
     // Finishes what an archive run that died left unfinished in the archive folder and tells the user what became
     // of each file: given its archive name, removed (its results never left the database), or left under its
-    // unfinished name (a critical box). Says nothing when nothing was unfinished.
+    // unfinished name (a critical box); a super-journal of the dead move that no journal names any more is removed.
+    // Says nothing when nothing was unfinished.
     void finishUnfinishedArchives();
 
 private:

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -386,11 +387,8 @@ protected:
                   << std::endl;
     }
 
-    // Half of the results are a day old, the others months old: the archive (a month archived, a month kept)
-    // moves the old ones into a new archive file, or into an older archive file of the user's, copy and deletion
-    // in one transaction over both files. Each result stays in the source or in the archive, never in both, the
-    // move is whole or not at all, and an older archive keeps what it held.
-    void archiveKills(bool intoExisting)
+    // The source of the archive runs: half of the results a day old (recent), the others months old.
+    void useArchiveSource(QSet<QString>& recent, QSet<QString>& old)
     {
         m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
         if (!QFileInfo::exists(m_sourceFile)) {
@@ -400,14 +398,26 @@ protected:
                                                           "%M:%S', 'now', '-1 day') || substr(res_date, 20) WHERE "
                                                           "res_resNum % 2 = 0")});
         }
-        QSet<QString> recent;
         for (const QVariant& key : apptest::selectColumn(
                  m_sourceFile, QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || "
                                               "res_resNum FROM Result_table WHERE res_resNum % 2 = 0")))
             recent.insert(key.toString());
-        const QSet<QString> old = m_source.results - recent;
+        old = m_source.results - recent;
         ASSERT_GT(recent.size(), 500);
         ASSERT_GT(old.size(), 500);
+    }
+
+    // The archive (a month archived, a month kept) moves the old results into a new archive file, or into an older
+    // archive file of the user's, copy and deletion in one transaction over both files. Each result stays in the
+    // source or in the archive, never in both, the move is whole or not at all, and an older archive keeps what
+    // it held.
+    void archiveKills(bool intoExisting)
+    {
+        QSet<QString> recent;
+        QSet<QString> old;
+        useArchiveSource(recent, old);
+        if (HasFatalFailure())
+            return;
         const QString olderArchive = s_files->filePath(QStringLiteral("older-archive.db"));
         if (intoExisting && !QFileInfo::exists(olderArchive)) {
             ASSERT_TRUE(QFile::copy(olderTemplate(), olderArchive));
@@ -492,6 +502,111 @@ protected:
         std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
                   << " left an archive file without moved results" << std::endl;
         EXPECT_TRUE(intoExisting || emptyArchives == 0);
+    }
+
+    // How the analyzer program ended on a data folder, started as a scripted start (--quit-after-start).
+    struct ProgramRun {
+        bool finished = false;
+        bool crashed = true;
+        int exitCode = -1;
+        QString told; // what it told the user (standard error)
+    };
+    static ProgramRun startProgram(const QString& folder)
+    {
+        ProgramRun run;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("KELVO_KILL_AT"));
+        env.remove(QStringLiteral("KELVO_KILL_TRACE"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KELVO_DATA_DIR"), folder);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder);
+        program.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), {QStringLiteral("--quit-after-start")});
+        run.finished = program.waitForStarted(30000) && program.waitForFinished(120000);
+        if (!run.finished)
+            program.kill();
+        program.waitForFinished(10000);
+        run.crashed = program.exitStatus() == QProcess::CrashExit;
+        run.exitCode = program.exitCode();
+        run.told = QString::fromLocal8Bit(program.readAllStandardError());
+        return run;
+    }
+
+    // What a killed run or the program left that no one reads: journals, logs, super-journals, unfinished files.
+    static QStringList leftOver(const QString& folder)
+    {
+        return apptest::filesUnder(folder).filter(
+            QRegularExpression(QStringLiteral("(-journal|-wal|-mj[0-9A-Fa-f]+|\\.partial)$")));
+    }
+
+    // The job killed by the hook at each step of its commits, each run in a fresh data folder, and the analyzer
+    // program started on what each kill left: it starts every time (exit code 0), and check looks at the files.
+    using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
+    void programAfterCommitKills(const char* job, const Prepare& prepare, const ProgramCheck& check)
+    {
+        QStringList trace;
+        {
+            const auto folder = freshFolder();
+            const QString destination = prepare(*folder);
+            const QString tracePath = folder->file(QStringLiteral("trace.txt"));
+            qputenv("KELVO_KILL_TRACE", tracePath.toUtf8());
+            const ChildRun whole = runChild(QString::fromLatin1(job), folder->path(), destination, KillPoint{});
+            qunsetenv("KELVO_KILL_TRACE");
+            ASSERT_EQ(whole.exitCode, 0) << whole.all();
+            QFile file(tracePath);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            trace = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        // "<n> <operation> <kind> <file>"
+        QList<int> steps;
+        for (int i = 0; i < trace.size(); ++i) {
+            const QStringList words = trace.at(i).split(QLatin1Char(' '));
+            ASSERT_GE(words.size(), 4) << trace.at(i).toStdString();
+            if (words.at(1) != QLatin1String("write")) {
+                steps << words.at(0).toInt();
+                continue;
+            }
+            const auto sameRun = [&](int at) {
+                const QStringList other = trace.value(at).split(QLatin1Char(' '));
+                return other.value(1) == QLatin1String("write") && other.value(3) == words.at(3);
+            };
+            if (sameRun(i - 1))
+                continue;
+            int end = i;
+            while (sameRun(end + 1))
+                ++end;
+            steps << words.at(0).toInt();
+            if (end > i)
+                steps << trace.at((i + end + 1) / 2).section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        ASSERT_GT(steps.size(), 5) << trace.join(QLatin1Char('\n')).toStdString();
+        int partials = 0;
+        for (int step : steps) {
+            SCOPED_TRACE(testing::Message()
+                         << job << " killed before its step " << step << ": "
+                         << trace.filter(QRegularExpression(QStringLiteral("^%1 ").arg(step))).value(0).toStdString());
+            const auto folder = freshFolder();
+            const QString destination = prepare(*folder);
+            qputenv("KELVO_KILL_AT", QByteArray::number(step));
+            const ChildRun run = runChild(QString::fromLatin1(job), folder->path(), destination, KillPoint{});
+            qunsetenv("KELVO_KILL_AT");
+            ASSERT_TRUE(run.started);
+            EXPECT_FALSE(run.ended()) << run.all();
+            const bool leftPartial = !leftOver(folder->path()).filter(QStringLiteral(".partial")).isEmpty();
+            partials += leftPartial ? 1 : 0;
+            const ProgramRun program = startProgram(folder->path());
+            EXPECT_TRUE(program.finished);
+            EXPECT_FALSE(program.crashed);
+            EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+            EXPECT_FALSE(program.told.contains(QStringLiteral("invalid"))) << program.told.toStdString();
+            EXPECT_EQ(leftOver(folder->path()), QStringList());
+            check(destination, program, leftPartial);
+        }
+        std::cout << "[ killed   ] " << job << ": " << trace.size() << " steps traced, " << steps.size() << " kills, "
+                  << partials << " leaving an unfinished archive; the program started after each" << std::endl;
     }
 
     QString m_sourceFile = sourceTemplate();
@@ -605,6 +720,58 @@ TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWa
             EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes) << run.last();
         });
     std::cout << "[ killed   ] export: " << replaced << " kills came after the older file was replaced" << std::endl;
+}
+
+// The analyzer program started after the archive was killed at each step of its commit over both files (the
+// archive file's making included): it starts every time, each result is in the source or in the archive, never in
+// both, nothing is left beside the files, and what became of an unfinished archive is told.
+TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto archives = [](const apptest::DataFolder& folder) {
+        const QString destination = folder.file(QStringLiteral("DataBases/Archives"));
+        QDir().mkpath(destination);
+        return destination;
+    };
+    programAfterCommitKills(
+        "archive", archives, [&](const QString& destination, const ProgramRun& program, bool leftPartial) {
+            const Content source = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
+            QSet<QString> archived;
+            const QStringList files = QDir(destination).entryList({QStringLiteral("Archive_*.db")}, QDir::Files);
+            ASSERT_LE(files.size(), 1);
+            for (const QString& file : files) {
+                const Content archive = contentOf(destination + QLatin1Char('/') + file);
+                EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString();
+                archived = archive.results;
+            }
+            EXPECT_TRUE((source.results & archived).isEmpty());
+            EXPECT_TRUE((source.results | archived) == m_source.results);
+            EXPECT_TRUE((source.results == recent && archived == old) || (source.results == m_source.results))
+                << source.results.size() << " results in the source, " << archived.size() << " in the archive";
+            EXPECT_EQ(files.isEmpty(), archived.isEmpty()) << "an archive without results";
+            const QString told = archived.isEmpty() ? QStringLiteral("held no result and has been removed")
+                                                    : QStringLiteral("holds the results moved into it and has been "
+                                                                     "given its name");
+            EXPECT_EQ(program.told.contains(told), leftPartial) << program.told.toStdString();
+        });
+}
+
+// The analyzer program started after the purge was killed at each step of its commits (the deletion's and the
+// compaction's): it starts every time on the whole database or on the purged one, with nothing left beside it.
+TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAPurgesCommits)
+{
+    const auto noDestination = [](const apptest::DataFolder&) { return QString(); };
+    programAfterCommitKills("purge", noDestination, [&](const QString&, const ProgramRun&, bool) {
+        const Content after = contentOf(Datas::defaultDataBasePath());
+        EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString();
+        EXPECT_EQ(after.orphans, 0);
+        EXPECT_TRUE(sameRows(after, m_source) || (after.results.isEmpty() && after.tools == 0 && after.curves == 0))
+            << after.results.size() << " results, " << after.tools << " tool rows, " << after.curves << " curves";
+    });
 }
 
 TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)

@@ -1354,6 +1354,7 @@
 </context>
 <context>
     <name>CurveWindow</name>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
     <message><source>MainWindow</source><translation>Curves</translation></message>
     <message><source>toolBar</source><translation>Toolbar</translation></message>
     <message><source>DCT_MOT_PREVIEW</source><translation>Print preview</translation></message>

@@ -215,7 +215,7 @@ TEST(ManualPdf, ItsTextHoldsPlainLettersNoLigatures)
     for (const QChar c : text)
         ligatures += (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) ? 1 : 0;
     EXPECT_EQ(ligatures, 0);
-    for (const char* word : {"filter", "Configuration", "different", "field"})
+    for (const char* word : {"filter", "Configuration", "field", "offers"})
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
 }
 

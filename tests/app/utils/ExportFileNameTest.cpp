@@ -21,7 +21,12 @@ TEST(ExportFileName, StoredNamesLoseWhatAFileBoxOrACommandLineReadsOtherwise)
         const char* proposed;
     } cases[] = {
         {"Press 3", "Press 3"},
-        {"-Ctrl \"5\"; \xc3\x9cn\xc3\xaf" "c\xc3\xb8" "d\xc3\xa9", "Ctrl _5_; \xc3\x9cn\xc3\xaf" "c\xc3\xb8" "d\xc3\xa9"},
+        {"-Ctrl \"5\"; \xc3\x9cn\xc3\xaf"
+         "c\xc3\xb8"
+         "d\xc3\xa9",
+         "Ctrl _5_; \xc3\x9cn\xc3\xaf"
+         "c\xc3\xb8"
+         "d\xc3\xa9"},
         {"--all", "all"},
         {".hidden", "hidden"},
         {" -.- x", "x"},
@@ -40,7 +45,7 @@ TEST(ExportFileName, StoredNamesLoseWhatAFileBoxOrACommandLineReadsOtherwise)
 
 TEST(ExportFileName, LongNamesAreCutToWholeCharactersWithinTheFileSystemsLimit)
 {
-    const QString twoBytes = QString(135, QChar(0x00DC));             // "Ü": 270 bytes
+    const QString twoBytes = QString(135, QChar(0x00DC)); // "Ü": 270 bytes
     const QString fourBytes = QString::fromUtf8("\xf0\x9f\x94\xa9").repeated(70); // a surrogate pair each
     const QString ascii = QString(300, QLatin1Char('n'));
     for (const QString& name : {twoBytes, fourBytes, ascii}) {
@@ -74,7 +79,8 @@ TEST(ExportFileName, EveryProposalIsWrittenUnderItsOwnNameInTheChosenFolder)
 
 TEST(ExportFileName, AChosenNameWithoutExtensionTakesTheFileType)
 {
-    EXPECT_EQ(ExportFileName::withSuffix(QStringLiteral("/x/typed"), QStringLiteral("csv")), QStringLiteral("/x/typed.csv"));
+    EXPECT_EQ(ExportFileName::withSuffix(QStringLiteral("/x/typed"), QStringLiteral("csv")),
+              QStringLiteral("/x/typed.csv"));
     EXPECT_EQ(ExportFileName::withSuffix(QStringLiteral("/x/typed.txt"), QStringLiteral("csv")),
               QStringLiteral("/x/typed.txt"));
     EXPECT_EQ(ExportFileName::withSuffix(QString(), QStringLiteral("csv")), QString());

@@ -158,8 +158,13 @@ void LocalAccessLevel::rescan()
 
 void LocalAccessLevel::onMountCheck()
 {
-    if (!itsScan->scanIfMountsChanged(now()))
+    if (!itsScan->scanIfMountsChanged(now())) {
+        // A key that expires while the program runs is told at the next check, not at the next right asked
+        // for: its user's rights are withdrawn and the status bar says so.
+        if (itsScan->getStatus() == ACCESS_KEY_ACCEPTED)
+            isFunctionGranted(0);
         return;
+    }
     qDebug() << "Access key scan after a mount change:" << accessKeyStatusText(itsScan->getStatus());
     publishStatus();
 }

@@ -397,6 +397,10 @@ int main(int argc, char** argv)
     QTextDocument manual;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(kFontPoints);
+    // The text is set in plain letters: the shaper joins "fi", "ff" and "fl" into ligature characters unless the
+    // letters are spaced, and a reader's search for "filter" would not find those. The spacing is the least one
+    // (a 64th of a pixel at the manual's resolution), which does not show.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     manual.setDefaultFont(font);
     manual.setDocumentMargin(0);
     const qreal footer = points(kFontPoints * 2.5);

@@ -40,14 +40,15 @@ QString unitField(const QString& title, const QString& unit)
     return textField(title + QLatin1Char('(') + unit + QLatin1Char(')')) + QLatin1Char(';');
 }
 
-// The two numbers of a label, 0 for both without a match.
-std::pair<int, int> labelNumbers(const QString& label)
+// The two numbers of a label, 0 for both without a match. A result number is unsigned 32-bit (and a name may hold
+// a longer one): read as 64-bit unsigned numbers, so that numbers above 2^31 are not read as 0.
+std::pair<qulonglong, qulonglong> labelNumbers(const QString& label)
 {
     static const QRegularExpression pattern(QStringLiteral("(\\d+).*(\\d+)"));
     const QRegularExpressionMatch match = pattern.match(label);
     if (!match.hasMatch())
         return {0, 0};
-    return {match.captured(1).toInt(), match.captured(2).toInt()};
+    return {match.captured(1).toULongLong(), match.captured(2).toULongLong()};
 }
 
 } // namespace
@@ -153,8 +154,8 @@ QString CurveCsvWriter::curveLabel(const QString& curveName, int spindleId)
 
 bool CurveCsvWriter::curveLabelLessThan(const QString& first, const QString& second)
 {
-    const std::pair<int, int> a = labelNumbers(first);
-    const std::pair<int, int> b = labelNumbers(second);
+    const std::pair<qulonglong, qulonglong> a = labelNumbers(first);
+    const std::pair<qulonglong, qulonglong> b = labelNumbers(second);
     if (a.first != b.first)
         return a.first > b.first;
     return a.second < b.second;

@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLineHeight = 45;
@@ -101,9 +103,14 @@ void CurvePrintPage::printHeader(QPainter* painter, int& y, const QRect& pageRec
     QFont font(QFont().family(), 15);
     font.setBold(true);
     painter->setFont(font);
-    painter->drawText(QRect(0, 0, pageRect.width(), 150), Qt::AlignHCenter, text);
+    // A title wider than the page (ten result numbers and the view) is wrapped at its blanks, so that it stays
+    // on the page; the blocks below start under its last line.
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
+    const QRect wrapped = painter->fontMetrics().boundingRect(QRect(0, 0, pageRect.width(), 150), flags, text);
+    const int height = std::max(150, wrapped.height());
+    painter->drawText(QRect(0, 0, pageRect.width(), height), flags, text);
     painter->restore();
-    y = 200;
+    y = height + 50;
 }
 
 void CurvePrintPage::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result)

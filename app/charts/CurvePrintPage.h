@@ -37,6 +37,8 @@ public:
     static void printPage(QPainter* painter, const QRect& pageRect, const QMap<QString, ResultDataStruct>& results,
                           const QString& viewText, ChartViewer* viewer);
 
+    // The red title centred at the top, wrapped at its blanks to the page's width; y goes 50 below its box (a box of
+    // 150 pixels, or of its lines when they need more).
     static void printHeader(QPainter* painter, int& y, const QRect& pageRect, const QString& text);
     static void printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result);
     static void printResultLine(QPainter* painter, int& y, const ResultDataStruct& result);

@@ -8,18 +8,18 @@
 #include "charts/CurveMarkerTables.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "utils/AppLog.h"
+#include "utils/ExportFileName.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
 
+#include <QDir>
 #include <QTextStream>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace {
 
 const char* const kCurveWindowCsvUnit = "CurveWindow";
-constexpr int kProposedNameLength = 250;
 
 // The curve types of a section, by curve index: the pair layout for the two angle views, the time layout for
 // the curves over time.
@@ -49,18 +49,24 @@ void CurveWindow::csvExport()
         if (pCurveData)
             labels << curveLabel(pCurveData);
     std::stable_sort(labels.begin(), labels.end(), &CurveWindow::curveLabelLessThan);
-    const QString proposed = labels.join(QLatin1Char('_')).left(kProposedNameLength);
+    const QString proposed = ExportFileName::proposed(labels.join(QLatin1Char('_')), QStringLiteral(".csv"));
 
     // Proposed in the exports folder of the user's data folder, beside the result views' exports: nothing is
-    // written beside the program.
-    const QString fileName = AppContext::userAsker().saveFileName(
-        this, tr("DCT_MOT_CSV_EXPORT"), ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + proposed,
-        QStringLiteral("CSV (*.csv)"));
+    // written beside the program. A name typed without an extension gets the file type's ".csv".
+    UserAsker& asker = AppContext::userAsker();
+    const QString fileName = ExportFileName::withSuffix(
+        asker.saveFileName(this, tr("DCT_MOT_CSV_EXPORT"),
+                           ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + proposed,
+                           QStringLiteral("CSV (*.csv)")),
+        QStringLiteral("csv"));
     if (fileName.isEmpty())
         return;
     if (!exportToCSV(fileName))
         return;
-    AppContext::userAsker().openUrl(QUrl::fromLocalFile(fileName));
+    // Without a program for the file's type the desktop opens nothing: the user is told where the file is.
+    if (!ProfileResultTreeModel::openExportedFile(fileName))
+        asker.information(tr("DCT_MOT_CSV_EXPORT"),
+                          tr("DCT_MOT_SUCCESSFULLY_SAVED") + QLatin1Char('\n') + QDir::toNativeSeparators(fileName));
 }
 
 bool CurveWindow::exportToCSV(const QString& fileName)

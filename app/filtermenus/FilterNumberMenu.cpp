@@ -5,6 +5,7 @@
 #include "widgets/HelpButton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -197,6 +198,33 @@ struct_FilterConfiguration FilterNumberMenu::save(bool& bActive)
     config.valuesType = ARG_TEXT;
     bActive = appliedValue.isValid();
     return config;
+}
+
+void FilterNumberMenu::showEvent(QShowEvent* event)
+{
+    FilterSubMenuWithApply::showEvent(event);
+    // The menu opens with the keyboard in its entry, as the date menus open in their first editor.
+    ui->lEdtResults->setFocus(Qt::PopupFocusReason);
+}
+
+void FilterNumberMenu::keyPressEvent(QKeyEvent* event)
+{
+    // Return or Enter in the entry applies it, as the Apply button does (the entry lets the key go on to the
+    // menu once it has taken what was typed).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == ui->lEdtResults) {
+        if (ui->pBtnApply->isEnabled())
+            onApply();
+        event->accept();
+        return;
+    }
+    FilterSubMenuWithApply::keyPressEvent(event);
+}
+
+bool FilterNumberMenu::focusNextPrevChild(bool next)
+{
+    // Tab goes from field to field, as in any window (a menu would move through its entries, of which this one
+    // has none).
+    return QWidget::focusNextPrevChild(next);
 }
 
 void FilterNumberMenu::changeEvent(QEvent* event)

@@ -92,7 +92,9 @@ QString noCountText()
 
 QString countText(double count)
 {
-    return QString::number(count, 'g', 6);
+    // A count is drawn whole at every size: six significant digits would round a million and more into exponent
+    // form ("5.76424e+06").
+    return QString::number(count, 'f', 0);
 }
 
 QString percentText(double percent)

@@ -35,7 +35,7 @@ QColor stopSourceColor(int code);
 
 // The text shown when the selection holds no result.
 QString noCountText();
-// A count as a number with up to six significant digits ('g', 6): 1234567 gives "1.23457e+06".
+// A count as a whole number at every size: 1234567 gives "1234567".
 QString countText(double count);
 // The share of part in total as a percentage with two decimals and "%" ("75.00%"); empty when total is not
 // above 0 (no division by zero).

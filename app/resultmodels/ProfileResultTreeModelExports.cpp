@@ -4,6 +4,7 @@
 
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/ExportFileName.h"
 #include "utils/CsvWriter.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
@@ -74,12 +75,11 @@ QString profileResultTreeModelExportsText(const char* key)
     return QCoreApplication::translate("ProfileResultTreeModel", key);
 }
 
-// A stored name as a part of a file name: a "/" would make it a folder.
+// A stored name as a part of a file name (ExportFileName::part: a "/" would make it a folder, a quote would
+// bound the name in the file box).
 QString profileResultTreeModelExportsNamePart(const QString& stored)
 {
-    QString part = stored;
-    part.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return part;
+    return ExportFileName::part(stored);
 }
 
 QString profileResultTreeModelExportsQuoted(const QString& text)
@@ -166,17 +166,18 @@ QString ProfileResultTreeModel::exportFileName() const
     default:
         break;
     }
-    return name + QDateTime::currentDateTime().toString(QStringLiteral("_dd_MM_yyyy_hh_mm_ss"))
-           + QStringLiteral(".csv");
+    return ExportFileName::proposed(name, QDateTime::currentDateTime().toString(QStringLiteral("_dd_MM_yyyy_hh_mm_ss"))
+                                              + QStringLiteral(".csv"));
 }
 
 QString ProfileResultTreeModel::resultScanFileName() const
 {
-    QString name = profileResultTreeModelExportsNamePart(selectionControllerName()) + QLatin1Char('_')
-                   + QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"))
-                   + QStringLiteral("_ResultScan");
+    QString name = selectionControllerName();
     name.remove(QLatin1Char(' '));
-    return name;
+    // The box adds ".csv" to the name (its file type): room is kept for it.
+    const QString tail = QDateTime::currentDateTime().toString(QStringLiteral("_dd_MM_yyyy_hh_mm_ss"))
+                         + QStringLiteral("_ResultScan");
+    return ExportFileName::proposed(name, tail + QStringLiteral(".csv")).chopped(4);
 }
 
 void ProfileResultTreeModel::exportCSV(QTextStream& stream) const

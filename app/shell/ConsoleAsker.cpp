@@ -44,6 +44,11 @@ QString ConsoleAsker::saveFileName(QWidget*, const QString&, const QString&, con
     return QString();
 }
 
+QString ConsoleAsker::openFileNameHiding(QWidget*, const QString&, const QString&, const QString&, const QStringList&)
+{
+    return QString();
+}
+
 bool ConsoleAsker::choosePrinter(QWidget*, QPrinter*, const QString&)
 {
     return false;

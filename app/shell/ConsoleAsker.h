@@ -22,6 +22,8 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) override;
+    QString openFileNameHiding(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                               const QStringList& hiddenNames) override;
     bool choosePrinter(QWidget* parent, QPrinter* printer, const QString& title) override;
     void previewPrint(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     bool openUrl(const QUrl& url) override;

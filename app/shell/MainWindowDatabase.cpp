@@ -305,8 +305,10 @@ void MainWindow::onLoadDataBase()
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
     const QString folder = AppFolders::dataBasesFolder();
     QDir().mkpath(folder);
-    const QString path = m_pAsker->openFileName(this, tr("DCT_MOT_LOAD_DATABASE"), folder + QLatin1Char('/'),
-                                                kDatabaseFilter);
+    // The settings database lives in the same folder but holds no results: the dialog does not offer it.
+    const QString path = m_pAsker->openFileNameHiding(this, tr("DCT_MOT_LOAD_DATABASE"), folder + QLatin1Char('/'),
+                                                      kDatabaseFilter,
+                                                      {QFileInfo(Settings::dataBasePath()).fileName()});
     if (path.isEmpty())
         return;
     if (isCurrentDatabase(path)) {

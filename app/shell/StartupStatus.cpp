@@ -58,9 +58,10 @@ QString StartupMessage(const StartupStatus& status)
         if (!(db & StartupStatus::DB_REPLACED) || status.isFatal())
             return refused + lineBreak + cannotStart();
         // A locked file is sound and stays the remembered one: the text tells the user to load it again once the
-        // other program is done, nothing more.
+        // other program is done, and which file is open meanwhile.
         if (db & StartupStatus::DB_LOCKED)
-            return refused;
+            return refused + lineBreak
+                   + statusText("DCT_MOT_DEFAULT_DB_PERCENT1_OPEN_INSTEAD").arg(status.loadedDatabasePath);
         return refused + lineBreak
                + statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
                      .arg(requested, lineBreak, status.loadedDatabasePath);

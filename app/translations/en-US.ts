@@ -78,6 +78,7 @@
     <message><source>DCT_MOT_FILE_PERCENT1_IS_INVALID</source><translation>The file %1 is invalid.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_IS_LOCKED</source><translation>The database %1 is locked by another program: it is not opened. Close the other program, or wait until it has finished with the file, and load it again.</translation></message>
+    <message><source>DCT_MOT_DEFAULT_DB_PERCENT1_OPEN_INSTEAD</source><translation>The default database %1 is open instead.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3</source><translation>The file %1 is missing or can't be used.%2It has been replaced by %3</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 will be updated.%2Its data will be kept under %3</translation></message>
     <message><source>DCT_MOT_DD_S_MM_S_YYYY</source><translation>dd/MM/yyyy</translation></message>
@@ -600,6 +601,7 @@
     <message><source>DCT_MOT_ARCHIVE_DIRECTORY</source><translation>Archive folder</translation></message>
     <message><source>DCT_MOT_PURGE_DATABASE</source><translation>Purge the database</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
+    <message><source>DCT_MOT_PURGE_DONE</source><translation>The database has been purged.</translation></message>
     <message><source>DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED</source><translation>All results and PSets will be deleted.</translation></message>
     <message numerus="yes"><source>DCT_MOT_ARCHIVE_INFO_1</source><translation><numerusform>The archive will be offered when the database holds results older than %1 month; </numerusform><numerusform>The archive will be offered when the database holds results older than %1 months; </numerusform></translation></message>
     <message numerus="yes"><source>DCT_MOT_ARCHIVE_INFO_2</source><translation><numerusform>only the results of the last %2 month will be kept in the current database. </numerusform><numerusform>only the results of the last %2 months will be kept in the current database. </numerusform></translation></message>
@@ -1360,6 +1362,7 @@
 </context>
 <context>
     <name>CurveWindow</name>
+    <message><source>DCT_MOT_SUCCESSFULLY_SAVED</source><translation>Successfully saved</translation></message>
     <message><source>MainWindow</source><translation>Curves</translation></message>
     <message><source>toolBar</source><translation>Toolbar</translation></message>
     <message><source>DCT_MOT_PREVIEW</source><translation>Print preview</translation></message>

@@ -284,6 +284,9 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
         if (!purged)
             AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                              archiveFormText("DCT_MOT_PURGE_FAILED"));
+        else
+            AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                                archiveFormText("DCT_MOT_PURGE_DONE"));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the

@@ -59,6 +59,8 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : FramelessDialog(pa
     labelFont.setWeight(75);
     label->setFont(labelFont);
     label->setAlignment(Qt::AlignCenter);
+    // The message keeps a margin from the edges of the box.
+    label->setMargin(kTextMargin);
     label->setProperty("lblType", wheelFormText("wheelInfo"));
     m_pForm->verticalLayout->addWidget(label);
 
@@ -116,7 +118,7 @@ void LoadingWheel::setText(QString text)
     QFont font = label->font();
     font.setPixelSize(20);
     label->setFont(font);
-    const int width = qMax(200, QFontMetrics(font).horizontalAdvance(text));
+    const int width = qMax(200, QFontMetrics(font).horizontalAdvance(text) + 2 * kTextMargin);
     setMaximumWidth(qMax(maximumWidth(), width));
     setMinimumWidth(width);
     label->setText(text);

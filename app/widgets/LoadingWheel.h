@@ -16,6 +16,9 @@ class LoadingWheel : public FramelessDialog {
     Q_OBJECT
 
 public:
+    // The margin, in pixels, between the message and each edge of the box.
+    static constexpr int kTextMargin = 12;
+
     LoadingWheel(QWidget* parent, bool showAbort);
     ~LoadingWheel() override;
 

@@ -1,6 +1,7 @@
 #include "widgets/UserAsker.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/HiddenNamesProxy.h"
 #include "widgets/MainWindowHold.h"
 #include "widgets/MessageBoxTitle.h"
 
@@ -108,6 +109,20 @@ int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& t
 QString UserAsker::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString UserAsker::openFileNameHiding(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filter, const QStringList& hiddenNames)
+{
+    // The program's own dialog (a desktop's dialog takes no proxy model), as getOpenFileName shows it here.
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setProxyModel(new HiddenNamesProxy(hiddenNames, &dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString UserAsker::saveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)

@@ -39,6 +39,9 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter);
+    // The file chosen to open, from a dialog that does not list the files named hiddenNames (in any case).
+    virtual QString openFileNameHiding(QWidget* parent, const QString& caption, const QString& folder,
+                                       const QString& filter, const QStringList& hiddenNames);
     // The folder chosen (folders only shown, symbolic links not resolved), starting in folder; empty when none
     // was chosen.
     virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& folder);

@@ -205,6 +205,20 @@ TEST(ManualPdf, TellsWhatTheWindowsShowThatCouldBeTakenForAFault)
     }
 }
 
+// The manual's text is set in plain letters: a search of its PDF for a word finds it and a copy gives the word
+// (typeset ligatures are single characters that neither finds).
+TEST(ManualPdf, ItsTextHoldsPlainLettersNoLigatures)
+{
+    const QString text = run(QStringLiteral("pdftotext"), {kPdf, QStringLiteral("-")});
+    ASSERT_FALSE(text.isEmpty());
+    int ligatures = 0;
+    for (const QChar c : text)
+        ligatures += (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) ? 1 : 0;
+    EXPECT_EQ(ligatures, 0);
+    for (const char* word : {"filter", "Configuration", "field", "offers"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+}
+
 // What the manual tells of the database's boxes and of its purge is what the program shows and does.
 TEST(ManualPdf, TellsTheDatabaseBoxesAndThePurgeAsTheProgramHasThem)
 {

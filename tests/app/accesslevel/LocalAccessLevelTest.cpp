@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -141,6 +142,32 @@ TEST_F(LocalAccessLevelTest, TheStatusBarNamesTheCurrentUserOrSaysWhyAKeyIsRefus
     QSignalSpy told(level, &LocalAccessLevel::sg_statusBarUpdateText);
     ASSERT_TRUE(told.wait(3 * LocalAccessLevel::kMountCheckMs));
     EXPECT_EQ(told.takeLast().at(1).toString(), setter);
+}
+
+// A key that expires while the program runs: the status bar says so at the next mount check, although no right
+// was asked for meanwhile.
+TEST_F(LocalAccessLevelTest, AKeyThatExpiresWhileTheProgramRunsIsToldAtTheNextCheck)
+{
+    const auto text = [](const char* key) { return QCoreApplication::translate("LocalAccessLevel", key); };
+    const QString setter = text("DCT_MOT_CURRENT_USER") + QStringLiteral(" : Setter");
+    const QString expired = setter + QStringLiteral(" (") + text("DCT_MOT_ACCESS_KEY_EXPIRED") + QStringLiteral(")");
+    const int64_t expiry = QDateTime::currentSecsSinceEpoch() + 2;
+    TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
+                              maker.keyFile(KeyMaker::userMarkup("AAA111", static_cast<uint32_t>(expiry))));
+    LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
+    level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
+    ASSERT_EQ(level->getStatusText(), setter);
+    QStringList told;
+    QObject::connect(level, &LocalAccessLevel::sg_statusBarUpdateText,
+                     [&](int, const QString& shown) { told << shown; });
+    QElapsedTimer waited;
+    waited.start();
+    while (told.isEmpty() && waited.elapsed() < 3000 + 3 * LocalAccessLevel::kMountCheckMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(told, QStringList{expired});
+    EXPECT_GE(QDateTime::currentSecsSinceEpoch(), expiry) << "not before its time";
+    EXPECT_FALSE(level->isFunctionGranted(8));
 }
 
 // A good key on its stick, checked with the public key the setting names: a path to no file, to a file that holds

@@ -159,6 +159,16 @@ TEST(CurveCsvWriter, LabelsOrderResultsDownAndToolsUp)
                                    QStringLiteral("DCT_MOT_CURVES12-DCT_MOT_TOOL1"),
                                    QStringLiteral("DCT_MOT_CURVES12-DCT_MOT_TOOL2"),
                                    QStringLiteral("DCT_MOT_CURVES9-DCT_MOT_TOOL1")}));
+    // Result numbers above 2^31, up to the last unsigned 32-bit one, order as numbers, newest first.
+    QStringList high = {CurveCsvWriter::curveLabel(QStringLiteral("2147483647"), 0),
+                        CurveCsvWriter::curveLabel(QStringLiteral("4294967295"), 0),
+                        CurveCsvWriter::curveLabel(QStringLiteral("2147483648"), 0),
+                        CurveCsvWriter::curveLabel(QStringLiteral("7"), 0)};
+    std::stable_sort(high.begin(), high.end(), CurveCsvWriter::curveLabelLessThan);
+    EXPECT_EQ(high, (QStringList{QStringLiteral("DCT_MOT_CURVES4294967295-DCT_MOT_TOOL1"),
+                                 QStringLiteral("DCT_MOT_CURVES2147483648-DCT_MOT_TOOL1"),
+                                 QStringLiteral("DCT_MOT_CURVES2147483647-DCT_MOT_TOOL1"),
+                                 QStringLiteral("DCT_MOT_CURVES7-DCT_MOT_TOOL1")}));
     // Equal labels are neither before the other; a label without numbers counts as 0 and 0.
     const QString same = CurveCsvWriter::curveLabel(QStringLiteral("5"), 0);
     EXPECT_FALSE(CurveCsvWriter::curveLabelLessThan(same, same));

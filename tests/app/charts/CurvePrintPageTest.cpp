@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -86,6 +87,50 @@ TEST(CurvePrintPage, BlocksMoveTheRunningTopAndOnlyTighteningsHaveAPsetLine)
     EXPECT_TRUE(hasColour(QRect(0, 200, 2000, 45), qRgb(0, 255, 0)));
     EXPECT_TRUE(hasColour(QRect(0, 335, 2000, 45), qRgb(255, 0, 0)));
     EXPECT_FALSE(hasColour(QRect(0, 245, 2000, 90), qRgb(255, 0, 0)));
+}
+
+// Ten result numbers above 2^31 and the view make a title wider than an A4 landscape page: it wraps, every
+// red pixel stays inside the page, and the blocks start under its last line.
+TEST(CurvePrintPage, AWideTitleWrapsOnThePage)
+{
+    chartstest::ensureApplication();
+    QMap<QString, ResultDataStruct> results;
+    for (int i = 0; i < 10; ++i) {
+        ResultDataStruct r = result(1, 1, 1);
+        r.resNum = 4294967295u - static_cast<quint32>(i);
+        results.insert(QString::number(i), r);
+    }
+    const QString title = CurvePrintPage::headerText(results, QStringLiteral("Torque/Angle"));
+    // A4 landscape at the page's resolution, less its margins.
+    QImage image(3308, 2280, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(CurvePrintPage::kResolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int y = 0;
+    CurvePrintPage::printHeader(&painter, y, image.rect(), title);
+    painter.end();
+    const QRgb red = qRgb(255, 0, 0);
+    int left = image.width();
+    int right = -1;
+    int bottom = -1;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px)
+            if (image.pixel(px, py) == red) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                bottom = std::max(bottom, py);
+            }
+    ASSERT_GE(right, 0) << "the title is drawn";
+    EXPECT_GT(left, 0) << "not cut at the left edge";
+    EXPECT_LT(right, image.width() - 1) << "not cut at the right edge";
+    QFont font(QFont().family(), 15);
+    font.setBold(true);
+    EXPECT_GT(QFontMetrics(font, &image).horizontalAdvance(title), image.width()) << "one line would not fit";
+    EXPECT_GT(y, bottom) << "the blocks start under the title";
+    ASSERT_TRUE(QDir().mkpath(kArtifacts));
+    image.save(kArtifacts + QStringLiteral("/curve-print-wide-title.png"));
 }
 
 TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)

@@ -150,8 +150,8 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     // Cancelled: nothing written, nothing opened.
     w.window->csvExport();
     ASSERT_EQ(w.asker.fileDialogPlaces.size(), 1);
-    EXPECT_TRUE(w.asker.fileDialogPlaces.first().endsWith(
-        QStringLiteral("/DCT_MOT_CURVES12-DCT_MOT_TOOL1_DCT_MOT_CURVES12-DCT_MOT_TOOL2_DCT_MOT_CURVES9-DCT_MOT_TOOL1")))
+    EXPECT_TRUE(w.asker.fileDialogPlaces.first().endsWith(QStringLiteral(
+        "/DCT_MOT_CURVES12-DCT_MOT_TOOL1_DCT_MOT_CURVES12-DCT_MOT_TOOL2_DCT_MOT_CURVES9-DCT_MOT_TOOL1.csv")))
         << w.asker.fileDialogPlaces.first().toStdString();
     EXPECT_FALSE(w.asker.fileDialogPlaces.first().startsWith(QCoreApplication::applicationDirPath() + "/DCT"));
     EXPECT_TRUE(w.asker.fileDialogPlaces.first().startsWith(data.file(QStringLiteral("Exports/DCT"))))
@@ -188,6 +188,16 @@ TEST(CurveWindowExport, SaveDialogProposalDesktopOpenerAndRefusedFile)
     EXPECT_EQ(w.asker.criticals.size(), 1);
     EXPECT_EQ(w.asker.opened.size(), 1);
     EXPECT_FALSE(QFile::exists(missing));
+
+    // A name typed without an extension is saved with ".csv"; when no program opens it, a box says where it is.
+    w.asker.files.push_back(folder.filePath(QStringLiteral("typed")));
+    w.asker.openAnswers.push_back(false);
+    w.window->csvExport();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("typed.csv"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("typed"))));
+    ASSERT_EQ(w.asker.informations.size(), 1);
+    EXPECT_TRUE(w.asker.informations.first().endsWith(folder.filePath(QStringLiteral("typed.csv"))))
+        << w.asker.informations.first().toStdString();
 }
 
 TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
@@ -235,7 +245,7 @@ TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
     EXPECT_GT(coloured, 1000);
 }
 
-TEST(CurveWindowExport, ProposedNameCutTo250Characters)
+TEST(CurveWindowExport, ProposedNameCutTo255BytesWithItsSuffix)
 {
     WindowWithCurves w;
     for (int i = 0; i < 12; ++i)
@@ -244,7 +254,8 @@ TEST(CurveWindowExport, ProposedNameCutTo250Characters)
     w.window->csvExport();
     ASSERT_EQ(w.asker.fileDialogPlaces.size(), 1);
     const QString proposed = QFileInfo(w.asker.fileDialogPlaces.first()).fileName();
-    EXPECT_EQ(proposed.size(), 250);
+    EXPECT_EQ(proposed.toUtf8().size(), 255);
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral(".csv")));
     EXPECT_TRUE(proposed.startsWith(QStringLiteral("DCT_MOT_CURVES111-DCT_MOT_TOOL1_DCT_MOT_CURVES110-")));
 }
 

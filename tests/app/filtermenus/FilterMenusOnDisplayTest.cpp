@@ -10,6 +10,7 @@
 #include "filtermenus/FilterIdentifierMenu.h"
 #include "filtermenus/FilterMenu.h"
 #include "filtermenus/FilterNumberMenu.h"
+#include "filtermenus/FilterNumberMenuForm.h"
 #include "filtermenus/FilterResultType.h"
 #include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/FilterStopSrc.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -139,6 +141,20 @@ TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
         EXPECT_TRUE(menu->x() == below.x() || menu->geometry().right() == below.x() + button->width() - 1)
             << columns[c].caption;
         QTest::qWait(400);
+        // The number menu, like the date menus, opens with the keyboard in its entry; Return applies what was
+        // typed there.
+        if (auto* number = qobject_cast<FilterNumberMenu*>(menu)) {
+            EXPECT_EQ(QApplication::focusWidget(), number->form()->lEdtResults)
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere");
+            int applied = 0;
+            const QMetaObject::Connection counting = QObject::connect(number, &FilterNumberMenu::applyFilter,
+                                                                      [&applied]() { ++applied; });
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QObject::disconnect(counting);
+            EXPECT_EQ(applied, 1);
+            EXPECT_EQ(number->lastAppliedValue().toString(), QStringLiteral("7"));
+        }
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
         EXPECT_TRUE(
             shot.save(qEnvironmentVariable(kMenusShotsVariable) + QLatin1Char('/') + QLatin1String(columns[c].shot)));

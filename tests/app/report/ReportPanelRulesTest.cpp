@@ -28,8 +28,8 @@ TEST(ReportPanelRulesTest, CountLabelsShowCountsAndSharesOrDashesWithoutResults)
         {0, 5, {"0", "5", "0.00%", "100.00%"}},
         {7, 0, {"7", "0", "100.00%", "0.00%"}},
         {1, 2, {"1", "2", "33.33%", "66.67%"}},
-        {1234567, 1, {"1.23457e+06", "1", "100.00%", "0.00%"}},
-        {999999, 1000000, {"999999", "1e+06", "50.00%", "50.00%"}},
+        {1234567, 1, {"1234567", "1", "100.00%", "0.00%"}},
+        {999999, 1000000, {"999999", "1000000", "50.00%", "50.00%"}},
     };
     for (const CountCase& c : cases) {
         const ReportPanelRules::CountLabels labels = ReportPanelRules::countLabels(c.ok, c.nok);
@@ -48,8 +48,24 @@ TEST(ReportPanelRulesTest, PercentagesNeverDivideByZero)
     EXPECT_EQ(ReportPanelRules::percentText(0.0, 4.0), QStringLiteral("0.00%"));
     EXPECT_EQ(ReportPanelRules::percentText(75.0), QStringLiteral("75.00%"));
     EXPECT_EQ(ReportPanelRules::percentText(100.0 / 3.0), QStringLiteral("33.33%"));
-    EXPECT_EQ(ReportPanelRules::countText(1234567.0), QStringLiteral("1.23457e+06"));
-    EXPECT_EQ(ReportPanelRules::countText(123456.0), QStringLiteral("123456"));
+}
+
+TEST(ReportPanelRulesTest, CountsAreDrawnWholeAtEverySize)
+{
+    const struct {
+        double count;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {123456.0, "123456"},
+        {1234567.0, "1234567"},
+        {5764240.0, "5764240"},
+        {2147483648.0, "2147483648"},
+        {4294967295.0, "4294967295"},
+        {9007199254740992.0, "9007199254740992"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportPanelRules::countText(c.count), QLatin1String(c.text)) << c.text;
 }
 
 TEST(ReportPanelRulesTest, CodesSplitIntoTypeAndStatusTruncatingTowardZero)

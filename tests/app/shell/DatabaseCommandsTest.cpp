@@ -94,6 +94,10 @@ TEST_F(DatabaseCommandsTest, ChoosingTheLoadedFileAgainDoesNothingVisible)
     }
     QTest::qWait(50);
     EXPECT_EQ(loads.count(), 0);
+    // The dialog does not offer the settings database that lives beside the results databases.
+    ASSERT_FALSE(m_script.hiddenFileNames.isEmpty());
+    for (const QStringList& hidden : qAsConst(m_script.hiddenFileNames))
+        EXPECT_EQ(hidden, QStringList{QStringLiteral("settings.db")});
     EXPECT_EQ(m_script.boxCount(), 0) << m_script.criticals.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
     EXPECT_EQ(loaded(), current);

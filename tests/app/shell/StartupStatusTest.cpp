@@ -64,7 +64,8 @@ TEST(StartupStatus, FatalConditionAndMessagePerStatus)
              + cannotStart},
         {0, 0, 0x210, false,
          QStringLiteral("The database /u/line.db is locked by another program: it is not opened. Close the other "
-                        "program, or wait until it has finished with the file, and load it again.")},
+                        "program, or wait until it has finished with the file, and load it again.\nThe default "
+                        "database /d/DataBases/datas.db is open instead.")},
         {0, 0, 0x84, true, QString()}, // fatal without a row of its own
         {0, 0, 0x20, false, QString()},
     };

@@ -63,6 +63,12 @@ public:
         fileDialogPlaces << proposed;
         return next(files, QString());
     }
+    QString openFileNameHiding(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                               const QStringList& hiddenNames) override
+    {
+        hiddenFileNames << hiddenNames;
+        return openFileName(parent, caption, folder, filter);
+    }
     QString existingFolder(QWidget*, const QString& caption, const QString& folder) override
     {
         fileDialogs << caption;
@@ -115,6 +121,8 @@ public:
     // to a file.
     QString printToFile;
     QList<QUrl> opened;
+    // The names each open dialog that hides files was told to hide.
+    QList<QStringList> hiddenFileNames;
     std::deque<bool> okAnswers;
     std::deque<bool> yesAnswers;
     std::deque<int> choiceAnswers;

@@ -367,6 +367,7 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     ASSERT_TRUE(purge());
     EXPECT_EQ(m_asker.criticals,
               (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
+    EXPECT_TRUE(m_asker.informations.isEmpty()) << "a failed purge is not told as done";
     EXPECT_EQ(results(), 2);
 
     // The sound database is purged, and its explanation shows how small it is now.
@@ -375,6 +376,7 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     ASSERT_TRUE(purge());
     EXPECT_EQ(results(), 0);
     EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
+    EXPECT_EQ(m_asker.informations, (QStringList{"Purge the database: The database has been purged."}));
     EXPECT_TRUE(sizeShown()) << dialog.infoLabel()->text().toStdString();
     EXPECT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("Ko;"))) << dialog.infoLabel()->text().toStdString();
 }

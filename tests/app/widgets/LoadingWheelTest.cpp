@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -90,11 +91,17 @@ TEST(LoadingWheel, TextWidensTheDialogBeyondItsFormOnlyForLongTexts)
     EXPECT_TRUE(wheel.messageLabel()->font().bold());
 
     const QString longText(60, QLatin1Char('W'));
-    const int expected = QFontMetrics(wheel.messageLabel()->font()).horizontalAdvance(longText);
+    const int advance = QFontMetrics(wheel.messageLabel()->font()).horizontalAdvance(longText);
+    const int expected = advance + 2 * LoadingWheel::kTextMargin;
     ASSERT_GT(expected, 200);
     wheel.setText(longText);
     EXPECT_EQ(wheel.minimumWidth(), expected);
     EXPECT_GE(wheel.maximumWidth(), expected);
+    // Laid out, the message keeps its margin from both edges of the box.
+    wheel.adjustSize();
+    wheel.layout()->activate();
+    EXPECT_EQ(wheel.messageLabel()->margin(), LoadingWheel::kTextMargin);
+    EXPECT_GE(wheel.messageLabel()->width(), advance + 2 * LoadingWheel::kTextMargin);
 }
 
 TEST(LoadingWheel, PercentageMakesADeterminateBarAndZeroOfZeroIsBusyAgain)

@@ -3,6 +3,7 @@
 // result is lost: each one of the original set is still in the source or in the copy the job made of it.
 #include "AppTestSupport.h"
 #include "ResultsDatabaseMaker.h"
+#include "ScriptedStart.h"
 #include "crash/LoggedRenumbering.h"
 
 #include "database/Datas.h"
@@ -505,34 +506,10 @@ protected:
     }
 
     // How the analyzer program ended on a data folder, started as a scripted start (--quit-after-start).
-    struct ProgramRun {
-        bool finished = false;
-        bool crashed = true;
-        int exitCode = -1;
-        QString told; // what it told the user (standard error)
-    };
+    using ProgramRun = apptest::ScriptedStart;
     static ProgramRun startProgram(const QString& folder)
     {
-        ProgramRun run;
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("KELVO_KILL_AT"));
-        env.remove(QStringLiteral("KELVO_KILL_TRACE"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("KELVO_DATA_DIR"), folder);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder);
-        program.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), {QStringLiteral("--quit-after-start")});
-        run.finished = program.waitForStarted(30000) && program.waitForFinished(120000);
-        if (!run.finished)
-            program.kill();
-        program.waitForFinished(10000);
-        run.crashed = program.exitStatus() == QProcess::CrashExit;
-        run.exitCode = program.exitCode();
-        run.told = QString::fromLocal8Bit(program.readAllStandardError());
-        return run;
+        return apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM), folder);
     }
 
     // What a killed run or the program left that no one reads: journals, logs, super-journals, unfinished files.

@@ -36,6 +36,18 @@ std::atomic<long> g_steps{0};
 long g_killAt = 0;
 std::string g_tracePath;
 std::mutex g_traceMutex;
+// KELVO_KILL_AT_NTH: the operation, the kind, the end of the file's name and the number of the matching step.
+std::string g_nthOperation;
+std::string g_nthKind;
+std::string g_nthFileEnd;
+long g_nth = 0;
+std::atomic<long> g_matching{0};
+
+bool endsWith(const char* name, const std::string& end)
+{
+    const size_t length = name ? std::strlen(name) : 0;
+    return length >= end.size() && std::strcmp(name + length - end.size(), end.c_str()) == 0;
+}
 
 // Counts the step, traces it, and dies when it is the one to die at.
 void step(const char* operation, Kind kind, const char* name)
@@ -51,6 +63,9 @@ void step(const char* operation, Kind kind, const char* name)
         }
     }
     if (n == g_killAt)
+        ::kill(::getpid(), SIGKILL);
+    if (g_nth > 0 && g_nthOperation == operation && g_nthKind == kindName(kind) && endsWith(name, g_nthFileEnd)
+        && ++g_matching == g_nth)
         ::kill(::getpid(), SIGKILL);
 }
 
@@ -271,8 +286,21 @@ bool installFromEnvironment()
 {
     const char* trace = std::getenv("KELVO_KILL_TRACE");
     const char* at = std::getenv("KELVO_KILL_AT");
-    if ((trace == nullptr || *trace == '\0') && (at == nullptr || *at == '\0'))
+    const char* nth = std::getenv("KELVO_KILL_AT_NTH");
+    if ((trace == nullptr || *trace == '\0') && (at == nullptr || *at == '\0') && (nth == nullptr || *nth == '\0'))
         return false;
+    if (nth != nullptr && *nth != '\0') {
+        char operation[16] = {};
+        char kind[16] = {};
+        char fileEnd[256] = {};
+        long number = 0;
+        if (std::sscanf(nth, "%15s %15s %255s %ld", operation, kind, fileEnd, &number) == 4 && number > 0) {
+            g_nthOperation = operation;
+            g_nthKind = kind;
+            g_nthFileEnd = fileEnd;
+            g_nth = number;
+        }
+    }
     if (g_real != nullptr)
         return true;
     g_tracePath = trace ? trace : "";

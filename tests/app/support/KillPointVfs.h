@@ -2,7 +2,11 @@
 // at an exact step of a commit. Installed (as SQLite's default file system, over the one it had) by
 // installFromEnvironment() when either variable is set:
 //   KELVO_KILL_TRACE=<file>  each step is appended to the file as "<n> <operation> <kind> <file>", n from 1;
-//   KELVO_KILL_AT=<n>        the process kills itself (SIGKILL, as kill -9) just before its n-th step.
+//   KELVO_KILL_AT=<n>        the process kills itself (SIGKILL, as kill -9) just before its n-th step;
+//   KELVO_KILL_AT_NTH="<operation> <kind> <file's name end> <k>"
+//                            the same just before the k-th step of that operation and kind on a file whose name
+//                            ends so ("sync journal datas.db-journal 2": the second commit's journal sync), for
+//                            a program whose steps interleave with time (a transfer's commits).
 // A step is a sync, a truncation or a deletion of a database file, a rollback journal or a super-journal, or a
 // write into a database file (the journals' own writes are no steps): operation "sync", "truncate", "delete" or
 // "write", kind "db", "journal" or "super". Every commit in rollback-journal mode takes these steps in order
@@ -13,7 +17,7 @@
 
 namespace killpoint {
 
-// Installs the hook when KELVO_KILL_TRACE or KELVO_KILL_AT is set; whether it did. Call before the first
+// Installs the hook when KELVO_KILL_TRACE, KELVO_KILL_AT or KELVO_KILL_AT_NTH is set; whether it did. Call before the first
 // connection opens.
 bool installFromEnvironment();
 

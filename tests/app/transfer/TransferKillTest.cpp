@@ -5,6 +5,7 @@
 #include "EthernetLoopback.h"
 #include "PollingReader.h"
 #include "PollingWriter.h"
+#include "ScriptedStart.h"
 
 #include "SimulatedControllerData.h"
 
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -109,6 +111,62 @@ TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnc
               results);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).toInt(), curves);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).toInt(), 1);
+}
+
+// The transfer killed inside its commits (before the journal's sync, the file's first write, the file's sync and
+// the journal's deletion, of the first and the second commit of a run), and the analyzer program started on what
+// each kill left: it opens the results file every time (a journal left by the kill is rolled back) and leaves no
+// journal behind; a complete run then stores each result and each curve once.
+TEST_F(TransferKill, TheProgramStartsAfterAKillInsideATransfersCommit)
+{
+    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(34u, sizes));
+    listenTls(controller);
+    int curves = 0;
+    for (uint32_t unit : controller.data().unitIds())
+        for (uint32_t tool : controller.data().toolIds(unit))
+            curves += static_cast<int>(controller.data().curveGuids(unit, tool).size());
+    const QString journal = defaultPath() + QStringLiteral("-journal");
+    const char* const steps[] = {"sync journal datas.db-journal", "write db datas.db", "sync db datas.db",
+                                 "delete journal datas.db-journal"};
+    int killed = 0;
+    int leftJournal = 0;
+    QProcess child;
+    for (int commit : {1, 2}) {
+        for (const char* step : steps) {
+            const QByteArray at = QByteArray(step) + ' ' + QByteArray::number(commit);
+            SCOPED_TRACE(at.constData());
+            qputenv("KELVO_KILL_AT_NTH", at);
+            ASSERT_TRUE(runChild(child, arguments(controller)));
+            qunsetenv("KELVO_KILL_AT_NTH");
+            if (child.exitStatus() != QProcess::CrashExit)
+                continue; // the run had fewer commits: nothing was stored that the next run does not read again
+            ++killed;
+            leftJournal += QFile::exists(journal) ? 1 : 0;
+            const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
+                                                                          m_folder.path());
+            EXPECT_TRUE(program.finished);
+            EXPECT_FALSE(program.crashed);
+            EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+            EXPECT_FALSE(program.told.contains(QStringLiteral("invalid"))) << program.told.toStdString();
+            EXPECT_FALSE(QFile::exists(journal)) << "the program rolled the journal back";
+            EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        }
+    }
+    std::printf("[ killed   ] %d kills inside a commit, %d of them left a journal\n", killed, leftJournal);
+    EXPECT_GE(killed, 6);
+    EXPECT_GE(leftJournal, 2) << "kills between the journal's sync and its deletion leave it";
+
+    ASSERT_TRUE(runChild(child, arguments(controller)));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Result_table")).toInt(), 60);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                    "res_resNum FROM Result_table)"))
+                  .toInt(),
+              60);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).toInt(), curves);
 }
 
 // Kills in every phase of a bigger transfer, some after the controller had stopped answering for a while (long

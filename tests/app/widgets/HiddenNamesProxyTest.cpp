@@ -37,7 +37,7 @@ TEST(HiddenNamesProxy, HidesTheNamedFilesInAnyCaseAndKeepsFoldersAndOtherFiles)
         names << proxy.index(row, 0, shown).data().toString();
     names.sort();
     // Folders stay whatever their names; so do the files of other names.
-    EXPECT_EQ(names, (QStringList{QStringLiteral("SETTINGS.db"), QStringLiteral("archive.db"),
-                                  QStringLiteral("datas.db"), QStringLiteral("old settings.db"),
-                                  QStringLiteral("settings.db.d")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("SETTINGS.db"), QStringLiteral("archive.db"), QStringLiteral("datas.db"),
+                           QStringLiteral("old settings.db"), QStringLiteral("settings.db.d")}));
 }

@@ -8,6 +8,7 @@
 #include "utils/AppLog.h"
 
 #include "BerthConnectionsQuit.h"
+#include "KillPointVfs.h"
 
 #include "batterytool/BatteryToolManagerTimings.h"
 #include "batterytool/BerthLibTimings.h"
@@ -120,6 +121,8 @@ int runBerthTransfer(ChildApplication& app, const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // The kill hook of the crash tests (KELVO_KILL_AT_NTH: die at a chosen step of a commit), before any connection.
+    killpoint::installFromEnvironment();
     ChildApplication app(argc, argv);
     const QStringList args = app.arguments();
     registerTransferMetaTypes();

@@ -43,6 +43,19 @@ protected:
                 tls.peerName};
     }
     QVariant scalar(const QString& statement) { return column(statement).value(0); }
+    // A controller of two units of two tools with 30 results each (60 in all), made from seed, listening with
+    // TLS; the number of its curves.
+    static int listenSmall(SimulatedController& controller, unsigned seed)
+    {
+        controller.setData(
+            std::make_unique<SimulatedControllerData>(seed, SimulatedControllerData::Sizes::resultsOnly(2, 2, 30)));
+        listenTls(controller);
+        int curves = 0;
+        for (uint32_t unit : controller.data().unitIds())
+            for (uint32_t tool : controller.data().toolIds(unit))
+                curves += static_cast<int>(controller.data().curveGuids(unit, tool).size());
+        return curves;
+    }
     int count(const QString& statement) { return scalar(statement).toInt(); }
 
     // Runs the child to its end; false when it does not end in time. The simulated controller answers from this
@@ -67,14 +80,8 @@ protected:
 
 TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnce)
 {
-    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
     SimulatedController controller;
-    controller.setData(std::make_unique<SimulatedControllerData>(21u, sizes));
-    listenTls(controller);
-    int curves = 0;
-    for (uint32_t unit : controller.data().unitIds())
-        for (uint32_t tool : controller.data().toolIds(unit))
-            curves += static_cast<int>(controller.data().curveGuids(unit, tool).size());
+    const int curves = listenSmall(controller, 21u);
     const int results = 60;
 
     // The frame after which the child dies: a result range, a PSet, a curve list or a curve, its n-th one.
@@ -119,14 +126,8 @@ TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnc
 // journal behind; a complete run then stores each result and each curve once.
 TEST_F(TransferKill, TheProgramStartsAfterAKillInsideATransfersCommit)
 {
-    const auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 30);
     SimulatedController controller;
-    controller.setData(std::make_unique<SimulatedControllerData>(34u, sizes));
-    listenTls(controller);
-    int curves = 0;
-    for (uint32_t unit : controller.data().unitIds())
-        for (uint32_t tool : controller.data().toolIds(unit))
-            curves += static_cast<int>(controller.data().curveGuids(unit, tool).size());
+    const int curves = listenSmall(controller, 34u);
     const QString journal = defaultPath() + QStringLiteral("-journal");
     const char* const steps[] = {"sync journal datas.db-journal", "write db datas.db", "sync db datas.db",
                                  "delete journal datas.db-journal"};

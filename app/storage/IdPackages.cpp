@@ -1,6 +1,7 @@
 #include "storage/IdPackages.h"
 
 #include <algorithm>
+#include <limits>
 
 int IdPackages::packageSizeFrom(const QStringList& arguments)
 {
@@ -12,44 +13,55 @@ int IdPackages::packageSizeFrom(const QStringList& arguments)
     return ok && size > 0 ? size : DEFAULT_PACKAGE_SIZE;
 }
 
-void IdPackages::reset(int lastId)
+int IdPackages::countOf(quint32 first, quint32 last)
 {
-    m_iLastId = lastId;
-    m_iLastReceivedId = -1;
+    const qint64 count = static_cast<qint64>(last) - first + 1;
+    return static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
+
+quint32 IdPackages::above(quint32 id, qint64 count)
+{
+    return static_cast<quint32>(std::min<qint64>(static_cast<qint64>(id) + count, std::numeric_limits<quint32>::max()));
+}
+
+void IdPackages::reset(quint32 lastId)
+{
+    m_uiLastId = lastId;
+    m_llLastReceivedId = -1;
     m_iEmptyAnswers = 0;
     m_bLastAnswerEmpty = false;
 }
 
-IdPackages::Range IdPackages::startPackage(int packageFirst, int packageLast)
+IdPackages::Range IdPackages::startPackage(quint32 packageFirst, quint32 packageLast)
 {
-    m_iPackageFirstId = packageFirst;
-    m_iPackageLastId = packageLast;
-    m_iLastReceivedId = -1;
+    m_llPackageFirstId = packageFirst;
+    m_uiPackageLastId = packageLast;
+    m_llLastReceivedId = -1;
     return {packageFirst, packageLast};
 }
 
-IdPackages::Range IdPackages::packageFrom(int packageFirst) const
+IdPackages::Range IdPackages::packageFrom(quint32 packageFirst) const
 {
-    return {packageFirst, std::min(m_iLastId, packageFirst + m_iPackageSize)};
+    return {packageFirst, std::min(m_uiLastId, above(packageFirst, m_iPackageSize))};
 }
 
-int IdPackages::requestFirstId() const
+qint64 IdPackages::requestFirstId() const
 {
-    return m_iLastReceivedId == -1 ? m_iPackageFirstId : m_iLastReceivedId;
+    return m_llLastReceivedId == -1 ? m_llPackageFirstId : m_llLastReceivedId;
 }
 
-bool IdPackages::asked(int id) const
+bool IdPackages::asked(qint64 id) const
 {
-    return id >= requestFirstId() && id <= m_iPackageLastId;
+    return id >= requestFirstId() && id <= m_uiPackageLastId;
 }
 
-void IdPackages::received(int count, int highestId)
+void IdPackages::received(int count, qint64 highestId)
 {
-    const int requestFirst = requestFirstId();
+    const qint64 requestFirst = requestFirstId();
     if (count > 0 && asked(highestId))
-        m_iLastReceivedId = highestId;
+        m_llLastReceivedId = highestId;
     else
-        m_iLastReceivedId = requestFirst + count - 1;
+        m_llLastReceivedId = requestFirst + count - 1;
     m_bLastAnswerEmpty = count == 0;
     if (count > 0)
         m_iEmptyAnswers = 0;
@@ -58,30 +70,30 @@ void IdPackages::received(int count, int highestId)
 bool IdPackages::hole(Range& request, int& givenUp)
 {
     givenUp = 0;
-    if (m_iLastReceivedId >= m_iPackageLastId)
+    if (m_llLastReceivedId >= m_uiPackageLastId)
         return false;
     if (m_bLastAnswerEmpty && ++m_iEmptyAnswers > EMPTY_ANSWER_RETRIES) {
-        givenUp = m_iPackageLastId - m_iLastReceivedId;
-        m_iLastReceivedId = m_iPackageLastId;
+        givenUp = static_cast<int>(m_uiPackageLastId - m_llLastReceivedId);
+        m_llLastReceivedId = m_uiPackageLastId;
         m_iEmptyAnswers = 0;
         return false;
     }
-    m_iLastReceivedId += 1;
-    request = {m_iLastReceivedId, m_iPackageLastId};
+    m_llLastReceivedId += 1;
+    request = {static_cast<quint32>(m_llLastReceivedId), m_uiPackageLastId};
     return true;
 }
 
 bool IdPackages::nextPackageStarts()
 {
-    m_iLastReceivedId = -1;
-    m_iPackageFirstId = m_iPackageLastId + 1;
-    return m_iPackageFirstId <= m_iLastId;
+    m_llLastReceivedId = -1;
+    m_llPackageFirstId = static_cast<qint64>(m_uiPackageLastId) + 1;
+    return m_llPackageFirstId <= m_uiLastId;
 }
 
 IdPackages::Range IdPackages::nextPackage()
 {
-    const Range next = packageFrom(m_iPackageFirstId);
-    m_iPackageLastId = next.last;
+    const Range next = packageFrom(static_cast<quint32>(m_llPackageFirstId));
+    m_uiPackageLastId = next.last;
     return next;
 }
 
@@ -96,8 +108,8 @@ bool IdPackages::afterAnswer(int& handled, bool stopAtCount, int toRead, Range& 
     if (givenUp > 0) {
         APP_WARNING(unit, QStringLiteral("No %1 in [%2 , %3] after %4 requests: skipped")
                               .arg(what)
-                              .arg(m_iPackageLastId - givenUp + 1)
-                              .arg(m_iPackageLastId)
+                              .arg(static_cast<qint64>(m_uiPackageLastId) - givenUp + 1)
+                              .arg(m_uiPackageLastId)
                               .arg(EMPTY_ANSWER_RETRIES + 1));
         handled += givenUp;
     }

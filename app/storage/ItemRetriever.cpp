@@ -1,11 +1,14 @@
 #include "storage/ItemRetriever.h"
 
+#include "storage/IdPackages.h"
 #include "storage/StorageStack.h"
 #include "transferbase/CommunicationStack.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/ErrorObject.h"
 #include "transferbase/RequestObject.h"
 #include "transferbase/RetrieveConfiguration.h"
 #include "transferbase/RetrieveFinishedObject.h"
+#include "transferbase/TransferContext.h"
 #include "transferbase/TransferPayload.h"
 
 ItemRetriever::ItemRetriever(CommunicationStack* communicationStack, TransferContext* context,
@@ -66,6 +69,21 @@ void ItemRetriever::pushCount(int type, int count)
     QByteArray payload;
     intToPayload(count, payload);
     pushStorage(type, payload);
+}
+
+void ItemRetriever::tellWrappedCounter(const char* unit, quint32 first, quint32 last)
+{
+    if (!IdPackages::wrapped(first, last))
+        return;
+    APP_WARNING(unit, QStringLiteral("Ids of TU %1 run backwards from %2 to %3 (a wrapped counter): not read")
+                          .arg(m_storageObject.iTuId)
+                          .arg(first)
+                          .arg(last));
+    if (m_pSharedContext == nullptr)
+        return;
+    m_pSharedContext->addTransferError(ContextError(
+        TRANSFER_ERROR_RESULT_COUNTER_WRAPPED, m_storageObject.iTuId, m_pSharedContext->getCurrentControllerName(),
+        m_pSharedContext->getCurrentControllerAddress(), QStringLiteral("first %1, last %2").arg(first).arg(last)));
 }
 
 #include "moc_ItemRetriever.cpp"

@@ -60,6 +60,10 @@ protected:
     void pushStorage(int type, const QByteArray& data);
     // Pushes the working object with the given kind and a count as its payload.
     void pushCount(int type, int count);
+    // When the source gave the unit's item ids backwards (IdPackages::wrapped: a counter that wrapped past
+    // 4294967295), whose items are therefore not read: logs it under unit and tells it in the transfer's errors of
+    // the unit.
+    void tellWrappedCounter(const char* unit, quint32 first, quint32 last);
 
     float m_fPercentage = 0.0f;
     StorageObject m_storageObject;

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const char* const kRetrieverEthernetAPResultUnit = "RetrieverEthernetAPResult";
@@ -65,28 +66,41 @@ void RetrieverEthernetAPResult::ethernetAnswer(APResultInfoReadingReplyData* pDa
         pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
         return;
     }
-    m_iFirstId = static_cast<int>(pData->getUiFirstAPResultId());
-    m_iLastId = static_cast<int>(pData->getUiLastAPResultId());
-    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("First AP result ID %1").arg(m_iFirstId));
-    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("Last AP result ID %1").arg(m_iLastId));
-    if (m_iLastId - m_iFirstId < 0) {
+    m_uiFirstId = pData->getUiFirstAPResultId();
+    m_uiLastId = pData->getUiLastAPResultId();
+    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("First AP result ID %1").arg(m_uiFirstId));
+    APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("Last AP result ID %1").arg(m_uiLastId));
+    if (m_uiLastId < m_uiFirstId) {
         APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("no AP result"));
-        emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 100.0f);
-        pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
+        tellWrappedCounter(kRetrieverEthernetAPResultUnit, m_uiFirstId, m_uiLastId);
+        finishWithoutPackage();
         return;
     }
     if (m_pConfiguration->bUpdate && m_pConfiguration->lastAPResults.contains(m_storageObject.iTuId)) {
-        const unsigned int next = m_pConfiguration->lastAPResults.value(m_storageObject.iTuId) + 1;
-        if (static_cast<unsigned int>(m_iFirstId) <= next)
-            m_iFirstId = static_cast<int>(next);
+        const unsigned int stored = m_pConfiguration->lastAPResults.value(m_storageObject.iTuId);
+        if (stored == std::numeric_limits<quint32>::max()) {
+            // The newest stored id is the last id there is: no id follows it.
+            APP_DEBUG(kRetrieverEthernetAPResultUnit, QStringLiteral("no AP result"));
+            finishWithoutPackage();
+            return;
+        }
+        if (m_uiFirstId <= stored + 1)
+            m_uiFirstId = stored + 1;
     }
-    m_iNumberToRead = m_iLastId - m_iFirstId + 1;
-    m_packages.reset(m_iLastId);
-    const IdPackages::Range first = m_packages.startPackage(m_iFirstId, m_packages.packageFrom(m_iFirstId).last);
+    m_iNumberToRead = IdPackages::countOf(m_uiFirstId, m_uiLastId);
+    m_packages.reset(m_uiLastId);
+    const IdPackages::Range firstPackage = m_packages.startPackage(m_uiFirstId,
+                                                                   m_packages.packageFrom(m_uiFirstId).last);
     pushCount(STORAGE_AP_RESULT_TARGET, m_iNumberToRead);
     m_storageObject.eType = STORAGE_AP_RESULT;
     emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 0.0f);
-    requestPackage(first);
+    requestPackage(firstPackage);
+}
+
+void RetrieverEthernetAPResult::finishWithoutPackage()
+{
+    emit sg_Percentage(TRANSFER_ACTION_AP_RESULTS, 100.0f);
+    pushRetrieveFinished(TRANSFER_ACTION_AP_RESULTS);
 }
 
 void RetrieverEthernetAPResult::requestPackage(const IdPackages::Range& range)
@@ -160,12 +174,12 @@ bool RetrieverEthernetAPResult::isStored(AssemblyProcess& process, bool& stored)
 
 void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool checkStored)
 {
-    const int packageFirst = m_packages.packageFirstId();
+    const quint32 packageFirst = m_packages.packageFirstId();
     AssemblyProcess process;
     for (int i = 0; i < parts.size(); ++i) {
         m_storageObject.baData.clear();
         ++m_iHandledCount;
-        const int number = packageFirst + i + 1;
+        const qint64 number = static_cast<qint64>(packageFirst) + i + 1;
         QByteArray bytes;
         if (!loadFromMarkup(parts.at(i), process)) {
             APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult %1 persistence error").arg(number));

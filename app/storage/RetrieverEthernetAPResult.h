@@ -51,9 +51,12 @@ private:
     void processParts(const QStringList& parts, bool checkStored);
     bool isStored(AssemblyProcess& process, bool& stored);
     void requestPackage(const IdPackages::Range& range);
+    // Ends the unit without asking any package: progress 100 and the retrieve-finished notice.
+    void finishWithoutPackage();
 
-    int m_iFirstId = 0;
-    int m_iLastId = 0;
+    // Ids are unsigned 32-bit, as the controller numbers its assembly-process results.
+    quint32 m_uiFirstId = 0;
+    quint32 m_uiLastId = 0;
     int m_iNumberToRead = 0;
     int m_iHandledCount = 0;
     QSqlQuery* m_pExistQuery = nullptr;

@@ -41,7 +41,7 @@ constexpr unsigned long kStoredRowsRetryMs = 30;
 
 // The highest result id among the results' texts of a package answer, read from each result's id line without
 // loading the results; false when the light reading does not give a part's id.
-bool highestResultId(const QStringList& parts, int& highest)
+bool highestResultId(const QStringList& parts, qint64& highest)
 {
     static const QString kClassName = QStringLiteral("Result");
     static const QString kIdName = QStringLiteral("uiIdRes");
@@ -50,7 +50,7 @@ bool highestResultId(const QStringList& parts, int& highest)
         quint32 id = 0;
         if (!mainIdOf(part, kClassName, kIdName, id))
             return false;
-        highest = std::max(highest, static_cast<int>(id));
+        highest = std::max<qint64>(highest, id);
     }
     return true;
 }
@@ -89,8 +89,8 @@ void RetrieverEthernetTighteningResult::init(const int& iControllerId, const int
     m_packages.reset(0);
     m_iHandledCount = 0;
     m_iNumberToRead = 0;
-    m_iControllerFirstId = 0;
-    m_iControllerLastId = 0;
+    m_uiControllerFirstId = 0;
+    m_uiControllerLastId = 0;
     m_collectedCurves.clear();
     // The transfer owns the maps and hands them to this retriever to fill.
     m_pParameterData = const_cast<ControllerRetrieveParameterData*>(parameters);
@@ -138,12 +138,13 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyDat
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
     }
-    m_iFirstId = static_cast<int>(pData->getUiFirstResultId());
-    m_iLastId = static_cast<int>(pData->getUiLastResultId());
-    m_iControllerFirstId = m_iFirstId;
-    m_iControllerLastId = m_iLastId;
-    if (m_iFirstId < 1 || m_iLastId < m_iFirstId) {
+    m_uiFirstId = pData->getUiFirstResultId();
+    m_uiLastId = pData->getUiLastResultId();
+    m_uiControllerFirstId = m_uiFirstId;
+    m_uiControllerLastId = m_uiLastId;
+    if (m_uiFirstId < 1 || m_uiLastId < m_uiFirstId) {
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("no tightening result"));
+        tellWrappedCounter(kRetrieverEthernetTighteningResultUnit, m_uiFirstId, m_uiLastId);
         emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
@@ -151,34 +152,41 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyDat
     if (m_pConfiguration->bUpdate && m_pConfiguration->lastResults.contains(m_storageObject.iTuId)) {
         determineUpdateStrategy();
         if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED) {
-            pushRequest(REQUEST_RESULTS_BY_ID, m_storageObject.iTuId, m_iLastId, m_iLastId);
+            pushRequest(REQUEST_RESULTS_BY_ID, m_storageObject.iTuId, m_uiLastId, m_uiLastId);
         } else if (m_iStrategy == STRATEGY_DATABASE_LAST_KEPT) {
             const unsigned int stored = storedNumber();
             pushRequest(REQUEST_RESULTS_BY_ID, m_storageObject.iTuId, stored, stored);
         } else {
             applyLimit();
-            m_iNumberToRead = m_iLastId - m_iFirstId + 1;
+            m_iNumberToRead = IdPackages::countOf(m_uiFirstId, m_uiLastId);
             requestPackagesFromFirstId();
         }
         return;
     }
     // Nothing stored for the unit: its newest results; the first id kept is still the controller's.
     m_iNumberToRead = static_cast<int>(
-        std::min<qint64>(m_uiNumberToRetrieve, static_cast<qint64>(m_iLastId) - m_iFirstId + 1));
+        std::min<qint64>(m_uiNumberToRetrieve, IdPackages::countOf(m_uiFirstId, m_uiLastId)));
     pushCount(STORAGE_RESULT_TARGET, m_iNumberToRead);
     logCounts();
     m_storageObject.eType = STORAGE_RESULT;
-    m_packages.reset(m_iLastId);
-    const int packageFirst = m_iLastId - m_iNumberToRead + 1;
+    if (m_iNumberToRead < 1) {
+        // No result is to be read: no package, whose first id would lie past the last one.
+        emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 100.0f);
+        endReport();
+        return;
+    }
+    m_packages.reset(m_uiLastId);
+    const quint32 packageFirst = m_uiLastId - static_cast<quint32>(m_iNumberToRead - 1);
     requestPackage(m_packages.startPackage(
-        packageFirst, std::min(m_iLastId, packageFirst + std::min(m_iNumberToRead - 1, m_packages.packageSize()))));
+        packageFirst, std::min(m_uiLastId, IdPackages::above(packageFirst, std::min(m_iNumberToRead - 1,
+                                                                                    m_packages.packageSize())))));
 }
 
 void RetrieverEthernetTighteningResult::determineUpdateStrategy()
 {
     const unsigned int stored = storedNumber();
-    const auto first = static_cast<unsigned int>(m_iFirstId);
-    const auto last = static_cast<unsigned int>(m_iLastId);
+    const quint32 first = m_uiFirstId;
+    const quint32 last = m_uiLastId;
     if (stored < last && stored < first) {
         m_iStrategy = STRATEGY_RANGE;
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update strategy : simple update no test"));
@@ -195,14 +203,18 @@ void RetrieverEthernetTighteningResult::determineUpdateStrategy()
 
 void RetrieverEthernetTighteningResult::applyLimit()
 {
-    if (m_pConfiguration->iMaxCount >= 1)
-        m_iFirstId = std::max(m_iFirstId, m_iLastId - m_pConfiguration->iMaxCount + 1);
+    if (m_pConfiguration->iMaxCount < 1)
+        return;
+    // The newest maximum-count ids, in 64 bits: a count above the last id keeps the first id.
+    const qint64 newest = static_cast<qint64>(m_uiLastId) - m_pConfiguration->iMaxCount + 1;
+    if (newest > m_uiFirstId)
+        m_uiFirstId = static_cast<quint32>(newest);
 }
 
 void RetrieverEthernetTighteningResult::logCounts() const
 {
-    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("First tightening result ID %1").arg(m_iFirstId));
-    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Last tightening result ID %1").arg(m_iLastId));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("First tightening result ID %1").arg(m_uiFirstId));
+    APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Last tightening result ID %1").arg(m_uiLastId));
     APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
               QStringLiteral("tightening result count %1").arg(m_iNumberToRead));
 }
@@ -212,8 +224,8 @@ void RetrieverEthernetTighteningResult::requestPackagesFromFirstId()
     pushCount(STORAGE_RESULT_TARGET, m_iNumberToRead);
     logCounts();
     m_storageObject.eType = STORAGE_RESULT;
-    m_packages.reset(m_iLastId);
-    requestPackage(m_packages.startPackage(m_iFirstId, m_packages.packageFrom(m_iFirstId).last));
+    m_packages.reset(m_uiLastId);
+    requestPackage(m_packages.startPackage(m_uiFirstId, m_packages.packageFrom(m_uiFirstId).last));
 }
 
 void RetrieverEthernetTighteningResult::requestPackage(const IdPackages::Range& range)
@@ -269,7 +281,7 @@ void RetrieverEthernetTighteningResult::afterPackage()
     endReport();
 }
 
-bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int number, Result& result) const
+bool RetrieverEthernetTighteningResult::loadResult(const QString& part, qint64 number, Result& result) const
 {
     if (loadFromMarkup(part, result))
         return true;
@@ -277,7 +289,7 @@ bool RetrieverEthernetTighteningResult::loadResult(const QString& part, int numb
     return false;
 }
 
-void RetrieverEthernetTighteningResult::pushResult(Result& result, int number)
+void RetrieverEthernetTighteningResult::pushResult(Result& result, qint64 number)
 {
     QByteArray bytes;
     if (!binaryForm(result, bytes)) {
@@ -290,31 +302,33 @@ void RetrieverEthernetTighteningResult::pushResult(Result& result, int number)
 
 void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
 {
-    const int packageFirst = m_packages.packageFirstId();
+    const quint32 packageFirst = m_packages.packageFirstId();
     APP_DEBUG(kRetrieverEthernetTighteningResultUnit, QStringLiteral("package size : %1").arg(parts.size()));
     m_iHandledCount += parts.size();
-    int highest = -1;
+    qint64 highest = -1;
     if (!highestResultId(parts, highest) || !m_packages.asked(highest)) {
         // A result id that the light reading does not find, or not one asked for: the results themselves tell the
         // last one received.
         highest = convertResults(parts, packageFirst, m_iHandledCount);
     } else {
         m_pendingParts = parts;
-        m_iPendingFirstNumber = packageFirst;
+        m_uiPendingFirstNumber = packageFirst;
         m_iPendingHandledCount = m_iHandledCount;
     }
     m_packages.received(parts.size(), highest);
 }
 
-int RetrieverEthernetTighteningResult::convertResults(const QStringList& parts, int packageFirst, int handledCount)
+qint64 RetrieverEthernetTighteningResult::convertResults(const QStringList& parts, quint32 packageFirst,
+                                                         int handledCount)
 {
-    int highest = -1;
+    qint64 highest = -1;
     for (int i = 0; i < parts.size(); ++i) {
         m_storageObject.baData.clear();
         Result result;
-        if (loadResult(parts.at(i), packageFirst + i + 1, result)) {
-            highest = std::max(highest, static_cast<int>(result.getUiIdRes()));
-            pushResult(result, packageFirst + i + 1);
+        const qint64 number = static_cast<qint64>(packageFirst) + i + 1;
+        if (loadResult(parts.at(i), number, result)) {
+            highest = std::max<qint64>(highest, result.getUiIdRes());
+            pushResult(result, number);
         }
     }
     pushCount(STORAGE_RETRIEVED_COUNT, handledCount);
@@ -328,21 +342,21 @@ void RetrieverEthernetTighteningResult::finishDeferredWork()
         return;
     const QStringList parts = std::move(m_pendingParts);
     m_pendingParts.clear();
-    convertResults(parts, m_iPendingFirstNumber, m_iPendingHandledCount);
+    convertResults(parts, m_uiPendingFirstNumber, m_iPendingHandledCount);
 }
 
 void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& parts)
 {
-    const int packageFirst = m_packages.packageFirstId();
-    int highest = -1;
+    const quint32 packageFirst = m_packages.packageFirstId();
+    qint64 highest = -1;
     for (int i = 0; i < parts.size(); ++i) {
         m_storageObject.baData.clear();
         Result result;
-        const int number = packageFirst + i + 1;
+        const qint64 number = static_cast<qint64>(packageFirst) + i + 1;
         ++m_iHandledCount;
         if (!loadResult(parts.at(i), number, result))
             continue;
-        highest = std::max(highest, static_cast<int>(result.getUiIdRes()));
+        highest = std::max<qint64>(highest, result.getUiIdRes());
         quint64 first = 0;
         quint64 second = 0;
         splitGUID(QString::fromUtf8(result.getItsUid()->getUUIVString().c_str()), first, second);
@@ -395,7 +409,7 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     if (!StatementRun::findPrepared(&check,
                                     {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
                                      {":resGUID2", QVariant(static_cast<qulonglong>(second))},
-                                     {":resID", QVariant(static_cast<int>(number))}},
+                                     {":resID", QVariant(static_cast<uint>(number))}},
                                     found, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit)))
         return false;
 
@@ -410,13 +424,14 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
                   QStringLiteral("Update strategy : controller contains the last database result -> normal "
                                  "update"));
-        const unsigned int next = storedNumber() + 1;
+        // Strategy 2 runs only for a stored number below the last id: the next one is an id too.
+        const quint32 next = storedNumber() + 1;
         if (m_pConfiguration->iMaxCount < 1) {
-            m_iFirstId = static_cast<int>(next);
+            m_uiFirstId = next;
         } else {
             applyLimit();
-            if (next >= static_cast<unsigned int>(m_iFirstId))
-                m_iFirstId = static_cast<int>(next);
+            if (next >= m_uiFirstId)
+                m_uiFirstId = next;
         }
     } else if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED) {
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
@@ -434,7 +449,7 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
                      QStringLiteral("update strategy not managed : %1").arg(m_iStrategy));
         return false;
     }
-    m_iNumberToRead = m_iLastId - m_iFirstId + 1;
+    m_iNumberToRead = IdPackages::countOf(m_uiFirstId, m_uiLastId);
     logCounts();
     return true;
 }
@@ -510,11 +525,11 @@ void RetrieverEthernetTighteningResult::collectPsetsOfStoredResults()
 
 void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
 {
-    if (m_pParameterData == nullptr || m_iControllerFirstId < 1 || m_iControllerLastId < m_iControllerFirstId)
+    if (m_pParameterData == nullptr || m_uiControllerFirstId < 1 || m_uiControllerLastId < m_uiControllerFirstId)
         return;
     const std::unique_ptr<QSqlQuery> query = readStoredRows(
         SQL_SELECT_RESULTS_MISSING_CURVES,
-        {{QStringLiteral(":first"), m_iControllerFirstId}, {QStringLiteral(":last"), m_iControllerLastId}});
+        {{QStringLiteral(":first"), m_uiControllerFirstId}, {QStringLiteral(":last"), m_uiControllerLastId}});
     if (!query)
         return;
     int count = 0;

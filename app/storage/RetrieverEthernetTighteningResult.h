@@ -70,7 +70,7 @@ private:
     void processUpdateMarkup(const QStringList& parts);
     // Loads and pushes the results of the parts (numbered from packageFirst + 1 in the log), then the retrieved
     // count handledCount; the highest id of the results loaded, -1 when none is.
-    int convertResults(const QStringList& parts, int packageFirst, int handledCount);
+    qint64 convertResults(const QStringList& parts, quint32 packageFirst, int handledCount);
     void collectResultGuids(Result& result);
     void collectCurveGuids(const Result& result);
     // Adds the curves of the unit's stored results that the controller still holds and whose curves are not
@@ -88,9 +88,9 @@ private:
 
     // Loads one result from its text in a package answer (packageItems); false (logged with its number) when it
     // cannot be read.
-    bool loadResult(const QString& part, int number, Result& result) const;
+    bool loadResult(const QString& part, qint64 number, Result& result) const;
     // Serialises the result and pushes it; logged when it cannot be serialised.
-    void pushResult(Result& result, int number);
+    void pushResult(Result& result, qint64 number);
     // With a maximum count, the first id is raised to keep only the newest that many results.
     void applyLimit();
     void logCounts() const;
@@ -104,11 +104,12 @@ private:
     unsigned int storedNumber() const;
 
     int m_iStrategy = STRATEGY_RANGE;
-    int m_iFirstId = 0;
-    int m_iLastId = 0;
+    // Result ids are unsigned 32-bit, as the controller numbers its results.
+    quint32 m_uiFirstId = 0;
+    quint32 m_uiLastId = 0;
     // The range of result ids the controller holds for the unit, as it answered.
-    int m_iControllerFirstId = 0;
-    int m_iControllerLastId = 0;
+    quint32 m_uiControllerFirstId = 0;
+    quint32 m_uiControllerLastId = 0;
     // The curve GUID texts collected for the unit.
     QSet<QString> m_collectedCurves;
     int m_iNumberToRead = 0;
@@ -121,6 +122,6 @@ private:
     // The parts of the package received last, not converted yet, with their first number and the retrieved count
     // pushed after them.
     QStringList m_pendingParts;
-    int m_iPendingFirstNumber = 0;
+    quint32 m_uiPendingFirstNumber = 0;
     int m_iPendingHandledCount = 0;
 };

@@ -178,7 +178,8 @@ void TransferEthernet::processRequest(RequestObject* request)
     case REQUEST_RESULT_PACKAGE:
         APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest tightening result package for TU : %1[%2,%3]")
                                              .arg(unit, first.toString(), second.toString()));
-        m_commClient.resultListByIdRequest(value, first.toInt(), second.toInt());
+        // Unsigned ids: the client writes the bounds back as unsigned values.
+        m_commClient.resultListByIdRequest(value, static_cast<int>(first.toUInt()), static_cast<int>(second.toUInt()));
         break;
     case REQUEST_READ_PSET:
         APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Resquest pset :%1 for TU : %2").arg(second.toString(), unit));

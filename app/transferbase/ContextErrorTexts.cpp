@@ -9,7 +9,7 @@
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 27 (index = code - 1).
+// Keys of the transfer-error codes 1 to 28 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -38,6 +38,7 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RECORDS_NOT_READ_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -153,7 +154,8 @@ QString transferErrorText(const int& code, const QVariantList& values)
             texts << QString::number(record);
         return QString(text).replace(QStringLiteral("%1"), texts.join(QStringLiteral(", ")));
     }
-    if (code == TRANSFER_WARNING_PLAIN_FALLBACK || code == TRANSFER_ERROR_NO_TLS)
+    if (code == TRANSFER_WARNING_PLAIN_FALLBACK || code == TRANSFER_ERROR_NO_TLS
+        || code == TRANSFER_ERROR_RESULT_COUNTER_WRAPPED)
         return QString(text).replace(QStringLiteral("%1"), distinctTexts(values));
     if (code == TRANSFER_ERROR_TLS) {
         // What the TLS layer said, once per distinct text.
@@ -182,7 +184,7 @@ QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const S
 
 QString resultErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {17, 24, 25}, storageErrors, {5, 9, 10, 17});
+    return sectionText(transferErrors, {17, 24, 25, 28}, storageErrors, {5, 9, 10, 17});
 }
 
 QString curveErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -208,7 +210,7 @@ bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageE
 
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return containsAny(transferErrors, {17, 24, 25}) || containsAny(storageErrors, {5, 9, 10, 17});
+    return containsAny(transferErrors, {17, 24, 25, 28}) || containsAny(storageErrors, {5, 9, 10, 17});
 }
 
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)

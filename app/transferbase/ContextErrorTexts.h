@@ -45,7 +45,10 @@ enum ETransferErrorCode : int {
     TRANSFER_WARNING_PLAIN_FALLBACK = 26,
     // The controller's TLS port closed the connection before any handshake (a controller without TLS) and the
     // settings do not allow plain text: the controller was not read. Value: what the socket said.
-    TRANSFER_ERROR_NO_TLS = 27
+    TRANSFER_ERROR_NO_TLS = 27,
+    // The controller gave a unit's first result (or assembly-process result) number above its last one: its
+    // counter has wrapped past 4294967295, and the unit's results were not read. Value: the two numbers as text.
+    TRANSFER_ERROR_RESULT_COUNTER_WRAPPED = 28
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -89,8 +92,9 @@ using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
 // empty), code 24 the sum of its values (counts of several reads), code 25 its distinct values ascending (the
-// records), codes 26 and 27 the distinct texts of their values, what the socket said; code 22 adds the distinct
-// texts of its values, what the TLS layer said. Empty for codes without a text.
+// records), codes 26 and 27 the distinct texts of their values, what the socket said, code 28 those of its values,
+// the numbers; code 22 adds the distinct texts of its values, what the TLS layer said. Empty for codes without a
+// text.
 QString transferErrorText(const int& code, const QVariantList& values);
 // The text of a storage-error code; empty for codes without a text.
 QString storageErrorText(const int& code);

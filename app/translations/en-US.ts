@@ -150,6 +150,7 @@
     <message><source>DCT_MOT_RECORDS_NOT_READ_PERCENT1</source><translation>Stored records %1 of the tool (0 the oldest) could not be read.</translation></message>
     <message><source>DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1</source><translation>Warning: read over plain text, not over TLS. The controller's TLS port did not take the secure connection (%1), and AllowPlainFallback=true in the group [ControllerTls] of KelvoAnalyzer.ini allows plain text.</translation></message>
     <message><source>DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1</source><translation>Not read: the controller's TLS port did not take the secure connection (%1); the controller may have no TLS. AllowPlainFallback=true in the group [ControllerTls] of KelvoAnalyzer.ini lets the analyzer talk plain text to such a controller (see "TLS and access-key settings" in the manual).</translation></message>
+    <message><source>DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1</source><translation>Not read: the controller numbers the results from a first number above the last one (%1); its result counter has wrapped past 4294967295.</translation></message>
     <message><source>DCT_MOT_REQUEST_FAILED</source><translation>The request failed.</translation></message>
     <message><source>DCT_MOT_RESULT_NOT_FOUND</source><translation>Result not found.</translation></message>
     <message><source>DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1</source><translation>%1 tightening results were not stored: results with the same identifiers are already stored under another system.</translation></message>

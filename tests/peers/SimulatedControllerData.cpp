@@ -11,6 +11,8 @@
 #include "toolconfig/ToolConfig.h"
 
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace {
 // Results and curves are dated from here on, one minute apart.
@@ -61,6 +63,24 @@ void fillGuid(UniqueIdentifier& guid, Numbers& numbers)
     guid.setPart2(numbers.part());
     guid.setPart3(numbers.part());
     guid.setPart4(numbers.part());
+}
+
+// The first and last ids of held results: the lowest and the highest, or, when the ids run on past 4294967295 to
+// 0, the oldest (after the gap in the ids) and the newest (before it); both 0 when none is held.
+template <class Items>
+std::pair<uint32_t, uint32_t> heldRange(const Items& items)
+{
+    if (items.empty())
+        return {0, 0};
+    const uint32_t lowest = items.begin()->first;
+    const uint32_t highest = items.rbegin()->first;
+    if (lowest == 0 && highest == UINT32_MAX) {
+        for (auto it = std::next(items.begin()); it != items.end(); ++it) {
+            if (it->first != std::prev(it)->first + 1)
+                return {it->first, std::prev(it)->first};
+        }
+    }
+    return {lowest, highest};
 }
 
 OMString text(const char* format, uint32_t a, uint32_t b = 0)
@@ -144,8 +164,8 @@ void SimulatedControllerData::makeUnit(uint32_t unitId)
         pset->setTLastChangeDate(TimeValue(kFirstDate - static_cast<int32_t>(numbers.below(86400))));
         data.psets.push_back(std::move(pset));
     }
-    for (uint32_t id = 1; id <= itsSizes.resultsPerUnit; ++id)
-        makeResult(unitId, id);
+    for (uint32_t made = 0; made < itsSizes.resultsPerUnit; ++made)
+        makeResult(unitId, itsSizes.firstResultId + made);
     for (uint32_t id = 1; id <= itsSizes.assemblyProcessResultsPerUnit; ++id)
         makeAssemblyProcessResult(unitId, id);
 }
@@ -160,7 +180,8 @@ void SimulatedControllerData::makeResult(uint32_t unitId, uint32_t resultId)
     result->setUiVersion(1);
     const bool ok = numbers.below(10) != 0;
     result->setTenumGeneralStatus(ok ? 1 : -1);
-    result->setTimeEnd(TimeValue(kFirstDate + 60 * static_cast<int32_t>(resultId)));
+    // One minute after the one before, counted from the first result (the count wraps with the ids).
+    result->setTimeEnd(TimeValue(kFirstDate + 60 * static_cast<int32_t>(resultId - itsSizes.firstResultId + 1)));
     fillGuid(*result->getItsUid(), numbers);
     result->getItsTightUnitParams()->setSTightUnitName(text("Simulated unit %u", unitId));
     result->getItsTightUnitParams()->setSControllerSerialNumber(itsDescription.getSSerialNumber());
@@ -300,13 +321,13 @@ std::vector<uint32_t> SimulatedControllerData::toolIds(uint32_t unitId) const
 uint32_t SimulatedControllerData::firstResultId(uint32_t unitId) const
 {
     const UnitData* data = unitData(unitId);
-    return data == nullptr || data->results.empty() ? 0 : data->results.begin()->first;
+    return data == nullptr ? 0 : heldRange(data->results).first;
 }
 
 uint32_t SimulatedControllerData::lastResultId(uint32_t unitId) const
 {
     const UnitData* data = unitData(unitId);
-    return data == nullptr || data->results.empty() ? 0 : data->results.rbegin()->first;
+    return data == nullptr ? 0 : heldRange(data->results).second;
 }
 
 const Result* SimulatedControllerData::result(uint32_t unitId, uint32_t resultId) const
@@ -334,8 +355,8 @@ bool SimulatedControllerData::addResults(uint32_t unitId, uint32_t count)
     if (unitData(unitId) == nullptr)
         return false;
     const uint32_t last = lastResultId(unitId);
-    for (uint32_t id = last + 1; id <= last + count; ++id)
-        makeResult(unitId, id);
+    for (uint32_t added = 1; added <= count; ++added)
+        makeResult(unitId, last + added);
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
         uint32_t pointsPerCurve = 24;
         // Units are numbered from here on.
         uint32_t firstUnitId = 1;
+        // The id of each unit's first result; the ids after it count on past 4294967295 from 0, as a controller's
+        // counter wraps.
+        uint32_t firstResultId = 1;
         // What the controller says of itself: its software version and its type. A controller of an old
         // software version (below 1.4) has the single unit 0, whatever units and firstUnitId say.
         std::string softwareVersion = "2.4.1.0";
@@ -83,7 +86,8 @@ public:
     // numbers of its results).
     std::vector<uint32_t> toolIds(uint32_t unitId) const;
 
-    // Result ids of a unit run from firstResultId to lastResultId; both 0 when it holds none.
+    // Result ids of a unit run from firstResultId to lastResultId; both 0 when it holds none. When its ids have
+    // wrapped past 4294967295, the first (the oldest) is above the last (the newest).
     uint32_t firstResultId(uint32_t unitId) const;
     uint32_t lastResultId(uint32_t unitId) const;
     const Result* result(uint32_t unitId, uint32_t resultId) const;

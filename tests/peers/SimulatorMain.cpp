@@ -143,10 +143,12 @@ int main(int argc, char** argv)
         std::printf("Usage: kelvo_simulator [--plain] [--port <n>] [--version <n>] [--folder <certificates folder>]\n"
                     "                      [--seed <n>] [--units <n>] [--tools <n>] [--results <n>] [--psets <n>]\n"
                     "                      [--assembly-processes <n>] [--no-curves] [--first-unit <n>]\n"
+                    "                      [--first-result <n>]\n"
                     "                      [--software <version>] [--type <controller type>]\n"
                     "                      [--discovery-key <40 hex digits> [--discovery-port <n>]]\n"
                     "       kelvo_simulator --certificates-only --folder <certificates folder>\n"
-                    "Units are numbered from 0 unless --first-unit says otherwise.\n"
+                    "Units are numbered from 0 unless --first-unit says otherwise, results from 1 unless\n"
+                    "--first-result says otherwise (on past 4294967295 from 0, as a wrapped counter).\n"
                     "A software version below 1.4 makes a controller of the old kind, with the single unit 0.\n"
                     "Commands on the standard input: add <unit> <count>, hole <unit> on|off, show\n");
         return 0;
@@ -205,6 +207,7 @@ int main(int argc, char** argv)
     // A controller numbers its units from 0 (the transfer summary shows unit 0 as "1"), and so does this one unless
     // told otherwise.
     sizes.firstUnitId = sizeOf("--first-unit", 0);
+    sizes.firstResultId = sizeOf("--first-result", sizes.firstResultId);
     sizes.softwareVersion = valueOf("--software", QString::fromStdString(sizes.softwareVersion)).toStdString();
     sizes.controllerType = valueOf("--type", QString::number(sizes.controllerType)).toInt();
 

@@ -41,15 +41,15 @@ QByteArray markupOf(T& object, const char* rootName = "Result")
 }
 
 // The GUID of result number of unit tu.
-inline QString resultGuid(int number, int tu = 1)
+inline QString resultGuid(quint32 number, int tu = 1)
 {
-    return guidHex(static_cast<quint32>(number), static_cast<quint32>(tu), 0, 1);
+    return guidHex(number, static_cast<quint32>(tu), 0, 1);
 }
 
 // The GUID of the curve of spindle of result number of unit tu.
-inline QString curveGuid(int number, int spindle, int tu = 1)
+inline QString curveGuid(quint32 number, int spindle, int tu = 1)
 {
-    return guidHex(static_cast<quint32>(number), static_cast<quint32>(tu), static_cast<quint32>(spindle), 0xC);
+    return guidHex(number, static_cast<quint32>(tu), static_cast<quint32>(spindle), 0xC);
 }
 
 // The markup text a controller sends for a curve.
@@ -77,12 +77,13 @@ class FakeEthernetController : public QObject {
 
 public:
     // Tightening results of unit tu with ids from to to, each with one curve per spindle.
-    void addResults(int tu, int from, int to, std::initializer_list<int> spindles = {1})
+    void addResults(int tu, quint32 from, quint32 to, std::initializer_list<int> spindles = {1})
     {
-        for (int id = from; id <= to; ++id) {
+        // 64 bits: a range that ends at 4294967295 does not turn the loop round.
+        for (qint64 next = from; next <= to; ++next) {
+            const auto id = static_cast<quint32>(next);
             Result result;
-            fillTighteningResult(result, static_cast<quint32>(id), resultGuid(id, tu), spindles,
-                                 static_cast<quint32>(tu));
+            fillTighteningResult(result, id, resultGuid(id, tu), spindles, static_cast<quint32>(tu));
             for (int spindle : spindles) {
                 UniqueIdentifier* uid = result.newItsUid_CrvRes();
                 uid->setIKey(spindle);
@@ -93,14 +94,15 @@ public:
     }
 
     // Assembly-process results of unit tu with ids from to to, each sent as a file of its own.
-    void addAPResults(int tu, int from, int to)
+    void addAPResults(int tu, quint32 from, quint32 to)
     {
-        for (int id = from; id <= to; ++id) {
+        for (qint64 next = from; next <= to; ++next) {
+            const auto id = static_cast<quint32>(next);
             AssemblyProcess process;
-            process.setUiId(static_cast<uint32_t>(id));
-            process.setUiDateTime(1700000000 + id);
+            process.setUiId(id);
+            process.setUiDateTime(1700000000 + static_cast<int>(id % 100000000u));
             process.getItsUniqueIdentifier()->setFromHexString(
-                guidHex(static_cast<quint32>(id), static_cast<quint32>(tu), 0xA, 0xA).toStdString().c_str());
+                guidHex(id, static_cast<quint32>(tu), 0xA, 0xA).toStdString().c_str());
             apResults[tu][id] = markupOf(process, "AssemblyProcessFile");
         }
     }
@@ -134,13 +136,14 @@ public:
         QStringList list;
         for (const SentRequest& r : requests) {
             if (r.kind == kind)
-                list << QStringLiteral("%1-%2").arg(r.first.toInt()).arg(r.second.toInt());
+                list << QStringLiteral("%1-%2").arg(r.first.toLongLong()).arg(r.second.toLongLong());
         }
         return list;
     }
 
-    QMap<int, QMap<int, QByteArray>> results;
-    QMap<int, QMap<int, QByteArray>> apResults;
+    // Per unit, the items by their unsigned ids.
+    QMap<int, QMap<quint32, QByteArray>> results;
+    QMap<int, QMap<quint32, QByteArray>> apResults;
     QMap<QString, QByteArray> psets;
     // Per tool, the curve GUIDs the controller lists (first list, second list).
     QMap<int, QPair<QStringList, QStringList>> curveLists;
@@ -151,7 +154,7 @@ public:
     bool emptyAnswers = false;
     // The first package answer that holds this result id ends inside that result, right after its id line, as an
     // answer cut short in transit; later answers are whole. -1: none.
-    mutable int cutOnceAtId = -1;
+    mutable qint64 cutOnceAtId = -1;
     // Per request kind, the frame id of an error frame sent in place of the answer, and its error id.
     QMap<int, QPair<int, int>> errorFor;
 
@@ -172,7 +175,7 @@ signals:
 private:
     static RhpString text(const QByteArray& bytes) { return RhpString(bytes.constData(), bytes.size()); }
 
-    QByteArray package(const QMap<int, QByteArray>& items, int from, int to) const
+    QByteArray package(const QMap<quint32, QByteArray>& items, quint32 from, quint32 to) const
     {
         QByteArray all;
         int count = 0;
@@ -201,15 +204,15 @@ private:
         switch (r.kind) {
         case 12: {
             ResultInfoReadingReplyData data;
-            const QMap<int, QByteArray> items = results.value(r.value);
-            data.setUiFirstResultId(items.isEmpty() ? 0u : static_cast<uint32_t>(items.firstKey()));
-            data.setUiLastResultId(items.isEmpty() ? 0u : static_cast<uint32_t>(items.lastKey()));
+            const QMap<quint32, QByteArray> items = results.value(r.value);
+            data.setUiFirstResultId(items.isEmpty() ? 0u : items.firstKey());
+            data.setUiLastResultId(items.isEmpty() ? 0u : items.lastKey());
             emit resultInfoReadingReply(&data);
             break;
         }
         case 13: {
             ResultListByIDReadingReplyData data;
-            data.setData(text(package(results.value(r.value), r.first.toInt(), r.second.toInt())));
+            data.setData(text(package(results.value(r.value), r.first.toUInt(), r.second.toUInt())));
             emit resultListByIdReply(&data);
             break;
         }
@@ -226,15 +229,15 @@ private:
         }
         case 18: {
             APResultInfoReadingReplyData data;
-            const QMap<int, QByteArray> items = apResults.value(r.value);
-            data.setUiFirstAPResultId(items.isEmpty() ? 1u : static_cast<uint32_t>(items.firstKey()));
-            data.setUiLastAPResultId(items.isEmpty() ? 0u : static_cast<uint32_t>(items.lastKey()));
+            const QMap<quint32, QByteArray> items = apResults.value(r.value);
+            data.setUiFirstAPResultId(items.isEmpty() ? 1u : items.firstKey());
+            data.setUiLastAPResultId(items.isEmpty() ? 0u : items.lastKey());
             emit apResultsInfoReply(&data);
             break;
         }
         case 19: {
             APResultListByIDReadingReplyData data;
-            data.setData(text(package(apResults.value(r.value), r.first.toInt(), r.second.toInt())));
+            data.setData(text(package(apResults.value(r.value), r.first.toUInt(), r.second.toUInt())));
             emit apResultsByIDReply(&data);
             break;
         }

@@ -30,8 +30,8 @@ TEST(IdPackagesTest, PackagesForEachSize)
 {
     const struct {
         int size;
-        int first;
-        int last;
+        quint32 first;
+        quint32 last;
         QStringList packages;
     } cases[] = {
         {15, 1, 40, {"1-16", "17-32", "33-40"}},
@@ -39,6 +39,11 @@ TEST(IdPackagesTest, PackagesForEachSize)
         {4, 1, 12, {"1-5", "6-10", "11-12"}},
         {1, 3, 6, {"3-4", "5-6"}},
         {15, 41, 40, {"41-40"}},
+        // Across 2147483647, and up to the last unsigned id: the range ends there, no package after it.
+        {15, 2147483628u, 2147483667u, {"2147483628-2147483643", "2147483644-2147483659", "2147483660-2147483667"}},
+        {15, 4294967256u, 4294967295u, {"4294967256-4294967271", "4294967272-4294967287", "4294967288-4294967295"}},
+        {15, 4294967295u, 4294967295u, {"4294967295-4294967295"}},
+        {2147483647, 4294967290u, 4294967295u, {"4294967290-4294967295"}},
     };
     for (const auto& c : cases) {
         IdPackages packages;
@@ -48,7 +53,7 @@ TEST(IdPackagesTest, PackagesForEachSize)
         QStringList asked;
         for (int guard = 0; guard < 100; ++guard) {
             asked << QStringLiteral("%1-%2").arg(range.first).arg(range.last);
-            packages.received(std::max(0, range.last - range.first + 1));
+            packages.received(IdPackages::countOf(range.first, range.last));
             IdPackages::Range hole;
             int givenUp = 0;
             ASSERT_FALSE(packages.hole(hole, givenUp));
@@ -70,21 +75,21 @@ TEST(IdPackagesTest, HolesAndGivingUp)
     IdPackages::Range hole;
     int givenUp = 0;
     ASSERT_TRUE(packages.hole(hole, givenUp));
-    EXPECT_EQ(hole.first, 11);
-    EXPECT_EQ(hole.last, 16);
+    EXPECT_EQ(hole.first, 11u);
+    EXPECT_EQ(hole.last, 16u);
     // Answers without any item: asked again a bounded number of times, then the six ids are given up.
     int asked = 0;
     for (;;) {
         packages.received(0);
         if (!packages.hole(hole, givenUp))
             break;
-        EXPECT_EQ(hole.first, 11);
+        EXPECT_EQ(hole.first, 11u);
         ASSERT_LE(++asked, IdPackages::EMPTY_ANSWER_RETRIES);
     }
     EXPECT_EQ(asked, IdPackages::EMPTY_ANSWER_RETRIES);
     EXPECT_EQ(givenUp, 6);
     ASSERT_TRUE(packages.nextPackageStarts());
-    EXPECT_EQ(packages.nextPackage().first, 17);
+    EXPECT_EQ(packages.nextPackage().first, 17u);
 }
 
 // The last id received is the highest id the answer carried, when it is known and was asked: an answer that starts after the
@@ -94,9 +99,9 @@ TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
 {
     const struct {
         int count;
-        int highest;
+        qint64 highest;
         bool hole;
-        int holeFirst;
+        quint32 holeFirst;
     } cases[] = {
         {11, 16, false, 0}, // ids 6 to 16 of 1 to 16
         {10, 10, true, 11}, // ids 1 to 10
@@ -125,13 +130,62 @@ TEST(IdPackagesTest, TheHighestIdReceivedEndsTheAnswer)
     IdPackages::Range hole;
     int givenUp = 0;
     ASSERT_TRUE(packages.hole(hole, givenUp));
-    EXPECT_EQ(hole.first, 5);
+    EXPECT_EQ(hole.first, 5u);
     packages.received(3, 40); // not asked: ids 5 to 7
     ASSERT_TRUE(packages.hole(hole, givenUp));
-    EXPECT_EQ(hole.first, 8);
+    EXPECT_EQ(hole.first, 8u);
     packages.received(3, 16); // the hole's oldest ids were overwritten
     EXPECT_FALSE(packages.hole(hole, givenUp));
     EXPECT_EQ(packages.lastReceivedId(), 16);
+}
+
+// A hole at the top of the unsigned range is asked up to 4294967295 and given up there; the count of ids of a
+// range is exact across 2147483647 and 0 for one that runs backwards, which is told apart from an empty one.
+TEST(IdPackagesTest, HolesAndCountsAtTheTopOfTheIds)
+{
+    IdPackages packages;
+    packages.reset(4294967295u);
+    packages.startPackage(4294967280u, 4294967295u);
+    packages.received(6, 4294967285ll);
+    IdPackages::Range hole;
+    int givenUp = 0;
+    ASSERT_TRUE(packages.hole(hole, givenUp));
+    EXPECT_EQ(hole.first, 4294967286u);
+    EXPECT_EQ(hole.last, 4294967295u);
+    packages.received(0);
+    while (packages.hole(hole, givenUp)) {
+        EXPECT_EQ(hole.first, 4294967286u);
+        packages.received(0);
+    }
+    EXPECT_EQ(givenUp, 10);
+    EXPECT_FALSE(packages.nextPackageStarts());
+
+    const struct {
+        quint32 first;
+        quint32 last;
+        int count;
+        bool wrapped;
+    } cases[] = {
+        {2147483628u, 2147483667u, 40, false},
+        {4294967256u, 4294967295u, 40, false},
+        {1, 4294967295u, 2147483647, false},
+        {0, 0, 1, false},
+        // Empty: the first id is the next one to come.
+        {41, 40, 0, false},
+        {1, 0, 0, false},
+        {0, 4294967295u, 2147483647, false},
+        // Backwards.
+        {42, 40, 0, true},
+        {4294967286u, 9, 0, true},
+        {5, 0, 0, true},
+        {4294967295u, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IdPackages::countOf(c.first, c.last), c.count) << c.first << "-" << c.last;
+        EXPECT_EQ(IdPackages::wrapped(c.first, c.last), c.wrapped) << c.first << "-" << c.last;
+    }
+    EXPECT_EQ(IdPackages::above(4294967290u, 15), 4294967295u);
+    EXPECT_EQ(IdPackages::above(2147483640u, 15), 2147483655u);
 }
 
 TEST(IdPackagesTest, Percentage)

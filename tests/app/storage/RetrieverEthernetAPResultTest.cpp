@@ -4,6 +4,7 @@
 
 #include "storage/RetrieverEthernetAPResult.h"
 #include "storage/RetrieverMarkup.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QSignalSpy>
 
@@ -49,14 +50,15 @@ protected:
     RetrieverEthernetAPResult m_retriever{&m_communication, &m_context, &m_storage};
 };
 
-// The packages asked for, with and without update, and what lands in the database.
+// The packages asked for, with and without update, and what lands in the database; ids are unsigned up to
+// 4294967295, where a range ends.
 TEST_F(APResultRetrieval, PackagesAndUpdate)
 {
     const struct {
         const char* name;
-        int first;
-        int last;
-        int stored; // -1: no update
+        quint32 first;
+        quint32 last;
+        qint64 stored; // -1: no update
         int target; // -1: none pushed
         QStringList packages;
     } cases[] = {
@@ -65,6 +67,10 @@ TEST_F(APResultRetrieval, PackagesAndUpdate)
         {"update", 1, 40, 25, 15, {"26-40"}},
         {"update, all stored", 1, 40, 40, 0, {"41-40"}},
         {"none", 1, 0, -1, -1, {}},
+        {"across 2147483647", 2147483640u, 2147483660u, -1, 21, {"2147483640-2147483655", "2147483656-2147483660"}},
+        {"up to 4294967295", 4294967270u, 4294967295u, -1, 26, {"4294967270-4294967285", "4294967286-4294967295"}},
+        {"update up to 4294967295", 4294967270u, 4294967295u, 4294967280ll, 15, {"4294967281-4294967295"}},
+        {"update, all stored up to 4294967295", 4294967270u, 4294967295u, 4294967295ll, -1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +78,7 @@ TEST_F(APResultRetrieval, PackagesAndUpdate)
         m_controller.apResults.clear();
         m_controller.addAPResults(1, c.first, c.last);
         m_configuration.bUpdate = c.stored >= 0;
-        m_configuration.lastAPResults = {{1, static_cast<unsigned>(std::max(0, c.stored))}};
+        m_configuration.lastAPResults = {{1, static_cast<unsigned>(std::max<qint64>(0, c.stored))}};
         QSignalSpy progress(&m_retriever, &ItemRetriever::sg_Percentage);
         ASSERT_TRUE(readUnit());
         EXPECT_EQ(m_controller.finished.last(), TRANSFER_ACTION_AP_RESULTS);
@@ -147,6 +153,45 @@ TEST_F(APResultRetrieval, SplitAnswer)
             ids << loaded.getUiId();
         }
         EXPECT_EQ(ids, c.ids) << c.text.toStdString();
+    }
+}
+
+// A controller whose counter wrapped past 4294967295 gives a first id above its last: nothing is asked or pushed,
+// and the transfer's errors of the unit tell why. An empty range (the first id just after the last) is told by no
+// error.
+TEST_F(APResultRetrieval, AWrappedCounterIsToldAndNotRead)
+{
+    const struct {
+        quint32 first;
+        quint32 last;
+        QVariantList told;
+    } cases[] = {
+        {4294967294u, 2, {QStringLiteral("first 4294967294, last 2")}},
+        {4294967295u, 0, {QStringLiteral("first 4294967295, last 0")}},
+        {41, 40, {}},
+        {1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        m_context.clearErrors();
+        m_controller.requests.clear();
+        m_retriever.init(1, 1, &m_configuration, &m_parameters);
+        QSignalSpy progress(&m_retriever, &ItemRetriever::sg_Percentage);
+        APResultInfoReadingReplyData info;
+        info.setUiFirstAPResultId(c.first);
+        info.setUiLastAPResultId(c.last);
+        m_retriever.ethernetAnswer(&info);
+        ASSERT_TRUE(m_controller.serve(m_communication));
+        EXPECT_TRUE(m_controller.requests.isEmpty());
+        EXPECT_TRUE(drained().isEmpty());
+        EXPECT_EQ(progress.last().at(1).toFloat(), 100.0f);
+        QVariantList told;
+        for (const ContextError& error : m_context.getTransferErrors()) {
+            EXPECT_EQ(error.getCode(), TRANSFER_ERROR_RESULT_COUNTER_WRAPPED);
+            EXPECT_EQ(error.getTighteningUnit(), 1);
+            told << error.getValue();
+        }
+        EXPECT_EQ(told, c.told);
     }
 }
 

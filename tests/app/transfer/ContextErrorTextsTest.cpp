@@ -7,7 +7,7 @@
 
 namespace {
 
-// Translates every key to "<key>!" and five of the keys that carry an argument to texts with "%1".
+// Translates every key to "<key>!" and six of the keys that carry an argument to texts with "%1".
 class KeyTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -23,6 +23,8 @@ public:
             return QStringLiteral("Records %1 unread");
         if (key == QLatin1String("DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"))
             return QStringLiteral("No TLS (%1)");
+        if (key == QLatin1String("DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1"))
+            return QStringLiteral("Wrapped (%1)");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -60,7 +62,7 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
                              {26, "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"},
-                             {28, nullptr},
+                             {29, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -92,6 +94,10 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     // What the socket said, each text once.
     EXPECT_EQ(transferErrorText(27, {QStringLiteral("closed"), QString(), QStringLiteral("closed")}),
               QStringLiteral("No TLS (closed)"));
+    // The ranges of the unit's results and assembly processes, each once.
+    EXPECT_EQ(transferErrorText(28, {QStringLiteral("first 9, last 2"), QStringLiteral("first 9, last 2"),
+                                     QStringLiteral("first 4294967294, last 1")}),
+              QStringLiteral("Wrapped (first 9, last 2; first 4294967294, last 1)"));
 }
 
 TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
@@ -100,6 +106,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     transfer[21] = {};
     transfer[24] = {2};
     transfer[25] = {29};
+    transfer[28] = {QStringLiteral("first 5, last 1")};
     const StorageErrorMap storage = codes(
         {26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
@@ -111,7 +118,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
     EXPECT_EQ(resultErrorsText(transfer, storage), t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST")
                                                        + "\n2 held by another system\nRecords 29 unread\n"
-                                                       + t("DCT_MOT_CANT_LOAD_RESULT"));
+                                                       + "Wrapped (first 5, last 1)\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
     EXPECT_EQ(curveErrorsText(transfer, storage),
               t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
 
@@ -142,7 +149,7 @@ TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
         {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 27}, {22, 24, 25, 26}},
         {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
         {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23, 27}, {}},
-        {"results", hasResultErrors, {17, 24, 25}, {5, 9, 10, 17}},
+        {"results", hasResultErrors, {17, 24, 25, 28}, {5, 9, 10, 17}},
         {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
     };
     for (const Case& c : cases) {

@@ -1,15 +1,19 @@
 // Ethernet runs that meet what is stored already, headless over loopback TLS against seeded simulated
 // controllers: a controller typed by its address alone is recognised by what it says it is on every later run,
-// and a controller whose ring buffer production overwrites while its results are read hands no result twice
-// and leaves every stored result with its tool rows.
+// a controller whose ring buffer production overwrites while its results are read hands no result twice and
+// leaves every stored result with its tool rows, result numbers at the top of their unsigned 32-bit range are
+// read whole in a first run and in a later one, and a counter that wrapped past that range is told, not read.
 #include "EthernetManagerRun.h"
 
+#include "protocol/ResultListByIDReadingRequestData.h"
 #include "transferbase/ContextErrorTexts.h"
 
 #include "SimulatedControllerData.h"
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -32,11 +36,12 @@ protected:
         EthernetManagerRun::TearDown();
     }
 
-    // One run of the controller entry to its end; false when it hangs.
-    bool run(const ControllerInfo& entry)
+    // One run of the controller entries to its end; false when it hangs.
+    bool run(const QList<ControllerInfo>& entries)
     {
         manager->clearControllerList();
-        EXPECT_TRUE(manager->addController(entry));
+        for (const ControllerInfo& entry : entries)
+            EXPECT_TRUE(manager->addController(entry));
         LoadInfoDialog::getInstance()->clearInfo();
         QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
         manager->start();
@@ -44,12 +49,20 @@ protected:
         QCoreApplication::processEvents();
         return ended && !manager->isRunning();
     }
+    bool run(const ControllerInfo& entry) { return run(QList<ControllerInfo>{entry}); }
     // An entry typed by hand: the address, nothing known of the controller.
     static ControllerInfo typed(const SimulatedController& controller)
     {
         ControllerInfo entry;
         entry.m_address = addressOf(controller);
         return entry;
+    }
+    // An entry that knows the controller by the MAC address and serial number it gives.
+    static ControllerInfo known(SimulatedController& controller)
+    {
+        const Kelvo3ParamForDll& description = controller.data().description();
+        return listed(controller, QString::fromUtf8(description.getSMacAddress().c_str()),
+                      QString::fromUtf8(description.getSSerialNumber().c_str()));
     }
     static SimulatedControllerData::Sizes sizes(uint32_t units, uint32_t results)
     {
@@ -77,6 +90,83 @@ protected:
                                      "r.res_resNum) <> r.res_spindleCount"))
             .value(0)
             .toInt();
+    }
+
+    // How often each id was asked by the controller's result package requests, from its from-th one on.
+    static std::map<quint32, int> askedIds(const SimulatedController& controller, int from = 0)
+    {
+        std::map<quint32, int> asked;
+        int index = 0;
+        for (const SimulatedController::ReceivedFrame& received : controller.received()) {
+            if (received.frameId != 243 || index++ < from)
+                continue;
+            ResultListByIDReadingRequestData request;
+            QByteArray payload = received.payload;
+            EXPECT_EQ(request.decode(payload.data(), payload.size()), 0);
+            // 64 bits: a range that ends at 4294967295 does not turn the loop round.
+            for (qint64 id = request.getUiFirstResultId(); id <= request.getUiLastResultId(); ++id)
+                ++asked[static_cast<quint32>(id)];
+        }
+        return asked;
+    }
+    // Each id from first to last once, and no other.
+    static std::map<quint32, int> once(quint32 first, quint32 last)
+    {
+        std::map<quint32, int> ids;
+        for (qint64 id = first; id <= last; ++id)
+            ids[static_cast<quint32>(id)] = 1;
+        return ids;
+    }
+    // The numbers of the stored results, ascending.
+    std::vector<qint64> storedNumbers()
+    {
+        std::vector<qint64> stored;
+        for (const QVariant& number : column(QStringLiteral("SELECT res_resNum FROM Result_table ORDER BY res_resNum")))
+            stored.push_back(number.toLongLong());
+        return stored;
+    }
+    // The numbers of each run of count numbers from its first, ascending.
+    static std::vector<qint64> numbers(std::initializer_list<std::pair<quint32, quint32>> runs)
+    {
+        std::vector<qint64> all;
+        for (const auto& run : runs)
+            for (quint32 made = 0; made < run.second; ++made)
+                all.push_back(static_cast<quint32>(run.first + made));
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+    // After an update run without error: the controller's result package requests from its sent-th one on asked
+    // the newest stored number (the check) and each number above it up to last, once.
+    void expectAskedAbove(const SimulatedController& controller, int sent, quint32 newest, quint32 last)
+    {
+        EXPECT_TRUE(manager->context()->getStorageErrors().isEmpty());
+        EXPECT_FALSE(resultsMarkedFailed());
+        std::map<quint32, int> expected = once(newest + 1, last);
+        expected[newest] = 1;
+        EXPECT_EQ(askedIds(controller, sent), expected) << newest;
+    }
+    // The results of the runs of numbers stored once each, with their tool rows and the curves of their two
+    // tools, and psets PSets.
+    void expectStoredOnce(std::initializer_list<std::pair<quint32, quint32>> runs, int psets)
+    {
+        const std::vector<qint64> expected = numbers(runs);
+        EXPECT_EQ(storedNumbers(), expected);
+        EXPECT_EQ(count(QStringLiteral("CurvesResults_table")), static_cast<int>(expected.size()) * 2);
+        EXPECT_EQ(count(QStringLiteral("PsetInfo_table")), psets);
+        EXPECT_EQ(resultsWithoutTheirToolRows(), 0);
+    }
+    // The results column's reasons of the information dialog's rows, one line each, without repeats.
+    static QStringList resultReasons()
+    {
+        QStringList reasons;
+        InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            const QString tip = model->data(model->index(row, InfoModel::COLUMN_RESULTS), Qt::ToolTipRole).toString();
+            for (const QString& line : tip.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!reasons.contains(line))
+                    reasons << line;
+        }
+        return reasons;
     }
 
     std::unique_ptr<TransferManagerEthernet> manager;
@@ -132,14 +222,8 @@ TEST_F(TransferEthernetRepeatedRuns, ARingBufferOverwrittenDuringTheTransferKeep
     const uint32_t unit = controller.data().unitIds().front();
     controller.data().setRingBuffer(unit, 80, 5);
     listenTls(controller);
-    const SimulatedControllerData& data = controller.data();
-    ControllerInfo entry = typed(controller);
-    entry.setMacAddress(QString::fromUtf8(data.description().getSMacAddress().c_str()));
-    entry.m_previousMacAddress = entry.m_macAddress;
-    entry.m_serialNumber = QString::fromUtf8(data.description().getSSerialNumber().c_str());
-    entry.m_previousSerialNumber = entry.m_serialNumber;
 
-    ASSERT_TRUE(run(entry));
+    ASSERT_TRUE(run(known(controller)));
     EXPECT_TRUE(manager->context()->getStorageErrors().isEmpty());
     EXPECT_FALSE(resultsMarkedFailed());
     const int stored = count(QStringLiteral("Result_table"));
@@ -152,6 +236,110 @@ TEST_F(TransferEthernetRepeatedRuns, ARingBufferOverwrittenDuringTheTransferKeep
     // Each package read overwrote 5 results: the packages did not ask any id again.
     EXPECT_EQ(controller.data().lastResultId(unit), 80u + 5u * static_cast<uint32_t>(controller.countReceived(243)));
     EXPECT_EQ(controller.countReceived(243), 5);
+}
+
+// Result numbers unsigned to their top: one controller's cross 2147483647, the other's end at 4294967295. The first
+// run asks each number once and stores every result, curve and PSet once; after new results a later run asks the
+// newest stored number to check it, then each new number once, and stores the new ones only. A range that ends at
+// 4294967295 ends there: nothing is asked past it.
+TEST_F(TransferEthernetRepeatedRuns, ResultNumbersUpTo4294967295AreEachReadOnce)
+{
+    const struct {
+        uint32_t seed;
+        quint32 firstResult;
+    } presses[] = {{41u, 2147483648u - 20u}, {43u, 4294967296u - 40u}};
+    constexpr uint32_t kResults = 25;
+    constexpr uint32_t kAdded = 15;
+    std::vector<std::unique_ptr<SimulatedController>> controllers;
+    QList<ControllerInfo> entries;
+    for (const auto& press : presses) {
+        auto made = sizes(1, kResults);
+        made.firstResultId = press.firstResult;
+        controllers.push_back(std::make_unique<SimulatedController>());
+        controllers.back()->setData(std::make_unique<SimulatedControllerData>(press.seed, made));
+        listenTls(*controllers.back());
+        entries << known(*controllers.back());
+    }
+
+    ASSERT_TRUE(run(entries));
+    EXPECT_TRUE(manager->context()->getStorageErrors().isEmpty());
+    EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        const SimulatedController& controller = *controllers[i];
+        EXPECT_EQ(askedIds(controller), once(presses[i].firstResult, presses[i].firstResult + kResults - 1)) << i;
+        // Several results an answer.
+        EXPECT_LT(controller.countReceived(243), 5) << i;
+    }
+    expectStoredOnce({{presses[0].firstResult, kResults}, {presses[1].firstResult, kResults}}, 2 * 3);
+
+    QList<int> sent;
+    for (auto& controller : controllers) {
+        sent << controller->countReceived(243);
+        ASSERT_TRUE(controller->data().addResults(controller->data().unitIds().front(), kAdded));
+    }
+    ASSERT_TRUE(run(entries));
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        const quint32 newest = presses[i].firstResult + kResults - 1;
+        expectAskedAbove(*controllers[i], sent.at(static_cast<int>(i)), newest, newest + kAdded);
+    }
+    expectStoredOnce({{presses[0].firstResult, kResults + kAdded}, {presses[1].firstResult, kResults + kAdded}}, 2 * 3);
+}
+
+// A first run that ends after its first package of numbers up to 4294967295 (the controller no longer answers):
+// the run after it asks the newest stored number to check it and then each number above it once, and every
+// result, curve and PSet is stored once.
+TEST_F(TransferEthernetRepeatedRuns, ARunInterruptedBelow4294967295IsResumedAboveTheNewestStored)
+{
+    auto made = sizes(1, 40);
+    made.firstResultId = 4294967296u - 40u;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(53u, made));
+    QObject::connect(&controller, &SimulatedController::frameReceived, &controller, [&controller](int frame) {
+        if (frame == 243)
+            controller.ignore(243);
+    });
+    listenTls(controller);
+
+    ASSERT_TRUE(run(known(controller)));
+    ASSERT_EQ(storedNumbers(), numbers({{4294967256u, 16}}));
+
+    QObject::disconnect(&controller, &SimulatedController::frameReceived, nullptr, nullptr);
+    controller.ignore(243, false);
+    const int sent = controller.countReceived(243);
+    ASSERT_TRUE(run(known(controller)));
+    expectAskedAbove(controller, sent, 4294967271u, 4294967295u);
+    expectStoredOnce({{4294967256u, 40}}, 3);
+}
+
+// A counter that wrapped past 4294967295: the controller's first number lies above its last. Nothing of it is
+// asked or stored, as of a unit without results, but the run says why, in the results column and in its summary.
+TEST_F(TransferEthernetRepeatedRuns, AWrappedResultCounterIsNotReadAndSaysWhy)
+{
+    auto made = sizes(1, 20);
+    made.firstResultId = 4294967296u - 10u;
+    SimulatedController controller;
+    controller.setData(std::make_unique<SimulatedControllerData>(47u, made));
+    const uint32_t unit = controller.data().unitIds().front();
+    ASSERT_EQ(controller.data().firstResultId(unit), 4294967286u);
+    ASSERT_EQ(controller.data().lastResultId(unit), 9u);
+    listenTls(controller);
+
+    ASSERT_TRUE(run(known(controller)));
+    EXPECT_EQ(controller.countReceived(240), 1);
+    EXPECT_EQ(controller.countReceived(243), 0);
+    EXPECT_EQ(count(QStringLiteral("Result_table")), 0);
+    EXPECT_EQ(count(QStringLiteral("CurvesResults_table")), 0);
+    EXPECT_TRUE(resultsMarkedFailed());
+    // The reason names the numbers the controller gave.
+    const QList<ContextError> errors = manager->context()->getTransferErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().getCode(), TRANSFER_ERROR_RESULT_COUNTER_WRAPPED);
+    EXPECT_EQ(errors.first().getValue().toString(), QStringLiteral("first 4294967286, last 9"));
+    EXPECT_EQ(resultReasons(), QStringList{transferErrorText(TRANSFER_ERROR_RESULT_COUNTER_WRAPPED,
+                                                             {QStringLiteral("first 4294967286, last 9")})});
+    LoadInfoDialog::getInstance()->showInfo();
+    EXPECT_TRUE(LoadInfoDialog::getInstance()->runStateText().startsWith(
+        LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS")));
 }
 
 } // namespace

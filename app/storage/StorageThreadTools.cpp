@@ -52,6 +52,10 @@ void StorageThread::storeUnreadRecords(const StorageObject& object)
 {
     if (!m_pQuery || object.iId < 0)
         return;
+    // The results read before are written first, in this transaction or an earlier one: a record is never
+    // forgotten before its result is in the file.
+    submitToolResult(true);
+    submitTighteningResults(true);
     m_bDirty = true;
     const QString name = StorageStatements::unreadRecordsName(object.iId);
     // Offsets follow the separator: without one, nothing is left to ask again.

@@ -418,10 +418,13 @@ void RetrieverBerthTighteningResult::readAbove(int first)
     m_iMode = MODE_READ;
     const int count = m_uiToolCount;
     int n = 0;
+    int target = -1;
     if (first == kAsNewTool) {
         APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
-        // No result of the tool is stored: its newest ones are read as for a new tool, each looked up.
+        // No result of the tool is stored: its newest ones are read as for a new tool, each looked up; the number
+        // to read is told as the tool's whole count, as for a read of the newest.
         n = qMin(count, m_iNumberToRetrieve);
+        target = count;
     } else {
         n = count - first;
         const int maxCount = m_pConfiguration ? m_pConfiguration->iMaxCount : -1;
@@ -431,10 +434,10 @@ void RetrieverBerthTighteningResult::readAbove(int first)
     std::set<int> wanted = m_unread;
     for (int offset = count - qMax(n, 0); offset < count; ++offset)
         wanted.insert(offset);
-    readPlanned(wanted);
+    readPlanned(wanted, target);
 }
 
-void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted)
+void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted, int target)
 {
     m_iMode = MODE_READ;
     // What the search read outside the read stays out: below the stored results, left out by a limit.
@@ -449,7 +452,7 @@ void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted)
         finishTool();
         return;
     }
-    m_uiResultsToRead = static_cast<quint16>(qMin<std::size_t>(n, 65535));
+    m_uiResultsToRead = static_cast<quint16>(target >= 0 ? target : static_cast<int>(qMin<std::size_t>(n, 65535)));
     pushCount(STORAGE_RESULT_TARGET, m_uiResultsToRead);
     if (m_toRead.empty()) {
         // The search read them all already.

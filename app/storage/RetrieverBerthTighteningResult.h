@@ -107,8 +107,8 @@ private:
     // its newest as for a new tool (kAsNewTool).
     void readAbove(int first);
     // Reads the offsets wanted but those read or told in this run; the results that the search read there come in
-    // at their places.
-    void readPlanned(const std::set<int>& wanted);
+    // at their places. The number of results to read is target, or with -1 the number of those offsets.
+    void readPlanned(const std::set<int>& wanted, int target = -1);
     // The search read the result at offset: kept for the read when it is not stored.
     void keepProbed(int offset, Result& result, bool stored);
     // Hands the kept results below offset over as the read does.

@@ -823,7 +823,8 @@ TEST_F(BerthMetaTransferTest, RecordsNotReadInOneRunAreAskedAgainInTheNextAndEac
                 continue;
             const State& expected = cases[i].runs[run];
             SCOPED_TRACE(std::string(cases[i].name) + ", run " + std::to_string(run + 1));
-            EXPECT_EQ(storedOf(docked->serial), expected.stored);
+            const int stored = storedOf(docked->serial);
+            EXPECT_EQ(stored, expected.stored);
             std::set<int> told;
             for (const ContextError& e : errors) {
                 if (e.getControllerAddress() == docked->port && e.getCode() == TRANSFER_ERROR_RECORD_NOT_READ) {
@@ -844,7 +845,7 @@ TEST_F(BerthMetaTransferTest, RecordsNotReadInOneRunAreAskedAgainInTheNextAndEac
                 total += read.second;
             }
             std::printf("%s, run %d: %d results stored, %d records read\n", cases[i].name, static_cast<int>(run + 1),
-                        expected.stored, total);
+                        stored, total);
             // What a later run asks again is what this one left unread.
             const QVariantList kept = column(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name = "
                                                             "'UnreadRecords ' || (SELECT ctrl_uniqueIdentifier FROM "

@@ -287,6 +287,7 @@ void BerthClient::leaveMaintenance()
 
 BerthClient::EReadOutcome BerthClient::readAndEmit(int offset, bool bLast)
 {
+    emit sg_readingRecord(offset);
     Result result;
     Enum_DeviceRwResult status = DEVICE_RW_NO_CONNECTION;
     if (!withConnection([&](BerthConnection& connection) { status = connection.readResult(offset, result); })) {
@@ -349,12 +350,26 @@ bool BerthClient::readResult(const int& offset)
 
 bool BerthClient::readResultPackage(const int& first, const int& last)
 {
-    APP_DEBUG(kBerthClientUnit, kBegin);
-    beginRead();
     // The 16-bit index cannot address such a range: refused before the tool is touched.
     if (first < 0 || last > kLastIndex) {
+        beginRead();
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Range out of the tool's indexes : ") + QString::number(first)
                                            + QLatin1Char('-') + QString::number(last));
+        return false;
+    }
+    std::vector<int> offsets;
+    for (int offset = first; offset <= last; ++offset)
+        offsets.push_back(offset);
+    return readResultOffsets(offsets);
+}
+
+bool BerthClient::readResultOffsets(const std::vector<int>& offsets)
+{
+    APP_DEBUG(kBerthClientUnit, kBegin);
+    beginRead();
+    if ((!offsets.empty() && (offsets.front() < 0 || offsets.back() > kLastIndex))
+        || !std::is_sorted(offsets.begin(), offsets.end())) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("Offsets out of the tool's indexes"));
         return false;
     }
     if (!enterMaintenance())
@@ -362,9 +377,9 @@ bool BerthClient::readResultPackage(const int& first, const int& last)
     RhpPositive count = 0;
     if (!readCount(count))
         return false;
-    bool read = static_cast<qint64>(last) < static_cast<qint64>(count);
-    for (int offset = first; read && offset <= last && !m_bStop; ++offset)
-        read = readAndEmit(offset, offset == last) != READ_FAILED;
+    bool read = offsets.empty() || static_cast<qint64>(offsets.back()) < static_cast<qint64>(count);
+    for (std::size_t i = 0; read && i < offsets.size() && !m_bStop; ++i)
+        read = readAndEmit(offsets[i], i + 1 == offsets.size()) != READ_FAILED;
     leaveMaintenance();
     APP_DEBUG(kBerthClientUnit, kEnd);
     return read;

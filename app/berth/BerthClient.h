@@ -1,7 +1,7 @@
 // BerthClient: the transfer's side of one docking station: connects the station on a port through the discovery
 // (with one rescan of the serial ports when the tool has moved to another port), and reads the tool's battery
 // level, result count and results by offset (0 the oldest), each result handed to sg_resultRead before the next
-// one is read. A running read stops after the current result once onStopReading was called. A record that cannot
+// one is read (sg_readingRecord names the offset of each record before it is read). A running read stops after the current result once onStopReading was called. A record that cannot
 // be read while the tool still answers (the tool flags it as corrupted, or it fails its check or its read is
 // refused and the tool then gives its count again) is reported through sg_recordNotRead and skipped: the read goes
 // on with the next record, so one bad record does not hold back every later one. A read that the tool does not
@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 class BerthConnection;
 class Result;
@@ -51,6 +52,8 @@ public:
     bool readResult(const int& offset);
     // Offsets first to last, both included.
     bool readResultPackage(const int& first, const int& last);
+    // The offsets given, ascending, in one read.
+    bool readResultOffsets(const std::vector<int>& offsets);
     // The newest n results.
     bool readAllResult(const int& n);
 
@@ -65,6 +68,8 @@ signals:
     void sg_connected();
     void sg_disconnected();
     void sg_resultRead(Result& p_resultTightening, bool p_bLast);
+    // The record at offset is read next: its sg_resultRead or sg_recordNotRead follows, unless the read fails.
+    void sg_readingRecord(int offset);
     // The record at offset could not be read, while the tool answered around it; the read goes on past it.
     void sg_recordNotRead(int offset, Enum_DeviceRwResult status);
 

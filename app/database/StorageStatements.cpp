@@ -31,6 +31,26 @@ QString StorageStatements::resultsStoredSince()
         "res_cUniqueIdentifier=:oldestCuid)");
 }
 
+QString StorageStatements::unreadRecordsName(int controllerId)
+{
+    return QStringLiteral("UnreadRecords %1").arg(controllerId);
+}
+
+QString StorageStatements::unreadRecords()
+{
+    return QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name=:name");
+}
+
+QString StorageStatements::storeUnreadRecords()
+{
+    return QStringLiteral("INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) VALUES (:name, :value)");
+}
+
+QString StorageStatements::forgetUnreadRecords()
+{
+    return QStringLiteral("DELETE FROM InfoBase_table WHERE info_name=:name");
+}
+
 QString StorageStatements::beginWriting()
 {
     return QStringLiteral("BEGIN IMMEDIATE");

@@ -15,6 +15,8 @@
 #include "base/RhpBinary.h"
 #include "results/Result.h"
 
+#include <climits>
+
 namespace {
 const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTighteningResult";
 // The transfer's requests this retriever posts.
@@ -100,6 +102,12 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_namedRecords.clear();
     m_uiResultsToRead = 0;
     m_uiToolCount = 0;
+    m_iReadingOffset = -1;
+    m_iOldestNumber = -1;
+    m_toRead.clear();
+    m_probed.clear();
+    m_readRecords.clear();
+    m_bUnreadSaved = false;
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
     if (m_pExistQuery && !m_pExistQuery->prepare(StorageStatements::resultControllers()))
@@ -107,13 +115,19 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
                                  STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
 
     RhpPositive count = 0;
-    if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())
-        || static_cast<quint16>(count) == 0) {
+    if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())) {
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
+        return true;
+    }
+    if (static_cast<quint16>(count) == 0) {
+        // An empty tool holds none of the records kept unread.
+        loadUnread();
+        finishTool();
         return true;
     }
     m_uiResultsToRead = static_cast<quint16>(count);
     m_uiToolCount = m_uiResultsToRead;
+    loadUnread();
     if (m_pConfiguration && m_pConfiguration->bUpdate) {
         m_iMode = MODE_TEST_OLDEST;
         pushRequest(REQUEST_TEST_READ, m_storageObject.iTuId, 0, 0);
@@ -130,6 +144,12 @@ void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, boo
         emit sg_stopReadingResult();
         return;
     }
+    const int offset = m_iMode == MODE_TEST_OLDEST
+                           ? 0
+                           : (m_iMode == MODE_TEST_STORED_NEWEST ? m_iTestedOffset : m_iReadingOffset);
+    m_readRecords.insert(offset);
+    if (offset == 0)
+        m_iOldestNumber = static_cast<qint64>(result.getUiIdRes());
     switch (m_iMode) {
     case MODE_TEST_OLDEST:
         testFirstResultInTamsel(result);
@@ -141,6 +161,119 @@ void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, boo
         processResult(result);
         break;
     }
+}
+
+void RetrieverBerthTighteningResult::onBerthClientReadingRecord(int offset)
+{
+    m_iReadingOffset = offset;
+    // What the search read below this record comes first, in the tool's order.
+    if (m_iMode == MODE_READ)
+        processProbed(offset);
+}
+
+void RetrieverBerthTighteningResult::keepProbed(int offset, Result& result, bool stored)
+{
+    if (stored)
+        return;
+    RhpBinary bytes;
+    if (result.serialize(bytes, SERIALIZATION_BINARY))
+        m_probed[offset] = QByteArray(reinterpret_cast<const char*>(bytes.getData()),
+                                      static_cast<int>(bytes.getLength()));
+    else
+        m_readRecords.erase(offset);
+}
+
+void RetrieverBerthTighteningResult::processProbed(int below)
+{
+    while (!m_probed.empty() && m_probed.begin()->first < below) {
+        const QByteArray data = m_probed.begin()->second;
+        m_probed.erase(m_probed.begin());
+        Result result;
+        RhpBinary payload(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<uint32_t>(data.size()));
+        Enum_SerializationType type = SERIALIZATION_BINARY;
+        if (result.unserialize(payload, type))
+            processResult(result);
+        else
+            APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
+    }
+}
+
+void RetrieverBerthTighteningResult::loadUnread()
+{
+    m_unread.clear();
+    m_iUnreadBase = -1;
+    m_bHadUnread = false;
+    std::unique_ptr<QSqlQuery> query(newQuery());
+    if (!query
+        || !StatementRun::run(*query, StorageStatements::unreadRecords(),
+                              {{":name", StorageStatements::unreadRecordsName(m_storageObject.iId)}},
+                              STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit))
+        || !query->next())
+        return;
+    const QString value = query->value(0).toString();
+    bool known = false;
+    const qint64 base = value.section(QLatin1Char(';'), 0, 0).toLongLong(&known);
+    m_iUnreadBase = known && base >= 0 ? base : -1;
+    for (const QString& text : value.section(QLatin1Char(';'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int offset = text.toInt(&number);
+        if (number && offset >= 0)
+            m_unread.insert(offset);
+    }
+    m_bHadUnread = true;
+    // A tool read as new (not an update) has nothing of its own to ask again.
+    if (!m_pConfiguration || !m_pConfiguration->bUpdate)
+        m_unread.clear();
+}
+
+void RetrieverBerthTighteningResult::placeUnread()
+{
+    std::set<int> placed;
+    qint64 shift = 0;
+    if (m_iUnreadBase >= 0 && m_iOldestNumber >= 0)
+        shift = m_iOldestNumber - m_iUnreadBase;
+    // A tool whose oldest result number went down was emptied: what it held then is gone.
+    if (shift >= 0) {
+        for (int offset : m_unread) {
+            const qint64 now = static_cast<qint64>(offset) - shift;
+            if (now >= 0 && now < m_uiToolCount)
+                placed.insert(static_cast<int>(now));
+        }
+    }
+    m_unread.swap(placed);
+    if (m_iOldestNumber >= 0)
+        m_iUnreadBase = m_iOldestNumber;
+    for (int offset : m_unread)
+        if (offset > 0)
+            m_boundary.setUnreadable(offset);
+}
+
+void RetrieverBerthTighteningResult::saveUnread()
+{
+    if (m_bUnreadSaved)
+        return;
+    m_bUnreadSaved = true;
+    std::set<int> left = m_unread;
+    left.insert(m_namedRecords.begin(), m_namedRecords.end());
+    QStringList offsets;
+    for (int offset : left)
+        if (offset < m_uiToolCount && !m_readRecords.count(offset))
+            offsets << QString::number(offset);
+    if (offsets.isEmpty() && !m_bHadUnread)
+        return;
+    const qint64 base = m_iOldestNumber >= 0 ? m_iOldestNumber : m_iUnreadBase;
+    const QString value = (base >= 0 ? QString::number(base) : QString()) + QLatin1Char(';')
+                          + offsets.join(QLatin1Char(','));
+    pushStorage(STORAGE_UNREAD_RECORDS, value.toLatin1());
+    if (!offsets.isEmpty())
+        APP_WARNING(kRetrieverBerthTighteningResultUnit,
+                    QStringLiteral("Records of the tool kept to be read again: ") + offsets.join(QLatin1Char(',')));
+}
+
+void RetrieverBerthTighteningResult::finishTool()
+{
+    saveUnread();
+    pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
 }
 
 void RetrieverBerthTighteningResult::bindResult(QSqlQuery& query, Result& result)
@@ -230,6 +363,7 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
     const int stored = testLookUp(result);
     if (stored < 0)
         return;
+    keepProbed(0, result, stored > 0);
     // What is stored only guesses where the newest stored result sits in the tool: a read stopped half-way stored
     // a part of its range, a limit may have left results out, and the tool's numbers need not follow each other.
     // The guess is tested like any other offset. Without the tool's entry in the last stored results (it had
@@ -250,6 +384,7 @@ void RetrieverBerthTighteningResult::testFirstResultInTamsel(Result& result)
     const int since = stored > 0 ? storedSince(result) : -1;
     if (since > 0)
         m_boundary.addGuess(since - 1);
+    placeUnread();
     testNextOrRead();
 }
 
@@ -261,6 +396,7 @@ void RetrieverBerthTighteningResult::testLastResultInBDD(Result& result)
         m_iMode = MODE_READ;
         return;
     }
+    keepProbed(m_iTestedOffset, result, stored > 0);
     m_boundary.setStored(m_iTestedOffset, stored > 0);
     testNextOrRead();
 }
@@ -280,24 +416,51 @@ void RetrieverBerthTighteningResult::testNextOrRead()
 void RetrieverBerthTighteningResult::readAbove(int first)
 {
     m_iMode = MODE_READ;
+    const int count = m_uiToolCount;
+    int n = 0;
+    int target = -1;
     if (first == kAsNewTool) {
         APP_DEBUG(kRetrieverBerthTighteningResultUnit, QStringLiteral("Last BDD result does not exist in Tamsel"));
-        // No result of the tool is stored: its newest ones are read as for a new tool, each looked up.
-        m_uiResultsToRead = m_uiToolCount;
-        askRead(m_uiResultsToRead, -1, QVariant());
+        // No result of the tool is stored: its newest ones are read as for a new tool, each looked up; the number
+        // to read is told as the tool's whole count, as for a read of the newest.
+        n = qMin(count, m_iNumberToRetrieve);
+        target = count;
+    } else {
+        n = count - first;
+        const int maxCount = m_pConfiguration ? m_pConfiguration->iMaxCount : -1;
+        if (maxCount > 0 && maxCount < n)
+            n = maxCount;
+    }
+    std::set<int> wanted = m_unread;
+    for (int offset = count - qMax(n, 0); offset < count; ++offset)
+        wanted.insert(offset);
+    readPlanned(wanted, target);
+}
+
+void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted, int target)
+{
+    m_iMode = MODE_READ;
+    // What the search read outside the read stays out: below the stored results, left out by a limit.
+    for (auto it = m_probed.begin(); it != m_probed.end();)
+        it = wanted.count(it->first) ? std::next(it) : m_probed.erase(it);
+    m_toRead.clear();
+    for (int offset : wanted)
+        if (!m_readRecords.count(offset) && !m_namedRecords.count(offset))
+            m_toRead.push_back(offset);
+    const std::size_t n = m_toRead.size() + m_probed.size();
+    if (n == 0) {
+        finishTool();
         return;
     }
-    const int count = m_uiToolCount;
-    int n = count - first;
-    const int maxCount = m_pConfiguration ? m_pConfiguration->iMaxCount : -1;
-    if (maxCount > 0 && maxCount < n)
-        n = maxCount;
-    if (n < 1) {
+    m_uiResultsToRead = static_cast<quint16>(target >= 0 ? target : static_cast<int>(qMin<std::size_t>(n, 65535)));
+    pushCount(STORAGE_RESULT_TARGET, m_uiResultsToRead);
+    if (m_toRead.empty()) {
+        // The search read them all already.
+        endOfRead(true);
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
         return;
     }
-    m_uiResultsToRead = static_cast<quint16>(n);
-    askRead(m_uiResultsToRead, count - n, count - 1);
+    pushRequest(REQUEST_CHECK_AND_READ, m_storageObject.iTuId, kPlannedRead, QVariant());
 }
 
 void RetrieverBerthTighteningResult::processResult(Result& result)
@@ -349,8 +512,13 @@ void RetrieverBerthTighteningResult::processResult(Result& result)
     }
 }
 
-void RetrieverBerthTighteningResult::endOfRead()
+void RetrieverBerthTighteningResult::endOfRead(bool read)
 {
+    // What the search read above the last record read comes last; a read that failed or was stopped leaves it to
+    // a later run, which reads above the results stored.
+    if (read && !(m_pSharedContext && m_pSharedContext->isCanceled()))
+        processProbed(INT_MAX);
+    m_probed.clear();
     // Told once for the read, however it ended: the results it left out are never dropped untold.
     if (m_iResultsAlreadyStored > 0 && m_pSharedContext)
         m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId,
@@ -362,6 +530,7 @@ void RetrieverBerthTighteningResult::endOfRead()
                                                         m_iResultsOfAnotherSystem));
     m_iResultsAlreadyStored = 0;
     m_iResultsOfAnotherSystem = 0;
+    saveUnread();
 }
 
 void RetrieverBerthTighteningResult::onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult)
@@ -391,8 +560,10 @@ void RetrieverBerthTighteningResult::onBerthClientRecordNotRead(int offset, Enum
         return;
     }
     // The boundary search steps past the record, so that one bad record does not hold back the newer results.
-    if (m_iMode == MODE_TEST_OLDEST)
+    if (m_iMode == MODE_TEST_OLDEST) {
         m_boundary = ToolResultBoundary(m_uiToolCount);
+        placeUnread();
+    }
     m_boundary.setUnreadable(offset);
     if (++m_iUnreadableRecords > kMostUnreadableRecords) {
         // Each further probe would be a test read of its own: everything above the highest result known stored

@@ -1,14 +1,21 @@
 // RetrieverBerthTighteningResult: reads the tightening results of a battery tool on a docking station. For a tool
 // new to the results database it reads the newest results (at most the settings' number to retrieve) and stores
 // them all, except those whose GUIDs are stored under another system already, in the results database or handed
-// to the storage thread earlier in the run (QueuedResults; counted and told in the transfer's errors); for a stored tool it finds where the newest stored result sits in the tool, by testing the tool's
-// oldest result and then single results (ToolResultBoundary: what is stored gives the first guess only), and
-// reads every newer one, looking each one up before it is stored. A record that the search or the read cannot read
-// (while the tool answers around it) is told once in the transfer's errors and stepped past; a search that meets
-// many of them reads everything above the highest result it knows stored instead. The tool holds its results at
-// offsets 0
-// (oldest) to count - 1 (newest). The transfer reads on its requests (12 count, 27 battery check and read, 14 test read) and
-// the docking-station client hands each result to onBerthClientResultRead before it reads the next one.
+// to the storage thread earlier in the run (QueuedResults; counted and told in the transfer's errors); for a stored
+// tool it finds where the newest stored result sits in the tool, by testing the tool's oldest result and then
+// single results (ToolResultBoundary: what is stored gives the first guess only), and reads every newer one,
+// looking each one up before it is stored. A record that the search or the read cannot read (while the tool
+// answers around it) is told once in the transfer's errors and stepped past; a search that meets many of them
+// reads everything above the highest result it knows stored instead. Each record is read at most once in a run:
+// what the search read and found not stored waits here until the read reaches its place, and what it read
+// otherwise is not read again.
+// The records a run could not read are kept per tool in the results database (STORAGE_UNREAD_RECORDS, through the
+// storage thread, after the results read before them): each later run of the tool asks them again while the tool
+// still holds them, tells those still unread, and forgets one once it is read or gone from the tool. The tool holds
+// its results at offsets 0 (oldest) to count - 1 (newest); a kept offset moves down as the number of the tool's
+// oldest result grows (the tool let its oldest results go). The transfer reads on its requests (12 count, 27
+// battery check and read, 14 test read) and the docking-station client hands each result to
+// onBerthClientResultRead before it reads the next one.
 // Loop thread only: created without parent and moved to its manager's worker thread.
 #pragma once
 
@@ -21,8 +28,10 @@
 
 #include <QSqlQuery>
 
+#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class BerthClient;
 class Result;
@@ -35,6 +44,8 @@ public:
     enum EMode : int { MODE_READ = 0, MODE_TEST_OLDEST = 1, MODE_TEST_STORED_NEWEST = 2 };
     // The tightening-unit entry of a battery tool in the last stored results.
     static constexpr int kToolUnit = -1;
+    // The first offset of a read request (27, 13) that reads the offsets of offsetsToRead().
+    static constexpr int kPlannedRead = -2;
 
     RetrieverBerthTighteningResult(CommunicationStack* communicationStack, TransferContext* context,
                                    StorageStack* storageStack, QObject* parent = nullptr);
@@ -45,8 +56,11 @@ public:
     // For the transfer's count request: reads the tool's count and asks for the first read or test.
     bool initResultCount(BerthClient* client);
     void processResult(Result& result);
-    // The end of a read of results (kind 13), however it ended: tells what the read did not store.
-    void endOfRead();
+    // The end of a read of results (kind 13, or a test read that failed), however it ended: tells what the read did
+    // not store and keeps the records still unread; read tells whether the read went through.
+    void endOfRead(bool read = true);
+    // The offsets that a read of kPlannedRead asks the tool for, ascending.
+    const std::vector<int>& offsetsToRead() const { return m_toRead; }
     void testFirstResultInTamsel(Result& result);
     void testLastResultInBDD(Result& result);
 
@@ -65,6 +79,8 @@ signals:
 public slots:
     void start() override;
     void onBerthClientResultRead(Result& result, bool p_bLast);
+    // The client reads the record at offset next.
+    void onBerthClientReadingRecord(int offset);
     void onBerthClientError(Enum_BerthClientErrorType eType, Enum_DeviceRwResult eResult);
     // The client skipped the record at offset, which it could not read while the tool answered: it is told,
     // and the boundary search or the read goes on past it.
@@ -90,6 +106,21 @@ private:
     // Reads the tool's results from offset first to its newest (the newest of them up to the maximum count), or
     // its newest as for a new tool (kAsNewTool).
     void readAbove(int first);
+    // Reads the offsets wanted but those read or told in this run; the results that the search read there come in
+    // at their places. The number of results to read is target, or with -1 the number of those offsets.
+    void readPlanned(const std::set<int>& wanted, int target = -1);
+    // The search read the result at offset: kept for the read when it is not stored.
+    void keepProbed(int offset, Result& result, bool stored);
+    // Hands the kept results below offset over as the read does.
+    void processProbed(int below);
+    // The records kept unread by earlier runs, at this run's offsets once the tool's oldest result number is known
+    // (or known unreadable); marked in the search, which does not look them up but leaves them to the read.
+    void loadUnread();
+    void placeUnread();
+    // Keeps what this run left unread for the next one, once per tool.
+    void saveUnread();
+    // Nothing (more) to read from the tool: what is still unread is kept and the retrieval ends.
+    void finishTool();
 
     int m_iResultsProcessed = 0;
     const ControllerRetrieveParameterData* m_pParameters = nullptr;
@@ -112,4 +143,20 @@ private:
     ToolResultBoundary m_boundary;
     // The offset of the test read under way.
     int m_iTestedOffset = 0;
+    // The offset of the record the client reads now.
+    int m_iReadingOffset = -1;
+    // The number of the tool's oldest result (offset 0) when read in this run; -1 otherwise.
+    qint64 m_iOldestNumber = -1;
+    // The offsets of the planned read.
+    std::vector<int> m_toRead;
+    // The results the search read and found not stored, in their serialised form, by offset.
+    std::map<int, QByteArray> m_probed;
+    // The offsets whose results were read in this run.
+    std::set<int> m_readRecords;
+    // The records earlier runs could not read, and the tool's oldest result number then (-1: unknown).
+    std::set<int> m_unread;
+    qint64 m_iUnreadBase = -1;
+    // Whether earlier runs kept records, and whether this run kept its own.
+    bool m_bHadUnread = false;
+    bool m_bUnreadSaved = false;
 };

@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-// The kinds of storage objects. Codes 0, 2 and 11 are reserved; 14, 26 and 27 are not used.
+// The kinds of storage objects. Codes 0, 2 and 11 are reserved; 14 and 27 are not used.
 enum EStorageObjectType : int {
     STORAGE_CONTROLLER_BEGIN = 1,
     STORAGE_TU_COUNT = 3,
@@ -32,6 +32,10 @@ enum EStorageObjectType : int {
     STORAGE_NEXT_CONTROLLER = 23,
     STORAGE_CONNECTION_ERROR = 24,
     STORAGE_CONTROLLER_ADDRESS = 25,
+    // A battery tool's records that could not be read, to ask again in a later run: Latin-1 text, the number of
+    // the tool's oldest result (empty when unknown), ';', then the records' offsets separated by ','; no offset
+    // forgets them all.
+    STORAGE_UNREAD_RECORDS = 26,
     STORAGE_RETRIEVED_COUNT = 28
 };
 

@@ -477,6 +477,9 @@ void StorageThread::handleObject(const StorageObject& object)
     case STORAGE_RETRIEVED_COUNT:
         emit sg_setResultRetrievedCount(countPayload(object.baData));
         break;
+    case STORAGE_UNREAD_RECORDS:
+        storeUnreadRecords(object);
+        break;
     default:
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Storage object type not managed"));
         break;

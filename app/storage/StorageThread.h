@@ -96,6 +96,8 @@ public:
 
     void storeResult(const StorageObject& object);
     void storeControllerTools();
+    // Keeps (or forgets) the records of the object's battery tool that are not read yet, as its payload says.
+    void storeUnreadRecords(const StorageObject& object);
     void storePset(const StorageObject& object);
     void storeCurve(const StorageObject& object);
     bool storeAPResult(const StorageObject& object);

@@ -1,4 +1,5 @@
-// StorageThread: the tools seen on a controller (tightening unit, spindle and serial number).
+// StorageThread: the tools seen on a controller (tightening unit, spindle and serial number), and the records of a
+// battery tool that are not read yet.
 #include "storage/StorageThread.h"
 
 #include "database/StatementRun.h"
@@ -45,4 +46,26 @@ void StorageThread::storeControllerTools()
     }
     query.finish();
     m_controllerTools.clear();
+}
+
+void StorageThread::storeUnreadRecords(const StorageObject& object)
+{
+    if (!m_pQuery || object.iId < 0)
+        return;
+    // The results read before are written first, in this transaction or an earlier one: a record is never
+    // forgotten before its result is in the file.
+    submitToolResult(true);
+    submitTighteningResults(true);
+    m_bDirty = true;
+    const QString name = StorageStatements::unreadRecordsName(object.iId);
+    // Offsets follow the separator: without one, nothing is left to ask again.
+    const QString value = QString::fromLatin1(object.baData);
+    const bool forget = value.section(QLatin1Char(';'), 1).isEmpty();
+    if (forget)
+        StatementRun::run(*m_pQuery, StorageStatements::forgetUnreadRecords(), {{":name", name}},
+                          STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
+    else
+        StatementRun::run(*m_pQuery, StorageStatements::storeUnreadRecords(), {{":name", name}, {":value", value}},
+                          STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
+    m_pQuery->finish();
 }

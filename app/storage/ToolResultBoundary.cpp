@@ -6,14 +6,21 @@ ToolResultBoundary::ToolResultBoundary(int count) : itsCount(std::max(count, 0))
 
 void ToolResultBoundary::addGuess(int offset)
 {
-    itsGuesses.push_back(offset);
+    itsGuesses.push_back({offset, offset, 0});
+}
+
+std::vector<ToolResultBoundary::Guess>::iterator ToolResultBoundary::findGuess(int offset)
+{
+    return std::find_if(itsGuesses.begin(), itsGuesses.end(),
+                        [offset](const Guess& guess) { return guess.offset == offset; });
 }
 
 int ToolResultBoundary::openGuess() const
 {
-    for (int guess : itsGuesses)
-        if (guess > itsLow && guess < itsHigh && !(guess == 0 && itsOldestNotStored) && !isUnreadable(guess))
-            return guess;
+    for (const Guess& guess : itsGuesses)
+        if (guess.offset > itsLow && guess.offset < itsHigh && !(guess.offset == 0 && itsOldestNotStored)
+            && !isUnreadable(guess.offset))
+            return guess.offset;
     return kNoOffset;
 }
 
@@ -38,15 +45,32 @@ void ToolResultBoundary::setUnreadable(int offset)
     if (offset < 0 || offset >= itsCount || isUnreadable(offset))
         return;
     itsUnreadable.insert(std::upper_bound(itsUnreadable.begin(), itsUnreadable.end(), offset), offset);
-    const auto found = std::find(itsGuesses.begin(), itsGuesses.end(), offset);
+    const auto found = findGuess(offset);
     if (found == itsGuesses.end())
         return;
-    // What made the guess points at its neighbours as well: they are tried next.
+    // What made the guess points at its neighbours as well: they are tried next, the nearest first.
+    const Guess guess = *found;
     const auto next = itsGuesses.erase(found);
-    std::vector<int> neighbours;
-    for (int neighbour : {offset - 1, offset + 1})
-        if (neighbour >= 0 && neighbour < itsCount && !isUnreadable(neighbour))
-            neighbours.push_back(neighbour);
+    std::vector<Guess> neighbours;
+    auto below = [&](int distance) {
+        // Ever farther below: a long run of unreadable results under the guess is crossed in few lookups.
+        while (guess.origin - distance >= 0 && isUnreadable(guess.origin - distance))
+            distance *= 2;
+        if (guess.origin - distance >= 0)
+            neighbours.push_back({guess.origin - distance, guess.origin, -1});
+    };
+    auto above = [&](int from) {
+        while (from < itsCount && isUnreadable(from))
+            ++from;
+        if (from < itsCount)
+            neighbours.push_back({from, guess.origin, 1});
+    };
+    if (guess.side <= 0) {
+        const int distance = guess.origin - offset;
+        below(distance < 2 ? distance + 1 : distance * 2);
+    }
+    if (guess.side >= 0)
+        above(offset + 1);
     itsGuesses.insert(next, neighbours.begin(), neighbours.end());
 }
 
@@ -54,7 +78,7 @@ void ToolResultBoundary::setStored(int offset, bool stored)
 {
     if (offset < 0 || offset >= itsCount)
         return;
-    const auto found = std::find(itsGuesses.begin(), itsGuesses.end(), offset);
+    const auto found = findGuess(offset);
     const bool guessed = found != itsGuesses.end();
     if (guessed)
         itsGuesses.erase(found);

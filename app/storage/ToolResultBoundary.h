@@ -8,7 +8,9 @@
 // highest known stored offset up (or, with none known, from the newest down), then halving the gap
 // between the highest known stored offset and the lowest not stored above it. A result that cannot be read says
 // nothing and is never looked up again: the search takes the nearest other offset instead (for a guess its two
-// neighbours, as guesses), and the results that cannot be read right after the stored ones are not read.
+// neighbours, as guesses: below it ever farther, 1, 2, 4, 8 ... offsets away, so that a long run of such results
+// under the guess costs few lookups; above it the next one), and the results that cannot be read right after the
+// stored ones are not read.
 // Pure value type, any thread.
 #pragma once
 
@@ -51,8 +53,16 @@ private:
     int itsLow = -1;
     // The lowest offset known not stored above itsLow; itsCount while none is.
     int itsHigh;
+    struct Guess {
+        int offset;
+        // The guess given, which this one stands for; and -1 below it, 1 above it, 0 for the guess given itself.
+        int origin;
+        int side;
+    };
+    std::vector<Guess>::iterator findGuess(int offset);
+
     // The guesses still to try, first given first.
-    std::vector<int> itsGuesses;
+    std::vector<Guess> itsGuesses;
     int itsStep = 1;
     // Stepping up from itsLow (its last lookups found stored results) rather than halving.
     bool itsUpward = false;

@@ -65,6 +65,9 @@ void TransferBerth::connectSourceSignals()
         connect(m_pBerthClient, &BerthClient::sg_recordNotRead, retriever,
                 &RetrieverBerthTighteningResult::onBerthClientRecordNotRead,
                 static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
+        connect(m_pBerthClient, &BerthClient::sg_readingRecord, retriever,
+                &RetrieverBerthTighteningResult::onBerthClientReadingRecord,
+                static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::DirectConnection));
     }
 }
 
@@ -255,8 +258,8 @@ void TransferBerth::pushReadRequest(const int& first, const int& last)
 void TransferBerth::checkBatteryLevel(const int& first, const int& last)
 {
     RetrieverBerthTighteningResult* retriever = resultRetriever();
-    const quint16 count = first == -1 ? (retriever ? retriever->getNumberOfResultsToRead() : 0)
-                                      : static_cast<quint16>(last - first);
+    const quint16 count = first < 0 ? (retriever ? retriever->getNumberOfResultsToRead() : 0)
+                                    : static_cast<quint16>(last - first);
     if (count <= kBatteryCheckAbove) {
         pushReadRequest(first, last);
         return;
@@ -300,6 +303,10 @@ void TransferBerth::onLowBatteryAnswer(bool p_bContinue)
 
 bool TransferBerth::readResults(const int& first, const int& last)
 {
+    if (first == RetrieverBerthTighteningResult::kPlannedRead) {
+        RetrieverBerthTighteningResult* retriever = resultRetriever();
+        return retriever && m_pBerthClient->readResultOffsets(retriever->offsetsToRead());
+    }
     if (first == -1)
         return m_pBerthClient->readAllResult(static_cast<int>(Settings::getInstance()->getNumberToRetrieve()));
     if (first == last)
@@ -314,7 +321,7 @@ void TransferBerth::processTighteningResultRequest(const int& first, const int& 
 {
     const bool read = readResults(first, last);
     if (RetrieverBerthTighteningResult* retriever = resultRetriever())
-        retriever->endOfRead();
+        retriever->endOfRead(read);
     if (read)
         pushRetrieveFinished(TRANSFER_ACTION_TIGHTENING_RESULTS);
     else
@@ -324,8 +331,11 @@ void TransferBerth::processTighteningResultRequest(const int& first, const int& 
 void TransferBerth::processTighteningResultRequestTest(const int& first, const int& last)
 {
     // A record that cannot be read reaches the retriever as the client skips it; its next step is pushed then.
-    if (!readResults(first, last))
-        pushError(kErrorRead);
+    if (readResults(first, last))
+        return;
+    if (RetrieverBerthTighteningResult* retriever = resultRetriever())
+        retriever->endOfRead(false);
+    pushError(kErrorRead);
 }
 
 #include "moc_TransferBerth.cpp"

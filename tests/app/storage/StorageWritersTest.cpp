@@ -2,6 +2,7 @@
 // template in a temporary data folder: without a transaction every written row is visible at once.
 #include "StorageTestSupport.h"
 
+#include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 #include "storage/ResultCRC.h"
 #include "storage/StorageThread.h"
@@ -298,6 +299,27 @@ TEST_F(StorageWriters, AResultHandedAgainIsNothingNewAndKeepsItsToolRows)
     EXPECT_EQ(rows(QStringLiteral("Tools_table")), 3 * 2);
     EXPECT_EQ(m_thread.loadInfo().iResultErrors, 0);
     EXPECT_TRUE(m_context.getStorageErrors().isEmpty());
+}
+
+// A battery tool's records not read yet are kept under the tool's name after the results handed over before them
+// are written (so that a record is never forgotten before its result is in the file), replaced by the next list
+// and forgotten with an empty one.
+TEST_F(StorageWriters, RecordsNotReadYetAreKeptAfterTheResultsBeforeThemAndForgottenWhenNoneIsLeft)
+{
+    auto kept = [this] {
+        return scalar(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name = '%1'")
+                          .arg(StorageStatements::unreadRecordsName(7)))
+            .toString();
+    };
+    m_thread.handleObject(object(13, tighteningResult(1, guidHex(0x71, 0, 0, 1)), 7, -1, 1));
+    m_thread.handleObject(object(26, QByteArrayLiteral("1001;3,15"), 7, -1, 1));
+    EXPECT_EQ(kept(), QStringLiteral("1001;3,15"));
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+    m_thread.handleObject(object(26, QByteArrayLiteral(";15"), 7, -1, 1));
+    EXPECT_EQ(kept(), QStringLiteral(";15"));
+    m_thread.handleObject(object(26, QByteArrayLiteral("1001;"), 7, -1, 1));
+    EXPECT_EQ(rows(QStringLiteral("InfoBase_table")), 1);
+    EXPECT_EQ(rows(QStringLiteral("InfoBase_table WHERE info_name = 'BaseType'")), 1);
 }
 
 TEST_F(StorageWriters, ControllerToolsStoredOnce)

@@ -42,6 +42,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -204,6 +205,60 @@ protected:
         QTest::qWait(200);
         m_lastRunMs = took.elapsed();
         return finished.count();
+    }
+
+    // For each run, the tools of the cases as the case's runs hold them (the results, the records spoilt and the
+    // reads refused; null where a case has no such run), all docked, then scanned. The tools of a case share a
+    // seed and a serial number, the cases' following those given; empty when a tool could not be docked.
+    template <typename Case, std::size_t N>
+    std::vector<std::vector<DockedTool*>> dockRuns(const Case (&cases)[N], std::size_t runs, uint32_t seed, int serial)
+    {
+        std::vector<std::vector<DockedTool*>> tools(runs);
+        for (const Case& c : cases) {
+            SimulatedToolPopulation::Tool setup;
+            setup.version = 57;
+            setup.seed = ++seed;
+            setup.serial = QStringLiteral("%1").arg(++serial, 4, 10, QLatin1Char('0')).toStdString();
+            for (std::size_t run = 0; run < runs; ++run) {
+                DockedTool* docked = nullptr;
+                if (run < c.runs.size()) {
+                    setup.results = c.runs[run].results;
+                    setup.faults.corruptedAt = c.runs[run].spoilt;
+                    setup.faults.refusedAt = c.runs[run].refused;
+                    docked = m_tools->add(setup);
+                    if (!docked) {
+                        ADD_FAILURE() << c.name;
+                        return {};
+                    }
+                }
+                tools[run].push_back(docked);
+            }
+        }
+        scan();
+        return tools;
+    }
+    // One run over the tools given (null ones left out), each entry as the scan list makes it.
+    void runTools(const std::vector<DockedTool*>& tools)
+    {
+        std::vector<ControllerInfo> entries;
+        for (DockedTool* docked : tools)
+            if (docked)
+                entries.push_back(scannedEntry(docked->port));
+        EXPECT_EQ(runEntries(entries), 1);
+    }
+    // The results stored for the tool of the serial number; a result stored twice is a failure.
+    int storedOf(const QString& serial)
+    {
+        const QString tool = QStringLiteral("c.ctrl_serial = '%1'").arg(serial);
+        const int stored = count(QStringLiteral("Result_table r JOIN Controllers_table c ON "
+                                                "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier"),
+                                 tool);
+        EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table r"
+                                       " JOIN Controllers_table c ON r.res_cUniqueIdentifier ="
+                                       " c.ctrl_uniqueIdentifier WHERE %1)")
+                            .arg(tool)),
+                  stored);
+        return stored;
     }
 
     // Per stored tool (by serial number), its results and its curves.
@@ -652,43 +707,20 @@ TEST_F(BerthMetaTransferTest, RecordsThatCannotBeReadAreToldOnceAndTheRestIsStor
     auto offsets = [](const std::set<int>& set) { return QList<int>(set.begin(), set.end()); };
     const Case cases[] = {
         {"a new tool, records 10 and 25 spoilt, the read of 33 refused", {{40, {10, 25}, {33}, 37, {10, 25, 33}, 0}}},
-        {"an update over a hole", {{25, {10}, {}, 24, {10}, 0}, {40, {10, 25}, {33}, 37, {25, 33}, 0}}},
+        {"an update over a hole", {{25, {10}, {}, 24, {10}, 0}, {40, {10, 25}, {33}, 37, {10, 25, 33}, 0}}},
         {"nine unreadable records at the boundary",
-         {{30, {}, {}, 30, {}, 0}, {40, range(21, 29), {}, 40, offsets(range(21, 29)), 20}}},
+         {{30, {}, {}, 30, {}, 0}, {40, range(21, 29), {}, 40, offsets(range(21, 29)), 0}}},
         {"every record spoilt, a new tool", {{12, range(0, 11), {}, 0, offsets(range(0, 11)), 0}}},
         {"every record spoilt, a stored tool",
          {{10, {}, {}, 10, {}, 0}, {20, range(0, 19), {}, 10, offsets(range(0, 19)), 0}}},
     };
     const std::size_t runs = 2;
     // The tools of each run, by case; null where a case has no such run.
-    std::vector<std::vector<DockedTool*>> tools(runs);
-    uint32_t seed = 70;
-    int serial = 0;
-    for (const Case& c : cases) {
-        SimulatedToolPopulation::Tool setup;
-        setup.version = 57;
-        setup.seed = ++seed;
-        setup.serial = QStringLiteral("%1").arg(++serial, 4, 10, QLatin1Char('0')).toStdString();
-        for (std::size_t run = 0; run < runs; ++run) {
-            DockedTool* docked = nullptr;
-            if (run < c.runs.size()) {
-                setup.results = c.runs[run].results;
-                setup.faults.corruptedAt = c.runs[run].spoilt;
-                setup.faults.refusedAt = c.runs[run].refused;
-                docked = m_tools->add(setup);
-                ASSERT_NE(docked, nullptr) << c.name;
-            }
-            tools[run].push_back(docked);
-        }
-    }
-    scan();
+    const std::vector<std::vector<DockedTool*>> tools = dockRuns(cases, runs, 70, 0);
+    ASSERT_EQ(tools.size(), runs);
 
     for (std::size_t run = 0; run < runs; ++run) {
-        std::vector<ControllerInfo> entries;
-        for (DockedTool* docked : tools[run])
-            if (docked)
-                entries.push_back(scannedEntry(docked->port));
-        EXPECT_EQ(runEntries(entries), 1);
+        runTools(tools[run]);
         const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
         // Per tool of the run: its records, whether all of them fail, and the requests its station took.
         std::vector<std::tuple<int, bool, int>> requests;
@@ -700,17 +732,10 @@ TEST_F(BerthMetaTransferTest, RecordsThatCannotBeReadAreToldOnceAndTheRestIsStor
             requests.emplace_back(expected.results, static_cast<int>(expected.spoilt.size()) == expected.results,
                                   docked->requests());
             SCOPED_TRACE(std::string(cases[i].name) + ", run " + std::to_string(run + 1));
-            const int stored = count(QStringLiteral("Result_table r JOIN Controllers_table c ON "
-                                                    "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier"),
-                                     QStringLiteral("c.ctrl_serial = '%1'").arg(docked->serial));
+            const int stored = storedOf(docked->serial);
             std::printf("%s, run %d: %d results stored, %d requests\n", cases[i].name, static_cast<int>(run + 1),
                         stored, docked->requests());
             EXPECT_EQ(stored, expected.stored);
-            EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart FROM Result_table r"
-                                           " JOIN Controllers_table c ON r.res_cUniqueIdentifier ="
-                                           " c.ctrl_uniqueIdentifier WHERE c.ctrl_serial = '%1')")
-                                .arg(docked->serial)),
-                      expected.stored);
             QList<int> told;
             int alreadyStored = 0;
             for (const ContextError& e : errors) {
@@ -749,6 +774,89 @@ TEST_F(BerthMetaTransferTest, RecordsThatCannotBeReadAreToldOnceAndTheRestIsStor
                     reference = std::max(reference, std::get<2>(other));
             EXPECT_GT(reference, 0);
             EXPECT_LT(std::get<2>(failing), 2 * reference) << std::get<0>(failing) << " records";
+        }
+    }
+}
+
+// Records that a run could not read (a wrong CRC, a refused read) are asked again in the runs after it while the
+// tool holds them, each run naming those still unread, until they are read; the search for the newest stored
+// record and the read ask the tool for each record at most once in a run. Each case is one tool met in turn as it
+// held its records at each run, the runs reading the cases' tools together; the records of each tool are counted
+// by the selections its station took.
+TEST_F(BerthMetaTransferTest, RecordsNotReadInOneRunAreAskedAgainInTheNextAndEachIsReadOnceARun)
+{
+    struct State {
+        int results;
+        std::set<int> spoilt;
+        std::set<int> refused;
+        int stored; // the tool's results stored after the run
+        std::set<int> told; // the records named in the run
+    };
+    struct Case {
+        const char* name;
+        std::vector<State> runs;
+    };
+    auto range = [](int first, int last, std::set<int> out = {}) {
+        for (int i = first; i <= last; ++i)
+            out.insert(i);
+        return out;
+    };
+    const std::set<int> spoilt = range(15, 22, {0, 59});
+    const Case cases[] = {
+        {"spoilt and refused records, all readable in the next run",
+         {{60, spoilt, {30, 45}, 48, range(15, 22, {0, 30, 45, 59})}, {70, {}, {}, 70, {}}, {70, {}, {}, 70, {}}}},
+        {"a record spoilt again in the next run",
+         {{40, {5, 12}, {20}, 37, {5, 12, 20}}, {50, {12}, {}, 49, {12}}, {50, {}, {}, 50, {}}}},
+        {"stored records spoilt at the boundary", {{30, {}, {}, 30, {}}, {40, range(21, 29), {}, 40, range(21, 29)}}},
+        {"a stored tool, nothing new", {{20, {}, {}, 20, {}}, {20, {}, {}, 20, {}}}},
+    };
+    const std::size_t runs = 3;
+    const std::vector<std::vector<DockedTool*>> tools = dockRuns(cases, runs, 90, 20);
+    ASSERT_EQ(tools.size(), runs);
+
+    for (std::size_t run = 0; run < runs; ++run) {
+        runTools(tools[run]);
+        const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
+        for (std::size_t i = 0; i < tools[run].size(); ++i) {
+            DockedTool* docked = tools[run][i];
+            if (!docked)
+                continue;
+            const State& expected = cases[i].runs[run];
+            SCOPED_TRACE(std::string(cases[i].name) + ", run " + std::to_string(run + 1));
+            const int stored = storedOf(docked->serial);
+            EXPECT_EQ(stored, expected.stored);
+            std::set<int> told;
+            for (const ContextError& e : errors) {
+                if (e.getControllerAddress() == docked->port && e.getCode() == TRANSFER_ERROR_RECORD_NOT_READ) {
+                    EXPECT_TRUE(told.insert(e.getValue().toInt()).second) << e.getValue().toInt();
+                }
+            }
+            EXPECT_EQ(told, expected.told);
+            // The records the station was asked for, each selection once.
+            const int selection = docked->tool->number("AccessStoredData");
+            std::map<int, int> reads;
+            for (const SimulatedStation::Request& request : docked->station->requests())
+                if (request.task == 27 && request.key == selection && request.words.size() >= 4 && request.words[0] == 0
+                    && request.words[1] == 2 && request.words[2] == 82)
+                    ++reads[request.words[3]];
+            int total = 0;
+            for (const auto& read : reads) {
+                EXPECT_EQ(read.second, 1) << "record " << read.first;
+                total += read.second;
+            }
+            std::printf("%s, run %d: %d results stored, %d records read\n", cases[i].name, static_cast<int>(run + 1),
+                        stored, total);
+            // What a later run asks again is what this one left unread.
+            const QVariantList kept = column(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name = "
+                                                            "'UnreadRecords ' || (SELECT ctrl_uniqueIdentifier FROM "
+                                                            "Controllers_table WHERE ctrl_serial = '%1')")
+                                                 .arg(docked->serial));
+            std::set<int> left;
+            for (const QVariant& value : kept)
+                for (const QString& offset :
+                     value.toString().section(QLatin1Char(';'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    left.insert(offset.toInt());
+            EXPECT_EQ(left, expected.told);
         }
     }
 }

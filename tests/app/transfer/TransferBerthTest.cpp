@@ -184,13 +184,15 @@ TEST_F(TransferBerthTest, RecordsThatCannotBeReadAreSteppedPastAndToldOnce)
         // The one after the newest stored cannot be read either: the read begins after it.
         {"a run around the newest stored", true, {27, 28, 29, 30}, failed, numbers(1032, 1040), {29, 28, 27, 30}, 0},
         {"newer ones", true, {33, 39}, failed, numbers(1031, 1033) + numbers(1035, 1039), {33, 39}, 0},
+        // Below the guess the search steps ever farther and finds offset 13 stored: after nine records not read it
+        // reads from there, not from the oldest, and only offset 14 is read again.
         {"too many for the search",
          true,
          many,
          failed,
          numbers(1031, 1040),
-         {29, 28, 27, 26, 25, 24, 23, 22, 21, 15, 16, 17, 18, 19, 20},
-         14},
+         {29, 28, 27, 25, 21, 20, 22, 19, 23, 15, 16, 17, 18, 24, 26},
+         1},
         // Not even the oldest: the search gives up after nine, and the newest are read as for a new tool.
         {"every one, stored tool", true, all, failed, {}, {0, 39, 38, 37, 36, 35, 34, 33, 32, 30, 31}, 0},
         // A new tool: its newest ten are read.

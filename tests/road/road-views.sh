@@ -342,7 +342,12 @@ road_wait_window "^Purge the database$"
 dialog=$ROAD_WINDOW
 road_key "$dialog" Return                   # OK
 road_wait_sql "PSets left after the purge" 0 "SELECT COUNT(*) FROM PsetInfo_table;" 60
+# The purge says it is done, in a box of its own over the dialog.
+road_wait_window "^Purge the database$" 60
+done_box=$ROAD_WINDOW
 road_shot maintenance-purged
+road_key "$done_box" Return                 # OK
+road_wait_no_window "^Purge the database$"
 for table in Result_table Tools_table CurvesResults_table; do
     road_expect_sql "$table rows left after the purge" 0 "SELECT COUNT(*) FROM $table;"
 done

@@ -185,7 +185,7 @@ TEST_F(StartupResults, ALockedFileIsWaitedForUnderABoxThenNamedLockedAndLeftForT
         int32_t status;
         QString message; // %1 the locked file, %2 the default one
     } cases[] = {
-        {"remembered, held", false, false, 0x210, locked.trimmed()},
+        {"remembered, held", false, false, 0x210, locked + QStringLiteral("The default database %2 is open instead.")},
         {"remembered, let go", false, true, 0, QString()},
         {"default, held", true, false, 0x200, locked + QStringLiteral("The application Kelvo Analyzer can't start.")},
     };

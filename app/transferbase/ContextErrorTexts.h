@@ -45,7 +45,10 @@ enum ETransferErrorCode : int {
     TRANSFER_WARNING_PLAIN_FALLBACK = 26,
     // The controller's TLS port closed the connection before any handshake (a controller without TLS) and the
     // settings do not allow plain text: the controller was not read. Value: what the socket said.
-    TRANSFER_ERROR_NO_TLS = 27
+    TRANSFER_ERROR_NO_TLS = 27,
+    // Not a failure by itself: another program held the results file longer than the busy time-out, and the run
+    // waited for it (a statement refused for the lock, after a cancel, fails beside it). Value: the seconds waited.
+    TRANSFER_WARNING_RESULTS_FILE_HELD = 28
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -88,7 +91,7 @@ using TransferErrorMap = QMap<int, QVariantList>;
 using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
-// empty), code 24 the sum of its values (counts of several reads), code 25 its distinct values ascending (the
+// empty), code 24 the sum of its values (counts of several reads), code 28 the largest (seconds waited), code 25 its distinct values ascending (the
 // records), codes 26 and 27 the distinct texts of their values, what the socket said; code 22 adds the distinct
 // texts of its values, what the TLS layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);
@@ -117,3 +120,5 @@ QString connectionSummaryText(const TransferErrorMap& transferErrors);
 QString readEndText(const TransferErrorMap& transferErrors);
 // The text of the plain fall-back's warning (code 26); empty when it is not present.
 QString plainFallbackText(const TransferErrorMap& transferErrors);
+// The text of the wait for the results file held by another program (code 28); empty when it is not present.
+QString heldResultsFileText(const TransferErrorMap& transferErrors);

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Translates every key to "<key>!" and five of the keys that carry an argument to texts with "%1".
+// Translates every key to "<key>!" and six of the keys that carry an argument to texts with "%1".
 class KeyTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -23,6 +23,8 @@ public:
             return QStringLiteral("Records %1 unread");
         if (key == QLatin1String("DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"))
             return QStringLiteral("No TLS (%1)");
+        if (key == QLatin1String("DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1"))
+            return QStringLiteral("Held, waited %1 s");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -60,7 +62,7 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
                              {26, "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"},
-                             {28, nullptr},
+                             {29, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -92,6 +94,9 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     // What the socket said, each text once.
     EXPECT_EQ(transferErrorText(27, {QStringLiteral("closed"), QString(), QStringLiteral("closed")}),
               QStringLiteral("No TLS (closed)"));
+    // The transfer and the storage thread may wait for one hold of the results file: the longest wait is told.
+    EXPECT_EQ(transferErrorText(28, {3, 31, 30}), QStringLiteral("Held, waited 31 s"));
+    EXPECT_EQ(transferErrorText(28, {2147483647, 1}), QStringLiteral("Held, waited 2147483647 s"));
 }
 
 TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
@@ -100,6 +105,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     transfer[21] = {};
     transfer[24] = {2};
     transfer[25] = {29};
+    transfer[28] = {4};
     const StorageErrorMap storage = codes(
         {26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
@@ -108,7 +114,9 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
         QStringList({t("DCT_MOT_CONNECTION_TIMEOUT"), t("DCT_MOT_LOW_BATTERY"), t("DCT_MOT_TLS_ERROR_CHECK_VERSION"),
                      t("DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE"), t("DCT_MOT_CANT_UPDATE_SYSTEM")})
             .join(QLatin1Char('\n')));
-    EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
+    // A wait for the held results file is told beside the unit, above what failed.
+    EXPECT_EQ(tighteningUnitErrorsText(transfer, storage),
+              QStringLiteral("Held, waited 4 s\n") + t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
     EXPECT_EQ(resultErrorsText(transfer, storage), t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST")
                                                        + "\n2 held by another system\nRecords 29 unread\n"
                                                        + t("DCT_MOT_CANT_LOAD_RESULT"));
@@ -119,6 +127,10 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     EXPECT_EQ(systemErrorsText(codes({21}), {}), QString());
     // No matching code: empty sections, no column marked.
     const TransferErrorMap silent = codes({10, 15, 16, 19});
+    TransferErrorMap waited = silent;
+    waited[28] = {2};
+    EXPECT_FALSE(hasSystemErrors(waited, {}) || hasTighteningUnitStorageErrors(waited, {})
+                 || hasConnectionFailure(waited, {}) || hasResultErrors(waited, {}) || hasCurveErrors(waited, {}));
     const StorageErrorMap quiet = codes({1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
     EXPECT_TRUE(systemErrorsText(silent, quiet).isEmpty());
     EXPECT_TRUE(tighteningUnitErrorsText(silent, quiet).isEmpty());

@@ -35,7 +35,6 @@ public:
     // of the connections is set back after. before(), when given, runs ahead of each try after the first (to undo
     // what a refused try left). Returns whether attempt passed; waitedMs is how long the wait lasted (0 when the first
     // try was not refused for a lock).
-    static bool run(QSqlDatabase& db, const std::function<bool()>& attempt,
-                    const std::function<QSqlError()>& lastError, const Watch& watch, qint64& waitedMs,
-                    const std::function<void()>& before = {});
+    static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,
+                    const Watch& watch, qint64& waitedMs, const std::function<void()>& before = {});
 };

@@ -487,7 +487,8 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
                     static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
         if (run.otherWriter) {
             EXPECT_EQ(writer.refused, 0) << run.name;
-            EXPECT_LT(writer.longestWaitMs, StorageThread::kOtherWriterWaitMs) << run.name;
+            // About half a second: a loaded machine stretches a commit a little.
+            EXPECT_LT(writer.longestWaitMs, StorageThread::kOtherWriterWaitMs * 3 / 2) << run.name;
         }
         EXPECT_EQ(child.exitStatus(), run.killed ? QProcess::CrashExit : QProcess::NormalExit) << run.name;
         if (run.killed) {

@@ -62,12 +62,12 @@ protected:
     void add(const LoadedController& press) { EXPECT_TRUE(manager->addController(listed(press))); }
 
     // One run to its end; false when it hangs.
-    bool run()
+    bool run(int limitMs = 60000)
     {
         LoadInfoDialog::getInstance()->clearInfo();
         QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
         manager->start();
-        const bool ended = finished.wait(60000);
+        const bool ended = finished.wait(limitMs);
         QCoreApplication::processEvents();
         LoadInfoDialog::getInstance()->showInfo();
         return ended && !manager->isRunning();
@@ -462,9 +462,12 @@ namespace {
 // Another program reading the results file, as a user's sqlite3 shell does: a read transaction begun and read in
 // before the run, ended after a given time. Its shared lock keeps every commit out meanwhile, and a commit that
 // waits for it keeps new reads out.
+// With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's own busy time-out is kept: the shell holds its read for 30 s and
+// for 120 s.
 TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWaitedForAndTold)
 {
-    const int timeoutMs = 250;
+    const int timeoutMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                    : 250;
     for (const int timeouts : {3, 12}) {
         SCOPED_TRACE(timeouts);
         apptest::BusyTimeoutScope busy(timeoutMs);
@@ -494,9 +497,9 @@ TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWai
                 steps << step;
         });
         sample.start(5);
-        ASSERT_TRUE(run());
+        ASSERT_TRUE(run(60000 + timeouts * timeoutMs));
         sample.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(released, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(released, 20 * timeoutMs);
         EXPECT_TRUE(shell.state() == QProcess::NotRunning || shell.waitForFinished(10000));
 
         EXPECT_EQ(count("Result_table") - before, 40);

@@ -37,12 +37,13 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
                        const std::function<void()>& before)
 {
     waitedMs = 0;
+    // The first try's own busy time-out counts in the wait.
+    QElapsedTimer waited;
+    waited.start();
     if (attempt())
         return true;
     if (!isHeld(lastError()) || (watch.stopped && watch.stopped()))
         return false;
-    QElapsedTimer waited;
-    waited.start();
     if (watch.told)
         watch.told(true);
     setBusyTimeout(db, kRetryBusyTimeoutMs);

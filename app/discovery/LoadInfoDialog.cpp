@@ -215,15 +215,17 @@ void LoadInfoDialog::updateRunState()
         // that the user chose not to update, and a controller read over plain text as the settings allow, are
         // told in their cells, but nothing failed: the run still ended well. The plain text is named below the
         // run's state too, once per controller.
+        // A wait for the results file that another program held is told so too.
         TransferErrorMap t = info.transferErrors;
-        const QString plain = plainFallbackText(t);
-        const QString warning = info.sControllerName + QStringLiteral(" (") + info.sAddress + QStringLiteral("): ")
-                                + plain;
-        if (!plain.isEmpty() && !warnings.contains(warning))
-            warnings << warning;
-        for (int notice :
-             {TRANSFER_ERROR_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_CURVE_ALREADY_EXIST,
-              TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_SKIPPED_BY_USER, TRANSFER_WARNING_PLAIN_FALLBACK})
+        for (const QString& notice : {plainFallbackText(t), heldResultsFileText(t)}) {
+            const QString warning = info.sControllerName + QStringLiteral(" (") + info.sAddress + QStringLiteral("): ")
+                                    + notice;
+            if (!notice.isEmpty() && !warnings.contains(warning))
+                warnings << warning;
+        }
+        for (int notice : {TRANSFER_ERROR_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_CURVE_ALREADY_EXIST,
+                           TRANSFER_ERROR_AP_RESULTS_ALREADY_EXIST, TRANSFER_ERROR_SKIPPED_BY_USER,
+                           TRANSFER_WARNING_PLAIN_FALLBACK, TRANSFER_WARNING_RESULTS_FILE_HELD})
             t.remove(notice);
         const StorageErrorMap& s = info.storageErrors;
         if (t.contains(TRANSFER_ERROR_CANCEL_BY_USER))

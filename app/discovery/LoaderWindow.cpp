@@ -257,7 +257,23 @@ void LoaderWindow::displayController(QString strController)
 
 void LoaderWindow::displayLoadInfo(QString strLLoadInfo)
 {
-    m_pForm->lblAction->setText(strLLoadInfo);
+    if (m_bResultsFileHeld)
+        m_sHeldStep = strLLoadInfo;
+    else
+        m_pForm->lblAction->setText(strLLoadInfo);
+}
+
+void LoaderWindow::setResultsFileHeld(bool held)
+{
+    if (held == m_bResultsFileHeld)
+        return;
+    m_bResultsFileHeld = held;
+    if (held) {
+        m_sHeldStep = m_pForm->lblAction->text();
+        m_pForm->lblAction->setText(tr("DCT_MOT_RESULTS_FILE_HELD"));
+    } else {
+        m_pForm->lblAction->setText(m_sHeldStep);
+    }
 }
 
 void LoaderWindow::displayLoadInfoRetrieve(QString strLLoadInfo)

@@ -77,6 +77,9 @@ public slots:
     // cannot be stopped: hidden without a stop, the dialog would leave a running transfer with the main window
     // given back.
     void reject() override;
+    // While held, the current step says that another program holds the results file and the run waits for it;
+    // the step told meanwhile comes back when the wait ends.
+    void setResultsFileHeld(bool held);
 
 signals:
     void sg_stopLoading();
@@ -97,6 +100,9 @@ private:
     QStringList m_slControllers;
     int m_iLoadType = 0;
     int m_iResultsToLoad = 0;
+    bool m_bResultsFileHeld = false;
+    // The step shown before the results file was held, or told while it was.
+    QString m_sHeldStep;
     unsigned int m_uResultsLoaded = 0;
     unsigned int m_uControllerCount = 0;
     unsigned int m_uCurrentController = 0;

@@ -1,6 +1,7 @@
 #include "storage/StorageThread.h"
 
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "database/SqlStatements.h"
 #include "database/StorageStatements.h"
 #include "database/StoredForms.h"
@@ -135,6 +136,7 @@ void StorageThread::run()
     m_iLastControllerType = -1;
     m_iControllersSeen = 0;
     m_bControllerRecorded = false;
+    m_sinceOthersTurn.start();
 
     for (;;) {
         const bool canceled = m_pContext && m_pContext->isCanceled();
@@ -150,10 +152,11 @@ void StorageThread::run()
         if (!canceled && !m_pStorageStack->isEmpty()) {
             openTransaction();
             handleObject(m_pStorageStack->pop());
-            if (m_bInTransaction && m_transactionAge.elapsed() > kBusyCommitIntervalMs) {
+            if (m_bInTransaction && m_sinceOthersTurn.elapsed() > kBusyCommitIntervalMs) {
                 commitTransaction();
                 beginTransaction();
                 giveWayToOtherWriters(wakes);
+                m_sinceOthersTurn.start();
             }
             continue;
         }
@@ -292,18 +295,48 @@ void StorageThread::beginTransaction()
     m_bDirty = false;
 }
 
+HeldFileWait::Watch StorageThread::resultsFileWatch()
+{
+    HeldFileWait::Watch watch;
+    if (m_pContext)
+        watch = m_pContext->resultsFileWatch();
+    watch.stopped = [this] { return m_bCanceled || (m_pContext && m_pContext->isCanceled()); };
+    return watch;
+}
+
+void StorageThread::noteResultsFileWait(qint64 waitedMs)
+{
+    if (waitedMs <= 0)
+        return;
+    APP_WARNING(kStorageThreadUnit, QStringLiteral("Another program held the results file for %1 ms").arg(waitedMs));
+    if (!m_pContext)
+        return;
+    // Before the first unit of a controller, the wait is the controller's the transfer is at.
+    if (m_loadInfo.sAddress.isEmpty())
+        m_pContext->addResultsFileWait(waitedMs, -1, m_pContext->getCurrentControllerName(),
+                                       m_pContext->getCurrentControllerAddress());
+    else
+        m_pContext->addResultsFileWait(waitedMs, m_loadInfo.iTuId, m_loadInfo.sControllerName, m_loadInfo.sAddress);
+}
+
 void StorageThread::openTransaction()
 {
     if (m_bInTransaction)
         return;
     QSqlDatabase* db = database();
+    if (!db)
+        return;
     // The write lock is taken at the start: a transaction that has only read cannot wait for the transfer's
     // writes on another connection (SQLite refuses it at once to avoid a deadlock), so its next insert would
-    // fail as "database is locked". Begun this way, each side waits out the other's short writes.
-    QSqlQuery begin(db ? *db : QSqlDatabase());
-    m_bInTransaction = db && begin.exec(StorageStatements::beginWriting());
-    m_transactionAge.start();
-    if (!m_bInTransaction && db)
+    // fail as "database is locked". Begun this way, each side waits out the other's short writes; a lock that
+    // another program keeps longer than the busy time-out is waited for.
+    QSqlQuery begin(*db);
+    qint64 waitedMs = 0;
+    m_bInTransaction = HeldFileWait::run(
+        *db, [&begin] { return begin.exec(StorageStatements::beginWriting()); }, [&begin] { return begin.lastError(); },
+        resultsFileWatch(), waitedMs);
+    noteResultsFileWait(waitedMs);
+    if (!m_bInTransaction)
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
 }
 
@@ -312,7 +345,14 @@ void StorageThread::commitTransaction()
     if (!m_bInTransaction)
         return;
     QSqlDatabase* db = database();
-    if (db && !db->commit()) {
+    qint64 waitedMs = 0;
+    // Another program reading the file keeps the commit from writing it: the commit waits until the read ends.
+    const bool committed = !db
+                           || HeldFileWait::run(
+                               *db, [db] { return db->commit(); }, [db] { return db->lastError(); }, resultsFileWatch(),
+                               waitedMs);
+    noteResultsFileWait(waitedMs);
+    if (!committed) {
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + db->lastError().text());
         // A commit refused for a busy database leaves the transaction open: the thread stays in it and its rows
         // go with the next commit, instead of every later BEGIN failing inside it and the rows being lost.

@@ -6,9 +6,10 @@
 // Rows are written on the thread's own connection to the results database, through prepared statements with
 // named parameters, inside a transaction that is committed at the end of each tightening unit and of the run.
 // The thread never keeps the database's write lock for long: when its queue runs dry it commits after a short
-// delay, and a busy thread commits every few seconds and then leaves the file alone for a moment, so that the
+// delay, and a busy thread commits a few times a second and then leaves the file alone for a moment, so that the
 // transfer can write its controller and unit rows on its own connection, and another program its own rows, without
-// running into their busy time-outs.
+// waiting more than about half a second. Another program that holds the file longer than the busy time-out (a long
+// read keeps a commit out) is waited for, and the wait is told.
 // Widgets and the application object are reached only through queued signals and queued calls.
 // Thread rule: the setters before start(); run() and the writers run on the storage thread (the writers may
 // also be driven directly by one thread between initModels() and releaseModels()); canceled() and
@@ -17,6 +18,7 @@
 
 #include "utils/AppLog.h"
 
+#include "database/HeldFileWait.h"
 #include "database/StoredCompressor.h"
 #include "storage/RowBatch.h"
 #include "storage/StorageObject.h"
@@ -54,12 +56,17 @@ public:
     static constexpr int kIdleCommitDelayMs = 200;
     // How long the thread, woken by an object after its queue ran dry, lets more objects gather before it goes on.
     static constexpr int kGatherDelayMs = 3;
-    // How long a busy thread may keep a transaction with writes open before it commits it.
-    static constexpr int kBusyCommitIntervalMs = 2000;
+    // How long a busy thread may keep the write lock (through one transaction or several, a unit's end commits
+    // too) before it commits and leaves the file to other writers.
+    static constexpr int kBusyCommitIntervalMs = 300;
     // How long a busy thread leaves the write lock free after such a commit before it takes it again. Another
     // connection waiting for the lock asks for it again every 100 ms at the longest (SQLite's busy wait), and a
     // lock taken again at once would be taken before every one of its tries: it would wait for the whole run.
     static constexpr int kOtherWritersTurnMs = 150;
+    // The longest another writer waits for the write lock beside a busy thread, on a machine that is not loaded:
+    // one interval, the commit that ends it and one try of SQLite's busy wait.
+    static constexpr int kOtherWriterWaitMs = 500;
+    static_assert(kBusyCommitIntervalMs + 100 < kOtherWriterWaitMs, "a writer's wait stays within its bound");
     // The page cache of the thread's connection, in KiB: large enough for what a transaction writes within
     // kBusyCommitIntervalMs, so that SQLite never spills it into the file before the commit. A spill takes the
     // exclusive lock, and the transfer's reads of the same file would wait until the commit.
@@ -163,8 +170,12 @@ private:
     // After a busy commit: leaves the file to other writers for kOtherWritersTurnMs (a cancel cuts it short).
     void giveWayToOtherWriters(StorageWakeRelay& wakes);
     void beginTransaction();
+    // Take and end the write transaction; a lock that another program holds longer than the busy time-out is
+    // waited for (HeldFileWait), told on the progress dialog and in the unit's summary.
     void openTransaction();
     void commitTransaction();
+    HeldFileWait::Watch resultsFileWatch();
+    void noteResultsFileWait(qint64 waitedMs);
     void writeResultsAndTools();
 
     // Result rows.
@@ -214,7 +225,8 @@ private:
     bool m_bInTransaction = false;
     // Something was written (or read, which also holds a lock) since the last commit.
     bool m_bDirty = false;
-    QElapsedTimer m_transactionAge;
+    // Since the thread last left the file to other writers (or since the run began).
+    QElapsedTimer m_sinceOthersTurn;
     int m_iLastSource = 3;
     int m_iLastControllerType = -1;
     // The transfer's write wait this thread gave way to last (TransferContext::transferWriteTurn).

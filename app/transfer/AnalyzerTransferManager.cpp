@@ -133,6 +133,9 @@ void AnalyzerTransferManager::connectStorageDialogs()
          SLOT(addErrors(QList<ContextError>, QList<ContextError>)), unique(Qt::DirectConnection));
     link(&m_storageThread, SIGNAL(sg_warningCurveAndResultCountAreNotTheSame(QString)), loadInfoDialog(),
          SLOT(setWarning(QString)), unique(Qt::QueuedConnection));
+    // Told from the transfer worker or the storage thread, while one of them waits for the results file.
+    link(&m_context, SIGNAL(sg_resultsFileHeld(bool)), loaderWindow(), SLOT(setResultsFileHeld(bool)),
+         unique(Qt::QueuedConnection));
 }
 
 void AnalyzerTransferManager::initConnections()

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 
 class CommunicationStack;
@@ -123,12 +124,17 @@ protected:
     StorageStack* m_storageStack;
     CommunicationStack* m_communicationStack;
 
-private:
-    // StatementRun::run or readFirstRow on m_query; without m_query (no results database) false, logged too.
+    // StatementRun::run or readFirstRow on m_query; without m_query (no results database) false, logged too. A
+    // statement refused because another program holds the results file waits until it is free (or the run is
+    // canceled), told on the progress dialog and recorded for the current unit (HeldFileWait).
     bool runStatement(const QString& statement, StatementRun::Bindings bindings, const StatementRun::Log& log,
                       const QString& detail = QString());
     bool readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,
                       const StatementRun::Log& log);
+
+private:
+    // Runs attempt on m_query through HeldFileWait, then logs its failure as the caller's line.
+    bool waitingForTheFile(const std::function<bool()>& attempt, const StatementRun::Log& log, const QString& detail);
     void addStorageError(int code, int iTUId);
     // Kinds 7, 6 and 1 after the controller's row was stored or updated.
     void pushControllerBegin();

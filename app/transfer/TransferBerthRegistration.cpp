@@ -130,8 +130,7 @@ bool TransferBerth::storeNewTighteningUnit()
     APP_DEBUG(kTransferBerthRegistrationUnit, QStringLiteral("storeNewTighteningUnit"));
     if (!m_query)
         return false;
-    return StatementRun::run(
-        *m_query, SQL_INSERT_TIGHTENING_UNIT,
-        {{":cIdentifier", m_storageObject.iId}, {":idInController", -1}, {":name", QStringLiteral("")}},
-        STATEMENT_LOG(Loggable::CRITICAL, kTransferBerthRegistrationUnit));
+    return runStatement(SQL_INSERT_TIGHTENING_UNIT,
+                        {{":cIdentifier", m_storageObject.iId}, {":idInController", -1}, {":name", QStringLiteral("")}},
+                        STATEMENT_LOG(Loggable::CRITICAL, kTransferBerthRegistrationUnit));
 }

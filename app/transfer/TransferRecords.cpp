@@ -2,6 +2,9 @@
 #include "transfer/Transfer.h"
 
 #include "database/ControllerRowStatements.h"
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/SqlStatements.h"
 #include "storage/StorageStack.h"
 #include "transferbase/ContextError.h"
@@ -9,6 +12,8 @@
 #include "transferbase/TransferContext.h"
 #include "transferbase/TransferPayload.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -21,6 +26,33 @@ QVariant text(const QString& value)
 }
 } // namespace
 
+bool Transfer::waitingForTheFile(const std::function<bool()>& attempt, const StatementRun::Log& log,
+                                 const QString& detail)
+{
+    QSqlDatabase* own = Datas::getInstance()->getDataBase();
+    QSqlDatabase db = own ? *own : QSqlDatabase();
+    qint64 waitedMs = 0;
+    const bool passed = HeldFileWait::run(
+        db, attempt, [this] { return m_query->lastError(); }, m_context->resultsFileWatch(), waitedMs,
+        [this, &db] {
+            // A write refused at its commit leaves its transaction open: it is undone before the write is tried
+            // again.
+            if (GenericDataBase::isInTransaction(db))
+                db.rollback();
+        });
+    if (waitedMs > 0) {
+        const ControllerInfo* controller = m_controllerToRetrieve.isEmpty() ? nullptr : &m_controllerToRetrieve.first();
+        APP_WARNING(kTransferRecordsUnit,
+                    QStringLiteral("Another program held the results file for %1 ms").arg(waitedMs));
+        m_context->addResultsFileWait(
+            waitedMs, hasCurrentTighteningUnit() ? controller->m_tighteningUnits.first().first : -1,
+            controller ? controller->m_controllerName : QString(), controller ? controller->m_address : QString());
+    }
+    if (!passed)
+        StatementRun::logFailure(*m_query, log, detail);
+    return passed;
+}
+
 bool Transfer::runStatement(const QString& statement, StatementRun::Bindings bindings, const StatementRun::Log& log,
                             const QString& detail)
 {
@@ -28,7 +60,7 @@ bool Transfer::runStatement(const QString& statement, StatementRun::Bindings bin
         StatementRun::logText(log, QStringLiteral("SQL Error : no results database") + detail);
         return false;
     }
-    return StatementRun::run(*m_query, statement, bindings, log, detail);
+    return waitingForTheFile([&] { return StatementRun::run(*m_query, statement, bindings); }, log, detail);
 }
 
 bool Transfer::readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,
@@ -42,7 +74,8 @@ bool Transfer::readFirstRow(const QString& statement, StatementRun::Bindings bin
     // Finished after: left active, the statement would keep its read lock on the results database until m_query
     // runs the next one, and the storage thread could commit nothing meanwhile (on the docking road the next one
     // may only come with the next tool).
-    return StatementRun::readFirstRow(*m_query, statement, bindings, row, log);
+    return waitingForTheFile([&] { return StatementRun::readFirstRow(*m_query, statement, bindings, row); }, log,
+                             QString());
 }
 
 void Transfer::addStorageError(int code, int iTUId)

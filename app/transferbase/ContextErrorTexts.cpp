@@ -9,7 +9,7 @@
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 28 (index = code - 1).
+// Keys of the transfer-error codes 1 to 29 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -39,6 +39,7 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -154,6 +155,13 @@ QString transferErrorText(const int& code, const QVariantList& values)
             texts << QString::number(record);
         return QString(text).replace(QStringLiteral("%1"), texts.join(QStringLiteral(", ")));
     }
+    if (code == TRANSFER_WARNING_RESULTS_FILE_HELD) {
+        // The transfer and the storage thread may wait for the same hold: the longest of their waits.
+        int seconds = 0;
+        for (const QVariant& value : values)
+            seconds = std::max(seconds, value.toInt());
+        return QString(text).replace(QStringLiteral("%1"), QString::number(seconds));
+    }
     if (code == TRANSFER_WARNING_PLAIN_FALLBACK || code == TRANSFER_ERROR_NO_TLS
         || code == TRANSFER_ERROR_RESULT_COUNTER_WRAPPED)
         return QString(text).replace(QStringLiteral("%1"), distinctTexts(values));
@@ -179,7 +187,7 @@ QString systemErrorsText(const TransferErrorMap& transferErrors, const StorageEr
 
 QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {}, storageErrors, {22, 23, 27});
+    return sectionText(transferErrors, {TRANSFER_WARNING_RESULTS_FILE_HELD}, storageErrors, {22, 23, 27});
 }
 
 QString resultErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -235,4 +243,9 @@ QString readEndText(const TransferErrorMap& transferErrors)
 QString plainFallbackText(const TransferErrorMap& transferErrors)
 {
     return firstPresentText(transferErrors, {TRANSFER_WARNING_PLAIN_FALLBACK});
+}
+
+QString heldResultsFileText(const TransferErrorMap& transferErrors)
+{
+    return firstPresentText(transferErrors, {TRANSFER_WARNING_RESULTS_FILE_HELD});
 }

@@ -48,7 +48,10 @@ enum ETransferErrorCode : int {
     TRANSFER_ERROR_NO_TLS = 27,
     // The controller gave a unit's first result (or assembly-process result) number above its last one: its
     // counter has wrapped past 4294967295, and the unit's results were not read. Value: the two numbers as text.
-    TRANSFER_ERROR_RESULT_COUNTER_WRAPPED = 28
+    TRANSFER_ERROR_RESULT_COUNTER_WRAPPED = 28,
+    // Not a failure by itself: another program held the results file longer than the busy time-out, and the run
+    // waited for it (a statement refused for the lock, after a cancel, fails beside it). Value: the seconds waited.
+    TRANSFER_WARNING_RESULTS_FILE_HELD = 29
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -93,8 +96,8 @@ using StorageErrorMap = QMap<int, QVariantList>;
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
 // empty), code 24 the sum of its values (counts of several reads), code 25 its distinct values ascending (the
 // records), codes 26 and 27 the distinct texts of their values, what the socket said, code 28 those of its values,
-// the numbers; code 22 adds the distinct texts of its values, what the TLS layer said. Empty for codes without a
-// text.
+// the numbers, code 29 the largest (seconds waited); code 22 adds the distinct texts of its values, what the TLS
+// layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);
 // The text of a storage-error code; empty for codes without a text.
 QString storageErrorText(const int& code);
@@ -121,3 +124,5 @@ QString connectionSummaryText(const TransferErrorMap& transferErrors);
 QString readEndText(const TransferErrorMap& transferErrors);
 // The text of the plain fall-back's warning (code 26); empty when it is not present.
 QString plainFallbackText(const TransferErrorMap& transferErrors);
+// The text of the wait for the results file held by another program (code 28); empty when it is not present.
+QString heldResultsFileText(const TransferErrorMap& transferErrors);

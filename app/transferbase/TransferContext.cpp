@@ -1,5 +1,7 @@
 #include "transferbase/TransferContext.h"
 
+#include "transferbase/ContextErrorTexts.h"
+
 #include <QCoreApplication>
 
 #include <mutex>
@@ -25,6 +27,28 @@ QString TransferContext::getCurrentControllerAddress() const
 {
     std::lock_guard<std::mutex> lock(m_controllerMutex);
     return m_sCurrentControllerAddress;
+}
+
+void TransferContext::setResultsFileHeld(bool held)
+{
+    const int before = held ? m_iResultsFileWaits++ : m_iResultsFileWaits--;
+    if ((held && before == 0) || (!held && before == 1))
+        emit sg_resultsFileHeld(held);
+}
+
+HeldFileWait::Watch TransferContext::resultsFileWatch()
+{
+    return {[this] { return isCanceled(); }, [this](bool held) { setResultsFileHeld(held); }};
+}
+
+void TransferContext::addResultsFileWait(qint64 waitedMs, int tighteningUnit, const QString& name,
+                                         const QString& address)
+{
+    if (waitedMs <= 0)
+        return;
+    const qint64 seconds = (waitedMs + 999) / 1000;
+    addTransferError(ContextError(TRANSFER_WARNING_RESULTS_FILE_HELD, tighteningUnit, name, address,
+                                  QVariant(static_cast<int>(seconds))));
 }
 
 void TransferContext::addTransferError(const ContextError& error)

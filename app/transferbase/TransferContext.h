@@ -7,6 +7,7 @@
 
 #include "utils/AppLog.h"
 
+#include "database/HeldFileWait.h"
 #include "transferbase/ContextError.h"
 
 #include <QList>
@@ -43,6 +44,17 @@ public:
     // Counts the waits begun, so that the storage thread gives way once to each.
     int transferWriteTurn() const { return m_iTransferWriteTurn; }
 
+    // A statement of the run (the transfer's or the storage thread's) waits for the results file that another
+    // program holds: sg_resultsFileHeld(true) when the first such wait begins, sg_resultsFileHeld(false) when the
+    // last one ends.
+    void setResultsFileHeld(bool held);
+    bool isResultsFileHeld() const { return m_iResultsFileWaits > 0; }
+    // The watch of such a wait: stopped by a cancel, told through setResultsFileHeld.
+    HeldFileWait::Watch resultsFileWatch();
+    // After a wait of waitedMs (none when 0): the notice TRANSFER_WARNING_RESULTS_FILE_HELD of the controller and
+    // unit, with the seconds waited (rounded up).
+    void addResultsFileWait(qint64 waitedMs, int tighteningUnit, const QString& name, const QString& address);
+
     void addTransferError(const ContextError& error);
     void addStorageError(const ContextError& error);
     QList<ContextError> getTransferErrors() const;
@@ -65,6 +77,7 @@ signals:
     void sg_updateControllerAnswer();
     void sg_transferWriteWaiting();
     void sg_transferWriteDone();
+    void sg_resultsFileHeld(bool held);
 
 private:
     std::atomic<bool> m_bUpdateAnswered{false};
@@ -74,6 +87,7 @@ private:
     std::atomic<bool> m_bCanceled{false};
     std::atomic<bool> m_bTransferWriteWaiting{false};
     std::atomic<int> m_iTransferWriteTurn{0};
+    std::atomic<int> m_iResultsFileWaits{0};
 
     mutable std::mutex m_controllerMutex;
     QString m_sCurrentControllerName;

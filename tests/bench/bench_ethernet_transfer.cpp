@@ -5,7 +5,9 @@
 // The controller is the simulator program (tests/peers), a process of its own as a real controller is; the
 // program logs as it ships: its log lines go through the message handler into the log file of its data folder
 // (a folder of this run), at the log level it starts with. "controller_cpu_ms" is the processor time the simulator
-// used a transfer: the share of the wall time that the controller's side answers in.
+// used a transfer: the share of the wall time that the controller's side answers in. Then the same transfer with
+// another writer of the results file beside it (a small write every 50 ms, waiting up to 10 s for the lock): the
+// longest it waited (goal: about half a second) and the transfer's time against the runs without it.
 #include "utils/AppLog.h"
 
 #include "client/ClientTlsSettings.h"
@@ -19,6 +21,7 @@
 #include "utils/QtMessageLogOutput.h"
 
 #include "BenchList.h"
+#include "PollingWriter.h"
 #include "ClientTlsSettingsFor.h"
 #include "ControllerCertificates.h"
 
@@ -199,10 +202,12 @@ double simulatorCpuSeconds(const SimulatorProcess& simulator)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / static_cast<double>(ticks);
 }
 
-// One whole transfer of the controller into a fresh default results database; the seconds it took.
-double wholeTransfer(const SimulatorProcess& controller, const ClientTlsSettings& tls)
+// One whole transfer of the controller into a fresh default results database (made by the caller unless fresh);
+// the seconds it took.
+double wholeTransfer(const SimulatorProcess& controller, const ClientTlsSettings& tls, bool fresh = true)
 {
-    freshCopy(Datas::defaultDataBasePath());
+    if (fresh)
+        freshCopy(Datas::defaultDataBasePath());
     Datas::deleteInstance();
     Datas* datas = Datas::getInstance();
     datas->loadDataBase();
@@ -287,6 +292,25 @@ void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
                 "the simulated controller used %.0f ms of processor time a transfer; log file %lld bytes\n",
                 stored, ratio, controllerSeconds / passes * 1e3,
                 log.exists() ? static_cast<long long>(log.size()) : 0LL);
+    // The same transfers beside another writer.
+    apptest::PollingWriter writer(Datas::defaultDataBasePath(), 50);
+    double besideSeconds = 0;
+    qint64 longestWaitMs = 0;
+    int refused = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        freshCopy(Datas::defaultDataBasePath());
+        writer.start();
+        besideSeconds += wholeTransfer(controller, tls, false);
+        writer.stop();
+        longestWaitMs = std::max(longestWaitMs, writer.longestWaitMs);
+        refused += writer.refused;
+    }
+    state.counters["beside_writer_ms"] = besideSeconds / 3 * 1e3;
+    state.counters["writer_longest_wait_ms"] = static_cast<double>(longestWaitMs);
+    std::printf("beside another writer (a write every 50 ms): its longest wait %lld ms (goal: about 500 ms), %d "
+                "refused; the transfer takes %.0f ms, %.2fx the transfer alone\n",
+                static_cast<long long>(longestWaitMs), refused, besideSeconds / 3 * 1e3,
+                transferSeconds > 0 ? (besideSeconds / 3) / (transferSeconds / passes) : 0.0);
     controller.process.terminate();
     if (!controller.process.waitForFinished(10000))
         controller.process.kill();

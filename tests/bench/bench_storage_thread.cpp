@@ -2,7 +2,12 @@
 // against raw inserts of the same rows (prepared statements, one transaction) into another fresh copy in the
 // same run. Both sides compress the payloads (level 9, the stored form); the raw side knows every other value
 // beforehand. "ratio" is raw time / storage-thread time: the share of the raw speed the storage thread keeps.
+// Then the bytes the process writes for each result stored through the thread (the file and its journal, from
+// /proc/self/io) into an empty file, a copy of the million-result file and, when it has been made, a copy of
+// the ten-million-result file; "ratio" there is the big file's bytes a result / the empty file's (goal: at most 4).
 #include "utils/AppLog.h"
+
+#include "MillionResultsFile.h"
 
 #include "database/Datas.h"
 #include "paths/AppFolders.h"
@@ -36,6 +41,9 @@
 namespace {
 
 constexpr int kResults = 2000;
+// The numbers and dates of the stored results follow those of the big files' units.
+constexpr quint32 kFirstNumber = 1000000;
+constexpr int32_t kFirstDate = 1800000000;
 
 template <typename T>
 QByteArray binaryOf(const T& object)
@@ -67,10 +75,10 @@ const QVector<Item>& items()
         QVector<Item> list;
         for (quint32 n = 1; n <= kResults; ++n) {
             Result result;
-            result.setUiIdRes(n);
+            result.setUiIdRes(kFirstNumber + n);
             result.setUiVersion(1);
             result.setUiIdTightStation(1);
-            result.setTimeEnd(TimeValue(static_cast<int32_t>(1700000000 + n)));
+            result.setTimeEnd(TimeValue(static_cast<int32_t>(kFirstDate + static_cast<int32_t>(n))));
             result.getItsUid()->setFromHexString(guid(n, 1).toLatin1().constData());
             TighteningResult* tightening = result.newItsTighteningResult();
             tightening->setUiCycleId(5);
@@ -90,7 +98,7 @@ const QVector<Item>& items()
             curve.setUiCurveSpindleId(1);
             for (uint32_t i = 0; i < 400; ++i)
                 curve.addCurvePoint(i * 0.5, 1.0, i * 0.5, 10.0, i * 0.1, 0.2, 0, 0, 0.0, 0.0);
-            list.push_back({binaryOf(result), binaryOf(curve), n});
+            list.push_back({binaryOf(result), binaryOf(curve), kFirstNumber + n});
         }
         return list;
     }();
@@ -105,14 +113,32 @@ QString freshCopy(const QString& path)
     return path;
 }
 
-double throughStorageThread()
+// The bytes this process has handed to its files so far (the write calls: the results file, its journal and the
+// log), from /proc/self/io; -1 when it cannot be read. The counters of what reached the disk (write_bytes) follow
+// the page cache, and the copy of a big file made just before would blur them.
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// The items stored through the storage thread into the results file at path (the default file, made afresh from
+// the template, when empty); the seconds it took, and the bytes written meanwhile in bytes.
+double throughStorageThread(const QString& path = QString(), qint64* bytes = nullptr)
 {
     QDir().mkpath(AppFolders::dataBasesFolder());
-    freshCopy(Datas::defaultDataBasePath());
+    if (path.isEmpty())
+        freshCopy(Datas::defaultDataBasePath());
     Datas::deleteInstance();
-    Datas* datas = Datas::getInstance();
+    Datas* datas = path.isEmpty() ? Datas::getInstance() : Datas::getInstance(path);
     datas->loadDataBase();
     datas->connectDataBase();
+    const qint64 before = bytesWritten();
     StorageStack stack;
     TransferContext context;
     StorageThread thread;
@@ -137,6 +163,8 @@ double throughStorageThread()
     thread.start();
     thread.wait();
     const auto end = std::chrono::steady_clock::now();
+    if (bytes)
+        *bytes = bytesWritten() - before;
     Datas::deleteInstance();
     return std::chrono::duration<double>(end - start).count();
 }
@@ -205,11 +233,21 @@ double rawInserts(const QTemporaryDir& dir)
     return seconds;
 }
 
+// The data folder of a benchmark, with the items made.
+struct BenchFolder {
+    BenchFolder()
+    {
+        qputenv("KELVO_DATA_DIR", dir.path().toUtf8());
+        items();
+    }
+    ~BenchFolder() { qunsetenv("KELVO_DATA_DIR"); }
+    QTemporaryDir dir;
+};
+
 void BM_StorageThreadVersusRawInserts(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    qputenv("KELVO_DATA_DIR", dir.path().toUtf8());
-    items();
+    BenchFolder folder;
+    const QTemporaryDir& dir = folder.dir;
     double threadSeconds = 0;
     double rawSeconds = 0;
     for (auto _ : state) {
@@ -226,9 +264,62 @@ void BM_StorageThreadVersusRawInserts(benchmark::State& state)
     state.counters["ratio"] = threadSeconds > 0 ? rawSeconds / threadSeconds : 0;
     std::printf("storage thread keeps %.0f %% of the raw insert speed (goal: at least 50 %%)\n",
                 threadSeconds > 0 ? 100.0 * rawSeconds / threadSeconds : 0.0);
-    qunsetenv("KELVO_DATA_DIR");
 }
 BENCHMARK(BM_StorageThreadVersusRawInserts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The stored results of the big file named by its result count, in a copy of its own in folder; empty (told on
+// standard error) when the file is not there. The million-result file is made when missing, the ten-million-result
+// file only used when it has been made (KELVO_BENCH_RESULTS=10000000 with another benchmark makes it).
+QString bigFileCopy(const QString& folder, quint64 results)
+{
+    if (results == 1000000)
+        return benchMillionResultsCopy(folder);
+    const QString dir = qEnvironmentVariable("KELVO_RESULTS_DB_DIR");
+    const QString kept = dir + QStringLiteral("/results-%1.db").arg(results);
+    if (dir.isEmpty() || !QFile::exists(kept)) {
+        std::fprintf(stderr, "no file of %llu results in KELVO_RESULTS_DB_DIR: not measured\n",
+                     static_cast<unsigned long long>(results));
+        return QString();
+    }
+    const QString copy = folder + QStringLiteral("/big.db");
+    QFile::remove(copy);
+    if (!QFile::copy(kept, copy))
+        return QString();
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+void BM_StorageBytesPerResult(benchmark::State& state)
+{
+    BenchFolder folder;
+    qint64 emptyBytes = 0;
+    double emptySeconds = 0;
+    for (auto _ : state) {
+        emptySeconds = throughStorageThread(QString(), &emptyBytes);
+        state.SetIterationTime(emptySeconds);
+    }
+    const double emptyPerResult = static_cast<double>(emptyBytes) / kResults;
+    std::printf("bytes written per stored result into an empty file: %.1f KB (%.2f s for %d results)\n",
+                emptyPerResult / 1024, emptySeconds, kResults);
+    state.counters["empty_kb"] = emptyPerResult / 1024;
+    for (const quint64 results : {quint64(1000000), quint64(10000000)}) {
+        const QString copy = bigFileCopy(folder.dir.path(), results);
+        if (copy.isEmpty())
+            continue;
+        qint64 bytes = 0;
+        const double seconds = throughStorageThread(copy, &bytes);
+        QFile::remove(copy);
+        const double perResult = static_cast<double>(bytes) / kResults;
+        const double ratio = emptyPerResult > 0 ? perResult / emptyPerResult : 0;
+        std::printf("bytes written per stored result into a file of %llu results: %.1f KB, %.1fx the empty file's "
+                    "(goal: at most 4x; %.2f s for %d results)\n",
+                    static_cast<unsigned long long>(results), perResult / 1024, ratio, seconds, kResults);
+        const std::string name = results == 1000000 ? "1m" : "10m";
+        state.counters[name + "_kb"] = perResult / 1024;
+        state.counters[name + "_ratio"] = ratio;
+    }
+}
+BENCHMARK(BM_StorageBytesPerResult)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

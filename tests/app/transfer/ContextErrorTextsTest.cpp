@@ -25,6 +25,8 @@ public:
             return QStringLiteral("No TLS (%1)");
         if (key == QLatin1String("DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1"))
             return QStringLiteral("Wrapped (%1)");
+        if (key == QLatin1String("DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1"))
+            return QStringLiteral("Held, waited %1 s");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -62,7 +64,7 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
                              {26, "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"},
-                             {29, nullptr},
+                             {30, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -98,6 +100,9 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     EXPECT_EQ(transferErrorText(28, {QStringLiteral("first 9, last 2"), QStringLiteral("first 9, last 2"),
                                      QStringLiteral("first 4294967294, last 1")}),
               QStringLiteral("Wrapped (first 9, last 2; first 4294967294, last 1)"));
+    // The transfer and the storage thread may wait for one hold of the results file: the longest wait is told.
+    EXPECT_EQ(transferErrorText(29, {3, 31, 30}), QStringLiteral("Held, waited 31 s"));
+    EXPECT_EQ(transferErrorText(29, {2147483647, 1}), QStringLiteral("Held, waited 2147483647 s"));
 }
 
 TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
@@ -107,6 +112,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     transfer[24] = {2};
     transfer[25] = {29};
     transfer[28] = {QStringLiteral("first 5, last 1")};
+    transfer[29] = {4};
     const StorageErrorMap storage = codes(
         {26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
@@ -115,7 +121,9 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
         QStringList({t("DCT_MOT_CONNECTION_TIMEOUT"), t("DCT_MOT_LOW_BATTERY"), t("DCT_MOT_TLS_ERROR_CHECK_VERSION"),
                      t("DCT_MOT_CANT_TEST_SYSTEM_EXISTANCE"), t("DCT_MOT_CANT_UPDATE_SYSTEM")})
             .join(QLatin1Char('\n')));
-    EXPECT_EQ(tighteningUnitErrorsText(transfer, storage), t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
+    // A wait for the held results file is told beside the unit, above what failed.
+    EXPECT_EQ(tighteningUnitErrorsText(transfer, storage),
+              QStringLiteral("Held, waited 4 s\n") + t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
     EXPECT_EQ(resultErrorsText(transfer, storage), t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST")
                                                        + "\n2 held by another system\nRecords 29 unread\n"
                                                        + "Wrapped (first 5, last 1)\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
@@ -126,6 +134,10 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     EXPECT_EQ(systemErrorsText(codes({21}), {}), QString());
     // No matching code: empty sections, no column marked.
     const TransferErrorMap silent = codes({10, 15, 16, 19});
+    TransferErrorMap waited = silent;
+    waited[29] = {2};
+    EXPECT_FALSE(hasSystemErrors(waited, {}) || hasTighteningUnitStorageErrors(waited, {})
+                 || hasConnectionFailure(waited, {}) || hasResultErrors(waited, {}) || hasCurveErrors(waited, {}));
     const StorageErrorMap quiet = codes({1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
     EXPECT_TRUE(systemErrorsText(silent, quiet).isEmpty());
     EXPECT_TRUE(tighteningUnitErrorsText(silent, quiet).isEmpty());

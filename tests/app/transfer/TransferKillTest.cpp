@@ -250,9 +250,9 @@ TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurv
 
 // Another program that commits a small write every 50 ms (waiting up to 10 s for the lock) beside a transfer of
 // 3000 results with their curves (a few commit intervals long, longer on a loaded machine): the storage thread lets
-// it in after each of its commits, so it never waits much longer than the storage thread's commit interval, and
-// keeps writing all through the run.
-TEST_F(TransferKill, AnotherWriterWaitsAtMostAboutACommitIntervalBesideATransfer)
+// it in after each of its commits, a few times a second, so it never waits more than about half a second, and keeps
+// writing all through the run.
+TEST_F(TransferKill, AnotherWriterWaitsAtMostAboutHalfASecondBesideATransfer)
 {
     Settings::getInstance()->changeNumberToRetrieve(5000);
     const int results = 3000;
@@ -278,10 +278,10 @@ TEST_F(TransferKill, AnotherWriterWaitsAtMostAboutACommitIntervalBesideATransfer
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
     EXPECT_EQ(writer.refused, 0);
-    // On a quiet machine the wait stays within about one commit interval; a loaded one stretches the storage
+    // On a quiet machine the wait stays within about half a second; a loaded one stretches the storage
     // thread's work between two commits with the whole run, so the bound follows the run's own length there.
     // Kept out until the end, as before, the writer waits nearly the whole run.
-    const qint64 bound = std::max<qint64>(StorageThread::kBusyCommitIntervalMs * 3 / 2, runMs / 5);
+    const qint64 bound = std::max<qint64>(StorageThread::kOtherWriterWaitMs, runMs / 5);
     EXPECT_LT(writer.longestWaitMs, bound);
     EXPECT_GT(writer.commits, static_cast<int>(runMs / (StorageThread::kBusyCommitIntervalMs * 3 / 2)));
 }
@@ -500,16 +500,16 @@ TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryRe
 // and the run that resumes the update after a kill, another connection reads the file without waiting for its
 // locks, is never refused for longer than a commit takes and sees the stored count grow commit after commit; a
 // kill loses nothing of what it saw, and the resumed run stores the rest. Another program that commits a small
-// write every 50 ms during the two updates (waiting up to 10 s for the lock) never waits much longer than a commit
-// interval.
+// write every 50 ms during the two updates (waiting up to 10 s for the lock) never waits more than about half a
+// second.
 TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
 {
     Settings::getInstance()->changeNumberToRetrieve(5000);
-    // Enough for the resumed run to go on through a few commits (one every two seconds while it stores).
+    // Enough for the resumed run to go on through a few commits (a few a second while it stores).
     const int results = 2000;
-    // A commit keeps readers out while it writes what was stored since the last one (two seconds of storing at
-    // most); a read left active by the transfer kept them out from the first commit to the end of the run.
-    const qint64 longestLockMs = StorageThread::kBusyCommitIntervalMs;
+    // A commit keeps readers out while it writes what was stored since the last one (a fraction of a second of
+    // storing at most); a read left active by the transfer kept them out from the first commit to the end of the run.
+    const qint64 longestLockMs = StorageThread::kOtherWriterWaitMs;
     tools.reset(new dockedtest::DockedTools);
     ASSERT_NE(tools->add(45, 13u, results), nullptr);
     apptest::PollingReader reader(Datas::getInstance()->getDatabaseLocation(), QStringLiteral("Result_table"), 20);
@@ -546,7 +546,8 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
                     static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
         if (run.otherWriter) {
             EXPECT_EQ(writer.refused, 0) << run.name;
-            EXPECT_LT(writer.longestWaitMs, StorageThread::kBusyCommitIntervalMs * 3 / 2) << run.name;
+            // About half a second: a loaded machine stretches a commit a little.
+            EXPECT_LT(writer.longestWaitMs, StorageThread::kOtherWriterWaitMs * 3 / 2) << run.name;
         }
         EXPECT_EQ(child.exitStatus(), run.killed ? QProcess::CrashExit : QProcess::NormalExit) << run.name;
         if (run.killed) {

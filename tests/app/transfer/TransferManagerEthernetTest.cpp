@@ -7,13 +7,20 @@
 
 #include "transferbase/ContextErrorTexts.h"
 
+#include "HeldWriteTransaction.h"
 #include "SevereLogRecorder.h"
 #include "SimulatedControllerData.h"
 
+#include "discovery/LoaderWindow.h"
+#include "discovery/LoaderWindowForm.h"
+
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -55,12 +62,12 @@ protected:
     void add(const LoadedController& press) { EXPECT_TRUE(manager->addController(listed(press))); }
 
     // One run to its end; false when it hangs.
-    bool run()
+    bool run(int limitMs = 60000)
     {
         LoadInfoDialog::getInstance()->clearInfo();
         QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
         manager->start();
-        const bool ended = finished.wait(60000);
+        const bool ended = finished.wait(limitMs);
         QCoreApplication::processEvents();
         LoadInfoDialog::getInstance()->showInfo();
         return ended && !manager->isRunning();
@@ -445,6 +452,81 @@ TEST_F(TransferManagerEthernetTest, APlainControllerIsReadThroughTheFallBackAsAW
             }
             EXPECT_EQ(dialog->runStateText(), LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Another program reading the results file, as a user's sqlite3 shell does: a read transaction begun and read in
+// before the run, ended after a given time. Its shared lock keeps every commit out meanwhile, and a commit that
+// waits for it keeps new reads out.
+// With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's own busy time-out is kept: the shell holds its read for 30 s and
+// for 120 s.
+TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWaitedForAndTold)
+{
+    const int timeoutMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                    : 250;
+    for (const int timeouts : {3, 12}) {
+        SCOPED_TRACE(timeouts);
+        apptest::BusyTimeoutScope busy(timeoutMs);
+        LoadedController press(identity(50 + timeouts), 50 + timeouts, 20);
+        listenTls(press.controller);
+        manager->clearControllerList();
+        add(press);
+        const int before = count("Result_table");
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"), {Datas::getInstance()->getDatabaseLocation()});
+        ASSERT_TRUE(shell.waitForStarted(10000));
+        shell.write("BEGIN;\nSELECT COUNT(*) FROM Result_table;\n");
+        // The count came: the shell holds its read.
+        ASSERT_TRUE(shell.waitForReadyRead(10000));
+        bool released = false;
+        QTimer::singleShot(timeouts * timeoutMs, &shell, [&shell, &released] {
+            shell.write("COMMIT;\n");
+            shell.closeWriteChannel();
+            released = true;
+        });
+        // The steps the progress dialog showed, each once in a row.
+        QStringList steps;
+        QTimer sample;
+        QObject::connect(&sample, &QTimer::timeout, &sample, [&steps] {
+            const QString step = LoaderWindow::getInstance()->form().lblAction->text();
+            if (steps.isEmpty() || steps.last() != step)
+                steps << step;
+        });
+        sample.start(5);
+        ASSERT_TRUE(run(60000 + timeouts * timeoutMs));
+        sample.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(released, 20 * timeoutMs);
+        EXPECT_TRUE(shell.state() == QProcess::NotRunning || shell.waitForFinished(10000));
+
+        EXPECT_EQ(count("Result_table") - before, 40);
+        const QString held = LoaderWindow::tr("DCT_MOT_RESULTS_FILE_HELD");
+        EXPECT_TRUE(steps.contains(held)) << steps.join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(steps.last(), held);
+        // Nothing failed: the only records are the waits, each of at least a second, per unit.
+        QMap<int, QVariantList> waits;
+        for (const ContextError& error : manager->context()->getTransferErrors()) {
+            EXPECT_EQ(error.getCode(), TRANSFER_WARNING_RESULTS_FILE_HELD);
+            EXPECT_GE(error.getValue().toInt(), 1);
+            waits[error.getTighteningUnit()] << error.getValue();
+        }
+        EXPECT_TRUE(manager->context()->getStorageErrors().isEmpty());
+        ASSERT_FALSE(waits.isEmpty());
+        LoadInfoDialog* dialog = LoadInfoDialog::getInstance();
+        const QString state = dialog->runStateText();
+        EXPECT_TRUE(state.startsWith(LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED") + "\n")) << state.toStdString();
+        const QString controller = press.identity.name + " (" + addressOf(press.controller) + "): ";
+        const QStringList rows = dialogRows();
+        ASSERT_EQ(rows.size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
+        for (const QVariantList& values : waits) {
+            const QString told = transferErrorText(TRANSFER_WARNING_RESULTS_FILE_HELD, values);
+            EXPECT_TRUE(state.contains(controller + told)) << state.toStdString();
+            EXPECT_TRUE(rows.first().contains(told)) << rows.first().toStdString();
+        }
+        EXPECT_TRUE(rows.first().endsWith("|40|40")) << rows.first().toStdString();
     }
 }
 

@@ -1,0 +1,63 @@
+#include "database/HeldFileWait.h"
+
+#include "database/GenericDataBase.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// SQLite's result codes of a lock it could not have: SQLITE_BUSY and SQLITE_LOCKED.
+const QString kBusyCode = QStringLiteral("5");
+const QString kLockedCode = QStringLiteral("6");
+
+void setBusyTimeout(QSqlDatabase& db, int milliseconds)
+{
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
+}
+
+} // namespace
+
+bool HeldFileWait::isHeld(const QSqlError& error)
+{
+    if (error.type() == QSqlError::NoError)
+        return false;
+    const QString code = error.nativeErrorCode();
+    if (code == kBusyCode || code == kLockedCode)
+        return true;
+    // A refused commit carries the database's text without its code.
+    return error.databaseText().contains(QLatin1String("is locked"));
+}
+
+bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
+                       const std::function<QSqlError()>& lastError, const Watch& watch, qint64& waitedMs,
+                       const std::function<void()>& before)
+{
+    waitedMs = 0;
+    // The first try's own busy time-out counts in the wait.
+    QElapsedTimer waited;
+    waited.start();
+    if (attempt())
+        return true;
+    if (!isHeld(lastError()) || (watch.stopped && watch.stopped()))
+        return false;
+    if (watch.told)
+        watch.told(true);
+    setBusyTimeout(db, kRetryBusyTimeoutMs);
+    bool passed = false;
+    for (;;) {
+        if (before)
+            before();
+        passed = attempt();
+        if (passed || !isHeld(lastError()) || (watch.stopped && watch.stopped()))
+            break;
+    }
+    setBusyTimeout(db, GenericDataBase::busyTimeoutMs());
+    waitedMs = waited.elapsed();
+    if (watch.told)
+        watch.told(false);
+    return passed;
+}

@@ -1,0 +1,40 @@
+// HeldFileWait: a statement on a database file that another program holds. SQLite refuses a statement with
+// "database is locked" once another connection's lock has outlasted the busy time-out: another program reading the
+// file for a long time (a command line shell, a backup tool, a database browser) keeps a write from committing,
+// and a commit that waits for it keeps every new read out. Such a statement is tried again, on a short busy
+// time-out so that a stop is heard soon, until it passes, fails for another reason, or the caller stops the
+// wait; the caller is told when the wait begins and when it ends, and how long it lasted.
+// Not thread-safe: the connection and the statement belong to the calling thread.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QSqlDatabase;
+class QSqlError;
+
+class HeldFileWait {
+public:
+    // The busy time-out of the tries after the first refusal, in milliseconds.
+    static constexpr int kRetryBusyTimeoutMs = 250;
+
+    struct Watch {
+        // Whether the wait is to end now (a cancel); none: it never ends but by the file being free.
+        std::function<bool()> stopped;
+        // Called with true when the first try was refused for the lock, with false when the wait ends.
+        std::function<void(bool held)> told;
+    };
+
+    // Whether the error is SQLite's refusal for a lock it could not have ("database is locked", "database table is
+    // locked"), on a statement or on a commit.
+    static bool isHeld(const QSqlError& error);
+
+    // Runs attempt (true: it passed) until it passes, or fails with an error (lastError()) that is not a lock, or
+    // watch.stopped(). During the wait, the connection's busy time-out is kRetryBusyTimeoutMs, and the busy time-out
+    // of the connections is set back after. before(), when given, runs ahead of each try after the first (to undo
+    // what a refused try left). Returns whether attempt passed; waitedMs is how long the wait lasted, the first try's busy time-out included (0 when the first
+    // try was not refused for a lock).
+    static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,
+                    const Watch& watch, qint64& waitedMs, const std::function<void()>& before = {});
+};

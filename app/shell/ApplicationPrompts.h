@@ -48,8 +48,8 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onConfExit();
-    // A failed archive run: the critical box (a stopped run says nothing).
-    void onArchiveFailed();
+    // A failed archive run: the critical box, with the reason when there is one (a stopped run says nothing).
+    void onArchiveFailed(const QString& reason = QString());
 
 private:
     void activateMainWindow();

@@ -387,9 +387,9 @@ protected:
     }
 
     // Half of the results are a day old, the others months old: the archive (a month archived, a month kept)
-    // moves the old ones into a new archive file, or into an older archive file of the user's, copy and deletion
-    // in one transaction over both files. Each result stays in the source or in the archive, never in both, the
-    // move is whole or not at all, and an older archive keeps what it held.
+    // moves the old ones into a new archive file, or into an older archive file of the user's, slice by slice.
+    // Once the next start has finished what a kill left, each result is in the source or in the archive, never in
+    // both, only old results have moved, and an older archive keeps what it held.
     void archiveKills(bool intoExisting)
     {
         m_sourceFile = s_files->filePath(QStringLiteral("archive-source.db"));
@@ -483,13 +483,15 @@ protected:
                 }
                 EXPECT_TRUE((source.results | archived) == m_source.results) << run.last();
                 EXPECT_TRUE((source.results & archived).isEmpty()) << run.last();
+                // The move goes slice by slice: what it moved before the kill is archived, the rest still old in
+                // the source; the recent results never move.
                 const bool done = source.results == recent && archived == old;
                 moved += done ? 1 : 0;
-                EXPECT_TRUE(done || (source.results == m_source.results && archived.isEmpty()))
+                EXPECT_TRUE((archived - old).isEmpty() && source.results.contains(recent))
                     << source.results.size() << " results in the source, " << archived.size()
                     << " moved into the archive; " << run.last();
             });
-        std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
+        std::cout << "[ killed   ] archive: " << moved << " kills came after the last slice, " << emptyArchives
                   << " left an archive file without moved results" << std::endl;
         EXPECT_TRUE(intoExisting || emptyArchives == 0);
     }

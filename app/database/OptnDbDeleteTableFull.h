@@ -1,4 +1,6 @@
-// OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child.
+// OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child. The
+// table is deleted in slices of rows, each committed by the run's context (CtxtOptnDbDeleteTable::commitSlice), with
+// sg_deleteDone telling the rows each slice deleted; the results' slices take their tool rows and curves with them.
 #pragma once
 
 #include "database/Enum_DeleteType.h"
@@ -13,8 +15,12 @@ public:
     OptnDbDeleteTableFull(QSqlDatabase* database, QObject* parent);
 
     bool init(Enum_DeleteType type, QVariantList& values);
-    // Counts 1 for the whole tree when it has a table; it does not query.
+    // Counts the rows of the tree's tables.
     bool count(const std::atomic<bool>& abort, int& total) override;
     bool doDelete(CtxtOptnDbDeleteTable& context) override;
     void myTrace(int indent) override;
+
+private:
+    static constexpr int kSliceRows = 5000;
+    bool deleteSlices(CtxtOptnDbDeleteTable& context);
 };

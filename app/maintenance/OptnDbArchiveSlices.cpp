@@ -43,8 +43,8 @@ bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVa
         ok = query.exec();
     }
     if (!ok)
-        APP_CRITICAL(kOptnDbArchiveSlicesUnit,
-                     QStringLiteral("SQL Error : ") + statement.left(160) + QStringLiteral(" : ") + query.lastError().text());
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + statement.left(160)
+                                                   + QStringLiteral(" : ") + query.lastError().text());
     return ok;
 }
 
@@ -113,14 +113,14 @@ bool OptnDbArchiveSlices::columnsOf(const QString& table, const QString& control
         lowered << name.toLower();
     for (const QString& name : source) {
         if (!lowered.contains(name.toLower())) {
-            APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("The archive's %1 has no column %2").arg(table, name));
+            APP_CRITICAL(kOptnDbArchiveSlicesUnit,
+                         QStringLiteral("The archive's %1 has no column %2").arg(table, name));
             return false;
         }
         names << quoted(name);
         // The controller column takes the archive's identifier (the mapping follows the CASE).
-        values << (name.compare(controllerColumn, Qt::CaseInsensitive) == 0 ? QStringLiteral("CASE src.")
-                                                                                   + quoted(name)
-                                                                             : QStringLiteral("src.") + quoted(name));
+        values << (name.compare(controllerColumn, Qt::CaseInsensitive) == 0 ? QStringLiteral("CASE src.") + quoted(name)
+                                                                            : QStringLiteral("src.") + quoted(name));
     }
     return true;
 }
@@ -206,12 +206,12 @@ bool OptnDbArchiveSlices::copy(int& tools)
                             + QStringLiteral(") ORDER BY rowid")));
     if (ok) {
         QSqlQuery write(m_db);
-        const QString statement
-            = insert(QStringLiteral("INSERT"), QStringLiteral("Tools_table"),
-                     QStringLiteral(" FROM ") + kSliceTable
-                         + QStringLiteral(" AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 "
-                                          "AND src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
-                                          "src.tools_cUniqueIdentifier = s.ctrl ORDER BY s.rid"));
+        const QString statement = insert(
+            QStringLiteral("INSERT"), QStringLiteral("Tools_table"),
+            QStringLiteral(" FROM ") + kSliceTable
+                + QStringLiteral(" AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 "
+                                 "AND src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
+                                 "src.tools_cUniqueIdentifier = s.ctrl ORDER BY s.rid"));
         ok = write.exec(statement);
         if (ok)
             tools = write.numRowsAffected();
@@ -235,27 +235,29 @@ bool OptnDbArchiveSlices::remove()
     // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of the
     // results database names it any more.
     const QString archived = QStringLiteral("(SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM ")
-                             + m_schema + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                                         "res_resNum)")
+                             + m_schema
+                             + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum)")
                              + inSlice + QLatin1Char(')');
     return transaction.began()
-           && exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                  "tools_resNum) IN ")
-                   + archived)
+           && exec(
+               QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                              "tools_resNum) IN ")
+               + archived)
            && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
                                   "res_resNum) IN ")
                    + archived)
            && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
                                   "c.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
-                   + kSliceTable
-                   + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
+                   + kSliceTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
                    + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
                                     "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT 1 FROM "
                                     "main.Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
                                     "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
            // The assembly processes the slice's results named: candidates for the deletion at the end.
            && exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
-                   + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kSliceTable + QStringLiteral(" WHERE ap1 IS NOT NULL"))
+                   + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kSliceTable
+                   + QStringLiteral(" WHERE ap1 IS NOT NULL"))
            && transaction.commit();
 }
 
@@ -273,12 +275,13 @@ bool OptnDbArchiveSlices::undoCopy()
                    + QStringLiteral("Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum) IN (SELECT "
                                     "g1, g2, num FROM ")
                    + kSliceTable + QLatin1Char(')'))
-           && exec(QStringLiteral("DELETE FROM ") + archive
-                   + QStringLiteral("CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, c.curve_resGUIDecondPart) "
-                                    "IN (SELECT g1, g2 FROM ")
-                   + kSliceTable + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM ") + archive
-                   + QStringLiteral("Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
-                                    "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+           && exec(
+               QStringLiteral("DELETE FROM ") + archive
+               + QStringLiteral("CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, c.curve_resGUIDecondPart) "
+                                "IN (SELECT g1, g2 FROM ")
+               + kSliceTable + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM ") + archive
+               + QStringLiteral("Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
            && transaction.commit();
 }
 

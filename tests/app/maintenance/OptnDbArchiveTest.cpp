@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QThread>
@@ -509,6 +510,54 @@ TEST_F(OptnDbArchiveTest, UnfinishedArchivesAreNamedWhenWholeRemovedWhenEmptyAnd
                                            QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
     OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
     EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
+}
+
+// Two analyzers sharing the archive folder: a move holds the lock file beside its archive from before the file is
+// made, and another's tidy-up leaves that archive alone, even between the move's transactions. A slice left in
+// both files by a kill (the marker names the results file) leaves the results file at the finishing, and the
+// archive takes its name with it.
+TEST_F(OptnDbArchiveTest, AnotherMovesArchiveIsLeftAloneAndAKilledSliceIsFinished)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2024-02-01T00:00:00"));
+    result(3, 2, QStringLiteral("2026-02-01T00:00:00"));
+    const QString other = archiveFile("Archive_other_01_01_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(other);
+    // The other analyzer's move: its lock held, its file made from the template and not written yet.
+    {
+        QLockFile lock(OptnDbArchiveMove::lockName(other));
+        ASSERT_TRUE(lock.tryLock(0));
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), partial));
+        QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            LogCapture quiet;
+            OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_TRUE(QFileInfo::exists(partial));
+    }
+    // The killed move's slice: copied into its archive, still in the results file.
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    }
+    ASSERT_EQ(results(archiveFile()), names({1, 2}));
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2024-02-01T00:00:00"));
+    ASSERT_TRUE(QFile::rename(archiveFile(), partial));
+    QFile::remove(OptnDbArchiveMove::lockName(other));
+    {
+        QFile marker(OptnDbArchiveMove::movingName(other));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + '\n');
+    }
+    OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    EXPECT_EQ(results(defaultPath()), names({3}));
+    EXPECT_EQ(results(other), names({1, 2}));
+    EXPECT_EQ(tools(other), names({1, 2}));
+    EXPECT_TRUE(tools(defaultPath()) == names({3}));
+    EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(other).fileName()});
+    EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(other).fileName()});
 }
 
 TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)

@@ -86,15 +86,6 @@ bool CtxtOptnDbDeleteTable::processTable(const QString& table, bool commit)
     return true;
 }
 
-bool CtxtOptnDbDeleteTable::commitSlice()
-{
-    if (!m_bBoundaries || !m_transaction)
-        return true;
-    const bool committed = m_transaction->commit();
-    m_transaction.reset();
-    return committed && open();
-}
-
 bool CtxtOptnDbDeleteTable::end(bool commit)
 {
     if (!m_transaction)

@@ -22,9 +22,6 @@ public:
     bool begin();
     // False (logged) when a controllers-table boundary's commit or next begin failed.
     bool processTable(const QString& table, bool commit);
-    // Commits the work so far and begins the next transaction, where the controllers table is a boundary too (a
-    // slice of a whole table's deletion); false (logged) when the commit or the begin failed.
-    bool commitSlice();
     // True when the run's last transaction was committed.
     bool end(bool commit);
 

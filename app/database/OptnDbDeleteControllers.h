@@ -1,8 +1,8 @@
 // OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
-// a count, then the deletion child-first, committed one controller at a time (the purge: one slice of rows at a
-// time, after a check that the disk has room for it), then the sweep of controllers left without a working area,
-// and an optional VACUUM. A stopped deletion keeps the controllers already
+// a count of the rows, then the deletion child-first, committed one controller at a time (the purge: every table
+// at once in one transaction, after a check that the disk has room for it), then the sweep of controllers left
+// without a working area, and an optional VACUUM. A stopped deletion keeps the controllers already
 // committed, rolls back the rest, reports failure and does not VACUUM.
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once

@@ -48,46 +48,6 @@ bool OptnDbDeleteTableFull::count(const std::atomic<bool>& abort, int& total)
     return true;
 }
 
-bool OptnDbDeleteTableFull::deleteSlices(CtxtOptnDbDeleteTable& context)
-{
-    // The results go with their tool rows and curves in each slice, so that a kill between two slices leaves none
-    // of them without the other; the other tables go slice by slice of their own rows. Each slice is committed:
-    // the rollback journal holds one slice's pages, and another connection reads between the slices.
-    const bool results = m_sTableName == QLatin1String("Result_table");
-    const QString bound = QStringLiteral("(SELECT MAX(rowid) FROM (SELECT rowid FROM ") + m_sTableName
-                          + QStringLiteral(" ORDER BY rowid LIMIT %1))").arg(kSliceRows);
-    QStringList statements;
-    if (results)
-        statements << QStringLiteral("DELETE FROM Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                     "tools_resNum) IN (SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
-                                     "Result_table WHERE rowid <= ")
-                          + bound + QLatin1Char(')')
-                   << QStringLiteral("DELETE FROM CurvesResults_table WHERE (curve_resGUIDFirstPart, "
-                                     "curve_resGUIDecondPart) IN (SELECT res_GUIDFirstPart, res_GUIDSecondPart FROM "
-                                     "Result_table WHERE rowid <= ")
-                          + bound + QLatin1Char(')');
-    statements << QStringLiteral("DELETE FROM ") + m_sTableName + QStringLiteral(" WHERE rowid <= ") + bound;
-    for (;;) {
-        if (context.aborted())
-            return true;
-        int deleted = 0;
-        for (const QString& statement : statements) {
-            QSqlQuery query(*m_pDatabase);
-            if (!query.exec(statement)) {
-                APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
-                                            + query.lastError().text());
-                return false;
-            }
-            deleted += query.numRowsAffected();
-        }
-        if (deleted == 0)
-            return true;
-        if (!context.commitSlice())
-            return false;
-        emit sg_deleteDone(deleted);
-    }
-}
-
 bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
 {
     bool result = true;
@@ -109,7 +69,17 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
         return result;
     if (m_sTableName.isEmpty())
         return false;
-    return deleteSlices(context);
+    // The whole table at once (SQLite clears its pages, far faster than a deletion row by row), inside the run's
+    // transaction: the freed pages are not written over (secure_delete is FAST for the run), so the journal stays
+    // small and another connection reads until the commit.
+    QSqlQuery query(*m_pDatabase);
+    if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
+        APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
+                                    + query.lastError().text());
+        return false;
+    }
+    emit sg_deleteDone(m_iRowCount);
+    return true;
 }
 
 void OptnDbDeleteTableFull::myTrace(int indent)

@@ -1,6 +1,5 @@
-// OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child. The
-// table is deleted in slices of rows, each committed by the run's context (CtxtOptnDbDeleteTable::commitSlice), with
-// sg_deleteDone telling the rows each slice deleted; the results' slices take their tool rows and curves with them.
+// OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child; its
+// sg_deleteDone tells the rows it deleted, as counted before.
 #pragma once
 
 #include "database/Enum_DeleteType.h"
@@ -19,8 +18,4 @@ public:
     bool count(const std::atomic<bool>& abort, int& total) override;
     bool doDelete(CtxtOptnDbDeleteTable& context) override;
     void myTrace(int indent) override;
-
-private:
-    static constexpr int kSliceRows = 5000;
-    bool deleteSlices(CtxtOptnDbDeleteTable& context);
 };

@@ -376,8 +376,7 @@ protected:
                 EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
                 EXPECT_EQ(source.orphans, 0);
                 const bool whole = sameRows(source, m_source);
-                // The purge goes slice by slice, each result with what hangs on it (no orphan above).
-                EXPECT_TRUE(m_source.results.contains(source.results))
+                EXPECT_TRUE(whole || (source.results.isEmpty() && source.tools == 0 && source.curves == 0))
                     << source.results.size() << " results left in the source; last line " << run.last();
                 // No result lost: a source that lost any has a whole backup beside it.
                 EXPECT_TRUE(whole || !olderKept) << "purged without a backup; last line " << run.last();
@@ -526,8 +525,8 @@ TEST_F(CrashTest, AKilledPurgeLeavesTheDatabaseWholeOrPurged)
             const Content after = contentOf(Datas::defaultDataBasePath());
             EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString() << run.last();
             EXPECT_EQ(after.orphans, 0) << run.last();
-            // Slice by slice: some of the results are gone, each with what hung on it (no orphan above).
-            EXPECT_TRUE(m_source.results.contains(after.results))
+            // One transaction: all of the results with what hangs on them, or none.
+            EXPECT_TRUE(sameRows(after, m_source) || purged(after))
                 << after.results.size() << " results, " << after.tools << " tool rows, " << after.curves
                 << " curves; last line " << run.last();
         });

@@ -319,7 +319,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHiera
     ASSERT_GE(deleted.count(), 1);
     int before = 0;
     for (const QList<QVariant>& step : deleted) {
-        EXPECT_GT(step.first().toInt(), before);
+        EXPECT_GE(step.first().toInt(), before);
         before = step.first().toInt();
     }
     EXPECT_EQ(before, rows);

@@ -39,7 +39,7 @@ QString besideName(const QString& fileName, const QString& suffix)
 }
 
 // The time a slice's copy or deletion aims at: the slice grows or shrinks towards it.
-const qint64 kSliceAimMs = 600;
+const qint64 kSliceAimMs = 400;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The free disk kept beyond the estimate: the journals of a slice and what the results file does not give back.

@@ -6,7 +6,10 @@
 #include "database/OptnDbDeleteTableSelection.h"
 #include "utils/AppLog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -75,13 +78,50 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_WARNING(kDeleteJobUnit, QStringLiteral("Nothing to delete."));
         return true;
     }
+    if (m_type == DeleteAllResults && !checkPurgeDisk(database))
+        return false;
+    // The pages freed are not written over with zeros: the journal of a slice would take each of them.
+    QSqlQuery secure(*database);
+    const QVariant secureDelete = secure.exec(QStringLiteral("PRAGMA secure_delete")) && secure.next() ? secure.value(0)
+                                                                                                       : QVariant();
+    secure.exec(QStringLiteral("PRAGMA secure_delete=FAST"));
+    secure.finish();
     // Nothing is deleted outside the run's own transaction.
     bool result = context.begin() && root->doDelete(context);
     if (!result)
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
         result = deleteAllControllerWithoutWorkingArea();
-    return context.end(result);
+    result = context.end(result);
+    if (secureDelete.isValid())
+        secure.exec(QStringLiteral("PRAGMA secure_delete=%1").arg(secureDelete.toInt()));
+    return result;
+}
+
+bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
+{
+    // A slice's journal, and the VACUUM's copy of what stays (the places and controllers), twice.
+    QSqlQuery query(*database);
+    qint64 kept = 0;
+    if (query.exec(QStringLiteral("SELECT SUM(pgsize) FROM dbstat('main', 1) WHERE name IN ('Factory_table', "
+                                  "'AssemblyLine_table', 'WorkingArea_table', 'Controllers_table', 'InfoBase_table', "
+                                  "'BDDVersion_table')"))
+        && query.next())
+        kept = query.value(0).toLongLong();
+    m_iNeededBytes = (128LL << 20) + 2 * kept;
+    const QStorageInfo disk(QFileInfo(database->databaseName()).absolutePath());
+    const qint64 free = disk.bytesAvailable();
+    const QString text = QStringLiteral("The purge needs %1 MB of free disk in %2; %3 MB are free.")
+                             .arg((m_iNeededBytes + (1 << 20) - 1) >> 20)
+                             .arg(QDir::toNativeSeparators(QFileInfo(database->databaseName()).absolutePath()))
+                             .arg(free >> 20);
+    if (free >= 0 && free < m_iNeededBytes) {
+        m_sFailure = text;
+        APP_CRITICAL(kDeleteJobUnit, text);
+        return false;
+    }
+    APP_DEBUG(kDeleteJobUnit, text);
+    return true;
 }
 
 bool OptnDbDeleteControllers::processDelete()

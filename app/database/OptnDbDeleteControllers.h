@@ -1,7 +1,8 @@
 // OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
-// a count, then the deletion child-first, committed one controller at a time, then the sweep of controllers
-// left without a working area, and an optional VACUUM. A stopped deletion keeps the controllers already
+// a count of the rows, then the deletion child-first, committed one controller at a time (the purge: every table
+// at once in one transaction, after a check that the disk has room for it), then the sweep of controllers left
+// without a working area, and an optional VACUUM. A stopped deletion keeps the controllers already
 // committed, rolls back the rest, reports failure and does not VACUUM.
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
@@ -31,6 +32,9 @@ public:
     bool deleteAllControllerWithoutWorkingArea();
     static bool factoryCount(const QSqlDatabase& database, int& count);
     bool wasAborted() const { return m_bAborted; }
+    // The free disk the last purge asked for, in bytes, and why it did not start (empty when it did).
+    qint64 neededBytes() const { return m_iNeededBytes; }
+    const QString& failureReason() const { return m_sFailure; }
 
 signals:
     void sg_recordCount(int);
@@ -45,6 +49,10 @@ public slots:
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
+    // Whether the disk of the results file has room for the purge (a slice's journal and the VACUUM).
+    bool checkPurgeDisk(QSqlDatabase* database);
+    qint64 m_iNeededBytes = 0;
+    QString m_sFailure;
 
     Enum_DeleteType m_type = Enum_DeleteType(-1);
     int m_iLevel = -1;

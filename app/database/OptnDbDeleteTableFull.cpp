@@ -30,10 +30,21 @@ bool OptnDbDeleteTableFull::init(Enum_DeleteType type, QVariantList& values)
     return true;
 }
 
-bool OptnDbDeleteTableFull::count(const std::atomic<bool>&, int& total)
+bool OptnDbDeleteTableFull::count(const std::atomic<bool>& abort, int& total)
 {
-    if (!m_sTableName.isEmpty())
-        ++total;
+    for (OptnDbDeleteTable* child : childNodes())
+        if (!abort && !child->count(abort, total))
+            return false;
+    if (m_sTableName.isEmpty())
+        return true;
+    QSqlQuery query(*m_pDatabase);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + m_sTableName) || !query.next()) {
+        APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
+                                    + query.lastError().text());
+        return false;
+    }
+    m_iRowCount = query.value(0).toInt();
+    total += m_iRowCount;
     return true;
 }
 
@@ -58,6 +69,9 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
         return result;
     if (m_sTableName.isEmpty())
         return false;
+    // The whole table at once (SQLite clears its pages, far faster than a deletion row by row), inside the run's
+    // transaction: the freed pages are not written over (secure_delete is FAST for the run), so the journal stays
+    // small and another connection reads until the commit.
     QSqlQuery query(*m_pDatabase);
     if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")

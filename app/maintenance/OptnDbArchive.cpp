@@ -46,6 +46,7 @@ void OptnDbArchive::processArchive()
     m_bStopRequested = false;
     m_bSuccess = true;
     m_bTerminated = false;
+    m_sFailureReason.clear();
     Datas* datas = Datas::getInstance();
     if (datas->getCurrentDbType() == TYPE_DATABASE_ARCHIVE || !getIsResultToArchive()) {
         APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Nothing to archive."));
@@ -97,6 +98,8 @@ void OptnDbArchive::startMove()
     m_pMoveThread = thread;
     move->moveToThread(thread);
     connect(this, &OptnDbArchive::sg_optnTerminated, thread, &QThread::quit);
+    connect(move, &OptnDbArchiveMove::sg_failureReason, this,
+            [this](const QString& reason) { m_sFailureReason = reason; });
     connect(move, &OptnDbArchiveMove::controllerExportTerminated, this, &OptnDbArchive::onControllerExportTerminated);
     connect(move, &OptnDbArchiveMove::sg_nbDataCountChange, this, &OptnDbArchive::sg_nbDataCountChange);
     connect(move, &OptnDbArchiveMove::sg_nbDataChange, this, &OptnDbArchive::sg_nbDataChange);

@@ -2,9 +2,10 @@
 // than the archive months, it asks the user (emits sg_doArchiveRequest() and goes on when the answer reaches
 // onDoArchiveAnswer(); it waits in no event loop of its own) and, on yes, has an OptnDbArchiveMove on a thread of
 // its own move the results older than the kept months of every controller that has any into a new archive
-// database in the archive folder: the copy and the deletion run in one transaction over both files, so a failure
-// or a stop leaves the loaded database as it was. A stop is only logged; a failure is also announced by
-// sg_archiveFailed(), on which the starter shows the error box. It ends with exactly one sg_archiveTerminated().
+// database in the archive folder, slice by slice (see OptnDbArchiveMove): a failure or a stop keeps what was moved,
+// every result in one of the two files. A stop is only logged; a failure is also announced by sg_archiveFailed(),
+// on which the starter shows the error box with failureReason() (the free disk the move needs, when that is
+// what it lacks). It ends with exactly one sg_archiveTerminated().
 // Loop thread only: the object lives on the GUI thread; the move runs on a thread of its own.
 #pragma once
 
@@ -41,7 +42,9 @@ public:
     bool getControllerListToArchive(QList<int>& list);
     // The archive file of the run (empty before the move starts).
     const QString& archiveFileName() const { return m_sDBFileName; }
-    // The running step: -1 none, 0 the move (copy and deletion in one transaction).
+    // Why the move failed, for the user (empty when there is no more to say than that it failed).
+    const QString& failureReason() const { return m_sFailureReason; }
+    // The running step: -1 none, 0 the move (copied and deleted in slices).
     int currentOptn() const { return m_iCurrentOptn; }
 
     // The archive file of a run started at startTime on the database file databasePath, in folder:
@@ -81,6 +84,7 @@ private:
 
     ListInt m_ctrlListToArchive;
     QString m_sDBFileName;
+    QString m_sFailureReason;
     QDateTime m_keepDate;
     bool m_bDoArchive = false;
     bool m_bSuccess = false;

@@ -3,7 +3,7 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
-#include "maintenance/OptnDbDelete.h"
+#include "maintenance/OptnDbArchiveSlices.h"
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
@@ -11,7 +11,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStorageInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,9 +27,26 @@ const char* const kOptnDbArchiveMoveUnit = "OptnDbArchiveMove";
 // A new archive file is written under this name until its move is committed: hidden, and not named as a database.
 const QString kUnfinishedPrefix = QStringLiteral(".");
 const QString kUnfinishedSuffix = QStringLiteral(".partial");
+// Held by the move of an archive file from before its creation to its end: the in-use mark that another analyzer
+// sharing the folder respects (a dead holder's lock is taken over).
+const QString kLockSuffix = QStringLiteral(".lock");
+// Beside the archive file while results may be in both files: it names the results file they come from.
+const QString kMovingSuffix = QStringLiteral(".moving");
 
-// The journal modes in which a transaction over the main and an attached file commits atomically (through the
-// super-journal); WAL, MEMORY and OFF do not.
+QString besideName(const QString& fileName, const QString& suffix)
+{
+    const QFileInfo info(fileName);
+    return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
+}
+
+// The time a slice's copy or deletion aims at: the slice grows or shrinks towards it.
+const qint64 kSliceAimMs = 400;
+const int kMinSliceResults = 100;
+const int kFirstSliceResults = 250;
+// The free disk kept beyond the estimate: the journals of a slice and what the results file does not give back.
+const qint64 kDiskMarginBytes = 128LL << 20;
+
+// The rollback-journal modes, which an archive file is kept in (an older reader of the file knows no other).
 bool atomicJournalMode(const QString& mode)
 {
     const QString lower = mode.toLower();
@@ -51,12 +72,9 @@ OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<
     : QObject(nullptr),
       m_keepDate(keepDate),
       m_pCopy(new OptnDbImportExport),
-      m_pDelete(new OptnDbDelete),
       m_pStopRequested(stopFlag ? std::move(stopFlag) : std::make_shared<std::atomic<bool>>(false))
 {
     m_pCopy->setParent(this);
-    m_pDelete->setParent(this);
-    m_pDelete->setLimitDate(keepDate);
     connect(m_pCopy, &OptnDbImportExport::sg_nbDataCountChange, this, &OptnDbArchiveMove::sg_nbDataCountChange,
             Qt::DirectConnection);
     connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::sg_nbDataChange,
@@ -95,6 +113,8 @@ bool OptnDbArchiveMove::stopSeen() const
 void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileName)
 {
     const bool success = moveOldResults(p_ctrlList, sDBFileName);
+    if (!success && !m_sFailure.isEmpty())
+        emit sg_failureReason(m_sFailure);
     emit controllerExportTerminated(m_bStopped ? OVERWRITE_CANCEL : OVERWRITE_YES_TO_ALL, success);
     // The thread ends with the move, also when nobody is left to quit it (the application quitting).
     QCoreApplication* application = QCoreApplication::instance();
@@ -104,19 +124,93 @@ void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileN
 
 QString OptnDbArchiveMove::unfinishedName(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + kUnfinishedSuffix;
+    return besideName(fileName, kUnfinishedSuffix);
+}
+
+QString OptnDbArchiveMove::lockName(const QString& fileName)
+{
+    return besideName(fileName, kLockSuffix);
+}
+
+QString OptnDbArchiveMove::movingName(const QString& fileName)
+{
+    return besideName(fileName, kMovingSuffix);
+}
+
+bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& written)
+{
+    const QString marker = movingName(archive);
+    QFile file(marker);
+    if (!file.open(QIODevice::ReadOnly))
+        return !file.exists();
+    const QString source = QString::fromUtf8(file.readLine()).trimmed();
+    file.close();
+    bool finished = true;
+    if (!source.isEmpty() && QFileInfo::exists(source) && QFileInfo::exists(written)) {
+        // A name of this thread's own: a move's thread and the start-up may each finish a folder.
+        const QString connection
+            = QStringLiteral("ArchiveFinishing-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(source);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            finished = db.open();
+            QSqlQuery attach(db);
+            if (finished) {
+                attach.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + archiveSchema());
+                attach.bindValue(QStringLiteral(":file"), written);
+                finished = attach.exec();
+            }
+            if (finished) {
+                // The last slice copied may still be in the results file: whatever of the archive's newest results
+                // is there leaves it.
+                OptnDbArchiveSlices slices(db, archiveSchema());
+                finished = slices.prepareFinishing()
+                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxSliceResults) >= 0 && slices.remove()
+                           && slices.removeAssemblyProcesses();
+            }
+            if (!finished)
+                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't finish the archive's move from ") + source
+                                                         + QStringLiteral(": ") + db.lastError().text()
+                                                         + attach.lastError().text());
+            attach.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    if (finished) {
+        QFile::remove(marker);
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move finished ") + archive);
+    }
+    return finished;
 }
 
 OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
 {
     FinishedArchives finished;
-    const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + kUnfinishedSuffix},
-                                                     QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        const QString file = folder + QLatin1Char('/') + name;
-        const QString archive = folder + QLatin1Char('/')
-                                + name.mid(kUnfinishedPrefix.size()).chopped(kUnfinishedSuffix.size());
+    QStringList archives;
+    for (const QString& suffix : {kUnfinishedSuffix, kMovingSuffix}) {
+        const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + suffix},
+                                                         QDir::Files | QDir::Hidden);
+        for (const QString& name : names) {
+            const QString archive = folder + QLatin1Char('/')
+                                    + name.mid(kUnfinishedPrefix.size()).chopped(suffix.size());
+            if (!archives.contains(archive))
+                archives << archive;
+        }
+    }
+    for (const QString& archive : archives) {
+        // A move writing the archive holds its lock from before the file's creation to its end.
+        QLockFile lock(lockName(archive));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0)) {
+            APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive left as it is (in use) ") + archive);
+            continue;
+        }
+        const QString file = unfinishedName(archive);
+        const bool unfinished = QFileInfo::exists(file);
+        if (!finishMoving(archive, unfinished ? file : archive) || !unfinished)
+            continue;
         int results = -1;
         // A name of this thread's own: a move's thread and the start-up may each finish a folder.
         const QString connection
@@ -128,9 +222,8 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             db.setDatabaseName(file);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
             if (db.open()) {
-                // The write lock first: a move still writing the file holds it (the file is left alone), and taking
-                // it rolls back what a move that died left uncommitted. A move that died after its commit left the
-                // file whole.
+                // The write lock too: a program writing the file without the lock file holds it (the file is left
+                // alone), and taking it rolls back what a move that died left uncommitted.
                 QSqlQuery query(db);
                 if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
                     if (query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && query.next())
@@ -149,6 +242,8 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             removeUnfinished(file);
             finished.removed << archive;
         } else if (!QFileInfo::exists(archive) && QFile::rename(file, archive)) {
+            // A journal left beside it is none SQLite would roll back (the count above took the write lock).
+            QFile::remove(file + QStringLiteral("-journal"));
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive completed under its name ") + archive);
             finished.completed << archive;
         } else {
@@ -167,14 +262,6 @@ void OptnDbArchiveMove::removeUnfinished(const QString& file)
 
 bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    const QString folder = info.absolutePath();
-    // Only the default folder is made; another one must exist.
-    if (folder == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory()) && !QDir(folder).exists()) {
-        APP_WARNING(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" does not exist"));
-        if (!QDir().mkpath(folder))
-            APP_CRITICAL(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" can not be created"));
-    }
     const QString partial = unfinishedName(fileName);
     removeUnfinished(partial);
     if (!QFile::copy(Datas::templateDataBasePath(), partial)) {
@@ -216,9 +303,72 @@ bool OptnDbArchiveMove::attachArchive(QSqlDatabase& db, const QString& fileName)
     return true;
 }
 
+bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, const QList<int>& controllers, const QString& fileName,
+                                  int& results)
+{
+    QStringList listed;
+    for (int controller : controllers)
+        listed << QString::number(controller);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier IN (")
+                  + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit"));
+    query.bindValue(QStringLiteral(":limit"), m_keepDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    qint64 moved = 0;
+    qint64 all = 0;
+    qint64 used = 0;
+    bool ok = query.exec() && query.next();
+    if (ok) {
+        results = query.value(0).toInt();
+        moved = query.value(0).toLongLong();
+        ok = query.exec(QStringLiteral("SELECT MAX(rowid) - MIN(rowid) + 1 FROM Result_table")) && query.next();
+    }
+    if (ok) {
+        all = qMax<qint64>(1, query.value(0).toLongLong());
+        ok = query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count "
+                                       "FROM pragma_freelist_count()), (SELECT page_size FROM pragma_page_size())"))
+             && query.next();
+    }
+    if (!ok) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    used = query.value(0).toLongLong() * query.value(1).toLongLong();
+    // The archive takes about the moved results' share of the results file. On the same disk the results file
+    // gives its pages back as the slices leave it, and the peak is a slice's journals beyond what the archive's
+    // fuller pages take; on another disk the archive needs its whole size there.
+    const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
+    const QStorageInfo archiveDisk(QFileInfo(fileName).absolutePath());
+    const QStorageInfo resultsDisk(QFileInfo(db.databaseName()).absolutePath());
+    const bool sameDisk = archiveDisk.device() == resultsDisk.device();
+    m_iNeededBytes = kDiskMarginBytes + (sameDisk ? archiveBytes / 4 : archiveBytes);
+    const qint64 free = archiveDisk.bytesAvailable();
+    APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move, %2 MB of disk needed, %3 MB free")
+                                          .arg(moved)
+                                          .arg(m_iNeededBytes >> 20)
+                                          .arg(free >> 20));
+    if (free >= 0 && free < m_iNeededBytes) {
+        m_sFailure = QStringLiteral("The archive needs %1 MB of free disk in %2; %3 MB are free.")
+                         .arg((m_iNeededBytes + (1 << 20) - 1) >> 20)
+                         .arg(QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()))
+                         .arg(free >> 20);
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+        return false;
+    }
+    if (!sameDisk && resultsDisk.bytesAvailable() >= 0 && resultsDisk.bytesAvailable() < kDiskMarginBytes) {
+        m_sFailure = QStringLiteral("The archive needs %1 MB of free disk in %2; %3 MB are free.")
+                         .arg(kDiskMarginBytes >> 20)
+                         .arg(QDir::toNativeSeparators(QFileInfo(db.databaseName()).absolutePath()))
+                         .arg(resultsDisk.bytesAvailable() >> 20);
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+        return false;
+    }
+    return true;
+}
+
 bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QString& fileName)
 {
     m_bStopped = false;
+    m_sFailure.clear();
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -229,17 +379,33 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No results database"));
         return false;
     }
-    const QString mainMode = journalMode(*db, QStringLiteral("main"));
-    if (!atomicJournalMode(mainMode)) {
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Results database in journal mode ") + mainMode
-                                                 + QStringLiteral(": an archive would not be atomic, refused"));
+    int total = 0;
+    if (!checkDisk(*db, controllers, fileName, total))
         return false;
-    }
 
     // What an earlier move left unfinished in the folder is finished first (its name is free again for this one).
     finishUnfinishedArchives(QFileInfo(fileName).absolutePath());
+    const QString folder = QFileInfo(fileName).absolutePath();
+    // Only the default folder is made; another one must exist.
+    if (folder == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory()) && !QDir(folder).exists()) {
+        APP_WARNING(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" does not exist"));
+        if (!QDir().mkpath(folder))
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" can not be created"));
+    }
+    if (!QDir(folder).exists()) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
+        return false;
+    }
+    // The archive is this move's from before its file exists to the end: no other move or tidy-up touches it.
+    QLockFile lock(lockName(fileName));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit,
+                     QStringLiteral("The archive is being written by another move : ") + fileName);
+        return false;
+    }
     bool created = false;
-    // The file written: the archive itself, or a new one under its unfinished name until the move is committed.
+    // The file written: the archive itself, or a new one under its unfinished name until the move has ended.
     QString written = fileName;
     if (QFileInfo::exists(fileName)) {
         // An existing file is appended to only when it is an archive holding no triggers or views of its own.
@@ -260,47 +426,101 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
 
     QSqlQuery pragma(*db);
-    const QVariant mainCache = pragma.exec(QStringLiteral("PRAGMA main.cache_size")) && pragma.next() ? pragma.value(0)
-                                                                                                      : QVariant();
+    const auto value = [&pragma](const QString& statement) {
+        return pragma.exec(statement) && pragma.next() ? pragma.value(0) : QVariant();
+    };
+    const QVariant mainCache = value(QStringLiteral("PRAGMA main.cache_size"));
+    const QVariant secureDelete = value(QStringLiteral("PRAGMA main.secure_delete"));
     for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
         pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
+    // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);
+    // the results file gives them back to the disk at each commit.
+    pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
     pragma.finish();
 
+    int moved = 0;
+    int tools = 0;
     bool ok = false;
+    bool markerLeft = false;
     {
-        // Ends before the archive is detached, which cannot happen inside a transaction.
-        TransactionGuard transaction(
+        // The controllers' own rows first, in a transaction of the archive alone.
+        TransactionGuard head(
             *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
-        ok = transaction.began();
-        if (ok && !stopSeen())
-            ok = m_pCopy->copyAttached(*db, archiveSchema(), controllers, m_keepDate);
-        if (ok && !stopSeen())
-            ok = m_pDelete->deleteOldResults(controllers);
-        m_bStopped = stopSeen();
-        if (ok && !m_bStopped)
-            ok = transaction.commit();
-        if (!ok || m_bStopped) {
-            if (m_bStopped)
-                APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped - Rollback"));
-            else
-                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Error during archive - Rollback"));
-            ok = false;
-        }
+        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers) && head.commit();
     }
+    OptnDbArchiveSlices slices(*db, archiveSchema());
+    ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.countOldResults(total);
+    if (ok) {
+        emit sg_nbDataCountChange(TABLE_RESULTS, total);
+        emit sg_nbDataCountChange(TABLE_TOOLS, -1);
+        emit sg_nbDataChange(TABLE_RESULTS, 0);
+        // From the first copied slice on, results may be in both files until their deletion: the marker names
+        // the results file, so that a later start or move finishes what a kill left.
+        QSaveFile marker(movingName(fileName));
+        ok = marker.open(QIODevice::WriteOnly)
+             && marker.write(QFileInfo(db->databaseName()).absoluteFilePath().toUtf8() + '\n') > 0 && marker.commit();
+        if (!ok)
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't write ") + movingName(fileName));
+    }
+    int size = kFirstSliceResults;
+    QElapsedTimer timer;
+    while (ok && !(m_bStopped = stopSeen())) {
+        const int picked = slices.pick(size);
+        if (picked <= 0) {
+            ok = picked == 0;
+            break;
+        }
+        timer.start();
+        int copiedTools = 0;
+        ok = slices.copy(copiedTools);
+        const qint64 copyMs = timer.restart();
+        // Copied and committed in the archive: from here to the deletion's commit the slice is in both files.
+        if (ok && !slices.remove()) {
+            // The slice leaves the archive again; only when that fails too is it in both files until the
+            // finishing.
+            ok = false;
+            markerLeft = !slices.undoCopy();
+        }
+        const qint64 removeMs = timer.elapsed();
+        if (!ok)
+            break;
+        moved += picked;
+        tools += copiedTools;
+        emit sg_nbDataChange(TABLE_TOOLS, tools);
+        emit sg_nbDataChange(TABLE_RESULTS, moved);
+        const qint64 slowest = qMax(copyMs, removeMs);
+        if (slowest < kSliceAimMs / 2)
+            size = qMin(size * 2, OptnDbArchiveSlices::kMaxSliceResults);
+        else if (slowest > kSliceAimMs * 2)
+            size = qMax(size / 2, kMinSliceResults);
+    }
+    ok = ok && slices.removeAssemblyProcesses();
+    if (!markerLeft)
+        QFile::remove(movingName(fileName));
+    if (m_bStopped)
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped after %1 results").arg(moved));
+    else if (!ok)
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Error during archive after %1 results").arg(moved));
     if (mainCache.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.cache_size=%1").arg(mainCache.toInt()));
+    if (secureDelete.isValid())
+        pragma.exec(QStringLiteral("PRAGMA main.secure_delete=%1").arg(secureDelete.toInt()));
+    pragma.finish();
     QSqlQuery detach(*db);
     if (!detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema()))
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + detach.lastError().text());
-    if (created && !ok) {
+    if (created && markerLeft) {
+        // A slice may be in both files: the next start or move finishes it, then names the archive.
+    } else if (created && moved == 0) {
         removeUnfinished(written);
     } else if (created && !QFile::rename(written, fileName)) {
-        // The results are in the file already (and no longer in the results database): the next archive or start
-        // gives it its name.
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
-        ok = false;
+        // Another analyzer's tidy-up of the folder may have named it already: then the archive is there.
+        if (QFileInfo::exists(written) || !QFileInfo::exists(fileName)) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
+            ok = false;
+        }
     }
-    return ok;
+    return ok && !m_bStopped;
 }
 
 #include "moc_OptnDbArchiveMove.cpp"

@@ -1,16 +1,19 @@
 // OptnDbArchiveMove: the worker half of an automatic archive run. Handed a controller list and an archive file
 // (onArchiveController, by a queued signal from the run), it moves those controllers' results dated before the
-// keep date into the file, in one transaction over both files on its thread's own connection to the loaded
-// results database: the archive file is attached to that connection, the record copy writes the controllers with
-// their units, tools, PSets and curves and the old results with their tool rows into it (placement rows merged
-// with those already there), the old-result deletion removes the copied results and tool rows from the loaded
-// database, and both are committed together. A new archive file is written under a hidden unfinished name and
-// takes its name only once the move is committed. A failure or a stop rolls both files back; an archive file made
-// by this move is then removed again, an existing one is left as it was. A new file that a killed move left under
-// its unfinished name is finished at the next move into its folder or at the next start
-// (finishUnfinishedArchives): removed when it holds nothing, given its name when its move was committed. The move is refused when the loaded
-// database is in WAL mode (a transaction over attached files is atomic only outside it); an attached archive file
-// in WAL mode is switched to the rollback journal first.
+// keep date into the file, on its thread's own connection to the loaded results database with the archive file
+// attached to it. It first checks that the disk has room for the archive (else it says how much it needs and does
+// not start), then copies the controllers with their units, tools, PSets and assembly-process results into the
+// archive (placement rows merged with those already there), then moves the old results in slices
+// (OptnDbArchiveSlices): each slice's results, tool rows and curves are copied and committed in the archive, then
+// deleted from the results database in a short transaction of their own, so that the views read the results
+// database all along and progress is told after every slice. A stop ends the move after the slice in progress:
+// what was moved stays moved.
+// A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
+// it is held from before its creation to the end, and while results may be in both files a marker beside it names
+// the results file. What a killed move left is finished at the next move into its folder or at the next start
+// (finishUnfinishedArchives): the last slice is taken out of the results file where it is still there, then a new
+// file is removed when it holds nothing and given its name otherwise. A rename that finds the archive already
+// named (by another analyzer sharing the folder) is success.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it
@@ -28,7 +31,6 @@
 #include <atomic>
 #include <memory>
 
-class OptnDbDelete;
 class OptnDbImportExport;
 class QSqlDatabase;
 
@@ -45,11 +47,18 @@ public:
     // stop, false with wasStopped() true.
     bool moveOldResults(const QList<int>& controllers, const QString& fileName);
     bool wasStopped() const { return m_bStopped; }
+    // Why the last move did not start, for the user (empty when it is no more than "the archive failed").
+    const QString& failureReason() const { return m_sFailure; }
+    // The free disk the last move asked for, in bytes.
+    qint64 neededBytes() const { return m_iNeededBytes; }
 
     // The schema name under which the archive file is attached.
     static const QString& archiveSchema();
     // The name under which a new archive file at fileName is written until its move is committed.
     static QString unfinishedName(const QString& fileName);
+    // The lock file held by the move of the archive at fileName, and its marker while results may be in both files.
+    static QString lockName(const QString& fileName);
+    static QString movingName(const QString& fileName);
     // What finishUnfinishedArchives did, file by file: the archives given their names, the unfinished files
     // removed, and the unfinished files holding results that could not be given their names.
     struct FinishedArchives {
@@ -67,6 +76,8 @@ signals:
     void sg_nbDataChange(TypeImportExportTable table, int count);
     // End of the move: OVERWRITE_CANCEL after a stop (nothing moved), OVERWRITE_YES_TO_ALL otherwise.
     void controllerExportTerminated(Enum_data_import_overwrite_status status, bool success);
+    // Before a failed move's end, when there is more to tell than the failure.
+    void sg_failureReason(QString reason);
 
 public slots:
     // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).
@@ -78,13 +89,19 @@ private:
     bool createArchiveFile(const QString& fileName);
     static void removeUnfinished(const QString& file);
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
+    // The results to move (results) and whether the disk has room for them; m_sFailure says why not.
+    bool checkDisk(QSqlDatabase& db, const QList<int>& controllers, const QString& fileName, int& results);
+    // Takes out of the results file that the archive's marker names what the archive's last slice holds; true when
+    // nothing is left in both files (the marker is then removed).
+    static bool finishMoving(const QString& archive, const QString& written);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();
 
     QDateTime m_keepDate;
     OptnDbImportExport* m_pCopy = nullptr; // child: moves to the worker's thread with this object
-    OptnDbDelete* m_pDelete = nullptr; // child
     std::shared_ptr<std::atomic<bool>> m_pStopRequested;
     bool m_bStopped = false;
+    QString m_sFailure;
+    qint64 m_iNeededBytes = 0;
 };

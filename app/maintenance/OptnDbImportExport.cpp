@@ -305,6 +305,16 @@ bool OptnDbImportExport::copyAttached(QSqlDatabase& db, const QString& destSchem
     return result;
 }
 
+bool OptnDbImportExport::copyControllerRowsAttached(QSqlDatabase& db, const QString& destSchema,
+                                                    const QList<int>& controllers)
+{
+    m_bControllerRowsOnly = true;
+    m_destCtrlIds.clear();
+    const bool result = copyAttached(db, destSchema, controllers, QDateTime());
+    m_bControllerRowsOnly = false;
+    return result;
+}
+
 bool OptnDbImportExport::copyOldResultsAttached(QSqlDatabase& db, const QString& destSchema,
                                                 const QList<int>& controllers, const QDateTime& limitDate,
                                                 std::atomic<int>* status)
@@ -488,6 +498,7 @@ bool OptnDbImportExport::transferController()
                                  row.value(QStringLiteral("ctrl_assemblyLine")).toString(),
                                  row.value(QStringLiteral("ctrl_workingArea")).toString()};
     bool result = copyController(row);
+    m_destCtrlIds.insert(m_iSrcCtrlId, m_iDestCtrlId);
 
     struct Pair {
         const QString& table;
@@ -515,10 +526,13 @@ bool OptnDbImportExport::transferController()
     pairs.push_back(
         {kIeControllerToolTable, QStringLiteral(" WHERE ctools_cUniqueIdentifier = :srcCtrl"), byController});
     pairs.push_back({kIeAssemblyProcessTable, QStringLiteral(" WHERE ap_cUniqueIdentifier = :srcCtrl"), byController});
-    pairs.push_back({kIeCurvesTable, QStringLiteral(" WHERE curve_cUniqueIdentifier = :srcCtrl"), byController});
+    if (!m_bControllerRowsOnly)
+        pairs.push_back({kIeCurvesTable, QStringLiteral(" WHERE curve_cUniqueIdentifier = :srcCtrl"), byController});
     pairs.push_back({kIePsetTable, QStringLiteral(" WHERE Pset_cUniqueIdentifier = :srcCtrl"), byController});
     pairs.push_back({kIeUnitsTable, QStringLiteral(" WHERE tUnint_cUniqueIdentifier = :srcCtrl"), byController});
-    if (m_eMode == TRANSFER_ARCHIVE) {
+    if (m_bControllerRowsOnly) {
+        // The results, their tool rows and curves go over in the archive's slices.
+    } else if (m_eMode == TRANSFER_ARCHIVE) {
         const Bindings byDate{{QStringLiteral(":srcCtrl"), source},
                               {QStringLiteral(":archiveDate"), importExportDateText(m_archiveDate)}};
         pairs.push_back({kIeResultTable,

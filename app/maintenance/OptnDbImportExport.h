@@ -92,6 +92,11 @@ public:
     // and it receives the final status of the copy.
     static bool copyOldResultsAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
                                        const QDateTime& limitDate, std::atomic<int>* status = nullptr);
+    // The part of copyAttached() that the archive's slices do not move: each listed controller's controller,
+    // placement, unit, controller tool, PSet and assembly-process rows, without its results, tool rows and curves.
+    // destControllerIds() then maps each listed controller to its identifier in the destination.
+    bool copyControllerRowsAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers);
+    const QMap<int, int>& destControllerIds() const { return m_destCtrlIds; }
 
 signals:
     void sg_overwriteConfirmation();
@@ -164,6 +169,10 @@ private:
     int m_nbData[TABLE_COUNT];
     int m_eCurrentTable = -1;
     QMap<QString, int> m_countedTables;
+
+    // Only the controllers' own rows (copyControllerRowsAttached), and the destination id each one got.
+    bool m_bControllerRowsOnly = false;
+    QMap<int, int> m_destCtrlIds;
 
     // The schemas of the source and destination tables on their connections ("main", or the attached archive).
     QString m_srcSchema;

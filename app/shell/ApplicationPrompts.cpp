@@ -69,7 +69,7 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
             Qt::QueuedConnection);
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
-    connect(run, &OptnDbArchive::sg_archiveFailed, this, &ApplicationPrompts::onArchiveFailed);
+    connect(run, &OptnDbArchive::sg_archiveFailed, this, [this, run] { onArchiveFailed(run->failureReason()); });
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
     // Once the results are moved, the user is told where their archive lies.
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run](bool success) {
@@ -118,10 +118,11 @@ void ApplicationPrompts::onConfExit()
         QCoreApplication::quit();
 }
 
-void ApplicationPrompts::onArchiveFailed()
+void ApplicationPrompts::onArchiveFailed(const QString& reason)
 {
+    const QString error = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR");
     m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
-                       QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR"));
+                       reason.isEmpty() ? error : error + QLatin1Char('\n') + reason);
 }
 
 void ApplicationPrompts::finishUnfinishedArchives()

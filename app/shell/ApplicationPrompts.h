@@ -48,8 +48,8 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onConfExit();
-    // A failed archive run: the critical box (a stopped run says nothing).
-    void onArchiveFailed();
+    // A failed archive run: the critical box, with the reason when there is one (a stopped run says nothing).
+    void onArchiveFailed(const QString& reason = QString());
     // Finishes what an archive run that died left unfinished in the archive folder and tells the user what became
     // of each file: given its archive name, removed (its results never left the database), or left under its
     // unfinished name (a critical box); a super-journal of the dead move that no journal names any more is removed.

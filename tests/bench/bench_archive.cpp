@@ -5,9 +5,11 @@
 // the commit over both files. The baseline opens its template copy, inserts the rows read beforehand with
 // prepared, bound statements and commits. "ratio" is the move's time / the baseline's, taken for each iteration
 // from one move and the baseline run right after it, the median of the iterations reported.
+#include "MillionResultsFile.h"
 #include "ResultsDatabaseMaker.h"
 
 #include "database/Datas.h"
+#include "database/OptnDbDeleteControllers.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "paths/AppFolders.h"
@@ -20,9 +22,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlQuery>
+#include <QDirIterator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -181,6 +188,311 @@ void BM_ArchiveAgainstRawInserts(benchmark::State& state)
 }
 
 BENCHMARK(BM_ArchiveAgainstRawInserts)->Arg(20000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ---- The archive of half of a big results file, beside a reader ----
+
+// The bytes of the files in the folder.
+qint64 folderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        bytes += files.fileInfo().size();
+    }
+    return bytes;
+}
+
+// Beside a job: a reader that reads as a view reads (the newest ten results of a controller and their count)
+// every 250 ms on a connection of its own with a 5 s busy time-out, and the folder's bytes every 50 ms.
+class BesideTheJob {
+public:
+    BesideTheJob(const QString& file, const QString& folder) : m_folder(folder), m_start(folderBytes(folder))
+    {
+        m_thread = std::thread([this, file] { run(file); });
+    }
+    ~BesideTheJob() { stop(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    double longestWaitMs() const { return m_longestWaitNs / 1e6; }
+    int reads() const { return m_reads; }
+    int refused() const { return m_refused; }
+    qint64 extraBytes() const { return m_peak - m_start; }
+
+private:
+    void run(const QString& file)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 nextRead = 0;
+        while (!m_stop) {
+            m_peak = std::max(m_peak, folderBytes(m_folder));
+            if (clock.elapsed() >= nextRead) {
+                nextRead = clock.elapsed() + 250;
+                QElapsedTimer wait;
+                wait.start();
+                bool ok = sqlite3_exec(db,
+                                       "SELECT * FROM Result_table WHERE res_cUniqueIdentifier = 3 ORDER BY "
+                                       "res_date DESC LIMIT 10; SELECT COUNT(*) FROM Result_table WHERE "
+                                       "res_cUniqueIdentifier = 3",
+                                       nullptr, nullptr, nullptr)
+                          == SQLITE_OK;
+                m_longestWaitNs = std::max<qint64>(m_longestWaitNs, wait.nsecsElapsed());
+                ++m_reads;
+                m_refused += ok ? 0 : 1;
+            }
+            QThread::msleep(50);
+        }
+        sqlite3_close(db);
+    }
+
+    QString m_folder;
+    qint64 m_start = 0;
+    qint64 m_peak = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_longestWaitNs{0};
+    std::atomic<int> m_reads{0};
+    std::atomic<int> m_refused{0};
+    std::thread m_thread;
+};
+
+// The longest time between two progress steps of a job (its start and end count as steps).
+class ProgressGaps {
+public:
+    ProgressGaps() { m_clock.start(); }
+    void step()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        m_lastNs = now;
+        ++m_steps;
+    }
+    double longestMs()
+    {
+        step();
+        return m_longestNs / 1e6;
+    }
+    int steps() const { return m_steps; }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+    int m_steps = 0;
+};
+
+// The best move with the same meaning, written apart on raw SQLite: the old results and their tool rows copied
+// into a new archive made from the template, in row order, then deleted from the results file, in one
+// transaction, the archive committed.
+bool bestArchive(const QString& file, const QString& archive, const std::string& limit)
+{
+    QFile::remove(archive);
+    if (!QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), archive))
+        return false;
+    QFile::setPermissions(archive, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(file).constData(), &db) != SQLITE_OK)
+        return false;
+    const std::string attach = "ATTACH '" + QFile::encodeName(archive).toStdString() + "' AS a";
+    const std::string old = "res_date < '" + limit + "'";
+    const std::string statements[] = {
+        "PRAGMA cache_size=-65536",
+        "PRAGMA secure_delete=FAST",
+        attach,
+        "PRAGMA a.cache_size=-65536",
+        "INSERT INTO a.Controllers_table SELECT * FROM Controllers_table",
+        "BEGIN",
+        "INSERT INTO a.Result_table SELECT * FROM Result_table WHERE " + old + " ORDER BY rowid",
+        "INSERT INTO a.Tools_table SELECT t.* FROM Result_table r JOIN Tools_table t ON "
+        "t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = r.res_GUIDSecondPart AND "
+        "t.tools_resNum = r.res_resNum WHERE r."
+            + old + " ORDER BY r.rowid",
+        "COMMIT",
+        "BEGIN",
+        "DELETE FROM Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum) IN (SELECT "
+        "res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table WHERE "
+            + old + ")",
+        "DELETE FROM Result_table WHERE " + old,
+        "COMMIT",
+    };
+    bool ok = true;
+    for (const std::string& statement : statements) {
+        char* error = nullptr;
+        ok = ok && sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+        if (error) {
+            std::fprintf(stderr, "%s: %s\n", statement.c_str(), error);
+            sqlite3_free(error);
+        }
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+// The best purge written apart: every result and what hangs on results deleted in one transaction, then VACUUM.
+bool bestPurge(const QString& file)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(file).constData(), &db) != SQLITE_OK)
+        return false;
+    const bool ok = sqlite3_exec(db,
+                                 "PRAGMA secure_delete=FAST; BEGIN; DELETE FROM Result_table; DELETE FROM "
+                                 "Tools_table; DELETE FROM CurvesResults_table; DELETE FROM PsetInfo_table; DELETE "
+                                 "FROM AssemblyProcessResults_table; DELETE FROM ControllerTool_table; DELETE FROM "
+                                 "TighteningUnits_table; COMMIT; VACUUM",
+                                 nullptr, nullptr, nullptr)
+                    == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bench-archive-XXXXXX"));
+    const QString kept = benchMillionResultsFile();
+    if (kept.isEmpty()) {
+        state.SkipWithError("no big results file");
+        return;
+    }
+    qputenv("KELVO_DATA_DIR", folder.path().toUtf8());
+    QDir().mkpath(AppFolders::dataBasesFolder());
+    const QString loaded = Datas::defaultDataBasePath();
+    const QString archives = folder.path() + QStringLiteral("/Archives");
+    QDir().mkpath(archives);
+    const QString apart = folder.path() + QStringLiteral("/apart");
+    QDir().mkpath(apart);
+    const QString apartFile = apart + QStringLiteral("/results.db");
+    std::string limit;
+    {
+        // Half of the file is old: the date of its middle result, to the second.
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(kept).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT substr(res_date, 1, 19) FROM Result_table ORDER BY res_date LIMIT 1 OFFSET "
+                           "(SELECT COUNT(*) / 2 FROM Result_table)",
+                           -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            limit = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    const QDateTime keep = QDateTime::fromString(QString::fromStdString(limit), Qt::ISODate);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Datas::deleteInstance();
+        for (const QString& file : {loaded, apartFile})
+            if (!QFile::remove(file) && QFileInfo::exists(file))
+                break;
+        const bool copied = QFile::copy(kept, loaded) && QFile::copy(kept, apartFile);
+        QFile::setPermissions(loaded, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
+        Datas* datas = Datas::getInstance();
+        const bool ready = copied && datas->loadDataBase() && datas->connectDataBase() && datas->initialize();
+        state.ResumeTiming();
+        if (!ready) {
+            state.SkipWithError("results file not loaded");
+            break;
+        }
+        QList<int> controllers;
+        {
+            QSqlQuery query(*datas->getDataBase());
+            query.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"));
+            while (query.next())
+                controllers << query.value(0).toInt();
+        }
+        // The archive, beside a reader.
+        QElapsedTimer timer;
+        timer.start();
+        ProgressGaps archiveGaps;
+        bool moved = false;
+        int movedResults = 0;
+        double archiveReaderMs = 0;
+        int archiveRefused = 0;
+        int archiveReads = 0;
+        qint64 archiveExtra = 0;
+        qint64 needed = 0;
+        {
+            BesideTheJob beside(loaded, folder.path());
+            OptnDbArchiveMove move(keep);
+            QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
+                             [&](TypeImportExportTable table, int count) {
+                                 if (table == TABLE_RESULTS) {
+                                     archiveGaps.step();
+                                     movedResults = count;
+                                 }
+                             });
+            moved = move.moveOldResults(controllers,
+                                        archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
+            needed = move.neededBytes();
+            beside.stop();
+            archiveReaderMs = beside.longestWaitMs();
+            archiveRefused = beside.refused();
+            archiveReads = beside.reads();
+            archiveExtra = beside.extraBytes();
+        }
+        const double archiveSeconds = timer.nsecsElapsed() / 1e9;
+        const double archiveGap = archiveGaps.longestMs();
+        timer.restart();
+        const bool bestMoved = bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit);
+        const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9;
+
+        // The purge of what is left, beside a reader.
+        timer.restart();
+        ProgressGaps purgeGaps;
+        bool purged = false;
+        double purgeReaderMs = 0;
+        int purgeRefused = 0;
+        qint64 purgeExtra = 0;
+        {
+            BesideTheJob beside(loaded, folder.path());
+            OptnDbDeleteControllers job;
+            job.initFullDelete(true);
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int) { purgeGaps.step(); });
+            purged = job.processDelete();
+            beside.stop();
+            purgeReaderMs = beside.longestWaitMs();
+            purgeRefused = beside.refused();
+            purgeExtra = beside.extraBytes();
+        }
+        const double purgeSeconds = timer.nsecsElapsed() / 1e9;
+        const double purgeGap = purgeGaps.longestMs();
+        timer.restart();
+        const bool bestPurged = bestPurge(apartFile);
+        const double bestPurgeSeconds = timer.nsecsElapsed() / 1e9;
+        if (!moved || !bestMoved || !purged || !bestPurged) {
+            state.SkipWithError(!moved ? "archive failed" : !purged ? "purge failed" : "best failed");
+            break;
+        }
+        std::printf("archive of %d results before %s: %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest "
+                    "progress gap %.0f ms in %d steps (goal <= 2000); reader: %d reads, %d refused, longest wait "
+                    "%.0f ms (goal <= ~1000); extra disk %.0f MB (asked for %.0f MB)\n",
+                    movedResults, limit.c_str(), archiveSeconds, bestArchiveSeconds,
+                    archiveSeconds / bestArchiveSeconds, archiveGap, archiveGaps.steps(), archiveReads, archiveRefused,
+                    archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
+        std::printf("purge of what is left: %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
+                    "%.0f ms in %d steps (goal <= 2000); reader: %d refused, longest wait %.0f ms; extra disk %.0f "
+                    "MB\n",
+                    purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
+                    purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
+        std::fflush(stdout);
+        state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;
+        state.counters["archive_gap_ms"] = archiveGap;
+        state.counters["archive_reader_ms"] = archiveReaderMs;
+        state.counters["purge_ratio"] = purgeSeconds / bestPurgeSeconds;
+        state.counters["purge_gap_ms"] = purgeGap;
+    }
+    Datas::deleteInstance();
+    qunsetenv("KELVO_DATA_DIR");
+}
+
+BENCHMARK(BM_ArchiveAndPurgeOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

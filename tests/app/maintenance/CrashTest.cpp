@@ -409,8 +409,8 @@ protected:
     }
 
     // The archive (a month archived, a month kept) moves the old results into a new archive file, or into an older
-    // archive file of the user's, copy and deletion in one transaction over both files. Each result stays in the
-    // source or in the archive, never in both, the move is whole or not at all, and an older archive keeps what
+    // archive file of the user's, slice by slice. Once the next start has finished what a kill left, each result is
+    // in the source or in the archive, never in both, only old results have moved, and an older archive keeps what
     // it held.
     void archiveKills(bool intoExisting)
     {
@@ -494,13 +494,15 @@ protected:
                 }
                 EXPECT_TRUE((source.results | archived) == m_source.results) << run.last();
                 EXPECT_TRUE((source.results & archived).isEmpty()) << run.last();
+                // The move goes slice by slice: what it moved before the kill is archived, the rest still old in
+                // the source; the recent results never move.
                 const bool done = source.results == recent && archived == old;
                 moved += done ? 1 : 0;
-                EXPECT_TRUE(done || (source.results == m_source.results && archived.isEmpty()))
+                EXPECT_TRUE((archived - old).isEmpty() && source.results.contains(recent))
                     << source.results.size() << " results in the source, " << archived.size()
                     << " moved into the archive; " << run.last();
             });
-        std::cout << "[ killed   ] archive: " << moved << " kills came after the move was committed, " << emptyArchives
+        std::cout << "[ killed   ] archive: " << moved << " kills came after the last slice, " << emptyArchives
                   << " left an archive file without moved results" << std::endl;
         EXPECT_TRUE(intoExisting || emptyArchives == 0);
     }
@@ -727,7 +729,10 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
             }
             EXPECT_TRUE((source.results & archived).isEmpty());
             EXPECT_TRUE((source.results | archived) == m_source.results);
-            EXPECT_TRUE((source.results == recent && archived == old) || (source.results == m_source.results))
+            // The move goes slice by slice: a kill may leave some of the old results moved, never a recent one.
+            EXPECT_TRUE(archived.contains(archived & old) && (archived - old).isEmpty())
+                << (archived - old).size() << " recent results in the archive";
+            EXPECT_TRUE(source.results.contains(recent))
                 << source.results.size() << " results in the source, " << archived.size() << " in the archive";
             EXPECT_EQ(files.isEmpty(), archived.isEmpty()) << "an archive without results";
             const QString told = archived.isEmpty() ? QStringLiteral("held no result and has been removed")

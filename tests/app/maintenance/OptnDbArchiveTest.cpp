@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QThread>
@@ -252,11 +253,11 @@ TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoAN
     EXPECT_EQ(tools(file), names({1, 2, 4}));
     EXPECT_EQ(results(loadedFile), names({3, 5}));
     EXPECT_EQ(tools(loadedFile), names({3, 5}));
-    // Both controllers with their places, and the curves of the archived controllers.
+    // Both controllers with their places, and the curves of the archived results (those of kept results stay).
     EXPECT_EQ(texts(file, "ctrl_MAC || ' ' || ctrl_factory || '/' || ctrl_workingArea FROM Controllers_table"),
               (QStringList{"00:1B:C5:00:00:01 F1/A1", "00:1B:C5:00:00:02 F2/A2"}));
     EXPECT_EQ(texts(file, "wka_factory || '/' || wka_name FROM WorkingArea_table"), (QStringList{"F1/A1", "F2/A2"}));
-    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")).value(0), 5);
+    EXPECT_EQ(texts(file, "curve_GUIDFirstPart FROM CurvesResults_table"), (QStringList{"k1", "k2", "k4"}));
     // The archived results' curves leave the results database with them: none is left without its result.
     EXPECT_EQ(texts(loadedFile, "curve_GUIDFirstPart FROM CurvesResults_table"), (QStringList{"k3", "k5"}));
     EXPECT_EQ(integrity(file), QStringLiteral("ok"));
@@ -408,6 +409,8 @@ TEST_F(OptnDbArchiveTest, AppendingToAnArchiveKeepsWhatItHeldAndMergesThePlaces)
     EXPECT_EQ(Datas::getDbTypeFromFile(archiveFile()), TYPE_DATABASE_ARCHIVE);
 }
 
+// The results of a slice are copied and committed in the archive before they leave the results database: a
+// deletion that fails takes the slice out of the archive again, and a stop before a slice moves nothing of it.
 TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -435,7 +438,7 @@ TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
     };
     for (const Case& c : cases) {
         sql(c.mainSql);
-        const apptest::FileState archiveBefore = apptest::fileState(archiveFile());
+        const QStringList toolsBefore = tools(archiveFile());
         MoveOutcome outcome;
         {
             LogCapture quiet;
@@ -448,7 +451,10 @@ TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
         EXPECT_EQ(results(defaultPath()), names({2, 3})) << c.what;
         EXPECT_EQ(tools(defaultPath()), names({2, 3})) << c.what;
         EXPECT_EQ(results(archiveFile()), heldBefore) << c.what;
-        EXPECT_EQ(apptest::fileState(archiveFile()).bytes, archiveBefore.bytes) << c.what;
+        EXPECT_EQ(tools(archiveFile()), toolsBefore) << c.what;
+        EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(archiveFile()).fileName()})
+            << c.what;
         EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok")) << c.what;
         EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok")) << c.what;
     }
@@ -506,6 +512,54 @@ TEST_F(OptnDbArchiveTest, UnfinishedArchivesAreNamedWhenWholeRemovedWhenEmptyAnd
     EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
 }
 
+// Two analyzers sharing the archive folder: a move holds the lock file beside its archive from before the file is
+// made, and another's tidy-up leaves that archive alone, even between the move's transactions. A slice left in
+// both files by a kill (the marker names the results file) leaves the results file at the finishing, and the
+// archive takes its name with it.
+TEST_F(OptnDbArchiveTest, AnotherMovesArchiveIsLeftAloneAndAKilledSliceIsFinished)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2024-02-01T00:00:00"));
+    result(3, 2, QStringLiteral("2026-02-01T00:00:00"));
+    const QString other = archiveFile("Archive_other_01_01_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(other);
+    // The other analyzer's move: its lock held, its file made from the template and not written yet.
+    {
+        QLockFile lock(OptnDbArchiveMove::lockName(other));
+        ASSERT_TRUE(lock.tryLock(0));
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), partial));
+        QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            LogCapture quiet;
+            OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_TRUE(QFileInfo::exists(partial));
+    }
+    // The killed move's slice: copied into its archive, still in the results file.
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    }
+    ASSERT_EQ(results(archiveFile()), names({1, 2}));
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2024-02-01T00:00:00"));
+    ASSERT_TRUE(QFile::rename(archiveFile(), partial));
+    QFile::remove(OptnDbArchiveMove::lockName(other));
+    {
+        QFile marker(OptnDbArchiveMove::movingName(other));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + '\n');
+    }
+    OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    EXPECT_EQ(results(defaultPath()), names({3}));
+    EXPECT_EQ(results(other), names({1, 2}));
+    EXPECT_EQ(tools(other), names({1, 2}));
+    EXPECT_TRUE(tools(defaultPath()) == names({3}));
+    EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(other).fileName()});
+    EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(other).fileName()});
+}
+
 TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -547,20 +601,14 @@ TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)
         EXPECT_EQ(results(defaultPath()), names({3})) << c.what;
     }
 
-    // The loaded database in WAL mode: a transaction over both files would not be atomic.
+    // The loaded database in WAL mode: each slice is a transaction of one file, as atomic there as in the journal.
     ASSERT_EQ(Datas::getInstance()->setJournalMode(SQLITE_JOURNAL_MODE_WAL), SQLITE_JOURNAL_MODE_WAL);
     const QString fresh = archiveFile("Archive_test_05_01_2024_00_00_00.db");
-    bool refused = false;
-    MoveOutcome outcome;
-    {
-        LogCapture log;
-        outcome = move(keep, {1}, fresh);
-        refused = log.contains("journal mode wal");
-    }
-    EXPECT_FALSE(outcome.success);
-    EXPECT_TRUE(refused);
-    EXPECT_FALSE(QFileInfo::exists(fresh));
-    EXPECT_EQ(results(defaultPath()), names({3}));
+    EXPECT_TRUE(move(keep, {1}, fresh).success);
+    EXPECT_EQ(results(fresh), names({3}));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(apptest::selectColumn(fresh, QStringLiteral("PRAGMA journal_mode")).value(0).toString(),
+              QStringLiteral("delete"));
 }
 
 TEST_F(OptnDbArchiveTest, AFailedMoveIsAnnouncedAndAStopBeforeTheMoveEndsTheRun)

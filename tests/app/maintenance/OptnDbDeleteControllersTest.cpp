@@ -299,6 +299,15 @@ TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseCommitIsRefusedReportsFailureA
 
 TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)
 {
+    // The rows the purge deletes: its count, and what its steps say they deleted.
+    int rows = 0;
+    for (const QString& count : texts(QStringLiteral(
+             "SELECT COUNT(*) FROM Result_table UNION ALL SELECT COUNT(*) FROM Tools_table UNION ALL SELECT COUNT(*) "
+             "FROM CurvesResults_table UNION ALL SELECT COUNT(*) FROM PsetInfo_table UNION ALL SELECT COUNT(*) FROM "
+             "AssemblyProcessResults_table UNION ALL SELECT COUNT(*) FROM ControllerTool_table UNION ALL SELECT "
+             "COUNT(*) FROM TighteningUnits_table")))
+        rows += count.toInt();
+    ASSERT_GT(rows, 7);
     OptnDbDeleteControllers job;
     job.initFullDelete(true);
     QSignalSpy counted(&job, &OptnDbDeleteControllers::sg_recordCount);
@@ -306,8 +315,15 @@ TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHiera
     QSignalSpy terminated(&job, &OptnDbDeleteControllers::sg_deleteTerminated);
     EXPECT_TRUE(job.processDelete());
     ASSERT_EQ(counted.count(), 1);
-    EXPECT_EQ(counted.first().first().toInt(), 1);
-    EXPECT_EQ(deleted.count(), 7);
+    EXPECT_EQ(counted.first().first().toInt(), rows);
+    ASSERT_GE(deleted.count(), 1);
+    int before = 0;
+    for (const QList<QVariant>& step : deleted) {
+        EXPECT_GE(step.first().toInt(), before);
+        before = step.first().toInt();
+    }
+    EXPECT_EQ(before, rows);
+    EXPECT_GT(job.neededBytes(), 0);
     ASSERT_EQ(terminated.count(), 1);
     EXPECT_TRUE(terminated.first().first().toBool());
     EXPECT_TRUE(controllersWithRows().isEmpty());

@@ -154,10 +154,10 @@ TEST_F(ApplicationPromptsTest, AcceptedArchiveMovesTheResultsOlderThanTheKeptMon
         int inArchive;
         int left;
     };
-    // The archived controllers' curves go whole into the archive; those of the archived results leave the
-    // results database with them.
+    // The curves of the archived results go into the archive with them and leave the results database; a kept
+    // result's curve stays in the results database only.
     const Case cases[] = {
-        {"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 4, 1}, {"Controllers_table", 2, 2}};
+        {"Result_table", 3, 1}, {"Tools_table", 3, 1}, {"CurvesResults_table", 3, 1}, {"Controllers_table", 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(count(archive, c.table), c.inArchive) << c.table;
         EXPECT_EQ(count(loaded(), c.table), c.left) << c.table;

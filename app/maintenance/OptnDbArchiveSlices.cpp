@@ -1,0 +1,309 @@
+#include "maintenance/OptnDbArchiveSlices.h"
+
+#include "database/TransactionGuard.h"
+#include "utils/AppLog.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const char* const kOptnDbArchiveSlicesUnit = "OptnDbArchiveSlices";
+
+QString quoted(QString name)
+{
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// The slice's results (their row in main, key, controller and assembly process) and the assembly processes that
+// the moved results named.
+const QString kSliceTable = QStringLiteral("temp.archive_slice");
+const QString kAssemblyTable = QStringLiteral("temp.archive_assembly");
+} // namespace
+
+OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema)
+    : m_db(db), m_schema(archiveSchema)
+{
+}
+
+OptnDbArchiveSlices::~OptnDbArchiveSlices()
+{
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable);
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + kAssemblyTable);
+}
+
+bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVariant>& bindings)
+{
+    QSqlQuery query(m_db);
+    bool ok = query.prepare(statement);
+    if (ok) {
+        for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        ok = query.exec();
+    }
+    if (!ok)
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + statement.left(160)
+                                                   + QStringLiteral(" : ") + query.lastError().text());
+    return ok;
+}
+
+bool OptnDbArchiveSlices::prepareFinishing()
+{
+    return exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable)
+           && exec(QStringLiteral("CREATE TABLE ") + kSliceTable
+                   + QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn)"))
+           && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kAssemblyTable
+                   + QStringLiteral(" (ap1, ap2, apn, PRIMARY KEY (ap1, ap2, apn))"));
+}
+
+bool OptnDbArchiveSlices::prepare(const QMap<int, int>& controllers, const QDateTime& limitDate, bool newArchive)
+{
+    QStringList listed;
+    QString mapping;
+    for (auto it = controllers.cbegin(); it != controllers.cend(); ++it) {
+        listed << QString::number(it.key());
+        mapping += QStringLiteral(" WHEN %1 THEN %2").arg(it.key()).arg(it.value());
+    }
+    if (listed.isEmpty())
+        return false;
+    m_controllers = listed.join(QLatin1Char(','));
+    m_limit = limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    m_bNewArchive = newArchive;
+    m_lastRow = 0;
+    m_columns.clear();
+    const struct {
+        const char* table;
+        const char* controller;
+    } tables[] = {{"Result_table", "res_cUniqueIdentifier"},
+                  {"Tools_table", "tools_cUniqueIdentifier"},
+                  {"CurvesResults_table", "curve_cUniqueIdentifier"}};
+    for (const auto& table : tables) {
+        QStringList names;
+        QStringList values;
+        if (!columnsOf(QLatin1String(table.table), QLatin1String(table.controller), names, values))
+            return false;
+        for (QString& value : values)
+            if (value.startsWith(QLatin1String("CASE")))
+                value += mapping + QStringLiteral(" END");
+        m_columns.insert(QLatin1String(table.table), qMakePair(names, values));
+    }
+    return prepareFinishing();
+}
+
+bool OptnDbArchiveSlices::columnsOf(const QString& table, const QString& controllerColumn, QStringList& names,
+                                    QStringList& values)
+{
+    const auto columns = [this, &table](const QString& schema, QStringList& into) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table))) {
+            APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            return false;
+        }
+        while (query.next())
+            into << query.value(1).toString();
+        return !into.isEmpty();
+    };
+    QStringList source;
+    QStringList archive;
+    if (!columns(QStringLiteral("main"), source) || !columns(m_schema, archive))
+        return false;
+    QStringList lowered;
+    for (const QString& name : archive)
+        lowered << name.toLower();
+    for (const QString& name : source) {
+        if (!lowered.contains(name.toLower())) {
+            APP_CRITICAL(kOptnDbArchiveSlicesUnit,
+                         QStringLiteral("The archive's %1 has no column %2").arg(table, name));
+            return false;
+        }
+        names << quoted(name);
+        // The controller column takes the archive's identifier (the mapping follows the CASE).
+        values << (name.compare(controllerColumn, Qt::CaseInsensitive) == 0 ? QStringLiteral("CASE src.") + quoted(name)
+                                                                            : QStringLiteral("src.") + quoted(name));
+    }
+    return true;
+}
+
+bool OptnDbArchiveSlices::countOldResults(int& count)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
+                  + m_controllers + QStringLiteral(") AND res_date < :limit"));
+    query.bindValue(QStringLiteral(":limit"), m_limit);
+    if (!query.exec() || !query.next()) {
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    count = query.value(0).toInt();
+    m_endRow = query.value(1).toLongLong();
+    return true;
+}
+
+int OptnDbArchiveSlices::pick(int count)
+{
+    // The row order of main, read as a range of rows: the unary plus keeps the planner off the date indexes,
+    // which would read every old result for each slice.
+    if (!exec(QStringLiteral("DELETE FROM ") + kSliceTable)
+        || !exec(QStringLiteral("INSERT INTO ") + kSliceTable
+                     + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                      "res_cUniqueIdentifier, res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
+                                      "FROM main.Result_table WHERE rowid > :last AND rowid <= :end AND "
+                                      "+res_cUniqueIdentifier IN (")
+                     + m_controllers + QStringLiteral(") AND +res_date < :limit ORDER BY rowid LIMIT :count"),
+                 {{QStringLiteral(":last"), m_lastRow},
+                  {QStringLiteral(":end"), m_endRow},
+                  {QStringLiteral(":limit"), m_limit},
+                  {QStringLiteral(":count"), count}}))
+        return -1;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*), MAX(rid) FROM ") + kSliceTable) || !query.next()) {
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return -1;
+    }
+    const int picked = query.value(0).toInt();
+    if (picked > 0)
+        m_lastRow = query.value(1).toLongLong();
+    return picked;
+}
+
+int OptnDbArchiveSlices::pickArchiveTail(int count)
+{
+    if (!exec(QStringLiteral("DELETE FROM ") + kSliceTable)
+        || !exec(QStringLiteral("INSERT INTO ") + kSliceTable
+                     + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, NULL, "
+                                      "res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM ")
+                     + m_schema + QStringLiteral(".Result_table ORDER BY rowid DESC LIMIT :count"),
+                 {{QStringLiteral(":count"), count}}))
+        return -1;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + kSliceTable) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+bool OptnDbArchiveSlices::copy(int& tools)
+{
+    tools = 0;
+    const auto insert = [this](const QString& verb, const QString& table, const QString& from) {
+        const QPair<QStringList, QStringList>& columns = m_columns.value(table);
+        return verb + QStringLiteral(" INTO ") + m_schema + QLatin1Char('.') + table + QStringLiteral(" (")
+               + columns.first.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+               + columns.second.join(QLatin1Char(',')) + from;
+    };
+    TransactionGuard transaction(
+        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+    bool ok = transaction.began();
+    // A result archived before (and stored again since) leaves its older tool rows: the key is no constraint.
+    if (ok && !m_bNewArchive)
+        ok = exec(QStringLiteral("DELETE FROM ") + m_schema
+                  + QStringLiteral(".Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                   "tools_resNum) IN (SELECT g1, g2, num FROM ")
+                  + kSliceTable + QLatin1Char(')'));
+    ok = ok
+         && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("Result_table"),
+                        QStringLiteral(" FROM main.Result_table AS src WHERE rowid IN (SELECT rid FROM ") + kSliceTable
+                            + QStringLiteral(") ORDER BY rowid")));
+    if (ok) {
+        QSqlQuery write(m_db);
+        const QString statement = insert(
+            QStringLiteral("INSERT"), QStringLiteral("Tools_table"),
+            QStringLiteral(" FROM ") + kSliceTable
+                + QStringLiteral(" AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 "
+                                 "AND src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
+                                 "src.tools_cUniqueIdentifier = s.ctrl ORDER BY s.rid"));
+        ok = write.exec(statement);
+        if (ok)
+            tools = write.numRowsAffected();
+        else
+            APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + write.lastError().text());
+    }
+    ok = ok
+         && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("CurvesResults_table"),
+                        QStringLiteral(" FROM main.CurvesResults_table AS src WHERE (src.curve_resGUIDFirstPart, "
+                                       "src.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
+                            + kSliceTable + QStringLiteral(") AND src.curve_cUniqueIdentifier IN (") + m_controllers
+                            + QLatin1Char(')')));
+    return ok && transaction.commit();
+}
+
+bool OptnDbArchiveSlices::remove()
+{
+    const QString inSlice = QStringLiteral(" IN (SELECT g1, g2, num FROM ") + kSliceTable + QLatin1Char(')');
+    TransactionGuard transaction(
+        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+    // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of the
+    // results database names it any more.
+    const QString archived = QStringLiteral("(SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM ")
+                             + m_schema
+                             + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum)")
+                             + inSlice + QLatin1Char(')');
+    return transaction.began()
+           && exec(
+               QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                              "tools_resNum) IN ")
+               + archived)
+           && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                  "res_resNum) IN ")
+                   + archived)
+           && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
+                                  "c.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
+                   + kSliceTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
+                   + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
+                                    "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT 1 FROM "
+                                    "main.Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                    "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+           // The assembly processes the slice's results named: candidates for the deletion at the end.
+           && exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
+                   + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kSliceTable
+                   + QStringLiteral(" WHERE ap1 IS NOT NULL"))
+           && transaction.commit();
+}
+
+bool OptnDbArchiveSlices::undoCopy()
+{
+    const QString archive = m_schema + QLatin1Char('.');
+    TransactionGuard transaction(
+        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+    return transaction.began()
+           && exec(QStringLiteral("DELETE FROM ") + archive
+                   + QStringLiteral("Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum) "
+                                    "IN (SELECT g1, g2, num FROM ")
+                   + kSliceTable + QLatin1Char(')'))
+           && exec(QStringLiteral("DELETE FROM ") + archive
+                   + QStringLiteral("Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum) IN (SELECT "
+                                    "g1, g2, num FROM ")
+                   + kSliceTable + QLatin1Char(')'))
+           && exec(
+               QStringLiteral("DELETE FROM ") + archive
+               + QStringLiteral("CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, c.curve_resGUIDecondPart) "
+                                "IN (SELECT g1, g2 FROM ")
+               + kSliceTable + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM ") + archive
+               + QStringLiteral("Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+           && transaction.commit();
+}
+
+bool OptnDbArchiveSlices::removeAssemblyProcesses()
+{
+    QSqlQuery any(m_db);
+    if (!any.exec(QStringLiteral("SELECT 1 FROM ") + kAssemblyTable + QStringLiteral(" LIMIT 1")))
+        return false;
+    if (!any.next())
+        return true;
+    any.finish();
+    TransactionGuard transaction(
+        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+    return transaction.began()
+           && exec(QStringLiteral("DELETE FROM main.AssemblyProcessResults_table AS p WHERE (p.ap_GUIDFirstPart, "
+                                  "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
+                   + kAssemblyTable
+                   + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
+                                    "main.Result_table WHERE res_apGUIDFirstPart IS NOT NULL) AND EXISTS (SELECT 1 "
+                                    "FROM ")
+                   + m_schema
+                   + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = p.ap_GUIDFirstPart "
+                                    "AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num = p.ap_num)"))
+           && transaction.commit();
+}

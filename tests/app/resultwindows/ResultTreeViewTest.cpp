@@ -8,6 +8,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
 #include "resultmodels/CurveSelectionDelegate.h"
+#include "resultmodels/ResultViewExport.h"
 #include "filtermenus/FilterColumnMenu.h"
 #include "filtermenus/FilterFloatIntervalle.h"
 #include "filtermenus/FilterMenu.h"
@@ -74,6 +75,12 @@ QByteArray binaryOfStored(const QByteArray& blob)
     RhpBinary binary;
     object.serialize(binary, SERIALIZATION_BINARY);
     return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
+}
+
+// Waits for the view's running export to end; false when none ran or it did not end in time.
+bool waitForExport(const ResultTreeView& view)
+{
+    return view.runningExport() && EventWait::until([&view] { return !view.runningExport(); }, 20000);
 }
 
 } // namespace
@@ -391,24 +398,18 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     const QString csvPath = m_folder.file(QStringLiteral("view.csv"));
     const QString scanPath = m_folder.file(QStringLiteral("scan.csv"));
 
-    // The whole view: every row loaded first, then the file asked for, written and opened.
+    // The whole view: the file asked for at once, then every row written while it is read, the model staying
+    // at its first page; the file is the model's own writer's once the model has loaded everything.
     m_asker.files.push_back(csvPath);
-    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
     view.onCSVExport();
-    ASSERT_TRUE(all.count() > 0 || all.wait(20000));
-    ASSERT_TRUE(model->isAllLoaded());
     ASSERT_EQ(m_asker.fileDialogs.size(), 1);
     EXPECT_TRUE(m_asker.fileDialogs.at(0).contains(QStringLiteral("CSV File (*.csv)")));
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).startsWith(ProfileResultTreeModel::exportFolder() + QLatin1Char('/')));
     EXPECT_FALSE(m_asker.fileDialogPlaces.at(0).contains(QLatin1Char(' ')));
+    ASSERT_TRUE(waitForExport(view));
+    EXPECT_FALSE(model->isAllLoaded()) << "the view stays at its page";
     const QByteArray csv = fileBytes(csvPath);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-    QString expected;
-    {
-        QTextStream stream(&expected);
-        model->exportCSV(stream);
-    }
-    EXPECT_EQ(csv.mid(3), expected.toUtf8());
     EXPECT_FALSE(csv.contains('\r'));
     const int results = column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
     EXPECT_GT(csv.count('\n'), results);
@@ -417,15 +418,34 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
 
     // The result scan: no byte-order mark, its file head first.
     m_asker.files.push_back(scanPath);
-    QSignalSpy scanLoaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
     view.onCSVResultScanExport();
-    ASSERT_TRUE(scanLoaded.count() > 0 || scanLoaded.wait(20000));
+    ASSERT_TRUE(waitForExport(view));
     const QByteArray scan = fileBytes(scanPath);
     ASSERT_FALSE(scan.isEmpty());
     EXPECT_FALSE(scan.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(scan.startsWith("\"File revision:4\"\n")) << scan.left(40).toStdString();
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(1).endsWith(QStringLiteral("_ResultScan")));
     EXPECT_EQ(m_asker.opened.size(), 2);
+
+    // Both as the model's writers write them once it has loaded every row.
+    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    model->loadAll();
+    ASSERT_TRUE(model->isAllLoaded() || all.wait(20000));
+    QString expected;
+    {
+        QTextStream stream(&expected);
+        model->exportCSV(stream);
+    }
+    EXPECT_EQ(csv.mid(3), expected.toUtf8());
+    QSignalSpy scanLoaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    model->loadAllResultScan();
+    ASSERT_TRUE(scanLoaded.wait(20000));
+    QString expectedScan;
+    {
+        QTextStream stream(&expectedScan);
+        model->exportResultScan(stream);
+    }
+    EXPECT_EQ(scan, expectedScan.toUtf8());
 
     // A cancelled dialog writes and opens nothing; a file that cannot be written is reported and not opened.
     const QString cancelled = m_folder.file(QStringLiteral("cancelled.csv"));
@@ -458,9 +478,8 @@ TEST_F(ResultTreeViewOnResults, TheResultScanIsWrittenAsCSVAndSaysWhere)
         m_asker.opened.clear();
         m_asker.files.push_back(m_folder.file(QLatin1String(c.chosen)));
         m_asker.openAnswers.push_back(c.opens);
-        QSignalSpy loaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
         view.onCSVResultScanExport();
-        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+        ASSERT_TRUE(waitForExport(view));
         const QString written = m_folder.file(QLatin1String(c.written));
         EXPECT_TRUE(fileBytes(written).startsWith("\"File revision:4\"\n"));
         ASSERT_EQ(m_asker.opened.size(), 1);

@@ -29,8 +29,7 @@ QTextCodec* resultViewExportCodec()
 
 } // namespace
 
-ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& model, const QString& path,
-                                   QObject* parent)
+ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& model, const QString& path, QObject* parent)
     : QObject(parent), m_kind(kind), m_path(path), m_columns(model.columnEnums()), m_headers(model.exportHeaders())
 {
     const ResultRowMakerThread::QueryCopy query = model.rowMaker()->queryCopy();
@@ -47,8 +46,9 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
     m_reader->setResultSink([this](const ResultTreeData& result) { return take(result); });
     // The end of the reading is handled on the row thread, where the file is written; the file switched under
     // the reading comes back here.
-    connect(m_reader.get(), &ResultRowMakerThread::sg_rowsLoaded, this,
-            [this](const RowLoadReply& reply) { finish(reply); }, Qt::DirectConnection);
+    connect(
+        m_reader.get(), &ResultRowMakerThread::sg_rowsLoaded, this,
+        [this](const RowLoadReply& reply) { finish(reply); }, Qt::DirectConnection);
     connect(m_reader.get(), &ResultRowMakerThread::sg_aborted, this, &ResultViewExport::onAborted,
             Qt::QueuedConnection);
 }
@@ -114,7 +114,8 @@ void ResultViewExport::onAborted()
     m_reader->waitForLoading();
     if (m_outcome != OutcomeRunning)
         return;
-    APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
+    APP_CRITICAL(kResultViewExportUnit,
+                 QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
     dropFiles();
     m_outcome = OutcomeFailed;
     emit sg_finished(OutcomeFailed);

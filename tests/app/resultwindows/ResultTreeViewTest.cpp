@@ -8,7 +8,6 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
 #include "resultmodels/CurveSelectionDelegate.h"
-#include "resultmodels/ResultViewExport.h"
 #include "filtermenus/FilterColumnMenu.h"
 #include "filtermenus/FilterFloatIntervalle.h"
 #include "filtermenus/FilterMenu.h"
@@ -77,10 +76,11 @@ QByteArray binaryOfStored(const QByteArray& blob)
     return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
 }
 
-// Waits for the view's running export to end; false when none ran or it did not end in time.
-bool waitForExport(const ResultTreeView& view)
+// Waits until the desktop was asked to open files more than before, or a failure was told.
+template <class Asker>
+bool waitForExport(const Asker& asker, int before)
 {
-    return view.runningExport() && EventWait::until([&view] { return !view.runningExport(); }, 20000);
+    return EventWait::until([&] { return asker.opened.size() > before || !asker.criticals.isEmpty(); }, 20000);
 }
 
 } // namespace
@@ -402,11 +402,12 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     // at its first page; the file is the model's own writer's once the model has loaded everything.
     m_asker.files.push_back(csvPath);
     view.onCSVExport();
+    // Asked before any row is read.
     ASSERT_EQ(m_asker.fileDialogs.size(), 1);
     EXPECT_TRUE(m_asker.fileDialogs.at(0).contains(QStringLiteral("CSV File (*.csv)")));
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).startsWith(ProfileResultTreeModel::exportFolder() + QLatin1Char('/')));
     EXPECT_FALSE(m_asker.fileDialogPlaces.at(0).contains(QLatin1Char(' ')));
-    ASSERT_TRUE(waitForExport(view));
+    ASSERT_TRUE(waitForExport(m_asker, 0));
     EXPECT_FALSE(model->isAllLoaded()) << "the view stays at its page";
     const QByteArray csv = fileBytes(csvPath);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
@@ -419,7 +420,7 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     // The result scan: no byte-order mark, its file head first.
     m_asker.files.push_back(scanPath);
     view.onCSVResultScanExport();
-    ASSERT_TRUE(waitForExport(view));
+    ASSERT_TRUE(waitForExport(m_asker, 1));
     const QByteArray scan = fileBytes(scanPath);
     ASSERT_FALSE(scan.isEmpty());
     EXPECT_FALSE(scan.startsWith("\xEF\xBB\xBF"));
@@ -479,7 +480,7 @@ TEST_F(ResultTreeViewOnResults, TheResultScanIsWrittenAsCSVAndSaysWhere)
         m_asker.files.push_back(m_folder.file(QLatin1String(c.chosen)));
         m_asker.openAnswers.push_back(c.opens);
         view.onCSVResultScanExport();
-        ASSERT_TRUE(waitForExport(view));
+        ASSERT_TRUE(waitForExport(m_asker, 0));
         const QString written = m_folder.file(QLatin1String(c.written));
         EXPECT_TRUE(fileBytes(written).startsWith("\"File revision:4\"\n"));
         ASSERT_EQ(m_asker.opened.size(), 1);

@@ -555,6 +555,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_loopStatementVersion = load.statementVersion;
         m_loopRewindVersion = load.rewindVersion;
         m_pQuery.reset(new QSqlQuery(*database));
+        // A query whose results go to a sink is read once from its start: forward only, so that the rows read
+        // are not kept (a query that can be positioned keeps every row it has read).
+        if (m_resultSink)
+            m_pQuery->setForwardOnly(true);
         m_bQueryParked = false;
         m_countedOut.clear();
         // A count handed over with the query was taken just before it.

@@ -46,9 +46,9 @@ QByteArray fileBytes(const QString& path)
 }
 
 // Texts a CSV reader or a spreadsheet trips over.
-const char* const kHostileTexts[] = {"say \"hi\"",  "a;b;c",     "line\nbreak", "cr\r\nlf",  "Grüße ŝ 漢字 😀",
-                                     "=1+2",        "+SUM(A1)",  "-3;@x",       "\"",        ";",
-                                     "trailing ",   " leading",  "tab\there",   "",          "'quoted'"};
+const char* const kHostileTexts[] = {"say \"hi\"", "a;b;c",    "line\nbreak", "cr\r\nlf", "Grüße ŝ 漢字 😀",
+                                     "=1+2",       "+SUM(A1)", "-3;@x",       "\"",       ";",
+                                     "trailing ",  " leading", "tab\there",   "",         "'quoted'"};
 const int kHostileCount = static_cast<int>(sizeof(kHostileTexts) / sizeof(kHostileTexts[0]));
 
 QString hostile(int i)
@@ -74,9 +74,9 @@ void makeHostile(const QString& file)
             const QByteArray bytes = uncompressBounded(read.value(1).toByteArray());
             Result result;
             Enum_SerializationType type = SERIALIZATION_BINARY;
-            if (!result.unserialize(RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                              static_cast<uint32_t>(bytes.size())),
-                                    type))
+            if (!result.unserialize(
+                    RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())),
+                    type))
                 continue;
             for (uint32_t code = 1; code <= 4; ++code) {
                 TightCode* tight = result.getItsTightCode(code);

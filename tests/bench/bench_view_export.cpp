@@ -67,14 +67,15 @@ double viewExportMb(qint64 bytes)
 // The highest resident memory while it runs, read every 10 ms.
 class ViewExportSampler {
 public:
-    ViewExportSampler() : itsPeak(viewExportResident()), itsThread([this] {
-        while (!itsStop) {
-            const qint64 now = viewExportResident();
-            if (now > itsPeak)
-                itsPeak = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    })
+    ViewExportSampler()
+        : itsPeak(viewExportResident()), itsThread([this] {
+              while (!itsStop) {
+                  const qint64 now = viewExportResident();
+                  if (now > itsPeak)
+                      itsPeak = now;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          })
     {
     }
     ~ViewExportSampler() { stop(); }
@@ -164,8 +165,7 @@ ViewExportRun viewExportRun(ResultViewExport::Kind kind, const ProfileResultTree
 
 // The best: the view's rows read in one statement that also carries their stored markup, each converted as the
 // row thread converts it and written by the same writer.
-double viewExportBest(const QString& database, const ProfileResultTreeModel& model, const QString& path,
-                      int& results)
+double viewExportBest(const QString& database, const ProfileResultTreeModel& model, const QString& path, int& results)
 {
     results = 0;
     const ResultRowMakerThread::QueryCopy query = model.rowMaker()->queryCopy();
@@ -261,7 +261,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no controller in %s\n", qPrintable(path));
             return 1;
         }
-        views << ViewExportView{QStringLiteral("controller %1").arg(pick.value(0).toInt()), 3,
+        views << ViewExportView{QStringLiteral("controller %1").arg(pick.value(0).toInt()),
+                                3,
                                 {QVariant(), QVariant(), QVariant(), pick.value(0)}};
         if (million)
             views << ViewExportView{QStringLiteral("factory"), 0, {pick.value(1)}};

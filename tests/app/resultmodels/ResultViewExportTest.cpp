@@ -6,10 +6,8 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
-#include "FactoryTestSupport.h"
-#include "LoadedSettings.h"
+#include "ExportsFixture.h"
 #include "ResultsDatabaseMaker.h"
-#include "TimeZone.h"
 
 #include "database/Datas.h"
 #include "database/StoredForms.h"
@@ -34,10 +32,6 @@
 #include <memory>
 
 namespace resultviewexporttest {
-
-struct ExportApplication {
-    ExportApplication() { factorytest::ensureApplication(); }
-};
 
 QByteArray fileBytes(const QString& path)
 {
@@ -125,10 +119,11 @@ void makeHostile(const QString& file)
     QSqlDatabase::removeDatabase(connection);
 }
 
-class ViewExport : private ExportApplication, public ::testing::Test {
+class ViewExport : public exportstest::ExportsFixture {
 protected:
     static void SetUpTestSuite()
     {
+        factorytest::ensureApplication();
         s_template.reset(new QTemporaryDir);
         ResultsDatabaseMaker::Sizes sizes;
         sizes.controllers = 2;
@@ -144,12 +139,7 @@ protected:
 
     void SetUp() override
     {
-        m_folder.reset(new apptest::DataFolder);
-        m_settings.reset(new apptest::LoadedSettings());
-        m_zone.reset(new TimeZone("CET-1"));
-        m_locale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QDir().mkpath(AppFolders::dataBasesFolder());
+        ExportsFixture::SetUp();
         QFile::remove(Datas::defaultDataBasePath());
         ASSERT_TRUE(QFile::copy(templateFile(), Datas::defaultDataBasePath()));
         QFile::setPermissions(Datas::defaultDataBasePath(), QFile::ReadOwner | QFile::WriteOwner);
@@ -158,16 +148,6 @@ protected:
         ASSERT_TRUE(datas->connectDataBase());
         ASSERT_TRUE(datas->initialize());
     }
-    void TearDown() override
-    {
-        m_thread.reset();
-        Datas::deleteInstance();
-        QLocale::setDefault(m_locale);
-        m_zone.reset();
-        m_settings.reset();
-        m_folder.reset();
-    }
-
     // The model of a tree selection with its first page of 50 loaded and counted, as a view shows it.
     ProfileResultTreeModel* firstPage(int kind, const QList<QVariant>& selection)
     {
@@ -197,11 +177,6 @@ protected:
         return finished.isEmpty() ? -1 : finished.first().first().toInt();
     }
 
-    std::unique_ptr<apptest::DataFolder> m_folder;
-    std::unique_ptr<apptest::LoadedSettings> m_settings;
-    std::unique_ptr<TimeZone> m_zone;
-    QLocale m_locale;
-    std::unique_ptr<ModelsMakerThread> m_thread;
     static std::unique_ptr<QTemporaryDir> s_template;
 };
 

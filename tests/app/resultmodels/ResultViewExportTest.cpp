@@ -289,4 +289,29 @@ TEST_F(ViewExport, ACancelledOrUnwritableExportLeavesNothingUnderItsName)
               QStringList{QStringLiteral("view.csv")});
 }
 
+// The results file cut short under the reading (a disk that fails, a damaged file): the rows that cannot be read
+// are not the end of the view, so the export fails and leaves no file.
+TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
+{
+    ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+    ASSERT_NE(model, nullptr);
+    const QString path = m_folder->file(QStringLiteral("cut.csv"));
+    ResultViewExport job(ResultViewExport::KindCsv, *model, path);
+    QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+    bool cut = false;
+    QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&cut](int, int) {
+        if (cut)
+            return;
+        cut = true;
+        QFile file(Datas::defaultDataBasePath());
+        EXPECT_TRUE(file.resize(file.size() / 4));
+    });
+    ASSERT_TRUE(job.start());
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(finished.first().first().toInt(), ResultViewExport::OutcomeFailed);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
+}
+
 } // namespace resultviewexporttest

@@ -15,6 +15,7 @@
 #include "results/Result.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultTreeViewForm.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -458,6 +459,41 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     EXPECT_EQ(m_asker.opened.size(), 2);
     ASSERT_EQ(m_asker.criticals.size(), 1);
     EXPECT_TRUE(m_asker.criticals.at(0).contains(QStringLiteral("missing/folder/view.csv")));
+}
+
+// A view closed while its export runs: the export stops with it, its wait box goes, and nothing half-written
+// stays (the file is whole or not there).
+TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
+{
+    ProfileResultTreeModel* model = builtModel(4);
+    ASSERT_NE(model, nullptr);
+    const QString folder = m_folder.file(QStringLiteral("closing"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/closing.csv");
+    {
+        ResultTreeView view;
+        show(view, model);
+        m_asker.files.push_back(path);
+        view.onCSVExport();
+        ASSERT_EQ(m_asker.fileDialogs.size(), 1);
+    }
+    EXPECT_TRUE(EventWait::until(
+        [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && qobject_cast<LoadingWheel*>(window))
+                    return false;
+            return true;
+        },
+        5000));
+    QTest::qWait(100);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(files.isEmpty() || files == QStringList{QStringLiteral("closing.csv")})
+        << files.join(' ').toStdString();
+    if (!files.isEmpty()) {
+        const QByteArray csv = fileBytes(path);
+        EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF") && csv.endsWith(";\n"));
+    }
+    EXPECT_TRUE(m_asker.criticals.isEmpty());
 }
 
 // The result scan proposes a name without extension: the file written is the CSV file its file type promises, and

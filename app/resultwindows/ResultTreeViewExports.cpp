@@ -158,6 +158,7 @@ void ResultTreeView::startViewExport(int kind, const QString& proposed)
     auto* wheel = new LoadingWheel(AppContext::mainWindow(), true);
     wheel->setText(title);
     wheel->progressBar()->setFormat(QStringLiteral("%v / %m"));
+    wheel->progressBar()->setTextVisible(true);
     connect(itsExport, &ResultViewExport::sg_progress, wheel, &LoadingWheel::percentage);
     connect(wheel, &LoadingWheel::sg_abort, itsExport, &ResultViewExport::cancel);
     connect(itsExport, &ResultViewExport::sg_finished, wheel, &LoadingWheel::ondestroy);

@@ -8,6 +8,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
 #include "resultmodels/CurveSelectionDelegate.h"
+#include "resultmodels/ResultViewExport.h"
 #include "filtermenus/FilterColumnMenu.h"
 #include "filtermenus/FilterFloatIntervalle.h"
 #include "filtermenus/FilterMenu.h"
@@ -408,6 +409,17 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     EXPECT_TRUE(m_asker.fileDialogs.at(0).contains(QStringLiteral("CSV File (*.csv)")));
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).startsWith(ProfileResultTreeModel::exportFolder() + QLatin1Char('/')));
     EXPECT_FALSE(m_asker.fileDialogPlaces.at(0).contains(QLatin1Char(' ')));
+    // Its wait box counts the results read.
+    LoadingWheel* wheel = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<LoadingWheel*>(window))
+            wheel = qobject_cast<LoadingWheel*>(window);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(view.runningExport(), nullptr);
+    emit view.runningExport()->sg_progress(12000, 190930);
+    EXPECT_TRUE(wheel->progressBar()->isTextVisible());
+    EXPECT_EQ(wheel->progressBar()->text(), QStringLiteral("12000 / 190930"));
+    EXPECT_TRUE(wheel->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/result-tree-view-export-wheel.png")));
     ASSERT_TRUE(waitForExport(m_asker, 0));
     EXPECT_FALSE(model->isAllLoaded()) << "the view stays at its page";
     const QByteArray csv = fileBytes(csvPath);

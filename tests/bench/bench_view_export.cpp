@@ -7,7 +7,8 @@
 // a result panel builds it (models maker, first page, count), and the process's resident memory then is the
 // program's own; during the export a sampler reads it every 10 ms. Printed per view: the results, the export's
 // seconds, the best's, their ratio (at most 2), the peak memory above the program's own (at most 300 MB), the
-// memory above it once the export has gone, and the same for the result scan of the controller.
+// memory above it once the export has gone, and the same for the result scan of the controller. Each side runs
+// KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians.
 // The kept file is copied into a folder of the run first (the export opens it as the results database); set
 // KELVO_BENCH_EXPORT_DIR to put the copy and the files elsewhere than the system's temporary folder.
 #include "utils/AppLog.h"
@@ -40,11 +41,13 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -269,6 +272,8 @@ int main(int argc, char** argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
+    const int runs = std::max(1, benchRuns());
+    std::printf("%d runs a side, alternating\n", runs);
     int status = 0;
     for (const ViewExportView& view : views) {
         ModelsMakerThread maker;
@@ -283,12 +288,31 @@ int main(int argc, char** argv)
                     qPrintable(view.name), model->rowMaker()->recordCount(), viewExportMb(own));
         std::fflush(stdout);
         const QString exported = work.path() + QStringLiteral("/export.csv");
-        const ViewExportRun csv = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
-        int bestResults = 0;
         const QString bestFile = work.path() + QStringLiteral("/best.csv");
-        const double best = viewExportBest(path, *model, bestFile, bestResults);
-        const double ratio = best > 0 ? csv.seconds / best : -1;
-        std::printf("  CSV export: %.1f s, %.1f MB; best (one statement, written as CSV here): %.1f s for %d "
+        // The two sides alternate; the medians are compared, and the memory is the highest of the runs.
+        std::vector<double> exports;
+        std::vector<double> bests;
+        ViewExportRun csv;
+        int bestResults = 0;
+        for (int run = 0; run < runs; ++run) {
+            const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
+            const double best = viewExportBest(path, *model, bestFile, bestResults);
+            std::printf("  run %d: export %.1f s, best %.1f s\n", run + 1, one.seconds, best);
+            std::fflush(stdout);
+            if (one.seconds < 0 || best <= 0) {
+                csv.seconds = -1;
+                break;
+            }
+            exports.push_back(one.seconds);
+            bests.push_back(best);
+            csv.peak = std::max(csv.peak, one.peak);
+            csv.after = std::max(csv.after, one.after);
+            csv.bytes = one.bytes;
+            csv.seconds = benchMedian(exports);
+        }
+        const double best = benchMedian(bests);
+        const double ratio = best > 0 && csv.seconds > 0 ? csv.seconds / best : -1;
+        std::printf("  CSV export: %.1f s (median), %.1f MB; best (one statement, written as CSV here): %.1f s for %d "
                     "results, %.1f MB; ratio %.2f\n",
                     csv.seconds, viewExportMb(csv.bytes), best, bestResults, viewExportMb(QFileInfo(bestFile).size()),
                     ratio);

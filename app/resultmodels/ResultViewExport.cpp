@@ -139,7 +139,8 @@ bool ResultViewExport::take(const ResultTreeData& result)
         return true;
     if (m_kind == KindCsv) {
         result.exportCsv(*m_stream, m_columns);
-        return m_stream->status() == QTextStream::Ok;
+        m_writeFailed = m_stream->status() != QTextStream::Ok;
+        return !m_writeFailed;
     }
     if (m_starts.empty()) {
         m_pset = result.resultColumnData(PROFILE_COL_PSET_NUMBER, Qt::DisplayRole, false, false).toInt();
@@ -157,14 +158,15 @@ bool ResultViewExport::take(const ResultTreeData& result)
     const QByteArray bytes = m_encoder->fromUnicode(lines);
     m_starts.push_back(m_bodySize);
     m_bodySize += bytes.size();
-    return m_body->write(bytes) == bytes.size();
+    m_writeFailed = m_body->write(bytes) != bytes.size();
+    return !m_writeFailed;
 }
 
 void ResultViewExport::finish(const RowLoadReply& reply)
 {
     if (m_cancelled || !m_stream)
         return;
-    if (!reply.queryAtEnd || reply.readFailed) {
+    if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
         const QString reason = reply.readFailed ? QStringLiteral(" : the rows could not be read")
                                                 : QStringLiteral(" : the writing failed");
         APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write ") + m_path + reason);

@@ -79,6 +79,8 @@ private:
     std::atomic<Outcome> m_outcome{OutcomeRunning};
     std::atomic<bool> m_cancelled{false};
     int m_read = 0;
+    // A write into the file failed: the reading stopped there.
+    bool m_writeFailed = false;
     // The result scan: the result lines in the query's order, where each displayed result's lines start, the
     // lines counted, and the file head's PSet and controller from the first displayed result.
     std::unique_ptr<QTemporaryFile> m_body;

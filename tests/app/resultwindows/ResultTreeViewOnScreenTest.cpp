@@ -8,7 +8,6 @@
 
 #include "controllerstree/RightClickTreeView.h"
 #include "resultwindows/ResultTreeView.h"
-#include "widgets/LoadingWheel.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,6 +35,20 @@ protected:
             GTEST_SKIP() << "run by TreeViewOnScreen on an X display of its own";
         MadeResults::SetUp();
     }
+
+    // The view in a window of its own on the screen, showing the model's first page.
+    static bool shownWithPage(ResultTreeView& view, ProfileResultTreeModel* model)
+    {
+        view.setWindowTitle(QStringLiteral("Result tree view"));
+        view.move(30, 30);
+        view.resize(1200, 620);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+        view.setModel(model);
+        return updated.count() > 0 || updated.wait(20000);
+    }
 };
 
 TEST_F(TreeViewOnScreenChild, APageOfResults)
@@ -48,14 +61,7 @@ TEST_F(TreeViewOnScreenChild, APageOfResults)
     ProfileResultTreeModel* model = builtModel(8);
     ASSERT_NE(model, nullptr);
     ResultTreeView view;
-    view.setWindowTitle(QStringLiteral("Result tree view"));
-    view.move(30, 30);
-    view.resize(1200, 620);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy updated(model, &ProfileResultTreeModel::updated);
-    view.setModel(model);
-    ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+    ASSERT_TRUE(shownWithPage(view, model));
     ASSERT_EQ(view.getRowCount(), 8);
     // The second result open, its first tool line selected.
     const QModelIndex second = model->index(1, 0);
@@ -75,14 +81,7 @@ TEST_F(TreeViewOnScreenChild, AnExportGivesTheWindowAndTheFocusBack)
     ProfileResultTreeModel* model = builtModel(8);
     ASSERT_NE(model, nullptr);
     ResultTreeView view;
-    view.setWindowTitle(QStringLiteral("Result tree view"));
-    view.move(30, 30);
-    view.resize(1200, 620);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy updated(model, &ProfileResultTreeModel::updated);
-    view.setModel(model);
-    ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+    ASSERT_TRUE(shownWithPage(view, model));
     view.activateWindow();
     view.getTreeView()->setFocus();
     ASSERT_TRUE(EventWait::until([&view] { return QApplication::focusWidget() == view.getTreeView(); }, 5000));
@@ -93,14 +92,7 @@ TEST_F(TreeViewOnScreenChild, AnExportGivesTheWindowAndTheFocusBack)
     ASSERT_TRUE(EventWait::until([this] { return m_asker.opened.size() == 1; }, 20000));
     EXPECT_TRUE(QFile::exists(path));
     // No wait box is left on the screen.
-    ASSERT_TRUE(EventWait::until(
-        [] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->isVisible() && qobject_cast<LoadingWheel*>(window))
-                    return false;
-            return true;
-        },
-        5000));
+    ASSERT_TRUE(EventWait::until([] { return shownWaitBox() == nullptr; }, 5000));
     EXPECT_TRUE(EventWait::until([&view] { return QApplication::activeWindow() == &view; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), view.getTreeView());
     EXPECT_EQ(view.getRowCount(), 8);

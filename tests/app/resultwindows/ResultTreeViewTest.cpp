@@ -410,10 +410,7 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).startsWith(ProfileResultTreeModel::exportFolder() + QLatin1Char('/')));
     EXPECT_FALSE(m_asker.fileDialogPlaces.at(0).contains(QLatin1Char(' ')));
     // Its wait box counts the results read.
-    LoadingWheel* wheel = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && qobject_cast<LoadingWheel*>(window))
-            wheel = qobject_cast<LoadingWheel*>(window);
+    LoadingWheel* wheel = shownWaitBox();
     ASSERT_NE(wheel, nullptr);
     ASSERT_NE(view.runningExport(), nullptr);
     emit view.runningExport()->sg_progress(12000, 190930);
@@ -489,14 +486,7 @@ TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
         view.onCSVExport();
         ASSERT_EQ(m_asker.fileDialogs.size(), 1);
     }
-    EXPECT_TRUE(EventWait::until(
-        [] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->isVisible() && qobject_cast<LoadingWheel*>(window))
-                    return false;
-            return true;
-        },
-        5000));
+    EXPECT_TRUE(EventWait::until([] { return shownWaitBox() == nullptr; }, 5000));
     QTest::qWait(100);
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     EXPECT_TRUE(files.isEmpty() || files == QStringList{QStringLiteral("closing.csv")})

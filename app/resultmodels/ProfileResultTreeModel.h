@@ -135,6 +135,9 @@ public:
     // The column headers of the CSV exports, each on one line (a line break becomes a blank).
     QStringList exportHeaders() const;
     void exportResultScan(QTextStream& stream) const;
+    // The file head of the result scan: the controller's MAC address and name, the PSet number, the line count.
+    static void exportResultScanHead(QTextStream& stream, const QString& mac, const QString& controller, int pset,
+                                     int lines);
     bool writeCSVFile(const QString& path) const;
     bool writeResultScanFile(const QString& path) const;
     // The folder the export dialogs open in: Exports in the per-user data folder, made when missing.

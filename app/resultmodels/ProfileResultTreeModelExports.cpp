@@ -216,9 +216,21 @@ void ProfileResultTreeModel::exportResultScan(QTextStream& stream) const
         if (result)
             lines += result->scannedToolCount();
     }
+    exportResultScanHead(stream, m_controller.mac, m_controller.name, pset, lines);
+    // The newest result last in the file: the displayed results from the last one down.
+    for (int displayed = displayedCount - 1; displayed >= 0; --displayed) {
+        const ResultTreeData* result = exportedResult(displayed);
+        if (result)
+            result->exportResultScan(stream);
+    }
+}
+
+void ProfileResultTreeModel::exportResultScanHead(QTextStream& stream, const QString& mac, const QString& controller,
+                                                  int pset, int lines)
+{
     stream << profileResultTreeModelExportsQuoted(QStringLiteral("File revision:4")) << '\n';
-    stream << profileResultTreeModelExportsQuoted(m_controller.mac) << ';'
-           << profileResultTreeModelExportsQuoted(m_controller.name) << '\n';
+    stream << profileResultTreeModelExportsQuoted(mac) << ';' << profileResultTreeModelExportsQuoted(controller)
+           << '\n';
     stream << profileResultTreeModelExportsQuoted(QStringLiteral("Pset:") + QString::number(pset)) << '\n';
     stream << profileResultTreeModelExportsQuoted(QStringLiteral("Results")) << ';'
            << profileResultTreeModelExportsQuoted(QStringLiteral("Total Nr Of Results")) << ';'
@@ -233,12 +245,6 @@ void ProfileResultTreeModel::exportResultScan(QTextStream& stream) const
         stream << profileResultTreeModelExportsQuoted(QLatin1String(name));
     }
     stream << '\n';
-    // The newest result last in the file: the displayed results from the last one down.
-    for (int displayed = displayedCount - 1; displayed >= 0; --displayed) {
-        const ResultTreeData* result = exportedResult(displayed);
-        if (result)
-            result->exportResultScan(stream);
-    }
 }
 
 bool ProfileResultTreeModel::writeCSVFile(const QString& path) const

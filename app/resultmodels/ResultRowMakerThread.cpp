@@ -172,6 +172,21 @@ bool ResultRowMakerThread::isCurrentCount(quint64 token) const
     return token > m_countFloor && token <= m_token;
 }
 
+ResultRowMakerThread::QueryCopy ResultRowMakerThread::queryCopy() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QueryCopy copy;
+    copy.statement = m_sStatement;
+    copy.binds = m_binds;
+    copy.selectionKind = m_iSelectionKind;
+    copy.selection = m_selection;
+    copy.rowCheck = m_rowCheck;
+    copy.recordCount = m_bCountKnown ? m_iRecordCount.load() : -1;
+    copy.countStatement = m_sCountStatement;
+    copy.countBinds = m_countBinds;
+    return copy;
+}
+
 void ResultRowMakerThread::waitForLoading()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -540,6 +555,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_loopStatementVersion = load.statementVersion;
         m_loopRewindVersion = load.rewindVersion;
         m_pQuery.reset(new QSqlQuery(*database));
+        // A query whose results go to a sink is read once from its start: forward only, so that the rows read
+        // are not kept (a query that can be positioned keeps every row it has read).
+        if (m_resultSink)
+            m_pQuery->setForwardOnly(true);
         m_bQueryParked = false;
         m_countedOut.clear();
         // A count handed over with the query was taken just before it.
@@ -625,6 +644,12 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
     }
     if (m_bQueryParked || !m_pQuery->next()) {
         ended = true;
+        // A read that broke off (the disk, a damaged page) is not the end of the rows.
+        if (!m_bQueryParked && m_pQuery->lastError().isValid()) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
+                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            load.reply.readFailed = true;
+        }
         return false;
     }
     return !cancelled(load);
@@ -667,6 +692,15 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
             line.isVisible = line.isVisible && passes;
         }
     }
+    if (m_resultSink) {
+        const ResultTreeData result(m_controllerRecord.data(), m_commonData, m_rows);
+        displayed = result.displayedToolCount() > 0;
+        if (!m_resultSink(result))
+            load.sinkRefused = true;
+        if (displayed)
+            ++load.reply.displayedCount;
+        return true;
+    }
     load.reply.results.append(ResultTreeData(m_controllerRecord.data(), m_commonData, m_rows));
     displayed = load.reply.results.last().displayedToolCount() > 0;
     if (displayed)
@@ -677,7 +711,7 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
 int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
 {
     int displayed = 0;
-    while (displayed < limit && !cancelled(load)) {
+    while (displayed < limit && !cancelled(load) && !load.sinkRefused) {
         bool ended = false;
         if (!nextRow(load, ended)) {
             if (ended)
@@ -812,6 +846,7 @@ void ResultRowMakerThread::runLoad(Load& load)
         // (as when its count failed before it was handed over).
         if (!cancelled(load)) {
             m_bAllIsLoaded = true;
+            load.reply.readFailed = true;
             if (!load.countStatement.isEmpty())
                 takeCount(load, 0);
             finishLoad(load);

@@ -25,6 +25,7 @@
 #include "resultitems/GUIDData.h"
 #include "resultmodels/PsetRecordCache.h"
 #include "resultmodels/ResultToolRow.h"
+#include "resultmodels/ResultTreeData.h"
 #include "resultmodels/RowLoadReply.h"
 #include "resultmodels/RowLoadingMode.h"
 
@@ -100,6 +101,26 @@ public:
     void setCountHook(CountHook hook) { m_countHook = std::move(hook); }
     // Waits without a time limit until no load is in progress or requested.
     void waitForLoading();
+
+    // Takes each result a load builds, on the loop, in the query's order, instead of the reply (which then
+    // holds none): an export writes it and keeps nothing. Returning false ends the load there, its reply telling
+    // that the query is not at its end. Set before the first request.
+    using ResultSink = std::function<bool(const ResultTreeData& result)>;
+    void setResultSink(ResultSink sink) { m_resultSink = std::move(sink); }
+    // The row query as this thread holds it, for a second thread that is to read the same rows: its statement
+    // and values, the selection, the row check, and the count (-1 while not known) or the count statement still
+    // to run (empty when counted, or when the count failed).
+    struct QueryCopy {
+        QString statement;
+        Binds binds;
+        int selectionKind = -1;
+        QList<QVariant> selection;
+        RowCheck rowCheck;
+        int recordCount = -1;
+        QString countStatement;
+        Binds countBinds;
+    };
+    QueryCopy queryCopy() const;
 
     // A new row query (prepared on the caller's connection: its text and bound values are taken, the query is
     // not kept), for a new selection; stops a running load first. Does not start a load. Returns the token.
@@ -200,6 +221,8 @@ private:
         quint64 resultScanVersion = 0;
         // The loaded file changed under the load.
         bool fileChanged = false;
+        // The result sink refused a result: the load ends there.
+        bool sinkRefused = false;
         RowLoadReply reply;
     };
 
@@ -350,4 +373,5 @@ private:
     std::atomic<int> m_iMarkupPreparations{0};
     std::atomic<int> m_iMarkupKeySearches{0};
     CountHook m_countHook;
+    ResultSink m_resultSink;
 };

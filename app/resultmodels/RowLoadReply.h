@@ -47,6 +47,9 @@ struct RowLoadReply {
     // No query row is left to read (or the query has no result); the model counts everything as loaded when
     // this is set and its page table has no hole.
     bool queryAtEnd = false;
+    // The rows could not be read (no results database, or a statement failed): the reply holds what was read
+    // before, and queryAtEnd does not mean that every row was.
+    bool readFailed = false;
     // The result numbers of the rows read whose stored result could not be read (damaged, or larger than any
     // result record can be); they yield no line.
     QStringList unreadableResults;

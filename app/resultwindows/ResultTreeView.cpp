@@ -21,6 +21,7 @@
 #include "resultmodels/CurveSelectionDelegate.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultViewExport.h"
 #include "resultwindows/ResultTreeViewForm.h"
 #include "settings/Settings.h"
 #include "widgets/AppContext.h"
@@ -89,6 +90,12 @@ ResultTreeView::ResultTreeView(QWidget* parent) : QWidget(parent), itsForm(new R
 
 ResultTreeView::~ResultTreeView()
 {
+    // An export still running is cancelled without coming back to this view.
+    if (itsExport) {
+        disconnect(itsExport, nullptr, this, nullptr);
+        delete itsExport;
+        itsExport = nullptr;
+    }
     qDeleteAll(itsColumnMenus);
     itsColumnMenus.clear();
     itsForm->tVResults->setModel(nullptr);

@@ -6,8 +6,9 @@
 // Clicks, curve check boxes and the select-all box become selection signals for the panel that holds it; the
 // column filters of the profile live in its menus; sorting goes through the model. Selection, paging, sorting
 // and filters send a request to the model and return; nothing here waits for the row thread.
-// Exports (ResultTreeViewExports.cpp): the CSV export of every row and the result-scan file, both after the model
-// has loaded every row, and, from the context menu when the program runs with "-dev", the stored result or curve
+// Exports (ResultTreeViewExports.cpp): the CSV export of every row and the result-scan file, both written while
+// their rows are read by a thread of their own (ResultViewExport), the model staying at its page, and, from the
+// context menu when the program runs with "-dev", the stored result or curve
 // of the selected tool line as a markup file. Every file goes through the user asker and is written through a
 // file put in place once complete; one that cannot be written is reported and not opened.
 // The view never owns its model.
@@ -38,6 +39,7 @@ class QMenu;
 class QContextMenuEvent;
 class RightClickTreeView;
 class ResultTreeViewForm;
+class ResultViewExport;
 
 class ResultTreeView : public QWidget {
     Q_OBJECT
@@ -66,6 +68,8 @@ public:
     // The column filter menus, made on first use (the first model's filter row, filters set or read, this call).
     const QMap<Enum_ProfileColumn, FilterColumnMenu*>& columnMenus();
     QCheckBox* selectAllBox() const { return itsSelectAll; }
+    // The CSV export or result scan running (null when none), for the tests.
+    ResultViewExport* runningExport() const { return itsExport; }
 
     // The column key whose title shows the sort of a model's sort attribute ("date(res_date)" is res_date,
     // "time(res_date)" res_time, a plain "res_date" res_date_time, "f(x)" x); empty when it names none.
@@ -111,8 +115,6 @@ protected slots:
     void clearModel();
     void verticalValueChange(int value);
     void percentage(int iValue, int iMaxValue);
-    void canExportCSV();
-    void canExportResultScanCSV();
     void exportResultMarkupFile();
     void exportCurveMarkupFile();
     void clearSelection();
@@ -123,8 +125,6 @@ protected slots:
     virtual void onVerticalRange(int min, int max);
 
 public slots:
-    void onAbortLoadingCSVExport();
-    void onAbortLoadingCSVResultScanExport();
     void enableFilter(bool bEnable);
     void onCSVExport();
     void onSelectionCSVExport();
@@ -154,18 +154,18 @@ private:
     void setSortIcon(int column, const QString& icon);
     // The curve GUID halves of the tool line at index (kind 1 only); false when the line has none.
     bool curveGuidAt(const QModelIndex& index, quint64& first, quint64& second) const;
-    // Asks for a file (proposed in the exports folder), writes it and opens it; a file that cannot be written
-    // is reported and not opened.
+    // The chosen file (proposed in the exports folder) with the extension of its filter; empty when none.
+    QString askExportPath(const QString& title, const QString& proposed, const QString& filter);
+    // Opens a written file (or says where it is); one that could not be written is reported.
+    void reportExport(const QString& title, const QString& path, bool written);
+    // Asks for a file, writes it and opens it; a file that cannot be written is reported and not opened.
     void saveExport(const QString& title, const QString& proposed, const QString& filter,
                     const std::function<bool(const QString&)>& write);
-    // The two CSV exports of every row wait for the model to load them: 'loaded' runs once they are there,
-    // 'aborted' when the user stops the loading; either one stops the waiting.
-    using ExportStep = void (ResultTreeView::*)();
-    void waitForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted);
-    void stopWaitingForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted);
-    // The model that has loaded every row (the sender, else the view's own), no longer waited on; null if none.
-    ProfileResultTreeModel* loadedExportModel(ExportStep loaded, ExportStep aborted);
     void saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write);
+    // The CSV export or the result scan of every row of the view (a ResultViewExport kind): the file asked for,
+    // then written while the rows are read; one export at a time.
+    void startViewExport(int kind, const QString& proposed);
+    void onViewExportEnded(int outcome);
     // Adds a filter to the model, applied at once (a new query, the model detached meanwhile) unless
     // filters are being set in a batch.
     void addFilterToModel(ProfileResultTreeModel* model, Enum_ProfileColumn eFilter, const Filter& filterStruct);
@@ -180,4 +180,6 @@ private:
     int itsCurveColumn = -1;
     // The model given to setModel, also while it is detached from the tree for a new query.
     QPointer<ProfileResultTreeModel> itsModel;
+    // The export running, if any (a child of the view).
+    ResultViewExport* itsExport = nullptr;
 };

@@ -1,4 +1,4 @@
-// ResultTreeView: the CSV exports (after the model has loaded every row), the markup exports of the stored result
+// ResultTreeView: the CSV exports (written while their rows are read), the markup exports of the stored result
 // and curve of a tool line, and the context menu.
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
@@ -10,12 +10,13 @@
 #include "database/StoredForms.h"
 #include "database/StoredMarkupReads.h"
 #include "resultmodels/ProfileResultTreeModel.h"
-#include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultViewExport.h"
 #include "results/Curve.h"
 #include "results/Result.h"
 #include "resultwindows/ResultTreeViewForm.h"
 #include "utils/CsvWriter.h"
 #include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -87,14 +89,15 @@ bool ResultTreeView::writeTextFile(const QString& path, const QString& text, boo
     return stream.status() == QTextStream::Ok && file.commit();
 }
 
-void ResultTreeView::saveExport(const QString& title, const QString& proposed, const QString& filter,
-                                const std::function<bool(const QString&)>& write)
+QString ResultTreeView::askExportPath(const QString& title, const QString& proposed, const QString& filter)
+{
+    return resultTreeViewWithSuffix(AppContext::userAsker().saveFileName(this, title, proposed, filter), filter);
+}
+
+void ResultTreeView::reportExport(const QString& title, const QString& path, bool written)
 {
     UserAsker& asker = AppContext::userAsker();
-    const QString path = resultTreeViewWithSuffix(asker.saveFileName(this, title, proposed, filter), filter);
-    if (path.isEmpty())
-        return;
-    if (!write(path)) {
+    if (!written) {
         APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral("can't write ") + path);
         asker.critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n') + path);
         return;
@@ -105,30 +108,15 @@ void ResultTreeView::saveExport(const QString& title, const QString& proposed, c
                                      + QDir::toNativeSeparators(path));
 }
 
+void ResultTreeView::saveExport(const QString& title, const QString& proposed, const QString& filter,
+                                const std::function<bool(const QString&)>& write)
+{
+    const QString path = askExportPath(title, proposed, filter);
+    if (!path.isEmpty())
+        reportExport(title, path, write(path));
+}
+
 // ---- CSV exports ---------------------------------------------------------------------------------------------
-
-void ResultTreeView::waitForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted)
-{
-    connect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, loaded, Qt::UniqueConnection);
-    connect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, aborted, Qt::UniqueConnection);
-}
-
-void ResultTreeView::stopWaitingForAllRows(ProfileResultTreeModel* model, ExportStep loaded, ExportStep aborted)
-{
-    if (!model)
-        return;
-    disconnect(model, &ProfileResultTreeModel::sg_AllIsLoaded, this, loaded);
-    disconnect(model->rowMaker(), &ResultRowMakerThread::sg_aborted, this, aborted);
-}
-
-ProfileResultTreeModel* ResultTreeView::loadedExportModel(ExportStep loaded, ExportStep aborted)
-{
-    ProfileResultTreeModel* model = qobject_cast<ProfileResultTreeModel*>(sender());
-    if (!model)
-        model = profileModel();
-    stopWaitingForAllRows(model, loaded, aborted);
-    return model;
-}
 
 void ResultTreeView::saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write)
 {
@@ -141,29 +129,8 @@ void ResultTreeView::onCSVExport()
     ProfileResultTreeModel* model = profileModel();
     if (!model)
         return;
-    if (model->isAllLoaded()) {
-        canExportCSV();
-        return;
-    }
-    // The model shows its abortable loading wheel while its thread loads every row.
-    waitForAllRows(model, &ResultTreeView::canExportCSV, &ResultTreeView::onAbortLoadingCSVExport);
-    model->loadAll();
-}
-
-void ResultTreeView::canExportCSV()
-{
-    ProfileResultTreeModel* model = loadedExportModel(&ResultTreeView::canExportCSV,
-                                                      &ResultTreeView::onAbortLoadingCSVExport);
-    if (!model)
-        return;
-    const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/')
-                             + model->exportFileName().remove(QLatin1Char(' '));
-    saveCSVExport(proposed, [model](const QString& path) { return model->writeCSVFile(path); });
-}
-
-void ResultTreeView::onAbortLoadingCSVExport()
-{
-    stopWaitingForAllRows(profileModel(), &ResultTreeView::canExportCSV, &ResultTreeView::onAbortLoadingCSVExport);
+    startViewExport(ResultViewExport::KindCsv, ProfileResultTreeModel::exportFolder() + QLatin1Char('/')
+                                                   + model->exportFileName().remove(QLatin1Char(' ')));
 }
 
 void ResultTreeView::onCSVResultScanExport()
@@ -172,28 +139,50 @@ void ResultTreeView::onCSVResultScanExport()
     ProfileResultTreeModel* model = profileModel();
     if (!model)
         return;
-    if (model->isAllLoaded() && model->rowMaker()->isResultScan()) {
-        canExportResultScanCSV();
+    startViewExport(ResultViewExport::KindResultScan,
+                    ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->resultScanFileName());
+}
+
+void ResultTreeView::startViewExport(int kind, const QString& proposed)
+{
+    ProfileResultTreeModel* model = profileModel();
+    if (!model || itsExport)
+        return;
+    // The file first: the rows are then read and written as they come, behind a wait box that counts them and
+    // can stop the export; the view stays at its page.
+    const QString title = resultTreeViewText("DCT_MOT_CSV_EXPORT");
+    const QString path = askExportPath(title, proposed, QStringLiteral("CSV File (*.csv)"));
+    if (path.isEmpty())
+        return;
+    itsExport = new ResultViewExport(static_cast<ResultViewExport::Kind>(kind), *model, path, this);
+    auto* wheel = new LoadingWheel(AppContext::mainWindow(), true);
+    wheel->setText(title);
+    wheel->progressBar()->setFormat(QStringLiteral("%v / %m"));
+    wheel->progressBar()->setTextVisible(true);
+    connect(itsExport, &ResultViewExport::sg_progress, wheel, &LoadingWheel::percentage);
+    connect(wheel, &LoadingWheel::sg_abort, itsExport, &ResultViewExport::cancel);
+    connect(itsExport, &ResultViewExport::sg_finished, wheel, &LoadingWheel::ondestroy);
+    connect(itsExport, &ResultViewExport::sg_finished, this, &ResultTreeView::onViewExportEnded);
+    if (!itsExport->start()) {
+        delete wheel;
+        delete itsExport;
+        itsExport = nullptr;
+        reportExport(title, path, false);
         return;
     }
-    waitForAllRows(model, &ResultTreeView::canExportResultScanCSV, &ResultTreeView::onAbortLoadingCSVResultScanExport);
-    model->loadAllResultScan();
+    wheel->show();
 }
 
-void ResultTreeView::canExportResultScanCSV()
+void ResultTreeView::onViewExportEnded(int outcome)
 {
-    ProfileResultTreeModel* model = loadedExportModel(&ResultTreeView::canExportResultScanCSV,
-                                                      &ResultTreeView::onAbortLoadingCSVResultScanExport);
-    if (!model)
+    ResultViewExport* done = itsExport;
+    itsExport = nullptr;
+    if (!done)
         return;
-    const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + model->resultScanFileName();
-    saveCSVExport(proposed, [model](const QString& path) { return model->writeResultScanFile(path); });
-}
-
-void ResultTreeView::onAbortLoadingCSVResultScanExport()
-{
-    stopWaitingForAllRows(profileModel(), &ResultTreeView::canExportResultScanCSV,
-                          &ResultTreeView::onAbortLoadingCSVResultScanExport);
+    const QString path = done->path();
+    done->deleteLater();
+    if (outcome != ResultViewExport::OutcomeCancelled)
+        reportExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), path, outcome == ResultViewExport::OutcomeWritten);
 }
 
 QString ResultTreeView::selectionCSV() const

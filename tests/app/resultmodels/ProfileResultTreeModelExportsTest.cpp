@@ -7,12 +7,10 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
-#include "FactoryTestSupport.h"
-#include "LoadedSettings.h"
+#include "ExportsFixture.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "ResultsDatabaseMaker.h"
-#include "TimeZone.h"
 
 #include "database/Datas.h"
 #include "resultmodels/ModelsMakerThread.h"
@@ -35,10 +33,6 @@
 #include <functional>
 
 namespace profileresulttreemodelexportstest {
-
-struct ExportsApplication {
-    ExportsApplication() { factorytest::ensureApplication(); }
-};
 
 // The bytes of a golden file; written anew from actual when KELVO_UPDATE_GOLDEN is set.
 QByteArray golden(const QString& name, const QByteArray& actual)
@@ -77,27 +71,8 @@ QString exportsText(const char* key)
 // The date-and-time part every proposed CSV name ends with.
 const QString kExportsDateTimePattern = QStringLiteral("_\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.csv");
 
-class Exports : private ExportsApplication, public ::testing::Test {
+class Exports : public exportstest::ExportsFixture {
 protected:
-    void SetUp() override
-    {
-        m_folder.reset(new apptest::DataFolder);
-        m_settings.reset(new apptest::LoadedSettings());
-        m_zone.reset(new TimeZone("CET-1"));
-        m_locale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QDir().mkpath(AppFolders::dataBasesFolder());
-    }
-    void TearDown() override
-    {
-        m_thread.reset();
-        Datas::deleteInstance();
-        QLocale::setDefault(m_locale);
-        m_zone.reset();
-        m_settings.reset();
-        m_folder.reset();
-    }
-
     // A results database of two controllers (two units, two tools, nine results a unit), loaded; then the
     // results of one PSet number of a unit of controller 1 built into a model and loaded whole; change runs on
     // the file (with the unit and the PSet number) before the model is made.
@@ -141,11 +116,6 @@ protected:
         return model;
     }
 
-    std::unique_ptr<apptest::DataFolder> m_folder;
-    std::unique_ptr<apptest::LoadedSettings> m_settings;
-    std::unique_ptr<TimeZone> m_zone;
-    QLocale m_locale;
-    std::unique_ptr<ModelsMakerThread> m_thread;
     int m_unit = 0;
     int m_pset = 0;
 };

@@ -16,6 +16,7 @@
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -26,6 +27,15 @@
 #include <memory>
 
 namespace resulttreeviewtest {
+
+// The wait box shown on the screen, if any.
+inline LoadingWheel* shownWaitBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<LoadingWheel*>(window))
+            return qobject_cast<LoadingWheel*>(window);
+    return nullptr;
+}
 
 // The widgets need an application object of the widgets kind, made before the data folder would make a plain one.
 struct TreeViewApplication {

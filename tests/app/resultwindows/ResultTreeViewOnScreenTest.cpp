@@ -4,14 +4,18 @@
 #include "ResultTreeViewFixture.h"
 
 #include "DesktopSession.h"
+#include "EventWait.h"
 
 #include "controllerstree/RightClickTreeView.h"
 #include "resultwindows/ResultTreeView.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -21,6 +25,7 @@ namespace {
 
 const char* const kShotsVariable = "KELVO_RESULTTREEVIEW_SHOTS";
 const char* const kViewShot = "result-tree-view.png";
+const char* const kExportShot = "result-tree-view-exported.png";
 
 class TreeViewOnScreenChild : public MadeResults {
 protected:
@@ -29,6 +34,20 @@ protected:
         if (qEnvironmentVariableIsEmpty(kShotsVariable))
             GTEST_SKIP() << "run by TreeViewOnScreen on an X display of its own";
         MadeResults::SetUp();
+    }
+
+    // The view in a window of its own on the screen, showing the model's first page.
+    static bool shownWithPage(ResultTreeView& view, ProfileResultTreeModel* model)
+    {
+        view.setWindowTitle(QStringLiteral("Result tree view"));
+        view.move(30, 30);
+        view.resize(1200, 620);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+        view.setModel(model);
+        return updated.count() > 0 || updated.wait(20000);
     }
 };
 
@@ -42,14 +61,7 @@ TEST_F(TreeViewOnScreenChild, APageOfResults)
     ProfileResultTreeModel* model = builtModel(8);
     ASSERT_NE(model, nullptr);
     ResultTreeView view;
-    view.setWindowTitle(QStringLiteral("Result tree view"));
-    view.move(30, 30);
-    view.resize(1200, 620);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy updated(model, &ProfileResultTreeModel::updated);
-    view.setModel(model);
-    ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+    ASSERT_TRUE(shownWithPage(view, model));
     ASSERT_EQ(view.getRowCount(), 8);
     // The second result open, its first tool line selected.
     const QModelIndex second = model->index(1, 0);
@@ -62,6 +74,33 @@ TEST_F(TreeViewOnScreenChild, APageOfResults)
     QCoreApplication::removeTranslator(&english);
 }
 
+// The CSV export's wait box goes when the file is written: the view's window is on top again, active, with the
+// keyboard focus where it was, and the view still at its page.
+TEST_F(TreeViewOnScreenChild, AnExportGivesTheWindowAndTheFocusBack)
+{
+    ProfileResultTreeModel* model = builtModel(8);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    ASSERT_TRUE(shownWithPage(view, model));
+    view.activateWindow();
+    view.getTreeView()->setFocus();
+    ASSERT_TRUE(EventWait::until([&view] { return QApplication::focusWidget() == view.getTreeView(); }, 5000));
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/on-screen.csv");
+    m_asker.files.push_back(path);
+    view.onCSVExport();
+    ASSERT_TRUE(EventWait::until([this] { return m_asker.opened.size() == 1; }, 20000));
+    EXPECT_TRUE(QFile::exists(path));
+    // No wait box is left on the screen.
+    ASSERT_TRUE(EventWait::until([] { return shownWaitBox() == nullptr; }, 5000));
+    EXPECT_TRUE(EventWait::until([&view] { return QApplication::activeWindow() == &view; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), view.getTreeView());
+    EXPECT_EQ(view.getRowCount(), 8);
+    QTest::qWait(300);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kExportShot)));
+}
+
 TEST(TreeViewOnScreen, APageOfResults)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -70,9 +109,24 @@ TEST(TreeViewOnScreen, APageOfResults)
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     // The desktop's processes are followed through the event loop of an application object.
     TreeViewApplication application;
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TreeViewOnScreenChild.*"), kShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kViewShot)},
-                                                       120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TreeViewOnScreenChild.APageOfResults"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kViewShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
+}
+
+TEST(TreeViewOnScreen, AnExportGivesTheWindowAndTheFocusBack)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    TreeViewApplication application;
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("TreeViewOnScreenChild.AnExportGivesTheWindowAndTheFocusBack"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kExportShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));

@@ -8,6 +8,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
 #include "resultmodels/CurveSelectionDelegate.h"
+#include "resultmodels/ResultViewExport.h"
 #include "filtermenus/FilterColumnMenu.h"
 #include "filtermenus/FilterFloatIntervalle.h"
 #include "filtermenus/FilterMenu.h"
@@ -15,6 +16,7 @@
 #include "results/Result.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultTreeViewForm.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +76,13 @@ QByteArray binaryOfStored(const QByteArray& blob)
     RhpBinary binary;
     object.serialize(binary, SERIALIZATION_BINARY);
     return QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
+}
+
+// Waits until the desktop was asked to open files more than before, or a failure was told.
+template <class Asker>
+bool waitForExport(const Asker& asker, int before)
+{
+    return EventWait::until([&] { return asker.opened.size() > before || !asker.criticals.isEmpty(); }, 20000);
 }
 
 } // namespace
@@ -391,24 +400,27 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     const QString csvPath = m_folder.file(QStringLiteral("view.csv"));
     const QString scanPath = m_folder.file(QStringLiteral("scan.csv"));
 
-    // The whole view: every row loaded first, then the file asked for, written and opened.
+    // The whole view: the file asked for at once, then every row written while it is read, the model staying
+    // at its first page; the file is the model's own writer's once the model has loaded everything.
     m_asker.files.push_back(csvPath);
-    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
     view.onCSVExport();
-    ASSERT_TRUE(all.count() > 0 || all.wait(20000));
-    ASSERT_TRUE(model->isAllLoaded());
+    // Asked before any row is read.
     ASSERT_EQ(m_asker.fileDialogs.size(), 1);
     EXPECT_TRUE(m_asker.fileDialogs.at(0).contains(QStringLiteral("CSV File (*.csv)")));
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(0).startsWith(ProfileResultTreeModel::exportFolder() + QLatin1Char('/')));
     EXPECT_FALSE(m_asker.fileDialogPlaces.at(0).contains(QLatin1Char(' ')));
+    // Its wait box counts the results read.
+    LoadingWheel* wheel = shownWaitBox();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(view.runningExport(), nullptr);
+    emit view.runningExport()->sg_progress(12000, 190930);
+    EXPECT_TRUE(wheel->progressBar()->isTextVisible());
+    EXPECT_EQ(wheel->progressBar()->text(), QStringLiteral("12000 / 190930"));
+    EXPECT_TRUE(wheel->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/result-tree-view-export-wheel.png")));
+    ASSERT_TRUE(waitForExport(m_asker, 0));
+    EXPECT_FALSE(model->isAllLoaded()) << "the view stays at its page";
     const QByteArray csv = fileBytes(csvPath);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-    QString expected;
-    {
-        QTextStream stream(&expected);
-        model->exportCSV(stream);
-    }
-    EXPECT_EQ(csv.mid(3), expected.toUtf8());
     EXPECT_FALSE(csv.contains('\r'));
     const int results = column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
     EXPECT_GT(csv.count('\n'), results);
@@ -417,15 +429,34 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
 
     // The result scan: no byte-order mark, its file head first.
     m_asker.files.push_back(scanPath);
-    QSignalSpy scanLoaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
     view.onCSVResultScanExport();
-    ASSERT_TRUE(scanLoaded.count() > 0 || scanLoaded.wait(20000));
+    ASSERT_TRUE(waitForExport(m_asker, 1));
     const QByteArray scan = fileBytes(scanPath);
     ASSERT_FALSE(scan.isEmpty());
     EXPECT_FALSE(scan.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(scan.startsWith("\"File revision:4\"\n")) << scan.left(40).toStdString();
     EXPECT_TRUE(m_asker.fileDialogPlaces.at(1).endsWith(QStringLiteral("_ResultScan")));
     EXPECT_EQ(m_asker.opened.size(), 2);
+
+    // Both as the model's writers write them once it has loaded every row.
+    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    model->loadAll();
+    ASSERT_TRUE(model->isAllLoaded() || all.wait(20000));
+    QString expected;
+    {
+        QTextStream stream(&expected);
+        model->exportCSV(stream);
+    }
+    EXPECT_EQ(csv.mid(3), expected.toUtf8());
+    QSignalSpy scanLoaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    model->loadAllResultScan();
+    ASSERT_TRUE(scanLoaded.wait(20000));
+    QString expectedScan;
+    {
+        QTextStream stream(&expectedScan);
+        model->exportResultScan(stream);
+    }
+    EXPECT_EQ(scan, expectedScan.toUtf8());
 
     // A cancelled dialog writes and opens nothing; a file that cannot be written is reported and not opened.
     const QString cancelled = m_folder.file(QStringLiteral("cancelled.csv"));
@@ -437,6 +468,34 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     EXPECT_EQ(m_asker.opened.size(), 2);
     ASSERT_EQ(m_asker.criticals.size(), 1);
     EXPECT_TRUE(m_asker.criticals.at(0).contains(QStringLiteral("missing/folder/view.csv")));
+}
+
+// A view closed while its export runs: the export stops with it, its wait box goes, and nothing half-written
+// stays (the file is whole or not there).
+TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
+{
+    ProfileResultTreeModel* model = builtModel(4);
+    ASSERT_NE(model, nullptr);
+    const QString folder = m_folder.file(QStringLiteral("closing"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/closing.csv");
+    {
+        ResultTreeView view;
+        show(view, model);
+        m_asker.files.push_back(path);
+        view.onCSVExport();
+        ASSERT_EQ(m_asker.fileDialogs.size(), 1);
+    }
+    EXPECT_TRUE(EventWait::until([] { return shownWaitBox() == nullptr; }, 5000));
+    QTest::qWait(100);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(files.isEmpty() || files == QStringList{QStringLiteral("closing.csv")})
+        << files.join(' ').toStdString();
+    if (!files.isEmpty()) {
+        const QByteArray csv = fileBytes(path);
+        EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF") && csv.endsWith(";\n"));
+    }
+    EXPECT_TRUE(m_asker.criticals.isEmpty());
 }
 
 // The result scan proposes a name without extension: the file written is the CSV file its file type promises, and
@@ -458,9 +517,8 @@ TEST_F(ResultTreeViewOnResults, TheResultScanIsWrittenAsCSVAndSaysWhere)
         m_asker.opened.clear();
         m_asker.files.push_back(m_folder.file(QLatin1String(c.chosen)));
         m_asker.openAnswers.push_back(c.opens);
-        QSignalSpy loaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
         view.onCSVResultScanExport();
-        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+        ASSERT_TRUE(waitForExport(m_asker, 0));
         const QString written = m_folder.file(QLatin1String(c.written));
         EXPECT_TRUE(fileBytes(written).startsWith("\"File revision:4\"\n"));
         ASSERT_EQ(m_asker.opened.size(), 1);

@@ -1,0 +1,231 @@
+// ResultViewExport: the start, the writers of the two exports on the row thread, the end and the cancel.
+#include "resultmodels/ResultViewExport.h"
+
+#include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultTreeData.h"
+#include "resultmodels/RowLoadReply.h"
+#include "utils/AppLog.h"
+#include "utils/CsvWriter.h"
+
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace {
+
+const char* const kResultViewExportUnit = "ResultViewExport";
+
+// Progress is told every so many results read.
+const int kResultViewExportProgressStep = 1000;
+// The result scan puts its lines together from the end of the lines file in blocks of this size at least.
+const qint64 kResultViewExportBlock = 4 * 1024 * 1024;
+
+QTextCodec* resultViewExportCodec()
+{
+    return QTextCodec::codecForName("UTF-8");
+}
+
+} // namespace
+
+ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& model, const QString& path, QObject* parent)
+    : QObject(parent), m_kind(kind), m_path(path), m_columns(model.columnEnums()), m_headers(model.exportHeaders())
+{
+    const ResultRowMakerThread::QueryCopy query = model.rowMaker()->queryCopy();
+    m_reader.reset(new ResultRowMakerThread(query.selectionKind, nullptr, query.selection));
+    m_reader->setDeveloperMode(model.rowMaker()->isDeveloperMode());
+    m_reader->setRowCheck(query.rowCheck);
+    if (query.recordCount >= 0 || query.countStatement.isEmpty())
+        m_reader->setQuery(query.statement, query.binds, query.selectionKind, query.selection,
+                           qMax(0, query.recordCount));
+    else
+        m_reader->setQuery(query.statement, query.binds, query.selectionKind, query.selection, query.countStatement,
+                           query.countBinds);
+    m_reader->setResultScan(kind == KindResultScan);
+    m_reader->setResultSink([this](const ResultTreeData& result) { return take(result); });
+    // The end of the reading is handled on the row thread, where the file is written; the file switched under
+    // the reading comes back here.
+    connect(
+        m_reader.get(), &ResultRowMakerThread::sg_rowsLoaded, this,
+        [this](const RowLoadReply& reply) { finish(reply); }, Qt::DirectConnection);
+    connect(m_reader.get(), &ResultRowMakerThread::sg_aborted, this, &ResultViewExport::onAborted,
+            Qt::QueuedConnection);
+}
+
+ResultViewExport::~ResultViewExport()
+{
+    cancel();
+    // The row thread ends before the files it wrote go.
+    m_reader.reset();
+    dropFiles();
+}
+
+bool ResultViewExport::start()
+{
+    m_file.reset(new QSaveFile(m_path));
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        APP_CRITICAL(kResultViewExportUnit,
+                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_file->errorString());
+        m_file.reset();
+        m_outcome = OutcomeFailed;
+        return false;
+    }
+    m_stream.reset(new QTextStream(m_file.get()));
+    m_stream->setCodec(resultViewExportCodec());
+    if (m_kind == KindCsv) {
+        m_stream->setGenerateByteOrderMark(true);
+        *m_stream << CsvWriter().terminatedRecord(m_headers) << '\n';
+    } else {
+        // Beside the file, not in a temporary folder that may be held in memory.
+        m_body.reset(new QTemporaryFile(m_path + QStringLiteral(".lines.XXXXXX")));
+        if (!m_body->open()) {
+            APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write ") + m_body->fileTemplate()
+                                                    + QStringLiteral(" : ") + m_body->errorString());
+            dropFiles();
+            m_outcome = OutcomeFailed;
+            return false;
+        }
+        m_encoder.reset(resultViewExportCodec()->makeEncoder(QTextCodec::IgnoreHeader));
+    }
+    m_reader->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    return true;
+}
+
+void ResultViewExport::cancel()
+{
+    if (m_outcome != OutcomeRunning || m_cancelled)
+        return;
+    m_cancelled = true;
+    // Waits for the row thread to leave the row in hand (and an end it was writing).
+    if (m_reader)
+        m_reader->stopLoading();
+    if (m_outcome != OutcomeRunning)
+        return;
+    dropFiles();
+    m_outcome = OutcomeCancelled;
+    emit sg_finished(OutcomeCancelled);
+}
+
+void ResultViewExport::onAborted()
+{
+    if (m_cancelled || m_outcome != OutcomeRunning)
+        return;
+    m_reader->waitForLoading();
+    if (m_outcome != OutcomeRunning)
+        return;
+    APP_CRITICAL(kResultViewExportUnit,
+                 QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
+    dropFiles();
+    m_outcome = OutcomeFailed;
+    emit sg_finished(OutcomeFailed);
+}
+
+void ResultViewExport::dropFiles()
+{
+    m_stream.reset();
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+    m_body.reset();
+    m_encoder.reset();
+}
+
+bool ResultViewExport::take(const ResultTreeData& result)
+{
+    if (++m_read % kResultViewExportProgressStep == 0)
+        emit sg_progress(m_read, m_reader->recordCount());
+    if (result.displayedToolCount() == 0)
+        return true;
+    if (m_kind == KindCsv) {
+        result.exportCsv(*m_stream, m_columns);
+        m_writeFailed = m_stream->status() != QTextStream::Ok;
+        return !m_writeFailed;
+    }
+    if (m_starts.empty()) {
+        m_pset = result.resultColumnData(PROFILE_COL_PSET_NUMBER, Qt::DisplayRole, false, false).toInt();
+        if (const ControllerDataStruct* controller = result.commonResultData().psCommonPath) {
+            m_mac = controller->mac;
+            m_controller = controller->name;
+        }
+    }
+    m_lines += result.scannedToolCount();
+    QString lines;
+    {
+        QTextStream stream(&lines);
+        result.exportResultScan(stream);
+    }
+    const QByteArray bytes = m_encoder->fromUnicode(lines);
+    m_starts.push_back(m_bodySize);
+    m_bodySize += bytes.size();
+    m_writeFailed = m_body->write(bytes) != bytes.size();
+    return !m_writeFailed;
+}
+
+void ResultViewExport::finish(const RowLoadReply& reply)
+{
+    if (m_cancelled || !m_stream)
+        return;
+    if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
+        const QString reason = reply.readFailed ? QStringLiteral(" : the rows could not be read")
+                                                : QStringLiteral(" : the writing failed");
+        APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write ") + m_path + reason);
+        end(OutcomeFailed);
+        return;
+    }
+    if (m_kind == KindResultScan && !writeResultScan()) {
+        end(OutcomeFailed);
+        return;
+    }
+    m_stream->flush();
+    if (m_stream->status() != QTextStream::Ok || !m_file->commit()) {
+        APP_CRITICAL(kResultViewExportUnit,
+                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_file->errorString());
+        end(OutcomeFailed);
+        return;
+    }
+    end(OutcomeWritten);
+}
+
+bool ResultViewExport::writeResultScan()
+{
+    // No displayed result: an empty file.
+    if (m_starts.empty())
+        return true;
+    ProfileResultTreeModel::exportResultScanHead(*m_stream, m_mac, m_controller, m_pset, m_lines);
+    m_stream->flush();
+    if (!m_body->flush() || m_stream->status() != QTextStream::Ok)
+        return false;
+    // The results newest last: the lines file's results from its last one down, read back in large blocks.
+    QByteArray block;
+    qint64 blockStart = m_bodySize;
+    qint64 end = m_bodySize;
+    for (auto start = m_starts.crbegin(); start != m_starts.crend(); ++start) {
+        if (*start < blockStart) {
+            const qint64 from = qMax<qint64>(0, qMin(*start, end - kResultViewExportBlock));
+            if (!m_body->seek(from))
+                return false;
+            block = m_body->read(blockStart - from) + block.left(static_cast<int>(end - blockStart));
+            if (block.size() != end - from)
+                return false;
+            blockStart = from;
+        }
+        const QByteArray lines = block.mid(static_cast<int>(*start - blockStart), static_cast<int>(end - *start));
+        if (m_file->write(lines) != lines.size())
+            return false;
+        end = *start;
+    }
+    return true;
+}
+
+void ResultViewExport::end(Outcome outcome)
+{
+    if (outcome != OutcomeWritten)
+        dropFiles();
+    else
+        m_body.reset();
+    m_outcome = outcome;
+    emit sg_finished(outcome);
+}
+
+#include "moc_ResultViewExport.cpp"

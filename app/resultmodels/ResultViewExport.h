@@ -1,0 +1,94 @@
+// ResultViewExport: the CSV export or the result-scan file of a whole result view, written while its rows are
+// read, without keeping them: a row thread of its own (ResultRowMakerThread, so its own connection) reads the
+// view's row query as the view's thread holds it (statement, selection, row-side filters) and hands each result
+// it builds to the writer, which writes it and lets it go. The file holds the same bytes as the model's writers
+// (ProfileResultTreeModel::exportCSV, exportResultScan) give once the model has loaded every row; the view's model
+// is not touched and stays at its page.
+// The file is written beside its name and put in place only once complete; a cancelled or failed export leaves
+// nothing under the name (an earlier file stays as it was). The result scan, whose head counts its lines and whose
+// results run newest last, writes its result lines into a file beside the name first and puts them together at the
+// end.
+// Made, started, cancelled and deleted on the GUI thread; the writing runs on the row thread, which the start hands
+// the file and the cancel and the end take back.
+#pragma once
+
+#include "filters/FilterConfiguration.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class ProfileResultTreeModel;
+class ResultRowMakerThread;
+class ResultTreeData;
+class QSaveFile;
+class QTemporaryFile;
+class QTextEncoder;
+class QTextStream;
+struct RowLoadReply;
+
+class ResultViewExport : public QObject {
+    Q_OBJECT
+
+public:
+    enum Kind { KindCsv = 0, KindResultScan = 1 };
+    enum Outcome { OutcomeRunning = 0, OutcomeWritten = 1, OutcomeFailed = 2, OutcomeCancelled = 3 };
+
+    // Takes what it needs from the model now (columns, headers, the row query of its thread).
+    ResultViewExport(Kind kind, const ProfileResultTreeModel& model, const QString& path, QObject* parent = nullptr);
+    // Cancels an export still running.
+    ~ResultViewExport() override;
+
+    // Opens the file beside its name and starts the reading; false (logged) when the file cannot be made, and
+    // the export then ends without a signal.
+    bool start();
+    // Stops the reading after the row in hand and drops what was written; sg_finished follows unless the file
+    // was already complete.
+    void cancel();
+    Outcome outcome() const { return m_outcome; }
+    const QString& path() const { return m_path; }
+
+signals:
+    // Results read so far of total (-1 while the count is not known); from the row thread, every few results.
+    void sg_progress(int done, int total);
+    // The export ended: written and in place, failed (logged) or cancelled.
+    void sg_finished(int outcome);
+
+private:
+    // On the row thread.
+    bool take(const ResultTreeData& result);
+    void finish(const RowLoadReply& reply);
+    bool writeResultScan();
+    void end(Outcome outcome);
+    // On the GUI thread: the row thread stopped without a reply (the loaded file changed).
+    void onAborted();
+    void dropFiles();
+
+    const Kind m_kind;
+    const QString m_path;
+    QList<Enum_ProfileColumn> m_columns;
+    QStringList m_headers;
+    std::unique_ptr<ResultRowMakerThread> m_reader;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QTextStream> m_stream;
+    std::atomic<Outcome> m_outcome{OutcomeRunning};
+    std::atomic<bool> m_cancelled{false};
+    int m_read = 0;
+    // A write into the file failed: the reading stopped there.
+    bool m_writeFailed = false;
+    // The result scan: the result lines in the query's order, where each displayed result's lines start, the
+    // lines counted, and the file head's PSet and controller from the first displayed result.
+    std::unique_ptr<QTemporaryFile> m_body;
+    std::unique_ptr<QTextEncoder> m_encoder;
+    std::vector<qint64> m_starts;
+    qint64 m_bodySize = 0;
+    int m_lines = 0;
+    int m_pset = 0;
+    QString m_mac;
+    QString m_controller;
+};

@@ -1,0 +1,317 @@
+// The export of a whole result view written while its rows are read (ResultViewExport), against the model's own
+// writers once the model has loaded every row: over a made results database of 20,000 results whose stored texts
+// are hostile (quotes, separators, line breaks, non-ASCII, formula-like texts, result numbers above 2^31), the CSV
+// export and the result scan are byte for byte the model's, for a controller and for the whole factory, while the
+// model stays at its first page. A cancelled export and a file that cannot be made leave nothing under the name.
+// First, so that the logger's member named emit is declared before Qt defines its keyword.
+#include "utils/AppLog.h"
+
+#include "ExportsFixture.h"
+#include "ResultsDatabaseMaker.h"
+
+#include "database/Datas.h"
+#include "database/StoredForms.h"
+#include "resultmodels/ModelsMakerThread.h"
+#include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultViewExport.h"
+#include "results/Result.h"
+#include "results/TightCode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace resultviewexporttest {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Texts a CSV reader or a spreadsheet trips over.
+const char* const kHostileTexts[] = {"say \"hi\"", "a;b;c",    "line\nbreak", "cr\r\nlf", "Grüße ŝ 漢字 😀",
+                                     "=1+2",       "+SUM(A1)", "-3;@x",       "\"",       ";",
+                                     "trailing ",  " leading", "tab\there",   "",         "'quoted'"};
+const int kHostileCount = static_cast<int>(sizeof(kHostileTexts) / sizeof(kHostileTexts[0]));
+
+QString hostile(int i)
+{
+    return QString::fromUtf8(kHostileTexts[i % kHostileCount]);
+}
+
+// Rewrites every stored result with hostile tight codes and unit name, and the controllers' names and MAC
+// addresses, on one connection of the test's own.
+void makeHostile(const QString& file)
+{
+    const QString connection = QStringLiteral("hostile");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(db.transaction());
+        QSqlQuery read(db);
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT rowid, res_markup FROM Result_table ORDER BY rowid")));
+        QList<QPair<qint64, QByteArray>> rows;
+        int n = 0;
+        while (read.next()) {
+            const QByteArray bytes = uncompressBounded(read.value(1).toByteArray());
+            Result result;
+            Enum_SerializationType type = SERIALIZATION_BINARY;
+            if (!result.unserialize(
+                    RhpBinary(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<uint32_t>(bytes.size())),
+                    type))
+                continue;
+            for (uint32_t code = 1; code <= 4; ++code) {
+                TightCode* tight = result.getItsTightCode(code);
+                if (!tight)
+                    tight = result.newItsTightCode(code);
+                tight->setSCode(OMString(hostile(n + static_cast<int>(code)).toUtf8().constData()));
+                tight->setSName(OMString(hostile(n + 7).toUtf8().constData()));
+            }
+            result.getItsTightUnitParams()->setSTightUnitName(OMString(hostile(n + 3).toUtf8().constData()));
+            RhpBinary binary;
+            ASSERT_TRUE(result.serialize(binary, SERIALIZATION_BINARY));
+            rows.append(qMakePair(read.value(0).toLongLong(),
+                                  qCompress(QByteArray(reinterpret_cast<const char*>(binary.getData()),
+                                                       static_cast<int>(binary.getLength())),
+                                            9)));
+            ++n;
+        }
+        read.finish();
+        QSqlQuery write(db);
+        ASSERT_TRUE(write.prepare(QStringLiteral("UPDATE Result_table SET res_markup = ? WHERE rowid = ?")));
+        for (const auto& row : rows) {
+            write.addBindValue(row.second);
+            write.addBindValue(row.first);
+            ASSERT_TRUE(write.exec());
+        }
+        QSqlQuery controllers(db);
+        ASSERT_TRUE(controllers.exec(QStringLiteral("UPDATE Controllers_table SET ctrl_name = 'Press \"7\";\n=A1 ü', "
+                                                    "ctrl_MAC = '00;11\"22', ctrl_softVers = '+v1;2'")));
+        // Result numbers at the edges of their unsigned type, the tool rows following.
+        const QList<qint64> numbers{2147483647LL, 2147483648LL, 4294967294LL, 4294967295LL};
+        for (int i = 0; i < numbers.size(); ++i) {
+            QSqlQuery edge(db);
+            ASSERT_TRUE(edge.exec(QStringLiteral("UPDATE Tools_table SET tools_resNum = %1 WHERE EXISTS (SELECT 1 FROM "
+                                                 "Result_table WHERE rowid = %2 AND res_GUIDFirstPart = "
+                                                 "tools_resGUIDFirstPart AND res_GUIDSecondPart = "
+                                                 "tools_resGUIDSecondPart AND res_resNum = tools_resNum)")
+                                      .arg(numbers.at(i))
+                                      .arg(10 + i * 97)));
+            ASSERT_TRUE(edge.exec(QStringLiteral("UPDATE Result_table SET res_resNum = %1 WHERE rowid = %2")
+                                      .arg(numbers.at(i))
+                                      .arg(10 + i * 97)));
+        }
+        ASSERT_TRUE(db.commit());
+        ASSERT_GT(n, 19000);
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+class ViewExport : public exportstest::ExportsFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        factorytest::ensureApplication();
+        s_template.reset(new QTemporaryDir);
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 2;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 5000);
+        sizes.controller.curves = false;
+        QString error;
+        ASSERT_TRUE(ResultsDatabaseMaker::make(templateFile(), 23, sizes, error)) << error.toStdString();
+        makeHostile(templateFile());
+    }
+    static void TearDownTestSuite() { s_template.reset(); }
+    static QString templateFile() { return s_template->path() + QStringLiteral("/hostile.db"); }
+
+    void SetUp() override
+    {
+        ExportsFixture::SetUp();
+        QFile::remove(Datas::defaultDataBasePath());
+        ASSERT_TRUE(QFile::copy(templateFile(), Datas::defaultDataBasePath()));
+        QFile::setPermissions(Datas::defaultDataBasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        Datas* datas = Datas::getInstance();
+        ASSERT_TRUE(datas->loadDataBase());
+        ASSERT_TRUE(datas->connectDataBase());
+        ASSERT_TRUE(datas->initialize());
+    }
+    // The model of a tree selection with its first page of 50 loaded and counted, as a view shows it.
+    ProfileResultTreeModel* firstPage(int kind, const QList<QVariant>& selection)
+    {
+        m_thread.reset(new ModelsMakerThread());
+        QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+        m_thread->setSelection(kind, selection);
+        m_thread->start(VIEW_MODE_PROFILE_TREE, false);
+        EXPECT_TRUE(models.wait(20000));
+        ProfileResultTreeModel* model = m_thread->model();
+        model->setPageSize(50);
+        QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+        QSignalSpy counted(model->rowMaker(), &ResultRowMakerThread::sg_recordCount);
+        model->rowMaker()->loadNext();
+        EXPECT_TRUE(updated.wait(20000));
+        EXPECT_TRUE(counted.count() > 0 || counted.wait(20000));
+        return model;
+    }
+
+    // Runs an export of the model into path to its end; its outcome.
+    static int exported(ResultViewExport::Kind kind, const ProfileResultTreeModel& model, const QString& path)
+    {
+        ResultViewExport job(kind, model, path);
+        QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+        if (!job.start())
+            return ResultViewExport::OutcomeFailed;
+        EXPECT_TRUE(finished.wait(120000));
+        return finished.isEmpty() ? -1 : finished.first().first().toInt();
+    }
+
+    static std::unique_ptr<QTemporaryDir> s_template;
+};
+
+std::unique_ptr<QTemporaryDir> ViewExport::s_template;
+
+// The factory of the made file's controllers.
+QVariant madeFactory()
+{
+    return apptest::selectColumn(Datas::defaultDataBasePath(),
+                                 QStringLiteral("SELECT ctrl_factory FROM Controllers_table LIMIT 1"))
+        .value(0);
+}
+
+// The files of a folder other than those named.
+QStringList othersIn(const QString& folder, const QStringList& named)
+{
+    QStringList others;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (!named.contains(name))
+            others << name;
+    return others;
+}
+
+TEST_F(ViewExport, BothFilesAreTheLoadedModelsWritersOnHostileTexts)
+{
+    const struct {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+    } views[] = {
+        {"controller", 3, {QVariant(), QVariant(), QVariant(), 1}},
+        {"factory", 0, {madeFactory()}},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        ProfileResultTreeModel* model = firstPage(view.kind, view.selection);
+        ASSERT_NE(model, nullptr);
+        ASSERT_FALSE(model->isAllLoaded());
+        const int shown = model->rowCount();
+        const QString csvPath = m_folder->file(QStringLiteral("%1.csv").arg(QLatin1String(view.name)));
+        const QString scanPath = m_folder->file(QStringLiteral("%1-scan.csv").arg(QLatin1String(view.name)));
+        ASSERT_EQ(exported(ResultViewExport::KindCsv, *model, csvPath), ResultViewExport::OutcomeWritten);
+        ASSERT_EQ(exported(ResultViewExport::KindResultScan, *model, scanPath), ResultViewExport::OutcomeWritten);
+        // The view stays where it was: its first page, nothing more loaded.
+        EXPECT_FALSE(model->isAllLoaded());
+        EXPECT_EQ(model->currentPage(), 0);
+        EXPECT_EQ(model->rowCount(), shown);
+        EXPECT_EQ(model->resultCount(), shown);
+
+        // The reference: the model's own writers once it has loaded every row.
+        QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+        model->loadAll();
+        ASSERT_TRUE(all.wait(120000));
+        ASSERT_GT(model->displayedResultCount(), 9000);
+        const QString reference = m_folder->file(QStringLiteral("reference.csv"));
+        ASSERT_TRUE(model->writeCSVFile(reference));
+        const QByteArray csv = fileBytes(csvPath);
+        EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+        for (const char* text : {"say \"\"hi\"\"", "line\nbreak", "Grüße ŝ 漢字 😀", "4294967295;", "2147483648;"})
+            EXPECT_TRUE(csv.contains(text)) << text;
+        QSignalSpy scanLoaded(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+        model->loadAllResultScan();
+        ASSERT_TRUE(scanLoaded.wait(120000));
+        ASSERT_TRUE(model->writeResultScanFile(reference));
+        const QByteArray scan = fileBytes(scanPath);
+        EXPECT_TRUE(scan == fileBytes(reference)) << scan.size() << " bytes against " << fileBytes(reference).size();
+        EXPECT_TRUE(scan.startsWith("\"File revision:4\"\n\"00;11\"\"22\";\"Press \"\"7\"\";\n=A1 ü\"\n"))
+            << scan.left(80).toStdString();
+        // Nothing else stays beside them: the lines file of the result scan is gone.
+        EXPECT_EQ(othersIn(m_folder->path(), {QStringLiteral("controller.csv"), QStringLiteral("controller-scan.csv"),
+                                              QStringLiteral("factory.csv"), QStringLiteral("factory-scan.csv"),
+                                              QStringLiteral("reference.csv")}),
+                  QStringList());
+    }
+}
+
+TEST_F(ViewExport, ACancelledOrUnwritableExportLeavesNothingUnderItsName)
+{
+    ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+    ASSERT_NE(model, nullptr);
+    const QString folder = m_folder->file(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/view.csv");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
+        SCOPED_TRACE(kind);
+        ResultViewExport job(kind, *model, path);
+        QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+        // Cancelled once it has read some results.
+        QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&job](int done, int total) {
+            EXPECT_GT(total, done);
+            job.cancel();
+        });
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(finished.wait(120000));
+        EXPECT_EQ(finished.first().first().toInt(), ResultViewExport::OutcomeCancelled);
+        EXPECT_EQ(job.outcome(), ResultViewExport::OutcomeCancelled);
+        EXPECT_EQ(fileBytes(path), QByteArray("earlier"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("view.csv")});
+    }
+    // A folder that does not exist: nothing starts.
+    ResultViewExport job(ResultViewExport::KindCsv, *model, folder + QStringLiteral("/missing/view.csv"));
+    EXPECT_FALSE(job.start());
+    EXPECT_EQ(job.outcome(), ResultViewExport::OutcomeFailed);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("view.csv")});
+}
+
+// The results file cut short under the reading (a disk that fails, a damaged file): the rows that cannot be read
+// are not the end of the view, so the export fails and leaves no file.
+TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
+{
+    ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+    ASSERT_NE(model, nullptr);
+    const QString path = m_folder->file(QStringLiteral("cut.csv"));
+    ResultViewExport job(ResultViewExport::KindCsv, *model, path);
+    QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+    bool cut = false;
+    QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&cut](int, int) {
+        if (cut)
+            return;
+        cut = true;
+        QFile file(Datas::defaultDataBasePath());
+        EXPECT_TRUE(file.resize(file.size() / 4));
+    });
+    ASSERT_TRUE(job.start());
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(finished.first().first().toInt(), ResultViewExport::OutcomeFailed);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
+}
+
+} // namespace resultviewexporttest

@@ -1,0 +1,338 @@
+// The CSV export of a whole result view on the million-result file (KELVO_BENCH_RESULTS=10000000: the ten-million
+// one), as the result tree view runs it (ResultViewExport: the view's row query read on a row thread of its own,
+// each result written as it is built), against the best the same process does with the same meaning: the same
+// rows read in one statement that carries their stored markup, each converted by the row thread's conversion and
+// written by the same CSV writer.
+// Views: the controller with the most results, and at one million results the whole factory. Each view is built as
+// a result panel builds it (models maker, first page, count), and the process's resident memory then is the
+// program's own; during the export a sampler reads it every 10 ms. Printed per view: the results, the export's
+// seconds, the best's, their ratio (at most 2), the peak memory above the program's own (at most 300 MB), the
+// memory above it once the export has gone, and the same for the result scan of the controller. Each side runs
+// KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians.
+// The kept file is copied into a folder of the run first (the export opens it as the results database); set
+// KELVO_BENCH_EXPORT_DIR to put the copy and the files elsewhere than the system's temporary folder.
+#include "utils/AppLog.h"
+
+#include "BenchList.h"
+#include "MillionResultsFile.h"
+#include "ResultsDatabaseMaker.h"
+#include "SimulatedControllerAnswers.h"
+
+#include "database/Datas.h"
+#include "resultmodels/ModelsMakerThread.h"
+#include "resultmodels/ProfileResultTreeModel.h"
+#include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultTreeData.h"
+#include "resultmodels/ResultViewExport.h"
+#include "settings/Settings.h"
+#include "utils/CsvWriter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+// The resident memory of this process in bytes.
+qint64 viewExportResident()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<qint64>(resident) * sysconf(_SC_PAGESIZE);
+}
+
+double viewExportMb(qint64 bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The highest resident memory while it runs, read every 10 ms.
+class ViewExportSampler {
+public:
+    ViewExportSampler()
+        : itsPeak(viewExportResident()), itsThread([this] {
+              while (!itsStop) {
+                  const qint64 now = viewExportResident();
+                  if (now > itsPeak)
+                      itsPeak = now;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          })
+    {
+    }
+    ~ViewExportSampler() { stop(); }
+    qint64 stop()
+    {
+        itsStop = true;
+        if (itsThread.joinable())
+            itsThread.join();
+        return itsPeak;
+    }
+
+private:
+    std::atomic<qint64> itsPeak;
+    std::atomic<bool> itsStop{false};
+    std::thread itsThread;
+};
+
+struct ViewExportView {
+    QString name;
+    int kind = -1;
+    QList<QVariant> selection;
+};
+
+// The model of the view with its first page shown and its count taken, as a result panel has it.
+bool viewExportFirstPage(ModelsMakerThread& maker, const ViewExportView& view)
+{
+    maker.setProfile(sCustomViewProfile());
+    maker.setSelection(view.kind, view.selection);
+    QEventLoop loop;
+    bool shown = false;
+    bool counted = false;
+    QObject::connect(&maker, &ModelsMakerThread::sendCustomModels,
+                     [](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
+    QObject::connect(maker.model(), &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
+        shown = true;
+        if (counted)
+            loop.quit();
+    });
+    QObject::connect(maker.model()->rowMaker(), &ResultRowMakerThread::sg_recordCount, [&](int, quint64) {
+        counted = true;
+        if (shown)
+            loop.quit();
+    });
+    QTimer::singleShot(1800000, &loop, &QEventLoop::quit);
+    maker.start(VIEW_MODE_PROFILE_TREE, false);
+    loop.exec();
+    return shown && counted;
+}
+
+struct ViewExportRun {
+    double seconds = -1;
+    qint64 peak = 0;
+    qint64 after = 0;
+    qint64 bytes = 0;
+};
+
+// One export of the model into path, timed and sampled; the memory after it once the export has gone.
+ViewExportRun viewExportRun(ResultViewExport::Kind kind, const ProfileResultTreeModel& model, const QString& path,
+                            qint64 own)
+{
+    ViewExportRun run;
+    QElapsedTimer timer;
+    {
+        ViewExportSampler sampler;
+        timer.start();
+        auto job = std::make_unique<ResultViewExport>(kind, model, path);
+        QEventLoop loop;
+        int outcome = -1;
+        QObject::connect(job.get(), &ResultViewExport::sg_finished, [&](int done) {
+            outcome = done;
+            loop.quit();
+        });
+        if (!job->start())
+            return run;
+        loop.exec();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        job.reset();
+        run.peak = sampler.stop() - own;
+        if (outcome != ResultViewExport::OutcomeWritten)
+            return run;
+        run.seconds = seconds;
+    }
+    run.after = viewExportResident() - own;
+    run.bytes = QFileInfo(path).size();
+    return run;
+}
+
+// The best: the view's rows read in one statement that also carries their stored markup, each converted as the
+// row thread converts it and written by the same writer.
+double viewExportBest(const QString& database, const ProfileResultTreeModel& model, const QString& path, int& results)
+{
+    results = 0;
+    const ResultRowMakerThread::QueryCopy query = model.rowMaker()->queryCopy();
+    QString statement = query.statement;
+    const int select = statement.indexOf(QLatin1String("SELECT "), 0, Qt::CaseInsensitive);
+    if (select < 0)
+        return -1;
+    statement.insert(select + 7, QStringLiteral("Result_table.res_markup AS bench_markup, "));
+    QElapsedTimer timer;
+    timer.start();
+    double seconds = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_view_export"));
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            return -1;
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        if (!rows.prepare(statement)) {
+            std::fprintf(stderr, "best: %s\n", qPrintable(rows.lastError().text()));
+            return -1;
+        }
+        for (auto it = query.binds.constBegin(); it != query.binds.constEnd(); ++it)
+            rows.bindValue(it.key(), it.value());
+        QFile file(path);
+        if (!rows.exec() || !file.open(QIODevice::WriteOnly))
+            return -1;
+        QTextStream stream(&file);
+        stream.setCodec(QTextCodec::codecForName("UTF-8"));
+        stream.setGenerateByteOrderMark(true);
+        stream << CsvWriter().terminatedRecord(model.exportHeaders()) << '\n';
+        ResultRowMakerThread converter(query.selectionKind, nullptr, query.selection);
+        ControllerDataStruct controller;
+        const QList<Enum_ProfileColumn>& columns = model.columnEnums();
+        while (rows.next()) {
+            const QSqlRecord record = rows.record();
+            if (results == 0) {
+                controller.name = record.value(QStringLiteral("ctrl_name")).toString();
+                controller.mac = record.value(QStringLiteral("ctrl_MAC")).toString();
+                controller.softVersion = record.value(QStringLiteral("ctrl_softVers")).toString();
+                controller.uniqueIdentifier = record.value(QStringLiteral("ctrl_uniqueIdentifier")).toInt();
+            }
+            if (!converter.convertStoredResult(record.value(QStringLiteral("bench_markup")).toByteArray(), record))
+                continue;
+            ResultTreeData result(&controller, converter.commonData(), converter.rows());
+            result.setControllerRecord(&controller);
+            if (result.displayedToolCount() > 0)
+                result.exportCsv(stream, columns);
+            ++results;
+        }
+        stream.flush();
+        file.close();
+        seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_view_export"));
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (benchListOnly(argc, argv))
+        return benchListSelf(argv[0]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dataFolder;
+    qputenv("KELVO_DATA_DIR", dataFolder.path().toUtf8());
+    const QString base = qEnvironmentVariable("KELVO_BENCH_EXPORT_DIR");
+    QTemporaryDir work(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_view_export")
+                                      : base + QStringLiteral("/bench_view_export"));
+    const QString path = benchMillionResultsCopy(work.path());
+    if (path.isEmpty())
+        return 1;
+    SimulatedControllerAnswers::ensureSerializers();
+    if (!benchLoadResults(path)) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
+        return 1;
+    }
+    const bool million = ResultsDatabaseMaker::benchSizes().resultCount() <= 1000000;
+    QList<ViewExportView> views;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_view_pick"));
+        db.setDatabaseName(path);
+        QSqlQuery pick(db);
+        if (!db.open()
+            || !pick.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier, ctrl_factory FROM Controllers_table ORDER BY "
+                                         "(SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier = "
+                                         "ctrl_uniqueIdentifier) DESC LIMIT 1"))
+            || !pick.next()) {
+            std::fprintf(stderr, "no controller in %s\n", qPrintable(path));
+            return 1;
+        }
+        views << ViewExportView{QStringLiteral("controller %1").arg(pick.value(0).toInt()),
+                                3,
+                                {QVariant(), QVariant(), QVariant(), pick.value(0)}};
+        if (million)
+            views << ViewExportView{QStringLiteral("factory"), 0, {pick.value(1)}};
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
+
+    const int runs = std::max(1, benchRuns());
+    std::printf("%d runs a side, alternating\n", runs);
+    int status = 0;
+    for (const ViewExportView& view : views) {
+        ModelsMakerThread maker;
+        if (!viewExportFirstPage(maker, view)) {
+            std::fprintf(stderr, "%s: the view did not show its first page\n", qPrintable(view.name));
+            status = 1;
+            continue;
+        }
+        ProfileResultTreeModel* model = maker.model();
+        const qint64 own = viewExportResident();
+        std::printf("\n== %s: %d results; the program holds %.0f MB with the view at its first page\n",
+                    qPrintable(view.name), model->rowMaker()->recordCount(), viewExportMb(own));
+        std::fflush(stdout);
+        const QString exported = work.path() + QStringLiteral("/export.csv");
+        const QString bestFile = work.path() + QStringLiteral("/best.csv");
+        // The two sides alternate; the medians are compared, and the memory is the highest of the runs.
+        std::vector<double> exports;
+        std::vector<double> bests;
+        ViewExportRun csv;
+        int bestResults = 0;
+        for (int run = 0; run < runs; ++run) {
+            const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
+            const double best = viewExportBest(path, *model, bestFile, bestResults);
+            std::printf("  run %d: export %.1f s, best %.1f s\n", run + 1, one.seconds, best);
+            std::fflush(stdout);
+            if (one.seconds < 0 || best <= 0) {
+                csv.seconds = -1;
+                break;
+            }
+            exports.push_back(one.seconds);
+            bests.push_back(best);
+            csv.peak = std::max(csv.peak, one.peak);
+            csv.after = std::max(csv.after, one.after);
+            csv.bytes = one.bytes;
+            csv.seconds = benchMedian(exports);
+        }
+        const double best = benchMedian(bests);
+        const double ratio = best > 0 && csv.seconds > 0 ? csv.seconds / best : -1;
+        std::printf("  CSV export: %.1f s (median), %.1f MB; best (one statement, written as CSV here): %.1f s for %d "
+                    "results, %.1f MB; ratio %.2f\n",
+                    csv.seconds, viewExportMb(csv.bytes), best, bestResults, viewExportMb(QFileInfo(bestFile).size()),
+                    ratio);
+        std::printf("  memory above the program's own: %.0f MB at the peak, %.0f MB once the export has gone\n",
+                    viewExportMb(csv.peak), viewExportMb(csv.after));
+        QFile::remove(exported);
+        QFile::remove(bestFile);
+        if (csv.seconds < 0 || ratio > 2.0 || csv.peak > 300LL * 1024 * 1024)
+            status = 1;
+        if (view.kind == 3) {
+            const ViewExportRun scan = viewExportRun(ResultViewExport::KindResultScan, *model, exported, own);
+            std::printf("  result scan: %.1f s, %.1f MB; memory above the program's own %.0f MB at the peak, %.0f MB "
+                        "once it has gone\n",
+                        scan.seconds, viewExportMb(scan.bytes), viewExportMb(scan.peak), viewExportMb(scan.after));
+            QFile::remove(exported);
+            if (scan.seconds < 0 || scan.peak > 300LL * 1024 * 1024)
+                status = 1;
+        }
+        std::fflush(stdout);
+    }
+    Datas::deleteInstance();
+    return status;
+}

@@ -65,8 +65,9 @@ bool ResultViewExport::start()
 {
     m_file.reset(new QSaveFile(m_path));
     if (!m_file->open(QIODevice::WriteOnly)) {
+        m_failure = m_file->errorString();
         APP_CRITICAL(kResultViewExportUnit,
-                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_file->errorString());
+                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_failure);
         m_file.reset();
         m_outcome = OutcomeFailed;
         return false;
@@ -80,8 +81,9 @@ bool ResultViewExport::start()
         // Beside the file, not in a temporary folder that may be held in memory.
         m_body.reset(new QTemporaryFile(m_path + QStringLiteral(".lines.XXXXXX")));
         if (!m_body->open()) {
+            m_failure = m_body->errorString();
             APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write ") + m_body->fileTemplate()
-                                                    + QStringLiteral(" : ") + m_body->errorString());
+                                                    + QStringLiteral(" : ") + m_failure);
             dropFiles();
             m_outcome = OutcomeFailed;
             return false;
@@ -167,9 +169,11 @@ void ResultViewExport::finish(const RowLoadReply& reply)
     if (m_cancelled || !m_stream)
         return;
     if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
-        const QString reason = reply.readFailed ? QStringLiteral(" : the rows could not be read")
-                                                : QStringLiteral(" : the writing failed");
-        APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write ") + m_path + reason);
+        const QString reason = reply.readFailed ? QStringLiteral("the rows could not be read")
+                                                : QStringLiteral("the writing failed");
+        m_failure = reason;
+        APP_CRITICAL(kResultViewExportUnit,
+                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + reason);
         end(OutcomeFailed);
         return;
     }
@@ -179,8 +183,9 @@ void ResultViewExport::finish(const RowLoadReply& reply)
     }
     m_stream->flush();
     if (m_stream->status() != QTextStream::Ok || !m_file->commit()) {
+        m_failure = m_file->errorString();
         APP_CRITICAL(kResultViewExportUnit,
-                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_file->errorString());
+                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_failure);
         end(OutcomeFailed);
         return;
     }

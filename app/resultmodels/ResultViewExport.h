@@ -52,6 +52,8 @@ public:
     void cancel();
     Outcome outcome() const { return m_outcome; }
     const QString& path() const { return m_path; }
+    // Why a failed export failed, as the file system or the read said it; empty otherwise. Read once it has ended.
+    const QString& failure() const { return m_failure; }
 
 signals:
     // Results read so far of total (-1 while the count is not known); from the row thread, every few results.
@@ -81,6 +83,7 @@ private:
     int m_read = 0;
     // A write into the file failed: the reading stopped there.
     bool m_writeFailed = false;
+    QString m_failure;
     // The result scan: the result lines in the query's order, where each displayed result's lines start, the
     // lines counted, and the file head's PSet and controller from the first displayed result.
     std::unique_ptr<QTemporaryFile> m_body;

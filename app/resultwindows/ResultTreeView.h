@@ -86,8 +86,9 @@ public:
                                       QString& error);
     static QString storedCurveMarkup(quint64 guidFirst, quint64 guidSecond, QString& error);
     static bool storedCurveExists(quint64 guidFirst, quint64 guidSecond);
-    // Writes text in UTF-8 (a byte-order mark first when asked) through a file put in place once complete.
-    static bool writeTextFile(const QString& path, const QString& text, bool byteOrderMark);
+    // Writes text in UTF-8 (a byte-order mark first when asked) through a file put in place once complete; false
+    // with the file system's reason when it cannot.
+    static bool writeTextFile(const QString& path, const QString& text, bool byteOrderMark, QString& reason);
     // The CSV text of the selected lines: the header line, then each selected result or tool line.
     QString selectionCSV() const;
 
@@ -156,12 +157,14 @@ private:
     bool curveGuidAt(const QModelIndex& index, quint64& first, quint64& second) const;
     // The chosen file (proposed in the exports folder) with the extension of its filter; empty when none.
     QString askExportPath(const QString& title, const QString& proposed, const QString& filter);
-    // Opens a written file (or says where it is); one that could not be written is reported.
-    void reportExport(const QString& title, const QString& path, bool written);
+    // Opens a written file (or says where it is); one that could not be written is reported with its reason (what
+    // the file system said), when there is one.
+    void reportExport(const QString& title, const QString& path, bool written, const QString& reason = QString());
+    // Writes the file at a path; false with the reason set when it could not be written.
+    using ExportWriter = std::function<bool(const QString& path, QString& reason)>;
     // Asks for a file, writes it and opens it; a file that cannot be written is reported and not opened.
-    void saveExport(const QString& title, const QString& proposed, const QString& filter,
-                    const std::function<bool(const QString&)>& write);
-    void saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write);
+    void saveExport(const QString& title, const QString& proposed, const QString& filter, const ExportWriter& write);
+    void saveCSVExport(const QString& proposed, const ExportWriter& write);
     // The CSV export or the result scan of every row of the view (a ResultViewExport kind): the file asked for,
     // then written while the rows are read; one export at a time.
     void startViewExport(int kind, const QString& proposed);

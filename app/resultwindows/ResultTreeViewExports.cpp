@@ -76,17 +76,22 @@ QString resultTreeViewWithSuffix(const QString& path, const QString& filter)
 
 // ---- files ---------------------------------------------------------------------------------------------------
 
-bool ResultTreeView::writeTextFile(const QString& path, const QString& text, bool byteOrderMark)
+bool ResultTreeView::writeTextFile(const QString& path, const QString& text, bool byteOrderMark, QString& reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        reason = file.errorString();
         return false;
+    }
     QTextStream stream(&file);
     stream.setCodec(QTextCodec::codecForName("UTF-8"));
     stream.setGenerateByteOrderMark(byteOrderMark);
     stream << text;
     stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    if (stream.status() == QTextStream::Ok && file.commit())
+        return true;
+    reason = file.errorString();
+    return false;
 }
 
 QString ResultTreeView::askExportPath(const QString& title, const QString& proposed, const QString& filter)
@@ -94,12 +99,14 @@ QString ResultTreeView::askExportPath(const QString& title, const QString& propo
     return resultTreeViewWithSuffix(AppContext::userAsker().saveFileName(this, title, proposed, filter), filter);
 }
 
-void ResultTreeView::reportExport(const QString& title, const QString& path, bool written)
+void ResultTreeView::reportExport(const QString& title, const QString& path, bool written, const QString& reason)
 {
     UserAsker& asker = AppContext::userAsker();
     if (!written) {
-        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral("can't write ") + path);
-        asker.critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n') + path);
+        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral("can't write ") + path + QStringLiteral(": ") + reason);
+        asker.critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n')
+                                  + QDir::toNativeSeparators(path)
+                                  + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return;
     }
     // Without a program for the file's type the desktop opens nothing: the user is told where the file is.
@@ -109,16 +116,19 @@ void ResultTreeView::reportExport(const QString& title, const QString& path, boo
 }
 
 void ResultTreeView::saveExport(const QString& title, const QString& proposed, const QString& filter,
-                                const std::function<bool(const QString&)>& write)
+                                const ExportWriter& write)
 {
     const QString path = askExportPath(title, proposed, filter);
-    if (!path.isEmpty())
-        reportExport(title, path, write(path));
+    if (path.isEmpty())
+        return;
+    QString reason;
+    const bool written = write(path, reason);
+    reportExport(title, path, written, reason);
 }
 
 // ---- CSV exports ---------------------------------------------------------------------------------------------
 
-void ResultTreeView::saveCSVExport(const QString& proposed, const std::function<bool(const QString&)>& write)
+void ResultTreeView::saveCSVExport(const QString& proposed, const ExportWriter& write)
 {
     saveExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), proposed, QStringLiteral("CSV File (*.csv)"), write);
 }
@@ -165,9 +175,9 @@ void ResultTreeView::startViewExport(int kind, const QString& proposed)
     connect(itsExport, &ResultViewExport::sg_finished, this, &ResultTreeView::onViewExportEnded);
     if (!itsExport->start()) {
         delete wheel;
-        delete itsExport;
+        const std::unique_ptr<ResultViewExport> failed(itsExport);
         itsExport = nullptr;
-        reportExport(title, path, false);
+        reportExport(title, path, false, failed->failure());
         return;
     }
     wheel->show();
@@ -180,9 +190,11 @@ void ResultTreeView::onViewExportEnded(int outcome)
     if (!done)
         return;
     const QString path = done->path();
+    const QString reason = done->failure();
     done->deleteLater();
     if (outcome != ResultViewExport::OutcomeCancelled)
-        reportExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), path, outcome == ResultViewExport::OutcomeWritten);
+        reportExport(resultTreeViewText("DCT_MOT_CSV_EXPORT"), path, outcome == ResultViewExport::OutcomeWritten,
+                     reason);
 }
 
 QString ResultTreeView::selectionCSV() const
@@ -223,7 +235,8 @@ void ResultTreeView::onSelectionCSVExport()
     const QString text = selectionCSV();
     const QString proposed = ProfileResultTreeModel::exportFolder() + QLatin1Char('/')
                              + model->exportFileName().remove(QLatin1Char(' '));
-    saveCSVExport(proposed, [text](const QString& path) { return writeTextFile(path, text, true); });
+    saveCSVExport(proposed,
+                  [text](const QString& path, QString& reason) { return writeTextFile(path, text, true, reason); });
 }
 
 // ---- markup exports ------------------------------------------------------------------------------------------
@@ -301,7 +314,7 @@ void ResultTreeView::exportResultMarkupFile()
                ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(common.resNum)
                    + QStringLiteral(".result"),
                QStringLiteral("Result markup file (*.result)"),
-               [markup](const QString& path) { return writeTextFile(path, markup, false); });
+               [markup](const QString& path, QString& reason) { return writeTextFile(path, markup, false, reason); });
 }
 
 void ResultTreeView::exportCurveMarkupFile()
@@ -333,7 +346,7 @@ void ResultTreeView::exportCurveMarkupFile()
                ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(number)
                    + QStringLiteral(".curve"),
                QStringLiteral("Curve markup file (*.curve)"),
-               [markup](const QString& path) { return writeTextFile(path, markup, false); });
+               [markup](const QString& path, QString& reason) { return writeTextFile(path, markup, false, reason); });
 }
 
 // ---- context menu --------------------------------------------------------------------------------------------

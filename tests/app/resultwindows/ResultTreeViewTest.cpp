@@ -468,6 +468,17 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
     EXPECT_EQ(m_asker.opened.size(), 2);
     ASSERT_EQ(m_asker.criticals.size(), 1);
     EXPECT_TRUE(m_asker.criticals.at(0).contains(QStringLiteral("missing/folder/view.csv")));
+    // The box names the reason, as the file system gave it.
+    EXPECT_TRUE(m_asker.criticals.at(0).endsWith(QStringLiteral("\nNo such file or directory")))
+        << m_asker.criticals.at(0).toStdString();
+    // A name longer than the file system takes (a hand-typed one; the proposals are never so long): the same, with
+    // its own reason.
+    m_asker.files.push_back(m_folder.file(QString(140, QChar(0x00DC)) + QStringLiteral(".csv")));
+    view.onCSVExport();
+    EXPECT_TRUE(EventWait::until([&] { return m_asker.criticals.size() > 1; }, 20000));
+    ASSERT_EQ(m_asker.criticals.size(), 2) << m_asker.opened.size();
+    EXPECT_TRUE(m_asker.criticals.at(1).endsWith(QStringLiteral("\nFile name too long")))
+        << m_asker.criticals.at(1).toStdString();
 }
 
 // A view closed while its export runs: the export stops with it, its wait box goes, and nothing half-written

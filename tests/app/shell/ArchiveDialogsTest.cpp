@@ -2,6 +2,7 @@
 #include "DatabaseCommandsFixture.h"
 
 #include "maintenance/OptnDbArchive.h"
+#include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 
@@ -101,10 +102,14 @@ TEST_F(ArchiveDialogsTest, PurgeEmptiesTheResultsAndTellsItsEnd)
                                QStringLiteral("INSERT INTO PsetInfo_table (Pset_GUIDFirstPart, Pset_GUIDSecondPart) "
                                               "VALUES ('p', 'q')")});
     ParamOptnDbArchive parameters;
+    // The purge tells its end in a box, recorded here.
+    AppContext::setUserAsker(&m_script);
     RecordingArchiveDialog dialog(&parameters);
     QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     dialog.purgeCurrentDb();
     ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_script.informations.size() == 1; }, 5000));
+    AppContext::setUserAsker(nullptr);
     for (const char* table : {"Result_table", "PsetInfo_table"})
         EXPECT_TRUE(
             apptest::selectColumn(loaded(), QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(table))).isEmpty())

@@ -1,0 +1,102 @@
+#include "widgets/KeyboardReturn.h"
+
+#include "widgets/AppContext.h"
+#include "widgets/MainWindowHold.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+// The watch of the application, while it lives.
+QPointer<KeyboardReturn> s_watch;
+
+bool shown(const QWidget* widget)
+{
+    return widget && widget->isVisible();
+}
+} // namespace
+
+KeyboardReturn::KeyboardReturn(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("KeyboardReturn"));
+}
+
+void KeyboardReturn::watch()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (s_watch || !app)
+        return;
+    s_watch = new KeyboardReturn(app);
+    app->installEventFilter(s_watch);
+}
+
+bool KeyboardReturn::watching()
+{
+    return !s_watch.isNull();
+}
+
+bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // The program's own show and hide, not the window manager's (a window iconified and restored).
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow())
+        return false;
+    if (type == QEvent::Show && qobject_cast<QDialog*>(widget))
+        remember(widget);
+    else if (type == QEvent::Hide)
+        giveBack(widget);
+    return false;
+}
+
+void KeyboardReturn::remember(QWidget* dialog)
+{
+    for (int i = itsShown.size() - 1; i >= 0; --i)
+        if (!itsShown.at(i).dialog || itsShown.at(i).dialog == dialog)
+            itsShown.remove(i);
+    QWidget* window = QApplication::activeWindow();
+    // The keyboard at no window of the program (the window manager has not given it back yet after the box
+    // before): it goes back to the window the dialog stands over.
+    if (!shown(window) || window == dialog)
+        window = dialog->parentWidget() ? dialog->parentWidget()->window() : AppContext::mainWindow();
+    if (!shown(window))
+        window = AppContext::mainWindow();
+    itsShown.append({dialog, window, window ? window->focusWidget() : nullptr});
+}
+
+void KeyboardReturn::giveBack(QWidget* dialog)
+{
+    int found = -1;
+    for (int i = 0; i < itsShown.size() && found < 0; ++i)
+        if (itsShown.at(i).dialog == dialog)
+            found = i;
+    if (found < 0)
+        return;
+    const Keyboard keyboard = itsShown.takeAt(found);
+    // Another window of the program took the keyboard meanwhile (a box that opened over the dialog and stays).
+    QWidget* active = QApplication::activeWindow();
+    if (shown(active) && active != dialog && active != keyboard.window)
+        return;
+    QWidget* window = keyboard.window;
+    if (!shown(window))
+        window = AppContext::mainWindow();
+    if (!shown(window))
+        return;
+    if (!window->isEnabled()) {
+        // The main window held by a dialog: the keyboard goes to that dialog; the last holding dialog that lets
+        // go of the main window gives it the keyboard itself.
+        MainWindowHold::activateHoldingDialog();
+        return;
+    }
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QWidget* widget = keyboard.widget;
+    if (widget && widget->window() == window && widget->isVisible() && widget->isEnabled())
+        widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+#include "moc_KeyboardReturn.cpp"

@@ -124,9 +124,8 @@ TEST_F(RefusalsInTheWindow, EveryRoadShowsItsRefusalUntilTheUserActsAndThePagesS
     for (const bool held : {true, false}) {
         for (const Road& road : roads) {
             SCOPED_TRACE(std::string(road.name) + (held ? ", lock held" : ", lock that goes"));
-            std::unique_ptr<ResultTighteningWindow> w = built(std::make_unique<ResultTighteningWindow>(0, nullptr,
-                                                                                                        nullptr),
-                                                              false);
+            std::unique_ptr<ResultTighteningWindow> w = built(
+                std::make_unique<ResultTighteningWindow>(0, nullptr, nullptr), false);
             ResultTighteningWindowForm& ui = *w->form();
             QObject* page = road.filterPage ? static_cast<QObject*>(ui.pageFilter)
                                             : static_cast<QObject*>(ui.pageProfile);
@@ -149,8 +148,8 @@ TEST_F(RefusalsInTheWindow, EveryRoadShowsItsRefusalUntilTheUserActsAndThePagesS
                 // What the window does after the answer (the filter applied, the results read again) comes too.
                 QTest::qWait(kBusyMs / 2);
             }
-            const QStringList filters = texts(m_settings->select(QStringLiteral(
-                "SELECT FilterProfile_name FROM FilterProfile_table")));
+            const QStringList filters = texts(
+                m_settings->select(QStringLiteral("SELECT FilterProfile_name FROM FilterProfile_table")));
             const QStringList views = texts(
                 m_settings->select(QStringLiteral("SELECT Profile FROM CustomView_ViewParameters")));
             EXPECT_EQ(listed(ui.pageFilter->form()->cBoProfile), filters) << "the filters as the file holds them";

@@ -16,6 +16,11 @@ bool shown(const QWidget* widget)
 {
     return widget && widget->isVisible();
 }
+
+bool takesKeyboard(const QWidget* widget, const QWidget* window)
+{
+    return shown(widget) && widget->window() == window && widget->isEnabled();
+}
 } // namespace
 
 KeyboardReturn::KeyboardReturn(QObject* parent) : QObject(parent)
@@ -92,10 +97,14 @@ void KeyboardReturn::giveBack(QWidget* dialog)
         MainWindowHold::activateHoldingDialog();
         return;
     }
+    // The window's own widget of the keyboard, when it still has one that can take it (the window may have moved
+    // it meanwhile, as a list read again does), else the one noted.
+    QWidget* widget = window->focusWidget();
+    if (!takesKeyboard(widget, window))
+        widget = keyboard.widget;
     QApplication::setActiveWindow(window);
     window->activateWindow();
-    QWidget* widget = keyboard.widget;
-    if (widget && widget->window() == window && widget->isVisible() && widget->isEnabled())
+    if (takesKeyboard(widget, window))
         widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 

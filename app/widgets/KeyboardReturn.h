@@ -1,5 +1,6 @@
 // KeyboardReturn: gives the keyboard back, once a box, a question, a wait wheel or a progress dialog of the
-// program is gone, to the window and the widget that had it when the box came: the window manager hands it to no
+// program is gone, to the window and the widget that had it when the box came (the widget that window has moved
+// it to meanwhile, if any): the window manager hands it to no
 // window after some of them (a frameless wait wheel, a box closed while another program's window is open), or
 // only a while later, and the next shortcut would be lost until a click. Watched for every dialog window of the
 // application (every QDialog shown as a window of its own) once watch() installed it; the program's application

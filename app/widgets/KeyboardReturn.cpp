@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QWidget>
 
 namespace {
 // The watch of the application, while it lives.
 QPointer<KeyboardReturn> s_watch;
+// How often, and how many times, the window manager is asked again.
+const int kAskAgainMs = 250;
+const int kAskAgainTimes = 12;
 
 bool shown(const QWidget* widget)
 {
@@ -26,6 +31,8 @@ bool takesKeyboard(const QWidget* widget, const QWidget* window)
 KeyboardReturn::KeyboardReturn(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("KeyboardReturn"));
+    itsAgain.setInterval(kAskAgainMs);
+    connect(&itsAgain, &QTimer::timeout, this, &KeyboardReturn::askAgain);
 }
 
 void KeyboardReturn::watch()
@@ -106,6 +113,26 @@ void KeyboardReturn::giveBack(QWidget* dialog)
     window->activateWindow();
     if (takesKeyboard(widget, window))
         widget->setFocus(Qt::ActiveWindowFocusReason);
+    itsAwaited = window;
+    itsAsked = 0;
+    itsAgain.start();
+}
+
+void KeyboardReturn::askAgain()
+{
+    QWidget* window = itsAwaited;
+    // Done once the window has the window system's keyboard, or the program went on elsewhere (another window
+    // active, a dialog shown meanwhile), or after the last try.
+    const bool given = window && window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
+    bool elsewhere = !shown(window) || QApplication::activeWindow() != window;
+    for (const Keyboard& keyboard : itsShown)
+        elsewhere = elsewhere || shown(keyboard.dialog);
+    if (given || elsewhere || ++itsAsked > kAskAgainTimes) {
+        itsAgain.stop();
+        itsAwaited.clear();
+        return;
+    }
+    window->activateWindow();
 }
 
 #include "moc_KeyboardReturn.cpp"

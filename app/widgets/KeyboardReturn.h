@@ -7,12 +7,14 @@
 // object does so. A box closed while the keyboard had already gone to another shown window of the program leaves
 // it there; a window that is gone or disabled meanwhile passes the keyboard to the dialog that holds the main
 // window (MainWindowHold), if any, else to the main window, which the holding dialog hands back itself when it lets
-// go of it.
+// go of it. A window manager that has not given the window the keyboard a while later is asked again, for a few
+// seconds at most.
 // GUI thread only.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 
 class QWidget;
@@ -40,6 +42,12 @@ private:
     void remember(QWidget* dialog);
     // Gives the keyboard back once the dialog is hidden.
     void giveBack(QWidget* dialog);
+    // Asks the window manager again while it has not given the keyboard to the window (a busy one may drop the
+    // request made as the dialog's window went away), a few times.
+    void askAgain();
 
     QVector<Keyboard> itsShown;
+    QPointer<QWidget> itsAwaited;
+    QTimer itsAgain;
+    int itsAsked = 0;
 };

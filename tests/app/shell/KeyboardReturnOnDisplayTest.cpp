@@ -1,8 +1,9 @@
 // Where the keyboard is after every box and wait of the main window, on a real X display with a window manager:
 // this test program runs itself again on an X server of its own with openbox, where the child shows the main
 // window, gives the keyboard to one of its widgets, and takes each road that shows a box or a wait: Load database
-// and Recent files (the wait wheels of the file's check and load), the "Database too large" box, a question, a
-// wait wheel and an import's progress box. Every box is the real one, closed with Return typed on the display.
+// and Recent files typed and chosen as a user does (the file dialog, the wait wheels of the file's check and
+// load), the "Database too large" box, a question, a wait wheel and the progress boxes of an import, archive or
+// purge and of a deletion. Every box is the real one, closed with Return typed on the display.
 // After each road the window manager and the program give the keyboard to the main window, to the widget that had
 // it, the main window stands above the program's other windows, and the next shortcut typed on the display
 // reaches the main window. A screenshot after the last road goes into the build tree's artifacts.
@@ -12,6 +13,7 @@
 #include "ShellTestSupport.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/ControllersDbLoadingWheelDelete.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
@@ -170,7 +172,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
              QTest::qWait(300);
              wheel->ondestroy();
          }},
-        {"an import's progress box",
+        {"the progress box of an import, an archive or a purge",
          [&] {
              auto* progress = new ControllersDbLoadingWheelImportExport(&w);
              progress->show();
@@ -178,6 +180,14 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
              QTest::qWait(300);
              progress->hide();
              progress->deleteLater();
+         }},
+        {"the progress box of a deletion",
+         [&] {
+             auto* progress = new ControllersDbLoadingWheelDelete(&w);
+             progress->show();
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(progress));
+             QTest::qWait(300);
+             progress->ondestroy();
          }},
     };
     for (const auto& road : roads) {
@@ -210,8 +220,8 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
         ASSERT_TRUE(input().keys({QStringLiteral("ctrl+g")}));
         EXPECT_TRUE(eventually([&] { return reached > before; })) << "the shortcut was lost";
     }
-    EXPECT_TRUE(asker.unanswered.isEmpty()) << asker.unanswered.join(QStringLiteral(", ")).toStdString()
-                                            << ": never had the keyboard";
+    EXPECT_TRUE(asker.unanswered.isEmpty())
+        << asker.unanswered.join(QStringLiteral(", ")).toStdString() << ": never had the keyboard";
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
     EXPECT_TRUE(!shot.isNull()

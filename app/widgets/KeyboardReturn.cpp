@@ -121,17 +121,21 @@ void KeyboardReturn::giveBack(QWidget* dialog)
 void KeyboardReturn::askAgain()
 {
     QWidget* window = itsAwaited;
-    // Done once the window has the window system's keyboard, or the program went on elsewhere (another window
-    // active, a dialog shown meanwhile), or after the last try.
-    const bool given = window && window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
-    bool elsewhere = !shown(window) || QApplication::activeWindow() != window;
+    // Done once the program went on elsewhere (another of its windows active, a dialog shown meanwhile), or after
+    // the last try; the window manager may take the keyboard away again right after it gave it (its own choice
+    // of a window once the dialog's is gone), so the window is watched the whole time.
+    QWidget* active = QApplication::activeWindow();
+    bool elsewhere = !shown(window) || (active && active != window);
     for (const Keyboard& keyboard : itsShown)
         elsewhere = elsewhere || shown(keyboard.dialog);
-    if (given || elsewhere || ++itsAsked > kAskAgainTimes) {
+    if (elsewhere || ++itsAsked > kAskAgainTimes) {
         itsAgain.stop();
         itsAwaited.clear();
         return;
     }
+    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+        return;
+    QApplication::setActiveWindow(window);
     window->activateWindow();
 }
 

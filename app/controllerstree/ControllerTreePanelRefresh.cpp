@@ -277,7 +277,8 @@ QItemSelectionModel* ControllerTreePanel::selectionForCurrentItem()
     if (!index.isValid())
         return nullptr;
     auto* selection = new QItemSelectionModel(m_pModel, m_pUi->trVControllers);
-    selection->select(index, QItemSelectionModel::ClearAndSelect);
+    // Selected and current: the view's keys go on from the item shown selected, not from the tree's first row.
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     return selection;
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/DatabaseSizeGate.h"
 #include "widgets/StatusBar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStatusBar>
@@ -28,6 +29,8 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent)
 
 ResultsWindow::~ResultsWindow()
 {
+    if (!m_sHeldError.isEmpty())
+        qApp->removeEventFilter(this);
     delete m_pStatusBar;
 }
 
@@ -78,22 +81,50 @@ void showTimedMessage(StatusBar* statusBar, MessageKind kind, const QString& tex
 
 void ResultsWindow::onDisplayError(QString strError)
 {
+    if (m_sHeldError.isEmpty())
+        qApp->installEventFilter(this);
+    m_sHeldError = strError.isEmpty() ? QStringLiteral(" ") : strError;
     showTimedMessage(m_pStatusBar, MessageKind::Error, strError);
 }
 
 void ResultsWindow::onDisplayWarning(QString strWarning)
 {
-    showTimedMessage(m_pStatusBar, MessageKind::Warning, strWarning);
+    if (m_sHeldError.isEmpty())
+        showTimedMessage(m_pStatusBar, MessageKind::Warning, strWarning);
 }
 
 void ResultsWindow::onDisplayInfo(QString strInfo)
 {
-    showTimedMessage(m_pStatusBar, MessageKind::Info, strInfo);
+    if (m_sHeldError.isEmpty())
+        showTimedMessage(m_pStatusBar, MessageKind::Info, strInfo);
 }
 
 void ResultsWindow::onDisplayOK(QString strInfo)
 {
-    showTimedMessage(m_pStatusBar, MessageKind::Confirmation, strInfo);
+    if (m_sHeldError.isEmpty())
+        showTimedMessage(m_pStatusBar, MessageKind::Confirmation, strInfo);
+}
+
+void ResultsWindow::releaseError()
+{
+    if (m_sHeldError.isEmpty())
+        return;
+    qApp->removeEventFilter(this);
+    const QString text = m_sHeldError;
+    m_sHeldError.clear();
+    m_pStatusBar->updateTimerText(kMessageArea, text, messageStyle(MessageKind::Error, text).styleSheet, kLongDisplay);
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The user's own key or click in this window (a box over it is a window of its own).
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == this || isAncestorOf(widget))
+            releaseError();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ResultsWindow::selectedResultWarning(int iWarning)
@@ -109,8 +140,14 @@ void ResultsWindow::updateWarningText()
 
 void ResultsWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The user chose another language: what waited for the user gives way to the warning in that language.
+        if (!m_sHeldError.isEmpty()) {
+            qApp->removeEventFilter(this);
+            m_sHeldError.clear();
+        }
         updateWarningText();
+    }
     QWidget::changeEvent(event);
 }
 

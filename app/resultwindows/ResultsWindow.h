@@ -1,6 +1,8 @@
 // ResultsWindow: the base of the result windows that the main window shows as tabs (tightening results,
 // assembly-process results, curves, report). It owns what they share: the status bar (an empty area, the timed
-// message area and the version), the message slots of the window's pages, the warning about the selected result,
+// message area and the version), the message slots of the window's pages (an error, such as a change of a profile
+// that the settings file refused, stays in the message area, over any later message, until the user acts in the
+// window: a key or a click in it, or a language change; then it goes after the long display time), the warning about the selected result,
 // the requests for new controllers (which pass the database size gate first), the CSV-export state, the window's
 // type and number, and the operations the main window calls on any window without knowing its kind. The windows
 // build their form, delegate these operations to its pages and wire the pages in their constructors.
@@ -109,10 +111,14 @@ protected:
                        ModelResultPanel* results);
     // The warning text is shown again in the new language.
     void changeEvent(QEvent* event) override;
+    // Watches the application's input while an error waits to be read.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void requestConfiguration(int page, const QStringList& sPath);
     void updateWarningText();
+    // The error shown waits for the user no more: it goes after the long display time.
+    void releaseError();
 
     StatusBar* m_pStatusBar = nullptr;
     ResultWindowForm* m_pPages = nullptr;
@@ -120,6 +126,8 @@ private:
     quint16 m_uiWindowNumber = 0;
     bool m_bCSVEnabled = false;
     int m_iWarning = 0;
+    // The error shown until the user acts; empty when none waits.
+    QString m_sHeldError;
     QAtomicInt m_iStopRequests{0};
     int m_iResets = 0;
 };

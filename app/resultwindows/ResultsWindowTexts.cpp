@@ -17,7 +17,8 @@ MessageStyle messageStyle(MessageKind kind, const QString& text)
     };
     switch (kind) {
     case MessageKind::Error:
-        return {sheet("red"), kLongDisplay};
+        // Until the user acts (ResultsWindow): a refusal that came after a long wait is read when the user looks.
+        return {sheet("red"), kLastingDisplay};
     case MessageKind::Warning:
         return {text.isEmpty() ? QString() : sheet("rgb(255, 61, 2)"), kLastingDisplay};
     case MessageKind::Info:

@@ -31,7 +31,7 @@ struct MessageStyle {
 
 // "v" and the version, nothing else: the program's options (--data-dir and the like) are not the version.
 QString versionAreaText(const QString& version);
-// The look and duration of a message of that kind; a warning without text has no style.
+// The look and duration of a message of that kind; a warning without text has no style, an error stays.
 MessageStyle messageStyle(MessageKind kind, const QString& text);
 // The warning texts of the set bits, in the current language, joined by one blank; empty with no bit set.
 QString warningText(int bits);

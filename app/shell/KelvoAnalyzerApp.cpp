@@ -32,6 +32,7 @@
 #include "utils/QtMessageLogOutput.h"
 #include "widgets/CmdUndoBase.h"
 #include "widgets/ErrorMessageUtils.h"
+#include "widgets/KeyboardReturn.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         m_pAsker = m_pOwnAsker.get();
     }
     AppContext::setUserAsker(m_pAsker);
+    // Every box, question and wait of the program gives the keyboard back where the user was.
+    KeyboardReturn::watch();
     // The data layer's helpers (tool files) ask for their error box through it.
     ErrorMessageUtils::registerDeferredErrorBox();
     m_pPrompts.reset(new ApplicationPrompts(m_pAsker));

@@ -111,6 +111,8 @@ protected:
         EXPECT_EQ(index.model(), tree());
         EXPECT_EQ(index, tree()->findIndex(expected));
         EXPECT_EQ(view()->selectionModel()->selectedIndexes().value(0), index);
+        // The view's current item too, where the keyboard goes on from (Down selects the row below it).
+        EXPECT_EQ(view()->currentIndex(), index);
     }
 
     std::unique_ptr<ControllerTreePanel> m_panel;

@@ -138,6 +138,8 @@ TEST_F(ResultTighteningWindowTest, PagesReportThroughTheWindow)
     for (const auto& m : messages) {
         m.send();
         EXPECT_EQ(label->text(), QLatin1String(m.text));
+        // An error waits for the user to act in the window before the next message takes its place.
+        QTest::mouseClick(w->statusBarWidget(), Qt::LeftButton);
     }
 
     QSignalSpy configurations(w.get(), &ResultsWindow::changeConf);

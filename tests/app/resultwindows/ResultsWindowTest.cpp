@@ -7,9 +7,12 @@
 #include "resultwindows/ResultsWindowTexts.h"
 
 #include <QEvent>
+#include <QWidget>
 #include <QFile>
 #include <QTest>
 #include <QTranslator>
+
+#include <functional>
 
 namespace resultswindowtest {
 
@@ -36,7 +39,7 @@ TEST(ResultsWindowTexts, EachMessageKindHasItsColourAndDuration)
         QString styleSheet;
         int displayType;
     } cases[] = {
-        {MessageKind::Error, "failed", sheet("red"), 3},
+        {MessageKind::Error, "failed", sheet("red"), 0},
         {MessageKind::Warning, "careful", sheet("rgb(255, 61, 2)"), 0},
         {MessageKind::Warning, "", QString(), 0},
         {MessageKind::Info, "note", sheet("rgb(92, 92, 92)"), 2},
@@ -109,7 +112,6 @@ TEST_F(ResultsWindowFrame, MessagesShowWithTheirStyleForTheirTime)
         QString styleSheet;
         int interval; // 0: shown until the next message
     } cases[] = {
-        {&ResultsWindow::onDisplayError, sheet("red"), 4000},
         {&ResultsWindow::onDisplayWarning, sheet("rgb(255, 61, 2)"), 0},
         {&ResultsWindow::onDisplayInfo, sheet("rgb(92, 92, 92)"), 1500},
         {&ResultsWindow::onDisplayOK, sheet("green"), 1500},
@@ -129,6 +131,47 @@ TEST_F(ResultsWindowFrame, MessagesShowWithTheirStyleForTheirTime)
     // A short message goes by itself.
     EXPECT_TRUE(QTest::qWaitFor([&] { return label->isHidden(); }, 5000));
     EXPECT_TRUE(label->styleSheet().isEmpty());
+}
+
+// An error (a change the settings file refused, after a wait of up to the busy time-out) stays in the message
+// area over every later message until the user acts in the window; a key or a click elsewhere does not count.
+// Then it goes after the long display time, and the next message takes its place.
+TEST_F(ResultsWindowFrame, AnErrorStaysOverLaterMessagesUntilTheUserActsInTheWindow)
+{
+    std::unique_ptr<ResultsWindow> w = window();
+    QLabel* label = messageLabel(*w);
+    QTimer* timer = messageTimer(*w);
+    QWidget elsewhere;
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } acts[] = {
+        {"a click", [&] { QTest::mouseClick(w->statusBarWidget(), Qt::LeftButton); }},
+        {"a key", [&] { QTest::keyClick(w.get(), Qt::Key_A); }},
+    };
+    for (const auto& act : acts) {
+        SCOPED_TRACE(act.name);
+        w->onDisplayError(QStringLiteral("not stored"));
+        EXPECT_EQ(label->styleSheet(), sheet("red"));
+        EXPECT_FALSE(timer->isActive());
+        w->selectedResultWarning(kNoResultFound);
+        w->onDisplayInfo(QStringLiteral("note"));
+        w->onDisplayOK(QStringLiteral("done"));
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QTest::keyClick(&elsewhere, Qt::Key_A);
+        EXPECT_EQ(label->text(), QStringLiteral("not stored"));
+        EXPECT_EQ(label->styleSheet(), sheet("red"));
+        EXPECT_FALSE(label->isHidden());
+        EXPECT_FALSE(timer->isActive());
+
+        act.act();
+        EXPECT_EQ(label->text(), QStringLiteral("not stored"));
+        ASSERT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), 4000);
+        w->onDisplayOK(QStringLiteral("done"));
+        EXPECT_EQ(label->text(), QStringLiteral("done"));
+        EXPECT_EQ(label->styleSheet(), sheet("green"));
+    }
 }
 
 TEST_F(ResultsWindowFrame, WarningBitsAreKeptAndShownAgainAfterALanguageChange)
@@ -156,8 +199,9 @@ TEST_F(ResultsWindowFrame, WarningBitsAreKeptAndShownAgainAfterALanguageChange)
 #endif
     QCoreApplication::removeTranslator(&english);
 
-    // No bit: the area is cleared, without style.
+    // No bit: the area is cleared, without style (once the user has acted on the error).
     w->onDisplayError(QStringLiteral("transfer failed"));
+    QTest::mouseClick(w->statusBarWidget(), Qt::LeftButton);
     w->selectedResultWarning(0);
     EXPECT_TRUE(label->text().isEmpty());
     EXPECT_TRUE(label->styleSheet().isEmpty());

@@ -27,11 +27,20 @@ public:
     void critical(const QString& title, const QString& text) override
     {
         ScriptedAsker::critical(title, text);
-        QTimer::singleShot(900, [this] {
+        // Once the window manager has framed the box (on a loaded machine that may take longer than a second).
+        QTimer* framed = new QTimer;
+        framed->setInterval(100);
+        int waited = 0;
+        QObject::connect(framed, &QTimer::timeout, [this, framed, waited]() mutable {
+            waited += 100;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(widget);
                 if (!box || !box->isVisible())
                     continue;
+                if (waited < 900 || (box->frameGeometry().width() <= box->width() && waited < 20000))
+                    return;
+                framed->stop();
+                framed->deleteLater();
                 shownTitle = box->windowTitle();
                 shownText = box->text();
                 frameWidth = box->frameGeometry().width();
@@ -43,6 +52,7 @@ public:
                 box->accept();
             }
         });
+        framed->start();
         UserAsker::critical(title, text);
     }
     QString shownTitle;

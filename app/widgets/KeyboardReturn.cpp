@@ -1,0 +1,142 @@
+#include "widgets/KeyboardReturn.h"
+
+#include "widgets/AppContext.h"
+#include "widgets/MainWindowHold.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QWidget>
+
+namespace {
+// The watch of the application, while it lives.
+QPointer<KeyboardReturn> s_watch;
+// How often, and how many times, the window manager is asked again.
+const int kAskAgainMs = 250;
+const int kAskAgainTimes = 12;
+
+bool shown(const QWidget* widget)
+{
+    return widget && widget->isVisible();
+}
+
+bool takesKeyboard(const QWidget* widget, const QWidget* window)
+{
+    return shown(widget) && widget->window() == window && widget->isEnabled();
+}
+} // namespace
+
+KeyboardReturn::KeyboardReturn(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("KeyboardReturn"));
+    itsAgain.setInterval(kAskAgainMs);
+    connect(&itsAgain, &QTimer::timeout, this, &KeyboardReturn::askAgain);
+}
+
+void KeyboardReturn::watch()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (s_watch || !app)
+        return;
+    s_watch = new KeyboardReturn(app);
+    app->installEventFilter(s_watch);
+}
+
+bool KeyboardReturn::watching()
+{
+    return !s_watch.isNull();
+}
+
+bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // The program's own show and hide, not the window manager's (a window iconified and restored).
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow())
+        return false;
+    if (type == QEvent::Show && qobject_cast<QDialog*>(widget))
+        remember(widget);
+    else if (type == QEvent::Hide)
+        giveBack(widget);
+    return false;
+}
+
+void KeyboardReturn::remember(QWidget* dialog)
+{
+    for (int i = itsShown.size() - 1; i >= 0; --i)
+        if (!itsShown.at(i).dialog || itsShown.at(i).dialog == dialog)
+            itsShown.remove(i);
+    QWidget* window = QApplication::activeWindow();
+    // The keyboard at no window of the program (the window manager has not given it back yet after the box
+    // before): it goes back to the window the dialog stands over.
+    if (!shown(window) || window == dialog)
+        window = dialog->parentWidget() ? dialog->parentWidget()->window() : AppContext::mainWindow();
+    if (!shown(window))
+        window = AppContext::mainWindow();
+    itsShown.append({dialog, window, window ? window->focusWidget() : nullptr});
+}
+
+void KeyboardReturn::giveBack(QWidget* dialog)
+{
+    int found = -1;
+    for (int i = 0; i < itsShown.size() && found < 0; ++i)
+        if (itsShown.at(i).dialog == dialog)
+            found = i;
+    if (found < 0)
+        return;
+    const Keyboard keyboard = itsShown.takeAt(found);
+    // Another window of the program took the keyboard meanwhile (a box that opened over the dialog and stays).
+    QWidget* active = QApplication::activeWindow();
+    if (shown(active) && active != dialog && active != keyboard.window)
+        return;
+    QWidget* window = keyboard.window;
+    if (!shown(window))
+        window = AppContext::mainWindow();
+    if (!shown(window))
+        return;
+    if (!window->isEnabled()) {
+        // The main window held by a dialog: the keyboard goes to that dialog; the last holding dialog that lets
+        // go of the main window gives it the keyboard itself.
+        MainWindowHold::activateHoldingDialog();
+        return;
+    }
+    // The window's own widget of the keyboard, when it still has one that can take it (the window may have moved
+    // it meanwhile, as a list read again does), else the one noted.
+    QWidget* widget = window->focusWidget();
+    if (!takesKeyboard(widget, window))
+        widget = keyboard.widget;
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    if (takesKeyboard(widget, window))
+        widget->setFocus(Qt::ActiveWindowFocusReason);
+    itsAwaited = window;
+    itsAsked = 0;
+    itsAgain.start();
+}
+
+void KeyboardReturn::askAgain()
+{
+    QWidget* window = itsAwaited;
+    // Done once the program went on elsewhere (another of its windows active, a dialog shown meanwhile), or after
+    // the last try; the window manager may take the keyboard away again right after it gave it (its own choice
+    // of a window once the dialog's is gone), so the window is watched the whole time.
+    QWidget* active = QApplication::activeWindow();
+    bool elsewhere = !shown(window) || (active && active != window);
+    for (const Keyboard& keyboard : itsShown)
+        elsewhere = elsewhere || shown(keyboard.dialog);
+    if (elsewhere || ++itsAsked > kAskAgainTimes) {
+        itsAgain.stop();
+        itsAwaited.clear();
+        return;
+    }
+    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+        return;
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+}
+
+#include "moc_KeyboardReturn.cpp"

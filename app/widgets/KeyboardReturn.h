@@ -1,0 +1,53 @@
+// KeyboardReturn: gives the keyboard back, once a box, a question, a wait wheel or a progress dialog of the
+// program is gone, to the window and the widget that had it when the box came (the widget that window has moved
+// it to meanwhile, if any): the window manager hands it to no
+// window after some of them (a frameless wait wheel, a box closed while another program's window is open), or
+// only a while later, and the next shortcut would be lost until a click. Watched for every dialog window of the
+// application (every QDialog shown as a window of its own) once watch() installed it; the program's application
+// object does so. A box closed while the keyboard had already gone to another shown window of the program leaves
+// it there; a window that is gone or disabled meanwhile passes the keyboard to the dialog that holds the main
+// window (MainWindowHold), if any, else to the main window, which the holding dialog hands back itself when it lets
+// go of it. A window manager that has not given the window the keyboard a while later is asked again, for a few
+// seconds at most.
+// GUI thread only.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+
+class QWidget;
+
+class KeyboardReturn : public QObject {
+    Q_OBJECT
+
+public:
+    // Installs the watch on the application, once (further calls do nothing); it ends with the application.
+    static void watch();
+    // Whether the watch is installed.
+    static bool watching();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit KeyboardReturn(QObject* parent);
+
+    struct Keyboard {
+        QPointer<QWidget> dialog;
+        QPointer<QWidget> window;
+        QPointer<QWidget> widget;
+    };
+    // Notes where the keyboard is as the dialog shows.
+    void remember(QWidget* dialog);
+    // Gives the keyboard back once the dialog is hidden.
+    void giveBack(QWidget* dialog);
+    // Asks the window manager again while it has not given the keyboard to the window (a busy one may drop the
+    // request made as the dialog's window went away), a few times.
+    void askAgain();
+
+    QVector<Keyboard> itsShown;
+    QPointer<QWidget> itsAwaited;
+    QTimer itsAgain;
+    int itsAsked = 0;
+};

@@ -3,6 +3,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/MainWindowHold.h"
 #include "widgets/MessageBoxTitle.h"
+#include "utils/QueuedCall.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -152,8 +153,7 @@ void UserAsker::criticalLater(const QString& title, const QString& text)
     if (!app)
         return;
     // The handler owns its copies of the texts and runs in the application's thread.
-    QMetaObject::invokeMethod(
-        app, [title, text]() { AppContext::userAsker().critical(title, text); }, Qt::QueuedConnection);
+    QueuedCall::post(app, [title, text]() { AppContext::userAsker().critical(title, text); });
 }
 
 void UserAsker::informationLater(const QString& title, const QString& text)
@@ -161,6 +161,5 @@ void UserAsker::informationLater(const QString& title, const QString& text)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(
-        app, [title, text]() { AppContext::userAsker().information(title, text); }, Qt::QueuedConnection);
+    QueuedCall::post(app, [title, text]() { AppContext::userAsker().information(title, text); });
 }

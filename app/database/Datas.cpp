@@ -319,9 +319,8 @@ bool Datas::connectDataBase()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_loadedType = type;
     }
-    // A file of this version made by an earlier build gets the indexes the result views read through.
-    if (!updateIndexes(*m_pDataBase))
-        APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + m_pDataBase->fileName());
+    // The indexes a file of this version made by an earlier build lacks are made before, off the GUI thread
+    // (StartupDatabases::updateResultsIndexes).
     return true;
 }
 

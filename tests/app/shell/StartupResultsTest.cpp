@@ -34,7 +34,12 @@ public:
         });
         m_ticks.start(20);
     }
-    void stop() { m_ticks.stop(); }
+    // Also the time since the last tick: a loop that never ran went unanswered all along.
+    void stop()
+    {
+        m_ticks.stop();
+        longestGap = std::max(longestGap, clock.elapsed() - m_last);
+    }
 
     QElapsedTimer clock;
     QStringList boxes;

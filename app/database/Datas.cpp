@@ -310,7 +310,7 @@ bool Datas::loadDataBase()
     return m_pDataBase->loadDataBase();
 }
 
-bool Datas::connectDataBase()
+bool Datas::connectDataBase(bool makeIndexes)
 {
     if (!m_pDataBase->connection())
         return false;
@@ -319,8 +319,9 @@ bool Datas::connectDataBase()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_loadedType = type;
     }
-    // The indexes a file of this version made by an earlier build lacks are made before, off the GUI thread
-    // (StartupDatabases::updateResultsIndexes).
+    // A file of this version made by an earlier build gets the indexes the result views read through.
+    if (makeIndexes && !updateIndexes(*m_pDataBase))
+        APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + m_pDataBase->fileName());
     return true;
 }
 

@@ -57,9 +57,10 @@ public:
     // Start-up, loading and switching.
     bool initialize();
     bool loadDataBase();
-    // Opens the file loadDataBase() registered; it changes nothing of it (its indexes are brought up to date
-    // before, see updateIndexesUnlessHeld).
-    bool connectDataBase();
+    // Opens the file loadDataBase() registered; with makeIndexes, a file of an earlier build of this version then
+    // gets the indexes it lacks on the calling thread (updateIndexes). The start-up makes them before, off the GUI
+    // thread, and opens without.
+    bool connectDataBase(bool makeIndexes = true);
     bool loadUserDataBase(const QString& path);
     void loadUserDataBaseInBackground(const QString& path);
     void openDataBase(const QString& path);

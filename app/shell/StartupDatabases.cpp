@@ -293,7 +293,7 @@ bool StartupDatabases::loadResultsDB()
     if (!datas->loadDataBase())
         return false;
     updateResultsIndexes(path);
-    if (TerminationRequest::wasRequested() || !datas->connectDataBase())
+    if (TerminationRequest::wasRequested() || !datas->connectDataBase(false))
         return false;
     return datas->initialize();
 }

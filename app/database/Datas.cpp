@@ -310,7 +310,7 @@ bool Datas::loadDataBase()
     return m_pDataBase->loadDataBase();
 }
 
-bool Datas::connectDataBase()
+bool Datas::connectDataBase(bool makeIndexes)
 {
     if (!m_pDataBase->connection())
         return false;
@@ -320,7 +320,7 @@ bool Datas::connectDataBase()
         m_loadedType = type;
     }
     // A file of this version made by an earlier build gets the indexes the result views read through.
-    if (!updateIndexes(*m_pDataBase))
+    if (makeIndexes && !updateIndexes(*m_pDataBase))
         APP_WARNING(kDatasUnit, QStringLiteral("Indexes not updated : ") + m_pDataBase->fileName());
     return true;
 }

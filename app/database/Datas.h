@@ -57,7 +57,10 @@ public:
     // Start-up, loading and switching.
     bool initialize();
     bool loadDataBase();
-    bool connectDataBase();
+    // Opens the file loadDataBase() registered; with makeIndexes, a file of an earlier build of this version then
+    // gets the indexes it lacks on the calling thread (updateIndexes). The start-up makes them before, off the GUI
+    // thread, and opens without.
+    bool connectDataBase(bool makeIndexes = true);
     bool loadUserDataBase(const QString& path);
     void loadUserDataBaseInBackground(const QString& path);
     void openDataBase(const QString& path);
@@ -103,10 +106,25 @@ public:
     static bool foreignObjectsIn(const QString& path, QStringList& objects);
     // Whether the file is safe to open for writing: it opens read-only and holds no trigger or view of its own.
     static bool holdsOnlyOwnObjects(const QString& path);
-    // For a file of the template's schema version: makes the template's indexes that it lacks and drops the
-    // program's former indexes that the template no longer has, so that a file made by an earlier build of
-    // this version reads as the template does. Nothing for a file of another version. False (logged) when a
-    // statement fails; the file is then left as it was.
+    // What updateIndexesUnlessHeld did.
+    enum IndexesUpdate {
+        INDEXES_UPDATED, // the file has the template's indexes (or is of another version)
+        INDEXES_FILE_HELD, // another program holds the file: nothing changed, a later opening makes them
+        INDEXES_FAILED // a statement failed (logged): nothing changed
+    };
+    // How long the index update waits for another program that holds the file, in milliseconds.
+    static constexpr int kHeldFileWaitMs = 500;
+    // For a file of the template's schema version: the statements that make the template's indexes it lacks
+    // and drop the program's former indexes that the template no longer has (none when it reads as the template
+    // does, or is of another version). False (logged) when a schema cannot be read. Only reads.
+    static bool indexUpdateStatements(GenericDataBase& database, QStringList& statements);
+    // Runs those statements in one transaction that takes the whole file first, so that a file made by an
+    // earlier build of this version reads as the template does. Every statement works without these indexes,
+    // only slower: a file another program reads or writes is waited for kHeldFileWaitMs, then left as it is
+    // for a later opening; a file of many results takes seconds (a million: about ten), so the start runs it
+    // off the GUI thread. A thread asked to stop rolls back before its next statement.
+    static IndexesUpdate updateIndexesUnlessHeld(GenericDataBase& database);
+    // The same; true only for INDEXES_UPDATED.
     static bool updateIndexes(GenericDataBase& database);
     static TypeDatabase getDbTypeFromQuery(QSqlQuery& query);
     static TypeDatabase getDbTypeFromFile(const QString& path);

@@ -3,7 +3,6 @@
 
 #include "database/DatabaseVersionChecker.h"
 #include "database/GenericDataBase.h"
-#include "database/TransactionGuard.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 
@@ -11,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QPair>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <memory>
@@ -203,7 +204,7 @@ bool Datas::holdsOnlyOwnObjects(const QString& path)
     return foreignObjectsIn(path, objects) && objects.isEmpty();
 }
 
-bool Datas::updateIndexes(GenericDataBase& database)
+bool Datas::indexUpdateStatements(GenericDataBase& database, QStringList& statements)
 {
     // The program's indexes of earlier builds that the template dropped: they repeated a primary key, led the
     // planner away from the ordered indexes of the result views, or counted without the status (a view's
@@ -214,7 +215,11 @@ bool Datas::updateIndexes(GenericDataBase& database)
     static const char* const kFormerIndexes[] = {"IDX_CTRL_UNIQ_ID",    "IDX_RESULT_GUID",  "IDX_RESULT_TYPE",
                                                  "IDX_TU_ID",           "IDX_RESULT_COUNT", "IDX_RESULT_DATE",
                                                  "IDX_RESULT_UNIT_DATE"};
-    QStringList statements;
+    statements.clear();
+    const QString listed = QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
+                                          "AND name LIKE 'IDX!_%' ESCAPE '!' ORDER BY name");
+    const QString create = QStringLiteral("CREATE INDEX ");
+    QList<QPair<QString, QString>> wanted; // name and statement of each index of the template
     int templateVersion = 0;
     {
         GenericDataBase templateDb(templateDataBasePath(), kDatasFilesDriver);
@@ -223,18 +228,16 @@ bool Datas::updateIndexes(GenericDataBase& database)
             return false;
         templateVersion = templateDb.getVersion();
         QSqlQuery query(*templateDb.getDataBase());
-        if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
-                                       "AND name LIKE 'IDX!_%' ESCAPE '!' ORDER BY name"))) {
+        if (!query.exec(listed)) {
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
             query.finish();
             templateDb.disconnection();
             return false;
         }
-        const QString create = QStringLiteral("CREATE INDEX ");
         while (query.next()) {
-            QString statement = query.value(1).toString();
+            const QString statement = query.value(1).toString();
             if (statement.startsWith(create))
-                statements << statement.insert(create.size(), QStringLiteral("IF NOT EXISTS "));
+                wanted.append({query.value(0).toString(), statement});
         }
         query.finish();
         templateDb.disconnection();
@@ -244,22 +247,78 @@ bool Datas::updateIndexes(GenericDataBase& database)
     QSqlDatabase* db = database.getDataBase();
     if (!db)
         return false;
+    QStringList present;
+    {
+        QSqlQuery query(*db);
+        if (!query.exec(listed)) {
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            return false;
+        }
+        while (query.next())
+            present << query.value(0).toString();
+    }
+    for (const auto& index : wanted)
+        if (!present.contains(index.first))
+            statements << QString(index.second).insert(create.size(), QStringLiteral("IF NOT EXISTS "));
     for (const char* name : kFormerIndexes)
-        statements << QStringLiteral("DROP INDEX IF EXISTS ") + QLatin1String(name);
-    TransactionGuard transaction(*db);
-    if (!transaction.began())
-        return false;
-    QSqlQuery query(*db);
+        if (present.contains(QLatin1String(name)))
+            statements << QStringLiteral("DROP INDEX IF EXISTS ") + QLatin1String(name);
+    return true;
+}
+
+Datas::IndexesUpdate Datas::updateIndexesUnlessHeld(GenericDataBase& database)
+{
+    QStringList statements;
+    if (!indexUpdateStatements(database, statements))
+        return INDEXES_FAILED;
+    if (statements.isEmpty())
+        return INDEXES_UPDATED;
+    QSqlDatabase& db = *database.getDataBase();
+    QSqlQuery query(db);
+    // The whole file is taken before the first index is made, so that a file another program holds is known at
+    // once, not after the minutes an index of many results takes; that program is waited for a moment only.
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kHeldFileWaitMs));
+    const bool taken = query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    const QSqlError refusal = query.lastError();
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
+    if (!taken) {
+        const QString code = refusal.nativeErrorCode();
+        const bool held = code == QLatin1String("5") || code == QLatin1String("6");
+        APP_WARNING(kDatasFilesUnit, database.fileName()
+                                         + (held ? QStringLiteral(" held by another program, indexes left for a "
+                                                                  "later opening: ")
+                                                 : QStringLiteral(" indexes not updated: "))
+                                         + refusal.text());
+        return held ? INDEXES_FILE_HELD : INDEXES_FAILED;
+    }
+    bool done = true;
     for (const QString& statement : statements) {
+        // A thread asked to stop (a termination request during the start) leaves the file as it was.
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            done = false;
+            break;
+        }
         if (!query.exec(statement)) {
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text()
                                               + QStringLiteral(" from query ") + statement);
-            query.finish();
-            return false;
+            done = false;
+            break;
         }
     }
     query.finish();
-    return transaction.commit();
+    if (done && !query.exec(QStringLiteral("COMMIT"))) {
+        APP_CRITICAL(kDatasFilesUnit,
+                     QStringLiteral("SQL Error : ") + query.lastError().text() + QStringLiteral(" from query COMMIT"));
+        done = false;
+    }
+    if (!done)
+        query.exec(QStringLiteral("ROLLBACK"));
+    return done ? INDEXES_UPDATED : INDEXES_FAILED;
+}
+
+bool Datas::updateIndexes(GenericDataBase& database)
+{
+    return updateIndexesUnlessHeld(database) == INDEXES_UPDATED;
 }
 
 bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects)

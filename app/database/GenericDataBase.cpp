@@ -14,8 +14,10 @@
 #include <QSqlTableModel>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -26,6 +28,15 @@ const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
 const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
 
 std::atomic<int> s_busyTimeoutMs{GenericDataBase::kBusyTimeoutMs};
+
+// The SQLite connection under a QtSql connection, nullptr for another driver or a closed connection.
+sqlite3* sqliteHandleOf(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
 
 QString genericDataBaseTranslated(const char* key)
 {
@@ -196,11 +207,28 @@ int GenericDataBase::busyTimeoutMs()
 
 bool GenericDataBase::isInTransaction(const QSqlDatabase& database)
 {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = sqliteHandleOf(database);
     return connection && sqlite3_get_autocommit(connection) == 0;
+}
+
+bool GenericDataBase::waitForLocksUntil(const QSqlDatabase& database,
+                                        const std::chrono::steady_clock::time_point* deadline)
+{
+    sqlite3* connection = sqliteHandleOf(database);
+    if (!connection || !deadline)
+        return false;
+    // SQLite calls the handler each time it finds the lock taken; 0 ends the wait with SQLITE_BUSY.
+    const auto waitUntilDeadline = [](void* end, int) -> int {
+        const auto until = *static_cast<const std::chrono::steady_clock::time_point*>(end);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return 0;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(5)));
+        return 1;
+    };
+    return sqlite3_busy_handler(connection, waitUntilDeadline, const_cast<void*>(static_cast<const void*>(deadline)))
+           == SQLITE_OK;
 }
 
 QSqlDatabase* GenericDataBase::getDataBase()

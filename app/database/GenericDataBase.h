@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -110,6 +111,11 @@ public:
     // Whether the SQLite connection is inside a transaction (SQLite keeps one open when its COMMIT is refused
     // for a busy database); false for a connection of another driver.
     static bool isInTransaction(const QSqlDatabase& database);
+    // Makes every later wait of the SQLite connection for another connection's lock end at *deadline at the
+    // latest, in place of its busy time-out (a deadline at most that far ahead keeps each wait within it): a
+    // statement still waiting then fails as busy. *deadline is read on the connection's thread while the
+    // connection lives. False for a connection of another driver.
+    static bool waitForLocksUntil(const QSqlDatabase& database, const std::chrono::steady_clock::time_point* deadline);
 
 signals:
     void onError(int iErrorType, QString strErrMsg);

@@ -2,8 +2,8 @@
 
 #include "resultmodels/TreeIndexPaths.h"
 #include "resultmodels/TreeSort.h"
+#include "utils/QueuedCall.h"
 
-#include <QMetaObject>
 #include <QThread>
 
 FilteredTreeModel::FilteredTreeModel(QObject* parent) : QAbstractItemModel(parent)
@@ -79,8 +79,7 @@ void FilteredTreeModel::refilter()
 void FilteredTreeModel::addFilter(QString strField, Filter filterStruct)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, strField, filterStruct]() { addFilter(strField, filterStruct); }, Qt::QueuedConnection);
+        QueuedCall::post(this, [this, strField, filterStruct]() { addFilter(strField, filterStruct); });
         return;
     }
     m_filters.insert(strField, filterStruct);
@@ -91,8 +90,7 @@ void FilteredTreeModel::addFilter(QString strField, Filter filterStruct)
 void FilteredTreeModel::removeFilter(QString strField)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this, [this, strField]() { removeFilter(strField); }, Qt::QueuedConnection);
+        QueuedCall::post(this, [this, strField]() { removeFilter(strField); });
         return;
     }
     if (m_filters.remove(strField) == 0)

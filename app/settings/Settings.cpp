@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "database/GenericDataBase.h"
 #include "paths/AppFolders.h"
 #include "settings/SettingsSql.h"
 
@@ -163,7 +164,10 @@ Settings::Settings()
 
 Settings::~Settings()
 {
-    // Every change queued so far reaches the file before the object goes.
+    // Every change queued so far reaches the file before the object goes; while another program holds the file,
+    // the end waits for it one busy time-out in all, and the log names what could not be written.
+    if (m_writer)
+        m_writer->endWithin(GenericDataBase::busyTimeoutMs());
     flushWrites();
     m_writer.reset();
     const bool registered = m_dataBase.isValid();

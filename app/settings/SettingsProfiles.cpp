@@ -299,7 +299,8 @@ void Settings::storeProfileChange(const SettingsWriter::Statements& statements, 
     if (statements.isEmpty())
         m_writer->post([](QSqlDatabase&) { return false; }, std::move(outcome));
     else
-        m_writer->post(SettingsWriter::transaction(statements, insertedId), std::move(outcome));
+        m_writer->post(SettingsWriter::transaction(statements, insertedId), std::move(outcome),
+                       SettingsWriter::whatOf(statements));
 }
 
 void Settings::storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements,

@@ -3,9 +3,10 @@
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
 #include "settings/SettingsSql.h"
+#include "utils/QueuedCall.h"
 
-#include <QMetaObject>
 #include <QSqlDatabase>
+#include <QStringList>
 
 #include <atomic>
 
@@ -52,11 +53,11 @@ SettingsWriter::~SettingsWriter()
     itsThread.join();
 }
 
-void SettingsWriter::post(Write write, Outcome outcome)
+void SettingsWriter::post(Write write, Outcome outcome, const QString& what)
 {
     {
         std::lock_guard<std::mutex> lock(itsMutex);
-        itsQueue.push_back(Job{std::move(write), std::move(outcome)});
+        itsQueue.push_back(Job{std::move(write), std::move(outcome), what});
     }
     itsWake.notify_one();
 }
@@ -68,12 +69,37 @@ void SettingsWriter::post(const QString& statement, const Bindings& bindings, Ou
             QSqlQuery query(db);
             return runStatement(query, one);
         },
-        std::move(outcome));
+        std::move(outcome), whatOf(statement));
 }
 
 void SettingsWriter::postTransaction(const Statements& statements, Outcome outcome)
 {
-    post(transaction(statements), std::move(outcome));
+    post(transaction(statements), std::move(outcome), whatOf(statements));
+}
+
+QString SettingsWriter::whatOf(const QString& statement)
+{
+    // The table and the first columns name the change; a profile's statements name dozens of columns.
+    const int kShown = 100;
+    return statement.size() <= kShown ? statement : statement.left(kShown) + QStringLiteral("...");
+}
+
+QString SettingsWriter::whatOf(const Statements& statements)
+{
+    QStringList sql;
+    for (const Statement& statement : statements)
+        sql << whatOf(statement.sql);
+    return sql.join(QStringLiteral("; "));
+}
+
+void SettingsWriter::endWithin(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(itsMutex);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    // A second call never grants more time than the first.
+    if (!itsEnding || end < itsEnd)
+        itsEnd = end;
+    itsEnding = true;
 }
 
 SettingsWriter::Write SettingsWriter::transaction(const Statements& statements, std::shared_ptr<qlonglong> insertedId)
@@ -125,6 +151,10 @@ void SettingsWriter::deliverOutcomes()
 void SettingsWriter::run(const QString& path)
 {
     const QString name = nextConnectionName();
+    // Once the end has begun, the time by which the connection's waits for a lock end (read by its busy
+    // handler, on this thread).
+    std::chrono::steady_clock::time_point end;
+    bool ending = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
@@ -146,15 +176,27 @@ void SettingsWriter::run(const QString& path)
             Job job = std::move(itsQueue.front());
             itsQueue.pop_front();
             itsRunning = true;
+            if (itsEnding && (!ending || itsEnd != end)) {
+                end = itsEnd;
+                if (!ending && ready)
+                    GenericDataBase::waitForLocksUntil(db, &end);
+                ending = true;
+            }
             lock.unlock();
-            const bool stored = ready && job.write(db);
+            const bool inTime = !ending || std::chrono::steady_clock::now() < end;
+            const bool stored = ready && inTime && job.write(db);
             lock.lock();
+            // Also a write that began before the end and failed after it.
+            if (itsEnding && !stored && !job.what.isEmpty())
+                APP_WARNING(kSettingsWriterUnit,
+                            (inTime ? QStringLiteral("Not written at the end, the file was not free: ")
+                                    : QStringLiteral("Not written at the end, no time was left: "))
+                                + job.what);
             itsRunning = false;
             if (job.outcome) {
                 itsOutcomes.emplace_back(std::move(job.outcome), stored);
                 // Delivered on the owner's next turn unless a flush takes it first.
-                QMetaObject::invokeMethod(
-                    this, [this] { deliverOutcomes(); }, Qt::QueuedConnection);
+                QueuedCall::post(this, [this] { deliverOutcomes(); });
             }
             if (itsQueue.empty())
                 itsIdle.notify_all();

@@ -4,7 +4,9 @@
 // queued is lost when the program closes. A write may carry an outcome, called with its result on the thread
 // that owns the writer (on its next event-loop turn, or within flush()): a change the user is told stored or
 // refused hears it there, and its caller never waits for the file (another program may hold it for the whole
-// busy time-out).
+// busy time-out). At the end of the program, endWithin() bounds the wait for another program's lock for every
+// write still to run, so that the end waits at most one busy time-out in all; what is not written then is named
+// in the log, and a write that fails leaves nothing of itself (each is one statement or one transaction).
 // Owner's thread only: post(), flush() and the outcomes; the writes run on the writer's own thread.
 #pragma once
 
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -46,7 +49,8 @@ public:
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
-    void post(Write write, Outcome outcome = Outcome());
+    // what names the write in the log when it is not stored at the end (empty: a write that stores nothing).
+    void post(Write write, Outcome outcome = Outcome(), const QString& what = QString());
     // One statement with its bound values, logged when it fails.
     void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome());
     // Statements that stand or fall together, in one transaction: the first that fails is logged and undoes
@@ -55,13 +59,21 @@ public:
     // The write of statements in one transaction; with insertedId, the row id of the last statement's insert is
     // written there once the transaction is stored (the write's outcome reads it).
     static Write transaction(const Statements& statements, std::shared_ptr<qlonglong> insertedId = nullptr);
+    // How the log names the write of a statement, or of statements.
+    static QString whatOf(const QString& statement);
+    static QString whatOf(const Statements& statements);
     // Waits until every write queued so far ran, then delivers their outcomes.
     void flush();
+    // For the end: every write still queued or queued later runs within milliseconds from now or not at all. It
+    // waits for another connection's lock only until then; one whose turn comes later is not run and its
+    // outcome hears false. From now on each write not stored is named in the log.
+    void endWithin(int milliseconds);
 
 private:
     struct Job {
         Write write;
         Outcome outcome;
+        QString what;
     };
 
     void run(const QString& path);
@@ -74,6 +86,8 @@ private:
     std::deque<Job> itsQueue;
     bool itsRunning = false; // a write taken from the queue is running
     bool itsStop = false;
+    bool itsEnding = false; // endWithin() was called: itsEnd bounds every write from then on
+    std::chrono::steady_clock::time_point itsEnd;
     std::vector<std::pair<Outcome, bool>> itsOutcomes;
     std::thread itsThread;
 };

@@ -290,9 +290,38 @@ bool StartupDatabases::loadResultsDB()
         return false;
     const QString path = m_status.loadedDatabasePath.isEmpty() ? defaultPath : m_status.loadedDatabasePath;
     Datas* datas = Datas::getInstance(path);
-    if (!datas->loadDataBase() || !datas->connectDataBase())
+    if (!datas->loadDataBase())
+        return false;
+    updateResultsIndexes(path);
+    if (TerminationRequest::wasRequested() || !datas->connectDataBase(false))
         return false;
     return datas->initialize();
+}
+
+void StartupDatabases::updateResultsIndexes(const QString& path)
+{
+    // Whether there is anything to make is read here, at once; the making runs on a worker under the wait box.
+    QStringList statements;
+    {
+        GenericDataBase file(path, kDriver);
+        file.setReadOnly(true);
+        if (!file.loadDataBase() || !file.connection() || !Datas::indexUpdateStatements(file, statements))
+            statements.clear();
+        file.disconnection();
+    }
+    if (statements.isEmpty())
+        return;
+    Datas::IndexesUpdate outcome = Datas::INDEXES_FAILED;
+    runUnderWaitBox(appText("DCT_MOT_UPDATE_DATABASE_THREE_DOTS"), [&outcome, path] {
+        GenericDataBase file(path, kDriver);
+        if (file.loadDataBase() && file.connection())
+            outcome = Datas::updateIndexesUnlessHeld(file);
+        file.disconnection();
+    });
+    if (outcome == Datas::INDEXES_FILE_HELD)
+        m_status.indexesPostponed = true;
+    else if (outcome == Datas::INDEXES_FAILED)
+        APP_WARNING(kStartupDatabasesUnit, QStringLiteral("Indexes not updated : ") + path);
 }
 
 bool StartupDatabases::checkResultsDatabase(const QString& path)

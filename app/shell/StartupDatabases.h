@@ -7,8 +7,8 @@
 // that, prepared for the import into a fresh database. Every outcome goes into the start-up status; nothing
 // is thrown, the templates are never written and the user's data is never replaced by an empty database.
 // Loop thread only: runs on the GUI thread during start-up; the update of an older results file (the copy, its
-// steps and the check that follows) runs on a worker thread of its own while the GUI thread shows a wait box and
-// keeps its event loop running.
+// steps and the check that follows) and the indexes a file of an earlier build lacks are made on a worker thread
+// of its own while the GUI thread shows a wait box and keeps its event loop running.
 #pragma once
 
 #include "shell/StartupStatus.h"
@@ -56,6 +56,10 @@ public:
     // False when the move or the copy fails; a failed move copies nothing.
     static bool createAutoDatabaseBackup(QString& path, QString& newPath);
     bool installVirginResultDB();
+    // Gives the results file at path the template's indexes that an earlier build of its version did not make,
+    // on a worker thread under the wait box (at a million results it takes about ten seconds); a file another
+    // program holds is opened without them, which the start-up status tells, and the next start makes them.
+    void updateResultsIndexes(const QString& path);
     void updateDBIndex();
 
     // Old-format import of a database too old for the steps.

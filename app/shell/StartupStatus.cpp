@@ -21,7 +21,10 @@ bool StartupStatus::isFatal() const
            || (databaseStatus & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN)) != 0;
 }
 
-QString StartupMessage(const StartupStatus& status)
+namespace {
+
+// What the start-up says of the state, the settings and the results file it chose.
+QString filesMessage(const StartupStatus& status)
 {
     const QString lineBreak = QStringLiteral("\n");
     if (status.state == StartupStatus::STATE_ALREADY_RUNNING)
@@ -79,4 +82,16 @@ QString StartupMessage(const StartupStatus& status)
         return statusText("DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3")
             .arg(requested, lineBreak, status.loadedDatabasePath);
     return QString();
+}
+
+} // namespace
+
+QString StartupMessage(const StartupStatus& status)
+{
+    const QString message = filesMessage(status);
+    if (!status.indexesPostponed)
+        return message;
+    const QString postponed
+        = statusText("DCT_MOT_DB_PERCENT1_USED_BY_ANOTHER_PROGRAM_INDEXES_LATER").arg(status.loadedDatabasePath);
+    return message.isEmpty() ? postponed : message + QStringLiteral("\n") + postponed;
 }

@@ -42,6 +42,9 @@ struct StartupStatus {
     QString requestedDatabasePath;
     QString loadedDatabasePath;
     QString oldDatabaseCopyPath;
+    // Another program held the results file at the start: it is used without the indexes this build adds to a
+    // file of an earlier one, which a later start makes (told, not fatal).
+    bool indexesPostponed = false;
 
     // The fatal start-up condition: the program must not run.
     bool isFatal() const;

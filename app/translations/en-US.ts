@@ -79,6 +79,7 @@
     <message><source>DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS</source><translation>The database %1 holds triggers or views that Kelvo Analyzer does not make: it is not opened, and nothing in it has been changed.</translation></message>
     <message><source>DCT_MOT_DB_PERCENT1_IS_LOCKED</source><translation>The database %1 is locked by another program: it is not opened. Close the other program, or wait until it has finished with the file, and load it again.</translation></message>
     <message><source>DCT_MOT_DEFAULT_DB_PERCENT1_OPEN_INSTEAD</source><translation>The default database %1 is open instead.</translation></message>
+    <message><source>DCT_MOT_DB_PERCENT1_USED_BY_ANOTHER_PROGRAM_INDEXES_LATER</source><translation>Another program is using the database %1: it is opened without the new indexes of this version, which the next start makes. Until then, some views may take longer to show.</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3</source><translation>The file %1 is missing or can't be used.%2It has been replaced by %3</translation></message>
     <message><source>DCT_MOT_FILE_PERCENT1_BE_UPDATED_PERCENT2_UNDER_PERCENT3</source><translation>The file %1 will be updated.%2Its data will be kept under %3</translation></message>
     <message><source>DCT_MOT_DD_S_MM_S_YYYY</source><translation>dd/MM/yyyy</translation></message>

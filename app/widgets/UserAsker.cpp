@@ -4,6 +4,7 @@
 #include "widgets/HiddenNamesProxy.h"
 #include "widgets/MainWindowHold.h"
 #include "widgets/MessageBoxTitle.h"
+#include "utils/QueuedCall.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -167,8 +168,7 @@ void UserAsker::criticalLater(const QString& title, const QString& text)
     if (!app)
         return;
     // The handler owns its copies of the texts and runs in the application's thread.
-    QMetaObject::invokeMethod(
-        app, [title, text]() { AppContext::userAsker().critical(title, text); }, Qt::QueuedConnection);
+    QueuedCall::post(app, [title, text]() { AppContext::userAsker().critical(title, text); });
 }
 
 void UserAsker::informationLater(const QString& title, const QString& text)
@@ -176,6 +176,5 @@ void UserAsker::informationLater(const QString& title, const QString& text)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(
-        app, [title, text]() { AppContext::userAsker().information(title, text); }, Qt::QueuedConnection);
+    QueuedCall::post(app, [title, text]() { AppContext::userAsker().information(title, text); });
 }

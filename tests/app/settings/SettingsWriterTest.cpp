@@ -6,9 +6,13 @@
 // with a second object on the same file.
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "LogCapture.h"
+#include "SanitizedBuild.h"
 #include "SavedProfiles.h"
 #include "SettingsTestSupport.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -476,6 +480,62 @@ TEST(SettingsWriterProfiles, AChangeTheLockedFileRefusesIsReportedAndChangesNoth
     EXPECT_TRUE(apptest::createNewFilterProfile(again, QStringLiteral("w"), id));
     EXPECT_EQ(id, 4);
     EXPECT_EQ(filterProfiles(again), QStringLiteral("1:x2 2:y 3:z 4:w"));
+}
+
+// Another program holds the write lock of the file through the end of the object (the quit of the program): the
+// end waits one busy time-out in all, however many changes are queued (plain ones and profile changes, each of
+// which queues the next when it hears its outcome); every change hears it was refused, the log names each one
+// not written, and the file holds none of them.
+TEST(SettingsWriterProfiles, TheEndUnderAHeldFileWaitsOneBusyTimeOutInAllAndNamesWhatItDidNotWrite)
+{
+    const int busyMs = 1000;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    apptest::DataFolder folder;
+    Settings::getInstance()->load();
+    const QString file = Settings::dataBasePath();
+    const char* const tables[] = {"SoftParameters",      "TimeFormat",  "UnitParameters", "CustomView_ViewParameters",
+                                  "FilterProfile_table", "Filter_table"};
+    QStringList before;
+    for (const char* table : tables)
+        before << rowsOf(file, table);
+    QStringList outcomes;
+    qint64 endTook = 0;
+    LogCapture log;
+    {
+        const HeldFileLock lock(file, HeldFileLock::Write);
+        Settings* s = Settings::getInstance();
+        s->changePageSizeIndex(3);
+        s->addTimeFormat(QStringLiteral("a"));
+        s->changeUnit(UNIT_TYPE_TORQUE, UNIT_FT_LB);
+        s->addRecentFile(QStringLiteral("/x/1.db"));
+        for (const ProfileStep& step : profileSteps())
+            step.change(s, [&outcomes, &step](bool stored, int) {
+                outcomes << QStringLiteral("%1 %2").arg(QLatin1String(step.what)).arg(stored);
+            });
+        QElapsedTimer clock;
+        clock.start();
+        Settings::deleteInstance();
+        endTook = clock.elapsed();
+    }
+    const QString logged = QString::fromStdString(log.text());
+    QStringList refused;
+    for (const ProfileStep& step : profileSteps())
+        refused << QStringLiteral("%1 0").arg(QLatin1String(step.what));
+    EXPECT_EQ(outcomes, refused);
+    // Each change waited the whole busy time-out before.
+    if (!kSanitizedBuild) {
+        EXPECT_LT(endTook, 2 * busyMs);
+    }
+    for (const char* written : {"soft_pageSizeIndex", "TimeFormat", "Unit_unit", "soft_lastFileLoaded",
+                                "CustomView_ViewParameters", "FilterProfile_table"})
+        EXPECT_TRUE(logged.contains(QRegularExpression(QStringLiteral("Not written at the end[^\n]*")
+                                                       + QRegularExpression::escape(QLatin1String(written)))))
+            << written << "\n"
+            << logged.toStdString();
+    QStringList after;
+    for (const char* table : tables)
+        after << rowsOf(file, table);
+    EXPECT_EQ(after, before);
 }
 
 // A second analyzer on the same settings file, loaded before either made a filter.

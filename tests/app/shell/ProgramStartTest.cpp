@@ -5,6 +5,7 @@
 // database stops the start without being replaced, a locked one is named locked; -nolog writes no log; a settings
 // error of a running analyzer is logged; every result window names the user of the plugged access key.
 #include "ExclusiveLock.h"
+#include "HeldFileLock.h"
 #include "ShellTestSupport.h"
 
 #include "../../libKelvo3core/access/KeyMaker.h"
@@ -332,6 +333,39 @@ TEST_F(ProgramStart, ATerminationRequestDuringTheStartUpUpdateEndsAsAQuitAndLeav
               QVariantList{9});
     EXPECT_EQ(apptest::selectColumn(results, QStringLiteral("SELECT COUNT(*) FROM Result_table")),
               QVariantList{200000});
+}
+
+// A scripted start on a default results file of this version made by an earlier build, which another program reads
+// through the whole start (a read transaction of its own): the program waits for it a moment only, opens the file
+// without the indexes of this build, says so and quits with 0; the next start, the file free, makes them.
+TEST_F(ProgramStart, AStartOnAFileOfAnEarlierBuildThatAnotherProgramReadsGoesOnAndTheNextMakesItsIndexes)
+{
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
+    const QString results = data() + QStringLiteral("/DataBases/datas.db");
+    apptest::olderResultsFile(results, 1008);
+    apptest::runSql(results, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=9"),
+                              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                             "50000) INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                             "res_resNum, res_cUniqueIdentifier, res_tuID, res_date) SELECT i, 0, i, "
+                                             "7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")});
+    const QString listed = QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%' "
+                                          "ORDER BY name");
+    const QVariantList earlier = apptest::selectColumn(results, listed);
+    const QVariantList made = apptest::selectColumn(AppFolders::templatePath(QStringLiteral("datas.db")), listed);
+    ASSERT_NE(earlier, made);
+    const QString told = QStringLiteral("Another program is using the database ") + results;
+    {
+        const apptest::HeldFileLock reader(results, apptest::HeldFileLock::Read);
+        const Ended held = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+        EXPECT_EQ(held.exitCode, 0) << held.errors.toStdString();
+        EXPECT_TRUE(held.errors.contains(told)) << held.errors.toStdString();
+        EXPECT_EQ(apptest::selectColumn(results, listed), earlier);
+    }
+    const Ended next = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    EXPECT_FALSE(next.errors.contains(QStringLiteral("Kelvo Analyzer:"))) << next.errors.toStdString();
+    EXPECT_EQ(apptest::selectColumn(results, listed), made);
+    EXPECT_EQ(apptest::selectColumn(results, QStringLiteral("SELECT count(*) FROM Result_table")), QVariantList{50000});
 }
 
 TEST_F(ProgramStart, BrokenResultsDatabaseStopsTheStartAndStaysAsItWas)

@@ -1,4 +1,5 @@
 #include "ExclusiveLock.h"
+#include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "StartupFixture.h"
 
@@ -10,8 +11,44 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
+
+// What the GUI thread's timer sees while a start runs: the wait boxes shown, and the longest time its loop went
+// unanswered; each tick also calls the given function with the time since the watch began.
+class LoopWatch {
+public:
+    explicit LoopWatch(std::function<void(qint64)> onTick = {})
+    {
+        clock.start();
+        QObject::connect(&m_ticks, &QTimer::timeout, [this, onTick] {
+            longestGap = std::max(longestGap, clock.elapsed() - m_last);
+            m_last = clock.elapsed();
+            for (const QString& box : HeldUpdate::shownBoxes())
+                if (!boxes.contains(box))
+                    boxes << box;
+            if (onTick)
+                onTick(m_last);
+        });
+        m_ticks.start(20);
+    }
+    // Also the time since the last tick: a loop that never ran went unanswered all along.
+    void stop()
+    {
+        m_ticks.stop();
+        longestGap = std::max(longestGap, clock.elapsed() - m_last);
+    }
+
+    QElapsedTimer clock;
+    QStringList boxes;
+    qint64 longestGap = 0;
+
+private:
+    QTimer m_ticks;
+    qint64 m_last = 0;
+};
 
 class StartupResults : public StartupFixture {
 protected:
@@ -205,25 +242,15 @@ TEST_F(StartupResults, ALockedFileIsWaitedForUnderABoxThenNamedLockedAndLeftForT
         ASSERT_TRUE(lock.held()) << lock.said();
         const apptest::FileState before = apptest::fileState(file);
 
-        // What the GUI thread's timer sees while the start runs: the wait boxes, and how long it went unanswered.
-        QStringList boxes;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longestGap = 0;
-        QTimer ticks;
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, clock.elapsed() - last);
-            last = clock.elapsed();
-            for (const QString& box : HeldUpdate::shownBoxes())
-                if (!boxes.contains(box))
-                    boxes << box;
-            if (c.letGo && last >= 1000)
+        LoopWatch watch([&](qint64 elapsed) {
+            if (c.letGo && elapsed >= 1000)
                 lock.release();
         });
-        ticks.start(20);
         const bool opened = run();
-        ticks.stop();
+        watch.stop();
+        const QStringList& boxes = watch.boxes;
+        const qint64 longestGap = watch.longestGap;
+        const QElapsedTimer& clock = watch.clock;
 
         EXPECT_EQ(opened, !c.isDefault);
         EXPECT_EQ(m_status.databaseStatus, c.status);
@@ -241,6 +268,69 @@ TEST_F(StartupResults, ALockedFileIsWaitedForUnderABoxThenNamedLockedAndLeftForT
         ASSERT_TRUE(lock.release());
         EXPECT_EQ(controllerNames(file), QStringList{QStringLiteral("line 7")});
     }
+}
+
+// A results file of this version made by an earlier build lacks indexes of this one: the start makes them on a
+// worker under the wait box while its event loop goes on. While another program reads the file (a backup, a
+// second viewer, the sqlite3 shell) the start waits a moment only: the file is opened without them, the start
+// says so, and the next start makes them. The results stay.
+TEST_F(StartupResults, IndexesOfAnEarlierBuildAreMadeUnderTheWaitBoxOrAtTheNextStartWhileAnotherProgramReads)
+{
+    const QStringList templateIndexes = indexes(Datas::templateDataBasePath());
+    const QString path = defaultPath();
+    resultsFile(path, 1008);
+    const int results = 100000;
+    apptest::runSql(path, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=9"),
+                           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                          "%1) INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                          "res_resNum, res_cUniqueIdentifier, res_tuID, res_date) SELECT i, 0, i, "
+                                          "7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")
+                               .arg(results)});
+    ASSERT_EQ(versionOf(path), 1009);
+    const QStringList earlierIndexes = indexes(path);
+    ASSERT_NE(earlierIndexes, templateIndexes);
+    shelltest::EnglishTranslation english;
+    const struct {
+        const char* name;
+        bool read; // another program holds a read transaction on the file through the start
+        QString message;
+        QStringList indexesAfter;
+    } cases[] = {
+        {"read by another program", true,
+         QStringLiteral("Another program is using the database %1: it is opened without the new indexes of this "
+                        "version, which the next start makes. Until then, some views may take longer to show.")
+             .arg(path),
+         earlierIndexes},
+        {"next start", false, QString(), templateIndexes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        std::unique_ptr<apptest::HeldFileLock> reader;
+        if (c.read)
+            reader.reset(new apptest::HeldFileLock(path, apptest::HeldFileLock::Read));
+        LoopWatch watch;
+        ASSERT_TRUE(run());
+        watch.stop();
+        EXPECT_EQ(m_status.databaseStatus, 0);
+        EXPECT_FALSE(m_status.isFatal());
+        EXPECT_EQ(StartupMessage(m_status), c.message);
+        EXPECT_EQ(opened(), path);
+        EXPECT_EQ(watch.boxes, QStringList{QStringLiteral("Updating the database...")});
+        EXPECT_TRUE(HeldUpdate::shownBoxes().isEmpty());
+        EXPECT_LT(watch.longestGap, 1000);
+        reader.reset();
+        EXPECT_EQ(indexes(path), c.indexesAfter);
+        EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM Result_table")),
+                  QVariantList{results});
+    }
+    // Once made, a start has nothing to make and shows no box.
+    restart();
+    LoopWatch watch;
+    ASSERT_TRUE(run());
+    watch.stop();
+    EXPECT_TRUE(watch.boxes.isEmpty());
+    EXPECT_EQ(StartupMessage(m_status), QString());
 }
 
 TEST_F(StartupResults, UnusableFilesAreReportedAndLeftInPlace)

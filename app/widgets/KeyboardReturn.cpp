@@ -33,6 +33,8 @@ KeyboardReturn::KeyboardReturn(QObject* parent) : QObject(parent)
     setObjectName(QStringLiteral("KeyboardReturn"));
     itsAgain.setInterval(kAskAgainMs);
     connect(&itsAgain, &QTimer::timeout, this, &KeyboardReturn::askAgain);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::focusWindowChanged, this, &KeyboardReturn::onFocusWindowChanged);
 }
 
 void KeyboardReturn::watch()
@@ -110,12 +112,46 @@ void KeyboardReturn::giveBack(QWidget* dialog)
     if (!takesKeyboard(widget, window))
         widget = keyboard.widget;
     QApplication::setActiveWindow(window);
-    window->activateWindow();
     if (takesKeyboard(widget, window))
         widget->setFocus(Qt::ActiveWindowFocusReason);
     itsAwaited = window;
     itsAsked = 0;
     itsAgain.start();
+    askWindowManager(window);
+}
+
+void KeyboardReturn::onFocusWindowChanged()
+{
+    // The display server has told where its keyboard went (the window manager's own choice once the dialog's
+    // window is gone): the request, if still needed, goes out at once.
+    if (itsAwaited && !wentElsewhere(itsAwaited))
+        askWindowManager(itsAwaited);
+}
+
+bool KeyboardReturn::wentElsewhere(const QWidget* window) const
+{
+    QWidget* active = QApplication::activeWindow();
+    bool elsewhere = !shown(window) || (active && active != window);
+    for (const Keyboard& keyboard : itsShown)
+        elsewhere = elsewhere || shown(keyboard.dialog);
+    return elsewhere;
+}
+
+void KeyboardReturn::askWindowManager(QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!handle || focus == handle)
+        return;
+    // While the display server has not yet told that the keyboard left the hidden dialog, the program still
+    // counts that dialog's window as the one with the keyboard; a window it stands over then takes the keyboard
+    // straight from the display server, past the window manager and with the time of the program's last event:
+    // refused when the window manager has moved the keyboard since, or moving it a second time, from under the
+    // window manager, when the window manager has already given it to the window. The request waits for the
+    // news (or for the last tries) and then goes to the window manager, which stacks and activates the window.
+    if (focus && !focus->isVisible() && itsAsked < kAskAgainTimes / 2)
+        return;
+    window->activateWindow();
 }
 
 void KeyboardReturn::askAgain()
@@ -124,11 +160,7 @@ void KeyboardReturn::askAgain()
     // Done once the program went on elsewhere (another of its windows active, a dialog shown meanwhile), or after
     // the last try; the window manager may take the keyboard away again right after it gave it (its own choice
     // of a window once the dialog's is gone), so the window is watched the whole time.
-    QWidget* active = QApplication::activeWindow();
-    bool elsewhere = !shown(window) || (active && active != window);
-    for (const Keyboard& keyboard : itsShown)
-        elsewhere = elsewhere || shown(keyboard.dialog);
-    if (elsewhere || ++itsAsked > kAskAgainTimes) {
+    if (wentElsewhere(window) || ++itsAsked > kAskAgainTimes) {
         itsAgain.stop();
         itsAwaited.clear();
         return;
@@ -136,7 +168,7 @@ void KeyboardReturn::askAgain()
     if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
         return;
     QApplication::setActiveWindow(window);
-    window->activateWindow();
+    askWindowManager(window);
 }
 
 #include "moc_KeyboardReturn.cpp"

@@ -7,8 +7,10 @@
 // object does so. A box closed while the keyboard had already gone to another shown window of the program leaves
 // it there; a window that is gone or disabled meanwhile passes the keyboard to the dialog that holds the main
 // window (MainWindowHold), if any, else to the main window, which the holding dialog hands back itself when it lets
-// go of it. A window manager that has not given the window the keyboard a while later is asked again, for a few
-// seconds at most.
+// go of it. The window manager is asked for the keyboard once the display server has told that it left the hidden
+// dialog (the program, not knowing it yet, would take it past the window manager, with the time of its last event);
+// a window manager that has not given the window the keyboard a while later is asked again, for a few seconds at
+// most.
 // GUI thread only.
 #pragma once
 
@@ -45,6 +47,12 @@ private:
     // Asks the window manager again while it has not given the keyboard to the window (a busy one may drop the
     // request made as the dialog's window went away), a few times.
     void askAgain();
+    // Asks the window manager to give the window the keyboard, unless the window has it, once the display server
+    // has told that the keyboard left the hidden dialog.
+    void askWindowManager(QWidget* window);
+    void onFocusWindowChanged();
+    // Whether the program went on elsewhere: the window gone, another of its windows active, a dialog shown.
+    bool wentElsewhere(const QWidget* window) const;
 
     QVector<Keyboard> itsShown;
     QPointer<QWidget> itsAwaited;

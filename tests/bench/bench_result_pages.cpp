@@ -441,6 +441,12 @@ int main(int argc, char** argv)
                     view.kind, view.selection, false, profile.sSortColumn, profile.bSortAscending);
                 const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(row.text);
                 const PagesModelRun warm = pagesModel(view, profile, pageSize);
+                // A small file holds fewer pages of a narrow view: its pages are those of the figures below.
+                if (warm.count >= 0 && warm.pages < 3) {
+                    std::printf("\n== %s: %d results, fewer than three pages: its last pages not timed here\n",
+                                view.name, warm.count);
+                    continue;
+                }
                 if (warm.lastSeconds < 0 || warm.previousSeconds < 0) {
                     std::fprintf(stderr, "%s: the model did not show its last pages (count %d)\n", view.name,
                                  warm.count);
@@ -807,9 +813,10 @@ int main(int argc, char** argv)
                 || !write.next())
                 return 1;
             const qlonglong spindleCount = write.value(0).toLongLong();
-            const qlonglong block = spindleCount / 40;
+            // At least three pages of the tool where the spindle holds them (a small file), else half its rows.
+            const qlonglong block = std::max(spindleCount / 40, std::min<qlonglong>(3 * pageSize, spindleCount / 2));
             write.finish();
-            if (block < 3 * pageSize
+            if (block <= 0
                 || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_spindleSerial=%1 WHERE rowid IN (SELECT "
                                               "t.rowid FROM Tools_table t WHERE %2 ORDER BY t.tools_resNum LIMIT %3)")
                                    .arg(benchSqlLiteral(olderSerial), spindleRows)

@@ -178,6 +178,12 @@ void ResultRowMakerThread::waitForLoading()
     m_idle.wait(lock, [this] { return !m_bBusy && !m_bHasRequest; });
 }
 
+int ResultRowMakerThread::lockedPageSize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_iPageSize;
+}
+
 int ResultRowMakerThread::firstPageRows(int recordCount) const
 {
     return std::min(recordCount, m_iPageSize);
@@ -544,14 +550,9 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_countedOut.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
-        int pageSize = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            pageSize = m_iPageSize;
-        }
-        // A time-of-day window that few results fall in is searched on its index (TimeWindowChoice); the rows are
-        // the same, and the last pages are read from the end of the same text.
-        m_sLoopStatement = TimeWindowChoice::statementFor(*database, load.statement, load.binds, pageSize);
+        // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
+        // the last pages are read from the end of the same text.
+        m_sLoopStatement = TimeWindowChoice::statementFor(*database, load.statement, load.binds, lockedPageSize());
         bool done = m_pQuery->prepare(m_sLoopStatement);
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
@@ -910,7 +911,9 @@ bool ResultRowMakerThread::countRecords(Load& load)
         const StatementCancel cancel(*database, [this, &load] { return queryGone(load); });
         QSqlQuery query(*database);
         query.setForwardOnly(true);
-        bool done = query.prepare(load.countStatement);
+        // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
+        bool done = query.prepare(
+            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()));
         if (done) {
             for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());

@@ -209,6 +209,8 @@ private:
     void installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery);
     void installCountedQuery(const QString& statement, const Binds& binds, const QString& countStatement,
                              const Binds& countBinds);
+    // The page size, read under the mutex (by the thread's loop).
+    int lockedPageSize();
     int firstPageRows(int recordCount) const;
     RowLoadingMode firstPage(int recordCount) const;
     void startLoop();

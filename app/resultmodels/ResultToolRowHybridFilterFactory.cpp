@@ -102,6 +102,14 @@ const char* const kResultToolRowHybridFilterFactoryTimeWalked
     = "time(:BeginTime)<=time(:EndTime) AND +time(res_date)>=time(:BeginTime) AND +time(res_date)<=time(:EndTime)";
 const char* const kResultToolRowHybridFilterFactoryTimeSearched
     = "time(:BeginTime)<=time(:EndTime) AND time(res_date)>=time(:BeginTime) AND time(res_date)<=time(:EndTime)";
+// The date-and-time window, on the expression of IDX_RESULT_DATE_TIME_UTC (SQLite takes an index of an expression
+// only for the same expression).
+const char* const kResultToolRowHybridFilterFactoryDateTimeWindow
+    = "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime";
+// A searched window's results lead the tool rows of a spindle or a tool: each result's own tool rows, by its key.
+const char* const kResultToolRowHybridFilterFactoryResultsOfTools
+    = " FROM Result_table INDEXED BY %1 CROSS JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
 
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
@@ -456,7 +464,9 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             // The normalised text, written as IDX_RESULT_DATE_TIME_UTC holds it (SQLite takes an index of an
             // expression only for the same expression): the window's results are read on it alone, whatever the
             // form of their stored text.
-            text += QStringLiteral("replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime");
+            // A window that holds few results of the file is searched on it, chosen by the thread that runs the
+            // statement (dateTimeWindowSearched); otherwise the planner weighs it against the walk of the order.
+            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow);
             break;
         case PROFILE_COL_RESULT_TYPE:
             text += rangeCondition(QStringLiteral("res_type"), filter, binds);
@@ -654,10 +664,10 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
     Statement statement;
     const bool rows = target == TARGET_ROWS;
     const bool throughTools = kind == SELECTION_SPINDLE || kind == SELECTION_TOOL;
-    // A count of the places above a controller walks their controllers and units first and counts each unit's
-    // results on its own range of IDX_RESULT_VIEW_COUNT, instead of joining the unit to every result; under a
-    // window of dates the date index finds the window's results first, as before.
-    const bool unitsFirst = !rows && !curveForm && kind >= SELECTION_FACTORY && kind <= SELECTION_WORKING_AREA
+    // A count of a controller or of the places above it walks their controllers and units first and counts each
+    // unit's results on its own ranges of IDX_RESULT_VIEW_COUNT (of each type shown), instead of joining the unit
+    // to every result; under a window of dates the date index finds the window's results first, as before.
+    const bool unitsFirst = !rows && !curveForm && kind >= SELECTION_FACTORY && kind <= SELECTION_CONTROLLER
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE)
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE_TIME);
     if (throughTools)
@@ -749,21 +759,58 @@ QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& ro
     return rowStatement.left(at) + head + terms.join(QLatin1Char(','));
 }
 
-QString ResultToolRowHybridFilterFactory::timeWindowSearched(const QString& rowStatement)
+QString ResultToolRowHybridFilterFactory::windowSearchedOn(const QString& statement, const QString& index,
+                                                           const QString& walked, const QString& searched)
 {
-    // Only the results form, whose first loop is over Result_table: the spindle's and the tool's statements walk
-    // their tool rows first and the curve form its curves, which a search of the results' times cannot lead.
-    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
-    const QString walked = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked);
-    const int at = rowStatement.indexOf(walked);
-    if (!rowStatement.startsWith(head) || rowStatement.midRef(head.size()).startsWith(QLatin1String(" INDEXED BY"))
-        || at < 0 || rowStatement.indexOf(walked, at + 1) >= 0)
+    // The results form's rows and counts, and the spindle's and the tool's, whose tool rows the window's results
+    // then lead; not the curve form, whose curves lead. The window stands once in the text, as build writes it.
+    const int at = statement.indexOf(walked);
+    if (at < 0 || statement.indexOf(walked, at + 1) >= 0)
         return QString();
-    QString searched = rowStatement;
-    searched.replace(at, walked.size(),
-                     resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched));
+    QString text = statement;
+    text.replace(at, walked.size(), searched);
     // The index is named: the window's bounded count chose it, the planner would only guess the window's size.
-    return searched.insert(head.size(), QStringLiteral(" INDEXED BY IDX_RESULT_TIME"));
+    const QString indexed = QStringLiteral(" INDEXED BY ") + index;
+    const QString rowsHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
+    const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
+    const QString toolsHeads[] = {resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COLUMNS),
+                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCountHead)};
+    const QString toolsFrom = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult);
+    const QString unitsFrom = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryUnitsOfControllers);
+    for (const QString& head : {rowsHead, countHead}) {
+        if (text.startsWith(head + QStringLiteral(" JOIN (")))
+            return text.insert(head.size(), indexed);
+    }
+    for (const QString& head : toolsHeads) {
+        if (text.startsWith(head + toolsFrom))
+            return text.replace(
+                head.size(), toolsFrom.size(),
+                resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultsOfTools).arg(index));
+    }
+    // A place's count that walks its units: the window's results joined to their controllers and units instead.
+    const QString placeHead = toolsHeads[1] + QStringLiteral(" FROM (");
+    const int units = text.indexOf(unitsFrom);
+    if (text.startsWith(placeHead) && units > 0) {
+        const QString controllers = text.mid(placeHead.size() - 1, units - placeHead.size() + 1);
+        return toolsHeads[1] + QStringLiteral(" FROM Result_table") + indexed + QStringLiteral(" JOIN ") + controllers
+               + QLatin1Char(' ') + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER)
+               + QStringLiteral(" JOIN TighteningUnits_table ")
+               + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_UNIT) + text.mid(units + unitsFrom.size());
+    }
+    return QString();
+}
+
+QString ResultToolRowHybridFilterFactory::timeWindowSearched(const QString& statement)
+{
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_TIME"),
+                            resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked),
+                            resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched));
+}
+
+QString ResultToolRowHybridFilterFactory::dateTimeWindowSearched(const QString& statement)
+{
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_TIME_UTC"), window, window);
 }
 
 QString ResultToolRowHybridFilterFactory::timeWindowCount()
@@ -772,6 +819,13 @@ QString ResultToolRowHybridFilterFactory::timeWindowCount()
     // own comparison as in the statements: a window that ends before it begins holds none.
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_TIME WHERE ")
            + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::dateTimeWindowCount()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_TIME_UTC WHERE ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow)
            + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 

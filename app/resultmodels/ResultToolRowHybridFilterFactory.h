@@ -128,14 +128,19 @@ public:
     // last one up (the order ends with a row id, so rows equal in the sort attribute keep their places). Empty
     // for a text without such an order.
     static QString reversedRowStatement(const QString& rowStatement);
-    // The row statement that build wrote, with its time-of-day window searched on IDX_RESULT_TIME instead of tested
-    // along the walk of the statement's order: the same rows in the same order, from the window's results sorted.
-    // For a window that holds few results of the file (TimeWindowChoice decides, by timeWindowCount); empty for a
-    // text without such a window.
-    static QString timeWindowSearched(const QString& rowStatement);
+    // A row or count statement that build wrote, with its time-of-day window searched on IDX_RESULT_TIME instead
+    // of tested along the walk of the statement's order (or along each unit's results, a place's count): the same
+    // rows in the same order, from the window's results sorted; a spindle's and a tool's tool rows are then found
+    // by each result's key. For a window that holds few results of the file (TimeWindowChoice decides, by
+    // timeWindowCount); empty for a text without such a window, and for the curve form.
+    static QString timeWindowSearched(const QString& statement);
+    // The same for a date-and-time window, searched on IDX_RESULT_DATE_TIME_UTC (dateTimeWindowCount).
+    static QString dateTimeWindowSearched(const QString& statement);
     // The count of the time-of-day window's results in the whole file, at most :timeWindowBound of them; its
     // other placeholders are those of the row statement (:BeginTime, :EndTime).
     static QString timeWindowCount();
+    // The same for the date-and-time window (:BeginDateTime, :EndDateTime).
+    static QString dateTimeWindowCount();
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);
@@ -154,6 +159,9 @@ private:
     // The tool conditions without " WHERE ", on the walked tool rows (no alias) or on the tool rows of an alias;
     // serialSearched: the walked rows' serial is searched, not only tested (a walk that needs no order of its own).
     QString toolConditionsOf(int kind, const QString& alias, Binds& binds, bool serialSearched = false) const;
+    // The statement with its window's text walked replaced by searched, and its results read on index first.
+    static QString windowSearchedOn(const QString& statement, const QString& index, const QString& walked,
+                                    const QString& searched);
     Binds selectionBinds(int kind, const QList<QVariant>& selection) const;
     Binds dateBinds() const;
     static void bindAll(const Binds& binds, QSqlQuery* query);

@@ -15,26 +15,40 @@ qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
     return std::max<qint64>(static_cast<qint64>(page), static_cast<qint64>(std::sqrt(page * rows)));
 }
 
-QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& rowStatement,
-                                       const QMap<QString, QVariant>& binds, int pageSize)
+QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                       int pageSize)
 {
-    const QString searched = ResultToolRowHybridFilterFactory::timeWindowSearched(rowStatement);
-    if (searched.isEmpty() || !db.isOpen())
-        return rowStatement;
+    using Factory = ResultToolRowHybridFilterFactory;
+    // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
+    struct Road {
+        QString searched;
+        QString count;
+        const char* begin;
+        const char* end;
+    };
+    const Road roads[] = {
+        {Factory::dateTimeWindowSearched(statement), Factory::dateTimeWindowCount(), ":BeginDateTime", ":EndDateTime"},
+        {Factory::timeWindowSearched(statement), Factory::timeWindowCount(), ":BeginTime", ":EndTime"}};
+    if (!db.isOpen() || (roads[0].searched.isEmpty() && roads[1].searched.isEmpty()))
+        return statement;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // The largest row id stands for the number of results (deleted ones only make it larger): one step down the
     // table's tree.
     if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
-        return rowStatement;
+        return statement;
     const qint64 most = bound(query.value(0).toLongLong(), pageSize);
     query.finish();
-    if (!query.prepare(ResultToolRowHybridFilterFactory::timeWindowCount()))
-        return rowStatement;
-    for (const char* name : {":BeginTime", ":EndTime"})
-        query.bindValue(QLatin1String(name), binds.value(QLatin1String(name)));
-    query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
-    if (!query.exec() || !query.next())
-        return rowStatement;
-    return query.value(0).toLongLong() <= most ? searched : rowStatement;
+    for (const Road& road : roads) {
+        if (road.searched.isEmpty() || !query.prepare(road.count))
+            continue;
+        for (const char* name : {road.begin, road.end})
+            query.bindValue(QLatin1String(name), binds.value(QLatin1String(name)));
+        query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
+        const bool within = query.exec() && query.next() && query.value(0).toLongLong() <= most;
+        query.finish();
+        if (within)
+            return road.searched;
+    }
+    return statement;
 }

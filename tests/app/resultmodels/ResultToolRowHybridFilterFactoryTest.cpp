@@ -773,8 +773,15 @@ TEST(ResultRowSelection, BatchDecrementsAreSelectedOnlyWhileShown)
         const QString types = shown ? kTypes : withoutDecrements;
         EXPECT_EQ(factory.rowStatement(3, {QVariant(), QVariant(), QVariant(), 1}, false, QString(), true).text,
                   kFromResults + tail + types);
+        // A controller's count reads each of its units' results.
         EXPECT_EQ(factory.countStatement(3, {QVariant(), QVariant(), QVariant(), 1}, false, QString(), true).text,
-                  kCount + tail + types);
+                  QStringLiteral("SELECT COUNT(res_resNum) FROM (SELECT * FROM Controllers_table  WHERE "
+                                 "ctrl_uniqueIdentifier=:cid) CROSS JOIN TighteningUnits_table ON "
+                                 "tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS JOIN Result_table ON "
+                                 "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID")
+                      + types);
+        EXPECT_EQ(factory.countStatement(4, {QVariant(), QVariant(), QVariant(), 1, 2}, false, QString(), true).text,
+                  kCount + tail + types + QStringLiteral("AND res_tuID=:tuID"));
     }
 }
 

@@ -106,6 +106,9 @@ const char* const kResultToolRowHybridFilterFactoryTimeSearched
 // only for the same expression).
 const char* const kResultToolRowHybridFilterFactoryDateTimeWindow
     = "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime";
+// The window of days, on the expression of IDX_RESULT_DATE_ORDER.
+const char* const kResultToolRowHybridFilterFactoryDateWindow
+    = "date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)";
 // A searched window's results lead the tool rows of a spindle or a tool: each result's own tool rows, by its key.
 const char* const kResultToolRowHybridFilterFactoryResultsOfTools
     = " FROM Result_table INDEXED BY %1 CROSS JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
@@ -447,8 +450,8 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             text += QLatin1Char('(') + rangeCondition(QStringLiteral("res_resNum"), filter, binds) + QLatin1Char(')');
             break;
         case PROFILE_COL_RESULT_DATE:
-            text += QStringLiteral("date(res_date)>=date(:BeginDate)")
-                    + QStringLiteral(" AND date(res_date)<=date(:EndDate)");
+            // A spindle's or a tool's tool rows may be led by the window's results (dateWindowSearched).
+            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
             break;
         case PROFILE_COL_RESULT_TIME:
             // Not through IDX_RESULT_TIME (the unary "+"): the same hours of every day are a share of the whole
@@ -811,6 +814,38 @@ QString ResultToolRowHybridFilterFactory::dateTimeWindowSearched(const QString& 
 {
     const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow);
     return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_TIME_UTC"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowSearched(const QString& statement)
+{
+    // Only where the tool rows lead: the results form finds a window of days on the date indexes by itself.
+    if (!statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult)))
+        return QString();
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_ORDER"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowCount()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowsCount(const QString& statement)
+{
+    // The walked tool rows' own conditions as build writes them (a range of units is not counted so).
+    const QString spindle = QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                           "tools_spindleID=:spID");
+    const int at = statement.indexOf(spindle);
+    if (at < 0)
+        return QString();
+    const QString serial = QStringLiteral(" AND tools_spindleSerial=:toolSerial");
+    const bool tool = statement.midRef(at + spindle.size()).startsWith(serial)
+                      || statement.midRef(at + spindle.size()).startsWith(QStringLiteral(" AND +tools_spindleSerial"));
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table WHERE tools_cUniqueIdentifier=:cid AND "
+                          "tools_tuID=:tuID AND tools_spindleID=:spID")
+           + (tool ? serial : QString()) + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 
 QString ResultToolRowHybridFilterFactory::timeWindowCount()

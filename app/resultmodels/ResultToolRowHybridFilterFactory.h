@@ -141,6 +141,15 @@ public:
     static QString timeWindowCount();
     // The same for the date-and-time window (:BeginDateTime, :EndDateTime).
     static QString dateTimeWindowCount();
+    // A spindle's or a tool's row or count statement with its window of days searched on IDX_RESULT_DATE_ORDER,
+    // its tool rows found by each result's key: for a window that holds fewer results of the file than the
+    // selection has tool rows (TimeWindowChoice, by dateWindowCount and toolRowsCount); empty for another text.
+    static QString dateWindowSearched(const QString& statement);
+    // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
+    static QString dateWindowCount();
+    // The tool rows of the statement's spindle or tool, at most :timeWindowBound (:cid, :tuID, :spID and
+    // :toolSerial); empty for a statement whose tool rows are not of one spindle of one unit.
+    static QString toolRowsCount(const QString& statement);
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);

@@ -3,6 +3,7 @@
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 
 #include <QSqlDatabase>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -23,13 +24,12 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
     struct Road {
         QString searched;
         QString count;
-        const char* begin;
-        const char* end;
     };
-    const Road roads[] = {
-        {Factory::dateTimeWindowSearched(statement), Factory::dateTimeWindowCount(), ":BeginDateTime", ":EndDateTime"},
-        {Factory::timeWindowSearched(statement), Factory::timeWindowCount(), ":BeginTime", ":EndTime"}};
-    if (!db.isOpen() || (roads[0].searched.isEmpty() && roads[1].searched.isEmpty()))
+    const Road roads[] = {{Factory::dateTimeWindowSearched(statement), Factory::dateTimeWindowCount()},
+                          {Factory::timeWindowSearched(statement), Factory::timeWindowCount()}};
+    if (!db.isOpen()
+        || (roads[0].searched.isEmpty() && roads[1].searched.isEmpty()
+            && Factory::dateWindowSearched(statement).isEmpty()))
         return statement;
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -39,16 +39,39 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
         return statement;
     const qint64 most = bound(query.value(0).toLongLong(), pageSize);
     query.finish();
-    for (const Road& road : roads) {
-        if (road.searched.isEmpty() || !query.prepare(road.count))
-            continue;
-        for (const char* name : {road.begin, road.end})
-            query.bindValue(QLatin1String(name), binds.value(QLatin1String(name)));
-        query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
-        const bool within = query.exec() && query.next() && query.value(0).toLongLong() <= most;
+    // The count of a statement with its values, at most limit: -1 when it fails.
+    const auto counted = [&query, &binds](const QString& text, qint64 limit) {
+        qint64 rows = -1;
+        if (query.prepare(text)) {
+            // Each placeholder of the text once, with the statement's value (none: NULL, which counts no row).
+            static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+            auto found = placeholder.globalMatch(text);
+            while (found.hasNext()) {
+                const QString name = found.next().captured();
+                if (name != QLatin1String(":timeWindowBound"))
+                    query.bindValue(name, binds.value(name));
+            }
+            query.bindValue(QStringLiteral(":timeWindowBound"), limit);
+            if (query.exec() && query.next())
+                rows = query.value(0).toLongLong();
+        }
         query.finish();
-        if (within)
+        return rows;
+    };
+    for (const Road& road : roads) {
+        if (road.searched.isEmpty())
+            continue;
+        const qint64 rows = counted(road.count, most + 1);
+        if (rows >= 0 && rows <= most)
             return road.searched;
     }
-    return statement;
+    // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
+    // would read to the window (the spindle's rows, at most a hundred bounds of them counted).
+    const QString days = Factory::dateWindowSearched(statement);
+    const QString toolRows = Factory::toolRowsCount(statement);
+    if (days.isEmpty() || toolRows.isEmpty())
+        return statement;
+    const qint64 walked = counted(toolRows, 100 * most);
+    const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
+    return window >= 0 && window <= walked ? days : statement;
 }

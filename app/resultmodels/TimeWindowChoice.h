@@ -10,6 +10,9 @@
 // The bound: a window of W of the file's R results meets a page of P results after about P*R/W rows of the walk
 // (fewer of the selection's rows hold it), the search reads W rows; the search is the cheaper one while W*W <= P*R.
 // A count reads the selection's rows on the walk: the search, of at most the bound, is never far above it.
+// A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
+// count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
+// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched).
 // Stateless; the queries are of the connection given.
 #pragma once
 

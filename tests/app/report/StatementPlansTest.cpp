@@ -252,6 +252,17 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                     {name + QStringLiteral("last page by ") + QLatin1String(sort).trimmed(),
                      ResultToolRowHybridFilterFactory::reversedRowStatement(run) + QStringLiteral(" LIMIT 50"), binds,
                      ordered, windowRows, bound, false, searched});
+                // A spindle's or a tool's window of days, searched as the row thread does when it holds fewer results
+                // than the tool rows (a day of a busy spindle): both ends.
+                const QString days = ResultToolRowHybridFilterFactory::dateWindowSearched(built.text);
+                if (!days.isEmpty()) {
+                    statements.append({name + QStringLiteral("days searched, rows by ") + QLatin1String(sort).trimmed(),
+                                       days, binds, true, -1, bound, false, true});
+                    statements.append(
+                        {name + QStringLiteral("days searched, last page by ") + QLatin1String(sort).trimmed(),
+                         ResultToolRowHybridFilterFactory::reversedRowStatement(days) + QStringLiteral(" LIMIT 50"),
+                         binds, true, -1, bound, false, true});
+                }
             }
             if (throughTools) {
                 const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
@@ -267,6 +278,10 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
             counted.windowSearched = fewDatesAndTimes(profile.second) || (windowRows >= 0 && windowRows <= bound);
             counted.serialSearched = tool && !counted.windowSearched;
             statements.append(counted);
+            const QString days = ResultToolRowHybridFilterFactory::dateWindowSearched(count.text);
+            if (!days.isEmpty())
+                statements.append(
+                    {name + QStringLiteral("days searched, count"), days, countBinds, false, -1, bound, false, true});
         }
     }
     return statements;

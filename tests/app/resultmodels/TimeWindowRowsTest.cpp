@@ -285,20 +285,62 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
         {"a day's last second to the next's first", PROFILE_COL_RESULT_DATE_TIME, day.addSecs(86399),
          day.addSecs(86400), 1},
         {"a window that ends before it begins", PROFILE_COL_RESULT_DATE_TIME, day.addDays(1), day, 0},
+        {"a day", PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9), 700},
+        {"the leap day to the tenth", PROFILE_COL_RESULT_DATE, QDate(2024, 2, 29), QDate(2024, 3, 10), 1400},
+        {"days that end before they begin", PROFILE_COL_RESULT_DATE, QDate(2024, 3, 10), QDate(2024, 3, 9), 0},
     };
     for (const Window& w : windows) {
         const Factory filter = windowFactory(w.column, w.begin, w.end);
         const bool time = w.column == PROFILE_COL_RESULT_TIME;
-        const QString index = time ? QStringLiteral("IDX_RESULT_TIME") : QStringLiteral("IDX_RESULT_DATE_TIME_UTC");
+        const bool days = w.column == PROFILE_COL_RESULT_DATE;
+        const QString index = time ? QStringLiteral("IDX_RESULT_TIME")
+                                   : (days ? QStringLiteral("IDX_RESULT_DATE_ORDER")
+                                           : QStringLiteral("IDX_RESULT_DATE_TIME_UTC"));
         for (const Selected& selected : selections) {
+            // A window of days is searched only where tool rows lead; the results form finds it by itself.
+            if (days && selected.kind != Factory::SELECTION_SPINDLE && selected.kind != Factory::SELECTION_TOOL) {
+                const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
+                                                                    QStringLiteral("res_resNum"), false);
+                EXPECT_TRUE(Factory::dateWindowSearched(rows.text).isEmpty()) << rows.text.toStdString();
+                continue;
+            }
             SCOPED_TRACE(std::string(w.name) + ", kind " + std::to_string(selected.kind) + " "
                          + selected.values.last().toString().toStdString());
+            if (days) {
+                // The choice: searched when the window holds no more results than the walk's tool rows.
+                const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
+                                                                    QStringLiteral("res_resNum"), false);
+                const QString begin = w.begin.toDate().toString(Qt::ISODate);
+                const QString end = w.end.toDate().toString(Qt::ISODate);
+                const qint64 window = begin <= end ? rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                                           "date(res_date) BETWEEN '%1' AND '%2'")
+                                                                .arg(begin, end),
+                                                            {})
+                                                         .value(0)
+                                                         .toLongLong()
+                                                   : 0;
+                const QString serial
+                    = selected.values.size() > 6
+                          ? QStringLiteral(" AND tools_spindleSerial='%1'").arg(selected.values.last().toString())
+                          : QString();
+                const qint64 toolRows = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE "
+                                                              "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND "
+                                                              "tools_spindleID=1")
+                                                   + serial,
+                                               {})
+                                            .value(0)
+                                            .toLongLong();
+                EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
+                          window <= toolRows ? Factory::dateWindowSearched(rows.text) : rows.text)
+                    << window << " results of the window, " << toolRows << " tool rows";
+            }
             for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
                 for (bool ascending : {false, true}) {
                     // The statement searched, read through the window's index.
                     const auto searchedOf = [&](const Factory::Statement& statement) {
                         const QString text = time ? Factory::timeWindowSearched(statement.text)
-                                                  : Factory::dateTimeWindowSearched(statement.text);
+                                                  : (days ? Factory::dateWindowSearched(statement.text)
+                                                          : Factory::dateTimeWindowSearched(statement.text));
                         EXPECT_TRUE(rowsOf(text.isEmpty() ? statement.text : text, statement.binds(), true)
                                         .join(QStringLiteral("; "))
                                         .contains(QStringLiteral("USING INDEX ") + index + QLatin1Char(' ')))
@@ -314,8 +356,9 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                     QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(searched)), walked.binds());
                     std::reverse(reversed.begin(), reversed.end());
                     EXPECT_EQ(reversed, got);
-                    if (selected.kind == Factory::SELECTION_FACTORY)
-                        EXPECT_GE(got.size(), w.atLeast);
+                    if (selected.kind == Factory::SELECTION_FACTORY
+                        || (days && selected.kind == Factory::SELECTION_SPINDLE))
+                        EXPECT_GE(got.size(), w.atLeast / (days ? 2 : 1));
                     const Factory::Statement count = filter.countStatement(selected.kind, selected.values, false,
                                                                            QLatin1String(sort), ascending);
                     const QString counted = searchedOf(count);

@@ -109,6 +109,9 @@ const char* const kResultToolRowHybridFilterFactoryDateTimeWindow
 // The window of days, on the expression of IDX_RESULT_DATE_ORDER.
 const char* const kResultToolRowHybridFilterFactoryDateWindow
     = "date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)";
+// The same, only tested along the walk of the order (the unary "+": no date index).
+const char* const kResultToolRowHybridFilterFactoryDateWalked
+    = "+date(res_date)>=date(:BeginDate) AND +date(res_date)<=date(:EndDate)";
 // A searched window's results lead the tool rows of a spindle or a tool: each result's own tool rows, by its key.
 const char* const kResultToolRowHybridFilterFactoryResultsOfTools
     = " FROM Result_table INDEXED BY %1 CROSS JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
@@ -823,6 +826,25 @@ QString ResultToolRowHybridFilterFactory::dateWindowSearched(const QString& stat
         return QString();
     const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
     return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_ORDER"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)
+{
+    // The results form in the order of the result numbers only: its own index then gives the order.
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    const int at = statement.indexOf(window);
+    if (!statement.startsWith(head + QStringLiteral(" JOIN (")) || at < 0 || statement.indexOf(window, at + 1) >= 0
+        || !statement.contains(QLatin1String(" ORDER BY res_resNum ")))
+        return QString();
+    return QString(statement).replace(
+        at, window.size(), resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWalked));
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowNewer()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE "
+                          "date(res_date)>date(:EndDate) LIMIT :timeWindowBound)");
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowCount()

@@ -147,6 +147,13 @@ public:
     static QString dateWindowSearched(const QString& statement);
     // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
     static QString dateWindowCount();
+    // A row statement of the results form in the order of the result numbers with its window of days only tested
+    // along the walk of that order, not searched on a date index: the same rows in the same order, the first ones
+    // at once while the window holds the newest results (TimeWindowChoice::forwardStatementFor, by
+    // dateWindowNewer); empty for another text.
+    static QString dateWindowWalked(const QString& statement);
+    // The results of the file after the window of days, at most :timeWindowBound (:EndDate).
+    static QString dateWindowNewer();
     // The tool rows of the statement's spindle or tool, at most :timeWindowBound (:cid, :tuID, :spID and
     // :toolSerial); empty for a statement whose tool rows are not of one spindle of one unit.
     static QString toolRowsCount(const QString& statement);

@@ -16,6 +16,27 @@ qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
     return std::max<qint64>(static_cast<qint64>(page), static_cast<qint64>(std::sqrt(page * rows)));
 }
 
+QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,
+                                              const QMap<QString, QVariant>& binds, int pageSize)
+{
+    const QString walked = ResultToolRowHybridFilterFactory::dateWindowWalked(statement);
+    if (!walked.isEmpty() && db.isOpen()) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next()) {
+            const qint64 most = bound(query.value(0).toLongLong(), pageSize);
+            query.finish();
+            if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
+                query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
+                query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
+                if (query.exec() && query.next() && query.value(0).toLongLong() <= most)
+                    return walked;
+            }
+        }
+    }
+    return statementFor(db, statement, binds, pageSize);
+}
+
 QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize)
 {

@@ -31,4 +31,14 @@ public:
     // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
     static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                 int pageSize);
+    // The statement to run for a row statement read from its first row on (not from its end): a window of days in
+    // the order of the result numbers is walked along that order when at most the bound of the file's results are
+    // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
+    // otherwise statementFor.
+    static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                       int pageSize);
+
+private:
+    // The bound on db's file (-1 when it cannot be read).
+    static qint64 fileBound(QSqlDatabase& db, int pageSize);
 };

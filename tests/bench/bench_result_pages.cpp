@@ -392,12 +392,16 @@ public:
     }
 
 private:
-    // The statement as the row thread runs it, its time-of-day or date-and-time window's road chosen; its seconds.
-    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds)
+    // The statement as the row thread runs it, its window's road chosen (forward: read from its first row, else
+    // from its end or a count); its seconds.
+    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, bool forward = false)
     {
         QElapsedTimer timer;
         timer.start();
-        const QString text = TimeWindowChoice::statementFor(m_db, statement.text, statement.bindsByName(), m_pageSize);
+        const QString text = forward ? TimeWindowChoice::forwardStatementFor(m_db, statement.text,
+                                                                             statement.bindsByName(), m_pageSize)
+                                     : TimeWindowChoice::statementFor(m_db, statement.text, statement.bindsByName(),
+                                                                      m_pageSize);
         if (seconds)
             *seconds = timer.nsecsElapsed() / 1e9;
         return text;
@@ -415,7 +419,7 @@ private:
     void figure(const std::string& name, const ResultToolRowHybridFilterFactory::Statement& statement, int way,
                 const QStringList& bests, int rows, bool unordered)
     {
-        const QString text = programText(chosen(statement, nullptr), way, rows);
+        const QString text = programText(chosen(statement, nullptr, way > 0), way, rows);
         QList<qint64> programKeys;
         pagesStatementSeconds(m_db, text, statement.binds(), 0, &programKeys, way == 0 ? 0 : -1);
         if (unordered)
@@ -442,7 +446,7 @@ private:
         timed.name = QString::fromStdString(name);
         for (int run = 0; run < m_runs; ++run) {
             double choice = 0;
-            const QString again = programText(chosen(statement, &choice), way, rows);
+            const QString again = programText(chosen(statement, &choice, way > 0), way, rows);
             timed.program.add(choice + pagesStatementSeconds(m_db, again, statement.binds(), 0), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);
@@ -496,10 +500,15 @@ private:
     {
         if (window.condition.isEmpty())
             return {place.count};
-        return {place.count + QStringLiteral(" AND ") + window.condition,
-                QStringLiteral("SELECT COUNT(*) FROM Result_table r INDEXED BY %1 WHERE %2 AND r.res_type IN (1, 2, 3) "
-                               "AND %3 AND %4")
-                    .arg(window.index, window.condition, placeTested(place), pagesUnitExists())};
+        const QString counted = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND r.res_type IN (1, 2, 3) AND %3");
+        QStringList made{place.count + QStringLiteral(" AND ") + window.condition,
+                         counted.arg(QStringLiteral("Result_table r INDEXED BY ") + window.index,
+                                     window.condition + QStringLiteral(" AND ") + placeTested(place),
+                                     pagesUnitExists())};
+        if (place.tools.isEmpty() && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
+            made << counted.arg(placeFrom(place, false, true),
+                                place.results + QStringLiteral(" AND ") + window.condition, pagesUnitExists());
+        return made;
     }
 
     QStringList rowBests(const PagesPlace& place, const PagesWindow& window, bool byDate, bool newestFirst,

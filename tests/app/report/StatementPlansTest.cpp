@@ -254,6 +254,12 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                      ordered, windowRows, bound, false, searched});
                 // A spindle's or a tool's window of days, searched as the row thread does when it holds fewer results
                 // than the tool rows (a day of a busy spindle): both ends.
+                // A window of days at the newest end, walked along the order of the numbers as the row thread reads
+                // it from its first row: no sort at all.
+                const QString walkedDays = ResultToolRowHybridFilterFactory::dateWindowWalked(built.text);
+                if (!walkedDays.isEmpty())
+                    statements.append({name + QStringLiteral("days walked, rows by ") + QLatin1String(sort).trimmed(),
+                                       walkedDays, binds, true});
                 const QString days = ResultToolRowHybridFilterFactory::dateWindowSearched(built.text);
                 if (!days.isEmpty()) {
                     statements.append({name + QStringLiteral("days searched, rows by ") + QLatin1String(sort).trimmed(),

@@ -6,7 +6,8 @@
 // time of day, from either end; the count counts them; the choice searches a rare window and walks a common one.
 // The same for every selection kind, a spindle's and a tool's tool rows led by the window's results (a result named
 // by several tool rows, by rows of another spindle, serial or unit, by the rows of another controller's result),
-// and for a date-and-time window searched on its own index: rows, rows from the end and counts alike.
+// and for a date-and-time window searched on its own index: rows, rows from the end and counts alike. A window of
+// days is walked along the order of the numbers from the newest end while it holds the newest results.
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
@@ -368,6 +369,62 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                 }
             }
         }
+    }
+}
+
+// A window of days in the order of the result numbers, walked along that order instead of searched on a date index:
+// the same rows in the same order from either end; the forward road walks it only while at most the bound of the
+// file's results are newer than the window (the newest day), and otherwise takes the statement's own road.
+TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
+{
+    QSqlQuery query(m_db);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next());
+    const qint64 bound = TimeWindowChoice::bound(query.value(0).toLongLong(), 50);
+    query.finish();
+    const QList<QVariant> unit{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1};
+    struct Window {
+        QDate begin, end;
+    };
+    for (const Window& w :
+         {Window{QDate(2024, 3, 10), QDate(2024, 3, 10)}, Window{QDate(2024, 3, 9), QDate(2024, 3, 10)},
+          Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(9999, 12, 31), QDate(9999, 12, 31)},
+          Window{QDate(2024, 3, 10), QDate(2024, 3, 9)}}) {
+        SCOPED_TRACE(w.begin.toString(Qt::ISODate).toStdString() + " to " + w.end.toString(Qt::ISODate).toStdString());
+        const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, w.begin, w.end);
+        const qint64 newer = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)>'%1'")
+                                        .arg(w.end.toString(Qt::ISODate)),
+                                    {})
+                                 .value(0)
+                                 .toLongLong();
+        for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_CONTROLLER, Factory::SELECTION_UNIT}) {
+            for (bool ascending : {false, true}) {
+                const Factory::Statement built = filter.rowStatement(
+                    kind, unit.mid(0, kind == Factory::SELECTION_FACTORY ? 1 : kind + 1), false,
+                    QStringLiteral("res_resNum"), ascending);
+                const QString walked = Factory::dateWindowWalked(built.text);
+                ASSERT_FALSE(walked.isEmpty()) << built.text.toStdString();
+                EXPECT_FALSE(
+                    rowsOf(walked, built.binds(), true).join(QStringLiteral("; ")).contains(QLatin1String("DATE")));
+                const QStringList got = rowsOf(withRowId(walked), built.binds());
+                EXPECT_EQ(got, rowsOf(withRowId(built.text), built.binds()));
+                EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(walked)), built.binds()),
+                          rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
+                EXPECT_EQ(TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50),
+                          newer <= bound ? walked : built.text)
+                    << newer << " newer results, bound " << bound;
+            }
+        }
+        // Not by date, and not where tool rows lead.
+        EXPECT_TRUE(Factory::dateWindowWalked(filter
+                                                  .rowStatement(Factory::SELECTION_FACTORY, unit.mid(0, 1), false,
+                                                                QStringLiteral(" date(res_date), res_date"), false)
+                                                  .text)
+                        .isEmpty());
+        EXPECT_TRUE(Factory::dateWindowWalked(filter
+                                                  .rowStatement(Factory::SELECTION_SPINDLE, QList<QVariant>(unit) << 1,
+                                                                false, QStringLiteral("res_resNum"), false)
+                                                  .text)
+                        .isEmpty());
     }
 }
 

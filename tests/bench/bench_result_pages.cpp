@@ -26,7 +26,8 @@
 // as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
 // statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders. The
 // figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
-// Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60).
+// Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
+// KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out).
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -1089,6 +1090,19 @@ int main(int argc, char** argv)
         // second tool, of a serial of its own, in the tool rows of the oldest fortieth of its results. The program walks the
         // spindle's tool rows in the order of their result numbers and tests the serial; the best statements read
         // the tool's own rows (IDX_TOOLS_SPINDLE, the serial in the search), wherever they stand, and sort them.
+        // KELVO_BENCH_PAGES_COPY=0 leaves the copy out (a copy of the ten-million-result file takes 20 GB).
+        if (qEnvironmentVariableIsSet("KELVO_BENCH_PAGES_COPY")
+            && qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_COPY") == 0) {
+            std::printf("\nthe copy for the tool of older results and the busy spindle left out "
+                        "(KELVO_BENCH_PAGES_COPY=0)\n");
+            matrix.summary();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("bench_pages"));
+            Datas::deleteInstance();
+            Settings::deleteInstance();
+            return status;
+        }
         db.close();
         Datas::deleteInstance();
         QTemporaryDir copyFolder;

@@ -509,15 +509,17 @@ QString ResultToolRowHybridFilterFactory::toolConditions(int kind, Binds& binds)
 }
 
 QString ResultToolRowHybridFilterFactory::toolConditionsOf(int kind, const QString& alias, Binds& binds,
-                                                           bool serialSearched) const
+                                                           bool serialSearched, bool aliasSearched) const
 {
     // The walked tool rows are found by the controller, unit and spindle on IDX_TOOLS_SPINDLE_NUM, whose order is
     // that of the result numbers; the serial is only tested (the unary "+"), on the index's own column, so that the
     // planner does not take IDX_TOOLS_SPINDLE for it and sort. A walk that needs no order of its own (serialSearched)
     // searches the serial too: on IDX_TOOLS_SPINDLE it reads the tool's rows alone, not every row of a busy spindle.
     // The tool rows of an alias are those of one result, found by its identity (IDX_TOOLS_RESULT): every condition
-    // on them is only tested.
-    const QString plus = alias.isEmpty() ? QString() : QStringLiteral("+");
+    // on them is only tested; or (aliasSearched) among the rows of its number on the walked spindle, next to the
+    // walked row in IDX_TOOLS_SPINDLE_NUM (whose pages the walk has just read), the controller, unit and spindle
+    // searched.
+    const QString plus = alias.isEmpty() || aliasSearched ? QString() : QStringLiteral("+");
     const QString column = plus + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
     QString text;
     if (kind == SELECTION_SPINDLE || kind == SELECTION_TOOL)
@@ -717,9 +719,17 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
         if (throughTools) {
             // The count and the curve form (which sorts what it finds) take the tool rows in no order of theirs.
             text += QStringLiteral(" AND ") + toolConditionsOf(kind, QString(), binds, !rows || curveForm);
-            text += resultToolRowHybridFilterFactoryText(curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
-                                                                   : kResultToolRowHybridFilterFactoryFirstToolOfResult)
-                    + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds) + QLatin1Char(')');
+            // The tool rows before a result's first are looked for on the walked spindle's index, down to the
+            // result's number, unless a range of units makes that a walk of the controller's rows.
+            const bool onSpindle = !curveForm && !m_unitFilters.contains(PROFILE_COL_TIGHTENING_UNIT);
+            QString before = resultToolRowHybridFilterFactoryText(
+                curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
+                          : kResultToolRowHybridFilterFactoryFirstToolOfResult);
+            if (onSpindle)
+                before.replace(QStringLiteral("toolsBefore WHERE"),
+                               QStringLiteral("toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE"));
+            text += before + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds, false, onSpindle)
+                    + QLatin1Char(')');
             if (curveForm)
                 text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCurveExists);
         }

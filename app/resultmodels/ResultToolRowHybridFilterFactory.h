@@ -173,8 +173,10 @@ private:
     Statement build(int kind, const QList<QVariant>& selection, bool curveForm, Target target,
                     const QString& sortColumn, bool ascending) const;
     // The tool conditions without " WHERE ", on the walked tool rows (no alias) or on the tool rows of an alias;
-    // serialSearched: the walked rows' serial is searched, not only tested (a walk that needs no order of its own).
-    QString toolConditionsOf(int kind, const QString& alias, Binds& binds, bool serialSearched = false) const;
+    // serialSearched: the walked rows' serial is searched, not only tested (a walk that needs no order of its own);
+    // aliasSearched: the alias's controller, unit and spindle are searched, not only tested.
+    QString toolConditionsOf(int kind, const QString& alias, Binds& binds, bool serialSearched = false,
+                             bool aliasSearched = false) const;
     // The statement with its window's text walked replaced by searched, and its results read on index first.
     static QString windowSearchedOn(const QString& statement, const QString& index, const QString& walked,
                                     const QString& searched);

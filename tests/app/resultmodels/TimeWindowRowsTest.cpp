@@ -354,6 +354,15 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                     ASSERT_FALSE(searched.isEmpty()) << walked.text.toStdString();
                     const QStringList got = rowsOf(withRowId(searched), walked.binds());
                     EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                    // A result's earlier tool rows looked for by its key alone, as the statement did before.
+                    QString byKey = walked.text;
+                    byKey.replace(QStringLiteral("toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE"),
+                                  QStringLiteral("toolsBefore WHERE"));
+                    for (const char* column : {"tools_cUniqueIdentifier", "tools_tuID", "tools_spindleID"})
+                        byKey.replace(QStringLiteral(" toolsBefore.") + QLatin1String(column),
+                                      QStringLiteral(" +toolsBefore.") + QLatin1String(column));
+                    if (byKey != walked.text)
+                        EXPECT_EQ(rowsOf(withRowId(byKey), walked.binds()), got);
                     QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(searched)), walked.binds());
                     std::reverse(reversed.begin(), reversed.end());
                     EXPECT_EQ(reversed, got);

@@ -193,6 +193,12 @@ void ResultRowMakerThread::waitForLoading()
     m_idle.wait(lock, [this] { return !m_bBusy && !m_bHasRequest; });
 }
 
+int ResultRowMakerThread::lockedPageSize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_iPageSize;
+}
+
 int ResultRowMakerThread::firstPageRows(int recordCount) const
 {
     return std::min(recordCount, m_iPageSize);
@@ -563,14 +569,14 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_countedOut.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
-        int pageSize = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            pageSize = m_iPageSize;
-        }
-        // A time-of-day window that few results fall in is searched on its index (TimeWindowChoice); the rows are
-        // the same, and the last pages are read from the end of the same text.
-        m_sLoopStatement = TimeWindowChoice::statementFor(*database, load.statement, load.binds, pageSize);
+        // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
+        // the last pages are read from the end of the same text, but for a window of days walked along the order
+        // from its newest end: its last pages are read from the end of the window searched.
+        const int pageSize = lockedPageSize();
+        m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
+        m_sEndStatement = m_sLoopStatement == ResultToolRowHybridFilterFactory::dateWindowWalked(load.statement)
+                              ? TimeWindowChoice::statementFor(*database, load.statement, load.binds, pageSize)
+                              : m_sLoopStatement;
         bool done = m_pQuery->prepare(m_sLoopStatement);
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
@@ -585,6 +591,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         }
     }
     load.statement = m_sLoopStatement;
+    load.endStatement = m_sEndStatement;
     if (m_loopRewindVersion != load.rewindVersion) {
         m_loopRewindVersion = load.rewindVersion;
         if (m_bQueryParked)
@@ -768,7 +775,8 @@ int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
     const int most = std::max(1, load.loadMode.rowCount) * kResultRowMakerThreadPagesFromTheEnd;
     if (first <= 0 || rows <= 0 || rows > most || rows >= first)
         return -1;
-    return ResultToolRowHybridFilterFactory::reversedRowStatement(load.statement).isEmpty() ? -1 : rows;
+    // The loop's statements are of this load's query (its version): its rows are read from the end of its own.
+    return ResultToolRowHybridFilterFactory::reversedRowStatement(m_sEndStatement).isEmpty() ? -1 : rows;
 }
 
 qint64 ResultRowMakerThread::dataVersion(QSqlDatabase* database)
@@ -790,7 +798,7 @@ void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     {
         QSqlQuery query(*database);
         query.setForwardOnly(true);
-        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(load.statement)
+        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(load.endStatement)
                                   + QStringLiteral(" LIMIT ") + QString::number(rows));
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
@@ -945,7 +953,9 @@ bool ResultRowMakerThread::countRecords(Load& load)
         const StatementCancel cancel(*database, [this, &load] { return queryGone(load); });
         QSqlQuery query(*database);
         query.setForwardOnly(true);
-        bool done = query.prepare(load.countStatement);
+        // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
+        bool done = query.prepare(
+            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()));
         if (done) {
             for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());

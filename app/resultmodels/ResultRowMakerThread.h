@@ -205,6 +205,8 @@ private:
         quint64 token = 0;
         RowLoadingMode loadMode;
         QString statement;
+        // The statement its rows are read from the end of (set by the loop with the statement it runs).
+        QString endStatement;
         Binds binds;
         quint64 statementVersion = 0;
         // The count statement still to run for this row query (empty when the count is known).
@@ -232,6 +234,8 @@ private:
     void installCountedQuery(QSqlQuery* query, QSqlQuery* countQuery);
     void installCountedQuery(const QString& statement, const Binds& binds, const QString& countStatement,
                              const Binds& countBinds);
+    // The page size, read under the mutex (by the thread's loop).
+    int lockedPageSize();
     int firstPageRows(int recordCount) const;
     RowLoadingMode firstPage(int recordCount) const;
     void startLoop();
@@ -316,8 +320,10 @@ private:
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
-    // The row statement as the loop prepared it (its time-of-day window's road chosen then).
+    // The row statement as the loop prepared it (its time-of-day window's road chosen then), and the one its rows
+    // are read from the end of (the same, or its window searched where the loop walks a window of days).
     QString m_sLoopStatement;
+    QString m_sEndStatement;
     bool m_bQueryParked = false;
     int m_iParkedAt = -1;
     // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the

@@ -102,6 +102,20 @@ const char* const kResultToolRowHybridFilterFactoryTimeWalked
     = "time(:BeginTime)<=time(:EndTime) AND +time(res_date)>=time(:BeginTime) AND +time(res_date)<=time(:EndTime)";
 const char* const kResultToolRowHybridFilterFactoryTimeSearched
     = "time(:BeginTime)<=time(:EndTime) AND time(res_date)>=time(:BeginTime) AND time(res_date)<=time(:EndTime)";
+// The date-and-time window, on the expression of IDX_RESULT_DATE_TIME_UTC (SQLite takes an index of an expression
+// only for the same expression).
+const char* const kResultToolRowHybridFilterFactoryDateTimeWindow
+    = "replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime";
+// The window of days, on the expression of IDX_RESULT_DATE_ORDER.
+const char* const kResultToolRowHybridFilterFactoryDateWindow
+    = "date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)";
+// The same, only tested along the walk of the order (the unary "+": no date index).
+const char* const kResultToolRowHybridFilterFactoryDateWalked
+    = "+date(res_date)>=date(:BeginDate) AND +date(res_date)<=date(:EndDate)";
+// A searched window's results lead the tool rows of a spindle or a tool: each result's own tool rows, by its key.
+const char* const kResultToolRowHybridFilterFactoryResultsOfTools
+    = " FROM Result_table INDEXED BY %1 CROSS JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
 
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
@@ -439,8 +453,8 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             text += QLatin1Char('(') + rangeCondition(QStringLiteral("res_resNum"), filter, binds) + QLatin1Char(')');
             break;
         case PROFILE_COL_RESULT_DATE:
-            text += QStringLiteral("date(res_date)>=date(:BeginDate)")
-                    + QStringLiteral(" AND date(res_date)<=date(:EndDate)");
+            // A spindle's or a tool's tool rows may be led by the window's results (dateWindowSearched).
+            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
             break;
         case PROFILE_COL_RESULT_TIME:
             // Not through IDX_RESULT_TIME (the unary "+"): the same hours of every day are a share of the whole
@@ -456,7 +470,9 @@ QString ResultToolRowHybridFilterFactory::resultConditions(int kind, bool curveM
             // The normalised text, written as IDX_RESULT_DATE_TIME_UTC holds it (SQLite takes an index of an
             // expression only for the same expression): the window's results are read on it alone, whatever the
             // form of their stored text.
-            text += QStringLiteral("replace(datetime(res_date), ' ', 'T') BETWEEN :BeginDateTime AND :EndDateTime");
+            // A window that holds few results of the file is searched on it, chosen by the thread that runs the
+            // statement (dateTimeWindowSearched); otherwise the planner weighs it against the walk of the order.
+            text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow);
             break;
         case PROFILE_COL_RESULT_TYPE:
             text += rangeCondition(QStringLiteral("res_type"), filter, binds);
@@ -493,15 +509,17 @@ QString ResultToolRowHybridFilterFactory::toolConditions(int kind, Binds& binds)
 }
 
 QString ResultToolRowHybridFilterFactory::toolConditionsOf(int kind, const QString& alias, Binds& binds,
-                                                           bool serialSearched) const
+                                                           bool serialSearched, bool aliasSearched) const
 {
     // The walked tool rows are found by the controller, unit and spindle on IDX_TOOLS_SPINDLE_NUM, whose order is
     // that of the result numbers; the serial is only tested (the unary "+"), on the index's own column, so that the
     // planner does not take IDX_TOOLS_SPINDLE for it and sort. A walk that needs no order of its own (serialSearched)
     // searches the serial too: on IDX_TOOLS_SPINDLE it reads the tool's rows alone, not every row of a busy spindle.
     // The tool rows of an alias are those of one result, found by its identity (IDX_TOOLS_RESULT): every condition
-    // on them is only tested.
-    const QString plus = alias.isEmpty() ? QString() : QStringLiteral("+");
+    // on them is only tested; or (aliasSearched) among the rows of its number on the walked spindle, next to the
+    // walked row in IDX_TOOLS_SPINDLE_NUM (whose pages the walk has just read), the controller, unit and spindle
+    // searched.
+    const QString plus = alias.isEmpty() || aliasSearched ? QString() : QStringLiteral("+");
     const QString column = plus + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
     QString text;
     if (kind == SELECTION_SPINDLE || kind == SELECTION_TOOL)
@@ -654,10 +672,10 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
     Statement statement;
     const bool rows = target == TARGET_ROWS;
     const bool throughTools = kind == SELECTION_SPINDLE || kind == SELECTION_TOOL;
-    // A count of the places above a controller walks their controllers and units first and counts each unit's
-    // results on its own range of IDX_RESULT_VIEW_COUNT, instead of joining the unit to every result; under a
-    // window of dates the date index finds the window's results first, as before.
-    const bool unitsFirst = !rows && !curveForm && kind >= SELECTION_FACTORY && kind <= SELECTION_WORKING_AREA
+    // A count of a controller or of the places above it walks their controllers and units first and counts each
+    // unit's results on its own ranges of IDX_RESULT_VIEW_COUNT (of each type shown), instead of joining the unit
+    // to every result; under a window of dates the date index finds the window's results first, as before.
+    const bool unitsFirst = !rows && !curveForm && kind >= SELECTION_FACTORY && kind <= SELECTION_CONTROLLER
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE)
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE_TIME);
     if (throughTools)
@@ -701,9 +719,17 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
         if (throughTools) {
             // The count and the curve form (which sorts what it finds) take the tool rows in no order of theirs.
             text += QStringLiteral(" AND ") + toolConditionsOf(kind, QString(), binds, !rows || curveForm);
-            text += resultToolRowHybridFilterFactoryText(curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
-                                                                   : kResultToolRowHybridFilterFactoryFirstToolOfResult)
-                    + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds) + QLatin1Char(')');
+            // The tool rows before a result's first are looked for on the walked spindle's index, down to the
+            // result's number, unless a range of units makes that a walk of the controller's rows.
+            const bool onSpindle = !curveForm && !m_unitFilters.contains(PROFILE_COL_TIGHTENING_UNIT);
+            QString before = resultToolRowHybridFilterFactoryText(
+                curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
+                          : kResultToolRowHybridFilterFactoryFirstToolOfResult);
+            if (onSpindle)
+                before.replace(QStringLiteral("toolsBefore WHERE"),
+                               QStringLiteral("toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE"));
+            text += before + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds, false, onSpindle)
+                    + QLatin1Char(')');
             if (curveForm)
                 text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCurveExists);
         }
@@ -749,21 +775,109 @@ QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& ro
     return rowStatement.left(at) + head + terms.join(QLatin1Char(','));
 }
 
-QString ResultToolRowHybridFilterFactory::timeWindowSearched(const QString& rowStatement)
+QString ResultToolRowHybridFilterFactory::windowSearchedOn(const QString& statement, const QString& index,
+                                                           const QString& walked, const QString& searched)
 {
-    // Only the results form, whose first loop is over Result_table: the spindle's and the tool's statements walk
-    // their tool rows first and the curve form its curves, which a search of the results' times cannot lead.
-    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
-    const QString walked = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked);
-    const int at = rowStatement.indexOf(walked);
-    if (!rowStatement.startsWith(head) || rowStatement.midRef(head.size()).startsWith(QLatin1String(" INDEXED BY"))
-        || at < 0 || rowStatement.indexOf(walked, at + 1) >= 0)
+    // The results form's rows and counts, and the spindle's and the tool's, whose tool rows the window's results
+    // then lead; not the curve form, whose curves lead. The window stands once in the text, as build writes it.
+    const int at = statement.indexOf(walked);
+    if (at < 0 || statement.indexOf(walked, at + 1) >= 0)
         return QString();
-    QString searched = rowStatement;
-    searched.replace(at, walked.size(),
-                     resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched));
+    QString text = statement;
+    text.replace(at, walked.size(), searched);
     // The index is named: the window's bounded count chose it, the planner would only guess the window's size.
-    return searched.insert(head.size(), QStringLiteral(" INDEXED BY IDX_RESULT_TIME"));
+    const QString indexed = QStringLiteral(" INDEXED BY ") + index;
+    const QString rowsHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
+    const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
+    const QString toolsHeads[] = {resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COLUMNS),
+                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCountHead)};
+    const QString toolsFrom = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult);
+    const QString unitsFrom = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryUnitsOfControllers);
+    for (const QString& head : {rowsHead, countHead}) {
+        if (text.startsWith(head + QStringLiteral(" JOIN (")))
+            return text.insert(head.size(), indexed);
+    }
+    for (const QString& head : toolsHeads) {
+        if (text.startsWith(head + toolsFrom))
+            return text.replace(
+                head.size(), toolsFrom.size(),
+                resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultsOfTools).arg(index));
+    }
+    // A place's count that walks its units: the window's results joined to their controllers and units instead.
+    const QString placeHead = toolsHeads[1] + QStringLiteral(" FROM (");
+    const int units = text.indexOf(unitsFrom);
+    if (text.startsWith(placeHead) && units > 0) {
+        const QString controllers = text.mid(placeHead.size() - 1, units - placeHead.size() + 1);
+        return toolsHeads[1] + QStringLiteral(" FROM Result_table") + indexed + QStringLiteral(" JOIN ") + controllers
+               + QLatin1Char(' ') + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER)
+               + QStringLiteral(" JOIN TighteningUnits_table ")
+               + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_UNIT) + text.mid(units + unitsFrom.size());
+    }
+    return QString();
+}
+
+QString ResultToolRowHybridFilterFactory::timeWindowSearched(const QString& statement)
+{
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_TIME"),
+                            resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked),
+                            resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched));
+}
+
+QString ResultToolRowHybridFilterFactory::dateTimeWindowSearched(const QString& statement)
+{
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_TIME_UTC"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowSearched(const QString& statement)
+{
+    // Only where the tool rows lead: the results form finds a window of days on the date indexes by itself.
+    if (!statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult)))
+        return QString();
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_ORDER"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)
+{
+    // The results form in the order of the result numbers only: its own index then gives the order.
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    const int at = statement.indexOf(window);
+    if (!statement.startsWith(head + QStringLiteral(" JOIN (")) || at < 0 || statement.indexOf(window, at + 1) >= 0
+        || !statement.contains(QLatin1String(" ORDER BY res_resNum ")))
+        return QString();
+    return QString(statement).replace(
+        at, window.size(), resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWalked));
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowNewer()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE "
+                          "date(res_date)>date(:EndDate) LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowCount()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowsCount(const QString& statement)
+{
+    // The walked tool rows' own conditions as build writes them (a range of units is not counted so).
+    const QString spindle = QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                           "tools_spindleID=:spID");
+    const int at = statement.indexOf(spindle);
+    if (at < 0)
+        return QString();
+    const QString serial = QStringLiteral(" AND tools_spindleSerial=:toolSerial");
+    const bool tool = statement.midRef(at + spindle.size()).startsWith(serial)
+                      || statement.midRef(at + spindle.size()).startsWith(QStringLiteral(" AND +tools_spindleSerial"));
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table WHERE tools_cUniqueIdentifier=:cid AND "
+                          "tools_tuID=:tuID AND tools_spindleID=:spID")
+           + (tool ? serial : QString()) + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 
 QString ResultToolRowHybridFilterFactory::timeWindowCount()
@@ -772,6 +886,13 @@ QString ResultToolRowHybridFilterFactory::timeWindowCount()
     // own comparison as in the statements: a window that ends before it begins holds none.
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_TIME WHERE ")
            + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::dateTimeWindowCount()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_TIME_UTC WHERE ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow)
            + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 

@@ -128,14 +128,35 @@ public:
     // last one up (the order ends with a row id, so rows equal in the sort attribute keep their places). Empty
     // for a text without such an order.
     static QString reversedRowStatement(const QString& rowStatement);
-    // The row statement that build wrote, with its time-of-day window searched on IDX_RESULT_TIME instead of tested
-    // along the walk of the statement's order: the same rows in the same order, from the window's results sorted.
-    // For a window that holds few results of the file (TimeWindowChoice decides, by timeWindowCount); empty for a
-    // text without such a window.
-    static QString timeWindowSearched(const QString& rowStatement);
+    // A row or count statement that build wrote, with its time-of-day window searched on IDX_RESULT_TIME instead
+    // of tested along the walk of the statement's order (or along each unit's results, a place's count): the same
+    // rows in the same order, from the window's results sorted; a spindle's and a tool's tool rows are then found
+    // by each result's key. For a window that holds few results of the file (TimeWindowChoice decides, by
+    // timeWindowCount); empty for a text without such a window, and for the curve form.
+    static QString timeWindowSearched(const QString& statement);
+    // The same for a date-and-time window, searched on IDX_RESULT_DATE_TIME_UTC (dateTimeWindowCount).
+    static QString dateTimeWindowSearched(const QString& statement);
     // The count of the time-of-day window's results in the whole file, at most :timeWindowBound of them; its
     // other placeholders are those of the row statement (:BeginTime, :EndTime).
     static QString timeWindowCount();
+    // The same for the date-and-time window (:BeginDateTime, :EndDateTime).
+    static QString dateTimeWindowCount();
+    // A spindle's or a tool's row or count statement with its window of days searched on IDX_RESULT_DATE_ORDER,
+    // its tool rows found by each result's key: for a window that holds fewer results of the file than the
+    // selection has tool rows (TimeWindowChoice, by dateWindowCount and toolRowsCount); empty for another text.
+    static QString dateWindowSearched(const QString& statement);
+    // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
+    static QString dateWindowCount();
+    // A row statement of the results form in the order of the result numbers with its window of days only tested
+    // along the walk of that order, not searched on a date index: the same rows in the same order, the first ones
+    // at once while the window holds the newest results (TimeWindowChoice::forwardStatementFor, by
+    // dateWindowNewer); empty for another text.
+    static QString dateWindowWalked(const QString& statement);
+    // The results of the file after the window of days, at most :timeWindowBound (:EndDate).
+    static QString dateWindowNewer();
+    // The tool rows of the statement's spindle or tool, at most :timeWindowBound (:cid, :tuID, :spID and
+    // :toolSerial); empty for a statement whose tool rows are not of one spindle of one unit.
+    static QString toolRowsCount(const QString& statement);
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);
@@ -152,8 +173,13 @@ private:
     Statement build(int kind, const QList<QVariant>& selection, bool curveForm, Target target,
                     const QString& sortColumn, bool ascending) const;
     // The tool conditions without " WHERE ", on the walked tool rows (no alias) or on the tool rows of an alias;
-    // serialSearched: the walked rows' serial is searched, not only tested (a walk that needs no order of its own).
-    QString toolConditionsOf(int kind, const QString& alias, Binds& binds, bool serialSearched = false) const;
+    // serialSearched: the walked rows' serial is searched, not only tested (a walk that needs no order of its own);
+    // aliasSearched: the alias's controller, unit and spindle are searched, not only tested.
+    QString toolConditionsOf(int kind, const QString& alias, Binds& binds, bool serialSearched = false,
+                             bool aliasSearched = false) const;
+    // The statement with its window's text walked replaced by searched, and its results read on index first.
+    static QString windowSearchedOn(const QString& statement, const QString& index, const QString& walked,
+                                    const QString& searched);
     Binds selectionBinds(int kind, const QList<QVariant>& selection) const;
     Binds dateBinds() const;
     static void bindAll(const Binds& binds, QSqlQuery* query);

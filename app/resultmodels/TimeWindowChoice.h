@@ -1,12 +1,18 @@
-// TimeWindowChoice: the road of a list's row statement under a time-of-day window, chosen on the connection that
-// runs it just before it runs. The factory's statement walks the index of the selection's order and tests the
-// window along it, which ends as soon as a page is full: quick for a window that holds a fair share of every day,
-// but a window that few results fall in (a few minutes at night) walks nearly the whole selection for one page.
-// Searching the window on IDX_RESULT_TIME and sorting what it finds reads only the window's results. So the
-// window's entries of that index are counted, at most one past the bound, and the search is taken when they are
-// within it (ResultToolRowHybridFilterFactory::timeWindowSearched): the same rows in the same order either way.
+// TimeWindowChoice: the road of a list's row or count statement under a time-of-day or a date-and-time window,
+// chosen on the connection that runs it just before it runs. The factory's row statement walks the index of the
+// selection's order and tests the window along it, which ends as soon as a page is full: quick for a window that
+// holds a fair share of the selection's newest results, but a window that few results fall in (a few minutes at
+// night, an hour long ago) walks nearly the whole selection for one page; its count walks every result of the
+// selection. Searching the window on its index (IDX_RESULT_TIME, IDX_RESULT_DATE_TIME_UTC) and sorting what it finds
+// reads only the window's results. So the window's entries of that index are counted, at most one past the bound,
+// and the search is taken when they are within it (ResultToolRowHybridFilterFactory::timeWindowSearched,
+// dateTimeWindowSearched): the same rows in the same order either way. A date-and-time window is weighed first.
 // The bound: a window of W of the file's R results meets a page of P results after about P*R/W rows of the walk
 // (fewer of the selection's rows hold it), the search reads W rows; the search is the cheaper one while W*W <= P*R.
+// A count reads the selection's rows on the walk: the search, of at most the bound, is never far above it.
+// A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
+// count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
+// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched).
 // Stateless; the queries are of the connection given.
 #pragma once
 
@@ -21,8 +27,18 @@ public:
     // The most entries of the window for which it is searched, on a file of the given results and pages of
     // pageSize rows (at least one page).
     static qint64 bound(qint64 results, int pageSize);
-    // The statement to run for rowStatement with its values: the statement itself, or its time-of-day window
+    // The statement to run for a row or count statement with its values: the statement itself, or its window
     // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
-    static QString statementFor(QSqlDatabase& db, const QString& rowStatement, const QMap<QString, QVariant>& binds,
+    static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                 int pageSize);
+    // The statement to run for a row statement read from its first row on (not from its end): a window of days in
+    // the order of the result numbers is walked along that order when at most the bound of the file's results are
+    // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
+    // otherwise statementFor.
+    static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                       int pageSize);
+
+private:
+    // The bound on db's file (-1 when it cannot be read).
+    static qint64 fileBound(QSqlDatabase& db, int pageSize);
 };

@@ -253,9 +253,12 @@ QStringList bestStatements(const ReportCase& c)
                     + QStringLiteral("))")
               : QStringLiteral("Result_table r NOT INDEXED CROSS JOIN Tools_table t INDEXED BY IDX_TOOLS_RESULT ON ")
                     + onResult;
-    return {QStringLiteral("SELECT r.res_status, COUNT(*) FROM ")
+    // A result counts as what it is: a tightening (of no type, or of type 1) by its status, a loosening as -2, a
+    // batch row by its type.
+    return {QStringLiteral("SELECT CASE WHEN r.res_type IS NULL OR r.res_type=1 THEN r.res_status WHEN r.res_type=2 "
+                           "THEN -2 WHEN r.res_type IN (3, 4) THEN r.res_type END AS counted, COUNT(*) FROM ")
                 + (c.oneTool ? byUnit : QStringLiteral("Result_table r")) + QStringLiteral(" WHERE ")
-                + c.resultCondition + hasToolRow + QStringLiteral(" GROUP BY r.res_status"),
+                + c.resultCondition + hasToolRow + QStringLiteral(" GROUP BY counted"),
             QStringLiteral("SELECT r.res_markup FROM ") + byUnit + QStringLiteral(" WHERE ") + c.resultCondition
                 + QStringLiteral(" AND r.res_status=-1") + hasToolRow,
             QStringLiteral("SELECT r.rowid, t.tools_stopReason FROM ") + toolRows + QStringLiteral(" WHERE ")

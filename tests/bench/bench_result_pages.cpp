@@ -20,7 +20,14 @@
 // spindle holds 16 units' tool rows; a second serial in the tool rows of its oldest fortieth, as a tool exchanged long
 // ago leaves them): its last pages and its first page as above, its first page's statement and its count as the
 // counts, each against the tool's own rows read apart.
-// Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60).
+// Then every place (factory, line, area of several controllers, controller, unit, spindle, tool) under every window
+// (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the newest day) in
+// both orders (number, date): its first page, its last page and its count, statement side, the program's statements
+// as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
+// statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders. The
+// figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
+// Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
+// KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out).
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -54,6 +61,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -307,6 +316,238 @@ struct PagesStatementFigure {
     bool chosen = false;
 };
 
+// The result r's unit is stored (the program's rows join it).
+QString pagesUnitExists()
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM TighteningUnits_table u WHERE "
+                          "u.tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND u.tUnint_ID=r.res_tuID)");
+}
+
+// A best statement's figures under this count as this: the fixed cost of a model is a few milliseconds.
+constexpr double kPagesFloorSeconds = 0.020;
+
+// A place of the matrix: its selection, its results' condition on the result r (a factory to a unit) or its tool
+// rows' on the tool row t (a spindle, a tool), and the best statement of its count without a window.
+struct PagesPlace {
+    const char* name;
+    int kind;
+    QList<QVariant> selection;
+    QString results;
+    QString tools;
+    QString count;
+};
+
+// A window of the matrix: its filters, its condition on the result r and the index that searches it.
+struct PagesWindow {
+    std::string name;
+    QMap<Enum_ProfileColumn, struct_FilterConfiguration> filters;
+    QString condition;
+    QString index;
+};
+
+// The first page, the last page and the count of each place under each window, in both orders, against the
+// fastest of the best statements of the same meaning (each checked against the program's rows first): the walk of
+// the place's own order (its tool rows for a spindle or a tool) with the window tested, the window searched on its
+// index with the place tested, and for a day the place's own index of days.
+class PagesMatrix {
+public:
+    PagesMatrix(QSqlDatabase& db, int pageSize, int runs, const QString& dateSort, int& status)
+        : m_db(db), m_pageSize(pageSize), m_runs(runs), m_dateSort(dateSort), m_status(status)
+    {
+    }
+
+    using Built = std::function<ResultToolRowHybridFilterFactory::Statement(bool count, const QString& sort)>;
+
+    void run(const PagesPlace& place, const PagesWindow& window, const Built& built)
+    {
+        const ResultToolRowHybridFilterFactory::Statement count = built(true, QStringLiteral("res_resNum"));
+        QList<qint64> counted;
+        const QString countText = chosen(count, nullptr);
+        pagesStatementSeconds(m_db, countText, count.binds(), 0, &counted, 0);
+        const int results = static_cast<int>(counted.value(0, -1));
+        const std::string where = std::string(place.name) + ", " + window.name;
+        std::printf("\n== matrix: %s: %d results\n  count: %s\n  its plan: %s\n", where.c_str(), results,
+                    qPrintable(countText), qPrintable(benchQueryPlan(m_db, countText, count.binds())));
+        figure("count, " + where, count, 0, countBests(place, window), 0, false);
+        const int pages = (std::max(0, results) + m_pageSize - 1) / m_pageSize;
+        const int rest = results > 0 ? results - (pages - 1) * m_pageSize : m_pageSize;
+        for (const bool byDate : {false, true}) {
+            const ResultToolRowHybridFilterFactory::Statement rows = built(
+                false, byDate ? m_dateSort : QStringLiteral("res_resNum"));
+            const std::string sorted = where + (byDate ? ", by date" : ", by number");
+            figure("first page, " + sorted, rows, 1, rowBests(place, window, byDate, true, m_pageSize), m_pageSize,
+                   byDate);
+            figure("last page, " + sorted, rows, -1, rowBests(place, window, byDate, false, rest), rest, byDate);
+        }
+    }
+
+    // The figures over the goal, the best floored.
+    void summary() const
+    {
+        std::printf("\nmatrix: %d figures, %d over 2 times the best (a best under %.0f ms counted as %.0f ms)%s\n",
+                    m_figures, static_cast<int>(m_over.size()), kPagesFloorSeconds * 1000, kPagesFloorSeconds * 1000,
+                    m_over.isEmpty() ? "" : ":");
+        for (const QString& over : m_over)
+            std::printf("  %s\n", qPrintable(over));
+        std::fflush(stdout);
+    }
+
+private:
+    // The statement as the row thread runs it, its window's road chosen (forward: read from its first row, else
+    // from its end or a count); its seconds.
+    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, bool forward = false)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const QString text = forward ? TimeWindowChoice::forwardStatementFor(m_db, statement.text,
+                                                                             statement.bindsByName(), m_pageSize)
+                                     : TimeWindowChoice::statementFor(m_db, statement.text, statement.bindsByName(),
+                                                                      m_pageSize);
+        if (seconds)
+            *seconds = timer.nsecsElapsed() / 1e9;
+        return text;
+    }
+
+    // The program's text for the figure: the count (way 0), the rows from the first (1) or the last (-1) one.
+    QString programText(const QString& text, int way, int rows) const
+    {
+        if (way == 0)
+            return text;
+        return (way > 0 ? text : ResultToolRowHybridFilterFactory::reversedRowStatement(text))
+               + QStringLiteral(" LIMIT %1").arg(rows);
+    }
+
+    void figure(const std::string& name, const ResultToolRowHybridFilterFactory::Statement& statement, int way,
+                const QStringList& bests, int rows, bool unordered)
+    {
+        const QString text = programText(chosen(statement, nullptr, way > 0), way, rows);
+        QList<qint64> programKeys;
+        pagesStatementSeconds(m_db, text, statement.binds(), 0, &programKeys, way == 0 ? 0 : -1);
+        if (unordered)
+            programKeys = pagesSorted(programKeys);
+        // The fastest best statement that gives the program's rows.
+        QString best;
+        double bestSeconds = -1;
+        for (const QString& candidate : bests) {
+            QList<qint64> keys;
+            const double seconds = pagesStatementSeconds(m_db, candidate, {}, 0, &keys, 0);
+            if ((unordered ? pagesSorted(keys) : keys) != programKeys) {
+                std::fprintf(stderr, "  %s: the program gives %lld (%d rows), a best statement %lld (%d rows)\n%s\n",
+                             name.c_str(), programKeys.value(0, -1), static_cast<int>(programKeys.size()),
+                             keys.value(0, -1), static_cast<int>(keys.size()), qPrintable(candidate));
+                m_status = 1;
+            } else if (bestSeconds < 0 || seconds < bestSeconds) {
+                best = candidate;
+                bestSeconds = seconds;
+            }
+        }
+        if (best.isEmpty())
+            return;
+        BenchFigure timed;
+        timed.name = QString::fromStdString(name);
+        for (int run = 0; run < m_runs; ++run) {
+            double choice = 0;
+            const QString again = programText(chosen(statement, &choice, way > 0), way, rows);
+            timed.program.add(choice + pagesStatementSeconds(m_db, again, statement.binds(), 0), false);
+            timed.same.add(timed.program.seconds.back(), false);
+            timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);
+        }
+        std::printf("  %s\n    program: %s\n    its plan: %s\n    best: %s\n    its plan: %s\n", name.c_str(),
+                    qPrintable(text), qPrintable(benchQueryPlan(m_db, text, statement.binds())), qPrintable(best),
+                    qPrintable(benchQueryPlan(m_db, best, {})));
+        benchPrintFigure(timed);
+        ++m_figures;
+        const double ratio = timed.program.median() / std::max(kPagesFloorSeconds, timed.best.median());
+        if (ratio > 2)
+            m_over << QStringLiteral("%1: %2 (program %3 s, best %4 s)")
+                          .arg(timed.name)
+                          .arg(ratio, 0, 'f', 2)
+                          .arg(timed.program.median(), 0, 'f', 4)
+                          .arg(timed.best.median(), 0, 'f', 4);
+    }
+
+    static QString onResult()
+    {
+        return QStringLiteral("t.tools_resGUIDFirstPart=r.res_GUIDFirstPart AND "
+                              "t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND t.tools_resNum=r.res_resNum");
+    }
+
+    // The place's condition on the result r, its tool rows tested by the result's key for a spindle or a tool.
+    static QString placeTested(const PagesPlace& place)
+    {
+        return place.tools.isEmpty() ? place.results
+                                     : QStringLiteral("EXISTS (SELECT 1 FROM Tools_table t WHERE ") + onResult()
+                                           + QStringLiteral(" AND ") + place.tools + QLatin1Char(')');
+    }
+
+    // The place's own index of the order (or of days, newest day), with the results it reads from.
+    static QString placeFrom(const PagesPlace& place, bool byDate, bool days = false)
+    {
+        if (!place.tools.isEmpty())
+            return QStringLiteral("Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN Result_table r ON ")
+                   + onResult();
+        static const char* const indexes[3][3] = {
+            {"IDX_RESULT_NUM", "IDX_RESULT_DATE_ORDER", "IDX_RESULT_CTRL_DATE"},
+            {"IDX_RESULT_CTRL_NUM", "IDX_RESULT_CTRL_DATE_ORDER", "IDX_RESULT_CTRL_DATE_ORDER"},
+            {"IDX_RESULT_UNIT_NUM", "IDX_RESULT_UNIT_DATE_ORDER", "IDX_RESULT_UNIT_DATE_ORDER"}};
+        const int level = place.kind <= ResultToolRowHybridFilterFactory::SELECTION_WORKING_AREA
+                              ? 0
+                              : (place.kind == ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER ? 1 : 2);
+        return QStringLiteral("Result_table r INDEXED BY ")
+               + QLatin1String(indexes[level][days ? 2 : (byDate ? 1 : 0)]);
+    }
+
+    QStringList countBests(const PagesPlace& place, const PagesWindow& window) const
+    {
+        if (window.condition.isEmpty())
+            return {place.count};
+        const QString counted = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND r.res_type IN (1, 2, 3) AND %3");
+        QStringList made{place.count + QStringLiteral(" AND ") + window.condition,
+                         counted.arg(QStringLiteral("Result_table r INDEXED BY ") + window.index,
+                                     window.condition + QStringLiteral(" AND ") + placeTested(place),
+                                     pagesUnitExists())};
+        if (place.tools.isEmpty() && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
+            made << counted.arg(placeFrom(place, false, true),
+                                place.results + QStringLiteral(" AND ") + window.condition, pagesUnitExists());
+        return made;
+    }
+
+    QStringList rowBests(const PagesPlace& place, const PagesWindow& window, bool byDate, bool newestFirst,
+                         int rows) const
+    {
+        const QString direction = newestFirst ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+        const bool tools = !place.tools.isEmpty();
+        QString order = byDate ? QStringLiteral("date(r.res_date)%1, r.res_date%1, r.rowid%1")
+                               : (tools && window.condition.isEmpty() ? QStringLiteral("t.tools_resNum%1, r.rowid%1")
+                                                                      : QStringLiteral("r.res_resNum%1, r.rowid%1"));
+        order = order.arg(direction);
+        const QString common = QStringLiteral("r.res_type IN (1, 2, 3) AND ") + pagesUnitExists();
+        const auto statement = [&](const QString& from, const QString& condition) {
+            return QStringLiteral("SELECT r.res_resNum FROM %1 WHERE %2 AND %3 ORDER BY %4 LIMIT %5")
+                .arg(from, condition, common, order)
+                .arg(rows);
+        };
+        const QString walked = tools ? place.tools : place.results;
+        QStringList made{
+            statement(placeFrom(place, byDate),
+                      window.condition.isEmpty() ? walked : walked + QStringLiteral(" AND ") + window.condition)};
+        if (!window.condition.isEmpty())
+            made << statement(QStringLiteral("Result_table r INDEXED BY ") + window.index,
+                              window.condition + QStringLiteral(" AND ") + placeTested(place));
+        if (!tools && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
+            made << statement(placeFrom(place, byDate, true), walked + QStringLiteral(" AND ") + window.condition);
+        return made;
+    }
+
+    QSqlDatabase& m_db;
+    int m_pageSize;
+    int m_runs;
+    QString m_dateSort;
+    int& m_status;
+    int m_figures = 0;
+    QStringList m_over;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -441,6 +682,12 @@ int main(int argc, char** argv)
                     view.kind, view.selection, false, profile.sSortColumn, profile.bSortAscending);
                 const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(row.text);
                 const PagesModelRun warm = pagesModel(view, profile, pageSize);
+                // A small file holds fewer pages of a narrow view: its pages are those of the figures below.
+                if (warm.count >= 0 && warm.pages < 3) {
+                    std::printf("\n== %s: %d results, fewer than three pages: its last pages not timed here\n",
+                                view.name, warm.count);
+                    continue;
+                }
                 if (warm.lastSeconds < 0 || warm.previousSeconds < 0) {
                     std::fprintf(stderr, "%s: the model did not show its last pages (count %d)\n", view.name,
                                  warm.count);
@@ -577,14 +824,15 @@ int main(int argc, char** argv)
         };
         QList<PagesStatementFigure> figures;
         const auto statementOf = [](int kind, const QList<QVariant>& selection,
-                                    const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool count) {
+                                    const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool count,
+                                    const QString& sort = QStringLiteral("res_resNum")) {
             ResultToolRowHybridFilterFactory factory;
             const QMap<Enum_ProfileColumn, Filter> made = makeFilters(filters);
             for (auto it = made.constBegin(); it != made.constEnd(); ++it)
                 factory.addFilter(it.key(), it.value());
             factory.setBatchDecrementsShown(false);
-            return count ? factory.countStatement(kind, selection, false, QStringLiteral("res_resNum"), false)
-                         : factory.rowStatement(kind, selection, false, QStringLiteral("res_resNum"), false);
+            return count ? factory.countStatement(kind, selection, false, sort, false)
+                         : factory.rowStatement(kind, selection, false, sort, false);
         };
         using Named = QPair<const char*, QList<QVariant>>;
         for (const Named& place :
@@ -763,11 +1011,98 @@ int main(int argc, char** argv)
         };
         runFigures(figures);
 
+        // Every place under every window and in both orders: its first page, its last page and its count, the
+        // program's statements as the row thread runs them (the road of a window chosen first, in their time)
+        // against the best statement of each; a best under kPagesFloorSeconds counts as that (a model's fixed cost).
+        QList<PagesPlace> places;
+        for (const Named& place :
+             {Named("factory", factory), Named("line", controller.mid(0, 2)), Named("area", controller.mid(0, 3))})
+            places << PagesPlace{place.first,
+                                 place.second.size() - 1,
+                                 place.second,
+                                 QStringLiteral("r.res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                                                "Controllers_table c WHERE %1)")
+                                     .arg(placeOf(place.second)),
+                                 QString(),
+                                 unitsOf(placeOf(place.second))};
+        places << PagesPlace{"controller", Kind::SELECTION_CONTROLLER,
+                             controller,   inController,
+                             QString(),    unitsOf(QStringLiteral("c.ctrl_uniqueIdentifier=%1").arg(cid))};
+        places << PagesPlace{"unit",
+                             Kind::SELECTION_UNIT,
+                             unit,
+                             inUnit,
+                             QString(),
+                             QStringLiteral("SELECT COUNT(*) FROM Result_table r INDEXED BY IDX_RESULT_VIEW_COUNT "
+                                            "WHERE %1 AND r.res_type IN (1, 2, 3) AND %2")
+                                 .arg(inUnit, pagesUnitExists())};
+        places << PagesPlace{"spindle",   Kind::SELECTION_SPINDLE,
+                             spindle,     QString(),
+                             spindleRows, toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE_NUM"), spindleRows)};
+        places << PagesPlace{"tool",   Kind::SELECTION_TOOL,
+                             tool,     QString(),
+                             toolOnly, toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE"), toolOnly)};
+        // A date-and-time window away from the newest results: the seconds of about 200 results a quarter into
+        // the file's dates (a few of a unit, fewer of a tool).
+        QList<PagesWindow> windows{{"no window", {}, QString(), QString()}};
+        {
+            QSqlQuery keys(db);
+            QStringList bounds;
+            for (const char* at : {"(SELECT MAX(rowid) / 4 FROM Result_table)", "(SELECT MAX(rowid) / 4 + 200 FROM "
+                                                                                "Result_table)"})
+                if (keys.exec(
+                        QStringLiteral("SELECT replace(datetime(res_date), ' ', 'T') FROM Result_table INDEXED BY "
+                                       "IDX_RESULT_DATE_TIME_UTC WHERE res_date IS NOT NULL ORDER BY 1 LIMIT 1 "
+                                       "OFFSET %1")
+                            .arg(QLatin1String(at)))
+                    && keys.next())
+                    bounds << keys.value(0).toString();
+            if (bounds.size() == 2) {
+                struct_FilterConfiguration window;
+                window.value = QVariantList{QDateTime::fromString(bounds[0] + QLatin1Char('Z'), Qt::ISODate),
+                                            QDateTime::fromString(bounds[1] + QLatin1Char('Z'), Qt::ISODate)};
+                windows << PagesWindow{"date and time " + bounds[0].toStdString() + " to " + bounds[1].toStdString(),
+                                       {{PROFILE_COL_RESULT_DATE_TIME, window}},
+                                       QStringLiteral("replace(datetime(r.res_date), ' ', 'T') BETWEEN '%1' AND '%2'")
+                                           .arg(bounds[0], bounds[1]),
+                                       QStringLiteral("IDX_RESULT_DATE_TIME_UTC")};
+            }
+        }
+        windows << PagesWindow{
+            "time of day 03:00:00 to 03:00:59",
+            {{PROFILE_COL_RESULT_TIME, pagesFilter(QVariantList{QTime(3, 0, 0), QTime(3, 0, 59)}, ARG_TIME_INTERVAL)}},
+            QStringLiteral("time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59'"),
+            QStringLiteral("IDX_RESULT_TIME")};
+        if (day.isValid())
+            windows << PagesWindow{"newest day",
+                                   {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{day, day}, ARG_DATE_INTERVAL)}},
+                                   QStringLiteral("date(r.res_date)='%1'").arg(day.toString(Qt::ISODate)),
+                                   QStringLiteral("IDX_RESULT_DATE_ORDER")};
+        PagesMatrix matrix{db, pageSize, runs, byDate->sortColumn, status};
+        for (const PagesPlace& place : places)
+            for (const PagesWindow& window : windows)
+                matrix.run(place, window, [&](bool count, const QString& sort) {
+                    return statementOf(place.kind, place.selection, window.filters, count, sort);
+                });
+
         // A tool used only on older results of a unit, as a tool exchanged on a spindle long ago leaves its rows: on a
         // copy of the file in a folder of this run (the kept file is only read), the spindle above, made busy, holds a
         // second tool, of a serial of its own, in the tool rows of the oldest fortieth of its results. The program walks the
         // spindle's tool rows in the order of their result numbers and tests the serial; the best statements read
         // the tool's own rows (IDX_TOOLS_SPINDLE, the serial in the search), wherever they stand, and sort them.
+        // KELVO_BENCH_PAGES_COPY=0 leaves the copy out (a copy of the ten-million-result file takes 20 GB).
+        if (qEnvironmentVariableIsSet("KELVO_BENCH_PAGES_COPY")
+            && qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_COPY") == 0) {
+            std::printf("\nthe copy for the tool of older results and the busy spindle left out "
+                        "(KELVO_BENCH_PAGES_COPY=0)\n");
+            matrix.summary();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("bench_pages"));
+            Datas::deleteInstance();
+            Settings::deleteInstance();
+            return status;
+        }
         db.close();
         Datas::deleteInstance();
         QTemporaryDir copyFolder;
@@ -807,9 +1142,10 @@ int main(int argc, char** argv)
                 || !write.next())
                 return 1;
             const qlonglong spindleCount = write.value(0).toLongLong();
-            const qlonglong block = spindleCount / 40;
+            // At least three pages of the tool where the spindle holds them (a small file), else half its rows.
+            const qlonglong block = std::max(spindleCount / 40, std::min<qlonglong>(3 * pageSize, spindleCount / 2));
             write.finish();
-            if (block < 3 * pageSize
+            if (block <= 0
                 || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_spindleSerial=%1 WHERE rowid IN (SELECT "
                                               "t.rowid FROM Tools_table t WHERE %2 ORDER BY t.tools_resNum LIMIT %3)")
                                    .arg(benchSqlLiteral(olderSerial), spindleRows)
@@ -853,6 +1189,16 @@ int main(int argc, char** argv)
                                 .replace(QStringLiteral(" AND tools_spindleSerial="),
                                          QStringLiteral(" AND +tools_spindleSerial="));
         runFigures({olderFirst, olderCount});
+        // The busy spindle (16 units' tool rows) in both orders, its first page by date among them.
+        for (PagesPlace busy : places) {
+            if (busy.kind != Kind::SELECTION_SPINDLE)
+                continue;
+            busy.name = "busy spindle";
+            matrix.run(busy, windows.first(), [&](bool count, const QString& sort) {
+                return statementOf(busy.kind, busy.selection, {}, count, sort);
+            });
+        }
+        matrix.summary();
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_pages"));

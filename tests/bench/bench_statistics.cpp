@@ -154,17 +154,21 @@ struct BaselineFigure {
 
 // The best statement of a figure: the statuses grouped over the selected results, or their OK and NOK results
 // summed per PSet first and then joined to the stored PSet.
+// A result counts as what it is: a tightening (of no type, or of type 1) by its status, a loosening as -2, a batch
+// row by its type; OK and NOK are of tightenings only.
 QString bestStatement(const BenchSelection& selection, bool psets)
 {
+    const QString counted = QStringLiteral("CASE WHEN r.res_type IS NULL OR r.res_type=1 THEN r.res_status WHEN "
+                                           "r.res_type=2 THEN -2 WHEN r.res_type IN (3, 4) THEN r.res_type END");
     return psets ? QStringLiteral("SELECT a.g1 || ':' || a.g2, a.number, p.Pset_date, p.Pset_version, p.Pset_name, "
                                   "a.ok, a.nok FROM (SELECT r.res_psetGUIDFirstPart AS g1, r.res_psetGUIDSecondPart AS "
-                                  "g2, r.res_psetNum AS number, SUM(r.res_status=1) AS ok, SUM(r.res_status=-1) AS nok "
+                                  "g2, r.res_psetNum AS number, SUM((%2)=1) AS ok, SUM((%2)=-1) AS nok "
                                   "FROM Result_table r WHERE %1 GROUP BY r.res_psetGUIDFirstPart, "
                                   "r.res_psetGUIDSecondPart) AS a JOIN PsetInfo_table p ON p.Pset_GUIDFirstPart=a.g1 "
                                   "AND p.Pset_GUIDSecondPart=a.g2")
-                       .arg(selection.condition)
-                 : QStringLiteral("SELECT r.res_status, COUNT(*) FROM Result_table r WHERE %1 GROUP BY r.res_status")
-                       .arg(selection.condition);
+                       .arg(selection.condition, counted)
+                 : QStringLiteral("SELECT %2 AS counted, COUNT(*) FROM Result_table r WHERE %1 GROUP BY counted")
+                       .arg(selection.condition, counted);
 }
 
 BaselineFigure baseline(const QString& path, const BenchSelection& selection, bool psets)

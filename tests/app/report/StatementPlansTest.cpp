@@ -77,6 +77,8 @@ struct Planned {
     qint64 timeWindowBound = -1;
     // A tool's statement whose tool rows need no order: they are searched by the serial.
     bool serialSearched = false;
+    // A statement under a window that holds at most the bound of the file's results: it searches the window.
+    bool windowSearched = false;
 };
 
 // One row of a query plan: its id, its parent's and its text.
@@ -166,6 +168,16 @@ bool bindAll(QSqlQuery& query, const QString& text, const QMap<QString, QVariant
     return query.exec();
 }
 
+// Whether the profile is the window of dates and times alone that few results fall in (ten minutes).
+bool fewDatesAndTimes(const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& profile)
+{
+    const auto window = profile.constFind(PROFILE_COL_RESULT_DATE_TIME);
+    if (profile.size() != 1 || window == profile.constEnd())
+        return false;
+    const QVariantList bounds = window.value().value.toList();
+    return bounds.size() == 2 && bounds[0].toDateTime().secsTo(bounds[1].toDateTime()) <= 600;
+}
+
 // The list's row statements of a first page (newest first by result number, the profile's default, and by date as
 // the date column's title sorts), of its last page (the same read from its end) and its count, per selection kind
 // and profile. The row statements as the row thread runs them on this file (TimeWindowChoice).
@@ -188,6 +200,10 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
     listed.append({QStringLiteral("rare time of day"), {{PROFILE_COL_RESULT_TIME, rare}}});
     listed.append({QStringLiteral("date + rare time of day"),
                    {{PROFILE_COL_RESULT_DATE, days}, {PROFILE_COL_RESULT_TIME, rare}}});
+    // And ten minutes long ago: a window of dates and times that few results fall in.
+    struct_FilterConfiguration rareDateTime;
+    rareDateTime.value = QVariantList{selection.from, selection.from.addSecs(600)};
+    listed.append({QStringLiteral("rare date and time"), {{PROFILE_COL_RESULT_DATE_TIME, rareDateTime}}});
     QSqlQuery query(db);
     const qint64 bound = query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next()
                              ? TimeWindowChoice::bound(query.value(0).toLongLong(), 50)
@@ -208,12 +224,13 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
             // results are sorted: the tool rows hold no date, and the sort is bounded by the tool's own rows.
             const bool tool = kind == ResultToolRowHybridFilterFactory::SELECTION_TOOL;
             const bool throughTools = kind == ResultToolRowHybridFilterFactory::SELECTION_SPINDLE || tool;
+            qint64 windowRows = -1;
             for (const char* sort : sorts) {
                 const bool ordered = !throughTools || sort == sorts[0];
                 const auto built = factory.rowStatement(kind, values, false, QLatin1String(sort), false);
                 const QMap<QString, QVariant> binds = bindMap(built.binds());
                 const QString run = TimeWindowChoice::statementFor(db, built.text, binds, 50);
-                qint64 windowRows = -1;
+                windowRows = -1;
                 if (profile.second.contains(PROFILE_COL_RESULT_TIME)) {
                     // Every result of the file in the window, on no index.
                     EXPECT_TRUE(bindAll(query,
@@ -225,13 +242,33 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                     windowRows = query.value(0).toLongLong();
                     query.finish();
                 }
+                // A window of dates and times alone that holds at most the bound is searched, both ends of it.
+                // So is a time-of-day window of at most the bound, under a date as well.
+                const bool searched = fewDatesAndTimes(profile.second) || (windowRows >= 0 && windowRows <= bound);
                 statements.append({name + QStringLiteral("rows by ") + QLatin1String(sort).trimmed(), run, binds,
-                                   ordered, windowRows, bound});
+                                   ordered, windowRows, bound, false, searched});
                 // The last page, read from the statement's end as the row thread reads it.
                 statements.append(
                     {name + QStringLiteral("last page by ") + QLatin1String(sort).trimmed(),
                      ResultToolRowHybridFilterFactory::reversedRowStatement(run) + QStringLiteral(" LIMIT 50"), binds,
-                     ordered, windowRows, bound});
+                     ordered, windowRows, bound, false, searched});
+                // A spindle's or a tool's window of days, searched as the row thread does when it holds fewer results
+                // than the tool rows (a day of a busy spindle): both ends.
+                // A window of days at the newest end, walked along the order of the numbers as the row thread reads
+                // it from its first row: no sort at all.
+                const QString walkedDays = ResultToolRowHybridFilterFactory::dateWindowWalked(built.text);
+                if (!walkedDays.isEmpty())
+                    statements.append({name + QStringLiteral("days walked, rows by ") + QLatin1String(sort).trimmed(),
+                                       walkedDays, binds, true});
+                const QString days = ResultToolRowHybridFilterFactory::dateWindowSearched(built.text);
+                if (!days.isEmpty()) {
+                    statements.append({name + QStringLiteral("days searched, rows by ") + QLatin1String(sort).trimmed(),
+                                       days, binds, true, -1, bound, false, true});
+                    statements.append(
+                        {name + QStringLiteral("days searched, last page by ") + QLatin1String(sort).trimmed(),
+                         ResultToolRowHybridFilterFactory::reversedRowStatement(days) + QStringLiteral(" LIMIT 50"),
+                         binds, true, -1, bound, false, true});
+                }
             }
             if (throughTools) {
                 const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
@@ -239,10 +276,18 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                 curveRows.serialSearched = tool;
                 statements.append(curveRows);
             }
+            // The count as the row thread runs it, its window searched as its rows are (TimeWindowChoice).
             const auto count = factory.countStatement(kind, values, false, QLatin1String(sorts[0]), false);
-            Planned counted{name + QStringLiteral("count"), count.text, bindMap(count.binds()), false};
-            counted.serialSearched = tool;
+            const QMap<QString, QVariant> countBinds = bindMap(count.binds());
+            Planned counted{name + QStringLiteral("count"),
+                            TimeWindowChoice::statementFor(db, count.text, countBinds, 50), countBinds, false};
+            counted.windowSearched = fewDatesAndTimes(profile.second) || (windowRows >= 0 && windowRows <= bound);
+            counted.serialSearched = tool && !counted.windowSearched;
             statements.append(counted);
+            const QString days = ResultToolRowHybridFilterFactory::dateWindowSearched(count.text);
+            if (!days.isEmpty())
+                statements.append(
+                    {name + QStringLiteral("days searched, count"), days, countBinds, false, -1, bound, false, true});
         }
     }
     return statements;
@@ -475,6 +520,13 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
                            && row.detail.contains(QLatin1String("tools_spindleSerial=?")));
         if (!searched)
             faults << QStringLiteral("a tool's rows walked without a search of its serial");
+    }
+    if (statement.windowSearched) {
+        bool searched = false;
+        for (const PlanRow& row : plan)
+            searched = searched || searchesDateWindow(row.detail) || searchesTimeWindow(row.detail);
+        if (!searched)
+            faults << QStringLiteral("a window of few results not searched on its index");
     }
     if (statement.ordered) {
         bool windowFound = false;

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <QDate>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,6 +84,42 @@ TEST_F(ProfileResultTreeModelLoadTest, PagesLoadedOutOfOrderMatchOneLoadOfEveryt
     ASSERT_GT(model.rowCount(), 0);
     EXPECT_EQ(model.getResultFromRow(0).commonResultData().psCommonPath, &model.controller());
     EXPECT_FALSE(model.selectionControllerName().isEmpty());
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+// A window of the newest days, in the order of the result numbers: the row thread walks that order from its
+// newest end (the date index would sort the whole window first) and reads the last page from the end of the window
+// searched; every page holds the window's results of one load of everything, in its order.
+TEST_F(ProfileResultTreeModelLoadTest, AWindowOfTheNewestDaysIsWalkedFromItsNewestEnd)
+{
+    const QList<int> all = everything();
+    const QVariantList days = column(QStringLiteral("SELECT DISTINCT date(res_date) FROM Result_table ORDER BY 1"));
+    ASSERT_FALSE(days.isEmpty());
+    QSet<int> inWindow;
+    for (const QVariant& number : column(QStringLiteral("SELECT res_resNum FROM Result_table WHERE date(res_date)='%1'")
+                                             .arg(days.last().toString())))
+        inWindow.insert(number.toInt());
+    QList<int> expected;
+    for (int number : all)
+        if (inWindow.contains(number))
+            expected << number;
+    ASSERT_GE(expected.size(), 11) << "more than a page";
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    model.setProfileFromModelMaker(profile());
+    Filter window;
+    window.values.insert(QStringLiteral("BeginDate"), QDate::fromString(days.last().toString(), Qt::ISODate));
+    window.values.insert(QStringLiteral("EndDate"), QDate::fromString(days.last().toString(), Qt::ISODate));
+    model.filterFactory()->addFilter(PROFILE_COL_RESULT_DATE, window);
+    EXPECT_EQ(handOver(model, 3, controllerSelection()), expected.size());
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
+    const QString built = model.filterFactory()->lastStatement();
+    EXPECT_EQ(model.rowMaker()->preparedStatement(), ResultToolRowHybridFilterFactory::dateWindowWalked(built));
+    EXPECT_EQ(pageNumbers(model), expected.mid(0, 10));
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    const int last = (expected.size() - 1) / 10;
+    EXPECT_EQ(model.currentPage(), last);
+    EXPECT_EQ(pageNumbers(model), expected.mid(last * 10));
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 

@@ -65,11 +65,15 @@ const QString kToolsOfCurves = QStringLiteral(
     "tools_resGUIDSecondPart=res_GUIDSecondPart");
 const QString kAnyController = QStringLiteral(
     " JOIN (SELECT * FROM Controllers_table ) ON res_cUniqueIdentifier=ctrl_uniqueIdentifier");
+// The earlier tool rows of a result are looked for among the walked spindle's rows of its number.
 const QString kFirstToolOfResult = QStringLiteral(
-    " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore WHERE "
+    " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE "
     "toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
     "toolsBefore.tools_resGUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
     "toolsBefore.tools_resNum=Tools_table.tools_resNum AND toolsBefore.rowid<Tools_table.rowid AND ");
+// Under a range of units: by the result's identity.
+const QString kFirstToolOfResultByKey
+    = QString(kFirstToolOfResult).replace(QStringLiteral(" INDEXED BY IDX_TOOLS_SPINDLE_NUM"), QString());
 const QString kFirstToolOfCurve = QStringLiteral(
     " AND NOT EXISTS (SELECT 1 FROM Tools_table AS toolsBefore WHERE "
     "toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
@@ -91,9 +95,14 @@ QString toolRowsOf(bool tool, bool curve)
     const QString earlierSerial = tool ? QStringLiteral(" AND +toolsBefore.tools_spindleSerial=:toolSerial")
                                        : QString();
     return QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID") + serial
-           + (curve ? kFirstToolOfCurve : kFirstToolOfResult)
-           + QStringLiteral("+toolsBefore.tools_cUniqueIdentifier=:cid AND +toolsBefore.tools_tuID=:tuID AND "
-                            "+toolsBefore.tools_spindleID=:spID")
+           + (curve ? kFirstToolOfCurve
+                          + QStringLiteral("+toolsBefore.tools_cUniqueIdentifier=:cid AND "
+                                           "+toolsBefore.tools_tuID=:tuID AND "
+                                           "+toolsBefore.tools_spindleID=:spID")
+                    : kFirstToolOfResult
+                          + QStringLiteral("toolsBefore.tools_cUniqueIdentifier=:cid AND "
+                                           "toolsBefore.tools_tuID=:tuID AND "
+                                           "toolsBefore.tools_spindleID=:spID"))
            + earlierSerial + QLatin1Char(')') + (curve ? kCurveExists : QString());
 }
 
@@ -383,7 +392,7 @@ TEST_F(ResultRowStatements, FiltersReplaceTheSelectionsConditionsTheyOverride)
              + QStringLiteral(
                  " AND tUnint_ID=:filterValue1 AND tools_cUniqueIdentifier=:cid  AND tools_spindleID=:spID "
                  "AND tools_tuID=:filterValue2")
-             + kFirstToolOfResult
+             + kFirstToolOfResultByKey
              + QStringLiteral("+toolsBefore.tools_cUniqueIdentifier=:cid  AND +toolsBefore.tools_spindleID=:spID AND "
                               "+toolsBefore.tools_tuID=:filterValue3)")
              + kNewestToolRows,
@@ -773,8 +782,15 @@ TEST(ResultRowSelection, BatchDecrementsAreSelectedOnlyWhileShown)
         const QString types = shown ? kTypes : withoutDecrements;
         EXPECT_EQ(factory.rowStatement(3, {QVariant(), QVariant(), QVariant(), 1}, false, QString(), true).text,
                   kFromResults + tail + types);
+        // A controller's count reads each of its units' results.
         EXPECT_EQ(factory.countStatement(3, {QVariant(), QVariant(), QVariant(), 1}, false, QString(), true).text,
-                  kCount + tail + types);
+                  QStringLiteral("SELECT COUNT(res_resNum) FROM (SELECT * FROM Controllers_table  WHERE "
+                                 "ctrl_uniqueIdentifier=:cid) CROSS JOIN TighteningUnits_table ON "
+                                 "tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS JOIN Result_table ON "
+                                 "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID")
+                      + types);
+        EXPECT_EQ(factory.countStatement(4, {QVariant(), QVariant(), QVariant(), 1, 2}, false, QString(), true).text,
+                  kCount + tail + types + QStringLiteral("AND res_tuID=:tuID"));
     }
 }
 

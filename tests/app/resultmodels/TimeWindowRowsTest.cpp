@@ -4,6 +4,10 @@
 // and copies may hold (no milliseconds, a blank for the "T", a zone offset, no seconds, a date alone, hour 24, NULL,
 // text that is no date), both roads give the same rows in the same order, those of a filter of every row by its
 // time of day, from either end; the count counts them; the choice searches a rare window and walks a common one.
+// The same for every selection kind, a spindle's and a tool's tool rows led by the window's results (a result named
+// by several tool rows, by rows of another spindle, serial or unit, by the rows of another controller's result),
+// and for a date-and-time window searched on its own index: rows, rows from the end and counts alike. A window of
+// days is walked along the order of the numbers from the newest end while it holds the newest results.
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
@@ -154,15 +158,20 @@ protected:
     QSqlDatabase m_db;
 };
 
-Factory timeFactory(const QTime& begin, const QTime& end)
+Factory windowFactory(Enum_ProfileColumn column, const QVariant& begin, const QVariant& end)
 {
     struct_FilterConfiguration window;
     window.value = QVariantList{begin, end};
     Factory factory;
-    const QMap<Enum_ProfileColumn, Filter> filters = makeFilters({{PROFILE_COL_RESULT_TIME, window}});
+    const QMap<Enum_ProfileColumn, Filter> filters = makeFilters({{column, window}});
     for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
         factory.addFilter(it.key(), it.value());
     return factory;
+}
+
+Factory timeFactory(const QTime& begin, const QTime& end)
+{
+    return windowFactory(PROFILE_COL_RESULT_TIME, begin, end);
 }
 
 } // namespace
@@ -218,6 +227,216 @@ TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
     }
 }
 
+TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
+{
+    QSqlQuery insert(m_db);
+    ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+    // A second controller of the same place, with a unit of the same number; a second unit of the first.
+    ASSERT_TRUE(insert.exec(QStringLiteral(
+        "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+        "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', 'Area 1', 'Ctrl 2', 2, 0)")));
+    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                           "tUnint_name) VALUES (2, 1, 'Unit'), (1, 2, 'Unit 2')")));
+    // Every seventh result to unit 2, every thirteenth to the second controller; of the other types too.
+    ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_tuID=2 WHERE rowid % 7 = 3")));
+    ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=2 WHERE rowid % 13 = 5")));
+    ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_type=1 + rowid % 4 WHERE rowid % 6 = 1")));
+    // The tool rows of each result on spindle 1 of its controller 1 and unit, of serial A or B; every eleventh on
+    // spindle 2 instead; every fifth named twice on its spindle (once of each serial); the results of the second
+    // controller named by tool rows of the first's (a file brought from elsewhere).
+    ASSERT_TRUE(insert.exec(QStringLiteral(
+        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+        "res_GUIDSecondPart, res_resNum, 1, res_tuID, CASE WHEN rowid % 11 = 0 THEN 2 ELSE 1 END, CASE WHEN rowid % "
+        "2 = 0 THEN 'A' ELSE 'B' END FROM Result_table")));
+    ASSERT_TRUE(insert.exec(QStringLiteral(
+        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+        "res_GUIDSecondPart, res_resNum, 1, res_tuID, 1, CASE WHEN rowid % 2 = 0 THEN 'B' ELSE 'A' END FROM "
+        "Result_table WHERE rowid % 5 = 0")));
+    ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    struct Selected {
+        int kind;
+        QList<QVariant> values;
+    };
+    const std::vector<Selected> selections = {
+        {Factory::SELECTION_FACTORY, spindle.mid(0, 1)},
+        {Factory::SELECTION_WORKING_AREA, spindle.mid(0, 3)},
+        {Factory::SELECTION_CONTROLLER, spindle.mid(0, 4)},
+        {Factory::SELECTION_UNIT, spindle.mid(0, 5)},
+        {Factory::SELECTION_SPINDLE, spindle},
+        {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("A")},
+        {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("B")}};
+    struct Window {
+        const char* name;
+        Enum_ProfileColumn column;
+        QVariant begin, end;
+        int atLeast; // of the factory's rows
+    };
+    const QDateTime day(QDate(2024, 3, 9), QTime(0, 0), Qt::UTC);
+    const std::vector<Window> windows = {
+        {"a minute at night", PROFILE_COL_RESULT_TIME, QTime(3, 0, 0), QTime(3, 0, 59), 10},
+        {"a morning", PROFILE_COL_RESULT_TIME, QTime(6, 0, 0), QTime(12, 0, 0), 300},
+        {"a night shift as typed", PROFILE_COL_RESULT_TIME, QTime(22, 0, 0), QTime(5, 59, 59), 0},
+        {"an hour around 03:00", PROFILE_COL_RESULT_DATE_TIME, day.addSecs(2 * 3600 + 1800),
+         day.addSecs(3 * 3600 + 1800), 30},
+        {"the two days", PROFILE_COL_RESULT_DATE_TIME, day, day.addDays(2).addSecs(-1), 1400},
+        {"a day's last second to the next's first", PROFILE_COL_RESULT_DATE_TIME, day.addSecs(86399),
+         day.addSecs(86400), 1},
+        {"a window that ends before it begins", PROFILE_COL_RESULT_DATE_TIME, day.addDays(1), day, 0},
+        {"a day", PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9), 700},
+        {"the leap day to the tenth", PROFILE_COL_RESULT_DATE, QDate(2024, 2, 29), QDate(2024, 3, 10), 1400},
+        {"days that end before they begin", PROFILE_COL_RESULT_DATE, QDate(2024, 3, 10), QDate(2024, 3, 9), 0},
+    };
+    for (const Window& w : windows) {
+        const Factory filter = windowFactory(w.column, w.begin, w.end);
+        const bool time = w.column == PROFILE_COL_RESULT_TIME;
+        const bool days = w.column == PROFILE_COL_RESULT_DATE;
+        const QString index = time ? QStringLiteral("IDX_RESULT_TIME")
+                                   : (days ? QStringLiteral("IDX_RESULT_DATE_ORDER")
+                                           : QStringLiteral("IDX_RESULT_DATE_TIME_UTC"));
+        for (const Selected& selected : selections) {
+            // A window of days is searched only where tool rows lead; the results form finds it by itself.
+            if (days && selected.kind != Factory::SELECTION_SPINDLE && selected.kind != Factory::SELECTION_TOOL) {
+                const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
+                                                                    QStringLiteral("res_resNum"), false);
+                EXPECT_TRUE(Factory::dateWindowSearched(rows.text).isEmpty()) << rows.text.toStdString();
+                continue;
+            }
+            SCOPED_TRACE(std::string(w.name) + ", kind " + std::to_string(selected.kind) + " "
+                         + selected.values.last().toString().toStdString());
+            if (days) {
+                // The choice: searched when the window holds no more results than the walk's tool rows.
+                const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
+                                                                    QStringLiteral("res_resNum"), false);
+                const QString begin = w.begin.toDate().toString(Qt::ISODate);
+                const QString end = w.end.toDate().toString(Qt::ISODate);
+                const qint64 window = begin <= end ? rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                                           "date(res_date) BETWEEN '%1' AND '%2'")
+                                                                .arg(begin, end),
+                                                            {})
+                                                         .value(0)
+                                                         .toLongLong()
+                                                   : 0;
+                const QString serial
+                    = selected.values.size() > 6
+                          ? QStringLiteral(" AND tools_spindleSerial='%1'").arg(selected.values.last().toString())
+                          : QString();
+                const qint64 toolRows = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE "
+                                                              "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND "
+                                                              "tools_spindleID=1")
+                                                   + serial,
+                                               {})
+                                            .value(0)
+                                            .toLongLong();
+                EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
+                          window <= toolRows ? Factory::dateWindowSearched(rows.text) : rows.text)
+                    << window << " results of the window, " << toolRows << " tool rows";
+            }
+            for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+                for (bool ascending : {false, true}) {
+                    // The statement searched, read through the window's index.
+                    const auto searchedOf = [&](const Factory::Statement& statement) {
+                        const QString text = time ? Factory::timeWindowSearched(statement.text)
+                                                  : (days ? Factory::dateWindowSearched(statement.text)
+                                                          : Factory::dateTimeWindowSearched(statement.text));
+                        EXPECT_TRUE(rowsOf(text.isEmpty() ? statement.text : text, statement.binds(), true)
+                                        .join(QStringLiteral("; "))
+                                        .contains(QStringLiteral("USING INDEX ") + index + QLatin1Char(' ')))
+                            << text.toStdString();
+                        return text;
+                    };
+                    const Factory::Statement walked = filter.rowStatement(selected.kind, selected.values, false,
+                                                                          QLatin1String(sort), ascending);
+                    const QString searched = searchedOf(walked);
+                    ASSERT_FALSE(searched.isEmpty()) << walked.text.toStdString();
+                    const QStringList got = rowsOf(withRowId(searched), walked.binds());
+                    EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                    // A result's earlier tool rows looked for by its key alone, as the statement did before.
+                    QString byKey = walked.text;
+                    byKey.replace(QStringLiteral("toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE"),
+                                  QStringLiteral("toolsBefore WHERE"));
+                    for (const char* column : {"tools_cUniqueIdentifier", "tools_tuID", "tools_spindleID"})
+                        byKey.replace(QStringLiteral(" toolsBefore.") + QLatin1String(column),
+                                      QStringLiteral(" +toolsBefore.") + QLatin1String(column));
+                    if (byKey != walked.text)
+                        EXPECT_EQ(rowsOf(withRowId(byKey), walked.binds()), got);
+                    QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(searched)), walked.binds());
+                    std::reverse(reversed.begin(), reversed.end());
+                    EXPECT_EQ(reversed, got);
+                    if (selected.kind == Factory::SELECTION_FACTORY
+                        || (days && selected.kind == Factory::SELECTION_SPINDLE))
+                        EXPECT_GE(got.size(), w.atLeast / (days ? 2 : 1));
+                    const Factory::Statement count = filter.countStatement(selected.kind, selected.values, false,
+                                                                           QLatin1String(sort), ascending);
+                    const QString counted = searchedOf(count);
+                    ASSERT_FALSE(counted.isEmpty()) << count.text.toStdString();
+                    EXPECT_EQ(rowsOf(counted, count.binds()), QStringList{QString::number(got.size())});
+                    EXPECT_EQ(rowsOf(count.text, count.binds()), QStringList{QString::number(got.size())});
+                }
+            }
+        }
+    }
+}
+
+// A window of days in the order of the result numbers, walked along that order instead of searched on a date index:
+// the same rows in the same order from either end; the forward road walks it only while at most the bound of the
+// file's results are newer than the window (the newest day), and otherwise takes the statement's own road.
+TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
+{
+    QSqlQuery query(m_db);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next());
+    const qint64 bound = TimeWindowChoice::bound(query.value(0).toLongLong(), 50);
+    query.finish();
+    const QList<QVariant> unit{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1};
+    struct Window {
+        QDate begin, end;
+    };
+    for (const Window& w :
+         {Window{QDate(2024, 3, 10), QDate(2024, 3, 10)}, Window{QDate(2024, 3, 9), QDate(2024, 3, 10)},
+          Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(9999, 12, 31), QDate(9999, 12, 31)},
+          Window{QDate(2024, 3, 10), QDate(2024, 3, 9)}}) {
+        SCOPED_TRACE(w.begin.toString(Qt::ISODate).toStdString() + " to " + w.end.toString(Qt::ISODate).toStdString());
+        const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, w.begin, w.end);
+        const qint64 newer = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)>'%1'")
+                                        .arg(w.end.toString(Qt::ISODate)),
+                                    {})
+                                 .value(0)
+                                 .toLongLong();
+        for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_CONTROLLER, Factory::SELECTION_UNIT}) {
+            for (bool ascending : {false, true}) {
+                const Factory::Statement built = filter.rowStatement(
+                    kind, unit.mid(0, kind == Factory::SELECTION_FACTORY ? 1 : kind + 1), false,
+                    QStringLiteral("res_resNum"), ascending);
+                const QString walked = Factory::dateWindowWalked(built.text);
+                ASSERT_FALSE(walked.isEmpty()) << built.text.toStdString();
+                EXPECT_FALSE(
+                    rowsOf(walked, built.binds(), true).join(QStringLiteral("; ")).contains(QLatin1String("DATE")));
+                const QStringList got = rowsOf(withRowId(walked), built.binds());
+                EXPECT_EQ(got, rowsOf(withRowId(built.text), built.binds()));
+                EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(walked)), built.binds()),
+                          rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
+                EXPECT_EQ(TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50),
+                          newer <= bound ? walked : built.text)
+                    << newer << " newer results, bound " << bound;
+            }
+        }
+        // Not by date, and not where tool rows lead.
+        EXPECT_TRUE(Factory::dateWindowWalked(filter
+                                                  .rowStatement(Factory::SELECTION_FACTORY, unit.mid(0, 1), false,
+                                                                QStringLiteral(" date(res_date), res_date"), false)
+                                                  .text)
+                        .isEmpty());
+        EXPECT_TRUE(Factory::dateWindowWalked(filter
+                                                  .rowStatement(Factory::SELECTION_SPINDLE, QList<QVariant>(unit) << 1,
+                                                                false, QStringLiteral("res_resNum"), false)
+                                                  .text)
+                        .isEmpty());
+    }
+}
+
 // The choice counts the window's entries at most one past its bound: a rare window is searched, a common one and
 // the statements that the index cannot lead (the tool rows and the curves first) are walked.
 TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
@@ -250,12 +469,15 @@ TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
         EXPECT_EQ(rows <= bound, c.searched) << rows << " of the window, bound " << bound;
         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50),
                   c.searched ? Factory::timeWindowSearched(walked.text) : walked.text);
-        for (bool curves : {false, true}) {
-            const Factory::Statement tools = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, curves,
-                                                                 QStringLiteral("res_resNum"), false);
-            EXPECT_TRUE(Factory::timeWindowSearched(tools.text).isEmpty()) << tools.text.toStdString();
-            EXPECT_EQ(TimeWindowChoice::statementFor(m_db, tools.text, tools.bindsByName(), 50), tools.text);
-        }
+        // A spindle's tool rows are then led by the window's results; the curve form's curves are always walked.
+        const Factory::Statement tools = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
+                                                             QStringLiteral("res_resNum"), false);
+        EXPECT_EQ(TimeWindowChoice::statementFor(m_db, tools.text, tools.bindsByName(), 50),
+                  c.searched ? Factory::timeWindowSearched(tools.text) : tools.text);
+        const Factory::Statement curves = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, true,
+                                                              QStringLiteral("res_resNum"), false);
+        EXPECT_TRUE(Factory::timeWindowSearched(curves.text).isEmpty()) << curves.text.toStdString();
+        EXPECT_EQ(TimeWindowChoice::statementFor(m_db, curves.text, curves.bindsByName(), 50), curves.text);
     }
     // At least a page; the root of a page's rows times the file's.
     EXPECT_EQ(TimeWindowChoice::bound(0, 50), 50);

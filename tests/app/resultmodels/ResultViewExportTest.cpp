@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -159,10 +160,16 @@ protected:
         ProfileResultTreeModel* model = m_thread->model();
         model->setPageSize(50);
         QSignalSpy updated(model, &ProfileResultTreeModel::updated);
-        QSignalSpy counted(model->rowMaker(), &ResultRowMakerThread::sg_recordCount);
+        // The count comes from the row thread: heard on this thread, queued (a spy would be called on the row
+        // thread while this one reads it).
+        int counted = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
+            Qt::QueuedConnection);
         model->rowMaker()->loadNext();
         EXPECT_TRUE(updated.wait(20000));
-        EXPECT_TRUE(counted.count() > 0 || counted.wait(20000));
+        EXPECT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
+        QObject::disconnect(counting);
         return model;
     }
 

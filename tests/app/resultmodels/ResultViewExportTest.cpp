@@ -120,6 +120,27 @@ void makeHostile(const QString& file)
     QSqlDatabase::removeDatabase(connection);
 }
 
+// The outcome an export's sg_finished tells, heard on the test's thread: the signal comes from the row thread and
+// is queued here (a spy would be called on the row thread while the test reads it).
+class HeardOutcome {
+public:
+    explicit HeardOutcome(ResultViewExport& job)
+    {
+        QObject::connect(
+            &job, &ResultViewExport::sg_finished, &itsContext, [this](int told) { itsOutcome = told; },
+            Qt::QueuedConnection);
+    }
+    bool wait(int ms)
+    {
+        return QTest::qWaitFor([this] { return itsOutcome >= 0; }, ms);
+    }
+    int outcome() const { return itsOutcome; }
+
+private:
+    QObject itsContext;
+    int itsOutcome = -1;
+};
+
 class ViewExport : public exportstest::ExportsFixture {
 protected:
     static void SetUpTestSuite()
@@ -177,11 +198,11 @@ protected:
     static int exported(ResultViewExport::Kind kind, const ProfileResultTreeModel& model, const QString& path)
     {
         ResultViewExport job(kind, model, path);
-        QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+        HeardOutcome finished(job);
         if (!job.start())
             return ResultViewExport::OutcomeFailed;
         EXPECT_TRUE(finished.wait(120000));
-        return finished.isEmpty() ? -1 : finished.first().first().toInt();
+        return finished.outcome();
     }
 
     static std::unique_ptr<QTemporaryDir> s_template;
@@ -275,7 +296,7 @@ TEST_F(ViewExport, ACancelledOrUnwritableExportLeavesNothingUnderItsName)
     for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
         SCOPED_TRACE(kind);
         ResultViewExport job(kind, *model, path);
-        QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+        HeardOutcome finished(job);
         // Cancelled once it has read some results.
         QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&job](int done, int total) {
             EXPECT_GT(total, done);
@@ -283,7 +304,7 @@ TEST_F(ViewExport, ACancelledOrUnwritableExportLeavesNothingUnderItsName)
         });
         ASSERT_TRUE(job.start());
         ASSERT_TRUE(finished.wait(120000));
-        EXPECT_EQ(finished.first().first().toInt(), ResultViewExport::OutcomeCancelled);
+        EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeCancelled);
         EXPECT_EQ(job.outcome(), ResultViewExport::OutcomeCancelled);
         EXPECT_EQ(fileBytes(path), QByteArray("earlier"));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("view.csv")});
@@ -304,7 +325,7 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
     ASSERT_NE(model, nullptr);
     const QString path = m_folder->file(QStringLiteral("cut.csv"));
     ResultViewExport job(ResultViewExport::KindCsv, *model, path);
-    QSignalSpy finished(&job, &ResultViewExport::sg_finished);
+    HeardOutcome finished(job);
     bool cut = false;
     QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&cut](int, int) {
         if (cut)
@@ -316,7 +337,7 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
     ASSERT_TRUE(job.start());
     ASSERT_TRUE(finished.wait(120000));
     EXPECT_TRUE(cut);
-    EXPECT_EQ(finished.first().first().toInt(), ResultViewExport::OutcomeFailed);
+    EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
 }

@@ -63,11 +63,26 @@ bool atomicJournalMode(const QString& mode)
 }
 
 // The page cache of each file while the move runs, in KiB: the copy fills the archive's indexes and the deletion
-// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. The results
-// database's cache spills its changed pages into the file only beyond kMoveSpillKiB: a spill takes the file's
-// exclusive lock, which its readers would then wait for until the commit.
+// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. A cache
+// spills its changed pages into its file only beyond kMoveSpillKiB: a spill of the results database takes the
+// file's exclusive lock, which its readers would then wait for until the commit, and one of the archive writes
+// pages that the batch changes again.
 const int kMoveCacheKiB = 65536;
 const int kMoveSpillKiB = 262144;
+
+// The spill threshold of the schemas' caches, in pages (0: no spill at all on the connection). The number alone
+// would also switch the spill on or off by its lowest byte, as SQLite reads it as a flag too: the flag is set on
+// its own.
+void setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages)
+{
+    if (pages <= 0) {
+        pragma.exec(QStringLiteral("PRAGMA cache_spill=OFF"));
+        return;
+    }
+    for (const QString& schema : schemas)
+        pragma.exec(QStringLiteral("PRAGMA %1.cache_spill=%2").arg(schema).arg(pages));
+    pragma.exec(QStringLiteral("PRAGMA cache_spill=ON"));
+}
 
 QString journalMode(QSqlDatabase& db, const QString& schema)
 {
@@ -449,7 +464,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
         pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
     if (pageSize.toInt() > 0)
-        pragma.exec(QStringLiteral("PRAGMA main.cache_spill=%1").arg(kMoveSpillKiB * 1024LL / pageSize.toInt()));
+        setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, kMoveSpillKiB * 1024LL / pageSize.toInt());
     // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);
     // the results file gives them back to the disk at each commit.
     pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
@@ -552,7 +567,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     if (mainCache.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.cache_size=%1").arg(mainCache.toInt()));
     if (cacheSpill.isValid())
-        pragma.exec(QStringLiteral("PRAGMA main.cache_spill=%1").arg(cacheSpill.toInt()));
+        setCacheSpill(pragma, {QStringLiteral("main")}, cacheSpill.toLongLong());
     if (secureDelete.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.secure_delete=%1").arg(secureDelete.toInt()));
     pragma.finish();

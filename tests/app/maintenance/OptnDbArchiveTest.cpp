@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
+#include "database/Datas.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
@@ -18,6 +19,8 @@
 #include <QLockFile>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -603,6 +606,33 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(tools(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// The move sets the connection's caches for itself and gives them back as they were, also a spill threshold
+// whose lowest byte is zero (SQLite reads the number as a flag too).
+TEST_F(OptnDbArchiveTest, AMoveGivesTheConnectionItsCacheSettingsBack)
+{
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA main.cache_spill=512")));
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA cache_spill=ON")));
+    const auto settings = [&query] {
+        QStringList values;
+        for (const char* pragma : {"cache_spill", "cache_size", "secure_delete"})
+            if (query.exec(QStringLiteral("PRAGMA main.") + QLatin1String(pragma)) && query.next())
+                values << query.value(0).toString();
+        return values;
+    };
+    const QStringList before = settings();
+    ASSERT_EQ(before.value(0), QStringLiteral("512"));
+    {
+        LogCapture quiet;
+        OptnDbArchiveMove move(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate));
+        ASSERT_TRUE(move.moveOldResults({1}, archiveFile()));
+    }
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(results(archiveFile()), names({1}));
 }
 
 TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)

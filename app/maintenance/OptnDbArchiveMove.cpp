@@ -39,11 +39,20 @@ QString besideName(const QString& fileName, const QString& suffix)
     return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
 }
 
-// The time a slice's copy or deletion aims at: the slice grows or shrinks towards it.
+// The time a slice's copy aims at: the slice grows or shrinks towards it.
 const qint64 kSliceAimMs = 400;
+// A deletion's slice grows while its commit, which the results database's readers wait for, stays under half
+// of kCommitAimMs and the whole deletion under half of kRemoveAimMs; it shrinks when the commit takes over twice
+// kCommitAimMs or the deletion over twice kRemoveAimMs. The fewer the deletions, the fewer times the pages of the
+// results database's indexes are written.
+const qint64 kCommitAimMs = 350;
+const qint64 kRemoveAimMs = 600;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
-// The free disk kept beyond the estimate: the journals of a slice and what the results file does not give back.
+// The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
+// on, and a writer of the results file waits for the batch's end).
+const qint64 kBatchAimMs = 1000;
+// The free disk kept beyond the estimate: the journals of a batch and what the results file does not give back.
 const qint64 kDiskMarginBytes = 128LL << 20;
 
 // The rollback-journal modes, which an archive file is kept in (an older reader of the file knows no other).
@@ -54,8 +63,26 @@ bool atomicJournalMode(const QString& mode)
 }
 
 // The page cache of each file while the move runs, in KiB: the copy fills the archive's indexes and the deletion
-// thins the results database's, and a cache of SQLite's default size spills and rereads their pages.
+// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. A cache
+// spills its changed pages into its file only beyond kMoveSpillKiB: a spill of the results database takes the
+// file's exclusive lock, which its readers would then wait for until the commit, and one of the archive writes
+// pages that the batch changes again.
 const int kMoveCacheKiB = 65536;
+const int kMoveSpillKiB = 262144;
+
+// The spill threshold of the schemas' caches, in pages (0: no spill at all on the connection). The number alone
+// would also switch the spill on or off by its lowest byte, as SQLite reads it as a flag too: the flag is set on
+// its own.
+void setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages)
+{
+    if (pages <= 0) {
+        pragma.exec(QStringLiteral("PRAGMA cache_spill=OFF"));
+        return;
+    }
+    for (const QString& schema : schemas)
+        pragma.exec(QStringLiteral("PRAGMA %1.cache_spill=%2").arg(schema).arg(pages));
+    pragma.exec(QStringLiteral("PRAGMA cache_spill=ON"));
+}
 
 QString journalMode(QSqlDatabase& db, const QString& schema)
 {
@@ -162,11 +189,12 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                 finished = attach.exec();
             }
             if (finished) {
-                // The last slice copied may still be in the results file: whatever of the archive's newest results
+                // The last batch copied may still be in the results file: whatever of the archive's newest results
                 // is there leaves it.
                 OptnDbArchiveSlices slices(db, archiveSchema());
                 finished = slices.prepareFinishing()
-                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxSliceResults) >= 0 && slices.remove()
+                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxBatchResults) >= 0
+                           && slices.remove(OptnDbArchiveSlices::kMaxBatchResults) >= 0
                            && slices.removeAssemblyProcesses();
             }
             if (!finished)
@@ -334,7 +362,7 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, const QList<int>& controller
     }
     used = query.value(0).toLongLong() * query.value(1).toLongLong();
     // The archive takes about the moved results' share of the results file. On the same disk the results file
-    // gives its pages back as the slices leave it, and the peak is a slice's journals beyond what the archive's
+    // gives its pages back as the slices leave it, and the peak is a batch's journals beyond what the archive's
     // fuller pages take; on another disk the archive needs its whole size there.
     const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
     const QStorageInfo archiveDisk(QFileInfo(fileName).absolutePath());
@@ -431,8 +459,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     };
     const QVariant mainCache = value(QStringLiteral("PRAGMA main.cache_size"));
     const QVariant secureDelete = value(QStringLiteral("PRAGMA main.secure_delete"));
+    const QVariant cacheSpill = value(QStringLiteral("PRAGMA main.cache_spill"));
+    const QVariant pageSize = value(QStringLiteral("PRAGMA main.page_size"));
     for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
         pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
+    if (pageSize.toInt() > 0)
+        setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, kMoveSpillKiB * 1024LL / pageSize.toInt());
     // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);
     // the results file gives them back to the disk at each commit.
     pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
@@ -462,37 +494,68 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         if (!ok)
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't write ") + movingName(fileName));
     }
-    int size = kFirstSliceResults;
-    QElapsedTimer timer;
-    while (ok && !(m_bStopped = stopSeen())) {
-        const int picked = slices.pick(size);
-        if (picked <= 0) {
-            ok = picked == 0;
-            break;
-        }
-        timer.start();
-        int copiedTools = 0;
-        ok = slices.copy(copiedTools);
-        const qint64 copyMs = timer.restart();
-        // Copied and committed in the archive: from here to the deletion's commit the slice is in both files.
-        if (ok && !slices.remove()) {
-            // The slice leaves the archive again; only when that fails too is it in both files until the
-            // finishing.
-            ok = false;
-            markerLeft = !slices.undoCopy();
-        }
-        const qint64 removeMs = timer.elapsed();
-        if (!ok)
-            break;
-        moved += picked;
-        tools += copiedTools;
+    // The told count: a result counts half once copied into the archive and whole once deleted from the results
+    // database, so that both halves of a batch move it on.
+    qint64 copied = 0;
+    qint64 removed = 0;
+    const auto tell = [&] {
         emit sg_nbDataChange(TABLE_TOOLS, tools);
-        emit sg_nbDataChange(TABLE_RESULTS, moved);
-        const qint64 slowest = qMax(copyMs, removeMs);
-        if (slowest < kSliceAimMs / 2)
+        emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>((copied + removed) / 2));
+    };
+    // A slice of the copy grows or shrinks towards the aimed time.
+    const auto resize = [](int& size, qint64 ms) {
+        if (ms < kSliceAimMs / 2)
             size = qMin(size * 2, OptnDbArchiveSlices::kMaxSliceResults);
-        else if (slowest > kSliceAimMs * 2)
+        else if (ms > kSliceAimMs * 2)
             size = qMax(size / 2, kMinSliceResults);
+    };
+    int copySize = kFirstSliceResults;
+    int removeSize = kFirstSliceResults;
+    QElapsedTimer timer;
+    QElapsedTimer batchTimer;
+    bool allPicked = false;
+    while (ok && !allPicked && !(m_bStopped = stopSeen())) {
+        int pending = 0;
+        ok = slices.beginBatch();
+        batchTimer.start();
+        while (ok) {
+            timer.start();
+            const int picked = slices.pick(qMin(copySize, OptnDbArchiveSlices::kMaxBatchResults - pending));
+            int copiedTools = 0;
+            ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
+            allPicked = picked == 0;
+            if (!ok || allPicked)
+                break;
+            pending += picked;
+            copied += picked;
+            tools += copiedTools;
+            tell();
+            resize(copySize, timer.elapsed());
+            if (pending >= OptnDbArchiveSlices::kMaxBatchResults || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
+                break;
+        }
+        ok = slices.endBatch(ok);
+        // Committed in the archive: from here to the deletion's last commit the batch is in both files.
+        while (ok && pending > 0) {
+            timer.start();
+            const int taken = slices.remove(removeSize);
+            if (taken <= 0) {
+                // What is left of the batch leaves the archive again; only when that fails too is it in both
+                // files until the finishing.
+                ok = false;
+                markerLeft = !slices.undoCopy();
+                break;
+            }
+            pending -= taken;
+            removed += taken;
+            moved += taken;
+            tell();
+            const qint64 removeMs = timer.elapsed();
+            if (slices.lastCommitMs() < kCommitAimMs / 2 && removeMs < kRemoveAimMs / 2)
+                removeSize = qMin(removeSize * 2, OptnDbArchiveSlices::kMaxBatchResults);
+            else if (slices.lastCommitMs() > kCommitAimMs * 2 || removeMs > kRemoveAimMs * 2)
+                removeSize = qMax(removeSize / 2, kMinSliceResults);
+        }
     }
     ok = ok && slices.removeAssemblyProcesses();
     if (!markerLeft)
@@ -503,6 +566,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Error during archive after %1 results").arg(moved));
     if (mainCache.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.cache_size=%1").arg(mainCache.toInt()));
+    if (cacheSpill.isValid())
+        setCacheSpill(pragma, {QStringLiteral("main")}, cacheSpill.toLongLong());
     if (secureDelete.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.secure_delete=%1").arg(secureDelete.toInt()));
     pragma.finish();

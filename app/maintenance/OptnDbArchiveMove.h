@@ -3,15 +3,16 @@
 // keep date into the file, on its thread's own connection to the loaded results database with the archive file
 // attached to it. It first checks that the disk has room for the archive (else it says how much it needs and does
 // not start), then copies the controllers with their units, tools, PSets and assembly-process results into the
-// archive (placement rows merged with those already there), then moves the old results in slices
-// (OptnDbArchiveSlices): each slice's results, tool rows and curves are copied and committed in the archive, then
-// deleted from the results database in a short transaction of their own, so that the views read the results
-// database all along and progress is told after every slice. A stop ends the move after the slice in progress:
-// what was moved stays moved.
+// archive (placement rows merged with those already there), then moves the old results in batches of slices
+// (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
+// archive at once, then deleted from the results database slice by slice, each deletion in a short transaction of
+// its own, so that the views read the results database all along and progress is told after every slice (a
+// result counts half once copied, whole once deleted). A stop ends the move after the batch in progress, whose
+// copy ends at once and whose deletion is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
 // the results file. What a killed move left is finished at the next move into its folder or at the next start
-// (finishUnfinishedArchives): the last slice is taken out of the results file where it is still there, then a new
+// (finishUnfinishedArchives): the last batch is taken out of the results file where it is still there, then a new
 // file is removed when it holds nothing and given its name otherwise. A rename that finds the archive already
 // named (by another analyzer sharing the folder) is success.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
@@ -91,7 +92,7 @@ private:
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
     // The results to move (results) and whether the disk has room for them; m_sFailure says why not.
     bool checkDisk(QSqlDatabase& db, const QList<int>& controllers, const QString& fileName, int& results);
-    // Takes out of the results file that the archive's marker names what the archive's last slice holds; true when
+    // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
     // nothing is left in both files (the marker is then removed).
     static bool finishMoving(const QString& archive, const QString& written);
     bool stopSeen() const;

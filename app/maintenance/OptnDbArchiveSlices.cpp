@@ -3,6 +3,7 @@
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,9 +17,10 @@ QString quoted(QString name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// The slice's results (their row in main, key, controller and assembly process) and the assembly processes that
-// the moved results named.
+// The results copied and not deleted yet (their row in main, key, controller and assembly process), those of them
+// being deleted, and the assembly processes that the moved results named.
 const QString kSliceTable = QStringLiteral("temp.archive_slice");
+const QString kRemovingTable = QStringLiteral("temp.archive_removing");
 const QString kAssemblyTable = QStringLiteral("temp.archive_assembly");
 } // namespace
 
@@ -29,7 +31,9 @@ OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiv
 
 OptnDbArchiveSlices::~OptnDbArchiveSlices()
 {
+    m_pBatch.reset();
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable);
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + kRemovingTable);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kAssemblyTable);
 }
 
@@ -50,9 +54,11 @@ bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVa
 
 bool OptnDbArchiveSlices::prepareFinishing()
 {
+    const QString columns = QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn)");
     return exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable)
-           && exec(QStringLiteral("CREATE TABLE ") + kSliceTable
-                   + QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn)"))
+           && exec(QStringLiteral("DROP TABLE IF EXISTS ") + kRemovingTable)
+           && exec(QStringLiteral("CREATE TABLE ") + kSliceTable + columns)
+           && exec(QStringLiteral("CREATE TABLE ") + kRemovingTable + columns)
            && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kAssemblyTable
                    + QStringLiteral(" (ap1, ap2, apn, PRIMARY KEY (ap1, ap2, apn))"));
 }
@@ -71,6 +77,7 @@ bool OptnDbArchiveSlices::prepare(const QMap<int, int>& controllers, const QDate
     m_limit = limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
     m_bNewArchive = newArchive;
     m_lastRow = 0;
+    m_copiedRow = 0;
     m_columns.clear();
     const struct {
         const char* table;
@@ -140,24 +147,40 @@ bool OptnDbArchiveSlices::countOldResults(int& count)
     return true;
 }
 
+bool OptnDbArchiveSlices::beginBatch()
+{
+    m_pBatch = std::make_unique<TransactionGuard>(
+        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+    return m_pBatch->began();
+}
+
+bool OptnDbArchiveSlices::endBatch(bool commit)
+{
+    const bool ok = commit && m_pBatch && m_pBatch->commit();
+    m_pBatch.reset();
+    return ok;
+}
+
 int OptnDbArchiveSlices::pick(int count)
 {
     // The row order of main, read as a range of rows: the unary plus keeps the planner off the date indexes,
     // which would read every old result for each slice.
-    if (!exec(QStringLiteral("DELETE FROM ") + kSliceTable)
-        || !exec(QStringLiteral("INSERT INTO ") + kSliceTable
-                     + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                                      "res_cUniqueIdentifier, res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
-                                      "FROM main.Result_table WHERE rowid > :last AND rowid <= :end AND "
-                                      "+res_cUniqueIdentifier IN (")
-                     + m_controllers + QStringLiteral(") AND +res_date < :limit ORDER BY rowid LIMIT :count"),
-                 {{QStringLiteral(":last"), m_lastRow},
-                  {QStringLiteral(":end"), m_endRow},
-                  {QStringLiteral(":limit"), m_limit},
-                  {QStringLiteral(":count"), count}}))
+    if (!exec(QStringLiteral("INSERT INTO ") + kSliceTable
+                  + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                   "res_cUniqueIdentifier, res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
+                                   "FROM main.Result_table WHERE rowid > :last AND rowid <= :end AND "
+                                   "+res_cUniqueIdentifier IN (")
+                  + m_controllers + QStringLiteral(") AND +res_date < :limit ORDER BY rowid LIMIT :count"),
+              {{QStringLiteral(":last"), m_lastRow},
+               {QStringLiteral(":end"), m_endRow},
+               {QStringLiteral(":limit"), m_limit},
+               {QStringLiteral(":count"), count}}))
         return -1;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*), MAX(rid) FROM ") + kSliceTable) || !query.next()) {
+    query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rid) FROM ") + kSliceTable
+                  + QStringLiteral(" WHERE rid > :last"));
+    query.bindValue(QStringLiteral(":last"), m_lastRow);
+    if (!query.exec() || !query.next()) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return -1;
     }
@@ -191,28 +214,32 @@ bool OptnDbArchiveSlices::copy(int& tools)
                + columns.first.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
                + columns.second.join(QLatin1Char(',')) + from;
     };
-    TransactionGuard transaction(
-        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    bool ok = transaction.began();
+    // The slice picked last: the batch's rows after those copied before.
+    const QString slice = QStringLiteral("(SELECT %4 FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :copied)");
+    const QMap<QString, QVariant> copied{{QStringLiteral(":copied"), m_copiedRow}};
+    bool ok = m_pBatch && m_pBatch->began();
     // A result archived before (and stored again since) leaves its older tool rows: the key is no constraint.
     if (ok && !m_bNewArchive)
         ok = exec(QStringLiteral("DELETE FROM ") + m_schema
-                  + QStringLiteral(".Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                   "tools_resNum) IN (SELECT g1, g2, num FROM ")
-                  + kSliceTable + QLatin1Char(')'));
+                      + QStringLiteral(".Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                       "tools_resNum) IN ")
+                      + slice.arg(QStringLiteral("g1, g2, num")),
+                  copied);
     ok = ok
          && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("Result_table"),
-                        QStringLiteral(" FROM main.Result_table AS src WHERE rowid IN (SELECT rid FROM ") + kSliceTable
-                            + QStringLiteral(") ORDER BY rowid")));
+                        QStringLiteral(" FROM main.Result_table AS src WHERE rowid IN ")
+                            + slice.arg(QStringLiteral("rid")) + QStringLiteral(" ORDER BY rowid")),
+                 copied);
     if (ok) {
         QSqlQuery write(m_db);
-        const QString statement = insert(
-            QStringLiteral("INSERT"), QStringLiteral("Tools_table"),
-            QStringLiteral(" FROM ") + kSliceTable
-                + QStringLiteral(" AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 "
-                                 "AND src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
-                                 "src.tools_cUniqueIdentifier = s.ctrl ORDER BY s.rid"));
-        ok = write.exec(statement);
+        ok = write.prepare(
+            insert(QStringLiteral("INSERT"), QStringLiteral("Tools_table"),
+                   QStringLiteral(" FROM ") + kSliceTable
+                       + QStringLiteral(" AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 "
+                                        "AND src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
+                                        "src.tools_cUniqueIdentifier = s.ctrl WHERE s.rid > :copied ORDER BY s.rid")));
+        write.bindValue(QStringLiteral(":copied"), m_copiedRow);
+        ok = ok && write.exec();
         if (ok)
             tools = write.numRowsAffected();
         else
@@ -221,15 +248,34 @@ bool OptnDbArchiveSlices::copy(int& tools)
     ok = ok
          && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("CurvesResults_table"),
                         QStringLiteral(" FROM main.CurvesResults_table AS src WHERE (src.curve_resGUIDFirstPart, "
-                                       "src.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
-                            + kSliceTable + QStringLiteral(") AND src.curve_cUniqueIdentifier IN (") + m_controllers
-                            + QLatin1Char(')')));
-    return ok && transaction.commit();
+                                       "src.curve_resGUIDecondPart) IN ")
+                            + slice.arg(QStringLiteral("g1, g2"))
+                            + QStringLiteral(" AND src.curve_cUniqueIdentifier IN (") + m_controllers
+                            + QLatin1Char(')')),
+                 copied);
+    if (ok)
+        m_copiedRow = m_lastRow;
+    return ok;
 }
 
-bool OptnDbArchiveSlices::remove()
+int OptnDbArchiveSlices::remove(int count)
 {
-    const QString inSlice = QStringLiteral(" IN (SELECT g1, g2, num FROM ") + kSliceTable + QLatin1Char(')');
+    const QString inSlice = QStringLiteral(" IN (SELECT g1, g2, num FROM ") + kRemovingTable + QLatin1Char(')');
+    // The oldest of what is left to delete, noted in a table of its own (emptied first).
+    if (!exec(QStringLiteral("DELETE FROM ") + kRemovingTable)
+        || !exec(QStringLiteral("INSERT INTO ") + kRemovingTable + QStringLiteral(" SELECT * FROM ") + kSliceTable
+                     + QStringLiteral(" ORDER BY rid LIMIT :count"),
+                 {{QStringLiteral(":count"), count}}))
+        return -1;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + kRemovingTable) || !query.next()) {
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return -1;
+    }
+    const int taken = query.value(0).toInt();
+    query.finish();
+    if (taken == 0)
+        return 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
     // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of the
@@ -239,26 +285,33 @@ bool OptnDbArchiveSlices::remove()
                              + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
                                               "res_resNum)")
                              + inSlice + QLatin1Char(')');
-    return transaction.began()
-           && exec(
-               QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                              "tools_resNum) IN ")
-               + archived)
-           && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                  "res_resNum) IN ")
-                   + archived)
-           && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
-                                  "c.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
-                   + kSliceTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
-                   + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
-                                    "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT 1 FROM "
-                                    "main.Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
-                                    "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
-           // The assembly processes the slice's results named: candidates for the deletion at the end.
-           && exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
-                   + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kSliceTable
-                   + QStringLiteral(" WHERE ap1 IS NOT NULL"))
-           && transaction.commit();
+    const bool ok
+        = transaction.began()
+          && exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                 "tools_resNum) IN ")
+                  + archived)
+          && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                 "res_resNum) IN ")
+                  + archived)
+          && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
+                                 "c.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
+                  + kRemovingTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
+                  + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
+                                   "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT 1 FROM "
+                                   "main.Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
+                                   "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
+          // The assembly processes the slice's results named: candidates for the deletion at the end.
+          && exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
+                  + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kRemovingTable
+                  + QStringLiteral(" WHERE ap1 IS NOT NULL"))
+          // Deleted: no longer left to delete (the temporary table commits with the results database).
+          && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid IN (SELECT rid FROM ")
+                  + kRemovingTable + QLatin1Char(')'));
+    QElapsedTimer commit;
+    commit.start();
+    const bool committed = ok && transaction.commit();
+    m_iLastCommitMs = commit.elapsed();
+    return committed ? taken : -1;
 }
 
 bool OptnDbArchiveSlices::undoCopy()

@@ -1,13 +1,15 @@
 // OptnDbArchiveSlices: the slices of an archive's move, on one connection to a results database ("main") with an
-// archive file attached to it under a plain schema name. A slice is up to a few thousand old results of the
-// listed controllers, taken in the results database's row order: pick() notes the slice's keys in a temporary
-// table of the connection, copy() writes its results, their tool rows and their curves into the archive in a
-// transaction of the archive alone (the results database is only read), and remove() deletes them from the
-// results database in a transaction of its own (the archive is only read). Each transaction is short: another
-// connection reads the results database meanwhile, and waits for it at most while a slice's deletion commits.
-// A slice is always copied and committed before it is deleted, so a kill at any point loses nothing: what it can
-// leave is one slice in both files, which pickArchiveTail() and remove() take out of the results database when
-// the move is finished later (the newest results of the archive are the last slice's).
+// archive file attached to it under a plain schema name. The move goes batch by batch: a batch is up to
+// kMaxBatchResults old results of the listed controllers, taken in the results database's row order, copied into
+// the archive in one transaction of the archive alone (the results database is only read), slice after slice
+// (pick() notes a slice's keys in a temporary table of the connection, copy() writes its results, their tool rows
+// and their curves), then deleted from the results database in slices, each in a short transaction of its own
+// (remove(); the archive is only read). Another connection reads the results database meanwhile, and waits for it
+// at most while a slice's deletion commits; the archive, which nobody reads while it is written, commits once a
+// batch and so writes the pages of its indexes once a batch rather than once a slice.
+// A batch is always copied and committed before any of it is deleted, so a kill at any point loses nothing: what
+// it can leave is one batch in both files, which pickArchiveTail() and remove() take out of the results database
+// when the move is finished later (the newest results of the archive are the last batch's).
 // A curve leaves the results database only once no result there names it; an assembly-process result that the
 // moved results named is deleted at the end (removeAssemblyProcesses()) when no result left names it.
 // Column names come from the schemas of the two files and are quoted; controller identifiers are numbers; the
@@ -20,12 +22,16 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class QSqlDatabase;
+class TransactionGuard;
 
 class OptnDbArchiveSlices {
 public:
-    // The most results of a slice (the newest results of an archive looked at by a finishing).
+    // The most results of a slice, and of a batch (the newest results of an archive looked at by a finishing).
     static constexpr int kMaxSliceResults = 4000;
+    static constexpr int kMaxBatchResults = 16000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     ~OptnDbArchiveSlices();
@@ -37,15 +43,24 @@ public:
     bool countOldResults(int& count);
     // For a finishing: only the temporary tables.
     bool prepareFinishing();
-    // The next slice of at most count old results, after those picked before; the results it holds, -1 on failure.
+    // The archive's transaction of a batch, and its end: committed when commit is true (then true when it could
+    // be), rolled back otherwise (also when the slices are destroyed first).
+    bool beginBatch();
+    bool endBatch(bool commit);
+    // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
+    // -1 on failure.
     int pick(int count);
-    // The newest count results of the archive as the slice; the results it holds, -1 on failure.
+    // The newest count results of the archive, as what is left to delete; the results they are, -1 on failure.
     int pickArchiveTail(int count);
-    // The slice into the archive, committed there; the results and tool rows written.
+    // In the batch: the slice picked last into the archive; the results and tool rows written.
     bool copy(int& tools);
-    // The slice out of the results database, committed there (only what the archive holds is deleted).
-    bool remove();
-    // The slice out of the archive again, after its deletion from the results database failed.
+    // Up to count of the results copied and not deleted yet, oldest first, out of the results database, committed
+    // there (only what the archive holds is deleted); the results taken, -1 on failure.
+    int remove(int count);
+    // How long the last deletion's commit took: the time the results database's readers waited for it at most.
+    qint64 lastCommitMs() const { return m_iLastCommitMs; }
+    // What is copied and not deleted yet out of the archive again, after its deletion from the results database
+    // failed.
     bool undoCopy();
     // The assembly-process results that the moved results named and no result left names, out of the results
     // database in a transaction of its own.
@@ -64,5 +79,8 @@ private:
     bool m_bNewArchive = false;
     qint64 m_lastRow = 0;
     qint64 m_endRow = 0;
+    qint64 m_copiedRow = 0; // the last row of main copied
+    qint64 m_iLastCommitMs = 0;
+    std::unique_ptr<TransactionGuard> m_pBatch;
     QMap<QString, QPair<QStringList, QStringList>> m_columns; // table: names, values written
 };

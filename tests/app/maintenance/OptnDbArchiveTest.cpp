@@ -6,10 +6,12 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
+#include "database/Datas.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchiveSlices.h"
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QLockFile>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -558,6 +562,77 @@ TEST_F(OptnDbArchiveTest, AnotherMovesArchiveIsLeftAloneAndAKilledSliceIsFinishe
     EXPECT_TRUE(tools(defaultPath()) == names({3}));
     EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(other).fileName()});
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(other).fileName()});
+}
+
+// A move commits a batch of several slices in the archive before it deletes any of them: a kill during the
+// deletions leaves more than a slice in both files, and the finishing takes the whole of it out of the results file.
+TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
+{
+    const int old = OptnDbArchiveSlices::kMaxSliceResults + 2000;
+    ASSERT_LE(old, OptnDbArchiveSlices::kMaxBatchResults);
+    const auto oldResults = [this, old] {
+        const QString numbers = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE "
+                                               "x < %1) ")
+                                    .arg(old);
+        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                            "res_cUniqueIdentifier, res_tuID, res_date) ")
+                 + numbers
+                 + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n"),
+             QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID) ")
+                 + numbers + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, 1 FROM n")});
+    };
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    oldResults();
+    result(old + 1, 1, QStringLiteral("2026-02-01T00:00:00"));
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    }
+    ASSERT_EQ(results(archiveFile()).size(), old);
+    // What a kill after the batch's commit in the archive leaves: the batch in both files, the archive unfinished.
+    oldResults();
+    const QString partial = OptnDbArchiveMove::unfinishedName(archiveFile());
+    ASSERT_TRUE(QFile::rename(archiveFile(), partial));
+    {
+        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + '\n');
+    }
+    OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    EXPECT_EQ(results(defaultPath()), names({old + 1}));
+    EXPECT_EQ(tools(defaultPath()), names({old + 1}));
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(tools(archiveFile()).size(), old);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+    EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// The move sets the connection's caches for itself and gives them back as they were, also a spill threshold
+// whose lowest byte is zero (SQLite reads the number as a flag too).
+TEST_F(OptnDbArchiveTest, AMoveGivesTheConnectionItsCacheSettingsBack)
+{
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA main.cache_spill=512")));
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA cache_spill=ON")));
+    const auto settings = [&query] {
+        QStringList values;
+        for (const char* pragma : {"cache_spill", "cache_size", "secure_delete"})
+            if (query.exec(QStringLiteral("PRAGMA main.") + QLatin1String(pragma)) && query.next())
+                values << query.value(0).toString();
+        return values;
+    };
+    const QStringList before = settings();
+    ASSERT_EQ(before.value(0), QStringLiteral("512"));
+    {
+        LogCapture quiet;
+        OptnDbArchiveMove move(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate));
+        ASSERT_TRUE(move.moveOldResults({1}, archiveFile()));
+    }
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(results(archiveFile()), names({1}));
 }
 
 TEST_F(OptnDbArchiveTest, JournalModesAndFilesTheMoveRefusesOrMends)

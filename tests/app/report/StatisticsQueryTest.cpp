@@ -280,21 +280,23 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
     EXPECT_EQ(controller.boundValues, (QMap<QString, QVariant>{{":cid", 4}}));
     EXPECT_TRUE(controller.hasWhere);
     const StatisticsStatements::Statement area = StatisticsStatements::psets(3, values);
-    EXPECT_EQ(area.text,
-              QStringLiteral("SELECT res_status, res_type, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
-                             "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid "
-                             "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-                             "res_psetGUIDSecondPart=Pset_GUIDSecondPart) WHERE res_cUniqueIdentifier IN (SELECT "
-                             "ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory=:fact AND "
-                             "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea)"));
+    EXPECT_EQ(
+        area.text,
+        QStringLiteral("SELECT res_status, res_type, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
+                       "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid "
+                       "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+                       "res_psetGUIDSecondPart=Pset_GUIDSecondPart) WHERE Result_table.rowid IN (SELECT rowid FROM "
+                       "Result_table WHERE res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
+                       "Controllers_table WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND "
+                       "ctrl_workingArea=:workingArea))"));
     EXPECT_EQ(area.boundValues.keys(), (QStringList{":asLine", ":fact", ":workingArea"}));
     // The GUID halves are bound as the text they are stored as.
     const StatisticsStatements::Statement guid = StatisticsStatements::results(11, values);
     EXPECT_EQ(guid.boundValues.value(":psetGUID1").type(), QVariant::String);
     EXPECT_EQ(guid.boundValues.value(":psetGUID2"), QVariant(QStringLiteral("456")));
-    // The spindle's sub-select has its own WHERE: the filters open the outer one.
-    EXPECT_FALSE(StatisticsStatements::results(6, values).hasWhere);
-    EXPECT_FALSE(StatisticsStatements::psets(8, values).hasWhere);
+    // The spindle's results are those of the row ids its tool rows name: the filters join the outer WHERE.
+    EXPECT_TRUE(StatisticsStatements::results(6, values).hasWhere);
+    EXPECT_TRUE(StatisticsStatements::psets(8, values).hasWhere);
     for (const int kind : {0, 7, 9, 12})
         EXPECT_TRUE(StatisticsStatements::results(kind, values).text.isEmpty()) << kind;
 }

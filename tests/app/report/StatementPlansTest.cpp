@@ -836,9 +836,10 @@ TEST_F(StatementPlans, StatisticsReadTheirResultsInTheOrderOfTheirRows)
         ASSERT_FALSE(walks.isEmpty());
         EXPECT_EQ(walks[0], QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY"));
         EXPECT_FALSE(text.contains(QLatin1String("Result_table USING INDEX sqlite_autoindex_Result_table_1")));
-        if (planned.name.contains(QLatin1String("spindle")) || planned.name.contains(QLatin1String("tool")))
+        if (planned.name.contains(QLatin1String("spindle")) || planned.name.contains(QLatin1String("tool"))) {
             EXPECT_TRUE(text.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_UNIT_NUM "
                                                     "(res_cUniqueIdentifier=? AND res_tuID=? AND res_resNum=?)")));
+        }
         EXPECT_TRUE(planFaults(planned, plan).isEmpty());
         ++count;
     }

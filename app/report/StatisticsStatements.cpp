@@ -54,12 +54,6 @@ const char* const kStatsSpindleResults
       "res_resNum=tools_resNum)) FROM Tools_table WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
       "tools_spindleID=:sID%1)";
 
-// The results of a place, a controller or a unit whose rows the PSets' counts read (%1: the condition on the
-// results), each once (an IN list of row ids), read in the order of their rows, which is the order of the file:
-// walked on an index of their controllers, the rows of the controllers' units came one unit after the other, each
-// a page here and there, which a file larger than the memory reads again for every unit.
-const char* const kStatsRowsInOrder = " WHERE Result_table.rowid IN (SELECT rowid FROM Result_table WHERE %1)";
-
 // The units and PSet numbers that results naming a PSet were stored with, one row each (c, u, n), walked through
 // IDX_RESULT_UNIT_PSET one step a row as the controllers tree walks it: a PSet's results are then found by the
 // whole of that index's key in each unit and number, wherever they were stored, where no index leads by the PSet's
@@ -77,14 +71,9 @@ const char* const kStatsPsetUnits
       "res_cUniqueIdentifier, res_tuID, res_psetNum+0 LIMIT 1))) SELECT c, u, n FROM psetUnits) AS psetUnits CROSS JOIN ";
 
 // The part after the head for the kind, empty for a kind without a statement; hasWhere: it ends in a WHERE
-// clause of its own. rowsInOrder: the results of a place, a controller or a unit are read in the order of their
-// rows (the PSets' counts read each row; the counts by status read an index only).
-QString statsContinuation(int kind, bool rowsInOrder, bool& hasWhere)
+// clause of its own.
+QString statsContinuation(int kind, bool& hasWhere)
 {
-    if (rowsInOrder && kind >= 1 && kind <= 5) {
-        const QString condition = statsContinuation(kind, false, hasWhere).mid(QStringLiteral(" WHERE ").size());
-        return QString::fromLatin1(kStatsRowsInOrder).arg(condition);
-    }
     // The place's controllers are found first and their results through the indexes that lead by controller:
     // walking every result and looking up its controller reads the whole file for one place.
     const QString place = QStringLiteral(" WHERE res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
@@ -146,13 +135,12 @@ QList<StatsPlaceholder> statsPlaceholders(int kind)
 }
 
 StatisticsStatements::Statement statsStatement(const char* head, int kind, const QVariantList& values,
-                                               const char* countHead, const char* countTail, bool psetIndex,
-                                               bool rowsInOrder)
+                                               const char* countHead, const char* countTail, bool psetIndex)
 {
     StatisticsStatements::Statement made;
     if (kind == 11 && psetIndex)
         kind = kStatsPsetByUnits;
-    const QString tail = statsContinuation(kind, rowsInOrder, made.hasWhere);
+    const QString tail = statsContinuation(kind, made.hasWhere);
     if (tail.isEmpty())
         return made;
     made.text = QLatin1String(head) + tail;
@@ -180,11 +168,10 @@ StatisticsStatements::Statement statsStatement(const char* head, int kind, const
 
 StatisticsStatements::Statement StatisticsStatements::results(int kind, const QVariantList& values, bool psetIndex)
 {
-    return statsStatement(kStatsResultsHead, kind, values, kStatsResultsCountHead, kStatsResultsCountTail, psetIndex,
-                          false);
+    return statsStatement(kStatsResultsHead, kind, values, kStatsResultsCountHead, kStatsResultsCountTail, psetIndex);
 }
 
 StatisticsStatements::Statement StatisticsStatements::psets(int kind, const QVariantList& values, bool psetIndex)
 {
-    return statsStatement(kStatsPsetsHead, kind, values, kStatsPsetsCountHead, kStatsPsetsCountTail, psetIndex, true);
+    return statsStatement(kStatsPsetsHead, kind, values, kStatsPsetsCountHead, kStatsPsetsCountTail, psetIndex);
 }

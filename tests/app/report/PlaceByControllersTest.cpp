@@ -108,7 +108,10 @@ TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfContro
         QList<QPair<int, int>> told; // kind, percent
         QObject::connect(
             &statistics, &StatisticsQueryThread::progressed, &statistics,
-            [&told](quint64, int kind, int percent) { told.append({kind, percent}); }, Qt::QueuedConnection);
+            [&told](quint64, int kind, int percent) {
+                told.append({kind, percent});
+            },
+            Qt::QueuedConnection);
         ReportCountThread pie;
         reporttest::Answers answers;
         answers.follow(pie);
@@ -130,8 +133,8 @@ TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfContro
             EXPECT_EQ(statstest::asMap(statstest::countResults(statistics, selection.kind, selection.values, {}, ok)),
                       expected.statuses);
             EXPECT_TRUE(ok);
-            const QList<StatisticsQueryThread::PsetCounts> psets = statstest::countPsets(
-                statistics, selection.kind, selection.values, {}, ok);
+            const QList<StatisticsQueryThread::PsetCounts> psets = statstest::countPsets(statistics, selection.kind,
+                                                                                         selection.values, {}, ok);
             EXPECT_TRUE(ok);
             EXPECT_EQ(psetLines(psets), expected.psets);
             QCoreApplication::sendPostedEvents();
@@ -143,8 +146,8 @@ TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfContro
                                                     {StatisticsQueryThread::ResultsByPset, 50},
                                                     {StatisticsQueryThread::ResultsByPset, 100}};
             EXPECT_EQ(told, place ? byPlace
-                                 : (QList<QPair<int, int>>{{StatisticsQueryThread::ResultsByStatus, 100},
-                                                           {StatisticsQueryThread::ResultsByPset, 100}}));
+                                  : (QList<QPair<int, int>>{{StatisticsQueryThread::ResultsByStatus, 100},
+                                                            {StatisticsQueryThread::ResultsByPset, 100}}));
             ++judged;
         }
         EXPECT_EQ(judged, 4);

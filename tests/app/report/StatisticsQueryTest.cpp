@@ -280,15 +280,13 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
     EXPECT_EQ(controller.boundValues, (QMap<QString, QVariant>{{":cid", 4}}));
     EXPECT_TRUE(controller.hasWhere);
     const StatisticsStatements::Statement area = StatisticsStatements::psets(3, values);
-    EXPECT_EQ(
-        area.text,
-        QStringLiteral("SELECT res_status, res_type, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
-                       "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid "
-                       "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
-                       "res_psetGUIDSecondPart=Pset_GUIDSecondPart) WHERE Result_table.rowid IN (SELECT rowid FROM "
-                       "Result_table WHERE res_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM "
-                       "Controllers_table WHERE ctrl_factory=:fact AND ctrl_assemblyLine=:asLine AND "
-                       "ctrl_workingArea=:workingArea))"));
+    EXPECT_EQ(area.text,
+              QStringLiteral("SELECT res_status, res_type, res_psetGUID,res_psetNum,Pset_date,Pset_version,Pset_name,"
+                             "res_psetGUIDFirstPart,res_psetGUIDSecondPart, Result_table.rowid AS res_rowid "
+                             "FROM (Result_table JOIN PsetInfo_table ON res_psetGUIDFirstPart=Pset_GUIDFirstPart AND "
+                             "res_psetGUIDSecondPart=Pset_GUIDSecondPart) WHERE res_cUniqueIdentifier IN (SELECT "
+                             "ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_factory=:fact AND "
+                             "ctrl_assemblyLine=:asLine AND ctrl_workingArea=:workingArea)"));
     EXPECT_EQ(area.boundValues.keys(), (QStringList{":asLine", ":fact", ":workingArea"}));
     // The GUID halves are bound as the text they are stored as.
     const StatisticsStatements::Statement guid = StatisticsStatements::results(11, values);

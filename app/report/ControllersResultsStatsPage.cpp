@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
@@ -140,6 +141,8 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::f
             &ControllersResultsStatsPage::onResultsCounted, Qt::QueuedConnection);
     connect(m_pQueryThread, &StatisticsQueryThread::psetsCounted, this, &ControllersResultsStatsPage::onPsetsCounted,
             Qt::QueuedConnection);
+    connect(m_pQueryThread, &StatisticsQueryThread::progressed, this, &ControllersResultsStatsPage::onProgressed,
+            Qt::QueuedConnection);
 }
 
 ControllersResultsStatsPage::~ControllersResultsStatsPage()
@@ -197,6 +200,8 @@ void ControllersResultsStatsPage::clearSelection()
     m_pQueryThread->stop();
     m_resultsToken = 0;
     m_psetToken = 0;
+    ui->progressBarResults->hide();
+    ui->progressBarPsets->hide();
     clearStats();
 }
 
@@ -208,6 +213,8 @@ void ControllersResultsStatsPage::updateResultsStats()
     request.selectionValues = m_qlSelectionValues;
     request.filters = resultsFilters();
     m_resultsToken = request.token;
+    ui->progressBarResults->setValue(0);
+    ui->progressBarResults->show();
     m_pQueryThread->request(StatisticsQueryThread::ResultsByStatus, request);
 }
 
@@ -219,6 +226,8 @@ void ControllersResultsStatsPage::updatePsetStats()
     request.selectionValues = m_qlSelectionValues;
     request.filters = psetFilters();
     m_psetToken = request.token;
+    ui->progressBarPsets->setValue(0);
+    ui->progressBarPsets->show();
     m_pQueryThread->request(StatisticsQueryThread::ResultsByPset, request);
 }
 
@@ -227,6 +236,7 @@ void ControllersResultsStatsPage::onResultsCounted(quint64 token, StatisticsQuer
     if (token != m_resultsToken)
         return;
     m_resultsToken = 0;
+    ui->progressBarResults->hide();
     createPieCharts(counts);
 }
 
@@ -235,7 +245,16 @@ void ControllersResultsStatsPage::onPsetsCounted(quint64 token, QList<Statistics
     if (token != m_psetToken)
         return;
     m_psetToken = 0;
+    ui->progressBarPsets->hide();
     createHistograms(psets);
+}
+
+void ControllersResultsStatsPage::onProgressed(quint64 token, int kind, int percent)
+{
+    if (kind == StatisticsQueryThread::ResultsByStatus && token == m_resultsToken && token != 0)
+        ui->progressBarResults->setValue(percent);
+    else if (kind == StatisticsQueryThread::ResultsByPset && token == m_psetToken && token != 0)
+        ui->progressBarPsets->setValue(percent);
 }
 
 void ControllersResultsStatsPage::createPieCharts(const StatisticsQueryThread::StatusCounts& counts)

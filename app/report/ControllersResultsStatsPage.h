@@ -4,7 +4,8 @@
 // numbers and to a date and a time-of-day interval). Its host hands it the selection with setSelected.
 // The controls build the tabs' filters (StatisticsFilters); a refresh hands the tab's statement kind, selection
 // and filters to the page's StatisticsQueryThread, which runs it on a connection of its own and answers with the
-// counts; the latest request of each tab wins, an older reply is dropped. No statement runs on the GUI thread.
+// counts; the latest request of each tab wins, an older reply is dropped. While a tab's refresh is awaited, its
+// progress bar shows and follows the share of it counted (a place's controllers counted). No statement runs on the GUI thread.
 // GUI thread only.
 #pragma once
 
@@ -97,6 +98,8 @@ protected:
 private slots:
     void onResultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
     void onPsetsCounted(quint64 token, QList<StatisticsQueryThread::PsetCounts> psets);
+    // The share counted of the tab's refresh awaited, on its progress bar.
+    void onProgressed(quint64 token, int kind, int percent);
 
 private:
     // Fill the charts from a refresh's counts.

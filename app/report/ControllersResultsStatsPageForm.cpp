@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QProgressBar>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QTabWidget>
@@ -101,6 +102,19 @@ QTimeEdit* statsFormTimeEdit(QWidget* parent, const char* name)
     edit->setMaximumWidth(100);
     statsFormSmall(edit);
     return edit;
+}
+
+// A hidden progress bar from 0 to 100 with its percentage.
+QProgressBar* statsFormProgressBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setMaximumWidth(300);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(true);
+    bar->hide();
+    return bar;
 }
 
 QCheckBox* statsFormApplyBox(QWidget* parent, const char* name)
@@ -238,6 +252,8 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     cBxApplyTimePie = statsFormApplyBox(groupBox_4, "cBxApplyTimePie");
     formLayout_5->addRow(cBxApplyTimePie);
     verticalLayout_5->addWidget(groupBox_4);
+    progressBarResults = statsFormProgressBar(tabResultsStats, "progressBarResults");
+    verticalLayout_5->addWidget(progressBarResults);
     verticalLayout_5->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout_3->addLayout(verticalLayout_5);
     tabWdgResultsStats->addTab(tabResultsStats, QString());
@@ -319,6 +335,8 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     cBxApplyTime = statsFormApplyBox(groupBox_2, "cBxApplyTime");
     formLayout_3->addRow(cBxApplyTime);
     verticalLayout_3->addWidget(groupBox_2);
+    progressBarPsets = statsFormProgressBar(tabPsetStats, "progressBarPsets");
+    verticalLayout_3->addWidget(progressBarPsets);
     horizontalLayout_4->addLayout(verticalLayout_3);
     tabWdgResultsStats->addTab(tabPsetStats, QString());
 

@@ -1,6 +1,7 @@
 // ControllersResultsStatsPageForm: the widget tree of the statistics page, built in code: a splitter holding the
-// tab widget of the results tab (the two pie charts with their legends, the date and time boxes) and the PSet tab
-// (the scrolled histogram background, its legend, the PSet-number, date and time boxes). setupUi builds it on the
+// tab widget of the results tab (the two pie charts with their legends, the date and time boxes, a progress bar)
+// and the PSet tab (the scrolled histogram background, its legend, the PSet-number, date and time boxes, a
+// progress bar); the progress bars, from 0 to 100 with their percentage, are hidden. setupUi builds it on the
 // page and leaves tab 0 current; retranslateUi sets every text again (context "ControllersResultsStatsPage"),
 // refills both interval combos and gives the date editors the form's display format "dd/MM/yyyy".
 // GUI thread only.
@@ -19,6 +20,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QScrollArea;
 class QSplitter;
 class QTabWidget;
@@ -70,6 +72,8 @@ public:
     QLabel* lblEnd_4 = nullptr;
     QTimeEdit* tEdtEndPie = nullptr;
     QCheckBox* cBxApplyTimePie = nullptr;
+    // The share of the results tab's refresh counted, shown while it runs.
+    QProgressBar* progressBarResults = nullptr;
     // PSet tab.
     QWidget* tabPsetStats = nullptr;
     QHBoxLayout* horizontalLayout_4 = nullptr;
@@ -102,4 +106,6 @@ public:
     QLabel* lblEnd_2 = nullptr;
     QTimeEdit* tEdtEnd = nullptr;
     QCheckBox* cBxApplyTime = nullptr;
+    // The share of the PSet tab's refresh counted, shown while it runs.
+    QProgressBar* progressBarPsets = nullptr;
 };

@@ -78,6 +78,7 @@ ReportPanel::ReportPanel(QWidget* parent) : DisplayInterface(parent), ui(new Rep
     connect(m_pMonitoringThread, &MonitoringReportThread::ended, this, &ReportPanel::onMonitoringThreadFinished);
     connect(m_pMonitoringThread, &ReportRequestThread::progress, ui->progressBarMonitoring, &QProgressBar::setValue);
     connect(m_pCountThread, &ReportCountThread::counted, this, &ReportPanel::onCountThreadFinished);
+    connect(m_pCountThread, &ReportRequestThread::progress, ui->progressBarResults, &QProgressBar::setValue);
     connect(ui->pieChartMonitoring, &PieChart::itemSelected, this, &ReportPanel::onMonitoringItemSelected);
 
     // Empty figures until the first selection.
@@ -121,6 +122,8 @@ void ReportPanel::onResultsFrom(sSelectionItem itemPath)
     ui->stackedWidgetMonitoring->setCurrentIndex(ReportPanelForm::kLoadingPage);
     ui->progressBar->setValue(0);
     ui->progressBarMonitoring->setValue(0);
+    ui->progressBarResults->setValue(0);
+    ui->progressBarResults->show();
 
     m_iSelectionType = itemPath.iType;
     m_qlSelectionValues = itemPath.vPath;
@@ -175,6 +178,7 @@ void ReportPanel::onCountThreadFinished(quint64 token, double okCount, double no
 {
     if (token != m_token)
         return;
+    ui->progressBarResults->hide();
     drawCounts(okCount, nokCount);
 }
 

@@ -3,7 +3,8 @@
 // monitorings of the NOK results (a pie with one legend row per slice) and the share of each stop source (one
 // bar chart per source over a percentage scale).
 // A refresh (onResultsFrom, onSetFilter) hands one request, with a new token, to the three report threads at
-// once and shows the loading pages; each figure is drawn when its thread's reply with the latest token arrives,
+// once and shows the loading pages and the results' progress bar (each following its thread's progress); each
+// figure is drawn when its thread's reply with the latest token arrives,
 // older replies are dropped. No query runs on the GUI thread. The threads are stopped (not waited for) by a
 // new refresh and joined by the destructor.
 // GUI thread only.

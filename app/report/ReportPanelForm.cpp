@@ -65,6 +65,19 @@ PieChart* reportPanelFormPie(QWidget* parent, const char* name)
     return pie;
 }
 
+// A progress bar from 0 to 100 without text, at most 200 pixels wide.
+QProgressBar* reportPanelFormProgressBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    bar->setMaximumSize(200, 16777215);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
+}
+
 // A loading page: a message and a progress bar from 0 to 100 without text, centred between two spacers.
 void reportPanelFormLoadingPage(QWidget* page, QGridLayout*& grid, QLabel*& message, QProgressBar*& bar,
                                 const char* gridName, const char* messageName, const char* barName)
@@ -77,13 +90,7 @@ void reportPanelFormLoadingPage(QWidget* page, QGridLayout*& grid, QLabel*& mess
     message->setFont(reportPanelFormPointFont(10, 75));
     message->setAlignment(Qt::AlignCenter);
     grid->addWidget(message, 1, 0);
-    bar = new QProgressBar(page);
-    bar->setObjectName(QString::fromLatin1(barName));
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    bar->setMaximumSize(200, 16777215);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setTextVisible(false);
+    bar = reportPanelFormProgressBar(page, barName);
     grid->addWidget(bar, 2, 0, Qt::AlignHCenter);
     grid->addItem(new QSpacerItem(20, 101, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
 }
@@ -158,6 +165,9 @@ void ReportPanelForm::setupUi(QMainWindow* panel)
     pieChartPercentResults = reportPanelFormPie(gBxResults, "pieChartPercentResults");
     gridLayout_5->addWidget(pieChartPercentResults, 2, 0, 1, 4);
     verticalLayout_3->addLayout(gridLayout_5);
+    progressBarResults = reportPanelFormProgressBar(gBxResults, "progressBarResults");
+    progressBarResults->hide();
+    verticalLayout_3->addWidget(progressBarResults, 0, Qt::AlignHCenter);
     horizontalLayout->addWidget(gBxResults);
 
     // The monitoring box.

@@ -1,5 +1,5 @@
 // ReportPanelForm: the widget tree of the report panel, built in code: above, the results box (two legend
-// lines with their counts over a two-slice pie) beside the monitoring box (a loading page with its progress bar,
+// lines with their counts over a two-slice pie, and under it a hidden progress bar) beside the monitoring box (a loading page with its progress bar,
 // and the page of the pie with its scrolling legend grid); below, the stop-source box (a loading page, and the
 // page of the histogram row over its percentage background). setupUi builds it on the panel, shows the
 // monitoring box's display page and the stop-source box's loading page; retranslateUi sets the texts and style
@@ -49,6 +49,8 @@ public:
     QLabel* lblNbNOK = nullptr;
     QLabel* lblResultsNOK = nullptr;
     PieChart* pieChartPercentResults = nullptr;
+    // The share of the results' count done, shown while it runs.
+    QProgressBar* progressBarResults = nullptr;
     QGroupBox* gBxMonitoring = nullptr;
     QVBoxLayout* verticalLayout_6 = nullptr;
     QStackedWidget* stackedWidgetMonitoring = nullptr;

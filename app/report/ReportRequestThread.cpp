@@ -245,6 +245,30 @@ qint64 ReportRequestThread::countUnfiltered(QSqlDatabase& database, const Report
     return count.value(0).toLongLong();
 }
 
+bool ReportRequestThread::placeControllers(QSqlDatabase& database, int kind, const QVariantList& values,
+                                           QVariantList& controllers)
+{
+    controllers.clear();
+    const ReportStatements::Statement statement = ReportStatements::placeControllers(kind, values);
+    if (!statement.isValid())
+        return false;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text)) {
+        logFailure(query);
+        return false;
+    }
+    for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (!query.exec()) {
+        logFailure(query);
+        return false;
+    }
+    while (query.next())
+        controllers.append(query.value(0));
+    return true;
+}
+
 void ReportRequestThread::logFailure(const QSqlQuery& query)
 {
     APP_DEBUG(kReportRequestThreadUnit,

@@ -48,6 +48,11 @@ public:
     // The whole percentage of row rows read out of expected, clamped to 0..100 (0 when nothing is expected).
     static int percentOf(qint64 row, qint64 expected);
 
+    // The controllers of a place (ReportStatements::placeControllers) on the connection, false (logged) when the
+    // kind is not a place's or they cannot be read.
+    static bool placeControllers(QSqlDatabase& database, int kind, const QVariantList& values,
+                                 QVariantList& controllers);
+
     // Called on the thread after each row a run reads (row counted from 1); tests hold a run there. Set
     // while no run is in progress.
     using RowHook = std::function<void(quint64 token, qint64 row)>;

@@ -277,6 +277,24 @@ ReportStatements::Statement ReportStatements::stopSourceStatement(int kind, cons
     return statement;
 }
 
+ReportStatements::Statement ReportStatements::placeControllers(int kind, const QVariantList& values)
+{
+    if (kind < 1 || kind > 3)
+        return {};
+    Statement statement;
+    statement.boundValues = conditionValues(kind, values);
+    if (statement.boundValues.isEmpty())
+        return {};
+    statement.text = QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ")
+                     + reportCondition(kind, false) + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
+    return statement;
+}
+
+QVariantList ReportStatements::controllerValues(const QVariantList& placeValues, const QVariant& controller)
+{
+    return {placeValues.value(0), placeValues.value(1), placeValues.value(2), controller};
+}
+
 QString ReportStatements::countedStatus()
 {
     return QLatin1String(kReportCountedStatus);

@@ -45,6 +45,13 @@ public:
     // without the profile's filters: a count that reads one index only, what the progress of the stop sources
     // expects (it is the number of their rows when every such tool row has its result and no filter applies).
     static Statement stopSourceEstimate(int kind, const QVariantList& values);
+    // The controllers of a place (kinds 1 to 3), in the order of their identifiers: "ctrl_uniqueIdentifier". Each
+    // one's results are those of the controller's kind (4, with controllerValues()), and the place's are theirs
+    // together, each in one of them: a place is counted one controller after the other, its progress told between
+    // them. Not valid for another kind.
+    static Statement placeControllers(int kind, const QVariantList& values);
+    // The values of the controller of the place's values: the place's, then the controller's identifier.
+    static QVariantList controllerValues(const QVariantList& placeValues, const QVariant& controller);
     // The count of the rows of a (filtered) statement, as "ResNumber".
     static QString countOf(const QString& statement);
     // The number of rows of a (filtered) statement of statuses() per status counted (countedStatus()):

@@ -3,6 +3,8 @@
 #include "database/ControllersTreeReader.h"
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
+#include "report/ReportRequestThread.h"
+#include "report/ReportStatements.h"
 #include "report/StatisticsStatements.h"
 #include "resultmodels/QueryFilterFactory.h"
 #include "resultmodels/sFilteringQueryParameter.h"
@@ -15,6 +17,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -174,18 +179,42 @@ void StatisticsQueryThread::run()
     }
 }
 
+QList<StatisticsStatements::Statement> StatisticsQueryThread::parts(Kind kind, const Request& request,
+                                                                    QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    const bool psetIndex = ControllersTreeReader::hasPsetIndex(query);
+    const auto statement = [kind, psetIndex](int selectionKind, const QVariantList& values) {
+        return kind == ResultsByStatus ? StatisticsStatements::results(selectionKind, values, psetIndex)
+                                       : StatisticsStatements::psets(selectionKind, values, psetIndex);
+    };
+    // A place's results are its controllers' together, each result one controller's.
+    QVariantList controllers;
+    if (!ReportRequestThread::placeControllers(database, request.selectionKind, request.selectionValues, controllers))
+        return {statement(request.selectionKind, request.selectionValues)};
+    QList<StatisticsStatements::Statement> statements;
+    for (const QVariant& controller : qAsConst(controllers))
+        statements.append(statement(4, ReportStatements::controllerValues(request.selectionValues, controller)));
+    return statements;
+}
+
+void StatisticsQueryThread::partCounted(Kind kind, quint64 token, int part, int parts)
+{
+    if (!isCancelled(kind, token))
+        emit progressed(token, kind, ReportRequestThread::percentOf(part, parts));
+}
+
 void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& database)
 {
     StatusCounts counts;
-    {
+    const QList<StatisticsStatements::Statement> statements = parts(ResultsByStatus, request, database);
+    qint64 row = 0;
+    for (int part = 0; part < statements.size(); ++part) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        const bool psetIndex = ControllersTreeReader::hasPsetIndex(query);
-        if (statsExecFiltered(query,
-                              StatisticsStatements::results(request.selectionKind, request.selectionValues, psetIndex),
-                              request)) {
+        if (statsExecFiltered(query, statements.at(part), request)) {
             // One row per stored status: the status and its results.
-            qint64 row = 0;
             while (query.next()) {
                 counts.add(query.value(0).toInt(), query.value(1).toInt());
                 if (m_rowHook)
@@ -194,6 +223,9 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
                     return;
             }
         }
+        if (isCancelled(ResultsByStatus, request.token))
+            return;
+        partCounted(ResultsByStatus, request.token, part + 1, statements.size());
     }
     if (!isCancelled(ResultsByStatus, request.token))
         emit resultsCounted(request.token, counts);
@@ -201,41 +233,60 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
 
 void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& database)
 {
-    QList<PsetCounts> psets;
-    {
+    // Each statement's rows: one per PSet in the order of its first stored result, with that result's row id.
+    struct PsetRow {
+        qint64 firstRow;
+        PsetCounts counts;
+    };
+    std::vector<PsetRow> rows;
+    const QList<StatisticsStatements::Statement> statements = parts(ResultsByPset, request, database);
+    qint64 row = 0;
+    for (int part = 0; part < statements.size(); ++part) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        const bool psetIndex = ControllersTreeReader::hasPsetIndex(query);
-        if (statsExecFiltered(query,
-                              StatisticsStatements::psets(request.selectionKind, request.selectionValues, psetIndex),
-                              request)) {
-            // One row per PSet in the order of its first stored result: its GUID halves (the GUID text column is
-            // left empty by the storage), that result's row id, number, the PSet's date, version and name, its OK
-            // and NOK results, its unit's place and name. Halves stored in two forms of the same text make one PSet, as the page keys them.
-            QHash<QString, int> places; // PSet GUID halves' text -> its place in psets
-            qint64 row = 0;
+        if (statsExecFiltered(query, statements.at(part), request)) {
+            // Its GUID halves (the GUID text column is left empty by the storage), that result's row id, number,
+            // the PSet's date, version and name, its OK and NOK results, its unit's place and name.
             while (query.next()) {
-                const QString key = query.value(0).toString() + QLatin1Char(':') + query.value(1).toString();
-                auto place = places.constFind(key);
-                if (place == places.constEnd()) {
-                    PsetCounts pset;
-                    pset.key = key;
-                    pset.number = query.value(3);
-                    pset.date = query.value(4).toDateTime();
-                    pset.version = query.value(5);
-                    pset.name = query.value(6);
-                    pset.unitPlace = query.value(9).toInt();
-                    pset.unitName = query.value(10).toString();
-                    place = places.insert(key, psets.size());
-                    psets.append(pset);
-                }
-                psets[place.value()].ok += query.value(7).toInt();
-                psets[place.value()].nok += query.value(8).toInt();
+                PsetRow read;
+                read.firstRow = query.value(2).toLongLong();
+                read.counts.key = query.value(0).toString() + QLatin1Char(':') + query.value(1).toString();
+                read.counts.number = query.value(3);
+                read.counts.date = query.value(4).toDateTime();
+                read.counts.version = query.value(5);
+                read.counts.name = query.value(6);
+                read.counts.ok = query.value(7).toInt();
+                read.counts.nok = query.value(8).toInt();
+                read.counts.unitPlace = query.value(9).toInt();
+                read.counts.unitName = query.value(10).toString();
+                rows.push_back(read);
                 if (m_rowHook)
                     m_rowHook(ResultsByPset, request.token, ++row);
                 if (isCancelled(ResultsByPset, request.token))
                     return;
             }
+        }
+        if (isCancelled(ResultsByPset, request.token))
+            return;
+        partCounted(ResultsByPset, request.token, part + 1, statements.size());
+    }
+    // The PSets of several controllers' statements in the order of their first stored results (a row id is one
+    // result's, so no two rows tie); a PSet is taken from its first row, its number that of its first stored
+    // result, and the OK and NOK results of its later rows (of other controllers, or of halves stored in two
+    // forms of the same text, as the page keys them) added to it.
+    if (statements.size() > 1)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const PsetRow& a, const PsetRow& b) { return a.firstRow < b.firstRow; });
+    QList<PsetCounts> psets;
+    QHash<QString, int> places; // PSet GUID halves' text -> its place in psets
+    for (const PsetRow& read : rows) {
+        auto place = places.constFind(read.counts.key);
+        if (place == places.constEnd()) {
+            places.insert(read.counts.key, psets.size());
+            psets.append(read.counts);
+        } else {
+            psets[place.value()].ok += read.counts.ok;
+            psets[place.value()].nok += read.counts.nok;
         }
     }
     if (!isCancelled(ResultsByPset, request.token))

@@ -3,7 +3,8 @@
 // over the rows its row statement selects with the request's filters (through a QueryFilterFactory of its own),
 // on a connection of its own to the results database (taken from Datas on the thread, given back when the thread
 // ends): the database counts, and the thread reads one row per status or per PSet and answers by a queued signal
-// that carries the request's token. Per kind the newest request wins: a newer one makes the run of that
+// that carries the request's token. A place is counted one controller after the other (its statement for each of
+// its controllers, the rows summed), its progress told after each (progressed). Per kind the newest request wins: a newer one makes the run of that
 // kind in progress stale (it gives up at its next row, or within its statement, and answers nothing) and is run
 // next. stop() gives up
 // both kinds and returns at once; the thread is joined only when it is destroyed, when the results database
@@ -100,6 +101,10 @@ public slots:
     void stop();
 
 signals:
+    // A place (a factory, line or area) is counted one controller after the other: after each, the share of its
+    // controllers counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once
+    // it is counted.
+    void progressed(quint64 token, int kind, int percent);
     void resultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
     void psetsCounted(quint64 token, QList<StatisticsQueryThread::PsetCounts> psets);
 
@@ -112,6 +117,9 @@ private slots:
 private:
     void finish();
     bool isCancelled(Kind kind, quint64 token) const;
+    // The statements of a run of the kind: the selection's, or for a place one per controller.
+    static QList<StatisticsStatements::Statement> parts(Kind kind, const Request& request, QSqlDatabase& database);
+    void partCounted(Kind kind, quint64 token, int part, int parts);
     void countResults(const Request& request, QSqlDatabase& database);
     void countPsets(const Request& request, QSqlDatabase& database);
 

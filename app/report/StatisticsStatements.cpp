@@ -39,20 +39,20 @@ const char* const kStatsPsetsCountTail
       "g2=Pset_GUIDSecondPart LEFT JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=Pset_cUniqueIdentifier AND "
       "tUnint_ID=Pset_tuID ORDER BY firstRow";
 
-// The results of a spindle (and of a tool of it) through their tool rows, grouped: a result whose several tool rows
-// match is joined once.
-const char* const kStatsSpindleTools
-    = " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
-      "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID GROUP BY tools_resGUIDFirstPart, "
-      "tools_resGUIDSecondPart, tools_resNum)AS Tools ON "
-      "res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
-      "res_resNum=tools_resNum";
-const char* const kStatsToolTools
-    = " JOIN (SELECT tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum FROM Tools_table WHERE "
-      "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:sID AND "
-      "tools_spindleSerial=:toolSerial GROUP BY tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum)AS Tools "
-      "ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
-      "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum";
+// The results of a spindle (and of a tool of it, %1: the tool row's serial) that its tool rows name, each once
+// (an IN list of row ids), read in the order of their rows. The spindle's tool rows are walked on their index,
+// and each one's result is looked for first among the results of the tool row's own controller and unit with its
+// number (IDX_RESULT_UNIT_NUM: in the order of the walk, one page after the other; the unary "+" keeps the key's
+// index out of it) and only then by its key alone (a tool row stored under another unit than its result's). The
+// key is the result's primary key: both find the same row. Joined to the tool rows grouped by their results' keys,
+// the results were read in the order of their GUIDs, a random page of the file per result.
+const char* const kStatsSpindleResults
+    = " WHERE Result_table.rowid IN (SELECT COALESCE((SELECT rowid FROM Result_table WHERE "
+      "res_cUniqueIdentifier=tools_cUniqueIdentifier AND res_tuID=tools_tuID AND res_resNum=tools_resNum AND "
+      "+res_GUIDFirstPart=tools_resGUIDFirstPart AND +res_GUIDSecondPart=tools_resGUIDSecondPart), (SELECT rowid FROM "
+      "Result_table WHERE res_GUIDFirstPart=tools_resGUIDFirstPart AND res_GUIDSecondPart=tools_resGUIDSecondPart AND "
+      "res_resNum=tools_resNum)) FROM Tools_table WHERE tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+      "tools_spindleID=:sID%1)";
 
 // The units and PSet numbers that results naming a PSet were stored with, one row each (c, u, n), walked through
 // IDX_RESULT_UNIT_PSET one step a row as the controllers tree walks it: a PSet's results are then found by the
@@ -91,11 +91,9 @@ QString statsContinuation(int kind, bool& hasWhere)
     case 5:
         return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID");
     case 6:
-        hasWhere = false;
-        return QLatin1String(kStatsSpindleTools);
+        return QString::fromLatin1(kStatsSpindleResults).arg(QString());
     case 8:
-        hasWhere = false;
-        return QLatin1String(kStatsToolTools);
+        return QString::fromLatin1(kStatsSpindleResults).arg(QStringLiteral(" AND tools_spindleSerial=:toolSerial"));
     case 10:
         return QStringLiteral(" WHERE res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND res_psetNum=:psetID");
     case 11:

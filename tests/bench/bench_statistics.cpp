@@ -1,7 +1,7 @@
 // The statistics page's figures on the million-result file: for the factory, the line, the area and the
-// controller of the file's first controller and for its first PSet, the seconds from the request to the counts by
-// status (the results pie) and to the counts per PSet (the histograms), through the statistics thread as the page
-// asks it. The file is the one named by KELVO_BENCH_STATISTICS_FILE (a copy: the results database may update it)
+// controller of the file's first controller, for its first PSet and for a tool of its first unit, the seconds from
+// the request to the counts by status (the results pie) and to the counts per PSet (the histograms), through the
+// statistics thread as the page asks it. The file is the one named by KELVO_BENCH_STATISTICS_FILE (a copy: the results database may update it)
 // or else the benchmarks' million-result file; KELVO_BENCH_RUNS runs (3 unless set).
 // After one untimed pass of everything, after each figure the run times its two baselines (SqliteBaselines.h):
 // the thread's own statement in the sqlite3 command line, its values written in; and, on a read-only connection of
@@ -38,8 +38,33 @@ struct BenchSelection {
     QMap<QString, QVariant> bound;
 };
 
-// The places of the file's first controller, the controller itself and the first PSet stored, as the controllers
-// tree hands them to the page.
+// A tool of a unit as the controllers tree hands it to the page (the place's values, then the controller, unit,
+// spindle and serial of the tool row), and its results: those that its tool rows name, each once, each tool row's
+// found among its own unit's results by number first (their index is in the order of the tool rows' walk) and by
+// its key only when it is not there, read by row id.
+BenchSelection benchToolSelection(const QVariantList& place, const QSqlQuery& tool)
+{
+    return {
+        "tool",
+        8,
+        {place.value(0), place.value(1), place.value(2), tool.value(0), tool.value(1), tool.value(2), tool.value(3)},
+        QStringLiteral("r.rowid IN (SELECT COALESCE((SELECT u.rowid FROM Result_table u INDEXED BY "
+                       "IDX_RESULT_UNIT_NUM WHERE u.res_cUniqueIdentifier=t.tools_cUniqueIdentifier AND "
+                       "u.res_tuID=t.tools_tuID AND u.res_resNum=t.tools_resNum AND "
+                       "+u.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
+                       "+u.res_GUIDSecondPart=t.tools_resGUIDSecondPart), (SELECT k.rowid FROM Result_table k "
+                       "WHERE k.res_GUIDFirstPart=t.tools_resGUIDFirstPart AND "
+                       "k.res_GUIDSecondPart=t.tools_resGUIDSecondPart AND k.res_resNum=t.tools_resNum)) FROM "
+                       "Tools_table t INDEXED BY IDX_TOOLS_SPINDLE WHERE t.tools_cUniqueIdentifier=:cid AND "
+                       "t.tools_tuID=:tuID AND t.tools_spindleID=:sID AND t.tools_spindleSerial=:serial)"),
+        {{QStringLiteral(":cid"), tool.value(0)},
+         {QStringLiteral(":tuID"), tool.value(1)},
+         {QStringLiteral(":sID"), tool.value(2)},
+         {QStringLiteral(":serial"), tool.value(3)}}};
+}
+
+// The places of the file's first controller, the controller itself, the first PSet stored and a tool of the first
+// unit, as the controllers tree hands them to the page.
 QList<BenchSelection> benchSelections(const QString& path)
 {
     QList<BenchSelection> selections;
@@ -93,6 +118,13 @@ QList<BenchSelection> benchSelections(const QString& path)
                                                            "Pset_GUIDSecondPart=:g2")),
                                    {{QStringLiteral(":g1"), pset.value(0).toString()},
                                     {QStringLiteral(":g2"), pset.value(1).toString()}}});
+            // A tool of the first controller's first unit.
+            QSqlQuery tool(QStringLiteral("SELECT tools_cUniqueIdentifier, tools_tuID, tools_spindleID, "
+                                          "tools_spindleSerial FROM Tools_table ORDER BY tools_cUniqueIdentifier, "
+                                          "tools_tuID, tools_spindleID LIMIT 1"),
+                           db);
+            if (!selections.isEmpty() && tool.next())
+                selections.append(benchToolSelection(selections.first().values, tool));
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_statistics"));
@@ -286,7 +318,7 @@ int main(int argc, char** argv)
     if (path.isEmpty())
         return 1;
     const QList<BenchSelection> selections = benchSelections(path);
-    if (selections.size() != 5 || !benchLoadResults(path)) {
+    if (selections.size() != 6 || !benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
         return 1;
     }

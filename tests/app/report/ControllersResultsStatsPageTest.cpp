@@ -26,12 +26,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTranslator>
 
+#include <atomic>
 #include <memory>
 
 namespace statspagetest {
@@ -364,6 +367,52 @@ TEST_F(StatsPageTest, HistogramsOfThePsets)
     ASSERT_TRUE(refreshed());
     EXPECT_TRUE(psetLevel.isNull());
     EXPECT_EQ(bars(), expected);
+}
+
+// While a tab's refresh runs, its progress bar shows and follows the share counted; its answer hides it. A factory
+// of the file's controllers (both moved into one area) is counted one controller after the other: each bar goes to
+// 50 and then to 100.
+TEST_F(StatsPageTest, EachTabShowsItsProgressWhileItsRefreshRuns)
+{
+    statstest::sqlite3Exec(m_file, QStringLiteral("UPDATE Controllers_table SET ctrl_factory='F', "
+                                                  "ctrl_assemblyLine='L', ctrl_workingArea='W';"));
+    QSemaphore held;
+    QSemaphore release;
+    std::atomic<bool> holding{true};
+    m_page->queryThread()->setRowHook([&](StatisticsQueryThread::Kind, quint64, qint64) {
+        if (holding) {
+            held.release();
+            release.acquire();
+        }
+    });
+    QList<int> results;
+    QList<int> psets;
+    QObject::connect(form().progressBarResults, &QProgressBar::valueChanged, [&results](int v) { results << v; });
+    QObject::connect(form().progressBarPsets, &QProgressBar::valueChanged, [&psets](int v) { psets << v; });
+    EXPECT_TRUE(form().progressBarResults->isHidden());
+    EXPECT_TRUE(form().progressBarPsets->isHidden());
+    sSelectionItem factory;
+    factory.iType = 1;
+    factory.vPath = {QStringLiteral("F")};
+    m_page->setSelected(factory);
+    // Held at the first row of the first controller: both bars show, at 0.
+    ASSERT_TRUE(held.tryAcquire(1, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form().progressBarResults->isHidden());
+    EXPECT_FALSE(form().progressBarPsets->isHidden());
+    EXPECT_EQ(form().progressBarResults->value(), 0);
+    m_page->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/statistics-counting.png"));
+    form().tabWdgResultsStats->setCurrentIndex(1);
+    m_page->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/statistics-psets-counting.png"));
+    form().tabWdgResultsStats->setCurrentIndex(0);
+    holding = false;
+    release.release();
+    ASSERT_TRUE(refreshed());
+    m_page->queryThread()->setRowHook({});
+    EXPECT_EQ(results, (QList<int>{50, 100}));
+    EXPECT_EQ(psets, (QList<int>{50, 100}));
+    EXPECT_TRUE(form().progressBarResults->isHidden());
+    EXPECT_TRUE(form().progressBarPsets->isHidden());
 }
 
 // The bars of a PSet from its OK and NOK counts: each share rounded once to the hundredth gives the bar's size (in

@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace reportpaneltest {
@@ -398,6 +399,24 @@ TEST_F(ReportPanelTest, AFilterProfileNarrowsTheCountsAndNoneRestoresThem)
     EXPECT_EQ(m_panel->selection().vPath, controller.values);
     ASSERT_TRUE(figuresDrawn());
     expectFigures(controller);
+}
+
+// While the results are counted, the results box's progress bar shows and follows the share counted (a factory's
+// controllers); the counts hide it.
+TEST_F(ReportPanelTest, TheResultsCountShowsItsProgressWhileItRuns)
+{
+    QList<int> told;
+    QObject::connect(form().progressBarResults, &QProgressBar::valueChanged, [&told](int v) { told << v; });
+    EXPECT_TRUE(form().progressBarResults->isHidden());
+    m_panel->onResultsFrom(itemOf(selectionOfKind(1)));
+    EXPECT_FALSE(form().progressBarResults->isHidden());
+    EXPECT_EQ(form().progressBarResults->value(), 0);
+    m_panel->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/report-counting.png"));
+    ASSERT_TRUE(figuresDrawn());
+    EXPECT_TRUE(form().progressBarResults->isHidden());
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), 100);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
 }
 
 TEST_F(ReportPanelTest, OnlyTheNewestRefreshIsDrawn)

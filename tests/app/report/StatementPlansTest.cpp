@@ -868,6 +868,33 @@ TEST_F(StatementPlans, StatisticsStatements)
     judge(statisticsStatements(m_selection, m_db));
 }
 
+// The statistics of a spindle and of a tool, under every filter of their tabs, read their results by row id (from an
+// ordered list of them, in the order of the file): the spindle's tool rows find their results in their own unit
+// first (IDX_RESULT_UNIT_NUM) and by the key's index only after it, never reading a result's row through it. Read in
+// the order of their GUIDs, a file larger than the memory reads a random page per result.
+TEST_F(StatementPlans, StatisticsReadTheirResultsInTheOrderOfTheirRows)
+{
+    static const QRegularExpression judged(QStringLiteral("^statistics (?:spindle|tool), "));
+    int count = 0;
+    for (const Planned& planned : statisticsStatements(m_selection, m_db)) {
+        if (!judged.match(planned.name).hasMatch())
+            continue;
+        const QList<PlanRow> plan = planOf(m_db, planned);
+        const QString text = planText(plan);
+        SCOPED_TRACE((planned.name + QStringLiteral("\n  ") + text + QLatin1Char('\n') + planned.text).toStdString());
+        const QStringList walks = resultWalks(plan);
+        ASSERT_FALSE(walks.isEmpty());
+        EXPECT_EQ(walks[0], QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY"));
+        EXPECT_FALSE(text.contains(QLatin1String("Result_table USING INDEX sqlite_autoindex_Result_table_1")));
+        EXPECT_TRUE(text.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_UNIT_NUM "
+                                                "(res_cUniqueIdentifier=? AND res_tuID=? AND res_resNum=?)")));
+        EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+        ++count;
+    }
+    // Spindle and tool: four date filters, each of the results and of three PSet filters.
+    EXPECT_EQ(count, 2 * 4 * 4);
+}
+
 // The statements of the list and the report of a unit, a spindle and a tool (and the report's tools folder)
 // without a filter, under a date and under a time of day: they walk the unit's results on the views' indexes and
 // find their tool rows by IDX_TOOLS_RESULT or walk them on IDX_TOOLS_SPINDLE. (The other kinds' statements walk

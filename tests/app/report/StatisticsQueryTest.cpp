@@ -292,9 +292,9 @@ TEST(StatisticsStatementsTest, StatementTextsAndBoundValues)
     const StatisticsStatements::Statement guid = StatisticsStatements::results(11, values);
     EXPECT_EQ(guid.boundValues.value(":psetGUID1").type(), QVariant::String);
     EXPECT_EQ(guid.boundValues.value(":psetGUID2"), QVariant(QStringLiteral("456")));
-    // The spindle's sub-select has its own WHERE: the filters open the outer one.
-    EXPECT_FALSE(StatisticsStatements::results(6, values).hasWhere);
-    EXPECT_FALSE(StatisticsStatements::psets(8, values).hasWhere);
+    // The spindle's results are those of the row ids its tool rows name: the filters join the outer WHERE.
+    EXPECT_TRUE(StatisticsStatements::results(6, values).hasWhere);
+    EXPECT_TRUE(StatisticsStatements::psets(8, values).hasWhere);
     for (const int kind : {0, 7, 9, 12})
         EXPECT_TRUE(StatisticsStatements::results(kind, values).text.isEmpty()) << kind;
 }

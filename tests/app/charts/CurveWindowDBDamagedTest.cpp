@@ -8,6 +8,7 @@
 #include "DamagedStoredValues.h"
 #include "PeakMemory.h"
 #include "RecordingAsker.h"
+#include "SanitizedBuild.h"
 
 #include "charts/CurveData.h"
 #include "charts/CurveWindowDB.h"
@@ -132,8 +133,11 @@ TEST_F(CurveWindowDBDamagedTest, EachDamagedRecordIsNamedOnceAndNotShown)
         EXPECT_EQ(m_asker.warnings, QStringList{expectedWarning({QString::number(damaged.result.resNum)})});
         EXPECT_EQ(m_window->getCurveDataMap().keys(), QStringList{CurveWindowDB::curveKey(sound.first, sound.second)});
         EXPECT_TRUE(m_window->unreadableResults().isEmpty());
-        // A value larger than any curve never leaves the file: far less than its 64 MiB is taken.
-        EXPECT_LT(grown, 16 * 1024) << "KiB";
+        // A value larger than any curve never leaves the file: far less than its 64 MiB is taken (the memory of a
+        // sanitized build, its shadow memory growing with every thread, is not the program's).
+        if (!kSanitizedBuild) {
+            EXPECT_LT(grown, 16 * 1024) << "KiB";
+        }
     }
 }
 

@@ -25,12 +25,16 @@ void ReportCountThread::compute(const ReportRequest& request, QSqlDatabase& data
                                                            : ReportStatements::statuses(request.selectionKind,
                                                                                         request.selectionValues);
         QSqlQuery byStatus(database);
-        if (execWrapped(byStatus, database, statuses, request, &ReportStatements::countByStatusOf)) {
-            while (!isCancelled(token) && byStatus.next()) {
-                const int status = byStatus.value(0).toInt();
-                if (status == 1 || status == -1)
-                    counts[status == 1 ? 0 : 1] += byStatus.value(1).toDouble();
-            }
+        if (!execWrapped(byStatus, database, statuses, request, &ReportStatements::countByStatusOf)) {
+            // A part that cannot be counted leaves no count at all, as one statement of the whole does: the
+            // other controllers' totals alone would be shown as the place's.
+            counts[0] = counts[1] = 0.0;
+            break;
+        }
+        while (!isCancelled(token) && byStatus.next()) {
+            const int status = byStatus.value(0).toInt();
+            if (status == 1 || status == -1)
+                counts[status == 1 ? 0 : 1] += byStatus.value(1).toDouble();
         }
         rowRead(token, part + 1, parts);
     }

@@ -213,15 +213,19 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
     for (int part = 0; part < statements.size(); ++part) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (statsExecFiltered(query, statements.at(part), request)) {
-            // One row per stored status: the status and its results.
-            while (query.next()) {
-                counts.add(query.value(0).toInt(), query.value(1).toInt());
-                if (m_rowHook)
-                    m_rowHook(ResultsByStatus, request.token, ++row);
-                if (isCancelled(ResultsByStatus, request.token))
-                    return;
-            }
+        if (!statsExecFiltered(query, statements.at(part), request)) {
+            // A part that cannot be counted leaves no count at all, as one statement of the whole does: the other
+            // controllers' figures alone would be shown as the place's.
+            counts = StatusCounts();
+            break;
+        }
+        // One row per stored status: the status and its results.
+        while (query.next()) {
+            counts.add(query.value(0).toInt(), query.value(1).toInt());
+            if (m_rowHook)
+                m_rowHook(ResultsByStatus, request.token, ++row);
+            if (isCancelled(ResultsByStatus, request.token))
+                return;
         }
         if (isCancelled(ResultsByStatus, request.token))
             return;
@@ -244,27 +248,30 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
     for (int part = 0; part < statements.size(); ++part) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (statsExecFiltered(query, statements.at(part), request)) {
-            // Its GUID halves (the GUID text column is left empty by the storage), that result's row id, number,
-            // the PSet's date, version and name, its OK and NOK results, its unit's place and name.
-            while (query.next()) {
-                PsetRow read;
-                read.firstRow = query.value(2).toLongLong();
-                read.counts.key = query.value(0).toString() + QLatin1Char(':') + query.value(1).toString();
-                read.counts.number = query.value(3);
-                read.counts.date = query.value(4).toDateTime();
-                read.counts.version = query.value(5);
-                read.counts.name = query.value(6);
-                read.counts.ok = query.value(7).toInt();
-                read.counts.nok = query.value(8).toInt();
-                read.counts.unitPlace = query.value(9).toInt();
-                read.counts.unitName = query.value(10).toString();
-                rows.push_back(read);
-                if (m_rowHook)
-                    m_rowHook(ResultsByPset, request.token, ++row);
-                if (isCancelled(ResultsByPset, request.token))
-                    return;
-            }
+        if (!statsExecFiltered(query, statements.at(part), request)) {
+            // As for the statuses: no PSets rather than some controllers' ones as the place's.
+            rows.clear();
+            break;
+        }
+        // Its GUID halves (the GUID text column is left empty by the storage), that result's row id, number,
+        // the PSet's date, version and name, its OK and NOK results, its unit's place and name.
+        while (query.next()) {
+            PsetRow read;
+            read.firstRow = query.value(2).toLongLong();
+            read.counts.key = query.value(0).toString() + QLatin1Char(':') + query.value(1).toString();
+            read.counts.number = query.value(3);
+            read.counts.date = query.value(4).toDateTime();
+            read.counts.version = query.value(5);
+            read.counts.name = query.value(6);
+            read.counts.ok = query.value(7).toInt();
+            read.counts.nok = query.value(8).toInt();
+            read.counts.unitPlace = query.value(9).toInt();
+            read.counts.unitName = query.value(10).toString();
+            rows.push_back(read);
+            if (m_rowHook)
+                m_rowHook(ResultsByPset, request.token, ++row);
+            if (isCancelled(ResultsByPset, request.token))
+                return;
         }
         if (isCancelled(ResultsByPset, request.token))
             return;

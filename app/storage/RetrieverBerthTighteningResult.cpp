@@ -186,15 +186,19 @@ void RetrieverBerthTighteningResult::keepProbed(int offset, Result& result, bool
 void RetrieverBerthTighteningResult::processProbed(int below)
 {
     while (!m_probed.empty() && m_probed.begin()->first < below) {
+        const int offset = m_probed.begin()->first;
         const QByteArray data = m_probed.begin()->second;
         m_probed.erase(m_probed.begin());
         Result result;
         RhpBinary payload(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<uint32_t>(data.size()));
         Enum_SerializationType type = SERIALIZATION_BINARY;
-        if (result.unserialize(payload, type))
+        if (result.unserialize(payload, type)) {
             processResult(result);
-        else
+        } else {
+            // Read but not stored: kept among the records to read again.
+            m_readRecords.erase(offset);
             APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
+        }
     }
 }
 
@@ -518,6 +522,9 @@ void RetrieverBerthTighteningResult::endOfRead(bool read)
     // a later run, which reads above the results stored.
     if (read && !(m_pSharedContext && m_pSharedContext->isCanceled()))
         processProbed(INT_MAX);
+    // What the search read and this run does not store stays among the records to read again.
+    for (const auto& probed : m_probed)
+        m_readRecords.erase(probed.first);
     m_probed.clear();
     // Told once for the read, however it ended: the results it left out are never dropped untold.
     if (m_iResultsAlreadyStored > 0 && m_pSharedContext)

@@ -169,8 +169,11 @@ void ResultViewExport::finish(const RowLoadReply& reply)
     if (m_cancelled || !m_stream)
         return;
     if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
-        const QString reason = reply.readFailed ? QStringLiteral("the rows could not be read")
-                                                : QStringLiteral("the writing failed");
+        // What the file system said of a failed write, when it said something.
+        const QString written = m_body ? m_body->errorString() : m_file->errorString();
+        const QString reason = reply.readFailed                      ? QStringLiteral("the rows could not be read")
+                               : m_writeFailed && !written.isEmpty() ? written
+                                                                     : QStringLiteral("the writing failed");
         m_failure = reason;
         APP_CRITICAL(kResultViewExportUnit,
                      QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + reason);
@@ -178,6 +181,11 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     if (m_kind == KindResultScan && !writeResultScan()) {
+        m_failure = m_body->errorString().isEmpty() ? m_file->errorString() : m_body->errorString();
+        if (m_failure.isEmpty())
+            m_failure = QStringLiteral("the writing failed");
+        APP_CRITICAL(kResultViewExportUnit,
+                     QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_failure);
         end(OutcomeFailed);
         return;
     }

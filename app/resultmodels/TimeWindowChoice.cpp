@@ -16,22 +16,32 @@ qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
     return std::max<qint64>(static_cast<qint64>(page), static_cast<qint64>(std::sqrt(page * rows)));
 }
 
+qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
+{
+    if (!db.isOpen())
+        return -1;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The largest row id stands for the number of results (deleted ones only make it larger): one step down the
+    // table's tree.
+    if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
+        return -1;
+    return bound(query.value(0).toLongLong(), pageSize);
+}
+
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,
                                               const QMap<QString, QVariant>& binds, int pageSize)
 {
     const QString walked = ResultToolRowHybridFilterFactory::dateWindowWalked(statement);
-    if (!walked.isEmpty() && db.isOpen()) {
+    const qint64 most = walked.isEmpty() ? -1 : fileBound(db, pageSize);
+    if (most >= 0) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next()) {
-            const qint64 most = bound(query.value(0).toLongLong(), pageSize);
-            query.finish();
-            if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
-                query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
-                query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
-                if (query.exec() && query.next() && query.value(0).toLongLong() <= most)
-                    return walked;
-            }
+        if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
+            query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
+            query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
+            if (query.exec() && query.next() && query.value(0).toLongLong() <= most)
+                return walked;
         }
     }
     return statementFor(db, statement, binds, pageSize);
@@ -52,14 +62,11 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
         || (roads[0].searched.isEmpty() && roads[1].searched.isEmpty()
             && Factory::dateWindowSearched(statement).isEmpty()))
         return statement;
+    const qint64 most = fileBound(db, pageSize);
+    if (most < 0)
+        return statement;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The largest row id stands for the number of results (deleted ones only make it larger): one step down the
-    // table's tree.
-    if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
-        return statement;
-    const qint64 most = bound(query.value(0).toLongLong(), pageSize);
-    query.finish();
     // The count of a statement with its values, at most limit: -1 when it fails.
     const auto counted = [&query, &binds](const QString& text, qint64 limit) {
         qint64 rows = -1;

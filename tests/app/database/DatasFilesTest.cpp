@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -346,12 +347,26 @@ TEST_F(DatasFiles, AStopEndsTheIndexUpdateInsideTheStatementThatMakesAnIndex)
     while (!QFile::exists(journal) && !worker->isFinished())
         QThread::usleep(200);
     ASSERT_TRUE(QFile::exists(journal));
+    QElapsedTimer stopping;
+    stopping.start();
     worker->requestInterruption();
     ASSERT_TRUE(worker->wait(60000));
+    const qint64 stoppedMs = stopping.elapsed();
     EXPECT_EQ(outcome, Datas::INDEXES_FAILED);
     EXPECT_EQ(indexesOf(path), before);
     EXPECT_FALSE(QFile::exists(journal));
     EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM Result_table")), QVariantList{results});
+    // The next opening makes it.
+    QElapsedTimer making;
+    making.start();
+    {
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(file.loadDataBase() && file.connection());
+        EXPECT_EQ(Datas::updateIndexesUnlessHeld(file), Datas::INDEXES_UPDATED);
+        file.disconnection();
+    }
+    std::cout << "stopped in " << stoppedMs << " ms; the whole update takes " << making.elapsed() << " ms\n";
+    EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_DATE_ORDER")));
 }
 
 TEST(DatasSizes, MebibytesAndKibibytes)

@@ -11,10 +11,10 @@
 // copy ends at once and whose deletion is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
-// the results file. What a killed move left is finished at the next move into its folder or at the next start
-// (finishUnfinishedArchives): the last batch is taken out of the results file where it is still there, then a new
-// file is removed when it holds nothing and given its name otherwise. A rename that finds the archive already
-// named (by another analyzer sharing the folder) is success.
+// the results file and the archive's last result row before the move. What a killed move left is finished at the
+// next move into its folder or at the next start (finishUnfinishedArchives): the move's last batch (the archive's
+// newest rows after that row) is taken out of the results file where it is still there, then a new file is
+// removed when it holds nothing and given its name otherwise.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it
@@ -90,8 +90,8 @@ private:
     bool createArchiveFile(const QString& fileName);
     static void removeUnfinished(const QString& file);
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
-    // The results to move (results) and whether the disk has room for them; m_sFailure says why not.
-    bool checkDisk(QSqlDatabase& db, const QList<int>& controllers, const QString& fileName, int& results);
+    // Whether the disks have room for the archive of results results into fileName; m_sFailure says why not.
+    bool checkDisk(QSqlDatabase& db, int results, const QString& fileName);
     // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
     // nothing is left in both files (the marker is then removed).
     static bool finishMoving(const QString& archive, const QString& written);

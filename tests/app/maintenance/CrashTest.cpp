@@ -756,6 +756,51 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAPurgesCommits)
     });
 }
 
+// The user's archive holds results that an earlier move archived and that have been stored again in the source
+// since (here every result of the source). A move into it killed inside its first batch (copied, not yet deleted
+// from the source): the next start takes only what this move wrote out of the source, and the results stored
+// again stay there with their tool rows.
+TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainSinceAnEarlierMove)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString earlier = s_files->filePath(QStringLiteral("stored-again-archive.db"));
+    if (!QFileInfo::exists(earlier)) {
+        ASSERT_TRUE(QFile::copy(m_sourceFile, earlier));
+        QFile::setPermissions(earlier, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(earlier, TYPE_DATABASE_ARCHIVE));
+    }
+    const auto folder = freshFolder();
+    const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
+    QDir().mkpath(archives);
+    const QString archive = archives + QStringLiteral("/Archive_older.db");
+    ASSERT_TRUE(QFile::copy(earlier, archive));
+    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal 1");
+    const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), archive, KillPoint{});
+    qunsetenv("KELVO_KILL_AT_NTH");
+    ASSERT_TRUE(run.started);
+    ASSERT_FALSE(run.ended()) << run.all();
+    ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive))) << "killed inside the move";
+
+    const ProgramRun program = startProgram(folder->path());
+    EXPECT_TRUE(program.finished);
+    EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+    EXPECT_EQ(leftOver(folder->path()), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+    const Content source = contentOf(Datas::defaultDataBasePath());
+    EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
+    EXPECT_TRUE(source.results.contains(recent))
+        << (recent - source.results).size() << " of " << recent.size() << " results stored again left the source";
+    EXPECT_TRUE((source.results - recent).isEmpty() || (source.results - recent).size() < old.size())
+        << "the move's first batch left the source";
+    EXPECT_EQ(source.orphans - source.orphanCurves, 0) << "each result kept its tool rows";
+    const Content archived = contentOf(archive);
+    EXPECT_EQ(archived.integrity, QStringLiteral("ok")) << archived.error.toStdString();
+    EXPECT_TRUE(archived.results == m_source.results);
+}
+
 TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)
 {
     archiveKills(false);

@@ -220,9 +220,8 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     return finished;
 }
 
-OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 {
-    FinishedArchives finished;
     QStringList archives;
     for (const QString& suffix : {kUnfinishedSuffix, kMovingSuffix}) {
         const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + suffix},
@@ -234,7 +233,13 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
                 archives << archive;
         }
     }
-    for (const QString& archive : archives) {
+    return archives;
+}
+
+OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+{
+    FinishedArchives finished;
+    for (const QString& archive : unfinishedArchives(folder)) {
         // A move writing the archive holds its lock from before the file's creation to its end.
         QLockFile lock(lockName(archive));
         lock.setStaleLockTime(0);

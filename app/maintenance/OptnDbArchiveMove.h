@@ -71,6 +71,9 @@ public:
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
     // rolled back) is removed, one holding results (its move committed) gets its archive name.
     static FinishedArchives finishUnfinishedArchives(const QString& folder);
+    // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
+    // it), whatever writes them now: what finishUnfinishedArchives looks at.
+    static QStringList unfinishedArchives(const QString& folder);
 
 signals:
     void sg_nbDataCountChange(TypeImportExportTable table, int count);

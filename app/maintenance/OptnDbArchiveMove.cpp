@@ -172,10 +172,13 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     if (!file.open(QIODevice::ReadOnly))
         return !file.exists();
     const QString source = QString::fromUtf8(file.readLine()).trimmed();
-    // The archive's last row before the move: only the rows after it are the move's. A marker without it (of an
-    // earlier version) leaves the archive's newest batch to take.
+    // The archive's last row before the move: only the rows after it are the move's; and the results file's last
+    // row of the move's results: a result in a later row was stored there again during the move. A marker without
+    // them (of an earlier version) leaves the archive's newest batch to take.
     bool numbered = false;
     const qint64 lastRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&numbered);
+    bool bounded = false;
+    const qint64 endRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&bounded);
     file.close();
     bool finished = true;
     if (!source.isEmpty() && QFileInfo::exists(source) && QFileInfo::exists(written)) {
@@ -201,6 +204,7 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                            && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxBatchResults,
                                                      numbered ? std::optional<qint64>(lastRow) : std::nullopt)
                                   >= 0
+                           && (!bounded || slices.keepStoredSince(endRow))
                            && slices.remove(OptnDbArchiveSlices::kMaxBatchResults) >= 0
                            && slices.removeAssemblyProcesses();
             }
@@ -474,12 +478,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         emit sg_nbDataCountChange(TABLE_TOOLS, -1);
         emit sg_nbDataChange(TABLE_RESULTS, 0);
         // From the first copied slice on, results may be in both files until their deletion: the marker names
-        // the results file and the archive's last row before the move, so that a later start or move finishes
-        // what a kill left, and only that.
+        // the results file, the archive's last row before the move and the results file's last row of the
+        // results to move, so that a later start or move finishes what a kill left, and only that.
         QSaveFile marker(movingName(fileName));
         ok = marker.open(QIODevice::WriteOnly)
              && marker.write(QFileInfo(db->databaseName()).absoluteFilePath().toUtf8() + '\n'
-                             + QByteArray::number(lastRow) + '\n')
+                             + QByteArray::number(lastRow) + '\n' + QByteArray::number(slices.endRow()) + '\n')
                     > 0
              && marker.commit();
         if (!ok)

@@ -11,9 +11,10 @@
 // copy ends at once and whose deletion is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
-// the results file and the archive's last result row before the move. What a killed move left is finished at the
-// next move into its folder or at the next start (finishUnfinishedArchives): the move's last batch (the archive's
-// newest rows after that row) is taken out of the results file where it is still there, then a new file is
+// the results file, the archive's last result row before the move and the results file's last row of the results
+// to move. What a killed move left is finished at the next move into its folder or at the next start
+// (finishUnfinishedArchives): the move's last batch (the archive's newest rows after that row) is taken out of the
+// results file where it is still there (not a result stored there again during the move), then a new file is
 // removed when it holds nothing and given its name otherwise.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread

@@ -227,6 +227,14 @@ int OptnDbArchiveSlices::pickArchiveTail(int count, std::optional<qint64> aboveR
     return query.value(0).toInt();
 }
 
+bool OptnDbArchiveSlices::keepStoredSince(qint64 endRow)
+{
+    return exec(QStringLiteral("DELETE FROM ") + kSliceTable
+                    + QStringLiteral(" WHERE (g1, g2, num) IN (SELECT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                     "res_resNum FROM main.Result_table WHERE rowid > :end)"),
+                {{QStringLiteral(":end"), endRow}});
+}
+
 bool OptnDbArchiveSlices::copy(int& tools)
 {
     tools = 0;

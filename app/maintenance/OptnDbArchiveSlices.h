@@ -11,7 +11,8 @@
 // it can leave is one batch in both files, which pickArchiveTail() and remove() take out of the results database
 // when the move is finished later (the newest results of the archive are the last batch's; only those above the
 // archive's last row before the move, when that is known, so that a result archived by an earlier move and stored
-// again in the results database since stays there).
+// again in the results database since stays there; and of them not those stored in the results database after the
+// move's count, which another program or transfer stored there again meanwhile).
 // A curve leaves the results database only once no result there names it; an assembly-process result that the
 // moved results named is deleted at the end (removeAssemblyProcesses()) when no result left names it.
 // Column names come from the schemas of the two files and are quoted; controller identifiers are numbers; the
@@ -48,6 +49,9 @@ public:
     bool prepare(const QMap<int, int>& controllers, const QDateTime& limitDate, bool newArchive);
     // The archive's last result row (0 when it holds none): the rows a move writes come after it.
     bool archiveLastRow(qint64& row);
+    // The last row of the results database that the counted results bound: a result stored after the count is in
+    // a later row.
+    qint64 endRow() const { return m_endRow; }
     // For a finishing: only the temporary tables.
     bool prepareFinishing();
     // The archive's transaction of a batch, and its end: committed when commit is true (then true when it could
@@ -60,6 +64,9 @@ public:
     // The newest count results of the archive, above its row aboveRow when given, as what is left to delete; the
     // results they are, -1 on failure.
     int pickArchiveTail(int count, std::optional<qint64> aboveRow);
+    // Of what is left to delete, the results that the results database holds in a row after endRow (stored again
+    // after the move's count) stay there.
+    bool keepStoredSince(qint64 endRow);
     // In the batch: the slice picked last into the archive; the results and tool rows written.
     bool copy(int& tools);
     // Up to count of the results copied and not deleted yet, oldest first, out of the results database, committed

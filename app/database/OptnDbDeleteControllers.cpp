@@ -5,11 +5,10 @@
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
 #include "utils/AppLog.h"
+#include "utils/FreeDisk.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,22 +99,32 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
 
 bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
 {
-    // A slice's journal, and the VACUUM's copy of what stays (the places and controllers), twice.
+    // A slice's journal, and the VACUUM's copy of what stays (the places and controllers), twice. Without the
+    // pages of those tables (SQLite built without its dbstat table, or a table of the file under that name), all
+    // the file's pages in use stand for them.
     QSqlQuery query(*database);
     qint64 kept = 0;
     if (query.exec(QStringLiteral("SELECT SUM(pgsize) FROM dbstat('main', 1) WHERE name IN ('Factory_table', "
                                   "'AssemblyLine_table', 'WorkingArea_table', 'Controllers_table', 'InfoBase_table', "
                                   "'BDDVersion_table')"))
-        && query.next())
+        && query.next()) {
         kept = query.value(0).toLongLong();
+    } else {
+        APP_WARNING(kDeleteJobUnit, QStringLiteral("The pages of the kept tables are not known (%1): the whole file "
+                                                   "is counted")
+                                        .arg(query.lastError().text()));
+        if (query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count "
+                                      "FROM pragma_freelist_count()), (SELECT page_size FROM pragma_page_size())"))
+            && query.next())
+            kept = query.value(0).toLongLong() * query.value(1).toLongLong();
+        else
+            kept = QFileInfo(database->databaseName()).size();
+    }
+    query.finish();
     m_iNeededBytes = (128LL << 20) + 2 * kept;
-    const QStorageInfo disk(QFileInfo(database->databaseName()).absolutePath());
-    const qint64 free = disk.bytesAvailable();
-    const QString text = QStringLiteral("The purge needs %1 MB of free disk in %2; %3 MB are free.")
-                             .arg((m_iNeededBytes + (1 << 20) - 1) >> 20)
-                             .arg(QDir::toNativeSeparators(QFileInfo(database->databaseName()).absolutePath()))
-                             .arg(free >> 20);
-    if (free >= 0 && free < m_iNeededBytes) {
+    QString text;
+    if (!FreeDisk::hasRoom(QStringLiteral("purge"), QFileInfo(database->databaseName()).absolutePath(), m_iNeededBytes,
+                           text)) {
         m_sFailure = text;
         APP_CRITICAL(kDeleteJobUnit, text);
         return false;

@@ -7,6 +7,7 @@
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
+#include "utils/FreeDisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,6 +172,13 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     if (!file.open(QIODevice::ReadOnly))
         return !file.exists();
     const QString source = QString::fromUtf8(file.readLine()).trimmed();
+    // The archive's last row before the move: only the rows after it are the move's; and the results file's last
+    // row of the move's results: a result in a later row was stored there again during the move. A marker without
+    // them (of an earlier version) leaves the archive's newest batch to take.
+    bool numbered = false;
+    const qint64 lastRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&numbered);
+    bool bounded = false;
+    const qint64 endRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&bounded);
     file.close();
     bool finished = true;
     if (!source.isEmpty() && QFileInfo::exists(source) && QFileInfo::exists(written)) {
@@ -190,10 +198,13 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
             }
             if (finished) {
                 // The last batch copied may still be in the results file: whatever of the archive's newest results
-                // is there leaves it.
+                // that the move wrote is there leaves it.
                 OptnDbArchiveSlices slices(db, archiveSchema());
                 finished = slices.prepareFinishing()
-                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxBatchResults) >= 0
+                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxBatchResults,
+                                                     numbered ? std::optional<qint64>(lastRow) : std::nullopt)
+                                  >= 0
+                           && (!bounded || slices.keepStoredSince(endRow))
                            && slices.remove(OptnDbArchiveSlices::kMaxBatchResults) >= 0
                            && slices.removeAssemblyProcesses();
             }
@@ -213,9 +224,8 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     return finished;
 }
 
-OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 {
-    FinishedArchives finished;
     QStringList archives;
     for (const QString& suffix : {kUnfinishedSuffix, kMovingSuffix}) {
         const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + suffix},
@@ -227,7 +237,13 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
                 archives << archive;
         }
     }
-    for (const QString& archive : archives) {
+    return archives;
+}
+
+OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+{
+    FinishedArchives finished;
+    for (const QString& archive : unfinishedArchives(folder)) {
         // A move writing the archive holds its lock from before the file's creation to its end.
         QLockFile lock(lockName(archive));
         lock.setStaleLockTime(0);
@@ -270,8 +286,6 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             removeUnfinished(file);
             finished.removed << archive;
         } else if (!QFileInfo::exists(archive) && QFile::rename(file, archive)) {
-            // A journal left beside it is none SQLite would roll back (the count above took the write lock).
-            QFile::remove(file + QStringLiteral("-journal"));
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive completed under its name ") + archive);
             finished.completed << archive;
         } else {
@@ -331,25 +345,13 @@ bool OptnDbArchiveMove::attachArchive(QSqlDatabase& db, const QString& fileName)
     return true;
 }
 
-bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, const QList<int>& controllers, const QString& fileName,
-                                  int& results)
+bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& fileName)
 {
-    QStringList listed;
-    for (int controller : controllers)
-        listed << QString::number(controller);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier IN (")
-                  + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit"));
-    query.bindValue(QStringLiteral(":limit"), m_keepDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
-    qint64 moved = 0;
+    const qint64 moved = results;
     qint64 all = 0;
     qint64 used = 0;
-    bool ok = query.exec() && query.next();
-    if (ok) {
-        results = query.value(0).toInt();
-        moved = query.value(0).toLongLong();
-        ok = query.exec(QStringLiteral("SELECT MAX(rowid) - MIN(rowid) + 1 FROM Result_table")) && query.next();
-    }
+    bool ok = query.exec(QStringLiteral("SELECT MAX(rowid) - MIN(rowid) + 1 FROM Result_table")) && query.next();
     if (ok) {
         all = qMax<qint64>(1, query.value(0).toLongLong());
         ok = query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count "
@@ -365,32 +367,20 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, const QList<int>& controller
     // gives its pages back as the slices leave it, and the peak is a batch's journals beyond what the archive's
     // fuller pages take; on another disk the archive needs its whole size there.
     const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
-    const QStorageInfo archiveDisk(QFileInfo(fileName).absolutePath());
-    const QStorageInfo resultsDisk(QFileInfo(db.databaseName()).absolutePath());
-    const bool sameDisk = archiveDisk.device() == resultsDisk.device();
+    const QString archiveFolder = QFileInfo(fileName).absolutePath();
+    const QString resultsFolder = QFileInfo(db.databaseName()).absolutePath();
+    const bool sameDisk = QStorageInfo(archiveFolder).device() == QStorageInfo(resultsFolder).device();
     m_iNeededBytes = kDiskMarginBytes + (sameDisk ? archiveBytes / 4 : archiveBytes);
-    const qint64 free = archiveDisk.bytesAvailable();
-    APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move, %2 MB of disk needed, %3 MB free")
-                                          .arg(moved)
-                                          .arg(m_iNeededBytes >> 20)
-                                          .arg(free >> 20));
-    if (free >= 0 && free < m_iNeededBytes) {
-        m_sFailure = QStringLiteral("The archive needs %1 MB of free disk in %2; %3 MB are free.")
-                         .arg((m_iNeededBytes + (1 << 20) - 1) >> 20)
-                         .arg(QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()))
-                         .arg(free >> 20);
+    QString text;
+    const bool room = FreeDisk::hasRoom(QStringLiteral("archive"), archiveFolder, m_iNeededBytes, text)
+                      && (sameDisk
+                          || FreeDisk::hasRoom(QStringLiteral("archive"), resultsFolder, kDiskMarginBytes, text));
+    APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move: ").arg(moved) + text);
+    if (!room) {
+        m_sFailure = text;
         APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
-        return false;
     }
-    if (!sameDisk && resultsDisk.bytesAvailable() >= 0 && resultsDisk.bytesAvailable() < kDiskMarginBytes) {
-        m_sFailure = QStringLiteral("The archive needs %1 MB of free disk in %2; %3 MB are free.")
-                         .arg(kDiskMarginBytes >> 20)
-                         .arg(QDir::toNativeSeparators(QFileInfo(db.databaseName()).absolutePath()))
-                         .arg(resultsDisk.bytesAvailable() >> 20);
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
-        return false;
-    }
-    return true;
+    return room;
 }
 
 bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QString& fileName)
@@ -407,12 +397,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No results database"));
         return false;
     }
-    int total = 0;
-    if (!checkDisk(*db, controllers, fileName, total))
-        return false;
-
-    // What an earlier move left unfinished in the folder is finished first (its name is free again for this one).
+    // What an earlier move left unfinished in the folder is finished first (its name is free again for this one,
+    // and what it still had in the results file is not counted again).
     finishUnfinishedArchives(QFileInfo(fileName).absolutePath());
+    OptnDbArchiveSlices slices(*db, archiveSchema());
+    int total = 0;
+    if (!slices.countOldResults(controllers, m_keepDate, total) || !checkDisk(*db, total, fileName))
+        return false;
     const QString folder = QFileInfo(fileName).absolutePath();
     // Only the default folder is made; another one must exist.
     if (folder == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory()) && !QDir(folder).exists()) {
@@ -480,17 +471,21 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
         ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers) && head.commit();
     }
-    OptnDbArchiveSlices slices(*db, archiveSchema());
-    ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.countOldResults(total);
+    qint64 lastRow = 0;
+    ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);
     if (ok) {
         emit sg_nbDataCountChange(TABLE_RESULTS, total);
         emit sg_nbDataCountChange(TABLE_TOOLS, -1);
         emit sg_nbDataChange(TABLE_RESULTS, 0);
         // From the first copied slice on, results may be in both files until their deletion: the marker names
-        // the results file, so that a later start or move finishes what a kill left.
+        // the results file, the archive's last row before the move and the results file's last row of the
+        // results to move, so that a later start or move finishes what a kill left, and only that.
         QSaveFile marker(movingName(fileName));
         ok = marker.open(QIODevice::WriteOnly)
-             && marker.write(QFileInfo(db->databaseName()).absoluteFilePath().toUtf8() + '\n') > 0 && marker.commit();
+             && marker.write(QFileInfo(db->databaseName()).absoluteFilePath().toUtf8() + '\n'
+                             + QByteArray::number(lastRow) + '\n' + QByteArray::number(slices.endRow()) + '\n')
+                    > 0
+             && marker.commit();
         if (!ok)
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't write ") + movingName(fileName));
     }
@@ -579,11 +574,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     } else if (created && moved == 0) {
         removeUnfinished(written);
     } else if (created && !QFile::rename(written, fileName)) {
-        // Another analyzer's tidy-up of the folder may have named it already: then the archive is there.
-        if (QFileInfo::exists(written) || !QFileInfo::exists(fileName)) {
-            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
-            ok = false;
-        }
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
+        ok = false;
     }
     return ok && !m_bStopped;
 }

@@ -11,10 +11,11 @@
 // copy ends at once and whose deletion is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
-// the results file. What a killed move left is finished at the next move into its folder or at the next start
-// (finishUnfinishedArchives): the last batch is taken out of the results file where it is still there, then a new
-// file is removed when it holds nothing and given its name otherwise. A rename that finds the archive already
-// named (by another analyzer sharing the folder) is success.
+// the results file, the archive's last result row before the move and the results file's last row of the results
+// to move. What a killed move left is finished at the next move into its folder or at the next start
+// (finishUnfinishedArchives): the move's last batch (the archive's newest rows after that row) is taken out of the
+// results file where it is still there (not a result stored there again during the move), then a new file is
+// removed when it holds nothing and given its name otherwise.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it
@@ -71,6 +72,9 @@ public:
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
     // rolled back) is removed, one holding results (its move committed) gets its archive name.
     static FinishedArchives finishUnfinishedArchives(const QString& folder);
+    // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
+    // it), whatever writes them now: what finishUnfinishedArchives looks at.
+    static QStringList unfinishedArchives(const QString& folder);
 
 signals:
     void sg_nbDataCountChange(TypeImportExportTable table, int count);
@@ -90,8 +94,8 @@ private:
     bool createArchiveFile(const QString& fileName);
     static void removeUnfinished(const QString& file);
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
-    // The results to move (results) and whether the disk has room for them; m_sFailure says why not.
-    bool checkDisk(QSqlDatabase& db, const QList<int>& controllers, const QString& fileName, int& results);
+    // Whether the disks have room for the archive of results results into fileName; m_sFailure says why not.
+    bool checkDisk(QSqlDatabase& db, int results, const QString& fileName);
     // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
     // nothing is left in both files (the marker is then removed).
     static bool finishMoving(const QString& archive, const QString& written);

@@ -132,18 +132,33 @@ bool OptnDbArchiveSlices::columnsOf(const QString& table, const QString& control
     return true;
 }
 
-bool OptnDbArchiveSlices::countOldResults(int& count)
+bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count)
 {
+    QStringList listed;
+    for (int controller : controllers)
+        listed << QString::number(controller);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
-                  + m_controllers + QStringLiteral(") AND res_date < :limit"));
-    query.bindValue(QStringLiteral(":limit"), m_limit);
+                  + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit"));
+    query.bindValue(QStringLiteral(":limit"), limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
     if (!query.exec() || !query.next()) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return false;
     }
     count = query.value(0).toInt();
     m_endRow = query.value(1).toLongLong();
+    return true;
+}
+
+bool OptnDbArchiveSlices::archiveLastRow(qint64& row)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM ") + m_schema + QStringLiteral(".Result_table"))
+        || !query.next()) {
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    row = query.value(0).toLongLong();
     return true;
 }
 
@@ -190,19 +205,34 @@ int OptnDbArchiveSlices::pick(int count)
     return picked;
 }
 
-int OptnDbArchiveSlices::pickArchiveTail(int count)
+int OptnDbArchiveSlices::pickArchiveTail(int count, std::optional<qint64> aboveRow)
 {
+    QMap<QString, QVariant> bindings{{QStringLiteral(":count"), count}};
+    QString above;
+    if (aboveRow) {
+        above = QStringLiteral(" WHERE rowid > :above");
+        bindings.insert(QStringLiteral(":above"), *aboveRow);
+    }
     if (!exec(QStringLiteral("DELETE FROM ") + kSliceTable)
         || !exec(QStringLiteral("INSERT INTO ") + kSliceTable
                      + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, NULL, "
                                       "res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM ")
-                     + m_schema + QStringLiteral(".Result_table ORDER BY rowid DESC LIMIT :count"),
-                 {{QStringLiteral(":count"), count}}))
+                     + m_schema + QStringLiteral(".Result_table") + above
+                     + QStringLiteral(" ORDER BY rowid DESC LIMIT :count"),
+                 bindings))
         return -1;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + kSliceTable) || !query.next())
         return -1;
     return query.value(0).toInt();
+}
+
+bool OptnDbArchiveSlices::keepStoredSince(qint64 endRow)
+{
+    return exec(QStringLiteral("DELETE FROM ") + kSliceTable
+                    + QStringLiteral(" WHERE (g1, g2, num) IN (SELECT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                     "res_resNum FROM main.Result_table WHERE rowid > :end)"),
+                {{QStringLiteral(":end"), endRow}});
 }
 
 bool OptnDbArchiveSlices::copy(int& tools)

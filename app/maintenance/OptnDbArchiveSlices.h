@@ -9,7 +9,10 @@
 // batch and so writes the pages of its indexes once a batch rather than once a slice.
 // A batch is always copied and committed before any of it is deleted, so a kill at any point loses nothing: what
 // it can leave is one batch in both files, which pickArchiveTail() and remove() take out of the results database
-// when the move is finished later (the newest results of the archive are the last batch's).
+// when the move is finished later (the newest results of the archive are the last batch's; only those above the
+// archive's last row before the move, when that is known, so that a result archived by an earlier move and stored
+// again in the results database since stays there; and of them not those stored in the results database after the
+// move's count, which another program or transfer stored there again meanwhile).
 // A curve leaves the results database only once no result there names it; an assembly-process result that the
 // moved results named is deleted at the end (removeAssemblyProcesses()) when no result left names it.
 // Column names come from the schemas of the two files and are quoted; controller identifiers are numbers; the
@@ -23,6 +26,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class QSqlDatabase;
 class TransactionGuard;
@@ -36,11 +40,18 @@ public:
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     ~OptnDbArchiveSlices();
 
-    // For a move: the controllers (results database id to archive id) and the date before which a result is old.
-    // A new archive holds no tool row of a moved result yet: none is looked for there before the copy.
+    // The old results of the listed controllers, dated before limitDate (the whole of the move); also bounds the
+    // slices' rows. Needs no archive attached.
+    bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count);
+    // For a move, after the count: the controllers (results database id to archive id) and the date before which
+    // a result is old. A new archive holds no tool row of a moved result yet: none is looked for there before the
+    // copy.
     bool prepare(const QMap<int, int>& controllers, const QDateTime& limitDate, bool newArchive);
-    // The old results of the listed controllers (the whole of the move); also bounds the slices' rows.
-    bool countOldResults(int& count);
+    // The archive's last result row (0 when it holds none): the rows a move writes come after it.
+    bool archiveLastRow(qint64& row);
+    // The last row of the results database that the counted results bound: a result stored after the count is in
+    // a later row.
+    qint64 endRow() const { return m_endRow; }
     // For a finishing: only the temporary tables.
     bool prepareFinishing();
     // The archive's transaction of a batch, and its end: committed when commit is true (then true when it could
@@ -50,8 +61,12 @@ public:
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
     // -1 on failure.
     int pick(int count);
-    // The newest count results of the archive, as what is left to delete; the results they are, -1 on failure.
-    int pickArchiveTail(int count);
+    // The newest count results of the archive, above its row aboveRow when given, as what is left to delete; the
+    // results they are, -1 on failure.
+    int pickArchiveTail(int count, std::optional<qint64> aboveRow);
+    // Of what is left to delete, the results that the results database holds in a row after endRow (stored again
+    // after the move's count) stay there.
+    bool keepStoredSince(qint64 endRow);
     // In the batch: the slice picked last into the archive; the results and tool rows written.
     bool copy(int& tools);
     // Up to count of the results copied and not deleted yet, oldest first, out of the results database, committed

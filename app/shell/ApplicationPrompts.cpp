@@ -5,12 +5,15 @@
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "settings/Settings.h"
-#include "widgets/UserAsker.h"
+#include "utils/ThreadJoin.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/LoadingWheel.h"
+#include "widgets/UserAsker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -21,6 +24,13 @@ QString objectText(const char* key)
 } // namespace
 
 ApplicationPrompts::ApplicationPrompts(UserAsker* asker, QObject* parent) : QObject(parent), m_pAsker(asker) {}
+
+ApplicationPrompts::~ApplicationPrompts()
+{
+    if (m_pFinishing)
+        ThreadJoin::join(*m_pFinishing);
+    delete m_pFinishingBox;
+}
 
 bool ApplicationPrompts::loadArchiveParameters()
 {
@@ -44,6 +54,10 @@ void ApplicationPrompts::activateMainWindow()
 
 void ApplicationPrompts::onArchive()
 {
+    if (m_pFinishing) {
+        m_bArchiveAfterFinishing = true;
+        return;
+    }
     activateMainWindow();
     // One run at a time: a transfer that ends while a run asks or moves offers nothing more.
     if (!m_archiveParameters.m_bActivateEnableTrigger || m_bArchiveRefused || m_pArchiveRun)
@@ -127,13 +141,45 @@ void ApplicationPrompts::onArchiveFailed(const QString& reason)
 
 void ApplicationPrompts::finishUnfinishedArchives()
 {
-    const OptnDbArchiveMove::FinishedArchives finished = OptnDbArchiveMove::finishUnfinishedArchives(
-        m_archiveParameters.m_sArchiveDirectory);
+    const QString folder = m_archiveParameters.m_sArchiveDirectory;
+    if (m_pFinishing || OptnDbArchiveMove::unfinishedArchives(folder).isEmpty())
+        return;
+    const QString resultsFile = Datas::getInstance()->getDatabaseLocation();
+    // Written by the worker before its end, read here once the end has come through the queue.
+    const auto finished = std::make_shared<OptnDbArchiveMove::FinishedArchives>();
+    m_pFinishing.reset(QThread::create([folder, resultsFile, finished] {
+        *finished = OptnDbArchiveMove::finishUnfinishedArchives(folder);
+        // The super-journal of a move that died can outlive its journals (one not yet made hot is only removed);
+        // once they are gone, the results file's recovery removes it.
+        if (!finished->isEmpty())
+            GenericDataBase::recoverJournal(resultsFile);
+    }));
+    ThreadJoin::markEnd(*m_pFinishing);
+    connect(
+        m_pFinishing.get(), &QThread::finished, this,
+        [this, finished] {
+            ThreadJoin::join(*m_pFinishing);
+            m_pFinishing.reset();
+            if (m_pFinishingBox)
+                m_pFinishingBox->ondestroy();
+            tellFinishedArchives(*finished);
+            emit sg_archivesFinished();
+            if (m_bArchiveAfterFinishing) {
+                m_bArchiveAfterFinishing = false;
+                onArchive();
+            }
+        },
+        Qt::QueuedConnection);
+    m_pFinishingBox = new LoadingWheel(m_pMainWindow, false);
+    m_pFinishingBox->setText(QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+    m_pFinishingBox->show();
+    m_pFinishing->start();
+}
+
+void ApplicationPrompts::tellFinishedArchives(const OptnDbArchiveMove::FinishedArchives& finished)
+{
     if (finished.isEmpty())
         return;
-    // The super-journal of a move that died can outlive its journals (one not yet made hot is only removed); once
-    // they are gone, the results file's recovery removes it.
-    GenericDataBase::recoverJournal(Datas::getInstance()->getDatabaseLocation());
     const auto archiveText = [](const char* key, const QStringList& files) {
         QStringList shown;
         for (const QString& file : files)

@@ -3,20 +3,26 @@
 // with the question whether to archive now; a refusal holds until the program ends; a failed run is told in a
 // critical box), the questions that transfers ask from their worker threads (update a known system, go on with a
 // low battery), and the closing of the configuration window. The answers go out as signals to the objects
-// waiting for them.
+// waiting for them. What a killed archive run left unfinished is finished on a worker of its own under the wait
+// box, and told when the worker is done.
 // Loop thread only: the questions arrive as queued signals on the GUI thread.
 #pragma once
 
 #include "utils/AppLog.h"
 
 #include "berth/berthInfo.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/ParamOptnDbArchive.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class LoadingWheel;
 class OptnDbArchive;
+class QThread;
 class UserAsker;
 class QWidget;
 
@@ -25,6 +31,8 @@ class ApplicationPrompts : public QObject {
 
 public:
     explicit ApplicationPrompts(UserAsker* asker, QObject* parent = nullptr);
+    // Waits for the finishing of unfinished archives when it still runs.
+    ~ApplicationPrompts() override;
 
     void setMainWindow(QWidget* mainWindow) { m_pMainWindow = mainWindow; }
     void setConfigurationWindow(QWidget* confWindow) { m_pConfWindow = confWindow; }
@@ -36,13 +44,18 @@ public:
     void setArchiveParameters(const ParamOptnDbArchive* parameters);
     const ParamOptnDbArchive& archiveParameters() const { return m_archiveParameters; }
     bool isArchiveRefused() const { return m_bArchiveRefused; }
+    // Whether the finishing of unfinished archives runs (from finishUnfinishedArchives() to its outcome told).
+    bool isFinishingArchives() const { return m_pFinishing != nullptr; }
 
 signals:
     void sg_ControllerUpdateAnswer(bool bAccept);
     void sg_lowBatteryAnswer(bool bAccept);
     void sg_doArchiveAnswer(bool bDoArchive);
+    // The finishing of unfinished archives has ended and its outcome has been told.
+    void sg_archivesFinished();
 
 public slots:
+    // Offers the archive run; while unfinished archives are being finished, at the finishing's end.
     void onArchive();
     void onDoArchiveRequest();
     void onControllerUpdateRequest(QString sOldControllerPath);
@@ -50,14 +63,18 @@ public slots:
     void onConfExit();
     // A failed archive run: the critical box, with the reason when there is one (a stopped run says nothing).
     void onArchiveFailed(const QString& reason = QString());
-    // Finishes what an archive run that died left unfinished in the archive folder and tells the user what became
-    // of each file: given its archive name, removed (its results never left the database), or left under its
-    // unfinished name (a critical box); a super-journal of the dead move that no journal names any more is removed.
-    // Says nothing when nothing was unfinished.
+    // Finishes what an archive run that died left unfinished in the archive folder, on a worker thread under the
+    // wait box (it may delete a batch of results from the results database), and once the worker is done tells
+    // the user what became of each file: given its archive name, removed (its results never left the database),
+    // or left under its unfinished name (a critical box); a super-journal of the dead move that no journal names
+    // any more is removed. Returns at once; sg_archivesFinished() tells the end. Does nothing when nothing in the
+    // folder is unfinished.
     void finishUnfinishedArchives();
 
 private:
     void activateMainWindow();
+    // The box that tells the finishing's outcome.
+    void tellFinishedArchives(const OptnDbArchiveMove::FinishedArchives& finished);
 
     UserAsker* m_pAsker = nullptr;
     QPointer<QWidget> m_pMainWindow;
@@ -65,4 +82,7 @@ private:
     ParamOptnDbArchive m_archiveParameters;
     bool m_bArchiveRefused = false;
     QPointer<OptnDbArchive> m_pArchiveRun; // the run that asks or moves, until it has ended
+    std::unique_ptr<QThread> m_pFinishing; // the finishing of unfinished archives, until its outcome is told
+    QPointer<LoadingWheel> m_pFinishingBox;
+    bool m_bArchiveAfterFinishing = false; // an offer of the archive came while the finishing ran
 };

@@ -131,7 +131,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
-    // An archive that a killed run left unfinished in the archive folder is finished before anything lists it.
+    // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
+    // box; the archive is offered once that has been told.
     m_pPrompts->finishUnfinishedArchives();
     onArchive();
 
@@ -141,13 +142,17 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 
 void KelvoAnalyzerApp::quitWhenTreesAreFilled()
 {
-    // A scripted start ends once the start-up is whole: the main window shown and the controllers tree of each
-    // open result window filled (a tree is filled on a worker thread after the window shows).
+    // A scripted start ends once the start-up is whole: the main window shown, the controllers tree of each open
+    // result window filled (a tree is filled on a worker thread after the window shows) and what an archive run
+    // left unfinished finished and told.
     QList<ControllerTreePanel*> panels;
     for (ResultsWindow* window : m_pMainWindow->resultWindows())
         if (ControllerTreePanel* panel = window ? window->getControllerTreePanel() : nullptr)
             panels << panel;
-    const auto quitWhenFilled = [panels]() {
+    ApplicationPrompts* prompts = m_pPrompts.get();
+    const auto quitWhenFilled = [panels, prompts]() {
+        if (prompts->isFinishingArchives())
+            return;
         for (ControllerTreePanel* panel : panels)
             if (panel->isRebuilding())
                 return;
@@ -155,6 +160,7 @@ void KelvoAnalyzerApp::quitWhenTreesAreFilled()
     };
     for (ControllerTreePanel* panel : panels)
         connect(panel, &ControllerTreePanel::stopLoadingWheel, this, quitWhenFilled, Qt::QueuedConnection);
+    connect(prompts, &ApplicationPrompts::sg_archivesFinished, this, quitWhenFilled, Qt::QueuedConnection);
     QTimer::singleShot(0, this, quitWhenFilled);
 }
 

@@ -756,6 +756,107 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAPurgesCommits)
     });
 }
 
+// Results stored again in the source are no part of a move into an archive, which a kill inside the move's first
+// batch (copied into the archive, partly deleted from the source) must not take out of the source when the next
+// start finishes the move: results that an earlier move archived and that were stored again since (here the user's
+// archive holds every result of the source), and results that the move deleted and that were stored again while
+// it ran (here a trigger of the source stores each fifth deleted result again at once, as a transfer would; the
+// kill comes at the second deletion's commit). Each stays in the source with its tool rows.
+TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainBeforeOrDuringIt)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString earlier = s_files->filePath(QStringLiteral("stored-again-archive.db"));
+    const QString older = s_files->filePath(QStringLiteral("older-archive-file.db"));
+    for (const auto& made : {qMakePair(earlier, m_sourceFile), qMakePair(older, olderTemplate())}) {
+        if (QFileInfo::exists(made.first))
+            continue;
+        ASSERT_TRUE(QFile::copy(made.second, made.first));
+        QFile::setPermissions(made.first, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(made.first, TYPE_DATABASE_ARCHIVE));
+    }
+    // The triggers that store each fifth deleted result and its tool rows again, as they were.
+    QStringList storeAgain;
+    for (const auto& table : {qMakePair(QStringLiteral("Result_table"), QStringLiteral("res_resNum")),
+                              qMakePair(QStringLiteral("Tools_table"), QStringLiteral("tools_resNum"))}) {
+        QStringList columns;
+        QStringList values;
+        for (const QVariant& name : apptest::selectColumn(
+                 m_sourceFile, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table.first))) {
+            columns << name.toString();
+            values << QStringLiteral("old.") + name.toString();
+        }
+        storeAgain << QStringLiteral("CREATE TRIGGER stored_again_%1 AFTER DELETE ON %1 WHEN old.%2 % 5 = 1 BEGIN "
+                                     "INSERT INTO %1 (%3) VALUES (%4); END")
+                          .arg(table.first, table.second, columns.join(QLatin1Char(',')),
+                               values.join(QLatin1Char(',')));
+    }
+    const qint64 lastSourceRow = apptest::selectColumn(m_sourceFile,
+                                                       QStringLiteral("SELECT MAX(rowid) FROM Result_table"))
+                                     .value(0)
+                                     .toLongLong();
+
+    const struct {
+        const char* what;
+        const QString& archive;
+        bool storedDuring;
+        const char* killAt;
+    } cases[] = {
+        {"archived earlier and stored again since", earlier, false, "sync journal datas.db-journal 1"},
+        {"stored again during the move", older, true, "sync journal datas.db-journal 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = freshFolder();
+        const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
+        QDir().mkpath(archives);
+        const QString archive = archives + QStringLiteral("/Archive_older.db");
+        ASSERT_TRUE(QFile::copy(c.archive, archive));
+        if (c.storedDuring)
+            apptest::runSql(Datas::defaultDataBasePath(), storeAgain);
+        qputenv("KELVO_KILL_AT_NTH", c.killAt);
+        const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), archive, KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        ASSERT_TRUE(run.started);
+        ASSERT_FALSE(run.ended()) << run.all();
+        ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive))) << "killed inside the move";
+        // What was stored again: the results that the archive held before and that are no old results of the
+        // source, and those the source holds in rows after its last one before the move. The triggers go with the
+        // program that ran them (the analyzer refuses a file with triggers of its own).
+        QSet<QString> storedAgain = (contentOf(c.archive).results & m_source.results) - old;
+        if (c.storedDuring) {
+            apptest::runSql(Datas::defaultDataBasePath(), {QStringLiteral("DROP TRIGGER stored_again_Result_table"),
+                                                           QStringLiteral("DROP TRIGGER stored_again_Tools_table")});
+            for (const QVariant& key : apptest::selectColumn(
+                     Datas::defaultDataBasePath(),
+                     QStringLiteral("SELECT res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || res_resNum FROM "
+                                    "Result_table WHERE rowid > %1")
+                         .arg(lastSourceRow)))
+                storedAgain.insert(key.toString());
+        }
+        ASSERT_FALSE(storedAgain.isEmpty());
+
+        const ProgramRun program = startProgram(folder->path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder->path()), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        const Content source = contentOf(Datas::defaultDataBasePath());
+        EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
+        EXPECT_TRUE(source.results.contains(storedAgain))
+            << (storedAgain - source.results).size() << " of " << storedAgain.size()
+            << " results stored again left the source";
+        EXPECT_TRUE(source.results.contains(recent));
+        EXPECT_EQ(source.orphans - source.orphanCurves, 0) << "each result kept its tool rows";
+        const Content archived = contentOf(archive);
+        EXPECT_EQ(archived.integrity, QStringLiteral("ok")) << archived.error.toStdString();
+        // Every result is in one of the files.
+        EXPECT_TRUE((source.results | archived.results) == (m_source.results | contentOf(c.archive).results));
+    }
+}
+
 TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)
 {
     archiveKills(false);

@@ -339,6 +339,25 @@ TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHiera
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
+// The purge asks for the disk that the VACUUM's copy of the kept tables takes; when their pages cannot be read (here
+// a table of the file named as SQLite's page table hides it), it asks for no less than that, not for nothing.
+TEST_F(OptnDbDeleteControllersTest, APurgeThatCannotReadThePagesOfTheKeptTablesAsksForNoLessDisk)
+{
+    const qint64 kept = texts(QStringLiteral("SELECT SUM(pgsize) FROM dbstat('main', 1) WHERE name IN "
+                                             "('Factory_table', 'AssemblyLine_table', 'WorkingArea_table', "
+                                             "'Controllers_table', 'InfoBase_table', 'BDDVersion_table')"))
+                            .value(0)
+                            .toLongLong();
+    ASSERT_GT(kept, 0);
+    sql({QStringLiteral("CREATE TABLE dbstat (name TEXT, pgsize INTEGER)")});
+    OptnDbDeleteControllers job;
+    job.initFullDelete(false);
+    EXPECT_TRUE(job.processDelete());
+    EXPECT_GE(job.neededBytes(), (128LL << 20) + 2 * kept);
+    EXPECT_TRUE(job.failureReason().isEmpty());
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+}
+
 } // namespace
 
 #include "OptnDbDeleteControllersTest.moc"

@@ -7,8 +7,12 @@
 
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QWidget>
 
@@ -280,6 +284,62 @@ TEST_F(ApplicationPromptsTest, AnArchiveDatabaseIsNeverArchived)
     EXPECT_TRUE(eventually([&] { return !progressShown(); }));
     EXPECT_TRUE(m_script.questions.isEmpty());
     EXPECT_EQ(count(loaded(), "Result_table"), 2);
+}
+
+// What a killed archive run left (a batch in both files, the archive under its unfinished name) is finished on a
+// worker under the wait box: the loop goes on while the finishing waits for another program's write lock on the
+// results file, the outcome is told once it is done, and the archive is offered after it.
+TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxAndToldAtItsEnd)
+{
+    shelltest::EnglishTranslation english;
+    results({13, 13, 13});
+    archiveOn(m_archives);
+    const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    apptest::copyTemplate(partial);
+    ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
+    const QString source = QStringLiteral("ATTACH DATABASE '%1' AS src").arg(loaded());
+    apptest::runSql(partial, {source,
+                              QStringLiteral("INSERT INTO Result_table SELECT * FROM src.Result_table WHERE "
+                                             "res_resNum < 2"),
+                              QStringLiteral("INSERT INTO Tools_table SELECT * FROM src.Tools_table WHERE "
+                                             "tools_resNum < 2")});
+    {
+        QFile marker(OptnDbArchiveMove::movingName(archive));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(loaded()).absoluteFilePath().toUtf8() + '\n');
+    }
+    const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
+    const QString name = QStringLiteral("another program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(loaded());
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        m_prompts->finishUnfinishedArchives();
+        m_prompts->onArchive();
+        bool ticked = false;
+        QTimer::singleShot(50, [&ticked] { ticked = true; });
+        EXPECT_TRUE(eventually([&] { return ticked; }));
+        ASSERT_EQ(boxes().size(), 1);
+        EXPECT_TRUE(boxes().first()->isVisible());
+        EXPECT_EQ(boxes().first()->messageLabel()->text(), QStringLiteral("Updating the database..."));
+        EXPECT_TRUE(m_script.acknowledged.isEmpty());
+        EXPECT_TRUE(m_script.questions.isEmpty()) << "the archive is offered after the finishing";
+        hold.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_TRUE(eventually([&] { return boxes().isEmpty() && !m_script.acknowledged.isEmpty(); }));
+    ASSERT_EQ(m_script.acknowledged.size(), 1);
+    EXPECT_TRUE(m_script.acknowledged.first().contains(QStringLiteral("has been given its name")))
+        << m_script.acknowledged.first().toStdString();
+    EXPECT_TRUE(m_script.acknowledged.first().contains(QDir::toNativeSeparators(archive)));
+    EXPECT_TRUE(eventually([&] { return m_script.questions.size() == 1; }));
+    EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")), QStringList{QFileInfo(archive).fileName()});
+    EXPECT_EQ(count(loaded(), "Result_table"), 1);
+    EXPECT_EQ(count(loaded(), "Tools_table"), 1);
+    EXPECT_EQ(count(archive, "Result_table"), 2);
 }
 
 TEST_F(ApplicationPromptsTest, TransferQuestionsCarryTheirTextsAndTheAnswers)

@@ -2,15 +2,20 @@
 // holds results older than the archive's months, with the automatic archive switched on: the archive question
 // stands alone above the main window (no progress box, no empty box beside or under it); answered with Return
 // (Yes), the progress shows while the results move, with no total it does not know, and the box that tells where
-// the archive lies stands above the main window. The screenshots go to the build tree's artifacts.
+// the archive lies stands above the main window. What a killed archive run left is finished under the wait box
+// above the main window, its outcome told in a box above it, and the archive offered after that. The screenshots go
+// to the build tree's artifacts.
 #include "ShellTestSupport.h"
 
 #include "DesktopSession.h"
 #include "DisplayInput.h"
 #include "EventWait.h"
+#include "ExclusiveLock.h"
 #include "ResultsDatabaseMaker.h"
 
+#include "database/Datas.h"
 #include "database/StoredForms.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "settings/Settings.h"
 
@@ -109,6 +114,19 @@ protected:
             names << QLatin1Char('"') + m_probe->title(window) + QLatin1Char('"');
         return names.join(QLatin1Char(' '));
     }
+    // The analyzer started on the display, in the work folder; whether it started.
+    bool startAnalyzer()
+    {
+        m_analyzer.setProcessEnvironment(m_environment);
+        m_analyzer.setWorkingDirectory(work());
+        m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+        return m_analyzer.waitForStarted(XvfbTest::kWaitMs);
+    }
+    static int selectCount(const QString& file)
+    {
+        const QVariantList counts = apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        return counts.value(0, -1).toInt();
+    }
     bool save(const char* name)
     {
         return m_probe->screenshot().save(QStringLiteral(KELVO_ARTIFACTS_DIR) + QLatin1Char('/') + QLatin1String(name));
@@ -124,10 +142,7 @@ protected:
 TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
 {
     XvfbTest::DisplayInput input(m_environment);
-    m_analyzer.setProcessEnvironment(m_environment);
-    m_analyzer.setWorkingDirectory(work());
-    m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
-    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    ASSERT_TRUE(startAnalyzer());
     const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
 
     // The main window, then the question over it, with the keyboard (the box bears the program's name).
@@ -173,6 +188,112 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     EXPECT_TRUE(withDone.contains(main));
     EXPECT_LE(withDone.size(), 2) << "shown, the lowest first: " << titles(withDone).toStdString();
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+}
+
+// A killed run left a batch in both files and the archive under its unfinished name; another program holds the
+// results file's write lock as the program starts, so the finishing waits for it: the wait box stands above the
+// main window meanwhile, and once the lock is let go the box that tells the outcome takes its place with the
+// keyboard; after it the archive question comes, and then the keyboard goes back to the main window.
+TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThenToldThenTheArchiveOffered)
+{
+    const QString archive = archives() + QStringLiteral("/Archive_killed_01_06_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), partial));
+    QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed batch"));
+        db.setDatabaseName(partial);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement :
+             {QStringLiteral("ATTACH DATABASE '%1' AS src").arg(results()),
+              QStringLiteral(
+                  "INSERT INTO Result_table SELECT * FROM src.Result_table WHERE rowid % 2 = 0 AND rowid < 10"),
+              QStringLiteral("INSERT INTO Tools_table SELECT t.* FROM src.Tools_table t JOIN Result_table r ON "
+                             "r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                             "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum"),
+              QStringLiteral("DETACH DATABASE src")})
+            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killed batch"));
+    {
+        QFile marker(OptnDbArchiveMove::movingName(archive));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(results()).absoluteFilePath().toUtf8() + '\n');
+    }
+    const int before = selectCount(results());
+    const int batch = selectCount(partial);
+    ASSERT_GT(batch, 0);
+    shelltest::ExclusiveLock writer(results(), false);
+    ASSERT_TRUE(writer.held()) << writer.said();
+
+    XvfbTest::DisplayInput input(m_environment);
+    ASSERT_TRUE(startAnalyzer());
+    const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
+    const auto mainOf = [this](const QVector<quint64>& shown) {
+        for (quint64 window : shown)
+            if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
+                return window;
+        return quint64(0);
+    };
+
+    // The wait box above the main window while the finishing waits.
+    quint64 main = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            const QVector<quint64> shown = shownWindows();
+            main = mainOf(shown);
+            return main != 0 && shown.size() == 2 && shown.last() != main;
+        },
+        90000))
+        << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
+        << "; the analyzer said: " << said();
+    QTest::qWait(1000);
+    EXPECT_TRUE(save("unfinished-archive-wait.png"));
+    const QVector<quint64> waiting = shownWindows();
+    ASSERT_EQ(waiting.size(), 2) << titles(waiting).toStdString();
+    EXPECT_EQ(waiting.first(), main);
+    EXPECT_LT(m_probe->geometry(waiting.last()).width(), XvfbTest::kScreenWidth / 2);
+    EXPECT_TRUE(QFileInfo::exists(partial)) << "nothing finished while the lock is held";
+
+    // Let go: the outcome's box takes the wait box's place, above the main window, with the keyboard.
+    ASSERT_TRUE(writer.release());
+    quint64 told = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            const quint64 active = m_probe->activeWindow();
+            told = shownWindows().contains(active) && m_probe->title(active) == QStringLiteral("Archive") ? active : 0;
+            return told != 0;
+        },
+        90000))
+        << "no outcome box; shown: " << titles(shownWindows()).toStdString() << "; the analyzer said: " << said();
+    QTest::qWait(1000);
+    EXPECT_TRUE(save("unfinished-archive-told.png"));
+    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(partial));
+    EXPECT_EQ(selectCount(archive), batch);
+    EXPECT_EQ(selectCount(results()), before - batch);
+
+    // Then the archive question, alone above the main window; once it is answered the keyboard is back in the
+    // main window.
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    quint64 question = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            const quint64 active = m_probe->activeWindow();
+            question = active != main && active != told && shownWindows().contains(active)
+                               && m_probe->title(active) == QStringLiteral("Kelvo Analyzer")
+                           ? active
+                           : 0;
+            return question != 0;
+        },
+        90000))
+        << "no archive question after the outcome; shown: " << titles(shownWindows()).toStdString();
+    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question})) << titles(shownWindows()).toStdString();
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
+        << "the keyboard is not back in the main window; shown: " << titles(shownWindows()).toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// An exclusive lock on a results file held by another program (the sqlite3 shell) until released.
+// An exclusive lock on a results file held by another program (the sqlite3 shell) until released; or, asked so, its
+// write lock only (readers go on, another writer waits).
 #pragma once
 
 #include "EventWait.h"
@@ -16,7 +17,7 @@ namespace shelltest {
 
 class ExclusiveLock {
 public:
-    explicit ExclusiveLock(const QString& file) : m_file(file)
+    explicit ExclusiveLock(const QString& file, bool readersLockedOut = true) : m_file(file)
     {
         m_holder.setProgram(QStringLiteral(KELVO_SQLITE3_PROGRAM));
         m_holder.setArguments({file});
@@ -26,15 +27,16 @@ public:
         // The outside program waits for a reader of the file to end before it takes the lock (it would otherwise
         // give the lock up at once and go on without it), stops at its first error, and tells when it holds the
         // lock.
-        m_holder.write(".bail on\n.timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        m_holder.write(QByteArray(".bail on\n.timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN ")
+                       + (readersLockedOut ? "EXCLUSIVE" : "IMMEDIATE") + ";\nSELECT 'held';\n");
         EventWait::until(
             [&] {
                 m_said += m_holder.readAllStandardOutput();
                 return m_said.contains("held\n") || m_holder.state() == QProcess::NotRunning;
             },
             20000);
-        // Held: a reader that does not wait is refused.
-        m_held = m_said.contains("held\n") && isBusy();
+        // Held: a reader that does not wait is refused (when readers are locked out).
+        m_held = m_said.contains("held\n") && (!readersLockedOut || isBusy());
     }
     ~ExclusiveLock() { release(); }
     ExclusiveLock(const ExclusiveLock&) = delete;

@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace placebycontrollerstest {
 
 // The file: both controllers in the first one's area; the first stored result of the first controller but its
@@ -138,9 +140,14 @@ TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfContro
             EXPECT_TRUE(ok);
             EXPECT_EQ(psetLines(psets), expected.psets);
             QCoreApplication::sendPostedEvents();
-            // A place is told after each of its two controllers; a controller once, when it is counted.
+            // The pie is told after each part (of a unit, or of its numbers), a place's half at its first
+            // controller's end; the statistics after each of its two controllers, a controller once.
             const bool place = selection.kind <= 3;
-            EXPECT_EQ(answers.progress, place ? (QList<int>{50, 100}) : (QList<int>{100}));
+            EXPECT_TRUE(std::is_sorted(answers.progress.begin(), answers.progress.end()));
+            EXPECT_GE(answers.progress.size(), 3);
+            EXPECT_EQ(answers.progress.value(answers.progress.size() - 1), 100);
+            if (place)
+                EXPECT_TRUE(answers.progress.contains(50));
             const QList<QPair<int, int>> byPlace = {{StatisticsQueryThread::ResultsByStatus, 50},
                                                     {StatisticsQueryThread::ResultsByStatus, 100},
                                                     {StatisticsQueryThread::ResultsByPset, 50},

@@ -296,20 +296,28 @@ bool ReportRequestThread::unitParts(QSqlDatabase& database, const ReportStatemen
     return true;
 }
 
+bool ReportRequestThread::resultUnits(QSqlDatabase& database, const QVariant& controller, QVariantList& units)
+{
+    QSqlQuery query(database);
+    if (!execUnfiltered(query, ReportStatements::resultUnits(controller)))
+        return false;
+    // A null of a type: bound as NULL, and a unit condition all the same.
+    units = {QVariant(QVariant::LongLong)};
+    while (query.next())
+        units.append(query.value(0));
+    if (query.lastError().isValid()) {
+        logFailure(query);
+        return false;
+    }
+    return true;
+}
+
 bool ReportRequestThread::controllerParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
                                           const QVariant& controller, QList<ReportStatements::Statement>& parts)
 {
-    QSqlQuery units(database);
-    if (!execUnfiltered(units, ReportStatements::resultUnits(controller)))
+    QVariantList each;
+    if (!resultUnits(database, controller, each))
         return false;
-    // A null of a type: bound as NULL, and a unit condition all the same.
-    QVariantList each{QVariant(QVariant::LongLong)};
-    while (units.next())
-        each.append(units.value(0));
-    if (units.lastError().isValid()) {
-        logFailure(units);
-        return false;
-    }
     for (const QVariant& unit : qAsConst(each)) {
         if (!unitParts(database, statuses, controller, unit, unit, parts))
             return false;

@@ -62,6 +62,9 @@ public:
     // Another selection is one part.
     static bool countParts(QSqlDatabase& database, const ReportRequest& request,
                            QList<ReportStatements::Statement>& parts);
+    // The units a controller's results were stored with (ReportStatements::resultUnits), a null unit of a type
+    // first (bound as NULL with IS: the results without a unit); false (logged) when they cannot be read.
+    static bool resultUnits(QSqlDatabase& database, const QVariant& controller, QVariantList& units);
     static constexpr double kNumbersAPart = 4096.0;
     static constexpr int kMostNumberRanges = 64;
 

@@ -389,16 +389,24 @@ QList<Planned> statisticsStatements(const Selection& selection, QSqlDatabase& db
                 results.insert(QStringLiteral("res_date"), filter);
             statements.append(statisticsStatement(name + QLatin1String(date.name) + QStringLiteral(": results"),
                                                   StatisticsStatements::results(kind, values), results, db));
+            // A controller is counted one unit after the other.
+            if (kind == 4)
+                statements.append(statisticsStatement(
+                    name + QLatin1String(date.name) + QStringLiteral(": a unit's results"),
+                    StatisticsStatements::ofUnit(StatisticsStatements::results(kind, values), 1), results, db));
             for (const char* number : numbers) {
                 QMap<QString, Filter> psets;
                 if (*number)
                     psets.insert(QStringLiteral("res_psetNum"), StatisticsFilters::numberFilter(QLatin1String(number)));
                 if (date.date || date.time)
                     psets.insert(QStringLiteral("Pset_date"), filter);
-                statements.append(statisticsStatement(name + QLatin1String(date.name) + QStringLiteral(", PSets ")
-                                                          + QLatin1String(*number ? number : "all")
-                                                          + QStringLiteral(": PSets"),
-                                                      StatisticsStatements::psets(kind, values), psets, db));
+                const QString psetsName = name + QLatin1String(date.name) + QStringLiteral(", PSets ")
+                                          + QLatin1String(*number ? number : "all") + QStringLiteral(": PSets");
+                statements.append(statisticsStatement(psetsName, StatisticsStatements::psets(kind, values), psets, db));
+                if (kind == 4)
+                    statements.append(statisticsStatement(
+                        psetsName + QStringLiteral(" of a unit"),
+                        StatisticsStatements::ofUnit(StatisticsStatements::psets(kind, values), 1), psets, db));
             }
         }
     }

@@ -303,12 +303,14 @@ bool ReportRequestThread::resultUnits(QSqlDatabase& database, const QVariant& co
         return false;
     // A null of a type: bound as NULL, and a unit condition all the same.
     units = {QVariant(QVariant::LongLong)};
-    while (query.next())
+    while (units.size() <= kMostUnitParts && query.next())
         units.append(query.value(0));
     if (query.lastError().isValid()) {
         logFailure(query);
         return false;
     }
+    if (units.size() > kMostUnitParts)
+        units.clear();
     return true;
 }
 
@@ -318,6 +320,8 @@ bool ReportRequestThread::controllerParts(QSqlDatabase& database, const ReportSt
     QVariantList each;
     if (!resultUnits(database, controller, each))
         return false;
+    if (each.isEmpty())
+        parts.append(statuses);
     for (const QVariant& unit : qAsConst(each)) {
         if (!unitParts(database, statuses, controller, unit, unit, parts))
             return false;

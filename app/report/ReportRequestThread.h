@@ -63,8 +63,11 @@ public:
     static bool countParts(QSqlDatabase& database, const ReportRequest& request,
                            QList<ReportStatements::Statement>& parts);
     // The units a controller's results were stored with (ReportStatements::resultUnits), a null unit of a type
-    // first (bound as NULL with IS: the results without a unit); false (logged) when they cannot be read.
+    // first (bound as NULL with IS: the results without a unit); false (logged) when they cannot be read. None
+    // when they would be more than kMostUnitParts with the null one: the controller is then counted whole (so many
+    // parts would cost more than they tell).
     static bool resultUnits(QSqlDatabase& database, const QVariant& controller, QVariantList& units);
+    static constexpr int kMostUnitParts = 64;
     static constexpr double kNumbersAPart = 4096.0;
     static constexpr int kMostNumberRanges = 64;
 

@@ -205,6 +205,8 @@ QList<StatisticsStatements::Statement> StatisticsQueryThread::parts(Kind kind, c
         QVariantList units;
         if (!ReportRequestThread::resultUnits(database, controller, units))
             return {StatisticsStatements::Statement()};
+        if (units.isEmpty())
+            statements.append(whole);
         for (const QVariant& unit : qAsConst(units))
             statements.append(StatisticsStatements::ofUnit(whole, unit));
     }

@@ -38,7 +38,8 @@ inline QString copyOfMade(const QTemporaryDir& folder)
 // A copy of the made file whose first controller's unit 1 numbers its results a thousand apart (so that it is
 // counted in several ranges of numbers), and some of that controller's results (with their tool rows) numbered at
 // the edges of the 64-bit and 32-bit numbers, by a real, a text, a blob or no number, stored under no unit, a text
-// unit, a unit the controller does not have or one at the 64-bit edge.
+// unit, a unit the controller does not have or one at the 64-bit edge; the second controller's results stored
+// under 66 units (too many to be counted one after the other).
 inline QString hostileNumbers(const QTemporaryDir& folder)
 {
     const QString file = copyOfMade(folder);
@@ -63,7 +64,7 @@ inline QString hostileNumbers(const QTemporaryDir& folder)
             "g1=tools_resGUIDFirstPart AND g2=tools_resGUIDSecondPart AND n=tools_resNum); "
             "UPDATE Result_table SET res_resNum=(SELECT num FROM chosen WHERE rid=Result_table.rowid), "
             "res_tuID=(SELECT unit FROM chosen WHERE rid=Result_table.rowid) WHERE rowid IN (SELECT rid FROM "
-            "chosen);"));
+            "chosen); UPDATE Result_table SET res_tuID=100+rowid%66 WHERE res_cUniqueIdentifier=2;"));
     return file;
 }
 

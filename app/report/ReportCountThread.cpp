@@ -13,21 +13,17 @@ void ReportCountThread::compute(const ReportRequest& request, QSqlDatabase& data
 {
     const quint64 token = request.token;
     double counts[2] = {0.0, 0.0};
-    // A place is counted one controller after the other (each result is one controller's), its progress the share
-    // of its controllers counted; another selection in one pass over its results.
-    QVariantList controllers;
-    const bool place = placeControllers(database, request.selectionKind, request.selectionValues, controllers);
-    const qint64 parts = place ? controllers.size() : 1;
+    // The selection in parts (a place by controller, a controller by unit, a unit by ranges of its numbers: each
+    // result is in one part), its progress the share of its parts counted.
+    QList<ReportStatements::Statement> statements;
+    const bool partsRead = countParts(database, request, statements);
+    const qint64 parts = partsRead ? statements.size() : 0;
     for (qint64 part = 0; part < parts && !isCancelled(token); ++part) {
-        const ReportStatements::Statement statuses = place ? ReportStatements::statuses(
-                                                         4, ReportStatements::controllerValues(request.selectionValues,
-                                                                                               controllers.at(part)))
-                                                           : ReportStatements::statuses(request.selectionKind,
-                                                                                        request.selectionValues);
+        const ReportStatements::Statement& statuses = statements.at(part);
         QSqlQuery byStatus(database);
         if (!execWrapped(byStatus, database, statuses, request, &ReportStatements::countByStatusOf)) {
             // A part that cannot be counted leaves no count at all, as one statement of the whole does: the
-            // other controllers' totals alone would be shown as the place's.
+            // other parts' totals alone would be shown as the selection's.
             counts[0] = counts[1] = 0.0;
             break;
         }

@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -231,14 +232,9 @@ qint64 ReportRequestThread::countUnfiltered(QSqlDatabase& database, const Report
     if (!statement.isValid())
         return -1;
     QSqlQuery count(database);
-    count.setForwardOnly(true);
-    if (!count.prepare(statement.text)) {
-        logFailure(count);
+    if (!execUnfiltered(count, statement))
         return -1;
-    }
-    for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it)
-        count.bindValue(it.key(), it.value());
-    if (!count.exec() || !count.next()) {
+    if (!count.next()) {
         logFailure(count);
         return -1;
     }
@@ -253,20 +249,114 @@ bool ReportRequestThread::placeControllers(QSqlDatabase& database, int kind, con
     if (!statement.isValid())
         return false;
     QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.text)) {
-        logFailure(query);
+    if (!execUnfiltered(query, statement))
         return false;
-    }
-    for (auto it = statement.boundValues.constBegin(); it != statement.boundValues.constEnd(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (!query.exec()) {
-        logFailure(query);
-        return false;
-    }
     while (query.next())
         controllers.append(query.value(0));
     return true;
+}
+
+bool ReportRequestThread::execUnfiltered(QSqlQuery& query, const ReportStatements::Statement& statement)
+{
+    query.setForwardOnly(true);
+    bool done = query.prepare(statement.text);
+    for (auto it = statement.boundValues.constBegin(); done && it != statement.boundValues.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    done = done && query.exec();
+    if (!done)
+        logFailure(query);
+    return done;
+}
+
+bool ReportRequestThread::unitParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
+                                    const QVariant& controller, const QVariant& unit, const QVariant& partUnit,
+                                    QList<ReportStatements::Statement>& parts)
+{
+    QSqlQuery bounds(database);
+    if (!execUnfiltered(bounds, ReportStatements::numberBounds(controller, unit)))
+        return false;
+    const bool found = bounds.next() && !bounds.value(0).isNull() && !bounds.value(1).isNull();
+    const double lowest = found ? bounds.value(0).toDouble() : 0.0;
+    const double span = found ? bounds.value(1).toDouble() - lowest : 0.0;
+    const int ranges = std::isfinite(span) ? static_cast<int>(
+                           std::min<double>(kMostNumberRanges, std::max(1.0, std::ceil(span / kNumbersAPart))))
+                                           : 1;
+    if (ranges <= 1) {
+        parts.append(ReportStatements::numberPart(statuses, partUnit, false, QVariant(), QVariant()));
+        return true;
+    }
+    // The null numbers, then the ranges: every number below the first bound, from each bound to the next, and
+    // from the last up (texts included), so that each result is in one part whatever its number.
+    parts.append(ReportStatements::numberPart(statuses, partUnit, true, QVariant(), QVariant()));
+    for (int range = 0; range < ranges; ++range) {
+        const QVariant from = range == 0 ? QVariant() : QVariant(lowest + span * range / ranges);
+        const QVariant below = range + 1 == ranges ? QVariant() : QVariant(lowest + span * (range + 1) / ranges);
+        parts.append(ReportStatements::numberPart(statuses, partUnit, false, from, below));
+    }
+    return true;
+}
+
+bool ReportRequestThread::resultUnits(QSqlDatabase& database, const QVariant& controller, QVariantList& units)
+{
+    QSqlQuery query(database);
+    if (!execUnfiltered(query, ReportStatements::resultUnits(controller)))
+        return false;
+    // A null of a type: bound as NULL, and a unit condition all the same.
+    units = {QVariant(QVariant::LongLong)};
+    while (units.size() <= kMostUnitParts && query.next())
+        units.append(query.value(0));
+    if (query.lastError().isValid()) {
+        logFailure(query);
+        return false;
+    }
+    if (units.size() > kMostUnitParts)
+        units.clear();
+    return true;
+}
+
+bool ReportRequestThread::controllerParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
+                                          const QVariant& controller, QList<ReportStatements::Statement>& parts)
+{
+    QVariantList each;
+    if (!resultUnits(database, controller, each))
+        return false;
+    if (each.isEmpty())
+        parts.append(statuses);
+    for (const QVariant& unit : qAsConst(each)) {
+        if (!unitParts(database, statuses, controller, unit, unit, parts))
+            return false;
+    }
+    return true;
+}
+
+bool ReportRequestThread::countParts(QSqlDatabase& database, const ReportRequest& request,
+                                     QList<ReportStatements::Statement>& parts)
+{
+    parts.clear();
+    const int kind = request.selectionKind;
+    const QVariantList& values = request.selectionValues;
+    const bool byNumbers = !request.filters.contains(QStringLiteral("res_date"));
+    QVariantList controllers;
+    if (placeControllers(database, kind, values, controllers)) {
+        for (const QVariant& controller : qAsConst(controllers)) {
+            const ReportStatements::Statement statuses = ReportStatements::statuses(
+                4, ReportStatements::controllerValues(values, controller));
+            if (!byNumbers)
+                parts.append(statuses);
+            else if (!controllerParts(database, statuses, controller, parts))
+                return false;
+        }
+        return true;
+    }
+    const ReportStatements::Statement statuses = ReportStatements::statuses(kind, values);
+    if (!byNumbers || !statuses.isValid() || (kind != 4 && kind != 5 && kind != 7 && kind != 9)) {
+        parts.append(statuses);
+        return true;
+    }
+    const QVariant controller = values.value(3);
+    if (kind == 4)
+        return controllerParts(database, statuses, controller, parts);
+    return unitParts(database, statuses, controller, values.value(4), QVariant(), parts);
 }
 
 void ReportRequestThread::logFailure(const QSqlQuery& query)

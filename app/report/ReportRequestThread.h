@@ -53,6 +53,24 @@ public:
     static bool placeControllers(QSqlDatabase& database, int kind, const QVariantList& values,
                                  QVariantList& controllers);
 
+    // The statements of statuses() that count the request's selection in parts, false (logged) when its parts cannot
+    // be read. A place is counted one controller after the other; a controller one unit after the other (its
+    // results without a unit too) and a unit in ranges of its result numbers of about kNumbersAPart numbers (at most
+    // kMostNumberRanges; the null numbers a part of their own), so that each part is a short walk of its unit's
+    // numbers on their index and the progress moves within one controller. Under a date filter ("res_date") a
+    // controller or a unit stays whole: the date indexes find its window first, which a walk by number would not.
+    // Another selection is one part.
+    static bool countParts(QSqlDatabase& database, const ReportRequest& request,
+                           QList<ReportStatements::Statement>& parts);
+    // The units a controller's results were stored with (ReportStatements::resultUnits), a null unit of a type
+    // first (bound as NULL with IS: the results without a unit); false (logged) when they cannot be read. None
+    // when they would be more than kMostUnitParts with the null one: the controller is then counted whole (so many
+    // parts would cost more than they tell).
+    static bool resultUnits(QSqlDatabase& database, const QVariant& controller, QVariantList& units);
+    static constexpr int kMostUnitParts = 64;
+    static constexpr double kNumbersAPart = 4096.0;
+    static constexpr int kMostNumberRanges = 64;
+
     // Called on the thread after each row a run reads (row counted from 1); tests hold a run there. Set
     // while no run is in progress.
     using RowHook = std::function<void(quint64 token, qint64 row)>;
@@ -97,6 +115,18 @@ protected:
     static qint64 countUnfiltered(QSqlDatabase& database, const ReportStatements::Statement& statement);
     // Logs a failed statement: "SQL Error", its text and its error.
     static void logFailure(const QSqlQuery& query);
+
+private:
+    // Prepares and executes on query the statement without filters, its values bound; false (logged) when it fails.
+    static bool execUnfiltered(QSqlQuery& query, const ReportStatements::Statement& statement);
+    // Appends the parts of a unit's statuses in ranges of its numbers (partUnit: the unit of each part, invalid
+    // when the statement names its unit itself); false when its numbers' bounds cannot be read.
+    static bool unitParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
+                          const QVariant& controller, const QVariant& unit, const QVariant& partUnit,
+                          QList<ReportStatements::Statement>& parts);
+    // Appends the parts of a controller's statuses: its results without a unit, then those of each unit in turn.
+    static bool controllerParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
+                                const QVariant& controller, QList<ReportStatements::Statement>& parts);
 
 private slots:
     // The application stops its threads: the run is given up and the thread joined.

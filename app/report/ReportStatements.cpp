@@ -295,6 +295,58 @@ QVariantList ReportStatements::controllerValues(const QVariantList& placeValues,
     return {placeValues.value(0), placeValues.value(1), placeValues.value(2), controller};
 }
 
+ReportStatements::Statement ReportStatements::resultUnits(const QVariant& controller)
+{
+    // Each step seeks the next unit above the last on IDX_RESULT_VIEW_COUNT or IDX_RESULT_UNIT_NUM: a DISTINCT
+    // would walk every result of the controller. -1e999 is below every number; a text sorts above them all.
+    Statement statement;
+    statement.text = QStringLiteral(
+        "WITH RECURSIVE resultUnits(unit) AS (SELECT (SELECT res_tuID FROM Result_table WHERE res_cUniqueIdentifier=:cid "
+        "AND res_tuID>=-1e999 ORDER BY res_tuID LIMIT 1) UNION ALL SELECT (SELECT res_tuID FROM Result_table WHERE "
+        "res_cUniqueIdentifier=:cid AND res_tuID>unit ORDER BY res_tuID LIMIT 1) FROM resultUnits WHERE unit IS NOT NULL) "
+        "SELECT unit FROM resultUnits WHERE unit IS NOT NULL");
+    statement.boundValues.insert(QStringLiteral(":cid"), controller);
+    return statement;
+}
+
+ReportStatements::Statement ReportStatements::numberBounds(const QVariant& controller, const QVariant& unit)
+{
+    Statement statement;
+    const QString numbers = QStringLiteral(
+        "SELECT res_resNum FROM Result_table WHERE res_cUniqueIdentifier=:cid AND res_tuID IS :unit AND res_resNum "
+        "BETWEEN -1e999 AND 1e999 ORDER BY res_resNum");
+    statement.text = QStringLiteral("SELECT (") + numbers + QStringLiteral(" LIMIT 1) AS lowest, (") + numbers
+                     + QStringLiteral(" DESC LIMIT 1) AS highest");
+    statement.boundValues.insert(QStringLiteral(":cid"), controller);
+    statement.boundValues.insert(QStringLiteral(":unit"), unit);
+    return statement;
+}
+
+ReportStatements::Statement ReportStatements::numberPart(const Statement& statuses, const QVariant& unit,
+                                                         bool nullNumbers, const QVariant& from, const QVariant& below)
+{
+    Statement part = statuses;
+    if (!part.isValid())
+        return part;
+    if (unit.isValid()) {
+        part.text += QStringLiteral(" AND res_tuID IS :partUnit");
+        part.boundValues.insert(QStringLiteral(":partUnit"), unit);
+    }
+    if (nullNumbers) {
+        part.text += QStringLiteral(" AND res_resNum IS NULL");
+        return part;
+    }
+    if (from.isValid()) {
+        part.text += QStringLiteral(" AND res_resNum>=:partFrom");
+        part.boundValues.insert(QStringLiteral(":partFrom"), from);
+    }
+    if (below.isValid()) {
+        part.text += QStringLiteral(" AND res_resNum<:partBelow");
+        part.boundValues.insert(QStringLiteral(":partBelow"), below);
+    }
+    return part;
+}
+
 QString ReportStatements::countedStatus()
 {
     return QLatin1String(kReportCountedStatus);

@@ -52,6 +52,18 @@ public:
     static Statement placeControllers(int kind, const QVariantList& values);
     // The values of the controller of the place's values: the place's, then the controller's identifier.
     static QVariantList controllerValues(const QVariantList& placeValues, const QVariant& controller);
+    // The units a controller's results were stored with, each once in the order of the unit index, one seek a unit
+    // (a null unit is not among them): "unit". Bound :cid.
+    static Statement resultUnits(const QVariant& controller);
+    // The lowest and the highest numeric result number of a controller's unit (unit bound with IS: a null unit is
+    // the results without one), NULL when it has none: "lowest", "highest". Two seeks.
+    static Statement numberBounds(const QVariant& controller, const QVariant& unit);
+    // A part of the results of a statement of statuses() of a controller or a unit: those of the unit (unit invalid:
+    // the statement's own), and of the number range: the null numbers alone, or those from from (invalid: no
+    // lower bound) and below below (invalid: no upper bound). A text number sorts above every numeric one, so the
+    // last range, without an upper bound, holds it.
+    static Statement numberPart(const Statement& statuses, const QVariant& unit, bool nullNumbers, const QVariant& from,
+                                const QVariant& below);
     // The count of the rows of a (filtered) statement, as "ResNumber".
     static QString countOf(const QString& statement);
     // The number of rows of a (filtered) statement of statuses() per status counted (countedStatus()):

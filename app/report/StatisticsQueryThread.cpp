@@ -189,13 +189,27 @@ QList<StatisticsStatements::Statement> StatisticsQueryThread::parts(Kind kind, c
         return kind == ResultsByStatus ? StatisticsStatements::results(selectionKind, values, psetIndex)
                                        : StatisticsStatements::psets(selectionKind, values, psetIndex);
     };
-    // A place's results are its controllers' together, each result one controller's.
+    // A place's results are its controllers' together, each result one controller's, and a controller's those of
+    // its units (and of none), each result one unit's.
     QVariantList controllers;
-    if (!ReportRequestThread::placeControllers(database, request.selectionKind, request.selectionValues, controllers))
+    const bool place = ReportRequestThread::placeControllers(database, request.selectionKind, request.selectionValues,
+                                                             controllers);
+    if (!place && request.selectionKind != 4)
         return {statement(request.selectionKind, request.selectionValues)};
+    if (!place)
+        controllers = {request.selectionValues.value(3)};
     QList<StatisticsStatements::Statement> statements;
-    for (const QVariant& controller : qAsConst(controllers))
-        statements.append(statement(4, ReportStatements::controllerValues(request.selectionValues, controller)));
+    for (const QVariant& controller : qAsConst(controllers)) {
+        const StatisticsStatements::Statement whole = statement(
+            4, ReportStatements::controllerValues(request.selectionValues, controller));
+        QVariantList units;
+        if (!ReportRequestThread::resultUnits(database, controller, units))
+            return {StatisticsStatements::Statement()};
+        if (units.isEmpty())
+            statements.append(whole);
+        for (const QVariant& unit : qAsConst(units))
+            statements.append(StatisticsStatements::ofUnit(whole, unit));
+    }
     return statements;
 }
 
@@ -215,7 +229,7 @@ void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& d
         query.setForwardOnly(true);
         if (!statsExecFiltered(query, statements.at(part), request)) {
             // A part that cannot be counted leaves no count at all, as one statement of the whole does: the other
-            // controllers' figures alone would be shown as the place's.
+            // units' figures alone would be shown as the selection's.
             counts = StatusCounts();
             break;
         }

@@ -3,11 +3,12 @@
 // over the rows its row statement selects with the request's filters (through a QueryFilterFactory of its own),
 // on a connection of its own to the results database (taken from Datas on the thread, given back when the thread
 // ends): the database counts, and the thread reads one row per status or per PSet and answers by a queued signal
-// that carries the request's token. A place is counted one controller after the other (its statement for each of
-// its controllers, the rows summed), its progress told after each (progressed). Per kind the newest request wins: a newer one makes the run of that
-// kind in progress stale (it gives up at its next row, or within its statement, and answers nothing) and is run
-// next. stop() gives up
-// both kinds and returns at once; the thread is joined only when it is destroyed, when the results database
+// that carries the request's token. A place or a controller is counted one unit after the other (a place's
+// controllers in turn, the statement of each controller for each of its units and for its results without a unit,
+// the rows summed), its progress told after each (progressed). Per kind the newest request wins: a newer one makes
+// the run of that kind in progress stale (it gives up at its next row, or within its statement, and answers
+// nothing) and is run next. stop() gives up both kinds and returns at once; the thread is joined only when it is
+// destroyed, when the results database
 // closes its connections (Datas waits for it) and when the application stops its threads (stopThread()).
 // A statement that is empty or fails is logged ("SQL Error") and answered with no rows.
 // request, stop, the destructor: GUI thread (the thread object's own); run(): the thread; what they share is
@@ -101,8 +102,8 @@ public slots:
     void stop();
 
 signals:
-    // A place (a factory, line or area) is counted one controller after the other: after each, the share of its
-    // controllers counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once
+    // A place (a factory, line or area) or a controller is counted one unit after the other: after each, the share
+    // of its units counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once
     // it is counted.
     void progressed(quint64 token, int kind, int percent);
     void resultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
@@ -117,7 +118,8 @@ private slots:
 private:
     void finish();
     bool isCancelled(Kind kind, quint64 token) const;
-    // The statements of a run of the kind: the selection's, or for a place one per controller.
+    // The statements of a run of the kind: the selection's, or for a place or a controller one per unit of each
+    // controller; one empty statement when the units cannot be read.
     static QList<StatisticsStatements::Statement> parts(Kind kind, const Request& request, QSqlDatabase& database);
     void partCounted(Kind kind, quint64 token, int part, int parts);
     void countResults(const Request& request, QSqlDatabase& database);

@@ -175,3 +175,13 @@ StatisticsStatements::Statement StatisticsStatements::psets(int kind, const QVar
 {
     return statsStatement(kStatsPsetsHead, kind, values, kStatsPsetsCountHead, kStatsPsetsCountTail, psetIndex);
 }
+
+StatisticsStatements::Statement StatisticsStatements::ofUnit(const Statement& controllers, const QVariant& unit)
+{
+    Statement part = controllers;
+    if (part.text.isEmpty())
+        return part;
+    part.text += QStringLiteral(" AND res_tuID IS :partUnit");
+    part.boundValues.insert(QStringLiteral(":partUnit"), unit);
+    return part;
+}

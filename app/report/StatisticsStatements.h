@@ -33,4 +33,7 @@ public:
     // it they are found by reading every result.
     static Statement results(int kind, const QVariantList& values, bool psetIndex = true);
     static Statement psets(int kind, const QVariantList& values, bool psetIndex = true);
+    // A controller's statement (kind 4) narrowed to the results of one unit (bound with IS: a null unit is the
+    // results without one).
+    static Statement ofUnit(const Statement& controllers, const QVariant& unit);
 };

@@ -34,6 +34,7 @@
 #include <QTimeEdit>
 #include <QTranslator>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -395,12 +396,13 @@ TEST_F(StatsPageTest, EachTabShowsItsProgressWhileItsRefreshRuns)
     factory.iType = 1;
     factory.vPath = {QStringLiteral("F")};
     m_page->setSelected(factory);
-    // Held at the first row of the first controller: both bars show, at 0.
+    // Held at the first row of the first controller (the results without a unit, counted first, have none): both
+    // bars show, below their end.
     ASSERT_TRUE(held.tryAcquire(1, 30000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(form().progressBarResults->isHidden());
     EXPECT_FALSE(form().progressBarPsets->isHidden());
-    EXPECT_EQ(form().progressBarResults->value(), 0);
+    EXPECT_LT(form().progressBarResults->value(), 50);
     m_page->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/statistics-counting.png"));
     form().tabWdgResultsStats->setCurrentIndex(1);
     m_page->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/statistics-psets-counting.png"));
@@ -409,8 +411,14 @@ TEST_F(StatsPageTest, EachTabShowsItsProgressWhileItsRefreshRuns)
     release.release();
     ASSERT_TRUE(refreshed());
     m_page->queryThread()->setRowHook({});
-    EXPECT_EQ(results, (QList<int>{50, 100}));
-    EXPECT_EQ(psets, (QList<int>{50, 100}));
+    // After each unit of each of the two controllers (and their results without a unit): rising to 100, half at
+    // the first controller's end.
+    for (const QList<int>* steps : {&results, &psets}) {
+        EXPECT_TRUE(std::is_sorted(steps->begin(), steps->end()));
+        EXPECT_GE(steps->size(), 4);
+        EXPECT_TRUE(steps->contains(50));
+        EXPECT_EQ(steps->value(steps->size() - 1), 100);
+    }
     EXPECT_TRUE(form().progressBarResults->isHidden());
     EXPECT_TRUE(form().progressBarPsets->isHidden());
 }

@@ -1,8 +1,8 @@
 // A place (factory, line, area) counted one controller after the other, by the report's pie and by both tabs of the
 // statistics, gives what the place's one statement gives: on a copy of the made file whose two controllers stand
 // in one area and where a PSet of the first controller was first stored by the second (under another number), so
-// that its number is that of the other controller's result, which is read after the first controller's. Between the controllers the threads tell the share
-// of them counted.
+// that its number is that of the other controller's result, which is read after the first controller's. Between
+// their parts (units, ranges of numbers) the threads tell the share of them counted.
 #include "StatisticsTestSupport.h"
 
 #include "report/ReportCountThread.h"
@@ -12,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace placebycontrollerstest {
 
@@ -93,11 +95,12 @@ QStringList psetLines(const QList<StatisticsQueryThread::PsetCounts>& psets)
     return lines;
 }
 
-TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfControllersCounted)
+// The pie and both statistics tabs of each place and of the controller on the file, against the one statement:
+// the same figures, told in rising steps to 100. ofMadePlace: the file is madePlace's, whose controllers have as
+// many parts each (a place is half counted at its first controller's end) and whose PSet the second controller
+// stored first has that result's number.
+void judgeAgainstOneStatement(const QString& file, bool ofMadePlace)
 {
-    apptest::application();
-    QTemporaryDir folder;
-    const QString file = madePlace(folder);
     Datas::getInstance(file);
     const QList<reporttest::Selection> selections = reporttest::selections(file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("place_by_controllers"));
@@ -138,26 +141,47 @@ TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfContro
             EXPECT_TRUE(ok);
             EXPECT_EQ(psetLines(psets), expected.psets);
             QCoreApplication::sendPostedEvents();
-            // A place is told after each of its two controllers; a controller once, when it is counted.
+            // The pie is told after each part (of a unit, or of its numbers), the statistics after each unit.
             const bool place = selection.kind <= 3;
-            EXPECT_EQ(answers.progress, place ? (QList<int>{50, 100}) : (QList<int>{100}));
-            const QList<QPair<int, int>> byPlace = {{StatisticsQueryThread::ResultsByStatus, 50},
-                                                    {StatisticsQueryThread::ResultsByStatus, 100},
-                                                    {StatisticsQueryThread::ResultsByPset, 50},
-                                                    {StatisticsQueryThread::ResultsByPset, 100}};
-            EXPECT_EQ(told, place ? byPlace
-                                  : (QList<QPair<int, int>>{{StatisticsQueryThread::ResultsByStatus, 100},
-                                                            {StatisticsQueryThread::ResultsByPset, 100}}));
+            QList<int> byStatus, byPset;
+            for (const QPair<int, int>& step : qAsConst(told))
+                (step.first == StatisticsQueryThread::ResultsByStatus ? byStatus : byPset) << step.second;
+            EXPECT_EQ(told.size(), byStatus.size() + byPset.size());
+            for (const QList<int>* steps : {&answers.progress, &byStatus, &byPset}) {
+                EXPECT_TRUE(std::is_sorted(steps->begin(), steps->end()));
+                EXPECT_GE(steps->size(), 3);
+                EXPECT_EQ(steps->value(steps->size() - 1), 100);
+                if (place && ofMadePlace)
+                    EXPECT_TRUE(steps->contains(50));
+            }
             ++judged;
         }
         EXPECT_EQ(judged, 4);
         // The PSet that the second controller stored first has the number of that result.
-        EXPECT_EQ(oneStatement(db, 1, selections.first().values).psets.filter(QStringLiteral(" 99|")).size(), 1);
+        if (ofMadePlace)
+            EXPECT_EQ(oneStatement(db, 1, selections.first().values).psets.filter(QStringLiteral(" 99|")).size(), 1);
     }
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("place_by_controllers"));
     Datas::deleteInstance();
+}
+
+TEST(PlaceByControllers, CountsEqualThePlacesOneStatementAndTellTheShareOfControllersCounted)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    judgeAgainstOneStatement(madePlace(folder), true);
+}
+
+// Counted one unit after the other, a controller's results without a unit, of a text unit, of a unit it does not
+// have and of one at the 64-bit edge, and PSets whose results lie in several of them, give the one statement's
+// figures, and the controller tells its progress after each unit.
+TEST(PlaceByControllers, AControllerCountedByUnitsGivesTheOneStatementsFiguresOnHostileUnits)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    judgeAgainstOneStatement(statstest::hostileNumbers(folder), false);
 }
 
 } // namespace placebycontrollerstest

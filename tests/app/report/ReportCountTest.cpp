@@ -1,30 +1,36 @@
-#include "ReportTestSupport.h"
+#include "StatisticsTestSupport.h"
 
 #include "report/ReportCountThread.h"
 #include "report/ReportFilters.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QSemaphore>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
+// The counts of one request, waited for, and the progress it told (into progress, when given).
+QPair<double, double> countedBy(ReportCountThread& thread, const ReportRequest& request, QList<int>* progress = nullptr)
+{
+    reporttest::Answers answers;
+    reporttest::runOnce(thread, request, answers);
+    EXPECT_EQ(answers.tokens(), QList<quint64>{request.token});
+    if (progress)
+        *progress = answers.progress;
+    if (answers.ends.isEmpty())
+        return {-1.0, -1.0};
+    const QVariantList counts = answers.ends.first().value.toList();
+    return {counts.value(0).toDouble(), counts.value(1).toDouble()};
+}
+
 class ReportCountTest : public reporttest::ReportThreadFixture {
 protected:
-    // The counts of one request, waited for.
     QPair<double, double> counted(ReportCountThread& thread, const ReportRequest& request)
     {
-        reporttest::Answers answers;
-        answers.follow(thread);
-        thread.setRequest(request);
-        thread.start();
-        EXPECT_TRUE(answers.waitForEnds(1));
-        EXPECT_TRUE(reporttest::waitIdle(thread));
-        EXPECT_EQ(answers.tokens(), QList<quint64>{request.token});
-        if (answers.ends.isEmpty())
-            return {-1.0, -1.0};
-        const QVariantList counts = answers.ends.first().value.toList();
-        return {counts.value(0).toDouble(), counts.value(1).toDouble()};
+        return countedBy(thread, request);
     }
     int sqliteCount(const reporttest::Selection& selection, int status, const QString& extra = QString())
     {
@@ -34,7 +40,146 @@ protected:
     }
 };
 
+// The count of a request in the selection's one statement, as the thread counted it before it counted in parts.
+class OneStatementCount : public ReportRequestThread {
+public:
+    static QPair<double, double> of(QSqlDatabase& db, const ReportRequest& request)
+    {
+        QSqlQuery byStatus(db);
+        if (!execWrapped(byStatus, db, ReportStatements::statuses(request.selectionKind, request.selectionValues),
+                         request, &ReportStatements::countByStatusOf)) {
+            ADD_FAILURE() << "the one statement failed";
+            return {-1.0, -1.0};
+        }
+        QPair<double, double> counts{0.0, 0.0};
+        while (byStatus.next()) {
+            if (byStatus.value(0).toInt() == 1)
+                counts.first += byStatus.value(1).toDouble();
+            else if (byStatus.value(0).toInt() == -1)
+                counts.second += byStatus.value(1).toDouble();
+        }
+        return counts;
+    }
+
+protected:
+    void compute(const ReportRequest&, QSqlDatabase&) override {}
+};
+
+// The results database of the report threads for one test.
+struct DatasOf {
+    explicit DatasOf(const QString& file) { Datas::getInstance(file); }
+    ~DatasOf() { Datas::deleteInstance(); }
+};
+
 } // namespace
+
+// Counted in parts (a place by controller, a controller by unit, a unit by ranges of its numbers), the OK and NOK
+// counts are those of the selection's one statement on numbers and units at every edge, with no filter, a
+// filter on the tool rows, a day (which keeps a controller and a unit whole) and a status.
+TEST(ReportCountInParts, GivesTheOneStatementsCountsOnHostileNumbersAndUnits)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    const QString file = statstest::hostileNumbers(folder);
+    const DatasOf datas(file);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count_in_parts"));
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    {
+        const QList<reporttest::Selection> selections = reporttest::selections(file);
+        ASSERT_EQ(selections.size(), 11);
+        QVariantList secondUnit = selections.at(4).values;
+        secondUnit[4] = 2;
+        const QList<QPair<int, QVariantList>> asked = {
+            {1, selections.at(0).values}, {4, selections.at(3).values}, {5, selections.at(4).values}, {9, secondUnit}};
+        const QDate day = QDateTime::fromString(reporttest::sqlite3Value(file, QStringLiteral("SELECT MIN(res_date) "
+                                                                                              "FROM Result_table")),
+                                                Qt::ISODateWithMs)
+                              .toUTC()
+                              .date();
+        ASSERT_TRUE(day.isValid());
+        struct_FilterConfiguration spindle;
+        spindle.value = QStringLiteral("2");
+        spindle.valuesType = ARG_NUMBER_INTERVAL;
+        struct_FilterConfiguration dayOnly;
+        dayOnly.value = QVariantList{day, day};
+        dayOnly.valuesType = ARG_DATE_INTERVAL;
+        struct_FilterConfiguration ok;
+        ok.value = 1;
+        const QList<QPair<const char*, QMap<Enum_ProfileColumn, struct_FilterConfiguration>>> profiles = {
+            {"no filter", {}},
+            {"spindle", {{PROFILE_COL_SPINDLE, spindle}}},
+            {"day", {{PROFILE_COL_RESULT_DATE, dayOnly}}},
+            {"status", {{PROFILE_COL_RESULT_STATUS, ok}}}};
+        ReportCountThread thread;
+        quint64 token = 0;
+        for (const auto& profile : profiles) {
+            for (const auto& selection : asked) {
+                SCOPED_TRACE(std::string(profile.first) + ", kind " + std::to_string(selection.first));
+                const ReportRequest request{++token, selection.first, selection.second,
+                                            ReportFilters::fromProfile(profile.second)};
+                const QPair<double, double> expected = OneStatementCount::of(db, request);
+                QList<int> progress;
+                EXPECT_EQ(countedBy(thread, request, &progress), expected);
+                EXPECT_EQ(progress.value(progress.size() - 1), 100);
+                EXPECT_GT(expected.first + expected.second, 0);
+            }
+        }
+        // The edges are in the units counted.
+        EXPECT_EQ(reporttest::sqlite3Value(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
+                                                                "res_cUniqueIdentifier=1 AND (res_tuID IS NULL OR "
+                                                                "res_tuID IN ('u', 99, -1, 9223372036854775807))")),
+                  QStringLiteral("5"));
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("count_in_parts"));
+}
+
+// A controller and a unit tell their progress while they are counted: held after its twentieth part, the run has
+// told a share between 0 and 100 and no end; let go, it ends at 100.
+TEST(ReportCountInParts, AControllerAndAUnitTellTheirProgressBeforeTheirEnd)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    const QString file = statstest::hostileNumbers(folder);
+    const DatasOf datas(file);
+    {
+        const QList<reporttest::Selection> selections = reporttest::selections(file);
+        ASSERT_EQ(selections.size(), 11);
+        ReportCountThread thread;
+        quint64 token = 0;
+        for (const int place : {3, 4}) {
+            const reporttest::Selection& selection = selections.at(place);
+            SCOPED_TRACE(selection.name.toStdString());
+            QSemaphore reached, goOn;
+            thread.setRowHook([&](quint64, qint64 row) {
+                if (row == 20) {
+                    reached.release();
+                    goOn.acquire();
+                }
+            });
+            reporttest::Answers answers;
+            answers.follow(thread);
+            thread.setRequest({++token, selection.kind, selection.values, {}});
+            thread.start();
+            const bool held = reached.tryAcquire(1, 10000);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_TRUE(held) << "counted in one part";
+            EXPECT_TRUE(answers.ends.isEmpty());
+            ASSERT_FALSE(answers.progress.isEmpty());
+            EXPECT_GT(answers.progress.last(), 0);
+            EXPECT_LT(answers.progress.last(), 100);
+            goOn.release();
+            ASSERT_TRUE(answers.waitForEnds(1));
+            EXPECT_TRUE(reporttest::waitIdle(thread));
+            thread.setRowHook({});
+            EXPECT_TRUE(std::is_sorted(answers.progress.begin(), answers.progress.end()));
+            EXPECT_GE(answers.progress.size(), 3);
+            EXPECT_EQ(answers.progress.last(), 100);
+        }
+    }
+}
 
 // Every kind of selection: the OK and NOK counts are those of the results of the selection, each once, as
 // sqlite3 counts them.

@@ -452,4 +452,15 @@ inline bool waitIdle(ReportRequestThread& thread)
     return ended;
 }
 
+// Runs the request on the thread and waits for its end and for the thread's idle loop, its answers in answers.
+template <class Thread>
+void runOnce(Thread& thread, const ReportRequest& request, Answers& answers)
+{
+    answers.follow(thread);
+    thread.setRequest(request);
+    thread.start();
+    EXPECT_TRUE(answers.waitForEnds(1));
+    EXPECT_TRUE(waitIdle(thread));
+}
+
 } // namespace reporttest

@@ -328,7 +328,25 @@ QList<Planned> reportStatements(const Selection& selection, QSqlDatabase& db)
             EXPECT_TRUE(ReportBuilder::prepareFiltered(
                 query, ReportStatements::stopSources(kind, request.selectionValues), request));
             statements.append(preparedOf(name + QStringLiteral("stop sources"), query));
+            if (kind == 4 || kind == 5) {
+                // The pie of a controller or a unit counted in parts: a range of a unit's numbers, its null numbers.
+                const QVariant unit = kind == 4 ? QVariant(1) : QVariant();
+                const ReportStatements::Statement statuses = ReportStatements::statuses(kind, request.selectionValues);
+                for (const bool nullNumbers : {false, true}) {
+                    EXPECT_TRUE(ReportBuilder::prepareFiltered(
+                        query, ReportStatements::numberPart(statuses, unit, nullNumbers, 100.0, 4196.0), request));
+                    Planned part = preparedOf(name + QStringLiteral("pie's part"), query);
+                    part.text = ReportStatements::countByStatusOf(part.text);
+                    statements.append(part);
+                }
+            }
             if (profile.second.isEmpty()) {
+                if (kind == 4) {
+                    const QVariant controller = request.selectionValues.value(3);
+                    for (const auto& listed :
+                         {ReportStatements::resultUnits(controller), ReportStatements::numberBounds(controller, 1)})
+                        statements.append({name + QStringLiteral("pie's parts"), listed.text, listed.boundValues});
+                }
                 const auto estimate = ReportStatements::stopSourceEstimate(kind, request.selectionValues);
                 statements.append({name + QStringLiteral("stop-source estimate"), estimate.text, estimate.boundValues});
             }
@@ -371,16 +389,24 @@ QList<Planned> statisticsStatements(const Selection& selection, QSqlDatabase& db
                 results.insert(QStringLiteral("res_date"), filter);
             statements.append(statisticsStatement(name + QLatin1String(date.name) + QStringLiteral(": results"),
                                                   StatisticsStatements::results(kind, values), results, db));
+            // A controller is counted one unit after the other.
+            if (kind == 4)
+                statements.append(statisticsStatement(
+                    name + QLatin1String(date.name) + QStringLiteral(": a unit's results"),
+                    StatisticsStatements::ofUnit(StatisticsStatements::results(kind, values), 1), results, db));
             for (const char* number : numbers) {
                 QMap<QString, Filter> psets;
                 if (*number)
                     psets.insert(QStringLiteral("res_psetNum"), StatisticsFilters::numberFilter(QLatin1String(number)));
                 if (date.date || date.time)
                     psets.insert(QStringLiteral("Pset_date"), filter);
-                statements.append(statisticsStatement(name + QLatin1String(date.name) + QStringLiteral(", PSets ")
-                                                          + QLatin1String(*number ? number : "all")
-                                                          + QStringLiteral(": PSets"),
-                                                      StatisticsStatements::psets(kind, values), psets, db));
+                const QString psetsName = name + QLatin1String(date.name) + QStringLiteral(", PSets ")
+                                          + QLatin1String(*number ? number : "all") + QStringLiteral(": PSets");
+                statements.append(statisticsStatement(psetsName, StatisticsStatements::psets(kind, values), psets, db));
+                if (kind == 4)
+                    statements.append(statisticsStatement(
+                        psetsName + QStringLiteral(" of a unit"),
+                        StatisticsStatements::ofUnit(StatisticsStatements::psets(kind, values), 1), psets, db));
             }
         }
     }
@@ -424,12 +450,14 @@ QString walkedBy(const QString& detail)
 // Whether the loop walks the results or the tool rows: a table that grows with the file (the hierarchy's tables and
 // the PSets hold a few rows a unit), or a subquery over them. The statistics' walk of the units and PSet numbers
 // that results were stored with (psetUnits) holds one row a unit and number, as the PSets do: each of its steps
-// reads the first entry of IDX_RESULT_UNIT_PSET past the last one (LIMIT 1, which the plan does not show).
+// reads the first entry of IDX_RESULT_UNIT_PSET past the last one (LIMIT 1, which the plan does not show); the
+// report's walk of a controller's units (resultUnits) holds one row a unit, each step the first entry past the last.
 bool walksResults(const QString& detail)
 {
     const QString walked = walkedBy(detail);
     return walked != QLatin1String("Controllers_table") && walked != QLatin1String("TighteningUnits_table")
-           && walked != QLatin1String("PsetInfo_table") && walked != QLatin1String("psetUnits");
+           && walked != QLatin1String("PsetInfo_table") && walked != QLatin1String("psetUnits")
+           && walked != QLatin1String("resultUnits");
 }
 
 // Whether the loop gives at most one row: a look-up of a primary key by equalities.

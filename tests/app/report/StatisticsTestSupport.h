@@ -35,6 +35,39 @@ inline QString copyOfMade(const QTemporaryDir& folder)
     return copy;
 }
 
+// A copy of the made file whose first controller's unit 1 numbers its results a thousand apart (so that it is
+// counted in several ranges of numbers), and some of that controller's results (with their tool rows) numbered at
+// the edges of the 64-bit and 32-bit numbers, by a real, a text, a blob or no number, stored under no unit, a text
+// unit, a unit the controller does not have or one at the 64-bit edge; the second controller's results stored
+// under 66 units (too many to be counted one after the other).
+inline QString hostileNumbers(const QTemporaryDir& folder)
+{
+    const QString file = copyOfMade(folder);
+    sqlite3Exec(
+        file,
+        QStringLiteral(
+            "UPDATE Tools_table SET tools_resNum=tools_resNum*1000-999 WHERE EXISTS (SELECT 1 FROM Result_table WHERE "
+            "res_cUniqueIdentifier=1 AND res_tuID=1 AND res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+            "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum); "
+            "UPDATE Result_table SET res_resNum=res_resNum*1000-999 WHERE res_cUniqueIdentifier=1 AND res_tuID=1; "
+            "CREATE TEMP TABLE picks(k, num, unit); INSERT INTO picks VALUES (0, 9223372036854775807, 2), "
+            "(1, -9223372036854775808, 2), (2, 4294967295, 2), (3, 2147483648, 2), (4, 1.5, 1), (5, 'n7', 1), "
+            "(6, x'00ff', 1), (7, NULL, 1), (8, 5, NULL), (9, 6, 'u'), (10, 7, 99), (11, 8, 9223372036854775807), "
+            "(12, -9223372036854775807, -1), (13, 0, 2); "
+            "CREATE TEMP TABLE ranked AS SELECT rowid AS rid, ROW_NUMBER() OVER (ORDER BY rowid) - 1 AS k FROM "
+            "Result_table WHERE res_cUniqueIdentifier=1; "
+            "CREATE TEMP TABLE chosen AS SELECT p.num AS num, p.unit AS unit, r.rowid AS rid, r.res_GUIDFirstPart AS "
+            "g1, r.res_GUIDSecondPart AS g2, r.res_resNum AS n FROM picks p JOIN ranked ON ranked.k=p.k*3+1 JOIN "
+            "Result_table r ON r.rowid=ranked.rid; "
+            "UPDATE Tools_table SET tools_resNum=(SELECT num FROM chosen WHERE g1=tools_resGUIDFirstPart AND "
+            "g2=tools_resGUIDSecondPart AND n=tools_resNum) WHERE EXISTS (SELECT 1 FROM chosen WHERE "
+            "g1=tools_resGUIDFirstPart AND g2=tools_resGUIDSecondPart AND n=tools_resNum); "
+            "UPDATE Result_table SET res_resNum=(SELECT num FROM chosen WHERE rid=Result_table.rowid), "
+            "res_tuID=(SELECT unit FROM chosen WHERE rid=Result_table.rowid) WHERE rowid IN (SELECT rid FROM "
+            "chosen); UPDATE Result_table SET res_tuID=100+rowid%66 WHERE res_cUniqueIdentifier=2;"));
+    return file;
+}
+
 // The worker's answers, taken on the test's thread (queued), as the page takes them.
 class StatisticsReplies : public QObject {
 public:

@@ -52,11 +52,7 @@ struct StopSrcRun {
 StopSrcRun runRequest(StopSrcReportThread& thread, const ReportRequest& request)
 {
     reporttest::Answers answers;
-    answers.follow(thread);
-    thread.setRequest(request);
-    thread.start();
-    EXPECT_TRUE(answers.waitForEnds(1));
-    EXPECT_TRUE(reporttest::waitIdle(thread));
+    reporttest::runOnce(thread, request, answers);
     StopSrcRun run;
     run.ends = answers.ends.size();
     if (!answers.ends.isEmpty()) {

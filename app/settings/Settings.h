@@ -154,6 +154,9 @@ signals:
     void profileDeleted(QString profile);
     void profileUpdated(QString profile);
     void profileRenamedSaved(QString oldProfile, QString newProfile);
+    // The profile change on its way waits for another program's lock of the file (true), or had its outcome
+    // after such a wait (false, once its caller heard it).
+    void profileChangeWaits(bool waiting);
 
 public:
     // Opens the settings database (made from the template when missing) and reads every setting; the writes of

@@ -768,6 +768,7 @@
 </context>
 <context>
     <name>ResultsWindow</name>
+    <message><source>DCT_MOT_SETTINGS_FILE_HELD</source><translation>Another program holds the settings file: the change waits until it is free...</translation></message>
     <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
     <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
     <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>

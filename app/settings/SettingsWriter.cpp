@@ -62,14 +62,14 @@ void SettingsWriter::post(Write write, Outcome outcome, const QString& what, Hel
     itsWake.notify_one();
 }
 
-void SettingsWriter::post(const QString& statement, const Bindings& bindings, Outcome outcome)
+void SettingsWriter::post(const QString& statement, const Bindings& bindings, Outcome outcome, Held held)
 {
     post(
         [one = Statement{statement, bindings}](QSqlDatabase& db) {
             QSqlQuery query(db);
             return runStatement(query, one);
         },
-        std::move(outcome), whatOf(statement));
+        std::move(outcome), whatOf(statement), std::move(held));
 }
 
 void SettingsWriter::postTransaction(const Statements& statements, Outcome outcome)

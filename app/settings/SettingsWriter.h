@@ -56,7 +56,7 @@ public:
     // what names the write in the log when it is not stored at the end (empty: a write that stores nothing).
     void post(Write write, Outcome outcome = Outcome(), const QString& what = QString(), Held held = Held());
     // One statement with its bound values, logged when it fails.
-    void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome());
+    void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome(), Held held = Held());
     // Statements that stand or fall together, in one transaction: the first that fails is logged and undoes
     // them all.
     void postTransaction(const Statements& statements, Outcome outcome = Outcome());

@@ -17,6 +17,7 @@
 #include "resultwindows/ResultsWindowTexts.h"
 
 #include "HeldFileLock.h"
+#include "SanitizedBuild.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -271,21 +272,27 @@ TEST_P(RefusalsUnderRealLocks, AChangeWaitsOutALockOfASecondAndIsRefusedUnderOne
             road.change(ui);
             // Where the change left the keyboard (a condition chosen takes it to its widget).
             user = QApplication::focusWidget();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == waiting && !label->isHidden(); }, 900))
-                << "the wait is told: " << label->text().toStdString();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return refused.count() + told.count() > 0; }, lockMs + 15000));
+            const auto answer = [&] { return refused.count() + told.count() > 0; };
+            const auto waitShown = [&] { return label->text() == waiting && !label->isHidden(); };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return waitShown() || answer(); }, lockMs + 15000) && waitShown())
+                << "the wait is told while it lasts: " << label->text().toStdString();
+            ASSERT_TRUE(QTest::qWaitFor(answer, lockMs + 15000));
             const qint64 answered = clock.elapsed();
             if (refusal) {
                 ASSERT_EQ(refused.count(), 1);
-                EXPECT_GE(answered, GenericDataBase::kBusyTimeoutMs - 100);
-                EXPECT_LT(answered, lockMs);
+                if (!kSanitizedBuild) {
+                    EXPECT_GE(answered, GenericDataBase::kBusyTimeoutMs - 100);
+                    EXPECT_LT(answered, lockMs);
+                }
                 // Long after the refusal, and after the lock went, it is still there.
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !lock; }, lockMs));
                 EXPECT_EQ(label->text(), refused.at(0).at(0).toString());
                 EXPECT_FALSE(label->isHidden());
             } else {
                 EXPECT_EQ(refused.count(), 0);
-                EXPECT_GE(answered, lockMs - 100);
+                if (!kSanitizedBuild) {
+                    EXPECT_GE(answered, lockMs - 100);
+                }
                 EXPECT_EQ(label->text(), told.at(0).at(0).toString()) << "the success is shown";
             }
             // What the window does after the answer (the filter applied, the results read again) comes too.

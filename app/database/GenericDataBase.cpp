@@ -221,24 +221,31 @@ bool GenericDataBase::isInTransaction(const QSqlDatabase& database)
     return connection && sqlite3_get_autocommit(connection) == 0;
 }
 
-bool GenericDataBase::waitForLocksUntil(const QSqlDatabase& database,
-                                        const std::chrono::steady_clock::time_point* deadline)
+bool GenericDataBase::watchLockWaits(const QSqlDatabase& database, LockWaits* waits)
 {
     sqlite3* connection = sqliteHandleOf(database);
-    if (!connection || !deadline)
+    if (!connection || !waits)
         return false;
-    // SQLite calls the handler each time it finds the lock taken; 0 ends the wait with SQLITE_BUSY.
-    const auto waitUntilDeadline = [](void* end, int) -> int {
-        const auto until = *static_cast<const std::chrono::steady_clock::time_point*>(end);
+    // SQLite calls the handler each time it finds the lock taken, counting from 0 for each lock it waits for; 0
+    // ends the wait with SQLITE_BUSY.
+    const auto wait = [](void* data, int count) -> int {
+        auto* lockWaits = static_cast<LockWaits*>(data);
         const auto now = std::chrono::steady_clock::now();
+        if (count == 0) {
+            lockWaits->since = now;
+            if (lockWaits->met)
+                lockWaits->met();
+        }
+        auto until = lockWaits->since + std::chrono::milliseconds(busyTimeoutMs());
+        if (lockWaits->bounded && lockWaits->deadline < until)
+            until = lockWaits->deadline;
         if (now >= until)
             return 0;
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(5)));
         return 1;
     };
-    return sqlite3_busy_handler(connection, waitUntilDeadline, const_cast<void*>(static_cast<const void*>(deadline)))
-           == SQLITE_OK;
+    return sqlite3_busy_handler(connection, wait, waits) == SQLITE_OK;
 }
 
 QSqlDatabase* GenericDataBase::getDataBase()

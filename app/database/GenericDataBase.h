@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -114,11 +115,19 @@ public:
     // Whether the SQLite connection is inside a transaction (SQLite keeps one open when its COMMIT is refused
     // for a busy database); false for a connection of another driver.
     static bool isInTransaction(const QSqlDatabase& database);
-    // Makes every later wait of the SQLite connection for another connection's lock end at *deadline at the
-    // latest, in place of its busy time-out (a deadline at most that far ahead keeps each wait within it): a
-    // statement still waiting then fails as busy. *deadline is read on the connection's thread while the
-    // connection lives. False for a connection of another driver.
-    static bool waitForLocksUntil(const QSqlDatabase& database, const std::chrono::steady_clock::time_point* deadline);
+    // How a connection waits for another connection's lock once watchLockWaits() gave it these: each wait lasts
+    // the busy time-out of the connections at most, and never past deadline once bounded; met(), when set, is
+    // called at the start of each wait. Read and written on the connection's thread while the connection lives.
+    struct LockWaits {
+        std::chrono::steady_clock::time_point deadline;
+        bool bounded = false;
+        std::function<void()> met;
+        std::chrono::steady_clock::time_point since; // the start of the current wait
+    };
+    // Makes every later wait of the SQLite connection for another connection's lock follow *waits, in place of
+    // its busy time-out: a statement still waiting at the end fails as busy. False for a connection of another
+    // driver.
+    static bool watchLockWaits(const QSqlDatabase& database, LockWaits* waits);
 
 signals:
     void onError(int iErrorType, QString strErrMsg);

@@ -7,6 +7,7 @@
 #include "widgets/DontStartBySpaceAndNotNull.h"
 #include "widgets/SharedIcons.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QComboBox>
 #include <QEvent>
@@ -139,6 +140,11 @@ FilterConfigPanel::FilterConfigPanel(QWidget* parent) : QWidget(parent), ui(new 
     connect(settings, &Settings::filterSaved, this, &FilterConfigPanel::onFilterSaved);
     connect(settings, &Settings::filterDeleted, this, &FilterConfigPanel::onFilterDeleted);
     connect(settings, &Settings::filterRenamedSaved, this, &FilterConfigPanel::onFilterRenamedSaved);
+    // A change of another window first in the line makes this panel's wait too.
+    connect(settings, &Settings::profileChangeWaits, this, [this](bool waiting) {
+        if (!waiting || itsSavesPending > 0)
+            emit changeWaits(waiting);
+    });
     connect(ui->lEdtProfile, &QLineEdit::editingFinished, this, &FilterConfigPanel::onProfileNameEditFinished);
     connect(ui->cBoFilters, qOverload<int>(&QComboBox::currentIndexChanged), this, &FilterConfigPanel::onChangeFilter);
     connect(ui->pBtnApplyButton, &QPushButton::clicked, this, &FilterConfigPanel::onApplyFilter);
@@ -409,6 +415,16 @@ void FilterConfigPanel::removeConfigWidget(int column)
     FilterConfigInterface* widget = itsWidgets.take(column);
     if (!widget)
         return;
+    // A condition's widget that goes with the keyboard (a refused change, a profile shown again) hands it to
+    // the conditions' list it was chosen from, or to the profiles' list: it would otherwise be at no widget.
+    QWidget* keyboard = QApplication::focusWidget();
+    if (keyboard && (keyboard == widget || widget->isAncestorOf(keyboard))) {
+        for (QWidget* heir : {static_cast<QWidget*>(ui->cBoFilters), static_cast<QWidget*>(ui->cBoProfile)})
+            if (heir->isVisibleTo(this) && heir->isEnabled()) {
+                heir->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
     ui->vLayFilters->removeWidget(widget);
     delete widget;
 }

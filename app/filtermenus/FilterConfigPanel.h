@@ -59,6 +59,9 @@ signals:
     void sendOKMsg(QString msg);
     void sendErrorMsg(QString msg);
     void sendInfoMsg(QString msg);
+    // A change of the panel waits for another program's lock of the settings file (true), or a change that
+    // waited had its outcome (false).
+    void changeWaits(bool waiting);
     void applyFilter(int iProfileId);
     void filterSaved(int profile);
     void filterDeleted(int profile);

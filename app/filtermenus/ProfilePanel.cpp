@@ -170,6 +170,11 @@ ProfilePanel::ProfilePanel(QWidget* parent) : QWidget(parent), ui(new ProfilePan
     connect(settings, &Settings::profileSaved, this, &ProfilePanel::onProfileAdded);
     connect(settings, &Settings::profileUpdated, this, &ProfilePanel::updateProfile);
     connect(settings, &Settings::profileRenamedSaved, this, &ProfilePanel::updateProfilesFromRename);
+    // A change of another window first in the line makes this panel's wait too.
+    connect(settings, &Settings::profileChangeWaits, this, [this](bool waiting) {
+        if (!waiting || iSavesPending > 0)
+            emit changeWaits(waiting);
+    });
     connect(this, &ProfilePanel::profileSaved, settings, &Settings::profileSaved);
     connect(this, &ProfilePanel::profileUpdated, settings, &Settings::profileUpdated);
     connect(this, &ProfilePanel::profileRenamedSaved, settings, &Settings::profileRenamedSaved);

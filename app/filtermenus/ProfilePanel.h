@@ -44,6 +44,9 @@ signals:
     void sendErrorMsg(QString msg);
     void sendInfoMsg(QString msg);
     void sendOKMsg(QString msg);
+    // A change of the panel waits for another program's lock of the settings file (true), or a change that
+    // waited had its outcome (false).
+    void changeWaits(bool waiting);
     void headerAPResultsChange(QMap<QString, bool> qmHeaderVisibility);
     void headerTighteningResultsChange(QMap<QString, bool> qmHeaderVisibility);
     void profileChange(int iIndex);

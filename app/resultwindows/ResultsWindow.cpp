@@ -42,11 +42,13 @@ void ResultsWindow::connectPanels(ControllerTreePanel* controllers, ProfilePanel
     connect(profile, &ProfilePanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
     connect(profile, &ProfilePanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
     connect(profile, &ProfilePanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(profile, &ProfilePanel::changeWaits, this, &ResultsWindow::onChangeWaits);
     connect(profile, &ProfilePanel::profileSaved, results, &DisplayInterface::addProfileFromProfilePanel);
     connect(profile, &ProfilePanel::changeProfile, results, &DisplayInterface::onProfileView);
     connect(filter, &FilterConfigPanel::sendErrorMsg, this, &ResultsWindow::onDisplayError);
     connect(filter, &FilterConfigPanel::sendInfoMsg, this, &ResultsWindow::onDisplayInfo);
     connect(filter, &FilterConfigPanel::sendOKMsg, this, &ResultsWindow::onDisplayOK);
+    connect(filter, &FilterConfigPanel::changeWaits, this, &ResultsWindow::onChangeWaits);
     connect(filter, &FilterConfigPanel::applyFilter, results, &ModelResultPanel::onSetFilter);
     connect(controllers, &ControllerTreePanel::scan, this, &ResultsWindow::onSetDiscoveryController);
     connect(controllers, &ControllerTreePanel::addControllerManually, this, &ResultsWindow::onSetManualController);
@@ -103,6 +105,19 @@ void ResultsWindow::onDisplayOK(QString strInfo)
 {
     if (m_sHeldError.isEmpty())
         showTimedMessage(m_pStatusBar, MessageKind::Confirmation, strInfo);
+}
+
+void ResultsWindow::onChangeWaits(bool waiting)
+{
+    const QString text = tr("DCT_MOT_SETTINGS_FILE_HELD");
+    if (!m_sHeldError.isEmpty())
+        return;
+    // The change's outcome takes its place; an outcome told in no text lets it go.
+    if (waiting)
+        showTimedMessage(m_pStatusBar, MessageKind::Wait, text);
+    else if (m_pStatusBar->getText(kMessageArea) == text)
+        m_pStatusBar->updateTimerText(kMessageArea, text, messageStyle(MessageKind::Wait, text).styleSheet,
+                                      kShortDisplay);
 }
 
 void ResultsWindow::releaseError()

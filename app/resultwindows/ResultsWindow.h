@@ -86,6 +86,9 @@ public slots:
     void onDisplayWarning(QString strWarning);
     void onDisplayInfo(QString strInfo);
     void onDisplayOK(QString strInfo);
+    // A profile or filter change of the window's pages waits for another program's lock of the settings file
+    // (true): the window says so until the next text; false: the wait is over, and its text goes if still shown.
+    void onChangeWaits(bool waiting);
     // Bits: 1 no result found, 2 no PSet associated, 4 no curve found; 0 clears the warning.
     void selectedResultWarning(int iWarning);
     // New controllers asked for at a place: below the size limit of the results database the configuration window

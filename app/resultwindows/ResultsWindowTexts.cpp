@@ -23,6 +23,9 @@ MessageStyle messageStyle(MessageKind kind, const QString& text)
         return {text.isEmpty() ? QString() : sheet("rgb(255, 61, 2)"), kLastingDisplay};
     case MessageKind::Info:
         return {sheet("rgb(92, 92, 92)"), kShortDisplay};
+    case MessageKind::Wait:
+        // Until the next text: the outcome of what waits.
+        return {sheet("rgb(92, 92, 92)"), kLastingDisplay};
     case MessageKind::Confirmation:
         break;
     }

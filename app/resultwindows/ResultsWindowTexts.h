@@ -22,7 +22,7 @@ constexpr int kNoResultFound = 1;
 constexpr int kNoPsetAssociated = 2;
 constexpr int kNoCurveFound = 4;
 
-enum class MessageKind { Error, Warning, Info, Confirmation };
+enum class MessageKind { Error, Warning, Info, Wait, Confirmation };
 
 struct MessageStyle {
     QString styleSheet;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlTableModel>
@@ -379,9 +380,11 @@ void Settings::readCachedTables()
     }
 }
 
-bool Settings::writeSoft(const QString& column, const QVariant& value, SettingsWriter::Outcome outcome)
+bool Settings::writeSoft(const QString& column, const QVariant& value, SettingsWriter::Outcome outcome,
+                         SettingsWriter::Held held)
 {
-    return writeRow0(QStringLiteral("SoftParameters"), m_softColumns, {{column, value}}, std::move(outcome));
+    return writeRow0(QStringLiteral("SoftParameters"), m_softColumns, {{column, value}}, std::move(outcome),
+                     std::move(held));
 }
 
 bool Settings::writeEthernet(const QString& column, const QVariant& value)
@@ -390,7 +393,8 @@ bool Settings::writeEthernet(const QString& column, const QVariant& value)
 }
 
 bool Settings::writeRow0(const QString& tableName, const QSqlRecord& table,
-                         const QList<QPair<QString, QVariant>>& values, SettingsWriter::Outcome outcome)
+                         const QList<QPair<QString, QVariant>>& values, SettingsWriter::Outcome outcome,
+                         SettingsWriter::Held held)
 {
     if (!m_writer || values.isEmpty() || table.isEmpty())
         return false;
@@ -406,7 +410,7 @@ bool Settings::writeRow0(const QString& tableName, const QSqlRecord& table,
     }
     m_writer->post(QStringLiteral("UPDATE ") + quotedTable(m_dataBase, tableName) + QStringLiteral(" SET ")
                        + assignments.join(QLatin1Char(',')),
-                   bindings, std::move(outcome));
+                   bindings, std::move(outcome), std::move(held));
     return true;
 }
 
@@ -544,11 +548,28 @@ void Settings::updateCheckedMarkers(QStringList markers)
 
 void Settings::changeDateFormat(QString eDateFormat)
 {
+    changeDateFormatAndTell(eDateFormat, nullptr, Saved(), {});
+}
+
+void Settings::changeDateFormatAndTell(const QString& format, QObject* context, Saved saved,
+                                       std::function<void()> waits)
+{
     if (!m_writer)
         return;
-    m_sDateFormat = eDateFormat;
-    writeSoft(QStringLiteral("soft_dateFormat"), eDateFormat);
-    emit dateFormatChanged(eDateFormat);
+    m_sDateFormat = format;
+    SettingsWriter::Outcome outcome;
+    if (saved)
+        outcome = guarded(context, std::move(saved));
+    SettingsWriter::Held held;
+    if (waits && context)
+        held = [alive = QPointer<QObject>(context), waits] {
+            if (alive)
+                waits();
+        };
+    else
+        held = std::move(waits);
+    writeSoft(QStringLiteral("soft_dateFormat"), format, std::move(outcome), std::move(held));
+    emit dateFormatChanged(format);
 }
 
 void Settings::changeTimeFormat(QString eTimeFormat)

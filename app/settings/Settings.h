@@ -141,6 +141,9 @@ public:
                       QObject* context = nullptr, Saved saved = Saved());
     QMap<Enum_ProfileColumn, struct_FilterConfiguration> loadFilterProfile(const int& id) const;
     QMap<QString, int> filterProfiles() const;
+    // changeDateFormat, whose store the caller hears of on the GUI thread: waits when it waits for another
+    // program's lock of the file, then saved with whether the file took the format (it is current either way).
+    void changeDateFormatAndTell(const QString& format, QObject* context, Saved saved, std::function<void()> waits);
 
 signals:
     void onError(int iErrorType, QString strErrMsg);
@@ -154,6 +157,9 @@ signals:
     void profileDeleted(QString profile);
     void profileUpdated(QString profile);
     void profileRenamedSaved(QString oldProfile, QString newProfile);
+    // The profile change on its way waits for another program's lock of the file (true), or had its outcome
+    // after such a wait (false, once its caller heard it).
+    void profileChangeWaits(bool waiting);
 
 public:
     // Opens the settings database (made from the template when missing) and reads every setting; the writes of
@@ -195,9 +201,11 @@ private:
     // Queues the write of values into the single row of the table whose columns are given, in one statement;
     // false (nothing queued) without a writer or when a column is not the table's.
     bool writeRow0(const QString& tableName, const QSqlRecord& table, const QList<QPair<QString, QVariant>>& values,
-                   SettingsWriter::Outcome outcome = SettingsWriter::Outcome());
+                   SettingsWriter::Outcome outcome = SettingsWriter::Outcome(),
+                   SettingsWriter::Held held = SettingsWriter::Held());
     bool writeSoft(const QString& column, const QVariant& value,
-                   SettingsWriter::Outcome outcome = SettingsWriter::Outcome());
+                   SettingsWriter::Outcome outcome = SettingsWriter::Outcome(),
+                   SettingsWriter::Held held = SettingsWriter::Held());
     bool writeEthernet(const QString& column, const QVariant& value);
     // The format lists: the first entry holding the text goes (in the file, the row of lowest row id).
     void deleteFormat(QStringList& formats, const QString& table, const QString& format);

@@ -282,10 +282,13 @@ void Settings::startNextProfileChange()
 void Settings::storeProfileChange(const SettingsWriter::Statements& statements, ChangeStored stored)
 {
     auto insertedId = std::make_shared<qlonglong>(0);
-    SettingsWriter::Outcome outcome = [this, stored = std::move(stored), insertedId](bool done) {
+    auto waited = std::make_shared<bool>(false);
+    SettingsWriter::Outcome outcome = [this, stored = std::move(stored), insertedId, waited](bool done) {
         // The change is over before its caller hears of it: a change the caller makes then waits its turn.
         m_profileChangeRunning = false;
         stored(done, *insertedId);
+        if (*waited)
+            emit profileChangeWaits(false);
         if (!m_profileChangeRunning)
             startNextProfileChange();
     };
@@ -300,7 +303,10 @@ void Settings::storeProfileChange(const SettingsWriter::Statements& statements, 
         m_writer->post([](QSqlDatabase&) { return false; }, std::move(outcome));
     else
         m_writer->post(SettingsWriter::transaction(statements, insertedId), std::move(outcome),
-                       SettingsWriter::whatOf(statements));
+                       SettingsWriter::whatOf(statements), [this, waited] {
+                           *waited = true;
+                           emit profileChangeWaits(true);
+                       });
 }
 
 void Settings::storeViewProfiles(const QList<StoredViewProfile>& before, const SettingsWriter::Statements& statements,

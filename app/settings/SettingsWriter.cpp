@@ -53,23 +53,23 @@ SettingsWriter::~SettingsWriter()
     itsThread.join();
 }
 
-void SettingsWriter::post(Write write, Outcome outcome, const QString& what)
+void SettingsWriter::post(Write write, Outcome outcome, const QString& what, Held held)
 {
     {
         std::lock_guard<std::mutex> lock(itsMutex);
-        itsQueue.push_back(Job{std::move(write), std::move(outcome), what});
+        itsQueue.push_back(Job{std::move(write), std::move(outcome), what, std::move(held)});
     }
     itsWake.notify_one();
 }
 
-void SettingsWriter::post(const QString& statement, const Bindings& bindings, Outcome outcome)
+void SettingsWriter::post(const QString& statement, const Bindings& bindings, Outcome outcome, Held held)
 {
     post(
         [one = Statement{statement, bindings}](QSqlDatabase& db) {
             QSqlQuery query(db);
             return runStatement(query, one);
         },
-        std::move(outcome), whatOf(statement));
+        std::move(outcome), whatOf(statement), std::move(held));
 }
 
 void SettingsWriter::postTransaction(const Statements& statements, Outcome outcome)
@@ -137,24 +137,30 @@ void SettingsWriter::flush()
     deliverOutcomes();
 }
 
+void SettingsWriter::notify(std::function<void()> notice)
+{
+    // Called with itsMutex held.
+    itsNotices.push_back(std::move(notice));
+    QueuedCall::post(this, [this] { deliverOutcomes(); });
+}
+
 void SettingsWriter::deliverOutcomes()
 {
-    std::vector<std::pair<Outcome, bool>> outcomes;
+    std::vector<std::function<void()>> notices;
     {
         std::lock_guard<std::mutex> lock(itsMutex);
-        outcomes.swap(itsOutcomes);
+        notices.swap(itsNotices);
     }
-    for (const auto& outcome : outcomes)
-        outcome.first(outcome.second);
+    for (const auto& notice : notices)
+        notice();
 }
 
 void SettingsWriter::run(const QString& path)
 {
     const QString name = nextConnectionName();
-    // Once the end has begun, the time by which the connection's waits for a lock end (read by its busy
-    // handler, on this thread).
-    std::chrono::steady_clock::time_point end;
-    bool ending = false;
+    // How the connection waits for another connection's lock: the busy time-out each time, and once the end has
+    // begun never past it (read by its busy handler, on this thread).
+    GenericDataBase::LockWaits waits;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
@@ -167,6 +173,7 @@ void SettingsWriter::run(const QString& path)
             QSqlQuery pragma(db);
             if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
                 SETTINGS_SQL_ERROR(pragma);
+            GenericDataBase::watchLockWaits(db, &waits);
         }
         std::unique_lock<std::mutex> lock(itsMutex);
         for (;;) {
@@ -176,15 +183,24 @@ void SettingsWriter::run(const QString& path)
             Job job = std::move(itsQueue.front());
             itsQueue.pop_front();
             itsRunning = true;
-            if (itsEnding && (!ending || itsEnd != end)) {
-                end = itsEnd;
-                if (!ending && ready)
-                    GenericDataBase::waitForLocksUntil(db, &end);
-                ending = true;
+            if (itsEnding) {
+                waits.deadline = itsEnd;
+                waits.bounded = true;
             }
+            // The owner hears of the write's first wait.
+            bool heard = false;
+            if (job.held)
+                waits.met = [this, &heard, &job] {
+                    if (heard)
+                        return;
+                    heard = true;
+                    std::lock_guard<std::mutex> noticeLock(itsMutex);
+                    notify(job.held);
+                };
             lock.unlock();
-            const bool inTime = !ending || std::chrono::steady_clock::now() < end;
+            const bool inTime = !waits.bounded || std::chrono::steady_clock::now() < waits.deadline;
             const bool stored = ready && inTime && job.write(db);
+            waits.met = nullptr;
             lock.lock();
             // Also a write that began before the end and failed after it.
             if (itsEnding && !stored && !job.what.isEmpty())
@@ -193,11 +209,8 @@ void SettingsWriter::run(const QString& path)
                                     : QStringLiteral("Not written at the end, no time was left: "))
                                 + job.what);
             itsRunning = false;
-            if (job.outcome) {
-                itsOutcomes.emplace_back(std::move(job.outcome), stored);
-                // Delivered on the owner's next turn unless a flush takes it first.
-                QueuedCall::post(this, [this] { deliverOutcomes(); });
-            }
+            if (job.outcome)
+                notify([outcome = std::move(job.outcome), stored] { outcome(stored); });
             if (itsQueue.empty())
                 itsIdle.notify_all();
         }

@@ -4,7 +4,8 @@
 // queued is lost when the program closes. A write may carry an outcome, called with its result on the thread
 // that owns the writer (on its next event-loop turn, or within flush()): a change the user is told stored or
 // refused hears it there, and its caller never waits for the file (another program may hold it for the whole
-// busy time-out). At the end of the program, endWithin() bounds the wait for another program's lock for every
+// busy time-out); one that meets another connection's lock and waits for it may tell its owner so there first, so
+// that the user sees the wait. At the end of the program, endWithin() bounds the wait for another program's lock for every
 // write still to run, so that the end waits at most one busy time-out in all; what is not written then is named
 // in the log, and a write that fails leaves nothing of itself (each is one statement or one transaction).
 // Owner's thread only: post(), flush() and the outcomes; the writes run on the writer's own thread.
@@ -35,6 +36,9 @@ public:
     using Write = std::function<bool(QSqlDatabase&)>;
     // What the owner does with a write's result, on the owner's thread.
     using Outcome = std::function<void(bool)>;
+    // What the owner hears, on the owner's thread and before the write's outcome, when the write waits for another
+    // connection's lock (once a write).
+    using Held = std::function<void()>;
     using Bindings = QList<QPair<QString, QVariant>>;
     struct Statement {
         QString sql;
@@ -50,9 +54,9 @@ public:
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
     // what names the write in the log when it is not stored at the end (empty: a write that stores nothing).
-    void post(Write write, Outcome outcome = Outcome(), const QString& what = QString());
+    void post(Write write, Outcome outcome = Outcome(), const QString& what = QString(), Held held = Held());
     // One statement with its bound values, logged when it fails.
-    void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome());
+    void post(const QString& statement, const Bindings& bindings, Outcome outcome = Outcome(), Held held = Held());
     // Statements that stand or fall together, in one transaction: the first that fails is logged and undoes
     // them all.
     void postTransaction(const Statements& statements, Outcome outcome = Outcome());
@@ -74,10 +78,13 @@ private:
         Write write;
         Outcome outcome;
         QString what;
+        Held held;
     };
 
     void run(const QString& path);
-    // Calls the outcomes of the writes that ran, in their order.
+    // Queues a notice for the owner, delivered on its next turn unless a flush takes it first.
+    void notify(std::function<void()> notice);
+    // Calls the notices of the writes (their waits and outcomes), in their order.
     void deliverOutcomes();
 
     std::mutex itsMutex;
@@ -88,6 +95,6 @@ private:
     bool itsStop = false;
     bool itsEnding = false; // endWithin() was called: itsEnd bounds every write from then on
     std::chrono::steady_clock::time_point itsEnd;
-    std::vector<std::pair<Outcome, bool>> itsOutcomes;
+    std::vector<std::function<void()>> itsNotices;
     std::thread itsThread;
 };

@@ -1,6 +1,8 @@
 #include "shell/ConfDateTime.h"
 
 #include "settings/Settings.h"
+#include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -208,7 +210,24 @@ void ConfDateTime::onTimeFormatTextChanged(QString strText)
 
 void ConfDateTime::onApplyDateFormat()
 {
-    Settings::getInstance()->changeDateFormat(m_pCbxDate->currentData().toString());
+    // The format is current at once; its store may wait up to the busy time-out for another program's lock of the
+    // settings file: the wait is shown, and a store the file refused is told.
+    Settings::getInstance()->changeDateFormatAndTell(
+        m_pCbxDate->currentData().toString(), this,
+        [this](bool stored) {
+            if (m_pWaitWheel)
+                m_pWaitWheel->ondestroy();
+            if (!stored)
+                AppContext::userAsker().warning(this, dateTimeText("DCT_MOT_DATE_FORMAT"),
+                                                dateTimeText("DCT_MOT_DATE_FORMAT_NOT_STORED"));
+        },
+        [this] {
+            if (m_pWaitWheel)
+                return;
+            m_pWaitWheel = new LoadingWheel(this, false);
+            m_pWaitWheel->setText(dateTimeText("DCT_MOT_SETTINGS_FILE_HELD"));
+            m_pWaitWheel->show();
+        });
 }
 
 void ConfDateTime::onApplyTimeFormat()

@@ -1,12 +1,15 @@
 // ConfDateTime: the modal dialog in which the user picks the date format (and, in its second group, the time
 // format) that every view uses, with a preview of today in the selected format; the chosen format goes to
-// the settings object. One process-wide instance.
+// the settings object (a store that waits for another program's lock of the settings file shows the wait wheel,
+// and one the file refused is told in a box). One process-wide instance.
 // Loop thread only.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
+class LoadingWheel;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -55,6 +58,8 @@ private:
     QComboBox* m_pCbxTime = nullptr;
     QTimeEdit* m_pTimeEdit = nullptr;
     QPushButton* m_pBtnTime = nullptr;
+    // Shown while an applied date format waits for another program's lock of the settings file.
+    QPointer<LoadingWheel> m_pWaitWheel;
 
     static ConfDateTime* s_instance;
 };

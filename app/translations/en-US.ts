@@ -557,6 +557,8 @@
     <message><source>DCT_MOT_DATE_FORMAT</source><translation>Date format</translation></message>
     <message><source>DCT_MOT_TIME_FORMAT</source><translation>Time format</translation></message>
     <message><source>DCT_MOT_APPLY</source><translation>Apply</translation></message>
+    <message><source>DCT_MOT_SETTINGS_FILE_HELD</source><translation>Another program holds the settings file: the change waits until it is free...</translation></message>
+    <message><source>DCT_MOT_DATE_FORMAT_NOT_STORED</source><translation>The date format is used until the program ends, but it could not be stored: the settings file may be in use by another program. Close that program, or wait until it has finished with the file, and apply the format again.</translation></message>
 </context>
 <context>
     <name>Pdf</name>
@@ -768,6 +770,7 @@
 </context>
 <context>
     <name>ResultsWindow</name>
+    <message><source>DCT_MOT_SETTINGS_FILE_HELD</source><translation>Another program holds the settings file: the change waits until it is free...</translation></message>
     <message><source>DCT_MOT_DB_FILE_IS</source><translation>The database file is</translation></message>
     <message><source>DCT_MOT_MEGA_BYTES</source><translation> MB</translation></message>
     <message><source>DCT_MOT_AUTHORIZED_LIMIT_IS</source><translation>The authorized limit is</translation></message>

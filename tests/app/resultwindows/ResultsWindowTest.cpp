@@ -44,6 +44,7 @@ TEST(ResultsWindowTexts, EachMessageKindHasItsColourAndDuration)
         {MessageKind::Warning, "", QString(), 0},
         {MessageKind::Info, "note", sheet("rgb(92, 92, 92)"), 2},
         {MessageKind::Info, "", sheet("rgb(92, 92, 92)"), 2},
+        {MessageKind::Wait, "waits", sheet("rgb(92, 92, 92)"), 0},
         {MessageKind::Confirmation, "done", sheet("green"), 2},
     };
     for (const auto& c : cases) {

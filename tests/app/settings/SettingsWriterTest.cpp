@@ -17,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
+#include <QTimer>
 
 #include <future>
 #include <thread>
@@ -480,6 +482,50 @@ TEST(SettingsWriterProfiles, AChangeTheLockedFileRefusesIsReportedAndChangesNoth
     EXPECT_TRUE(apptest::createNewFilterProfile(again, QStringLiteral("w"), id));
     EXPECT_EQ(id, 4);
     EXPECT_EQ(filterProfiles(again), QStringLiteral("1:x2 2:y 3:z 4:w"));
+}
+
+// A profile change that meets another program's lock says so before its outcome, and once again after it, so
+// that the user sees the wait; one that meets no lock says nothing of a wait.
+TEST(SettingsWriterProfiles, AChangeThatWaitsForTheFileSaysSoAroundItsOutcome)
+{
+    const apptest::BusyTimeoutScope busy(300);
+    const struct {
+        const char* name;
+        int holdMs; // 0: no lock
+        QStringList heard;
+    } cases[] = {
+        {"a free file", 0, {QStringLiteral("stored 1")}},
+        {"a lock that goes before the busy time-out",
+         100,
+         {QStringLiteral("waits"), QStringLiteral("stored 1"), QStringLiteral("waited")}},
+        {"a lock that outlasts it",
+         1000,
+         {QStringLiteral("waits"), QStringLiteral("stored 0"), QStringLiteral("waited")}},
+    };
+    LoadedSettings settings;
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList heard;
+        const QMetaObject::Connection told = QObject::connect(
+            settings.get(), &Settings::profileChangeWaits,
+            [&heard](bool waiting) { heard << (waiting ? QStringLiteral("waits") : QStringLiteral("waited")); });
+        std::unique_ptr<HeldFileLock> lock;
+        if (c.holdMs > 0) {
+            lock = std::make_unique<HeldFileLock>(settings.file(), HeldFileLock::Exclusive);
+            QTimer::singleShot(c.holdMs, [&lock] { lock.reset(); });
+        }
+        bool answered = false;
+        settings->createNewFilterProfile(QStringLiteral("f%1").arg(++number), nullptr,
+                                         [&heard, &answered](bool stored, int) {
+                                             heard << QStringLiteral("stored %1").arg(stored);
+                                             answered = true;
+                                         });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !lock; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(heard, c.heard);
+        QObject::disconnect(told);
+    }
 }
 
 // Another program holds the write lock of the file through the end of the object (the quit of the program): the

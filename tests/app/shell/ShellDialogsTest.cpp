@@ -2,13 +2,24 @@
 
 #include "shell/AboutDialog.h"
 #include "shell/ConfDateTime.h"
+#include "widgets/AppContext.h"
 #include "widgets/HelpButton.h"
+#include "widgets/KeyboardReturn.h"
+#include "widgets/LoadingWheel.h"
+#include "database/GenericDataBase.h"
+#include "HeldFileLock.h"
+#include "SanitizedBuild.h"
+#include "AppTestSupport.h"
 #include "shell/HelpWindow.h"
 #include "shell/LanguageMenu.h"
 #include "widgets/Pdf.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace {
 
@@ -301,6 +314,83 @@ TEST_F(ShellDialogs, DateFormatDialogListsPreviewsAndApplies)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Date format"));
     ConfDateTime::deleteInstance();
     EXPECT_EQ(ConfDateTime::existingInstance(), nullptr);
+}
+
+// A date format applied while another program holds the settings file, against the program's own busy time-out:
+// it is current at once; under a lock of half a minute its store is refused when the busy time-out ends and a box
+// says so, under one of a second it is stored once the lock goes. Either way the wait wheel says why while the
+// store waits and is gone after, and the keyboard is back in the dialog.
+TEST_F(ShellDialogs, ADateFormatAppliedWhileTheFileIsHeldShowsTheWaitAndTellsARefusal)
+{
+    shelltest::EnglishTranslation english;
+    Settings* s = settings({QStringLiteral("DELETE FROM DateFormat"),
+                            QStringLiteral("INSERT INTO DateFormat VALUES ('dd/MM/yyyy')"),
+                            QStringLiteral("INSERT INTO DateFormat VALUES ('yyyy/MM/dd')"),
+                            QStringLiteral("UPDATE SoftParameters SET soft_dateFormat='dd/MM/yyyy'")});
+    ASSERT_EQ(GenericDataBase::busyTimeoutMs(), GenericDataBase::kBusyTimeoutMs);
+    AppContext::setUserAsker(&m_asker);
+    // As the program's application object does.
+    KeyboardReturn::watch();
+    ConfDateTime* dialog = ConfDateTime::getInstance();
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("cBxDateFormatChoice"));
+    auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("pBtnAddAndApplyDate"));
+    ASSERT_TRUE(combo && apply);
+    dialog->showEditor();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    const QString file = Settings::dataBasePath();
+    const auto stored = [&file] {
+        return apptest::selectColumn(file, QStringLiteral("SELECT soft_dateFormat FROM SoftParameters")).value(0);
+    };
+    const QString waitText = QCoreApplication::translate("ConfDateTime", "DCT_MOT_SETTINGS_FILE_HELD");
+    const QString refusal = QCoreApplication::translate("ConfDateTime", "DCT_MOT_DATE_FORMAT_NOT_STORED");
+    ASSERT_NE(refusal, QStringLiteral("DCT_MOT_DATE_FORMAT_NOT_STORED"));
+    // The long lock first: the format it refused is applied again under the short one.
+    for (const int lockMs : {30000, 1000}) {
+        SCOPED_TRACE("a lock of " + std::to_string(lockMs) + " ms");
+        const bool refused = lockMs > GenericDataBase::kBusyTimeoutMs;
+        combo->setCurrentIndex(1);
+        combo->setFocus();
+        const int warnings = m_asker.warnings.size();
+        auto lock = std::make_unique<apptest::HeldFileLock>(file, apptest::HeldFileLock::Exclusive);
+        QTimer::singleShot(lockMs, [&lock] { lock.reset(); });
+        QElapsedTimer clock;
+        clock.start();
+        apply->click();
+        EXPECT_EQ(s->getDateFormat(), QStringLiteral("yyyy/MM/dd"));
+        // The wheel comes before the store's answer and goes with it.
+        QPointer<LoadingWheel> wheel;
+        const auto wheelShown = [&] {
+            wheel = dialog->findChild<LoadingWheel*>();
+            return wheel && wheel->isVisible() && wheel->messageLabel()->text() == waitText;
+        };
+        const auto boxShown = [&] { return m_asker.warnings.size() > warnings; };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wheelShown() || boxShown(); }, lockMs + 15000) && wheel)
+            << "the wait is shown";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel || !wheel->isVisible(); }, lockMs + 15000));
+        const qint64 took = clock.elapsed();
+        if (refused) {
+            if (!kSanitizedBuild) {
+                EXPECT_GE(took, GenericDataBase::kBusyTimeoutMs - 100);
+                EXPECT_LT(took, lockMs);
+            }
+            ASSERT_EQ(m_asker.warnings.size(), warnings + 1);
+            EXPECT_EQ(m_asker.warnings.last(), QStringLiteral("Date format: ") + refusal);
+        } else {
+            if (!kSanitizedBuild) {
+                EXPECT_GE(took, lockMs - 100);
+            }
+            EXPECT_EQ(m_asker.warnings.size(), warnings);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lock; }, lockMs));
+        EXPECT_EQ(stored(), refused ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("yyyy/MM/dd"));
+        EXPECT_EQ(s->getDateFormat(), QStringLiteral("yyyy/MM/dd")) << "the format stays current";
+        // The keyboard is back in the dialog, at the list the user was in.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), combo);
+    }
+    ConfDateTime::deleteInstance();
+    AppContext::setUserAsker(nullptr);
 }
 
 TEST_F(ShellDialogs, DateFormatDialogWithoutTheStoredFormatSelectsNothing)

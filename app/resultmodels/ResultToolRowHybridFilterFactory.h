@@ -157,6 +157,21 @@ public:
     // The tool rows of the statement's spindle or tool, at most :timeWindowBound (:cid, :tuID, :spID and
     // :toolSerial); empty for a statement whose tool rows are not of one spindle of one unit.
     static QString toolRowsCount(const QString& statement);
+    // A unit's row or count statement of the results form with its window of days searched on
+    // IDX_RESULT_UNIT_DATE_ORDER (the planner would walk the unit's numbers to the window): for a window that holds
+    // few results of the unit (TimeWindowChoice, by unitDateWindowCount); empty for another text.
+    static QString unitDateWindowSearched(const QString& statement);
+    // The unit's results in the window of days, at most :timeWindowBound (:cid, :tuID, :BeginDate, :EndDate).
+    static QString unitDateWindowCount();
+    // A spindle's or a tool's row statement sorted by the day first, its tool rows led by the results walked on
+    // IDX_RESULT_DATE_ORDER in that order (each result's tool rows found by its key; only the rows of one moment
+    // sorted on their tool rows): the same rows in the same order, the first ones at once where the selection's
+    // results are dense at the end read first (TimeWindowChoice, by datesLedProbe); empty for another text.
+    static QString datesLed(const QString& statement);
+    // The results of the spindle or tool among the first :timeWindowScan results of the statement's day order (or
+    // of the reversed order, fromTheEnd), at most :timeWindowBound of them (:cid, :tuID, :spID and :toolSerial);
+    // empty where datesLed is.
+    static QString datesLedProbe(const QString& statement, bool fromTheEnd);
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);

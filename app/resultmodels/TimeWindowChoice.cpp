@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
 {
@@ -40,6 +41,22 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
 QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize)
 {
+    return chosen(db, statement, binds, pageSize, false);
+}
+
+QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& statement,
+                                          const QMap<QString, QVariant>& binds, int pageSize, const QString& forward)
+{
+    // Only a walked window of days and a lead of the results by day read their two ends on roads of their own.
+    if (forward != ResultToolRowHybridFilterFactory::dateWindowWalked(statement)
+        && ResultToolRowHybridFilterFactory::datesLed(statement).isEmpty())
+        return forward;
+    return chosen(db, statement, binds, pageSize, true);
+}
+
+QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                 int pageSize, bool fromTheEnd)
+{
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
     struct Road {
@@ -47,10 +64,13 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
         QString count;
     };
     const Road roads[] = {{Factory::dateTimeWindowSearched(statement), Factory::dateTimeWindowCount()},
-                          {Factory::timeWindowSearched(statement), Factory::timeWindowCount()}};
+                          {Factory::timeWindowSearched(statement), Factory::timeWindowCount()},
+                          {Factory::unitDateWindowSearched(statement), Factory::unitDateWindowCount()}};
+    const QString days = Factory::dateWindowSearched(statement);
+    const QString led = Factory::datesLed(statement);
     if (!db.isOpen()
-        || (roads[0].searched.isEmpty() && roads[1].searched.isEmpty()
-            && Factory::dateWindowSearched(statement).isEmpty()))
+        || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
+            && days.isEmpty() && led.isEmpty()))
         return statement;
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -60,8 +80,8 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
         return statement;
     const qint64 most = bound(query.value(0).toLongLong(), pageSize);
     query.finish();
-    // The count of a statement with its values, at most limit: -1 when it fails.
-    const auto counted = [&query, &binds](const QString& text, qint64 limit) {
+    // The count of a statement with its values, at most limit (and its walk at most scan rows): -1 when it fails.
+    const auto counted = [&query, &binds](const QString& text, qint64 limit, qint64 scan = 0) {
         qint64 rows = -1;
         if (query.prepare(text)) {
             // Each placeholder of the text once, with the statement's value (none: NULL, which counts no row).
@@ -69,10 +89,12 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
             auto found = placeholder.globalMatch(text);
             while (found.hasNext()) {
                 const QString name = found.next().captured();
-                if (name != QLatin1String(":timeWindowBound"))
+                if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
                     query.bindValue(name, binds.value(name));
             }
             query.bindValue(QStringLiteral(":timeWindowBound"), limit);
+            if (text.contains(QLatin1String(":timeWindowScan")))
+                query.bindValue(QStringLiteral(":timeWindowScan"), scan);
             if (query.exec() && query.next())
                 rows = query.value(0).toLongLong();
         }
@@ -86,13 +108,28 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
         if (rows >= 0 && rows <= most)
             return road.searched;
     }
-    // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
-    // would read to the window (the spindle's rows, at most a hundred bounds of them counted).
-    const QString days = Factory::dateWindowSearched(statement);
+    // The tool rows that a spindle's or a tool's walk reads (at most a hundred bounds of them counted).
     const QString toolRows = Factory::toolRowsCount(statement);
-    if (days.isEmpty() || toolRows.isEmpty())
+    if (toolRows.isEmpty())
         return statement;
-    const qint64 walked = counted(toolRows, 100 * most);
-    const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
-    return window >= 0 && window <= walked ? days : statement;
+    // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
+    // would read to the window.
+    if (!days.isEmpty()) {
+        const qint64 walked = counted(toolRows, 100 * most);
+        const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
+        if (window >= 0 && window <= walked)
+            return days;
+    }
+    // In the order of the days, a spindle or tool of more tool rows than the bound (whose walk sorts them all
+    // before its first row) is led by the results in that order when a page of them stands among the first of
+    // its tool rows' number (at most four bounds) of results at the end read first: the page is then found
+    // within as many results as the walk reads tool rows. Otherwise (a selection used long ago, read from its
+    // newest end) the walk.
+    if (led.isEmpty())
+        return statement;
+    const qint64 walked = counted(toolRows, 4 * most);
+    if (walked <= most)
+        return statement;
+    const qint64 page = std::max(1, pageSize);
+    return counted(Factory::datesLedProbe(statement, fromTheEnd), page, walked) >= page ? led : statement;
 }

@@ -12,7 +12,11 @@
 // A count reads the selection's rows on the walk: the search, of at most the bound, is never far above it.
 // A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
 // count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
-// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched).
+// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched); a unit's
+// window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
+// (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
+// its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when
+// a page of it stands among the first of them at the end read first, each end chosen for itself.
 // Stateless; the queries are of the connection given.
 #pragma once
 
@@ -38,7 +42,14 @@ public:
     static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize);
 
+    // The statement whose rows are read from its last one up (reversedRowStatement), given the one chosen for
+    // reading from its first row (forward): the same but for a window of days walked from its newest end (then
+    // statementFor's road) and a spindle or tool in the order of the days (its lead chosen for its other end).
+    static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                   int pageSize, const QString& forward);
+
 private:
-    // The bound on db's file (-1 when it cannot be read).
-    static qint64 fileBound(QSqlDatabase& db, int pageSize);
+    // statementFor, a lead of the results by day chosen for the rows read from the first one or the last one.
+    static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                          int pageSize, bool fromTheEnd);
 };

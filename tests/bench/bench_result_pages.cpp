@@ -362,7 +362,7 @@ public:
     {
         const ResultToolRowHybridFilterFactory::Statement count = built(true, QStringLiteral("res_resNum"));
         QList<qint64> counted;
-        const QString countText = chosen(count, nullptr);
+        const QString countText = chosen(count, nullptr, 0);
         pagesStatementSeconds(m_db, countText, count.binds(), 0, &counted, 0);
         const int results = static_cast<int>(counted.value(0, -1));
         const std::string where = std::string(place.name) + ", " + window.name;
@@ -393,16 +393,17 @@ public:
     }
 
 private:
-    // The statement as the row thread runs it, its window's road chosen (forward: read from its first row, else
-    // from its end or a count); its seconds.
-    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, bool forward = false)
+    // The statement as the row thread runs it, its window's road chosen for the figure's way (a count: 0; rows
+    // from the first one: 1; from the last one: -1, both choices of the row thread timed); its seconds.
+    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, int way)
     {
         QElapsedTimer timer;
         timer.start();
-        const QString text = forward ? TimeWindowChoice::forwardStatementFor(m_db, statement.text,
-                                                                             statement.bindsByName(), m_pageSize)
-                                     : TimeWindowChoice::statementFor(m_db, statement.text, statement.bindsByName(),
-                                                                      m_pageSize);
+        const QMap<QString, QVariant> binds = statement.bindsByName();
+        QString text = way == 0 ? TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize)
+                                : TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize);
+        if (way < 0)
+            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text);
         if (seconds)
             *seconds = timer.nsecsElapsed() / 1e9;
         return text;
@@ -420,7 +421,7 @@ private:
     void figure(const std::string& name, const ResultToolRowHybridFilterFactory::Statement& statement, int way,
                 const QStringList& bests, int rows, bool unordered)
     {
-        const QString text = programText(chosen(statement, nullptr, way > 0), way, rows);
+        const QString text = programText(chosen(statement, nullptr, way), way, rows);
         QList<qint64> programKeys;
         pagesStatementSeconds(m_db, text, statement.binds(), 0, &programKeys, way == 0 ? 0 : -1);
         if (unordered)
@@ -447,7 +448,7 @@ private:
         timed.name = QString::fromStdString(name);
         for (int run = 0; run < m_runs; ++run) {
             double choice = 0;
-            const QString again = programText(chosen(statement, &choice, way > 0), way, rows);
+            const QString again = programText(chosen(statement, &choice, way), way, rows);
             timed.program.add(choice + pagesStatementSeconds(m_db, again, statement.binds(), 0), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);
@@ -536,6 +537,13 @@ private:
                               window.condition + QStringLiteral(" AND ") + placeTested(place));
         if (!tools && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
             made << statement(placeFrom(place, byDate, true), walked + QStringLiteral(" AND ") + window.condition);
+        // In the order of the days, a spindle's or a tool's results walked in it, each tested for a tool row of the
+        // selection (not for a window the day index does not search: that walk would read the whole file).
+        if (tools && byDate && (window.condition.isEmpty() || window.index == QLatin1String("IDX_RESULT_DATE_ORDER")))
+            made << statement(QStringLiteral("Result_table r INDEXED BY IDX_RESULT_DATE_ORDER"),
+                              window.condition.isEmpty()
+                                  ? placeTested(place)
+                                  : window.condition + QStringLiteral(" AND ") + placeTested(place));
         return made;
     }
 

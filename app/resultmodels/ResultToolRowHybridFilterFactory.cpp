@@ -793,7 +793,8 @@ QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& ro
         return QString();
     QStringList terms = rowStatement.mid(at + head.size()).split(QLatin1Char(','));
     const QString last = terms.last();
-    if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid ")))
+    if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid "))
+        && !last.startsWith(QLatin1String("res_rowid ")))
         return QString();
     for (QString& term : terms) {
         if (term.endsWith(QLatin1String(" DESC")))
@@ -922,6 +923,43 @@ QString ResultToolRowHybridFilterFactory::unitDateWindowCount()
                "res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ")
            + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow)
            + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statement)
+{
+    // The place's controllers as the statement joins them: the results form, no window that a date index finds.
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS) + QStringLiteral(" JOIN (");
+    const QString controllers = resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS) + QLatin1Char(' ');
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY res_resNum (ASC|DESC),Result_table\\.rowid \\1$"));
+    const int end = statement.indexOf(QStringLiteral(") ")
+                                      + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER));
+    if (!statement.startsWith(head + controllers) || end < 0 || !numbers.match(statement).hasMatch()
+        || statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid"))
+        || statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow))
+        || statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow)))
+        return QString();
+    return QStringLiteral("SELECT ctrl_uniqueIdentifier FROM ")
+           + statement.mid(head.size() - 1, end + 1 - head.size() + 1)
+           + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
+}
+
+QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, const QList<qlonglong>& controllers)
+{
+    if (placeControllers(statement).isEmpty() || controllers.isEmpty())
+        return QString();
+    const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    // Each arm the statement's rows of one controller, on its index in the order of the numbers; the compound's
+    // order is that of the statement, on the arms' columns (the row id as res_rowid), which SQLite merges.
+    const QString arm = statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_CTRL_NUM")
+                        + statement.mid(head, order - head) + QStringLiteral(" AND res_cUniqueIdentifier=");
+    QStringList arms;
+    for (const qlonglong controller : controllers)
+        arms << arm + QString::number(controller);
+    return arms.join(QStringLiteral(" UNION ALL "))
+           + QString(statement.mid(order))
+                 .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
 }
 
 QString ResultToolRowHybridFilterFactory::datesLed(const QString& statement)

@@ -10,6 +10,13 @@
 #include <cmath>
 #include <iterator>
 
+namespace {
+
+// The most controllers of a place whose rows are merged (an arm of the compound statement each).
+constexpr int kMergedControllers = 64;
+
+} // namespace
+
 qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
 {
     const double page = std::max(1, pageSize);
@@ -68,9 +75,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                           {Factory::unitDateWindowSearched(statement), Factory::unitDateWindowCount()}};
     const QString days = Factory::dateWindowSearched(statement);
     const QString led = Factory::datesLed(statement);
+    const QString place = Factory::placeControllers(statement);
     if (!db.isOpen()
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
-            && days.isEmpty() && led.isEmpty()))
+            && days.isEmpty() && led.isEmpty() && place.isEmpty()))
         return statement;
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -80,18 +88,24 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         return statement;
     const qint64 most = bound(query.value(0).toLongLong(), pageSize);
     query.finish();
+    // The text prepared with each placeholder of it once, with the statement's value (none: NULL, which counts no
+    // row), but for the bounds of a count.
+    const auto prepared = [&query, &binds](const QString& text) {
+        if (!query.prepare(text))
+            return false;
+        static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+        auto found = placeholder.globalMatch(text);
+        while (found.hasNext()) {
+            const QString name = found.next().captured();
+            if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
+                query.bindValue(name, binds.value(name));
+        }
+        return true;
+    };
     // The count of a statement with its values, at most limit (and its walk at most scan rows): -1 when it fails.
-    const auto counted = [&query, &binds](const QString& text, qint64 limit, qint64 scan = 0) {
+    const auto counted = [&query, &prepared](const QString& text, qint64 limit, qint64 scan = 0) {
         qint64 rows = -1;
-        if (query.prepare(text)) {
-            // Each placeholder of the text once, with the statement's value (none: NULL, which counts no row).
-            static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
-            auto found = placeholder.globalMatch(text);
-            while (found.hasNext()) {
-                const QString name = found.next().captured();
-                if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
-                    query.bindValue(name, binds.value(name));
-            }
+        if (prepared(text)) {
             query.bindValue(QStringLiteral(":timeWindowBound"), limit);
             if (text.contains(QLatin1String(":timeWindowScan")))
                 query.bindValue(QStringLiteral(":timeWindowScan"), scan);
@@ -107,6 +121,17 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         const qint64 rows = counted(road.count, most + 1);
         if (rows >= 0 && rows <= most)
             return road.searched;
+    }
+    // A factory, line or area in the order of the numbers: its controllers' rows merged (a few arms at most).
+    if (!place.isEmpty()) {
+        QList<qlonglong> controllers;
+        if (prepared(place) && query.exec())
+            while (query.next() && controllers.size() <= kMergedControllers)
+                controllers << query.value(0).toLongLong();
+        query.finish();
+        return controllers.isEmpty() || controllers.size() > kMergedControllers
+                   ? statement
+                   : Factory::placeMerged(statement, controllers);
     }
     // The tool rows that a spindle's or a tool's walk reads (at most a hundred bounds of them counted).
     const QString toolRows = Factory::toolRowsCount(statement);

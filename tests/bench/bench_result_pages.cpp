@@ -1121,6 +1121,10 @@ int main(int argc, char** argv)
         db.setDatabaseName(copy);
         if (!db.open())
             return 1;
+        // The copy is this run's own and goes with it: its rewrite below keeps no journal (at ten million results
+        // the rolled-back pages would need gigabytes of disk beside the copy) and waits for no disk write.
+        for (const char* pragma : {"PRAGMA journal_mode=OFF", "PRAGMA synchronous=OFF"})
+            QSqlQuery(db).exec(QLatin1String(pragma));
         const QString olderSerial = tool.value(6).toString() + QStringLiteral("-before");
         {
             QSqlQuery write(db);

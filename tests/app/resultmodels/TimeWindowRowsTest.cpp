@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
+#include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/MakeFilters.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -578,6 +579,87 @@ TEST_F(TimeWindowRows, ASpindleInTheOrderOfTheDaysIsLedByItsResultsAtEachEnd)
     }
 }
 
+// A factory's, line's or area's rows in the order of the numbers, as the merge of its controllers' rows: the same
+// rows in the same order from either end (numbers repeated within a controller and across them, results of a unit
+// not stored, a controller of another place and one without results), alone and under a filter of the results, of
+// the controllers, of the units and a common time of day; the choice takes it for every place, with its controllers
+// in the order of their identifiers.
+TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    QSqlQuery change(m_db);
+    // A third controller of another area and line, whose results number from ten thousand on; a fourth of the
+    // first area without results; results of a unit that is not stored.
+    for (const char* statement :
+         {"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+          "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (3, 'Factory', 'Line 2', 'Area 2', 'Ctrl 3', 2, 0), (4, "
+          "'Factory', 'Line 1', 'Area 1', 'Ctrl 4', 2, 0)",
+          "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (3, 1, 'Unit')",
+          "UPDATE Result_table SET res_cUniqueIdentifier=3, res_resNum=res_resNum + 10000 WHERE rowid % 17 = 2",
+          "UPDATE Result_table SET res_tuID=9 WHERE rowid % 19 = 6"})
+        ASSERT_TRUE(change.exec(QLatin1String(statement))) << change.lastError().text().toStdString();
+    struct_FilterConfiguration status;
+    status.value = 1;
+    struct_FilterConfiguration name;
+    name.value = QStringLiteral("Ctrl");
+    struct_FilterConfiguration morning;
+    morning.value = QVariantList{QTime(6, 0, 0), QTime(12, 0, 0)};
+    const std::vector<std::pair<const char*, QMap<Enum_ProfileColumn, Filter>>> profiles = {
+        {"no filter", {}},
+        {"status", makeFilters({{PROFILE_COL_RESULT_STATUS, status}})},
+        {"controller name", makeFilters({{PROFILE_COL_CONTROLLER_NAME, name}})},
+        {"a morning", makeFilters({{PROFILE_COL_RESULT_TIME, morning}})},
+        {"unit 1 (shown as 2)",
+         {{PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1)}}}};
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    for (const auto& profile : profiles) {
+        Factory filter;
+        for (auto it = profile.second.constBegin(); it != profile.second.constEnd(); ++it)
+            filter.addFilter(it.key(), it.value());
+        for (int kind :
+             {Factory::SELECTION_FACTORY, Factory::SELECTION_ASSEMBLY_LINE, Factory::SELECTION_WORKING_AREA}) {
+            SCOPED_TRACE(std::string(profile.first) + ", kind " + std::to_string(kind));
+            for (bool ascending : {false, true}) {
+                const Factory::Statement walked = filter.rowStatement(kind, area.mid(0, kind + 1), false,
+                                                                      QStringLiteral("res_resNum"), ascending);
+                const QList<qlonglong> controllers = kind == Factory::SELECTION_FACTORY ? QList<qlonglong>{1, 2, 3, 4}
+                                                                                        : QList<qlonglong>{1, 2, 4};
+                const QString merged = Factory::placeMerged(walked.text, controllers);
+                ASSERT_FALSE(merged.isEmpty()) << walked.text.toStdString();
+                EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50), merged);
+                const QString plan = rowsOf(merged, walked.binds(), true).join(QStringLiteral("; "));
+                EXPECT_TRUE(plan.contains(QLatin1String("MERGE (UNION ALL)"))) << plan.toStdString();
+                EXPECT_TRUE(plan.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM "
+                                                        "(res_cUniqueIdentifier=?)")))
+                    << plan.toStdString();
+                EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+                const QStringList got = rowsOf(withRowId(merged), walked.binds());
+                EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                EXPECT_GE(got.size(), profile.second.isEmpty() ? 1000 : 100);
+                QStringList reversed = rowsOf(
+                    withRowId(Factory::reversedRowStatement(merged)) + QStringLiteral(" LIMIT 2000"), walked.binds());
+                std::reverse(reversed.begin(), reversed.end());
+                EXPECT_EQ(reversed, got);
+            }
+            // Not by date, nor under a window of days, nor the count.
+            EXPECT_TRUE(Factory::placeControllers(filter
+                                                      .rowStatement(kind, area.mid(0, kind + 1), false,
+                                                                    QStringLiteral(" date(res_date), res_date"), false)
+                                                      .text)
+                            .isEmpty());
+            EXPECT_TRUE(
+                Factory::placeControllers(
+                    filter.countStatement(kind, area.mid(0, kind + 1), false, QStringLiteral("res_resNum"), false).text)
+                    .isEmpty());
+        }
+    }
+    const Factory days = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9));
+    EXPECT_TRUE(Factory::placeControllers(days.rowStatement(Factory::SELECTION_FACTORY, area.mid(0, 1), false,
+                                                            QStringLiteral("res_resNum"), false)
+                                              .text)
+                    .isEmpty());
+}
+
 // The choice counts the window's entries at most one past its bound: a rare window is searched, a common one and
 // the statements that the index cannot lead (the tool rows and the curves first) are walked.
 TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
@@ -609,7 +691,7 @@ TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
         const qint64 rows = rowsOf(held, {}).value(0).toLongLong();
         EXPECT_EQ(rows <= bound, c.searched) << rows << " of the window, bound " << bound;
         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50),
-                  c.searched ? Factory::timeWindowSearched(walked.text) : walked.text);
+                  c.searched ? Factory::timeWindowSearched(walked.text) : Factory::placeMerged(walked.text, {1}));
         // A spindle's tool rows are then led by the window's results; the curve form's curves are always walked.
         const Factory::Statement tools = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
                                                              QStringLiteral("res_resNum"), false);

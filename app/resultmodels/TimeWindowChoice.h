@@ -1,6 +1,7 @@
-// TimeWindowChoice: the road of a list's row or count statement under a time-of-day or a date-and-time window,
-// chosen on the connection that runs it just before it runs. The factory's row statement walks the index of the
-// selection's order and tests the window along it, which ends as soon as a page is full: quick for a window that
+// TimeWindowChoice: the road of a list's row or count statement (under a time-of-day, a date-and-time window or a
+// window of days, in the order of the days or of a place), chosen on the connection that runs it just before it
+// runs. The factory's row statement walks the index of the selection's order and tests the window along it, which
+// ends as soon as a page is full: quick for a window that
 // holds a fair share of the selection's newest results, but a window that few results fall in (a few minutes at
 // night, an hour long ago) walks nearly the whole selection for one page; its count walks every result of the
 // selection. Searching the window on its index (IDX_RESULT_TIME, IDX_RESULT_DATE_TIME_UTC) and sorting what it finds
@@ -16,7 +17,10 @@
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
 // its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when
-// a page of it stands among the first of them at the end read first, each end chosen for itself.
+// a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,
+// line's or area's list in the order of the numbers (no window of days or dates and times) merges the rows of each
+// of its controllers, at most 64 of them (placeMerged): the walk of the file's number index tests
+// every other controller's result that stands between the place's.
 // Stateless; the queries are of the connection given.
 #pragma once
 

@@ -27,6 +27,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -588,14 +589,18 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
 {
     ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
     QSqlQuery change(m_db);
-    // A third controller of another area and line, whose results number from ten thousand on; a fourth of the
-    // first area without results; results of a unit that is not stored.
+    // A third controller of another area and line, whose results number from ten thousand on; of the first area a
+    // controller without results and one with some, at the edges of the identifiers; results of a unit that is not
+    // stored.
     for (const char* statement :
          {"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
-          "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (3, 'Factory', 'Line 2', 'Area 2', 'Ctrl 3', 2, 0), (4, "
-          "'Factory', 'Line 1', 'Area 1', 'Ctrl 4', 2, 0)",
-          "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (3, 1, 'Unit')",
+          "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (3, 'Factory', 'Line 2', 'Area 2', 'Ctrl 3', 2, 0), "
+          "(9223372036854775807, 'Factory', 'Line 1', 'Area 1', 'Ctrl 4', 2, 0), (-9223372036854775808, 'Factory', "
+          "'Line 1', 'Area 1', 'Ctrl 5', 2, 0)",
+          "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (3, 1, 'Unit'), "
+          "(-9223372036854775808, 1, 'Unit')",
           "UPDATE Result_table SET res_cUniqueIdentifier=3, res_resNum=res_resNum + 10000 WHERE rowid % 17 = 2",
+          "UPDATE Result_table SET res_cUniqueIdentifier=-9223372036854775808 WHERE rowid % 23 = 7",
           "UPDATE Result_table SET res_tuID=9 WHERE rowid % 19 = 6"})
         ASSERT_TRUE(change.exec(QLatin1String(statement))) << change.lastError().text().toStdString();
     struct_FilterConfiguration status;
@@ -622,8 +627,11 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
             for (bool ascending : {false, true}) {
                 const Factory::Statement walked = filter.rowStatement(kind, area.mid(0, kind + 1), false,
                                                                       QStringLiteral("res_resNum"), ascending);
-                const QList<qlonglong> controllers = kind == Factory::SELECTION_FACTORY ? QList<qlonglong>{1, 2, 3, 4}
-                                                                                        : QList<qlonglong>{1, 2, 4};
+                const qlonglong lowest = std::numeric_limits<qlonglong>::min();
+                const qlonglong highest = std::numeric_limits<qlonglong>::max();
+                const QList<qlonglong> controllers = kind == Factory::SELECTION_FACTORY
+                                                         ? QList<qlonglong>{lowest, 1, 2, 3, highest}
+                                                         : QList<qlonglong>{lowest, 1, 2, highest};
                 const QString merged = Factory::placeMerged(walked.text, controllers);
                 ASSERT_FALSE(merged.isEmpty()) << walked.text.toStdString();
                 EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50), merged);

@@ -574,6 +574,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // from its newest end (its last pages are read from the end of the window searched) and a spindle's or a
         // tool's rows in the order of the days, whose road is chosen for each end.
         const int pageSize = lockedPageSize();
+        m_sBuiltStatement = load.statement;
         m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
         m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
                                                             m_sLoopStatement);
@@ -798,7 +799,10 @@ void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     {
         QSqlQuery query(*database);
         query.setForwardOnly(true);
-        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(load.endStatement)
+        // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
+        const QString end = TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement, load.binds,
+                                                              lockedPageSize(), m_sLoopStatement, rows);
+        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
                                   + QStringLiteral(" LIMIT ") + QString::number(rows));
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)

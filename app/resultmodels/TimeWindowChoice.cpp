@@ -14,6 +14,9 @@ namespace {
 
 // The most controllers of a place whose rows are merged (an arm of the compound statement each).
 constexpr int kMergedControllers = 64;
+// What a result read at a random place of a large file costs, in results read in the order of an index (their pages
+// next to each other): measured at ten million results, a time of day's search against the walk of its last page.
+constexpr qint64 kSearchedRowCost = 8;
 
 } // namespace
 
@@ -52,17 +55,21 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
 }
 
 QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& statement,
-                                          const QMap<QString, QVariant>& binds, int pageSize, const QString& forward)
+                                          const QMap<QString, QVariant>& binds, int pageSize, const QString& forward,
+                                          int rows)
 {
-    // Only a walked window of days and a lead of the results by day read their two ends on roads of their own.
-    if (forward != ResultToolRowHybridFilterFactory::dateWindowWalked(statement)
-        && ResultToolRowHybridFilterFactory::datesLed(statement).isEmpty())
+    // Only a walked window of days, a lead of the results by day and a time of day of the results form read their
+    // two ends on roads of their own.
+    using Factory = ResultToolRowHybridFilterFactory;
+    if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
+        && (Factory::timeWindowSearched(statement).isEmpty()
+            || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
-    return chosen(db, statement, binds, pageSize, true);
+    return chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize);
 }
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                 int pageSize, bool fromTheEnd)
+                                 int pageSize, bool fromTheEnd, int endRows)
 {
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
@@ -86,7 +93,8 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // table's tree.
     if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
         return statement;
-    const qint64 most = bound(query.value(0).toLongLong(), pageSize);
+    const qint64 results = query.value(0).toLongLong();
+    const qint64 most = bound(results, pageSize);
     query.finish();
     // The text prepared with each placeholder of it once, with the statement's value (none: NULL, which counts no
     // row), but for the bounds of a count.
@@ -115,11 +123,16 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         query.finish();
         return rows;
     };
+    // The rows of the list's end of a time of day are few (its last page), its walk from that end finds them after
+    // about rows*R/W results read in the order of an index; the search reads the window's W results at random
+    // places of the file, each about kSearchedRowCost of the walk's: the search within the bound of that.
+    const bool timeFromTheEnd = fromTheEnd && statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS));
     for (const Road& road : roads) {
         if (road.searched.isEmpty())
             continue;
-        const qint64 rows = counted(road.count, most + 1);
-        if (rows >= 0 && rows <= most)
+        const qint64 limit = timeFromTheEnd && &road == &roads[1] ? bound(results / kSearchedRowCost, endRows) : most;
+        const qint64 rows = counted(road.count, limit + 1);
+        if (rows >= 0 && rows <= limit)
             return road.searched;
     }
     // A factory, line or area in the order of the numbers: its controllers' rows merged (a few arms at most).

@@ -46,14 +46,18 @@ public:
     static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize);
 
-    // The statement whose rows are read from its last one up (reversedRowStatement), given the one chosen for
-    // reading from its first row (forward): the same but for a window of days walked from its newest end (then
-    // statementFor's road) and a spindle or tool in the order of the days (its lead chosen for its other end).
+    // The statement whose last rows (rows of them, a page for 0) are read from its last one up
+    // (reversedRowStatement), given the one chosen for reading from its first row (forward): the same but for a
+    // window of days walked from its newest end (then statementFor's road), a spindle or tool in the order of the
+    // days (its lead chosen for its other end) and a time of day of the results form (searched only within the
+    // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
+    // finds a short last page sooner).
     static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                   int pageSize, const QString& forward);
+                                   int pageSize, const QString& forward, int rows = 0);
 
 private:
-    // statementFor, a lead of the results by day chosen for the rows read from the first one or the last one.
+    // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
+    // the last one.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                          int pageSize, bool fromTheEnd);
+                          int pageSize, bool fromTheEnd, int endRows = 0);
 };

@@ -394,8 +394,8 @@ public:
 
 private:
     // The statement as the row thread runs it, its window's road chosen for the figure's way (a count: 0; rows
-    // from the first one: 1; from the last one: -1, both choices of the row thread timed); its seconds.
-    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, int way)
+    // from the first one: 1; the last rows from the last one: -1, both choices of the row thread timed); its seconds.
+    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, int way, int rows = 0)
     {
         QElapsedTimer timer;
         timer.start();
@@ -403,7 +403,7 @@ private:
         QString text = way == 0 ? TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize)
                                 : TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize);
         if (way < 0)
-            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text);
+            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text, rows);
         if (seconds)
             *seconds = timer.nsecsElapsed() / 1e9;
         return text;
@@ -421,7 +421,7 @@ private:
     void figure(const std::string& name, const ResultToolRowHybridFilterFactory::Statement& statement, int way,
                 const QStringList& bests, int rows, bool unordered)
     {
-        const QString text = programText(chosen(statement, nullptr, way), way, rows);
+        const QString text = programText(chosen(statement, nullptr, way, rows), way, rows);
         QList<qint64> programKeys;
         pagesStatementSeconds(m_db, text, statement.binds(), 0, &programKeys, way == 0 ? 0 : -1);
         if (unordered)
@@ -448,7 +448,7 @@ private:
         timed.name = QString::fromStdString(name);
         for (int run = 0; run < m_runs; ++run) {
             double choice = 0;
-            const QString again = programText(chosen(statement, &choice, way), way, rows);
+            const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
             timed.program.add(choice + pagesStatementSeconds(m_db, again, statement.binds(), 0), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);

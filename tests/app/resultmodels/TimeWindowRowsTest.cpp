@@ -668,6 +668,65 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
                     .isEmpty());
 }
 
+// The last rows of a time of day of the results form, read from the list's end: its search reads the window's
+// results at random places, its walk from the end finds a short last page after a few rows of the index per row;
+// a result read at random weighed as eight read in order, the window is searched for a long last page only, the
+// walk (a place's merged) taken for a short one, and neither sorts. A spindle's rows are read on the search alone.
+TEST_F(TimeWindowRows, AShortLastPageOfARareTimeOfDayIsWalkedToFromTheEnd)
+{
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    const qint64 window
+        = rowsOf(QStringLiteral(
+                     "SELECT COUNT(*) FROM Result_table WHERE time(res_date) BETWEEN '03:00:00' AND '03:00:59'"),
+                 {})
+              .value(0)
+              .toLongLong();
+    const Factory filter = timeFactory(QTime(3, 0, 0), QTime(3, 0, 59));
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    struct Read {
+        int rows;
+        bool searched;
+    };
+    // The bound of a search from the end: the root of the rows times an eighth of the file's results.
+    const std::vector<Read> reads = {{1, window <= TimeWindowChoice::bound(results / 8, 1)},
+                                     {50, window <= TimeWindowChoice::bound(results / 8, 50)}};
+    ASSERT_FALSE(reads[0].searched) << window << " results of the window";
+    ASSERT_TRUE(reads[1].searched) << window << " results of the window";
+    for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_UNIT, Factory::SELECTION_SPINDLE}) {
+        for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+            SCOPED_TRACE(std::to_string(kind) + sort);
+            const Factory::Statement built = filter.rowStatement(
+                kind, spindle.mid(0, kind == Factory::SELECTION_FACTORY ? 1 : kind + 1), false, QLatin1String(sort),
+                false);
+            const QString searched = Factory::timeWindowSearched(built.text);
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50);
+            ASSERT_EQ(forward, searched);
+            for (const Read& read : reads) {
+                const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50,
+                                                                      forward, read.rows);
+                const bool walked = !read.searched && kind != Factory::SELECTION_SPINDLE;
+                const QString merged = kind == Factory::SELECTION_FACTORY ? Factory::placeMerged(built.text, {1})
+                                                                          : QString();
+                EXPECT_EQ(end, !walked ? searched : (merged.isEmpty() ? built.text : merged)) << read.rows << " rows";
+                const QString plan = rowsOf(Factory::reversedRowStatement(end)
+                                                + QStringLiteral(" LIMIT %1").arg(read.rows),
+                                            built.binds(), true)
+                                         .join(QStringLiteral("; "));
+                EXPECT_EQ(plan.contains(QLatin1String("IDX_RESULT_TIME")), !walked) << plan.toStdString();
+                if (walked)
+                    EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+                QStringList last = rowsOf(withRowId(Factory::reversedRowStatement(end))
+                                              + QStringLiteral(" LIMIT %1").arg(read.rows),
+                                          built.binds());
+                QStringList expected = rowsOf(withRowId(built.text), built.binds()).mid(0);
+                std::reverse(expected.begin(), expected.end());
+                EXPECT_EQ(last, expected.mid(0, read.rows));
+            }
+        }
+    }
+}
+
 // The choice counts the window's entries at most one past its bound: a rare window is searched, a common one and
 // the statements that the index cannot lead (the tool rows and the curves first) are walked.
 TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)

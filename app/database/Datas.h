@@ -122,7 +122,7 @@ public:
     // earlier build of this version reads as the template does. Every statement works without these indexes,
     // only slower: a file another program reads or writes is waited for kHeldFileWaitMs, then left as it is
     // for a later opening; a file of many results takes seconds (a million: about ten), so the start runs it
-    // off the GUI thread. A thread asked to stop rolls back before its next statement.
+    // off the GUI thread. A thread asked to stop rolls back within a few thousand steps of its statement.
     static IndexesUpdate updateIndexesUnlessHeld(GenericDataBase& database);
     // The same; true only for INDEXES_UPDATED.
     static bool updateIndexes(GenericDataBase& database);

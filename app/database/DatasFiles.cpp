@@ -3,6 +3,7 @@
 
 #include "database/DatabaseVersionChecker.h"
 #include "database/GenericDataBase.h"
+#include "database/StatementCancel.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 
@@ -277,10 +278,10 @@ Datas::IndexesUpdate Datas::updateIndexesUnlessHeld(GenericDataBase& database)
     QSqlQuery query(db);
     // The whole file is taken before the first index is made, so that a file another program holds is known at
     // once, not after the minutes an index of many results takes; that program is waited for a moment only.
-    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kHeldFileWaitMs));
+    const int had = GenericDataBase::swapBusyTimeout(db, kHeldFileWaitMs);
     const bool taken = query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
     const QSqlError refusal = query.lastError();
-    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
+    GenericDataBase::swapBusyTimeout(db, had);
     if (!taken) {
         const QString code = refusal.nativeErrorCode();
         const bool held = code == QLatin1String("5") || code == QLatin1String("6");
@@ -292,20 +293,26 @@ Datas::IndexesUpdate Datas::updateIndexesUnlessHeld(GenericDataBase& database)
         return held ? INDEXES_FILE_HELD : INDEXES_FAILED;
     }
     bool done = true;
-    for (const QString& statement : statements) {
-        // A thread asked to stop (a termination request during the start) leaves the file as it was.
-        if (QThread::currentThread()->isInterruptionRequested()) {
-            done = false;
-            break;
+    {
+        // A thread asked to stop (a termination request during the start) leaves the file as it was, also in the
+        // middle of an index of many results.
+        const auto stopped = [] { return QThread::currentThread()->isInterruptionRequested(); };
+        const StatementCancel stop(db, stopped);
+        for (const QString& statement : statements) {
+            if (stopped()) {
+                done = false;
+                break;
+            }
+            if (!query.exec(statement)) {
+                if (!stopped())
+                    APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text()
+                                                      + QStringLiteral(" from query ") + statement);
+                done = false;
+                break;
+            }
         }
-        if (!query.exec(statement)) {
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text()
-                                              + QStringLiteral(" from query ") + statement);
-            done = false;
-            break;
-        }
+        query.finish();
     }
-    query.finish();
     if (done && !query.exec(QStringLiteral("COMMIT"))) {
         APP_CRITICAL(kDatasFilesUnit,
                      QStringLiteral("SQL Error : ") + query.lastError().text() + QStringLiteral(" from query COMMIT"));
@@ -334,14 +341,13 @@ DataBaseFileRefusal::Kind Datas::firstReadOf(QSqlDatabase& db, const QString& pa
 {
     // The first read takes the file's shared lock: a file that another program holds locked is told as such,
     // at once when the caller does not wait for the lock, after the busy time-out otherwise.
+    const int had = waitForLocks ? -1 : GenericDataBase::swapBusyTimeout(db, 0);
     QSqlQuery query(db);
-    if (!waitForLocks)
-        query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
     const bool read = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     const QSqlError error = query.lastError();
     query.finish();
-    if (!waitForLocks)
-        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(GenericDataBase::busyTimeoutMs()));
+    if (had >= 0)
+        GenericDataBase::swapBusyTimeout(db, had);
     if (read)
         return DataBaseFileRefusal::REFUSAL_NONE;
     APP_WARNING(kDatasFilesUnit, path + QStringLiteral(" not readable: ") + error.text());

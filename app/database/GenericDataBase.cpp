@@ -205,6 +205,16 @@ int GenericDataBase::busyTimeoutMs()
     return s_busyTimeoutMs;
 }
 
+int GenericDataBase::swapBusyTimeout(QSqlDatabase& database, int milliseconds)
+{
+    QSqlQuery pragma(database);
+    const int had = pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next() ? pragma.value(0).toInt()
+                                                                                        : busyTimeoutMs();
+    pragma.finish();
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
+    return had;
+}
+
 bool GenericDataBase::isInTransaction(const QSqlDatabase& database)
 {
     sqlite3* connection = sqliteHandleOf(database);

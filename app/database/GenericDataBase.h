@@ -99,6 +99,9 @@ public:
     // The busy time-out of the connections opened from now on, in milliseconds (tests shorten it).
     static void setBusyTimeoutMs(int milliseconds);
     static int busyTimeoutMs();
+    // Sets the busy time-out of an open connection for a while and returns the one it had, to be given back by the
+    // same call after (busyTimeoutMs() when it cannot be read).
+    static int swapBusyTimeout(QSqlDatabase& database, int milliseconds);
     // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
     // SQLite does it: when a journal lies there, the file is opened read-write on a connection of its own and its
     // schema is read, nothing else (a journal whose super-journal is gone is deleted unplayed, its transaction

@@ -5,19 +5,12 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
 // SQLite's result codes of a lock it could not have: SQLITE_BUSY and SQLITE_LOCKED.
 const QString kBusyCode = QStringLiteral("5");
 const QString kLockedCode = QStringLiteral("6");
-
-void setBusyTimeout(QSqlDatabase& db, int milliseconds)
-{
-    QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
-}
 
 } // namespace
 
@@ -46,7 +39,7 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         return false;
     if (watch.told)
         watch.told(true);
-    setBusyTimeout(db, kRetryBusyTimeoutMs);
+    const int had = GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
     bool passed = false;
     for (;;) {
         if (before)
@@ -55,7 +48,7 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         if (passed || !isHeld(lastError()) || (watch.stopped && watch.stopped()))
             break;
     }
-    setBusyTimeout(db, GenericDataBase::busyTimeoutMs());
+    GenericDataBase::swapBusyTimeout(db, had);
     waitedMs = waited.elapsed();
     if (watch.told)
         watch.told(false);

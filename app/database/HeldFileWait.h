@@ -31,8 +31,8 @@ public:
     static bool isHeld(const QSqlError& error);
 
     // Runs attempt (true: it passed) until it passes, or fails with an error (lastError()) that is not a lock, or
-    // watch.stopped(). During the wait, the connection's busy time-out is kRetryBusyTimeoutMs, and the busy time-out
-    // of the connections is set back after. before(), when given, runs ahead of each try after the first (to undo
+    // watch.stopped(). During the wait, the connection's busy time-out is kRetryBusyTimeoutMs; the one it had is
+    // given back after. before(), when given, runs ahead of each try after the first (to undo
     // what a refused try left). Returns whether attempt passed; waitedMs is how long the wait lasted, the first try's busy time-out included (0 when the first
     // try was not refused for a lock).
     static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,

@@ -1,7 +1,6 @@
 #include "filtermenus/FilterIntervalMenu.h"
 
 #include <QAbstractSpinBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
 FilterIntervalMenu::FilterIntervalMenu(const Enum_ProfileColumn& eColumn, QWidget* parent)
@@ -19,19 +18,14 @@ void FilterIntervalMenu::clearFilter()
 
 void FilterIntervalMenu::keyPressEvent(QKeyEvent* event)
 {
-    // An editor lets Return go on to the menu once it has taken what was typed.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && qobject_cast<QAbstractSpinBox*>(focusWidget()) != nullptr && isAncestorOf(focusWidget())) {
-        applyEdited();
-        event->accept();
-        return;
-    }
-    FilterSubMenuWithApply::keyPressEvent(event);
+    if (!applyOnReturn(event, qobject_cast<QAbstractSpinBox*>(focusWidget()) != nullptr && isAncestorOf(focusWidget()),
+                       true))
+        FilterSubMenuWithApply::keyPressEvent(event);
 }
 
 bool FilterIntervalMenu::focusNextPrevChild(bool next)
 {
-    return QWidget::focusNextPrevChild(next);
+    return nextField(next);
 }
 
 void FilterIntervalMenu::applyEdited()

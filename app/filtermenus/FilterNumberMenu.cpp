@@ -209,22 +209,13 @@ void FilterNumberMenu::showEvent(QShowEvent* event)
 
 void FilterNumberMenu::keyPressEvent(QKeyEvent* event)
 {
-    // Return or Enter in the entry applies it, as the Apply button does (the entry lets the key go on to the
-    // menu once it has taken what was typed).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == ui->lEdtResults) {
-        if (ui->pBtnApply->isEnabled())
-            onApply();
-        event->accept();
-        return;
-    }
-    FilterSubMenuWithApply::keyPressEvent(event);
+    if (!applyOnReturn(event, focusWidget() == ui->lEdtResults, ui->pBtnApply->isEnabled()))
+        FilterSubMenuWithApply::keyPressEvent(event);
 }
 
 bool FilterNumberMenu::focusNextPrevChild(bool next)
 {
-    // Tab goes from field to field, as in any window (a menu would move through its entries, of which this one
-    // has none).
-    return QWidget::focusNextPrevChild(next);
+    return nextField(next);
 }
 
 void FilterNumberMenu::changeEvent(QEvent* event)

@@ -27,22 +27,38 @@ qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
     return std::max<qint64>(static_cast<qint64>(page), static_cast<qint64>(std::sqrt(page * rows)));
 }
 
+qint64 TimeWindowChoice::fileResults(QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return -1;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The largest row id stands for the number of results (deleted ones only make it larger): one step down the
+    // table's tree.
+    if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
+{
+    const qint64 results = fileResults(db);
+    return results < 0 ? -1 : bound(results, pageSize);
+}
+
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,
                                               const QMap<QString, QVariant>& binds, int pageSize)
 {
     const QString walked = ResultToolRowHybridFilterFactory::dateWindowWalked(statement);
-    if (!walked.isEmpty() && db.isOpen()) {
+    const qint64 most = walked.isEmpty() ? -1 : fileBound(db, pageSize);
+    if (most >= 0) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next()) {
-            const qint64 most = bound(query.value(0).toLongLong(), pageSize);
-            query.finish();
-            if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
-                query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
-                query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
-                if (query.exec() && query.next() && query.value(0).toLongLong() <= most)
-                    return walked;
-            }
+        if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
+            query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
+            query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
+            if (query.exec() && query.next() && query.value(0).toLongLong() <= most)
+                return walked;
         }
     }
     return statementFor(db, statement, binds, pageSize);
@@ -87,15 +103,12 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
             && days.isEmpty() && led.isEmpty() && place.isEmpty()))
         return statement;
+    const qint64 results = fileResults(db);
+    if (results < 0)
+        return statement;
+    const qint64 most = bound(results, pageSize);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The largest row id stands for the number of results (deleted ones only make it larger): one step down the
-    // table's tree.
-    if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
-        return statement;
-    const qint64 results = query.value(0).toLongLong();
-    const qint64 most = bound(results, pageSize);
-    query.finish();
     // The text prepared with each placeholder of it once, with the statement's value (none: NULL, which counts no
     // row), but for the bounds of a count.
     const auto prepared = [&query, &binds](const QString& text) {

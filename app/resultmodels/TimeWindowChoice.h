@@ -56,6 +56,9 @@ public:
                                    int pageSize, const QString& forward, int rows = 0);
 
 private:
+    // The results of db's file (its largest row id; -1 when it cannot be read), and the bound on it.
+    static qint64 fileResults(QSqlDatabase& db);
+    static qint64 fileBound(QSqlDatabase& db, int pageSize);
     // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
     // the last one.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,

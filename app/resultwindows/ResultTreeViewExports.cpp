@@ -15,6 +15,7 @@
 #include "results/Result.h"
 #include "resultwindows/ResultTreeViewForm.h"
 #include "utils/CsvWriter.h"
+#include "utils/ExportFileName.h"
 #include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QProgressBar>
@@ -62,16 +62,6 @@ QString resultTreeViewMarkupOf(const QByteArray& blob)
     return QString::fromUtf8(markup.c_str());
 }
 
-// The chosen file with the extension of the filter ("CSV File (*.csv)": ".csv") when its name has none, as the
-// file type of the dialog promises; empty stays empty.
-QString resultTreeViewWithSuffix(const QString& path, const QString& filter)
-{
-    const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\(\\*(\\.\\w+)\\)")).match(filter);
-    if (path.isEmpty() || !extension.hasMatch() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + extension.captured(1);
-}
-
 } // namespace
 
 // ---- files ---------------------------------------------------------------------------------------------------
@@ -96,7 +86,11 @@ bool ResultTreeView::writeTextFile(const QString& path, const QString& text, boo
 
 QString ResultTreeView::askExportPath(const QString& title, const QString& proposed, const QString& filter)
 {
-    return resultTreeViewWithSuffix(AppContext::userAsker().saveFileName(this, title, proposed, filter), filter);
+    const QString path = AppContext::userAsker().saveFileName(this, title, proposed, filter);
+    // A name typed without an extension gets the filter's ("CSV File (*.csv)": ".csv"), as the file type of the
+    // dialog promises.
+    const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)\\)")).match(filter);
+    return extension.hasMatch() ? ExportFileName::withSuffix(path, extension.captured(1)) : path;
 }
 
 void ResultTreeView::reportExport(const QString& title, const QString& path, bool written, const QString& reason)

@@ -306,10 +306,7 @@ HeldFileWait::Watch StorageThread::resultsFileWatch()
 
 void StorageThread::noteResultsFileWait(qint64 waitedMs)
 {
-    if (waitedMs <= 0)
-        return;
-    APP_WARNING(kStorageThreadUnit, QStringLiteral("Another program held the results file for %1 ms").arg(waitedMs));
-    if (!m_pContext)
+    if (waitedMs <= 0 || !m_pContext)
         return;
     // Before the first unit of a controller, the wait is the controller's the transfer is at.
     if (m_loadInfo.sAddress.isEmpty())

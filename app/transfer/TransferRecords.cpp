@@ -32,18 +32,17 @@ bool Transfer::waitingForTheFile(const std::function<bool()>& attempt, const Sta
     QSqlDatabase* own = Datas::getInstance()->getDataBase();
     QSqlDatabase db = own ? *own : QSqlDatabase();
     qint64 waitedMs = 0;
+    // A write refused at its commit leaves the transaction it began open: that one is undone before the write is
+    // tried again. A transaction the caller holds stays the caller's.
+    const bool callersTransaction = GenericDataBase::isInTransaction(db);
     const bool passed = HeldFileWait::run(
         db, attempt, [this] { return m_query->lastError(); }, m_context->resultsFileWatch(), waitedMs,
-        [this, &db] {
-            // A write refused at its commit leaves its transaction open: it is undone before the write is tried
-            // again.
-            if (GenericDataBase::isInTransaction(db))
+        [callersTransaction, &db] {
+            if (!callersTransaction && GenericDataBase::isInTransaction(db))
                 db.rollback();
         });
     if (waitedMs > 0) {
         const ControllerInfo* controller = m_controllerToRetrieve.isEmpty() ? nullptr : &m_controllerToRetrieve.first();
-        APP_WARNING(kTransferRecordsUnit,
-                    QStringLiteral("Another program held the results file for %1 ms").arg(waitedMs));
         m_context->addResultsFileWait(
             waitedMs, hasCurrentTighteningUnit() ? controller->m_tighteningUnits.first().first : -1,
             controller ? controller->m_controllerName : QString(), controller ? controller->m_address : QString());

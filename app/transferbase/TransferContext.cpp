@@ -6,6 +6,10 @@
 
 #include <mutex>
 
+namespace {
+const char* const kTransferContextUnit = "TransferContext";
+} // namespace
+
 TransferContext::TransferContext(QObject* parent) : QObject(parent) {}
 
 TransferContext::~TransferContext() = default;
@@ -31,9 +35,18 @@ QString TransferContext::getCurrentControllerAddress() const
 
 void TransferContext::setResultsFileHeld(bool held)
 {
+    // Counted and told in one step: the signals of two threads leave in the order of their counts, so the last
+    // one told is the file's state.
+    std::lock_guard<std::mutex> lock(m_resultsFileWaitsMutex);
     const int before = held ? m_iResultsFileWaits++ : m_iResultsFileWaits--;
     if ((held && before == 0) || (!held && before == 1))
         emit sg_resultsFileHeld(held);
+}
+
+bool TransferContext::isResultsFileHeld() const
+{
+    std::lock_guard<std::mutex> lock(m_resultsFileWaitsMutex);
+    return m_iResultsFileWaits > 0;
 }
 
 HeldFileWait::Watch TransferContext::resultsFileWatch()
@@ -46,6 +59,7 @@ void TransferContext::addResultsFileWait(qint64 waitedMs, int tighteningUnit, co
 {
     if (waitedMs <= 0)
         return;
+    APP_WARNING(kTransferContextUnit, QStringLiteral("Another program held the results file for %1 ms").arg(waitedMs));
     const qint64 seconds = (waitedMs + 999) / 1000;
     addTransferError(ContextError(TRANSFER_WARNING_RESULTS_FILE_HELD, tighteningUnit, name, address,
                                   QVariant(static_cast<int>(seconds))));

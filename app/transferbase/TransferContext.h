@@ -1,8 +1,8 @@
 // TransferContext: the shared state of one transfer run: the cancel and finish flags, the user's answer to the
 // question whether a stored controller is to be updated, the controller being transferred, and the two lists of
 // error records shown at the end (problems with the devices or sources, problems with the results database).
-// Thread-safe: the flags are atomic, each error list and the controller texts have their own mutex. The object
-// lives in the GUI thread; its signals reach other threads queued.
+// Thread-safe: the flags are atomic, each error list, the controller texts and the count of the waits for the
+// results file have their own mutex. The object lives in the GUI thread; its signals reach other threads queued.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -46,13 +46,13 @@ public:
 
     // A statement of the run (the transfer's or the storage thread's) waits for the results file that another
     // program holds: sg_resultsFileHeld(true) when the first such wait begins, sg_resultsFileHeld(false) when the
-    // last one ends.
+    // last one ends. The signal is sent under the count's mutex: a slot called directly must not call back.
     void setResultsFileHeld(bool held);
-    bool isResultsFileHeld() const { return m_iResultsFileWaits > 0; }
+    bool isResultsFileHeld() const;
     // The watch of such a wait: stopped by a cancel, told through setResultsFileHeld.
     HeldFileWait::Watch resultsFileWatch();
-    // After a wait of waitedMs (none when 0): the notice TRANSFER_WARNING_RESULTS_FILE_HELD of the controller and
-    // unit, with the seconds waited (rounded up).
+    // After a wait of waitedMs (none when 0): the wait logged, and the notice TRANSFER_WARNING_RESULTS_FILE_HELD of
+    // the controller and unit, with the seconds waited (rounded up).
     void addResultsFileWait(qint64 waitedMs, int tighteningUnit, const QString& name, const QString& address);
 
     void addTransferError(const ContextError& error);
@@ -87,7 +87,8 @@ private:
     std::atomic<bool> m_bCanceled{false};
     std::atomic<bool> m_bTransferWriteWaiting{false};
     std::atomic<int> m_iTransferWriteTurn{0};
-    std::atomic<int> m_iResultsFileWaits{0};
+    mutable std::mutex m_resultsFileWaitsMutex;
+    int m_iResultsFileWaits = 0;
 
     mutable std::mutex m_controllerMutex;
     QString m_sCurrentControllerName;

@@ -1,5 +1,8 @@
 #include "DatasFixture.h"
+#include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+
+#include "database/HeldFileWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +11,8 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -253,6 +258,115 @@ TEST_F(DatasFiles, TheLoadedFilesTypeIsReadAtItsLoadAndFollowsItsWrites)
         step.run();
         EXPECT_EQ(datas->getCurrentDbType(), step.type) << step.step;
     }
+}
+
+// The names of the file's indexes, in order.
+QVariantList indexesOf(const QString& path)
+{
+    return apptest::selectColumn(path,
+                                 QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' ORDER BY name"));
+}
+
+// A wait of the program's own (a held file's retries, the start's index update, a first read that does not wait)
+// sets the connection's busy time-out for a while: after it the connection has the one it had, not the program's.
+TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
+{
+    const QString path = m_folder.file(QStringLiteral("earlier.db"));
+    apptest::copyTemplate(path);
+    apptest::runSql(path, {QStringLiteral("DROP INDEX IDX_RESULT_TIME")});
+    const int own = 777; // the connection's: neither the program's nor a wait's
+    ASSERT_NE(own, GenericDataBase::busyTimeoutMs());
+    using Lock = apptest::HeldFileLock;
+    const struct {
+        const char* name;
+        std::unique_ptr<Lock::Kind> lock; // another program's, through the wait
+        std::function<void(GenericDataBase&)> wait;
+    } cases[] = {
+        {"index update of a file another program reads", std::make_unique<Lock::Kind>(Lock::Read),
+         [](GenericDataBase& file) { EXPECT_EQ(Datas::updateIndexesUnlessHeld(file), Datas::INDEXES_FILE_HELD); }},
+        {"first read not waiting for a held file", std::make_unique<Lock::Kind>(Lock::Exclusive),
+         [&path](GenericDataBase& file) {
+             EXPECT_EQ(Datas::firstReadOf(*file.getDataBase(), path, false), DataBaseFileRefusal::REFUSAL_LOCKED);
+         }},
+        {"a write retried while the file is held, then stopped", std::make_unique<Lock::Kind>(Lock::Write),
+         [](GenericDataBase& file) {
+             QSqlQuery write(*file.getDataBase());
+             int tries = 0;
+             qint64 waitedMs = 0;
+             HeldFileWait::Watch watch;
+             watch.stopped = [&tries] { return tries >= 2; };
+             EXPECT_FALSE(HeldFileWait::run(
+                 *file.getDataBase(),
+                 [&] {
+                     ++tries;
+                     return write.exec(
+                         QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = vers_fourthDigit"));
+                 },
+                 [&write] { return write.lastError(); }, watch, waitedMs));
+             EXPECT_EQ(tries, 2);
+             EXPECT_GT(waitedMs, 0);
+         }},
+        {"index update of a free file", nullptr,
+         [](GenericDataBase& file) { EXPECT_EQ(Datas::updateIndexesUnlessHeld(file), Datas::INDEXES_UPDATED); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(file.loadDataBase() && file.connection());
+        QSqlQuery pragma(*file.getDataBase());
+        ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(own)));
+        const std::unique_ptr<Lock> other(c.lock ? new Lock(path, *c.lock) : nullptr);
+        c.wait(file);
+        ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next());
+        EXPECT_EQ(pragma.value(0).toInt(), own);
+        pragma.finish();
+        file.disconnection();
+    }
+    EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_TIME")));
+}
+
+// A stop asked of the start's index update while it makes an index of many results ends that statement, not only
+// the update between two: the file stays as it was, with every result and without a journal.
+TEST_F(DatasFiles, AStopEndsTheIndexUpdateInsideTheStatementThatMakesAnIndex)
+{
+    const QString path = m_folder.file(QStringLiteral("earlier.db"));
+    apptest::copyTemplate(path);
+    const int results = 300000;
+    apptest::runSql(path, {QStringLiteral("DROP INDEX IDX_RESULT_DATE_ORDER"), apptest::manyResultsStatement(results)});
+    const QVariantList before = indexesOf(path);
+    Datas::IndexesUpdate outcome = Datas::INDEXES_UPDATED;
+    std::unique_ptr<QThread> worker(QThread::create([&outcome, &path] {
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        if (file.loadDataBase() && file.connection())
+            outcome = Datas::updateIndexesUnlessHeld(file);
+        file.disconnection();
+    }));
+    // The index is being made once the update has written its first page, which goes to the journal first.
+    const QString journal = path + QStringLiteral("-journal");
+    worker->start();
+    while (!QFile::exists(journal) && !worker->isFinished())
+        QThread::usleep(200);
+    ASSERT_TRUE(QFile::exists(journal));
+    QElapsedTimer stopping;
+    stopping.start();
+    worker->requestInterruption();
+    ASSERT_TRUE(worker->wait(60000));
+    const qint64 stoppedMs = stopping.elapsed();
+    EXPECT_EQ(outcome, Datas::INDEXES_FAILED);
+    EXPECT_EQ(indexesOf(path), before);
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM Result_table")), QVariantList{results});
+    // The next opening makes it.
+    QElapsedTimer making;
+    making.start();
+    {
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(file.loadDataBase() && file.connection());
+        EXPECT_EQ(Datas::updateIndexesUnlessHeld(file), Datas::INDEXES_UPDATED);
+        file.disconnection();
+    }
+    std::cout << "stopped in " << stoppedMs << " ms; the whole update takes " << making.elapsed() << " ms\n";
+    EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_DATE_ORDER")));
 }
 
 TEST(DatasSizes, MebibytesAndKibibytes)

@@ -308,10 +308,7 @@ TEST_F(ProgramStart, ATerminationRequestDuringTheStartUpUpdateEndsAsAQuitAndLeav
     const QString results = data() + QStringLiteral("/DataBases/datas.db");
     apptest::olderResultsFile(results, 1008);
     // Enough results for the update's new indexes to take a while.
-    apptest::runSql(results, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                             "200000) INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                             "res_resNum, res_cUniqueIdentifier, res_tuID, res_date) SELECT i, 0, i, "
-                                             "7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")});
+    apptest::runSql(results, {apptest::manyResultsStatement(200000)});
     const apptest::FileState before = apptest::fileState(results);
     const QString copy = results + QStringLiteral(".updating");
     std::unique_ptr<QProcess> running(program({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}));
@@ -344,10 +341,7 @@ TEST_F(ProgramStart, AStartOnAFileOfAnEarlierBuildThatAnotherProgramReadsGoesOnA
     const QString results = data() + QStringLiteral("/DataBases/datas.db");
     apptest::olderResultsFile(results, 1008);
     apptest::runSql(results, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=9"),
-                              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                             "50000) INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                             "res_resNum, res_cUniqueIdentifier, res_tuID, res_date) SELECT i, 0, i, "
-                                             "7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")});
+                              apptest::manyResultsStatement(50000)});
     const QString listed = QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IDX_%' "
                                           "ORDER BY name");
     const QVariantList earlier = apptest::selectColumn(results, listed);

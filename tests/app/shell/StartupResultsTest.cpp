@@ -281,11 +281,7 @@ TEST_F(StartupResults, IndexesOfAnEarlierBuildAreMadeUnderTheWaitBoxOrAtTheNextS
     resultsFile(path, 1008);
     const int results = 100000;
     apptest::runSql(path, {QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit=9"),
-                           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                          "%1) INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                          "res_resNum, res_cUniqueIdentifier, res_tuID, res_date) SELECT i, 0, i, "
-                                          "7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")
-                               .arg(results)});
+                           apptest::manyResultsStatement(results)});
     ASSERT_EQ(versionOf(path), 1009);
     const QStringList earlierIndexes = indexes(path);
     ASSERT_NE(earlierIndexes, templateIndexes);

@@ -198,6 +198,16 @@ inline QStringList filesUnder(const QString& folder)
     return files;
 }
 
+// The statement that stores count results of controller 7, unit 1, numbered from 1 and a minute apart: a file of
+// many results for runSql.
+inline QString manyResultsStatement(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
+                          "Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                          "res_tuID, res_date) SELECT i, 0, i, 7, 1, datetime(1700000000 + i * 60, 'unixepoch') FROM n")
+        .arg(count);
+}
+
 // A copy of the built results database template at path.
 inline void copyTemplate(const QString& path)
 {

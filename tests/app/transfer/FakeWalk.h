@@ -136,6 +136,7 @@ public:
     using Transfer::askControllerUpdate;
     using Transfer::m_storageObject;
     using Transfer::pushStorage;
+    using Transfer::runStatement;
 
 protected:
     void connectSourceSignals() override {}

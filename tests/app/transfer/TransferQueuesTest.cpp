@@ -9,6 +9,7 @@
 #include "transferbase/TransferContext.h"
 #include "transferbase/TransferPayload.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QSignalSpy>
 #include <QThread>
@@ -205,6 +206,41 @@ TEST(TransferContextTest, ErrorListsAndCurrentController)
     context.clearErrors();
     EXPECT_TRUE(context.getTransferErrors().isEmpty());
     EXPECT_TRUE(context.getStorageErrors().isEmpty());
+}
+
+// Two threads wait for the held results file over and over (the transfer's statements and the storage thread's): the
+// indicator, told queued on the GUI thread, goes on and off in turn and is off at the end, never left on nor told
+// off while the other still waits.
+TEST(TransferContextTest, TheHeldFileIndicatorFollowsTheWaitsOfTwoThreads)
+{
+    apptest::application();
+    TransferContext context;
+    QObject receiver;
+    QList<bool> told;
+    QObject::connect(
+        &context, &TransferContext::sg_resultsFileHeld, &receiver, [&told](bool held) { told << held; },
+        Qt::QueuedConnection);
+    const int waits = 20000;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back(QThread::create([&context] {
+            for (int i = 0; i < waits; ++i) {
+                context.setResultsFileHeld(true);
+                context.setResultsFileHeld(false);
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const auto& thread : threads)
+        ASSERT_TRUE(thread->wait(60000));
+    QCoreApplication::sendPostedEvents(&receiver);
+    EXPECT_FALSE(context.isResultsFileHeld());
+    ASSERT_FALSE(told.isEmpty());
+    int outOfTurn = 0;
+    for (int i = 0; i < told.size(); ++i)
+        outOfTurn += told.at(i) != (i % 2 == 0) ? 1 : 0;
+    EXPECT_EQ(outOfTurn, 0) << told.size() << " signals";
+    EXPECT_FALSE(told.last());
 }
 
 TEST(TransferPayloadTest, CountsAndPlaceLists)

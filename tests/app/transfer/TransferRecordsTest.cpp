@@ -2,9 +2,11 @@
 // database, the storage objects it pushes for them and the error notices of failures.
 #include "DatasFixture.h"
 #include "FakeWalk.h"
+#include "HeldFileLock.h"
 #include "LogCapture.h"
 #include "StandInApplication.h"
 
+#include "database/GenericDataBase.h"
 #include "storage/StorageStack.h"
 #include "transferbase/CommunicationStack.h"
 #include "transferbase/ErrorObject.h"
@@ -130,6 +132,32 @@ protected:
     ItemRetriever* m_retrievers[TRANSFER_ACTION_SLOTS] = {};
     std::unique_ptr<FakeTransfer> m_transfer;
 };
+
+// A statement refused because another program holds the results file is tried again until the run is cancelled;
+// between the tries only a transaction that the refused statement began is undone: one the caller holds stays.
+TEST_F(TransferRecords, AWaitForTheHeldFileLeavesTheCallersTransactionOpen)
+{
+    QSqlDatabase db = *Datas::getInstance()->getDataBase();
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 300")));
+    ASSERT_TRUE(db.transaction());
+    {
+        QSqlQuery read(db);
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT count(*) FROM Controllers_table")) && read.next());
+    }
+    const apptest::HeldFileLock other(defaultPath(), apptest::HeldFileLock::Write);
+    const std::unique_ptr<QThread> cancel(QThread::create([this] {
+        QThread::msleep(1000);
+        m_context.setCanceled(true);
+    }));
+    cancel->start();
+    EXPECT_FALSE(m_transfer->runStatement(QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = "
+                                                         "vers_fourthDigit"),
+                                          {}, STATEMENT_LOG(Loggable::WARNING, "test")));
+    ASSERT_TRUE(cancel->wait(60000));
+    EXPECT_TRUE(GenericDataBase::isInTransaction(db));
+    EXPECT_EQ(m_context.getTransferErrors().size(), 1);
+    db.rollback();
+}
 
 TEST_F(TransferRecords, NewControllerIsStoredWithItsDisplayOrderAndAnnounced)
 {

@@ -640,6 +640,15 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("statement_plans"));
     }
 
+    // Closes the made file and copies it to copy (anew), writable.
+    void closeAndCopy(const QString& copy)
+    {
+        m_db.close();
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(sg_path, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     // Judges every statement's plan and time; the number of statements is printed.
     void judge(const QList<Planned>& statements)
     {
@@ -949,11 +958,8 @@ TEST_F(StatementPlans, ABusySpindleByDateAndAUnitsDaysAreReadOnTheirDateIndexesA
         else
             EXPECT_TRUE(first.first.contains(unitDays)) << first.first.toStdString();
     }
-    m_db.close();
     const QString copy = sg_folder->filePath(QStringLiteral("busy.db"));
-    QFile::remove(copy);
-    ASSERT_TRUE(QFile::copy(sg_path, copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
     const QString others = QStringLiteral(
                                "(SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table WHERE "
                                "NOT (tUnint_cUniqueIdentifier=%1 AND tUnint_ID=%2) ORDER BY 1, 2 LIMIT 15)")
@@ -1034,11 +1040,8 @@ TEST_F(StatementPlans, APlaceOfSeveralControllersMergesTheirRowsAtEachEnd)
 {
     if (!sg_folder)
         GTEST_SKIP() << "a named file is judged as it is";
-    m_db.close();
     const QString copy = sg_folder->filePath(QStringLiteral("apart.db"));
-    QFile::remove(copy);
-    ASSERT_TRUE(QFile::copy(sg_path, copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
     const QString others = QStringLiteral("(SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE NOT "
                                           "(ctrl_factory='%1' AND ctrl_assemblyLine='%2' AND ctrl_workingArea='%3'))")
                                .arg(m_selection.factory, m_selection.line, m_selection.area);
@@ -1123,11 +1126,8 @@ TEST_F(StatementPlans, FilesWithoutTheViewsIndexesPlanAsTheTemplateOnceOpened)
     for (const Opened& opened : {Opened{"of the version before the views' indexes, updated", true},
                                  Opened{"of this version, its indexes dropped, opened", false}}) {
         SCOPED_TRACE(opened.name);
-        m_db.close();
         const QString copy = sg_folder->filePath(QStringLiteral("opened.db"));
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(sg_path, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
         QStringList sql;
         for (const QVariant& name : apptest::selectColumn(
                  copy, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))

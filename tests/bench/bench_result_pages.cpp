@@ -24,7 +24,8 @@
 // (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the newest day) in
 // both orders (number, date): its first page, its last page and its count, statement side, the program's statements
 // as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
-// statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders. The
+// statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders, and an
+// area of that copy whose controllers number their results apart from (below) every other controller's. The
 // figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out).
@@ -335,6 +336,8 @@ struct PagesPlace {
     QString results;
     QString tools;
     QString count;
+    // A place's controllers, whose rows in the order of the numbers a best statement merges (none: not written).
+    QList<qlonglong> controllers = {};
 };
 
 // A window of the matrix: its filters, its condition on the result r and the index that searches it.
@@ -532,6 +535,21 @@ private:
         QStringList made{
             statement(placeFrom(place, byDate),
                       window.condition.isEmpty() ? walked : walked + QStringLiteral(" AND ") + window.condition)};
+        // In the order of the numbers, each controller's page of rows on its own number index, merged.
+        if (!place.controllers.isEmpty() && !byDate && window.condition.isEmpty()) {
+            QStringList arms;
+            for (const qlonglong controller : place.controllers)
+                arms << QStringLiteral(
+                            "SELECT * FROM (SELECT r.res_resNum, r.rowid AS atRow FROM Result_table r INDEXED "
+                            "BY IDX_RESULT_CTRL_NUM WHERE r.res_cUniqueIdentifier=%1 AND %2 ORDER BY "
+                            "r.res_resNum%3, r.rowid%3 LIMIT %4)")
+                            .arg(controller)
+                            .arg(common, direction)
+                            .arg(rows);
+            made << QStringLiteral("SELECT res_resNum FROM (%1) ORDER BY res_resNum%2, atRow%2 LIMIT %3")
+                        .arg(arms.join(QStringLiteral(" UNION ALL ")), direction)
+                        .arg(rows);
+        }
         if (!window.condition.isEmpty())
             made << statement(QStringLiteral("Result_table r INDEXED BY ") + window.index,
                               window.condition + QStringLiteral(" AND ") + placeTested(place));
@@ -1209,6 +1227,40 @@ int main(int argc, char** argv)
             matrix.run(busy, windows.first(), [&](bool count, const QString& sort) {
                 return statementOf(busy.kind, busy.selection, {}, count, sort);
             });
+        }
+        // An area whose controllers number their results apart from the others' (below every one of theirs, as
+        // controllers of another make may): the other places' results and tool rows numbered from a thousand
+        // million on, then the area without a window in both orders, against its controllers' rows merged as well.
+        {
+            const QString others = QStringLiteral("(SELECT ctrl_uniqueIdentifier FROM Controllers_table c WHERE NOT "
+                                                  "(%1))")
+                                       .arg(placeOf(controller.mid(0, 3)));
+            QSqlQuery write(db);
+            if (!db.transaction()
+                || !write.exec(QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum + 1000000000 WHERE "
+                                              "res_cUniqueIdentifier IN ")
+                               + others)
+                || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_resNum=tools_resNum + 1000000000 WHERE "
+                                              "tools_cUniqueIdentifier IN ")
+                               + others)
+                || !db.commit()) {
+                std::fprintf(stderr, "the area numbered apart not written: %s\n", qPrintable(write.lastError().text()));
+                return 1;
+            }
+            QList<qlonglong> ids;
+            if (write.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table c WHERE %1 ORDER BY 1")
+                               .arg(placeOf(controller.mid(0, 3)))))
+                while (write.next())
+                    ids << write.value(0).toLongLong();
+            for (PagesPlace apart : places) {
+                if (apart.kind != Kind::SELECTION_WORKING_AREA)
+                    continue;
+                apart.name = "area numbered apart";
+                apart.controllers = ids;
+                matrix.run(apart, windows.first(), [&](bool count, const QString& sort) {
+                    return statementOf(apart.kind, apart.selection, {}, count, sort);
+                });
+            }
         }
         matrix.summary();
         db.close();

@@ -571,12 +571,13 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
         // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
         // the last pages are read from the end of the same text, but for a window of days walked along the order
-        // from its newest end: its last pages are read from the end of the window searched.
+        // from its newest end (its last pages are read from the end of the window searched) and a spindle's or a
+        // tool's rows in the order of the days, whose road is chosen for each end.
         const int pageSize = lockedPageSize();
+        m_sBuiltStatement = load.statement;
         m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
-        m_sEndStatement = m_sLoopStatement == ResultToolRowHybridFilterFactory::dateWindowWalked(load.statement)
-                              ? TimeWindowChoice::statementFor(*database, load.statement, load.binds, pageSize)
-                              : m_sLoopStatement;
+        m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
+                                                            m_sLoopStatement);
         bool done = m_pQuery->prepare(m_sLoopStatement);
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
@@ -798,7 +799,10 @@ void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     {
         QSqlQuery query(*database);
         query.setForwardOnly(true);
-        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(load.endStatement)
+        // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
+        const QString end = TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement, load.binds,
+                                                              lockedPageSize(), m_sLoopStatement, rows);
+        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
                                   + QStringLiteral(" LIMIT ") + QString::number(rows));
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)

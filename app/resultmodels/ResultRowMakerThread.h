@@ -321,9 +321,11 @@ private:
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
     // The row statement as the loop prepared it (its time-of-day window's road chosen then), and the one its rows
-    // are read from the end of (the same, or its window searched where the loop walks a window of days).
+    // are read from the end of (the same, or its window searched where the loop walks a window of days; chosen again
+    // for the rows of each read from the end); the statement as built, before any road was chosen.
     QString m_sLoopStatement;
     QString m_sEndStatement;
+    QString m_sBuiltStatement;
     bool m_bQueryParked = false;
     int m_iParkedAt = -1;
     // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the

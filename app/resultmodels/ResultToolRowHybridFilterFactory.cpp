@@ -199,6 +199,37 @@ bool resultToolRowHybridFilterFactorySameCondition(const Filter& a, const Filter
     return a.values == b.values && a.operators == b.operators && a.functions == b.functions;
 }
 
+// The conditions of the statement's tool rows of one spindle of one unit (and one serial, a tool's) on the tool rows
+// of Tools_table, searched; empty when its tool rows are not of one spindle of one unit (a range of units).
+QString resultToolRowHybridFilterFactorySpindleRows(const QString& statement)
+{
+    // The walked tool rows' own conditions as build writes them.
+    const QString spindle = QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
+                                           "tools_spindleID=:spID");
+    const int at = statement.indexOf(spindle);
+    if (at < 0)
+        return QString();
+    const QString serial = QStringLiteral(" AND tools_spindleSerial=:toolSerial");
+    const bool tool = statement.midRef(at + spindle.size()).startsWith(serial)
+                      || statement.midRef(at + spindle.size()).startsWith(QStringLiteral(" AND +tools_spindleSerial"));
+    return QStringLiteral("tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID")
+           + (tool ? serial : QString());
+}
+
+// The direction of the first term of a spindle's or a tool's row statement sorted by the day first, as build writes
+// it (" ASC" or " DESC"); empty for another text.
+QString resultToolRowHybridFilterFactoryDayOrder(const QString& statement)
+{
+    static const QRegularExpression byDay(QStringLiteral(" ORDER BY +date\\(res_date\\)( ASC| DESC),"));
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COLUMNS)
+                         + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult);
+    const QRegularExpressionMatch order = byDay.match(statement);
+    if (!statement.startsWith(head) || !order.hasMatch()
+        || statement.indexOf(QLatin1String(" ORDER BY "), order.capturedEnd()) >= 0)
+        return QString();
+    return order.captured(1);
+}
+
 } // namespace
 
 QMap<QString, QVariant> ResultToolRowHybridFilterFactory::Statement::bindsByName() const
@@ -762,7 +793,8 @@ QString ResultToolRowHybridFilterFactory::reversedRowStatement(const QString& ro
         return QString();
     QStringList terms = rowStatement.mid(at + head.size()).split(QLatin1Char(','));
     const QString last = terms.last();
-    if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid ")))
+    if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid "))
+        && !last.startsWith(QLatin1String("res_rowid ")))
         return QString();
     for (QString& term : terms) {
         if (term.endsWith(QLatin1String(" DESC")))
@@ -866,18 +898,95 @@ QString ResultToolRowHybridFilterFactory::dateWindowCount()
 
 QString ResultToolRowHybridFilterFactory::toolRowsCount(const QString& statement)
 {
-    // The walked tool rows' own conditions as build writes them (a range of units is not counted so).
-    const QString spindle = QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND "
-                                           "tools_spindleID=:spID");
-    const int at = statement.indexOf(spindle);
-    if (at < 0)
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (rows.isEmpty())
         return QString();
-    const QString serial = QStringLiteral(" AND tools_spindleSerial=:toolSerial");
-    const bool tool = statement.midRef(at + spindle.size()).startsWith(serial)
-                      || statement.midRef(at + spindle.size()).startsWith(QStringLiteral(" AND +tools_spindleSerial"));
-    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table WHERE tools_cUniqueIdentifier=:cid AND "
-                          "tools_tuID=:tuID AND tools_spindleID=:spID")
-           + (tool ? serial : QString()) + QStringLiteral(" LIMIT :timeWindowBound)");
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table WHERE ") + rows
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::unitDateWindowSearched(const QString& statement)
+{
+    // The results form of a unit: its number index leads the planner's walk in the order of the numbers, down to
+    // the window; the unit's date index holds the window's results together.
+    if (!statement.contains(QLatin1String(" AND res_tuID=:tuID")) || statement.contains(QLatin1String("res_psetNum"))
+        || statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult)))
+        return QString();
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::unitDateWindowCount()
+{
+    return QStringLiteral(
+               "SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_UNIT_DATE_ORDER WHERE "
+               "res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statement)
+{
+    // The place's controllers as the statement joins them: the results form, no window that a date index finds.
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS) + QStringLiteral(" JOIN (");
+    const QString controllers = resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS) + QLatin1Char(' ');
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY res_resNum (ASC|DESC),Result_table\\.rowid \\1$"));
+    const int end = statement.indexOf(QStringLiteral(") ")
+                                      + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER));
+    if (!statement.startsWith(head + controllers) || end < 0 || !numbers.match(statement).hasMatch()
+        || statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid"))
+        || statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow))
+        || statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow)))
+        return QString();
+    return QStringLiteral("SELECT ctrl_uniqueIdentifier FROM ")
+           + statement.mid(head.size() - 1, end + 1 - head.size() + 1)
+           + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
+}
+
+QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, const QList<qlonglong>& controllers)
+{
+    if (placeControllers(statement).isEmpty() || controllers.isEmpty())
+        return QString();
+    const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    // Each arm the statement's rows of one controller, on its index in the order of the numbers; the compound's
+    // order is that of the statement, on the arms' columns (the row id as res_rowid), which SQLite merges.
+    const QString arm = statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_CTRL_NUM")
+                        + statement.mid(head, order - head) + QStringLiteral(" AND res_cUniqueIdentifier=");
+    QStringList arms;
+    for (const qlonglong controller : controllers)
+        arms << arm + QString::number(controller);
+    return arms.join(QStringLiteral(" UNION ALL "))
+           + QString(statement.mid(order))
+                 .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
+}
+
+QString ResultToolRowHybridFilterFactory::datesLed(const QString& statement)
+{
+    if (resultToolRowHybridFilterFactoryDayOrder(statement).isEmpty())
+        return QString();
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROW_COLUMNS));
+    return QString(statement).replace(
+        head, static_cast<int>(qstrlen(kResultToolRowHybridFilterFactoryToolsOfResult)),
+        resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultsOfTools)
+            .arg(QStringLiteral("IDX_RESULT_DATE_ORDER")));
+}
+
+QString ResultToolRowHybridFilterFactory::datesLedProbe(const QString& statement, bool fromTheEnd)
+{
+    const QString direction = resultToolRowHybridFilterFactoryDayOrder(statement);
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (direction.isEmpty() || rows.isEmpty())
+        return QString();
+    const bool descending = (direction == QLatin1String(" DESC")) != fromTheEnd;
+    const QString order = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (SELECT res_GUIDFirstPart, res_GUIDSecondPart, "
+                          "res_resNum FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER ORDER BY date(res_date)%1, "
+                          "res_date%1 LIMIT :timeWindowScan) AS led WHERE EXISTS (SELECT 1 FROM Tools_table WHERE %2 "
+                          "AND tools_resNum=led.res_resNum AND tools_resGUIDFirstPart=led.res_GUIDFirstPart AND "
+                          "tools_resGUIDSecondPart=led.res_GUIDSecondPart) LIMIT :timeWindowBound)")
+        .arg(order, rows);
 }
 
 QString ResultToolRowHybridFilterFactory::timeWindowCount()

@@ -124,9 +124,9 @@ public:
     QString toolConditions(int kind, Binds& binds) const;
     QString controllerConditions(int kind, Binds& binds) const;
     QString rangeCondition(const QString& column, const Filter& filter, Binds& binds) const;
-    // The row statement that build wrote, with every term of its order in the other direction: its rows from the
-    // last one up (the order ends with a row id, so rows equal in the sort attribute keep their places). Empty
-    // for a text without such an order.
+    // The row statement that build wrote (or a road of it), with every term of its order in the other direction: its
+    // rows from the last one up (the order ends with a row id, so rows equal in the sort attribute keep their
+    // places). Empty for a text without such an order.
     static QString reversedRowStatement(const QString& rowStatement);
     // A row or count statement that build wrote, with its time-of-day window searched on IDX_RESULT_TIME instead
     // of tested along the walk of the statement's order (or along each unit's results, a place's count): the same
@@ -157,6 +157,30 @@ public:
     // The tool rows of the statement's spindle or tool, at most :timeWindowBound (:cid, :tuID, :spID and
     // :toolSerial); empty for a statement whose tool rows are not of one spindle of one unit.
     static QString toolRowsCount(const QString& statement);
+    // A unit's row or count statement of the results form with its window of days searched on
+    // IDX_RESULT_UNIT_DATE_ORDER (the planner would walk the unit's numbers to the window): for a window that holds
+    // few results of the unit (TimeWindowChoice, by unitDateWindowCount); empty for another text.
+    static QString unitDateWindowSearched(const QString& statement);
+    // The unit's results in the window of days, at most :timeWindowBound (:cid, :tuID, :BeginDate, :EndDate).
+    static QString unitDateWindowCount();
+    // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
+    // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM
+    // (one arm of a compound statement a controller, in the order of the list): the same rows in the same order,
+    // read from either end, where the walk of IDX_RESULT_NUM reads every result of the other controllers that stands
+    // between the place's (a place whose controllers number their results apart from the others'). Empty for
+    // another text or no controller. placeControllers: the statement that lists the place's controllers (its values
+    // are the row statement's).
+    static QString placeMerged(const QString& statement, const QList<qlonglong>& controllers);
+    static QString placeControllers(const QString& statement);
+    // A spindle's or a tool's row statement sorted by the day first, its tool rows led by the results walked on
+    // IDX_RESULT_DATE_ORDER in that order (each result's tool rows found by its key; only the rows of one moment
+    // sorted on their tool rows): the same rows in the same order, the first ones at once where the selection's
+    // results are dense at the end read first (TimeWindowChoice, by datesLedProbe); empty for another text.
+    static QString datesLed(const QString& statement);
+    // The results of the spindle or tool among the first :timeWindowScan results of the statement's day order (or
+    // of the reversed order, fromTheEnd), at most :timeWindowBound of them (:cid, :tuID, :spID and :toolSerial);
+    // empty where datesLed is.
+    static QString datesLedProbe(const QString& statement, bool fromTheEnd);
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);

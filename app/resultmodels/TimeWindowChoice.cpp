@@ -8,6 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+// The most controllers of a place whose rows are merged (an arm of the compound statement each).
+constexpr int kMergedControllers = 64;
+// What a result read at a random place of a large file costs, in results read in the order of an index (their pages
+// next to each other): measured at ten million results, a time of day's search against the walk of its last page.
+constexpr qint64 kSearchedRowCost = 8;
+
+} // namespace
 
 qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
 {
@@ -16,7 +27,7 @@ qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
     return std::max<qint64>(static_cast<qint64>(page), static_cast<qint64>(std::sqrt(page * rows)));
 }
 
-qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
+qint64 TimeWindowChoice::fileResults(QSqlDatabase& db)
 {
     if (!db.isOpen())
         return -1;
@@ -26,7 +37,13 @@ qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
     // table's tree.
     if (!query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) || !query.next())
         return -1;
-    return bound(query.value(0).toLongLong(), pageSize);
+    return query.value(0).toLongLong();
+}
+
+qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
+{
+    const qint64 results = fileResults(db);
+    return results < 0 ? -1 : bound(results, pageSize);
 }
 
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,
@@ -50,6 +67,26 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
 QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize)
 {
+    return chosen(db, statement, binds, pageSize, false);
+}
+
+QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& statement,
+                                          const QMap<QString, QVariant>& binds, int pageSize, const QString& forward,
+                                          int rows)
+{
+    // Only a walked window of days, a lead of the results by day and a time of day of the results form read their
+    // two ends on roads of their own.
+    using Factory = ResultToolRowHybridFilterFactory;
+    if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
+        && (Factory::timeWindowSearched(statement).isEmpty()
+            || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
+        return forward;
+    return chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize);
+}
+
+QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                 int pageSize, bool fromTheEnd, int endRows)
+{
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
     struct Road {
@@ -57,49 +94,93 @@ QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statemen
         QString count;
     };
     const Road roads[] = {{Factory::dateTimeWindowSearched(statement), Factory::dateTimeWindowCount()},
-                          {Factory::timeWindowSearched(statement), Factory::timeWindowCount()}};
+                          {Factory::timeWindowSearched(statement), Factory::timeWindowCount()},
+                          {Factory::unitDateWindowSearched(statement), Factory::unitDateWindowCount()}};
+    const QString days = Factory::dateWindowSearched(statement);
+    const QString led = Factory::datesLed(statement);
+    const QString place = Factory::placeControllers(statement);
     if (!db.isOpen()
-        || (roads[0].searched.isEmpty() && roads[1].searched.isEmpty()
-            && Factory::dateWindowSearched(statement).isEmpty()))
+        || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
+            && days.isEmpty() && led.isEmpty() && place.isEmpty()))
         return statement;
-    const qint64 most = fileBound(db, pageSize);
-    if (most < 0)
+    const qint64 results = fileResults(db);
+    if (results < 0)
         return statement;
+    const qint64 most = bound(results, pageSize);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The count of a statement with its values, at most limit: -1 when it fails.
-    const auto counted = [&query, &binds](const QString& text, qint64 limit) {
+    // The text prepared with each placeholder of it once, with the statement's value (none: NULL, which counts no
+    // row), but for the bounds of a count.
+    const auto prepared = [&query, &binds](const QString& text) {
+        if (!query.prepare(text))
+            return false;
+        static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+        auto found = placeholder.globalMatch(text);
+        while (found.hasNext()) {
+            const QString name = found.next().captured();
+            if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
+                query.bindValue(name, binds.value(name));
+        }
+        return true;
+    };
+    // The count of a statement with its values, at most limit (and its walk at most scan rows): -1 when it fails.
+    const auto counted = [&query, &prepared](const QString& text, qint64 limit, qint64 scan = 0) {
         qint64 rows = -1;
-        if (query.prepare(text)) {
-            // Each placeholder of the text once, with the statement's value (none: NULL, which counts no row).
-            static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
-            auto found = placeholder.globalMatch(text);
-            while (found.hasNext()) {
-                const QString name = found.next().captured();
-                if (name != QLatin1String(":timeWindowBound"))
-                    query.bindValue(name, binds.value(name));
-            }
+        if (prepared(text)) {
             query.bindValue(QStringLiteral(":timeWindowBound"), limit);
+            if (text.contains(QLatin1String(":timeWindowScan")))
+                query.bindValue(QStringLiteral(":timeWindowScan"), scan);
             if (query.exec() && query.next())
                 rows = query.value(0).toLongLong();
         }
         query.finish();
         return rows;
     };
+    // The rows of the list's end of a time of day are few (its last page), its walk from that end finds them after
+    // about rows*R/W results read in the order of an index; the search reads the window's W results at random
+    // places of the file, each about kSearchedRowCost of the walk's: the search within the bound of that.
+    const bool timeFromTheEnd = fromTheEnd && statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS));
     for (const Road& road : roads) {
         if (road.searched.isEmpty())
             continue;
-        const qint64 rows = counted(road.count, most + 1);
-        if (rows >= 0 && rows <= most)
+        const qint64 limit = timeFromTheEnd && &road == &roads[1] ? bound(results / kSearchedRowCost, endRows) : most;
+        const qint64 rows = counted(road.count, limit + 1);
+        if (rows >= 0 && rows <= limit)
             return road.searched;
     }
-    // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
-    // would read to the window (the spindle's rows, at most a hundred bounds of them counted).
-    const QString days = Factory::dateWindowSearched(statement);
+    // A factory, line or area in the order of the numbers: its controllers' rows merged (a few arms at most).
+    if (!place.isEmpty()) {
+        QList<qlonglong> controllers;
+        if (prepared(place) && query.exec())
+            while (query.next() && controllers.size() <= kMergedControllers)
+                controllers << query.value(0).toLongLong();
+        query.finish();
+        return controllers.isEmpty() || controllers.size() > kMergedControllers
+                   ? statement
+                   : Factory::placeMerged(statement, controllers);
+    }
+    // The tool rows that a spindle's or a tool's walk reads (at most a hundred bounds of them counted).
     const QString toolRows = Factory::toolRowsCount(statement);
-    if (days.isEmpty() || toolRows.isEmpty())
+    if (toolRows.isEmpty())
         return statement;
-    const qint64 walked = counted(toolRows, 100 * most);
-    const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
-    return window >= 0 && window <= walked ? days : statement;
+    // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
+    // would read to the window.
+    if (!days.isEmpty()) {
+        const qint64 walked = counted(toolRows, 100 * most);
+        const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
+        if (window >= 0 && window <= walked)
+            return days;
+    }
+    // In the order of the days, a spindle or tool of more tool rows than the bound (whose walk sorts them all
+    // before its first row) is led by the results in that order when a page of them stands among the first of
+    // its tool rows' number (at most four bounds) of results at the end read first: the page is then found
+    // within as many results as the walk reads tool rows. Otherwise (a selection used long ago, read from its
+    // newest end) the walk.
+    if (led.isEmpty())
+        return statement;
+    const qint64 walked = counted(toolRows, 4 * most);
+    if (walked <= most)
+        return statement;
+    const qint64 page = std::max(1, pageSize);
+    return counted(Factory::datesLedProbe(statement, fromTheEnd), page, walked) >= page ? led : statement;
 }

@@ -1,6 +1,7 @@
-// TimeWindowChoice: the road of a list's row or count statement under a time-of-day or a date-and-time window,
-// chosen on the connection that runs it just before it runs. The factory's row statement walks the index of the
-// selection's order and tests the window along it, which ends as soon as a page is full: quick for a window that
+// TimeWindowChoice: the road of a list's row or count statement (under a time-of-day, a date-and-time window or a
+// window of days, in the order of the days or of a place), chosen on the connection that runs it just before it
+// runs. The factory's row statement walks the index of the selection's order and tests the window along it, which
+// ends as soon as a page is full: quick for a window that
 // holds a fair share of the selection's newest results, but a window that few results fall in (a few minutes at
 // night, an hour long ago) walks nearly the whole selection for one page; its count walks every result of the
 // selection. Searching the window on its index (IDX_RESULT_TIME, IDX_RESULT_DATE_TIME_UTC) and sorting what it finds
@@ -12,7 +13,14 @@
 // A count reads the selection's rows on the walk: the search, of at most the bound, is never far above it.
 // A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
 // count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
-// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched).
+// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched); a unit's
+// window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
+// (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
+// its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when
+// a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,
+// line's or area's list in the order of the numbers (no window of days or dates and times) merges the rows of each
+// of its controllers, at most 64 of them (placeMerged): the walk of the file's number index tests
+// every other controller's result that stands between the place's.
 // Stateless; the queries are of the connection given.
 #pragma once
 
@@ -38,7 +46,21 @@ public:
     static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize);
 
+    // The statement whose last rows (rows of them, a page for 0) are read from its last one up
+    // (reversedRowStatement), given the one chosen for reading from its first row (forward): the same but for a
+    // window of days walked from its newest end (then statementFor's road), a spindle or tool in the order of the
+    // days (its lead chosen for its other end) and a time of day of the results form (searched only within the
+    // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
+    // finds a short last page sooner).
+    static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                   int pageSize, const QString& forward, int rows = 0);
+
 private:
-    // The bound on db's file (-1 when it cannot be read).
+    // The results of db's file (its largest row id; -1 when it cannot be read), and the bound on it.
+    static qint64 fileResults(QSqlDatabase& db);
     static qint64 fileBound(QSqlDatabase& db, int pageSize);
+    // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
+    // the last one.
+    static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                          int pageSize, bool fromTheEnd, int endRows = 0);
 };

@@ -24,7 +24,8 @@
 // (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the newest day) in
 // both orders (number, date): its first page, its last page and its count, statement side, the program's statements
 // as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
-// statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders. The
+// statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders, and an
+// area of that copy whose controllers number their results apart from (below) every other controller's. The
 // figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out).
@@ -335,6 +336,8 @@ struct PagesPlace {
     QString results;
     QString tools;
     QString count;
+    // A place's controllers, whose rows in the order of the numbers a best statement merges (none: not written).
+    QList<qlonglong> controllers = {};
 };
 
 // A window of the matrix: its filters, its condition on the result r and the index that searches it.
@@ -362,7 +365,7 @@ public:
     {
         const ResultToolRowHybridFilterFactory::Statement count = built(true, QStringLiteral("res_resNum"));
         QList<qint64> counted;
-        const QString countText = chosen(count, nullptr);
+        const QString countText = chosen(count, nullptr, 0);
         pagesStatementSeconds(m_db, countText, count.binds(), 0, &counted, 0);
         const int results = static_cast<int>(counted.value(0, -1));
         const std::string where = std::string(place.name) + ", " + window.name;
@@ -393,16 +396,17 @@ public:
     }
 
 private:
-    // The statement as the row thread runs it, its window's road chosen (forward: read from its first row, else
-    // from its end or a count); its seconds.
-    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, bool forward = false)
+    // The statement as the row thread runs it, its window's road chosen for the figure's way (a count: 0; rows
+    // from the first one: 1; the last rows from the last one: -1, both choices of the row thread timed); its seconds.
+    QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, int way, int rows = 0)
     {
         QElapsedTimer timer;
         timer.start();
-        const QString text = forward ? TimeWindowChoice::forwardStatementFor(m_db, statement.text,
-                                                                             statement.bindsByName(), m_pageSize)
-                                     : TimeWindowChoice::statementFor(m_db, statement.text, statement.bindsByName(),
-                                                                      m_pageSize);
+        const QMap<QString, QVariant> binds = statement.bindsByName();
+        QString text = way == 0 ? TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize)
+                                : TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize);
+        if (way < 0)
+            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text, rows);
         if (seconds)
             *seconds = timer.nsecsElapsed() / 1e9;
         return text;
@@ -420,7 +424,7 @@ private:
     void figure(const std::string& name, const ResultToolRowHybridFilterFactory::Statement& statement, int way,
                 const QStringList& bests, int rows, bool unordered)
     {
-        const QString text = programText(chosen(statement, nullptr, way > 0), way, rows);
+        const QString text = programText(chosen(statement, nullptr, way, rows), way, rows);
         QList<qint64> programKeys;
         pagesStatementSeconds(m_db, text, statement.binds(), 0, &programKeys, way == 0 ? 0 : -1);
         if (unordered)
@@ -447,7 +451,7 @@ private:
         timed.name = QString::fromStdString(name);
         for (int run = 0; run < m_runs; ++run) {
             double choice = 0;
-            const QString again = programText(chosen(statement, &choice, way > 0), way, rows);
+            const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
             timed.program.add(choice + pagesStatementSeconds(m_db, again, statement.binds(), 0), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);
@@ -531,11 +535,33 @@ private:
         QStringList made{
             statement(placeFrom(place, byDate),
                       window.condition.isEmpty() ? walked : walked + QStringLiteral(" AND ") + window.condition)};
+        // In the order of the numbers, each controller's page of rows on its own number index, merged.
+        if (!place.controllers.isEmpty() && !byDate && window.condition.isEmpty()) {
+            QStringList arms;
+            for (const qlonglong controller : place.controllers)
+                arms << QStringLiteral(
+                            "SELECT * FROM (SELECT r.res_resNum, r.rowid AS atRow FROM Result_table r INDEXED "
+                            "BY IDX_RESULT_CTRL_NUM WHERE r.res_cUniqueIdentifier=%1 AND %2 ORDER BY "
+                            "r.res_resNum%3, r.rowid%3 LIMIT %4)")
+                            .arg(controller)
+                            .arg(common, direction)
+                            .arg(rows);
+            made << QStringLiteral("SELECT res_resNum FROM (%1) ORDER BY res_resNum%2, atRow%2 LIMIT %3")
+                        .arg(arms.join(QStringLiteral(" UNION ALL ")), direction)
+                        .arg(rows);
+        }
         if (!window.condition.isEmpty())
             made << statement(QStringLiteral("Result_table r INDEXED BY ") + window.index,
                               window.condition + QStringLiteral(" AND ") + placeTested(place));
         if (!tools && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
             made << statement(placeFrom(place, byDate, true), walked + QStringLiteral(" AND ") + window.condition);
+        // In the order of the days, a spindle's or a tool's results walked in it, each tested for a tool row of the
+        // selection (not for a window the day index does not search: that walk would read the whole file).
+        if (tools && byDate && (window.condition.isEmpty() || window.index == QLatin1String("IDX_RESULT_DATE_ORDER")))
+            made << statement(QStringLiteral("Result_table r INDEXED BY IDX_RESULT_DATE_ORDER"),
+                              window.condition.isEmpty()
+                                  ? placeTested(place)
+                                  : window.condition + QStringLiteral(" AND ") + placeTested(place));
         return made;
     }
 
@@ -1113,6 +1139,10 @@ int main(int argc, char** argv)
         db.setDatabaseName(copy);
         if (!db.open())
             return 1;
+        // The copy is this run's own and goes with it: its rewrite below keeps no journal (at ten million results
+        // the rolled-back pages would need gigabytes of disk beside the copy) and waits for no disk write.
+        for (const char* pragma : {"PRAGMA journal_mode=OFF", "PRAGMA synchronous=OFF"})
+            QSqlQuery(db).exec(QLatin1String(pragma));
         const QString olderSerial = tool.value(6).toString() + QStringLiteral("-before");
         {
             QSqlQuery write(db);
@@ -1197,6 +1227,40 @@ int main(int argc, char** argv)
             matrix.run(busy, windows.first(), [&](bool count, const QString& sort) {
                 return statementOf(busy.kind, busy.selection, {}, count, sort);
             });
+        }
+        // An area whose controllers number their results apart from the others' (below every one of theirs, as
+        // controllers of another make may): the other places' results and tool rows numbered from a thousand
+        // million on, then the area without a window in both orders, against its controllers' rows merged as well.
+        {
+            const QString others = QStringLiteral("(SELECT ctrl_uniqueIdentifier FROM Controllers_table c WHERE NOT "
+                                                  "(%1))")
+                                       .arg(placeOf(controller.mid(0, 3)));
+            QSqlQuery write(db);
+            if (!db.transaction()
+                || !write.exec(QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum + 1000000000 WHERE "
+                                              "res_cUniqueIdentifier IN ")
+                               + others)
+                || !write.exec(QStringLiteral("UPDATE Tools_table SET tools_resNum=tools_resNum + 1000000000 WHERE "
+                                              "tools_cUniqueIdentifier IN ")
+                               + others)
+                || !db.commit()) {
+                std::fprintf(stderr, "the area numbered apart not written: %s\n", qPrintable(write.lastError().text()));
+                return 1;
+            }
+            QList<qlonglong> ids;
+            if (write.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table c WHERE %1 ORDER BY 1")
+                               .arg(placeOf(controller.mid(0, 3)))))
+                while (write.next())
+                    ids << write.value(0).toLongLong();
+            for (PagesPlace apart : places) {
+                if (apart.kind != Kind::SELECTION_WORKING_AREA)
+                    continue;
+                apart.name = "area numbered apart";
+                apart.controllers = ids;
+                matrix.run(apart, windows.first(), [&](bool count, const QString& sort) {
+                    return statementOf(apart.kind, apart.selection, {}, count, sort);
+                });
+            }
         }
         matrix.summary();
         db.close();

@@ -668,6 +668,15 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("statement_plans"));
     }
 
+    // Closes the made file and copies it to copy (anew), writable.
+    void closeAndCopy(const QString& copy)
+    {
+        m_db.close();
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(sg_path, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     // Judges every statement's plan and time; the number of statements is printed.
     void judge(const QList<Planned>& statements)
     {
@@ -923,6 +932,198 @@ TEST_F(StatementPlans, StatisticsReadTheirResultsInTheOrderOfTheirRows)
     EXPECT_EQ(count, 2 * 4 * 4);
 }
 
+// The roads the row thread takes at each end of a list where the planner's own walks a whole selection for one page:
+// on a copy of the made file whose spindle holds sixteen units' tool rows (a busy spindle) and a tool used only on
+// the oldest half of them, and at a unit's newest day. A busy spindle's page by date walks the results in the order
+// of the days (IDX_RESULT_DATE_ORDER) and sorts only the tool rows of one stored moment, from either end, where its
+// tool rows' walk sorted all of them before its first row; the older tool too from its oldest end, and from its
+// newest end it walks its tool rows (no result of it there). A unit's window of days, newest first by number, is
+// walked from its newest end and read from its oldest on the unit's date index (IDX_RESULT_UNIT_DATE_ORDER), where
+// the unit's number index was walked from its oldest result to the window; and a day long ago from both ends.
+TEST_F(StatementPlans, ABusySpindleByDateAndAUnitsDaysAreReadOnTheirDateIndexesAtEachEnd)
+{
+    if (!sg_folder)
+        GTEST_SKIP() << "a named file is judged as it is";
+    using Factory = ResultToolRowHybridFilterFactory;
+    // The plan of the statement read from its first row (or from its last), and its first loop over the results
+    // or the tool rows.
+    const auto planned = [this](const QString& name, const QString& text, const QMap<QString, QVariant>& binds,
+                                bool fromTheEnd) {
+        const Planned statement{name,
+                                fromTheEnd ? Factory::reversedRowStatement(text) + QStringLiteral(" LIMIT 50")
+                                           : text + QStringLiteral(" LIMIT 50"),
+                                binds};
+        const QList<PlanRow> plan = planOf(m_db, statement);
+        EXPECT_TRUE(planFaults(statement, plan).isEmpty())
+            << name.toStdString() << "\n  " << planText(plan).toStdString();
+        const QStringList walks = resultWalks(plan);
+        return std::make_pair(planText(plan), walks.value(0));
+    };
+    // A unit's newest day and a day long ago, newest first by number.
+    const QString newest = apptest::selectColumn(sg_path,
+                                                 QStringLiteral("SELECT MAX(date(res_date)) FROM Result_table"))
+                               .value(0)
+                               .toString();
+    for (const QString& day : {newest, m_selection.firstDay.toString(Qt::ISODate)}) {
+        SCOPED_TRACE(day.toStdString());
+        struct_FilterConfiguration window;
+        window.value = QVariantList{QDate::fromString(day, Qt::ISODate), QDate::fromString(day, Qt::ISODate)};
+        Factory factory;
+        const QMap<Enum_ProfileColumn, Filter> filters = makeFilters({{PROFILE_COL_RESULT_DATE, window}});
+        factory.addFilter(PROFILE_COL_RESULT_DATE, filters.value(PROFILE_COL_RESULT_DATE));
+        const auto built = factory.rowStatement(Factory::SELECTION_UNIT, m_selection.values(false).mid(0, 5), false,
+                                                QStringLiteral("res_resNum"), false);
+        const QMap<QString, QVariant> binds = bindMap(built.binds());
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, binds, 50);
+        const auto first = planned(QStringLiteral("unit's day"), forward, binds, false);
+        const auto last = planned(QStringLiteral("unit's day"),
+                                  TimeWindowChoice::endStatementFor(m_db, built.text, binds, 50, forward), binds, true);
+        const QString unitDays = QStringLiteral("SEARCH Result_table USING INDEX IDX_RESULT_UNIT_DATE_ORDER "
+                                                "(res_cUniqueIdentifier=? AND res_tuID=? AND <expr>>? AND <expr><?)");
+        EXPECT_TRUE(last.first.contains(unitDays)) << last.first.toStdString();
+        if (day == newest)
+            EXPECT_EQ(forward, Factory::dateWindowWalked(built.text));
+        else
+            EXPECT_TRUE(first.first.contains(unitDays)) << first.first.toStdString();
+    }
+    const QString copy = sg_folder->filePath(QStringLiteral("busy.db"));
+    ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
+    const QString others = QStringLiteral(
+                               "(SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table WHERE "
+                               "NOT (tUnint_cUniqueIdentifier=%1 AND tUnint_ID=%2) ORDER BY 1, 2 LIMIT 15)")
+                               .arg(m_selection.controller)
+                               .arg(m_selection.unit);
+    const QString spindleRows = QStringLiteral("tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3")
+                                    .arg(m_selection.controller)
+                                    .arg(m_selection.unit)
+                                    .arg(m_selection.spindle);
+    ASSERT_NO_FATAL_FAILURE(apptest::runSql(
+        copy,
+        {QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=%1, res_tuID=%2 WHERE "
+                        "(res_cUniqueIdentifier, res_tuID) IN %3")
+             .arg(m_selection.controller)
+             .arg(m_selection.unit)
+             .arg(others),
+         QStringLiteral("UPDATE Tools_table SET tools_cUniqueIdentifier=%1, tools_tuID=%2 WHERE tools_spindleID=%3 "
+                        "AND (tools_cUniqueIdentifier, tools_tuID) IN %4")
+             .arg(m_selection.controller)
+             .arg(m_selection.unit)
+             .arg(m_selection.spindle)
+             .arg(others),
+         QStringLiteral("UPDATE Tools_table SET tools_spindleSerial='older' WHERE rowid IN (SELECT Tools_table.rowid "
+                        "FROM Tools_table JOIN Result_table ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+                        "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum WHERE %1 ORDER BY "
+                        "res_date LIMIT (SELECT COUNT(*) / 2 FROM Tools_table WHERE %1))")
+             .arg(spindleRows)}));
+    m_db.setDatabaseName(copy);
+    ASSERT_TRUE(m_db.open());
+    const qint64 bound = TimeWindowChoice::bound(
+        apptest::selectColumn(copy, QStringLiteral("SELECT MAX(rowid) FROM Result_table")).value(0).toLongLong(), 50);
+    ASSERT_GT(apptest::selectColumn(copy, QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE ") + spindleRows)
+                  .value(0)
+                  .toLongLong(),
+              4 * bound);
+    const QVariantList spindle = m_selection.values(false).mid(0, 6);
+    struct Case {
+        const char* name;
+        QVariantList selection;
+        bool ascending;
+        // The first loop from the first row and from the last one.
+        const char* first;
+        const char* last;
+    };
+    const char* const led = "SCAN Result_table USING INDEX";
+    const char* const walked = "SEARCH Tools_table USING INDEX";
+    for (const Case& c :
+         {Case{"busy spindle, newest first", spindle, false, led, led},
+          Case{"busy spindle, oldest first", spindle, true, led, led},
+          Case{"older tool, newest first", QVariantList(spindle) << QStringLiteral("older"), false, walked, led},
+          Case{"older tool, oldest first", QVariantList(spindle) << QStringLiteral("older"), true, led, walked}}) {
+        SCOPED_TRACE(c.name);
+        const int kind = c.selection.size() > 6 ? Factory::SELECTION_TOOL : Factory::SELECTION_SPINDLE;
+        const auto built = Factory().rowStatement(kind, c.selection, false, QStringLiteral(" date(res_date), res_date"),
+                                                  c.ascending);
+        const QMap<QString, QVariant> binds = bindMap(built.binds());
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, binds, 50);
+        for (const bool fromTheEnd : {false, true}) {
+            const auto plan = planned(
+                QLatin1String(c.name),
+                fromTheEnd ? TimeWindowChoice::endStatementFor(m_db, built.text, binds, 50, forward) : forward, binds,
+                fromTheEnd);
+            SCOPED_TRACE(plan.first.toStdString());
+            EXPECT_TRUE(plan.second.startsWith(QLatin1String(fromTheEnd ? c.last : c.first)));
+            if (plan.second.startsWith(QLatin1String(led))) {
+                EXPECT_EQ(plan.second, QStringLiteral("SCAN Result_table USING INDEX IDX_RESULT_DATE_ORDER"));
+                EXPECT_FALSE(plan.first.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")));
+            }
+        }
+    }
+}
+
+// A place of several controllers in the order of the numbers, on a copy of the made file where the other places'
+// controllers number their results from a million on (their numbers stand above all of the place's): its first and
+// last pages merge its controllers' rows, each walked on IDX_RESULT_CTRL_NUM, where the walk of IDX_RESULT_NUM read
+// every result of the other controllers before the place's first, with and without a filter of the results.
+TEST_F(StatementPlans, APlaceOfSeveralControllersMergesTheirRowsAtEachEnd)
+{
+    if (!sg_folder)
+        GTEST_SKIP() << "a named file is judged as it is";
+    const QString copy = sg_folder->filePath(QStringLiteral("apart.db"));
+    ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
+    const QString others = QStringLiteral("(SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE NOT "
+                                          "(ctrl_factory='%1' AND ctrl_assemblyLine='%2' AND ctrl_workingArea='%3'))")
+                               .arg(m_selection.factory, m_selection.line, m_selection.area);
+    ASSERT_NO_FATAL_FAILURE(apptest::runSql(
+        copy,
+        {QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum + 1000000 WHERE res_cUniqueIdentifier IN ")
+             + others,
+         QStringLiteral("UPDATE Tools_table SET tools_resNum=tools_resNum + 1000000 WHERE tools_cUniqueIdentifier IN ")
+             + others}));
+    m_db.setDatabaseName(copy);
+    ASSERT_TRUE(m_db.open());
+    ASSERT_GE(
+        apptest::selectColumn(
+            copy, QStringLiteral("SELECT COUNT(*) FROM Controllers_table WHERE ctrl_uniqueIdentifier NOT IN ") + others)
+            .value(0)
+            .toInt(),
+        2);
+    struct_FilterConfiguration status;
+    status.value = 1;
+    for (const bool filtered : {false, true}) {
+        ResultToolRowHybridFilterFactory factory;
+        if (filtered)
+            factory.addFilter(PROFILE_COL_RESULT_STATUS,
+                              makeFilters({{PROFILE_COL_RESULT_STATUS, status}}).value(PROFILE_COL_RESULT_STATUS));
+        for (const bool ascending : {false, true}) {
+            const auto built = factory.rowStatement(ResultToolRowHybridFilterFactory::SELECTION_WORKING_AREA,
+                                                    m_selection.values(false).mid(0, 3), false,
+                                                    QStringLiteral("res_resNum"), ascending);
+            const QMap<QString, QVariant> binds = bindMap(built.binds());
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, binds, 50);
+            const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, binds, 50, forward);
+            for (const QString& text :
+                 {forward + QStringLiteral(" LIMIT 50"),
+                  ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 50")}) {
+                const Planned planned{QStringLiteral("area"), text, binds};
+                const QList<PlanRow> plan = planOf(m_db, planned);
+                const QString shown = planText(plan);
+                SCOPED_TRACE((shown + QLatin1Char('\n') + text).toStdString());
+                EXPECT_TRUE(shown.contains(QLatin1String("MERGE (UNION ALL)")));
+                EXPECT_EQ(shown.count(QStringLiteral("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM "
+                                                     "(res_cUniqueIdentifier=?)")),
+                          apptest::selectColumn(copy, QStringLiteral("SELECT COUNT(*) FROM Controllers_table WHERE "
+                                                                     "ctrl_uniqueIdentifier NOT IN ")
+                                                          + others)
+                              .value(0)
+                              .toInt());
+                EXPECT_FALSE(shown.contains(QLatin1String("IDX_RESULT_NUM")));
+                EXPECT_FALSE(shown.contains(QLatin1String("TEMP B-TREE")));
+                EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+            }
+        }
+    }
+}
+
 // The statements of the list and the report of a unit, a spindle and a tool (and the report's tools folder)
 // without a filter, under a date and under a time of day: they walk the unit's results on the views' indexes and
 // find their tool rows by IDX_TOOLS_RESULT or walk them on IDX_TOOLS_SPINDLE. (The other kinds' statements walk
@@ -953,11 +1154,8 @@ TEST_F(StatementPlans, FilesWithoutTheViewsIndexesPlanAsTheTemplateOnceOpened)
     for (const Opened& opened : {Opened{"of the version before the views' indexes, updated", true},
                                  Opened{"of this version, its indexes dropped, opened", false}}) {
         SCOPED_TRACE(opened.name);
-        m_db.close();
         const QString copy = sg_folder->filePath(QStringLiteral("opened.db"));
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(sg_path, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
         QStringList sql;
         for (const QVariant& name : apptest::selectColumn(
                  copy, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))

@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
+#include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/MakeFilters.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -26,6 +27,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -105,6 +107,40 @@ protected:
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
+    }
+
+    // A second controller and unit, results of every type, and tool rows of two spindles and serials, some results
+    // named twice or by another controller's rows.
+    void addPlacesAndToolRows()
+    {
+        QSqlQuery insert(m_db);
+        ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+        // A second controller of the same place, with a unit of the same number; a second unit of the first.
+        ASSERT_TRUE(insert.exec(QStringLiteral(
+            "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+            "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', 'Area 1', 'Ctrl 2', 2, 0)")));
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                       "tUnint_name) VALUES (2, 1, 'Unit'), (1, 2, 'Unit 2')")));
+        // Every seventh result to unit 2, every thirteenth to the second controller; of the other types too.
+        ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_tuID=2 WHERE rowid % 7 = 3")));
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=2 WHERE rowid % 13 = 5")));
+        ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_type=1 + rowid % 4 WHERE rowid % 6 = 1")));
+        // The tool rows of each result on spindle 1 of its controller 1 and unit, of serial A or B; every eleventh on
+        // spindle 2 instead; every fifth named twice on its spindle (once of each serial); the results of the second
+        // controller named by tool rows of the first's (a file brought from elsewhere).
+        ASSERT_TRUE(insert.exec(QStringLiteral(
+            "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+            "res_GUIDSecondPart, res_resNum, 1, res_tuID, CASE WHEN rowid % 11 = 0 THEN 2 ELSE 1 END, CASE WHEN rowid % "
+            "2 = 0 THEN 'A' ELSE 'B' END FROM Result_table")));
+        ASSERT_TRUE(insert.exec(QStringLiteral(
+            "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+            "res_GUIDSecondPart, res_resNum, 1, res_tuID, 1, CASE WHEN rowid % 2 = 0 THEN 'B' ELSE 'A' END FROM "
+            "Result_table WHERE rowid % 5 = 0")));
+        ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
     }
 
     // The row ids of a statement's rows in the order they come, or with explain the details of its plan.
@@ -229,32 +265,9 @@ TEST_F(TimeWindowRows, BothRoadsGiveTheRowsOfTheWindowInTheListsOrder)
 
 TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
 {
-    QSqlQuery insert(m_db);
-    ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
-    // A second controller of the same place, with a unit of the same number; a second unit of the first.
-    ASSERT_TRUE(insert.exec(QStringLiteral(
-        "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
-        "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', 'Area 1', 'Ctrl 2', 2, 0)")));
-    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
-                                           "tUnint_name) VALUES (2, 1, 'Unit'), (1, 2, 'Unit 2')")));
-    // Every seventh result to unit 2, every thirteenth to the second controller; of the other types too.
-    ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_tuID=2 WHERE rowid % 7 = 3")));
-    ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=2 WHERE rowid % 13 = 5")));
-    ASSERT_TRUE(insert.exec(QStringLiteral("UPDATE Result_table SET res_type=1 + rowid % 4 WHERE rowid % 6 = 1")));
-    // The tool rows of each result on spindle 1 of its controller 1 and unit, of serial A or B; every eleventh on
-    // spindle 2 instead; every fifth named twice on its spindle (once of each serial); the results of the second
-    // controller named by tool rows of the first's (a file brought from elsewhere).
-    ASSERT_TRUE(insert.exec(QStringLiteral(
-        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
-        "res_GUIDSecondPart, res_resNum, 1, res_tuID, CASE WHEN rowid % 11 = 0 THEN 2 ELSE 1 END, CASE WHEN rowid % "
-        "2 = 0 THEN 'A' ELSE 'B' END FROM Result_table")));
-    ASSERT_TRUE(insert.exec(QStringLiteral(
-        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
-        "res_GUIDSecondPart, res_resNum, 1, res_tuID, 1, CASE WHEN rowid % 2 = 0 THEN 'B' ELSE 'A' END FROM "
-        "Result_table WHERE rowid % 5 = 0")));
-    ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const qint64 bound = TimeWindowChoice::bound(
+        rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(), 50);
     const QList<QVariant> spindle{
         QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
     struct Selected {
@@ -294,12 +307,16 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
         const Factory filter = windowFactory(w.column, w.begin, w.end);
         const bool time = w.column == PROFILE_COL_RESULT_TIME;
         const bool days = w.column == PROFILE_COL_RESULT_DATE;
-        const QString index = time ? QStringLiteral("IDX_RESULT_TIME")
-                                   : (days ? QStringLiteral("IDX_RESULT_DATE_ORDER")
-                                           : QStringLiteral("IDX_RESULT_DATE_TIME_UTC"));
         for (const Selected& selected : selections) {
-            // A window of days is searched only where tool rows lead; the results form finds it by itself.
-            if (days && selected.kind != Factory::SELECTION_SPINDLE && selected.kind != Factory::SELECTION_TOOL) {
+            // A window of days is searched only where tool rows lead, and on a unit's own date index; the results
+            // form of the other places finds it by itself.
+            const bool unitDays = days && selected.kind == Factory::SELECTION_UNIT;
+            const QString index = time ? QStringLiteral("IDX_RESULT_TIME")
+                                       : (unitDays ? QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER")
+                                                   : (days ? QStringLiteral("IDX_RESULT_DATE_ORDER")
+                                                           : QStringLiteral("IDX_RESULT_DATE_TIME_UTC")));
+            if (days && selected.kind != Factory::SELECTION_SPINDLE && selected.kind != Factory::SELECTION_TOOL
+                && !unitDays) {
                 const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
                                                                     QStringLiteral("res_resNum"), false);
                 EXPECT_TRUE(Factory::dateWindowSearched(rows.text).isEmpty()) << rows.text.toStdString();
@@ -308,18 +325,27 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
             SCOPED_TRACE(std::string(w.name) + ", kind " + std::to_string(selected.kind) + " "
                          + selected.values.last().toString().toStdString());
             if (days) {
-                // The choice: searched when the window holds no more results than the walk's tool rows.
+                // The choice: searched when the window holds no more results than the walk's tool rows; a unit's
+                // when it holds at most the bound of the unit's results.
                 const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
                                                                     QStringLiteral("res_resNum"), false);
                 const QString begin = w.begin.toDate().toString(Qt::ISODate);
                 const QString end = w.end.toDate().toString(Qt::ISODate);
                 const qint64 window = begin <= end ? rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
-                                                                           "date(res_date) BETWEEN '%1' AND '%2'")
-                                                                .arg(begin, end),
+                                                                           "date(res_date) BETWEEN '%1' AND '%2'%3")
+                                                                .arg(begin, end,
+                                                                     unitDays ? QStringLiteral(
+                                                                         " AND res_cUniqueIdentifier=1 AND res_tuID=1")
+                                                                              : QString()),
                                                             {})
                                                          .value(0)
                                                          .toLongLong()
                                                    : 0;
+                if (unitDays) {
+                    EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
+                              window <= bound ? Factory::unitDateWindowSearched(rows.text) : rows.text)
+                        << window << " results of the unit's window, bound " << bound;
+                }
                 const QString serial
                     = selected.values.size() > 6
                           ? QStringLiteral(" AND tools_spindleSerial='%1'").arg(selected.values.last().toString())
@@ -331,17 +357,21 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                                                {})
                                             .value(0)
                                             .toLongLong();
-                EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
-                          window <= toolRows ? Factory::dateWindowSearched(rows.text) : rows.text)
-                    << window << " results of the window, " << toolRows << " tool rows";
+                if (!unitDays) {
+                    EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
+                              window <= toolRows ? Factory::dateWindowSearched(rows.text) : rows.text)
+                        << window << " results of the window, " << toolRows << " tool rows";
+                }
             }
             for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
                 for (bool ascending : {false, true}) {
                     // The statement searched, read through the window's index.
                     const auto searchedOf = [&](const Factory::Statement& statement) {
                         const QString text = time ? Factory::timeWindowSearched(statement.text)
-                                                  : (days ? Factory::dateWindowSearched(statement.text)
-                                                          : Factory::dateTimeWindowSearched(statement.text));
+                                                  : (unitDays
+                                                         ? Factory::unitDateWindowSearched(statement.text)
+                                                         : (days ? Factory::dateWindowSearched(statement.text)
+                                                                 : Factory::dateTimeWindowSearched(statement.text)));
                         EXPECT_TRUE(rowsOf(text.isEmpty() ? statement.text : text, statement.binds(), true)
                                         .join(QStringLiteral("; "))
                                         .contains(QStringLiteral("USING INDEX ") + index + QLatin1Char(' ')))
@@ -405,6 +435,15 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                     {})
                                  .value(0)
                                  .toLongLong();
+        const qint64 unitWindow = w.begin <= w.end
+                                      ? rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date) "
+                                                              "BETWEEN '%1' AND '%2' AND res_cUniqueIdentifier=1 AND "
+                                                              "res_tuID=1")
+                                                   .arg(w.begin.toString(Qt::ISODate), w.end.toString(Qt::ISODate)),
+                                               {})
+                                            .value(0)
+                                            .toLongLong()
+                                      : 0;
         for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_CONTROLLER, Factory::SELECTION_UNIT}) {
             for (bool ascending : {false, true}) {
                 const Factory::Statement built = filter.rowStatement(
@@ -418,9 +457,15 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 EXPECT_EQ(got, rowsOf(withRowId(built.text), built.binds()));
                 EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(walked)), built.binds()),
                           rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
-                EXPECT_EQ(TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50),
-                          newer <= bound ? walked : built.text)
-                    << newer << " newer results, bound " << bound;
+                // Not walked: the statement's own road, a unit's window of at most the bound of its results searched
+                // on its date index. From the end: that road too (the walk's end is the window's oldest result).
+                const QString own = kind == Factory::SELECTION_UNIT && unitWindow <= bound
+                                        ? Factory::unitDateWindowSearched(built.text)
+                                        : built.text;
+                const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
+                                                                              50);
+                EXPECT_EQ(forward, newer <= bound ? walked : own) << newer << " newer results, bound " << bound;
+                EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward), own);
             }
         }
         // Not by date, and not where tool rows lead.
@@ -434,6 +479,251 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                                                 false, QStringLiteral("res_resNum"), false)
                                                   .text)
                         .isEmpty());
+    }
+}
+
+// A spindle's or a tool's rows in the order of the days, led by the results walked in that order instead of sorted
+// from its tool rows: the same rows in the same order from either end (a result named by several tool rows of the
+// selection comes once; results of one stored moment, of every odd date form, in the order of their tool rows),
+// alone and under a window of days or hours; the choice leads a selection of more tool rows than the bound at each
+// end where a page of it stands among its first results, and walks the rest (a spindle of few rows, a tool used
+// only on the oldest results read from the newest end).
+TEST_F(TimeWindowRows, ASpindleInTheOrderOfTheDaysIsLedByItsResultsAtEachEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    QSqlQuery change(m_db);
+    // Every ninth result stored at the very moment of the one before it (a text equal to the letter).
+    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE Result_table SET res_date=(SELECT before.res_date FROM Result_table "
+                                           "AS before WHERE before.rowid=Result_table.rowid-1) WHERE rowid % 9 = 4")));
+    const qint64 bound = TimeWindowChoice::bound(
+        rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(), 50);
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    const QList<QVariant> sparse = QList<QVariant>(spindle.mid(0, 5)) << 2;
+    const auto toolRows = [this](const QList<QVariant>& selected) {
+        return rowsOf(
+                   QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE tools_cUniqueIdentifier=1 AND tools_tuID=1 "
+                                  "AND tools_spindleID=%1%2")
+                       .arg(selected.value(5).toInt())
+                       .arg(selected.size() > 6
+                                ? QStringLiteral(" AND tools_spindleSerial='%1'").arg(selected.value(6).toString())
+                                : QString()),
+                   {})
+            .value(0)
+            .toLongLong();
+    };
+    struct Window {
+        const char* name;
+        Enum_ProfileColumn column;
+        QVariant begin, end;
+    };
+    const std::vector<Window> windows = {{"no window", PROFILE_COL_RESULT_NUMBER, QVariant(), QVariant()},
+                                         {"a day", PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9)},
+                                         {"a morning", PROFILE_COL_RESULT_TIME, QTime(6, 0, 0), QTime(12, 0, 0)}};
+    const QString byDay = QStringLiteral(" date(res_date), res_date");
+    for (const Window& w : windows) {
+        const Factory filter = w.begin.isValid() ? windowFactory(w.column, w.begin, w.end) : Factory();
+        for (const QList<QVariant>& selected : {spindle, QList<QVariant>(spindle) << QStringLiteral("A"),
+                                                QList<QVariant>(spindle) << QStringLiteral("B"), sparse}) {
+            SCOPED_TRACE(std::string(w.name) + ", " + selected.mid(5).value(0).toString().toStdString() + " "
+                         + selected.mid(6).value(0).toString().toStdString());
+            const int kind = selected.size() > 6 ? Factory::SELECTION_TOOL : Factory::SELECTION_SPINDLE;
+            for (bool ascending : {false, true}) {
+                const Factory::Statement walked = filter.rowStatement(kind, selected, false, byDay, ascending);
+                const QString led = Factory::datesLed(walked.text);
+                ASSERT_FALSE(led.isEmpty()) << walked.text.toStdString();
+                const QString plan = rowsOf(led, walked.binds(), true).join(QStringLiteral("; "));
+                EXPECT_TRUE(plan.contains(QLatin1String("Result_table USING INDEX IDX_RESULT_DATE_ORDER")))
+                    << plan.toStdString();
+                EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << plan.toStdString();
+                const QStringList got = rowsOf(withRowId(led), walked.binds());
+                EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                EXPECT_GE(got.size(), selected == sparse ? 5 : 50);
+                QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(led)), walked.binds());
+                std::reverse(reversed.begin(), reversed.end());
+                EXPECT_EQ(reversed, got);
+                if (w.begin.isValid())
+                    continue;
+                // The choice, from the first row and from the last: a selection of few tool rows is walked.
+                const bool dense = toolRows(selected) > bound;
+                const QString forward = TimeWindowChoice::forwardStatementFor(m_db, walked.text, walked.bindsByName(),
+                                                                              50);
+                EXPECT_EQ(forward, dense ? led : walked.text) << toolRows(selected) << " tool rows, bound " << bound;
+                EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, walked.text, walked.bindsByName(), 50, forward),
+                          dense ? led : walked.text);
+            }
+            // Not in the order of the numbers, nor the count or the curve form.
+            EXPECT_TRUE(
+                Factory::datesLed(filter.rowStatement(kind, selected, false, QStringLiteral("res_resNum"), false).text)
+                    .isEmpty());
+            EXPECT_TRUE(Factory::datesLed(filter.countStatement(kind, selected, false, byDay, false).text).isEmpty());
+            EXPECT_TRUE(Factory::datesLed(filter.rowStatement(kind, selected, true, byDay, false).text).isEmpty());
+        }
+    }
+    // A tool used only on the oldest results (before noon of the first day, and every odd date before it): more tool
+    // rows than the bound, none among the newest results. Newest first, its first page is walked from its tool rows,
+    // its last page led from the oldest result on; oldest first, the other way round.
+    ASSERT_TRUE(change.exec(QStringLiteral(
+        "UPDATE Tools_table SET tools_spindleSerial='C' WHERE tools_spindleID=1 AND tools_resGUIDFirstPart IN (SELECT "
+        "res_GUIDFirstPart FROM Result_table WHERE res_date IS NULL OR date(res_date) IS NULL OR res_date<'2024-03-09T12')")));
+    const QList<QVariant> older = QList<QVariant>(spindle) << QStringLiteral("C");
+    ASSERT_GT(toolRows(older), bound);
+    for (bool ascending : {false, true}) {
+        const Factory::Statement walked = Factory().rowStatement(Factory::SELECTION_TOOL, older, false, byDay,
+                                                                 ascending);
+        const QString led = Factory::datesLed(walked.text);
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, walked.text, walked.bindsByName(), 50);
+        EXPECT_EQ(forward, ascending ? led : walked.text);
+        EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, walked.text, walked.bindsByName(), 50, forward),
+                  ascending ? walked.text : led);
+        EXPECT_EQ(rowsOf(withRowId(led), walked.binds()), rowsOf(withRowId(walked.text), walked.binds()));
+    }
+}
+
+// A factory's, line's or area's rows in the order of the numbers, as the merge of its controllers' rows: the same
+// rows in the same order from either end (numbers repeated within a controller and across them, results of a unit
+// not stored, a controller of another place and one without results), alone and under a filter of the results, of
+// the controllers, of the units and a common time of day; the choice takes it for every place, with its controllers
+// in the order of their identifiers.
+TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    QSqlQuery change(m_db);
+    // A third controller of another area and line, whose results number from ten thousand on; of the first area a
+    // controller without results and one with some, at the edges of the identifiers; results of a unit that is not
+    // stored.
+    for (const char* statement :
+         {"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+          "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (3, 'Factory', 'Line 2', 'Area 2', 'Ctrl 3', 2, 0), "
+          "(9223372036854775807, 'Factory', 'Line 1', 'Area 1', 'Ctrl 4', 2, 0), (-9223372036854775808, 'Factory', "
+          "'Line 1', 'Area 1', 'Ctrl 5', 2, 0)",
+          "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (3, 1, 'Unit'), "
+          "(-9223372036854775808, 1, 'Unit')",
+          "UPDATE Result_table SET res_cUniqueIdentifier=3, res_resNum=res_resNum + 10000 WHERE rowid % 17 = 2",
+          "UPDATE Result_table SET res_cUniqueIdentifier=-9223372036854775808 WHERE rowid % 23 = 7",
+          "UPDATE Result_table SET res_tuID=9 WHERE rowid % 19 = 6"})
+        ASSERT_TRUE(change.exec(QLatin1String(statement))) << change.lastError().text().toStdString();
+    struct_FilterConfiguration status;
+    status.value = 1;
+    struct_FilterConfiguration name;
+    name.value = QStringLiteral("Ctrl");
+    struct_FilterConfiguration morning;
+    morning.value = QVariantList{QTime(6, 0, 0), QTime(12, 0, 0)};
+    const std::vector<std::pair<const char*, QMap<Enum_ProfileColumn, Filter>>> profiles = {
+        {"no filter", {}},
+        {"status", makeFilters({{PROFILE_COL_RESULT_STATUS, status}})},
+        {"controller name", makeFilters({{PROFILE_COL_CONTROLLER_NAME, name}})},
+        {"a morning", makeFilters({{PROFILE_COL_RESULT_TIME, morning}})},
+        {"unit 1 (shown as 2)",
+         {{PROFILE_COL_TIGHTENING_UNIT, FilterNumberMenu::createFilter(QStringLiteral("2"), -1)}}}};
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    for (const auto& profile : profiles) {
+        Factory filter;
+        for (auto it = profile.second.constBegin(); it != profile.second.constEnd(); ++it)
+            filter.addFilter(it.key(), it.value());
+        for (int kind :
+             {Factory::SELECTION_FACTORY, Factory::SELECTION_ASSEMBLY_LINE, Factory::SELECTION_WORKING_AREA}) {
+            SCOPED_TRACE(std::string(profile.first) + ", kind " + std::to_string(kind));
+            for (bool ascending : {false, true}) {
+                const Factory::Statement walked = filter.rowStatement(kind, area.mid(0, kind + 1), false,
+                                                                      QStringLiteral("res_resNum"), ascending);
+                const qlonglong lowest = std::numeric_limits<qlonglong>::min();
+                const qlonglong highest = std::numeric_limits<qlonglong>::max();
+                const QList<qlonglong> controllers = kind == Factory::SELECTION_FACTORY
+                                                         ? QList<qlonglong>{lowest, 1, 2, 3, highest}
+                                                         : QList<qlonglong>{lowest, 1, 2, highest};
+                const QString merged = Factory::placeMerged(walked.text, controllers);
+                ASSERT_FALSE(merged.isEmpty()) << walked.text.toStdString();
+                EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50), merged);
+                const QString plan = rowsOf(merged, walked.binds(), true).join(QStringLiteral("; "));
+                EXPECT_TRUE(plan.contains(QLatin1String("MERGE (UNION ALL)"))) << plan.toStdString();
+                EXPECT_TRUE(plan.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM "
+                                                        "(res_cUniqueIdentifier=?)")))
+                    << plan.toStdString();
+                EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+                const QStringList got = rowsOf(withRowId(merged), walked.binds());
+                EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                EXPECT_GE(got.size(), profile.second.isEmpty() ? 1000 : 100);
+                QStringList reversed = rowsOf(
+                    withRowId(Factory::reversedRowStatement(merged)) + QStringLiteral(" LIMIT 2000"), walked.binds());
+                std::reverse(reversed.begin(), reversed.end());
+                EXPECT_EQ(reversed, got);
+            }
+            // Not by date, nor under a window of days, nor the count.
+            EXPECT_TRUE(Factory::placeControllers(filter
+                                                      .rowStatement(kind, area.mid(0, kind + 1), false,
+                                                                    QStringLiteral(" date(res_date), res_date"), false)
+                                                      .text)
+                            .isEmpty());
+            EXPECT_TRUE(
+                Factory::placeControllers(
+                    filter.countStatement(kind, area.mid(0, kind + 1), false, QStringLiteral("res_resNum"), false).text)
+                    .isEmpty());
+        }
+    }
+    const Factory days = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9));
+    EXPECT_TRUE(Factory::placeControllers(days.rowStatement(Factory::SELECTION_FACTORY, area.mid(0, 1), false,
+                                                            QStringLiteral("res_resNum"), false)
+                                              .text)
+                    .isEmpty());
+}
+
+// The last rows of a time of day of the results form, read from the list's end: its search reads the window's
+// results at random places, its walk from the end finds a short last page after a few rows of the index per row;
+// a result read at random weighed as eight read in order, the window is searched for a long last page only, the
+// walk (a place's merged) taken for a short one, and neither sorts. A spindle's rows are read on the search alone.
+TEST_F(TimeWindowRows, AShortLastPageOfARareTimeOfDayIsWalkedToFromTheEnd)
+{
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    const qint64 window
+        = rowsOf(QStringLiteral(
+                     "SELECT COUNT(*) FROM Result_table WHERE time(res_date) BETWEEN '03:00:00' AND '03:00:59'"),
+                 {})
+              .value(0)
+              .toLongLong();
+    const Factory filter = timeFactory(QTime(3, 0, 0), QTime(3, 0, 59));
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    struct Read {
+        int rows;
+        bool searched;
+    };
+    // The bound of a search from the end: the root of the rows times an eighth of the file's results.
+    const std::vector<Read> reads = {{1, window <= TimeWindowChoice::bound(results / 8, 1)},
+                                     {50, window <= TimeWindowChoice::bound(results / 8, 50)}};
+    ASSERT_FALSE(reads[0].searched) << window << " results of the window";
+    ASSERT_TRUE(reads[1].searched) << window << " results of the window";
+    for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_UNIT, Factory::SELECTION_SPINDLE}) {
+        for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+            SCOPED_TRACE(std::to_string(kind) + sort);
+            const Factory::Statement built = filter.rowStatement(
+                kind, spindle.mid(0, kind == Factory::SELECTION_FACTORY ? 1 : kind + 1), false, QLatin1String(sort),
+                false);
+            const QString searched = Factory::timeWindowSearched(built.text);
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50);
+            ASSERT_EQ(forward, searched);
+            for (const Read& read : reads) {
+                const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50,
+                                                                      forward, read.rows);
+                const bool walked = !read.searched && kind != Factory::SELECTION_SPINDLE;
+                const QString merged = kind == Factory::SELECTION_FACTORY ? Factory::placeMerged(built.text, {1})
+                                                                          : QString();
+                EXPECT_EQ(end, !walked ? searched : (merged.isEmpty() ? built.text : merged)) << read.rows << " rows";
+                const QString plan = rowsOf(Factory::reversedRowStatement(end)
+                                                + QStringLiteral(" LIMIT %1").arg(read.rows),
+                                            built.binds(), true)
+                                         .join(QStringLiteral("; "));
+                EXPECT_EQ(plan.contains(QLatin1String("IDX_RESULT_TIME")), !walked) << plan.toStdString();
+                if (walked)
+                    EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+                QStringList last = rowsOf(withRowId(Factory::reversedRowStatement(end))
+                                              + QStringLiteral(" LIMIT %1").arg(read.rows),
+                                          built.binds());
+                QStringList expected = rowsOf(withRowId(built.text), built.binds()).mid(0);
+                std::reverse(expected.begin(), expected.end());
+                EXPECT_EQ(last, expected.mid(0, read.rows));
+            }
+        }
     }
 }
 
@@ -468,7 +758,7 @@ TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
         const qint64 rows = rowsOf(held, {}).value(0).toLongLong();
         EXPECT_EQ(rows <= bound, c.searched) << rows << " of the window, bound " << bound;
         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, walked.text, walked.bindsByName(), 50),
-                  c.searched ? Factory::timeWindowSearched(walked.text) : walked.text);
+                  c.searched ? Factory::timeWindowSearched(walked.text) : Factory::placeMerged(walked.text, {1}));
         // A spindle's tool rows are then led by the window's results; the curve form's curves are always walked.
         const Factory::Statement tools = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
                                                              QStringLiteral("res_resNum"), false);

@@ -8,6 +8,7 @@
 #include "utils/AppLog.h"
 #include "utils/CsvWriter.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
@@ -78,7 +79,8 @@ bool ResultViewExport::start()
         m_stream->setGenerateByteOrderMark(true);
         *m_stream << CsvWriter().terminatedRecord(m_headers) << '\n';
     } else {
-        // Beside the file, not in a temporary folder that may be held in memory.
+        // Beside the file, not in a temporary folder that may be held in memory. Its name goes at once: the
+        // file stays open to this process alone, and the system frees it however the process ends.
         m_body.reset(new QTemporaryFile(m_path + QStringLiteral(".lines.XXXXXX")));
         if (!m_body->open()) {
             m_failure = m_body->errorString();
@@ -88,6 +90,11 @@ bool ResultViewExport::start()
             m_outcome = OutcomeFailed;
             return false;
         }
+        if (QFile::remove(m_body->fileName()))
+            m_body->setAutoRemove(false);
+        else
+            APP_WARNING(kResultViewExportUnit,
+                        QStringLiteral("The lines file stays named until the end: ") + m_body->fileName());
         m_encoder.reset(resultViewExportCodec()->makeEncoder(QTextCodec::IgnoreHeader));
     }
     m_reader->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
@@ -96,31 +103,23 @@ bool ResultViewExport::start()
 
 void ResultViewExport::cancel()
 {
-    if (m_outcome != OutcomeRunning || m_cancelled)
-        return;
-    m_cancelled = true;
-    // Waits for the row thread to leave the row in hand (and an end it was writing).
-    if (m_reader)
-        m_reader->stopLoading();
+    // Nothing waits here: the row thread sees the flag at its next result (or in the result scan's last copy),
+    // ends the reading there, drops the files and tells the end.
     if (m_outcome != OutcomeRunning)
         return;
-    dropFiles();
-    m_outcome = OutcomeCancelled;
-    emit sg_finished(OutcomeCancelled);
+    m_cancelled = true;
 }
 
 void ResultViewExport::onAborted()
 {
-    if (m_cancelled || m_outcome != OutcomeRunning)
-        return;
-    m_reader->waitForLoading();
     if (m_outcome != OutcomeRunning)
         return;
-    APP_CRITICAL(kResultViewExportUnit,
-                 QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
-    dropFiles();
-    m_outcome = OutcomeFailed;
-    emit sg_finished(OutcomeFailed);
+    // The reading stopped without an end of its own: the row thread has left the files.
+    m_reader->waitForLoading();
+    if (!m_cancelled)
+        APP_CRITICAL(kResultViewExportUnit,
+                     QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
+    end(m_cancelled ? OutcomeCancelled : OutcomeFailed);
 }
 
 void ResultViewExport::dropFiles()
@@ -135,6 +134,8 @@ void ResultViewExport::dropFiles()
 
 bool ResultViewExport::take(const ResultTreeData& result)
 {
+    if (m_cancelled)
+        return false;
     if (++m_read % kResultViewExportProgressStep == 0)
         emit sg_progress(m_read, m_reader->recordCount());
     if (result.displayedToolCount() == 0)
@@ -166,8 +167,12 @@ bool ResultViewExport::take(const ResultTreeData& result)
 
 void ResultViewExport::finish(const RowLoadReply& reply)
 {
-    if (m_cancelled || !m_stream)
+    if (!m_stream || m_outcome != OutcomeRunning)
         return;
+    if (m_cancelled) {
+        end(OutcomeCancelled);
+        return;
+    }
     if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
         // What the file system said of a failed write, when it said something.
         const QString written = m_body ? m_body->errorString() : m_file->errorString();
@@ -181,6 +186,10 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     if (m_kind == KindResultScan && !writeResultScan()) {
+        if (m_cancelled) {
+            end(OutcomeCancelled);
+            return;
+        }
         m_failure = m_body->errorString().isEmpty() ? m_file->errorString() : m_body->errorString();
         if (m_failure.isEmpty())
             m_failure = QStringLiteral("the writing failed");
@@ -214,6 +223,8 @@ bool ResultViewExport::writeResultScan()
     qint64 blockStart = m_bodySize;
     qint64 end = m_bodySize;
     for (auto start = m_starts.crbegin(); start != m_starts.crend(); ++start) {
+        if (m_cancelled)
+            return false;
         if (*start < blockStart) {
             const qint64 from = qMax<qint64>(0, qMin(*start, end - kResultViewExportBlock));
             if (!m_body->seek(from))
@@ -237,8 +248,9 @@ void ResultViewExport::end(Outcome outcome)
         dropFiles();
     else
         m_body.reset();
-    m_outcome = outcome;
-    emit sg_finished(outcome);
+    Outcome running = OutcomeRunning;
+    if (m_outcome.compare_exchange_strong(running, outcome))
+        emit sg_finished(outcome);
 }
 
 #include "moc_ResultViewExport.cpp"

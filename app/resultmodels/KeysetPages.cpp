@@ -55,8 +55,8 @@ KeysetPages::KeysetPages(const QString& rowStatement)
     // A text's bytes come beside it: a text that is no valid UTF-8 would not come back whole from a QString.
     for (int i = 0; i < m_terms.size(); ++i)
         m_head += m_terms.at(i) + QStringLiteral(" AS ") + keyName(i).mid(1) + QStringLiteral(",CASE WHEN typeof(")
-                  + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(") + m_terms.at(i) + QStringLiteral(" AS BLOB) END AS ")
-                  + textName(i).mid(1) + QLatin1Char(',');
+                  + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(") + m_terms.at(i)
+                  + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QLatin1Char(',');
     m_body = rowStatement.mid(head.size(), order - head.size());
     m_order = rowStatement.mid(order);
 }

@@ -28,6 +28,28 @@ QTextCodec* resultViewExportCodec()
     return QTextCodec::codecForName("UTF-8");
 }
 
+// A write that the file system cut short tells no reason; the write of what is left then fails with it.
+bool resultViewExportWrite(QIODevice& file, const QByteArray& bytes)
+{
+    const qint64 written = file.write(bytes);
+    return written == bytes.size()
+           || (written >= 0
+               && file.write(bytes.constData() + written, bytes.size() - written) == bytes.size() - written);
+}
+
+// The same for the bytes the file holds back: written out before the file is put in place, which would lose
+// the reason (and, for a last write cut short, the error itself).
+bool resultViewExportFlush(QFileDevice& file)
+{
+    return file.flush() || file.flush();
+}
+
+// What the file system said of the lines file or else of the file.
+QString resultViewExportFailure(const QFileDevice* body, const QFileDevice& file)
+{
+    return body != nullptr && body->error() != QFileDevice::NoError ? body->errorString() : file.errorString();
+}
+
 } // namespace
 
 ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& model, const QString& path, QObject* parent)
@@ -161,7 +183,7 @@ bool ResultViewExport::take(const ResultTreeData& result)
     const QByteArray bytes = m_encoder->fromUnicode(lines);
     m_starts.push_back(m_bodySize);
     m_bodySize += bytes.size();
-    m_writeFailed = m_body->write(bytes) != bytes.size();
+    m_writeFailed = !resultViewExportWrite(*m_body, bytes);
     return !m_writeFailed;
 }
 
@@ -174,8 +196,11 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
-        // What the file system said of a failed write, when it said something.
-        const QString written = m_body ? m_body->errorString() : m_file->errorString();
+        // What the file system said of a failed write, when it said something (the CSV's stream writes what it
+        // holds through the file, whose write of the rest tells why).
+        if (m_writeFailed && !m_body)
+            resultViewExportFlush(*m_file);
+        const QString written = resultViewExportFailure(m_body.get(), *m_file);
         const QString reason = reply.readFailed                      ? QStringLiteral("the rows could not be read")
                                : m_writeFailed && !written.isEmpty() ? written
                                                                      : QStringLiteral("the writing failed");
@@ -190,7 +215,7 @@ void ResultViewExport::finish(const RowLoadReply& reply)
             end(OutcomeCancelled);
             return;
         }
-        m_failure = m_body->errorString().isEmpty() ? m_file->errorString() : m_body->errorString();
+        m_failure = resultViewExportFailure(m_body.get(), *m_file);
         if (m_failure.isEmpty())
             m_failure = QStringLiteral("the writing failed");
         APP_CRITICAL(kResultViewExportUnit,
@@ -199,7 +224,9 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     m_stream->flush();
-    if (m_stream->status() != QTextStream::Ok || !m_file->commit()) {
+    // Flushed also after a write of the stream failed: the file's own write of the rest then tells why.
+    const bool streamed = m_stream->status() == QTextStream::Ok;
+    if (!resultViewExportFlush(*m_file) || !streamed || !m_file->commit()) {
         m_failure = m_file->errorString();
         APP_CRITICAL(kResultViewExportUnit,
                      QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_failure);
@@ -235,7 +262,7 @@ bool ResultViewExport::writeResultScan()
             blockStart = from;
         }
         const QByteArray lines = block.mid(static_cast<int>(*start - blockStart), static_cast<int>(end - *start));
-        if (m_file->write(lines) != lines.size())
+        if (!resultViewExportWrite(*m_file, lines))
             return false;
         end = *start;
     }

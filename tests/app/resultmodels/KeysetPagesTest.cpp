@@ -26,10 +26,17 @@ protected:
         ASSERT_TRUE(db.open());
         // a: integer affinity with texts and reals among the numbers; b: text; c: no affinity.
         run(QStringLiteral("CREATE TABLE Result_table (a INTEGER, b TEXT, c)"));
-        const QStringList values{QStringLiteral("NULL"),   QStringLiteral("1"),          QStringLiteral("2"),
-                                 QStringLiteral("2.5"),    QStringLiteral("-7"),         QStringLiteral("'x'"),
-                                 QStringLiteral("'É\"'"),  QStringLiteral("'a;b\nc'"),   QStringLiteral("x'00ff'"),
-                                 QStringLiteral("''"),     QStringLiteral("9223372036854775807"),
+        const QStringList values{QStringLiteral("NULL"),
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2"),
+                                 QStringLiteral("2.5"),
+                                 QStringLiteral("-7"),
+                                 QStringLiteral("'x'"),
+                                 QStringLiteral("'É\"'"),
+                                 QStringLiteral("'a;b\nc'"),
+                                 QStringLiteral("x'00ff'"),
+                                 QStringLiteral("''"),
+                                 QStringLiteral("9223372036854775807"),
                                  QStringLiteral("-9223372036854775808")};
         // Every value a few times in each column, in an order that is no column's.
         for (int i = 0; i < 150; ++i)

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,12 +37,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace resultviewexporttest {
 
@@ -367,6 +373,41 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
     EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
+}
+
+// The file system refuses the file's last bytes (a disk that fills up as the export ends, here the process's file
+// size limit a hundred bytes below the file's size): the export fails, names what the file system said and leaves
+// nothing under the name.
+TEST_F(ViewExport, AFileRefusedAtItsEndFailsWithTheFileSystemsReason)
+{
+    ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
+    ASSERT_NE(model, nullptr);
+    for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
+        SCOPED_TRACE(kind);
+        const QString whole = m_folder->file(QStringLiteral("whole.csv"));
+        ASSERT_EQ(exported(kind, *model, whole), ResultViewExport::OutcomeWritten);
+        const qint64 size = QFileInfo(whole).size();
+        ASSERT_GT(size, 100000);
+        const QString path = m_folder->file(QStringLiteral("refused.csv"));
+        ResultViewExport job(kind, *model, path);
+        HeardOutcome finished(job);
+        struct rlimit before {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit limit = before;
+        limit.rlim_cur = static_cast<rlim_t>(size - 100);
+        const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool started = job.start();
+        const bool ended = started && finished.wait(120000);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
+        EXPECT_EQ(job.failure(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_FALSE(QFile::exists(path)) << size << " " << QFileInfo(path).size();
+        QFile::remove(whole);
+        QFile::remove(path);
+    }
 }
 
 // Holds the row thread in a slot of the export's progress (called on that thread) until the test lets it go, or

@@ -79,9 +79,9 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
 ResultViewExport::~ResultViewExport()
 {
     cancel();
-    // The row thread ends before the files it wrote go.
+    // The row thread ends before the files it wrote go; an export it left unfinished ends here as cancelled.
     m_reader.reset();
-    dropFiles();
+    end(OutcomeCancelled);
 }
 
 bool ResultViewExport::start()

@@ -238,6 +238,19 @@ protected:
         return finished.outcome();
     }
 
+    // Starts this program as the child of a test (its filter), exporting into folder, the library preloaded.
+    static void startChild(QProcess& child, const QString& test, const QString& folder,
+                           const QString& preload = QString())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kViewExportChildFolder), folder);
+        environment.insert(QLatin1String(kViewExportChildTemplate), templateFile());
+        if (!preload.isEmpty())
+            environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ViewExport.") + test});
+    }
+
     static std::unique_ptr<QTemporaryDir> s_template;
 };
 
@@ -377,9 +390,19 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
 
 // The file system refuses the file's last bytes (a disk that fills up as the export ends, here the process's file
 // size limit a hundred bytes below the file's size): the export fails, names what the file system said and leaves
-// nothing under the name.
+// nothing under the name. In a child process: the limit is the whole process's.
 TEST_F(ViewExport, AFileRefusedAtItsEndFailsWithTheFileSystemsReason)
 {
+    if (!isViewExportChild()) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        startChild(child, QStringLiteral("AFileRefusedAtItsEndFailsWithTheFileSystemsReason"), m_folder->path());
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
     ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
     ASSERT_NE(model, nullptr);
     for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
@@ -578,15 +601,8 @@ TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
         const QString folder = m_folder->file(QString::fromLatin1(system.name).remove(QLatin1Char(' ')));
         ASSERT_TRUE(QDir().mkpath(folder));
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kViewExportChildFolder), folder);
-        environment.insert(QLatin1String(kViewExportChildTemplate), templateFile());
-        if (!system.preload.isEmpty())
-            environment.insert(QStringLiteral("LD_PRELOAD"), system.preload);
-        child.setProcessEnvironment(environment);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=ViewExport.AKilledResultScanLeavesNoLinesFileBesideTheChosenName")});
+        startChild(child, QStringLiteral("AKilledResultScanLeavesNoLinesFileBesideTheChosenName"), folder,
+                   system.preload);
         ASSERT_TRUE(child.waitForStarted(30000));
         const QString marker = QStringLiteral("exporting from ");
         QString told;

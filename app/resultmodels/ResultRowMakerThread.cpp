@@ -637,7 +637,12 @@ bool ResultRowMakerThread::execPage(const Load& load)
     const Binds keys = m_pages->binds();
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         binds.insert(it.key(), it.value());
-    return execRowQuery(m_pages->statement(), binds);
+    // The run steps to the first row: a statement that sorts has sorted by then.
+    QElapsedTimer run;
+    run.start();
+    const bool done = execRowQuery(m_pages->statement(), binds);
+    m_iPageRunMs = run.elapsed();
+    return done;
 }
 
 qint64 ResultRowMakerThread::highestResultRowId(QSqlDatabase* database)
@@ -802,7 +807,6 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
     int displayed = 0;
     QElapsedTimer page;
     page.start();
-    qint64 firstRow = -1;
     while (!cancelled(load) && !load.sinkRefused) {
         bool ended = false;
         if (!nextRow(load, ended)) {
@@ -813,8 +817,6 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
                 break;
             }
         } else {
-            if (firstRow < 0)
-                firstRow = page.elapsed();
             const QSqlRecord row = m_pQuery->record();
             m_pages->take(row);
             bool shown = false;
@@ -822,7 +824,7 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
                 ++displayed;
             emit loadingPercentage(displayed, total);
             // A page lasts a while, and several times as long as its statement took to its first row (a sort).
-            if (page.elapsed() < std::max<qint64>(kResultRowMakerThreadPageMs, 4 * firstRow))
+            if (page.elapsed() < std::max<qint64>(kResultRowMakerThreadPageMs, 4 * m_iPageRunMs))
                 continue;
         }
         if (cancelled(load) || load.sinkRefused)
@@ -836,7 +838,6 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
             break;
         }
         page.restart();
-        firstRow = -1;
     }
     // The paged statement is not the row query: a later load prepares that again.
     m_pQuery.reset();

@@ -324,6 +324,8 @@ private:
     std::unique_ptr<QSqlQuery> m_pQuery;
     // The pages of a load into the result sink (its row query read page after page).
     std::unique_ptr<KeysetPages> m_pages;
+    // How long the last page's statement took to its first row.
+    qint64 m_iPageRunMs = 0;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;

@@ -4,6 +4,7 @@
 
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
+#include "resultmodels/KeysetPages.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -13,6 +14,7 @@
 #include "serialization/factory/SerializerFactory.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -28,6 +30,8 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 // An interval within this many of its pages of the query's end is read from the end: the last page and the pages
 // a step or a few back from it, whatever the length of the query.
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
+// A load into a result sink reads a page of rows for at least this long before it lets the file go.
+const qint64 kResultRowMakerThreadPageMs = 250;
 
 // The markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement
@@ -578,12 +582,21 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
         m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
                                                             m_sLoopStatement);
-        bool done = m_pQuery->prepare(m_sLoopStatement);
-        if (done) {
-            for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
-                m_pQuery->bindValue(it.key(), it.value());
-            done = m_pQuery->exec();
+        // A query whose results go to a sink is read in pages, each after the last row of the one before, so
+        // that the file's shared lock is let go between them (see loadAllRowsInPages).
+        m_pages.reset();
+        if (m_resultSink) {
+            // Every row is read: a road that only finds the first rows sooner and cannot be read in pages (a
+            // place's merge of its controllers' rows) gives way to the statement as built, which can.
+            if (!KeysetPages(m_sLoopStatement).isPaged() && KeysetPages(load.statement).isPaged())
+                m_sLoopStatement = load.statement;
+            m_pages.reset(new KeysetPages(m_sLoopStatement));
+            if (m_pages->isPaged())
+                m_pages->setRowIdBound(highestResultRowId(database));
+            else
+                m_pages.reset();
         }
+        const bool done = m_pages ? execPage(load) : execRowQuery(m_sLoopStatement, load.binds);
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
@@ -612,6 +625,39 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             return unparkQuery(m_iParkedAt);
     }
     return true;
+}
+
+bool ResultRowMakerThread::execRowQuery(const QString& statement, const Binds& binds)
+{
+    if (!m_pQuery->prepare(statement))
+        return false;
+    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+        m_pQuery->bindValue(it.key(), it.value());
+    return m_pQuery->exec();
+}
+
+bool ResultRowMakerThread::execPage(const Load& load)
+{
+    Binds binds = load.binds;
+    const Binds keys = m_pages->binds();
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+        binds.insert(it.key(), it.value());
+    // The run steps to the first row: a statement that sorts has sorted by then.
+    QElapsedTimer run;
+    run.start();
+    const bool done = execRowQuery(m_pages->statement(), binds);
+    m_iPageRunMs = run.elapsed();
+    return done;
+}
+
+qint64 ResultRowMakerThread::highestResultRowId(QSqlDatabase* database)
+{
+    QSqlQuery query(*database);
+    query.setForwardOnly(true);
+    // An empty table, or a read that fails (the page's statement then fails too): no bound.
+    if (!query.exec(QStringLiteral("SELECT max(rowid) FROM Result_table")) || !query.next() || query.value(0).isNull())
+        return -1;
+    return query.value(0).toLongLong();
 }
 
 void ResultRowMakerThread::parkQuery()
@@ -746,6 +792,10 @@ int ResultRowMakerThread::loadNextRows(Load& load, int count)
 
 void ResultRowMakerThread::loadAllRows(Load& load)
 {
+    if (m_pages) {
+        loadAllRowsInPages(load);
+        return;
+    }
     // A parked query stands at its end.
     const int at = m_bQueryParked ? m_iRecordCount.load() - 1 : m_pQuery->at();
     const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
@@ -753,6 +803,50 @@ void ResultRowMakerThread::loadAllRows(Load& load)
     takeRows(load, std::numeric_limits<int>::max(), total);
     if (m_bCountKnown && m_iRecordCount <= 0)
         m_bAllIsLoaded = true;
+}
+
+void ResultRowMakerThread::loadAllRowsInPages(Load& load)
+{
+    const int total = m_iRecordCount;
+    emit loadingPercentage(0, total);
+    int displayed = 0;
+    QElapsedTimer page;
+    page.start();
+    while (!cancelled(load) && !load.sinkRefused) {
+        bool ended = false;
+        if (!nextRow(load, ended)) {
+            if (!ended || load.reply.readFailed)
+                break;
+            if (!m_pages->turnToEmptyFirstKeys()) {
+                m_bAllIsLoaded = true;
+                break;
+            }
+        } else {
+            const QSqlRecord row = m_pQuery->record();
+            m_pages->take(row);
+            bool shown = false;
+            if (takeRow(load, row, shown) && shown)
+                ++displayed;
+            emit loadingPercentage(displayed, total);
+            // A page lasts a while, and several times as long as its statement took to its first row (a sort).
+            if (page.elapsed() < std::max<qint64>(kResultRowMakerThreadPageMs, 4 * m_iPageRunMs))
+                continue;
+        }
+        if (cancelled(load) || load.sinkRefused)
+            break;
+        // The next page: the statement's read ends here, and another connection may commit before it starts.
+        m_pQuery->finish();
+        if (!execPage(load)) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
+                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            load.reply.readFailed = true;
+            break;
+        }
+        page.restart();
+    }
+    // The paged statement is not the row query: a later load prepares that again.
+    m_pQuery.reset();
+    m_pages.reset();
 }
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)

@@ -45,6 +45,7 @@
 #include <memory>
 #include <mutex>
 
+class KeysetPages;
 class ProfileResultTreeModel;
 class QSqlDatabase;
 class QSqlQuery;
@@ -259,6 +260,13 @@ private:
     int takeRows(Load& load, int limit, int total);
     int loadNextRows(Load& load, int count);
     void loadAllRows(Load& load);
+    // A load into the result sink: reads its rows in pages (m_pages), the statement ended between them.
+    void loadAllRowsInPages(Load& load);
+    // Prepares the row query with the statement and its values and runs it; false on an SQL error.
+    bool execRowQuery(const QString& statement, const Binds& binds);
+    bool execPage(const Load& load);
+    // The highest row id of Result_table; -1 for none.
+    static qint64 highestResultRowId(QSqlDatabase* database);
     void loadResultFromInterval(Load& load);
     // The number of query rows from an interval's first row to the query's end when the interval is read from
     // the end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by
@@ -314,6 +322,10 @@ private:
     QSet<QString> m_countedOut;
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
     std::unique_ptr<QSqlQuery> m_pQuery;
+    // The pages of a load into the result sink (its row query read page after page).
+    std::unique_ptr<KeysetPages> m_pages;
+    // How long the last page's statement took to its first row.
+    qint64 m_iPageRunMs = 0;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;

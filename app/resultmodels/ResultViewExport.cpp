@@ -8,6 +8,7 @@
 #include "utils/AppLog.h"
 #include "utils/CsvWriter.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
@@ -25,6 +26,28 @@ const qint64 kResultViewExportBlock = 4 * 1024 * 1024;
 QTextCodec* resultViewExportCodec()
 {
     return QTextCodec::codecForName("UTF-8");
+}
+
+// A write that the file system cut short tells no reason; the write of what is left then fails with it.
+bool resultViewExportWrite(QIODevice& file, const QByteArray& bytes)
+{
+    const qint64 written = file.write(bytes);
+    return written == bytes.size()
+           || (written >= 0
+               && file.write(bytes.constData() + written, bytes.size() - written) == bytes.size() - written);
+}
+
+// The same for the bytes the file holds back: written out before the file is put in place, which would lose
+// the reason (and, for a last write cut short, the error itself).
+bool resultViewExportFlush(QFileDevice& file)
+{
+    return file.flush() || file.flush();
+}
+
+// What the file system said of the lines file or else of the file.
+QString resultViewExportFailure(const QFileDevice* body, const QFileDevice& file)
+{
+    return body != nullptr && body->error() != QFileDevice::NoError ? body->errorString() : file.errorString();
 }
 
 } // namespace
@@ -56,9 +79,9 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
 ResultViewExport::~ResultViewExport()
 {
     cancel();
-    // The row thread ends before the files it wrote go.
+    // The row thread ends before the files it wrote go; an export it left unfinished ends here as cancelled.
     m_reader.reset();
-    dropFiles();
+    end(OutcomeCancelled);
 }
 
 bool ResultViewExport::start()
@@ -78,7 +101,8 @@ bool ResultViewExport::start()
         m_stream->setGenerateByteOrderMark(true);
         *m_stream << CsvWriter().terminatedRecord(m_headers) << '\n';
     } else {
-        // Beside the file, not in a temporary folder that may be held in memory.
+        // Beside the file, not in a temporary folder that may be held in memory. Its name goes at once: the
+        // file stays open to this process alone, and the system frees it however the process ends.
         m_body.reset(new QTemporaryFile(m_path + QStringLiteral(".lines.XXXXXX")));
         if (!m_body->open()) {
             m_failure = m_body->errorString();
@@ -88,6 +112,11 @@ bool ResultViewExport::start()
             m_outcome = OutcomeFailed;
             return false;
         }
+        if (QFile::remove(m_body->fileName()))
+            m_body->setAutoRemove(false);
+        else
+            APP_WARNING(kResultViewExportUnit,
+                        QStringLiteral("The lines file stays named until the end: ") + m_body->fileName());
         m_encoder.reset(resultViewExportCodec()->makeEncoder(QTextCodec::IgnoreHeader));
     }
     m_reader->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
@@ -96,31 +125,23 @@ bool ResultViewExport::start()
 
 void ResultViewExport::cancel()
 {
-    if (m_outcome != OutcomeRunning || m_cancelled)
-        return;
-    m_cancelled = true;
-    // Waits for the row thread to leave the row in hand (and an end it was writing).
-    if (m_reader)
-        m_reader->stopLoading();
+    // Nothing waits here: the row thread sees the flag at its next result (or in the result scan's last copy),
+    // ends the reading there, drops the files and tells the end.
     if (m_outcome != OutcomeRunning)
         return;
-    dropFiles();
-    m_outcome = OutcomeCancelled;
-    emit sg_finished(OutcomeCancelled);
+    m_cancelled = true;
 }
 
 void ResultViewExport::onAborted()
 {
-    if (m_cancelled || m_outcome != OutcomeRunning)
-        return;
-    m_reader->waitForLoading();
     if (m_outcome != OutcomeRunning)
         return;
-    APP_CRITICAL(kResultViewExportUnit,
-                 QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
-    dropFiles();
-    m_outcome = OutcomeFailed;
-    emit sg_finished(OutcomeFailed);
+    // The reading stopped without an end of its own: the row thread has left the files.
+    m_reader->waitForLoading();
+    if (!m_cancelled)
+        APP_CRITICAL(kResultViewExportUnit,
+                     QStringLiteral("Error : the reading of ") + m_path + QStringLiteral(" stopped"));
+    end(m_cancelled ? OutcomeCancelled : OutcomeFailed);
 }
 
 void ResultViewExport::dropFiles()
@@ -135,6 +156,8 @@ void ResultViewExport::dropFiles()
 
 bool ResultViewExport::take(const ResultTreeData& result)
 {
+    if (m_cancelled)
+        return false;
     if (++m_read % kResultViewExportProgressStep == 0)
         emit sg_progress(m_read, m_reader->recordCount());
     if (result.displayedToolCount() == 0)
@@ -160,17 +183,24 @@ bool ResultViewExport::take(const ResultTreeData& result)
     const QByteArray bytes = m_encoder->fromUnicode(lines);
     m_starts.push_back(m_bodySize);
     m_bodySize += bytes.size();
-    m_writeFailed = m_body->write(bytes) != bytes.size();
+    m_writeFailed = !resultViewExportWrite(*m_body, bytes);
     return !m_writeFailed;
 }
 
 void ResultViewExport::finish(const RowLoadReply& reply)
 {
-    if (m_cancelled || !m_stream)
+    if (!m_stream || m_outcome != OutcomeRunning)
         return;
+    if (m_cancelled) {
+        end(OutcomeCancelled);
+        return;
+    }
     if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
-        // What the file system said of a failed write, when it said something.
-        const QString written = m_body ? m_body->errorString() : m_file->errorString();
+        // What the file system said of a failed write, when it said something (the CSV's stream writes what it
+        // holds through the file, whose write of the rest tells why).
+        if (m_writeFailed && !m_body)
+            resultViewExportFlush(*m_file);
+        const QString written = resultViewExportFailure(m_body.get(), *m_file);
         const QString reason = reply.readFailed                      ? QStringLiteral("the rows could not be read")
                                : m_writeFailed && !written.isEmpty() ? written
                                                                      : QStringLiteral("the writing failed");
@@ -181,7 +211,11 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     if (m_kind == KindResultScan && !writeResultScan()) {
-        m_failure = m_body->errorString().isEmpty() ? m_file->errorString() : m_body->errorString();
+        if (m_cancelled) {
+            end(OutcomeCancelled);
+            return;
+        }
+        m_failure = resultViewExportFailure(m_body.get(), *m_file);
         if (m_failure.isEmpty())
             m_failure = QStringLiteral("the writing failed");
         APP_CRITICAL(kResultViewExportUnit,
@@ -190,7 +224,9 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     m_stream->flush();
-    if (m_stream->status() != QTextStream::Ok || !m_file->commit()) {
+    // Flushed also after a write of the stream failed: the file's own write of the rest then tells why.
+    const bool streamed = m_stream->status() == QTextStream::Ok;
+    if (!resultViewExportFlush(*m_file) || !streamed || !m_file->commit()) {
         m_failure = m_file->errorString();
         APP_CRITICAL(kResultViewExportUnit,
                      QStringLiteral("Error : cannot write ") + m_path + QStringLiteral(" : ") + m_failure);
@@ -214,6 +250,8 @@ bool ResultViewExport::writeResultScan()
     qint64 blockStart = m_bodySize;
     qint64 end = m_bodySize;
     for (auto start = m_starts.crbegin(); start != m_starts.crend(); ++start) {
+        if (m_cancelled)
+            return false;
         if (*start < blockStart) {
             const qint64 from = qMax<qint64>(0, qMin(*start, end - kResultViewExportBlock));
             if (!m_body->seek(from))
@@ -224,7 +262,7 @@ bool ResultViewExport::writeResultScan()
             blockStart = from;
         }
         const QByteArray lines = block.mid(static_cast<int>(*start - blockStart), static_cast<int>(end - *start));
-        if (m_file->write(lines) != lines.size())
+        if (!resultViewExportWrite(*m_file, lines))
             return false;
         end = *start;
     }
@@ -237,8 +275,9 @@ void ResultViewExport::end(Outcome outcome)
         dropFiles();
     else
         m_body.reset();
-    m_outcome = outcome;
-    emit sg_finished(outcome);
+    Outcome running = OutcomeRunning;
+    if (m_outcome.compare_exchange_strong(running, outcome))
+        emit sg_finished(outcome);
 }
 
 #include "moc_ResultViewExport.cpp"

@@ -8,8 +8,11 @@
 // nothing under the name (an earlier file stays as it was). The result scan, whose head counts its lines and whose
 // results run newest last, writes its result lines into a file beside the name first and puts them together at the
 // end.
+// The row thread reads the view's statement in pages and lets the file go between them, so that a transfer can
+// store its results meanwhile; those results are not written (the export is of the view as it was asked for).
+// The result scan's lines file has no name once open: a process that ends or is killed leaves nothing of it.
 // Made, started, cancelled and deleted on the GUI thread; the writing runs on the row thread, which the start hands
-// the file and the cancel and the end take back.
+// the file and which drops it at the end. A cancel only asks: the row thread ends at its next result.
 #pragma once
 
 #include "filters/FilterConfiguration.h"
@@ -47,8 +50,8 @@ public:
     // Opens the file beside its name and starts the reading; false (logged) when the file cannot be made, and
     // the export then ends without a signal.
     bool start();
-    // Stops the reading after the row in hand and drops what was written; sg_finished follows unless the file
-    // was already complete.
+    // Asks the reading to stop after the row in hand (or the result scan's last copy to stop) and returns at
+    // once: the row thread drops what was written and sg_finished follows, unless the file was already complete.
     void cancel();
     Outcome outcome() const { return m_outcome; }
     const QString& path() const { return m_path; }

@@ -18,10 +18,16 @@
 #include "results/Result.h"
 #include "results/TightCode.h"
 
+#include "ScriptedStart.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -30,9 +36,30 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <condition_variable>
+#include <cstdio>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/resource.h>
 
 namespace resultviewexporttest {
+
+// A killed export runs in a child process of this program: this names the folder it exports into, and the
+// parent's made file, which the child takes instead of making its own.
+const char* const kViewExportChildFolder = "KELVO_VIEW_EXPORT_CHILD";
+const char* const kViewExportChildTemplate = "KELVO_VIEW_EXPORT_TEMPLATE";
+
+bool isViewExportChild()
+{
+    return qEnvironmentVariableIsSet(kViewExportChildFolder);
+}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -146,6 +173,8 @@ protected:
     static void SetUpTestSuite()
     {
         factorytest::ensureApplication();
+        if (isViewExportChild())
+            return;
         s_template.reset(new QTemporaryDir);
         ResultsDatabaseMaker::Sizes sizes;
         sizes.controllers = 2;
@@ -157,7 +186,11 @@ protected:
         makeHostile(templateFile());
     }
     static void TearDownTestSuite() { s_template.reset(); }
-    static QString templateFile() { return s_template->path() + QStringLiteral("/hostile.db"); }
+    static QString templateFile()
+    {
+        return isViewExportChild() ? qEnvironmentVariable(kViewExportChildTemplate)
+                                   : s_template->path() + QStringLiteral("/hostile.db");
+    }
 
     void SetUp() override
     {
@@ -203,6 +236,19 @@ protected:
             return ResultViewExport::OutcomeFailed;
         EXPECT_TRUE(finished.wait(120000));
         return finished.outcome();
+    }
+
+    // Starts this program as the child of a test (its filter), exporting into folder, the library preloaded.
+    static void startChild(QProcess& child, const QString& test, const QString& folder,
+                           const QString& preload = QString())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kViewExportChildFolder), folder);
+        environment.insert(QLatin1String(kViewExportChildTemplate), templateFile());
+        if (!preload.isEmpty())
+            environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ViewExport.") + test});
     }
 
     static std::unique_ptr<QTemporaryDir> s_template;
@@ -340,6 +386,253 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
     EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
+}
+
+// The file system refuses the file's last bytes (a disk that fills up as the export ends, here the process's file
+// size limit a hundred bytes below the file's size): the export fails, names what the file system said and leaves
+// nothing under the name. In a child process: the limit is the whole process's.
+TEST_F(ViewExport, AFileRefusedAtItsEndFailsWithTheFileSystemsReason)
+{
+    if (!isViewExportChild()) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        startChild(child, QStringLiteral("AFileRefusedAtItsEndFailsWithTheFileSystemsReason"), m_folder->path());
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+    ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
+    ASSERT_NE(model, nullptr);
+    for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
+        SCOPED_TRACE(kind);
+        const QString whole = m_folder->file(QStringLiteral("whole.csv"));
+        ASSERT_EQ(exported(kind, *model, whole), ResultViewExport::OutcomeWritten);
+        const qint64 size = QFileInfo(whole).size();
+        ASSERT_GT(size, 100000);
+        const QString path = m_folder->file(QStringLiteral("refused.csv"));
+        ResultViewExport job(kind, *model, path);
+        HeardOutcome finished(job);
+        struct rlimit before {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit limit = before;
+        limit.rlim_cur = static_cast<rlim_t>(size - 100);
+        const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool started = job.start();
+        const bool ended = started && finished.wait(120000);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
+        EXPECT_EQ(job.failure(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_FALSE(QFile::exists(path)) << size << " " << QFileInfo(path).size();
+        QFile::remove(whole);
+        QFile::remove(path);
+    }
+}
+
+// Holds the row thread in a slot of the export's progress (called on that thread) until the test lets it go, or
+// for at most ten seconds.
+class HeldRowThread {
+public:
+    explicit HeldRowThread(ResultViewExport& job)
+    {
+        QObject::connect(
+            &job, &ResultViewExport::sg_progress, &job,
+            [this](int, int) {
+                std::unique_lock<std::mutex> lock(itsMutex);
+                if (itsHeld)
+                    return;
+                itsHeld = true;
+                itsTimedOut = !itsWake.wait_for(lock, std::chrono::seconds(10), [this] { return itsLetGo; });
+            },
+            Qt::DirectConnection);
+    }
+    bool held()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsHeld;
+    }
+    // Lets the row thread go; whether it was still held (it had not given up waiting).
+    bool letGo()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsLetGo = true;
+        itsWake.notify_all();
+        return itsHeld && !itsTimedOut;
+    }
+
+private:
+    std::mutex itsMutex;
+    std::condition_variable itsWake;
+    bool itsHeld = false;
+    bool itsLetGo = false;
+    bool itsTimedOut = false;
+};
+
+// The row thread is busy with a result (or the result scan's last copy) when the user cancels: the cancel returns
+// at once, and the export then ends cancelled with nothing under its name.
+TEST_F(ViewExport, ACancelReturnsAtOnceWhileTheRowThreadIsBusy)
+{
+    ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+    ASSERT_NE(model, nullptr);
+    const QString folder = m_folder->file(QStringLiteral("busy"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
+        SCOPED_TRACE(kind);
+        ResultViewExport job(kind, *model, folder + QStringLiteral("/view.csv"));
+        HeardOutcome finished(job);
+        HeldRowThread rowThread(job);
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(QTest::qWaitFor([&rowThread] { return rowThread.held(); }, 60000));
+        job.cancel();
+        EXPECT_TRUE(rowThread.letGo()) << "the cancel waited for the row thread";
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeCancelled);
+        EXPECT_EQ(job.outcome(), ResultViewExport::OutcomeCancelled);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+// A transfer stores results while a view is exported: its commit gets in between the export's pages (it does not
+// wait for the export's end), and the file holds the view's rows as they were when the export was asked for, each
+// once: the results stored meanwhile, sorted before and after the rows already read, are not in it.
+TEST_F(ViewExport, AWriterCommitsDuringAnExportWhoseFileIsTheViewsRowsOnce)
+{
+    ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+    ASSERT_NE(model, nullptr);
+    // The reference: the model's own writer once it has loaded every row, before anything is stored.
+    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    model->loadAll();
+    ASSERT_TRUE(all.wait(120000));
+    const QString reference = m_folder->file(QStringLiteral("reference.csv"));
+    ASSERT_TRUE(model->writeCSVFile(reference));
+
+    const QString file = Datas::defaultDataBasePath();
+    std::atomic<bool> committed{false};
+    std::atomic<bool> committedBeforeTheEnd{false};
+    QString writerError;
+    std::thread writer;
+    const QString path = m_folder->file(QStringLiteral("view.csv"));
+    {
+        ResultViewExport job(ResultViewExport::KindCsv, *model, path);
+        HeardOutcome finished(job);
+        QObject::connect(
+            &job, &ResultViewExport::sg_finished, &job, [&](int) { committedBeforeTheEnd = committed.load(); },
+            Qt::DirectConnection);
+        // Once the export has read some rows: copies of every 200th result, half numbered above all others
+        // (before the rows read, in the view's order), half numbered 0 (after them), in one transaction.
+        QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&](int, int) {
+            if (writer.joinable())
+                return;
+            writer = std::thread([&] {
+                const QString connection = QStringLiteral("transfer");
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                    db.setDatabaseName(file);
+                    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=120000"));
+                    QSqlQuery query(db);
+                    bool done = db.open();
+                    for (const char* statement :
+                         {"BEGIN IMMEDIATE",
+                          "CREATE TEMP TABLE stored AS SELECT * FROM Result_table WHERE rowid % 200 = 0",
+                          "UPDATE stored SET res_GUIDFirstPart = 'stored' || res_GUIDFirstPart, res_resNum = CASE "
+                          "WHEN res_resNum % 2 = 0 THEN 0 ELSE res_resNum + 4294967296 END",
+                          "INSERT INTO Result_table SELECT * FROM stored", "COMMIT"}) {
+                        if (done && !query.exec(QLatin1String(statement))) {
+                            writerError = query.lastError().text();
+                            done = false;
+                        }
+                    }
+                    committed = done;
+                }
+                QSqlDatabase::removeDatabase(connection);
+            });
+        });
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(finished.wait(120000));
+        ASSERT_EQ(finished.outcome(), ResultViewExport::OutcomeWritten);
+    }
+    ASSERT_TRUE(writer.joinable());
+    writer.join();
+    ASSERT_TRUE(committed) << writerError.toStdString();
+    EXPECT_TRUE(committedBeforeTheEnd) << "the transfer's commit waited for the export's end";
+    EXPECT_GT(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_GUIDFirstPart "
+                                                         "LIKE 'stored%'"))
+                  .value(0)
+                  .toInt(),
+              50);
+    const QByteArray csv = fileBytes(path);
+    EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+}
+
+// A result scan killed while it writes: its lines file does not stay beside the chosen name (it had no name), also
+// where the file system makes no unnamed files; the program then starts on the data folder the killed process used.
+TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
+{
+    if (isViewExportChild()) {
+        ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+        ASSERT_NE(model, nullptr);
+        ResultViewExport job(ResultViewExport::KindResultScan, *model,
+                             qEnvironmentVariable(kViewExportChildFolder) + QStringLiteral("/scan.csv"));
+        // Held in its first progress, with some results' lines written, until the parent kills it.
+        QObject::connect(
+            &job, &ResultViewExport::sg_progress, &job,
+            [this](int, int) {
+                std::printf("exporting from %s\n", qPrintable(m_folder->path()));
+                std::fflush(stdout);
+                std::this_thread::sleep_for(std::chrono::seconds(120));
+            },
+            Qt::DirectConnection);
+        ASSERT_TRUE(job.start());
+        QTest::qWait(120000);
+        return;
+    }
+    // Where unnamed files can be made (this folder's file system) and where they cannot (the C library's opens of
+    // them refused, as on a network share or a FAT stick).
+    const struct {
+        const char* name;
+        QString preload;
+    } systems[] = {{"unnamed files", QString()}, {"named files only", QStringLiteral(KELVO_NAMED_FILES_ONLY)}};
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.name);
+        const QString folder = m_folder->file(QString::fromLatin1(system.name).remove(QLatin1Char(' ')));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QProcess child;
+        startChild(child, QStringLiteral("AKilledResultScanLeavesNoLinesFileBesideTheChosenName"), folder,
+                   system.preload);
+        ASSERT_TRUE(child.waitForStarted(30000));
+        const QString marker = QStringLiteral("exporting from ");
+        QString told;
+        const auto markerLine = [&] {
+            const int from = told.indexOf(marker);
+            return from >= 0 && told.indexOf(QLatin1Char('\n'), from) > 0;
+        };
+        while (!markerLine() && child.waitForReadyRead(60000))
+            told += QString::fromLocal8Bit(child.readAllStandardOutput());
+        ASSERT_TRUE(markerLine()) << told.toStdString();
+        const QString dataFolder = told.mid(told.indexOf(marker) + marker.size()).section(QLatin1Char('\n'), 0, 0);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        // No lines file; where files must be named, the file written beside the chosen name (which only a rename
+        // puts in place) stays, and nothing else.
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left.filter(QStringLiteral(".lines.")), QStringList());
+        if (!system.preload.isEmpty()) {
+            EXPECT_EQ(left.size(), 1);
+            left = left.filter(QRegularExpression(QStringLiteral("^scan\\.csv\\.[A-Za-z0-9]{6}$")));
+            EXPECT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+            left.clear();
+        }
+        EXPECT_EQ(left, QStringList());
+        const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
+                                                                      dataFolder);
+        EXPECT_TRUE(program.finished && !program.crashed && program.exitCode == 0) << program.told.toStdString();
+        QDir(dataFolder).removeRecursively();
+    }
 }
 
 } // namespace resultviewexporttest

@@ -1,0 +1,163 @@
+// KeysetPages: the page statements of a row statement, read on after the last row's order values.
+#include "resultmodels/KeysetPages.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+const char* const kKeysetPagesOrder = " ORDER BY ";
+const char* const kKeysetPagesBound = ":rowPageBound";
+
+} // namespace
+
+QStringList KeysetPages::orderTerms(const QString& rowStatement, bool& ascending)
+{
+    const QString head = QString::fromLatin1(kKeysetPagesOrder);
+    const int at = rowStatement.lastIndexOf(head);
+    if (at < 0)
+        return QStringList();
+    QStringList terms = rowStatement.mid(at + head.size()).split(QLatin1Char(','));
+    const QString& last = terms.last();
+    if (!last.startsWith(QLatin1String("Result_table.rowid ")) && !last.startsWith(QLatin1String("Tools_table.rowid ")))
+        return QStringList();
+    const QString down = QStringLiteral(" DESC");
+    const QString up = QStringLiteral(" ASC");
+    ascending = terms.first().endsWith(up);
+    for (QString& term : terms) {
+        const QString& direction = ascending ? up : down;
+        if (!term.endsWith(direction))
+            return QStringList();
+        term.chop(direction.size());
+        term = term.trimmed();
+        if (term.isEmpty())
+            return QStringList();
+    }
+    return terms;
+}
+
+KeysetPages::KeysetPages(const QString& rowStatement)
+{
+    bool ascending = true;
+    const QStringList terms = orderTerms(rowStatement, ascending);
+    const int order = rowStatement.lastIndexOf(QLatin1String(kKeysetPagesOrder));
+    QString head;
+    for (const QString& select : {QStringLiteral("SELECT DISTINCT "), QStringLiteral("SELECT ")}) {
+        if (rowStatement.startsWith(select)) {
+            head = select;
+            break;
+        }
+    }
+    if (terms.isEmpty() || head.isEmpty())
+        return;
+    m_terms = terms;
+    m_ascending = ascending;
+    m_head = head;
+    // A text's bytes come beside it: a text that is no valid UTF-8 would not come back whole from a QString.
+    for (int i = 0; i < m_terms.size(); ++i)
+        m_head += m_terms.at(i) + QStringLiteral(" AS ") + keyName(i).mid(1) + QStringLiteral(",CASE WHEN typeof(")
+                  + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(") + m_terms.at(i)
+                  + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QLatin1Char(',');
+    m_body = rowStatement.mid(head.size(), order - head.size());
+    m_order = rowStatement.mid(order);
+}
+
+void KeysetPages::setRowIdBound(qint64 bound)
+{
+    m_rowIdBound = bound;
+}
+
+QString KeysetPages::keyName(int term) const
+{
+    return QStringLiteral(":rowPageKey") + QString::number(term);
+}
+
+QString KeysetPages::textName(int term) const
+{
+    return QStringLiteral(":rowPageText") + QString::number(term);
+}
+
+QString KeysetPages::keyValue(int term) const
+{
+    // A text is bound as its bytes and compared as the text they are.
+    return m_lastText.at(term) ? QStringLiteral("CAST(") + keyName(term) + QStringLiteral(" AS TEXT)") : keyName(term);
+}
+
+QString KeysetPages::after(int at) const
+{
+    const QString& term = m_terms.at(at);
+    const bool empty = m_last.at(at).isNull();
+    const bool last = at == m_terms.size() - 1;
+    const QString key = keyValue(at);
+    const QString rest = last ? QString() : QStringLiteral("(") + after(at + 1) + QLatin1Char(')');
+    // Empty values stand before every other going up, after every other going down.
+    if (m_ascending) {
+        if (empty)
+            return last ? term + QStringLiteral(" IS NOT NULL")
+                        : QStringLiteral("(") + term + QStringLiteral(" IS NULL AND ") + rest + QStringLiteral(") OR ")
+                              + term + QStringLiteral(" IS NOT NULL");
+        return last ? term + QLatin1Char('>') + key
+                    : term + QLatin1Char('>') + key + QStringLiteral(" OR (") + term + QLatin1Char('=') + key
+                          + QStringLiteral(" AND ") + rest + QLatin1Char(')');
+    }
+    if (empty)
+        return last ? QStringLiteral("0") : term + QStringLiteral(" IS NULL AND ") + rest;
+    const QString before = term + QLatin1Char('<') + key + QStringLiteral(" OR ") + term + QStringLiteral(" IS NULL");
+    return last ? before
+                : before + QStringLiteral(" OR (") + term + QLatin1Char('=') + key + QStringLiteral(" AND ") + rest
+                      + QLatin1Char(')');
+}
+
+QString KeysetPages::statement() const
+{
+    QString text = m_head + m_body;
+    if (m_rowIdBound >= 0)
+        // Unary "+": the bound only tests the rows the statement's own order walks.
+        text += QStringLiteral(" AND +Result_table.rowid<=") + QLatin1String(kKeysetPagesBound);
+    if (!m_last.isEmpty()) {
+        const QString& first = m_terms.first();
+        if (m_emptyFirstKeys && !m_last.first().isNull())
+            text += QStringLiteral(" AND ") + first + QStringLiteral(" IS NULL");
+        else if (m_last.first().isNull())
+            text += QStringLiteral(" AND (") + after(0) + QLatin1Char(')');
+        else
+            // The first term's bound leads, so that the statement's index is searched from the last row on.
+            text += QStringLiteral(" AND ") + first + (m_ascending ? QStringLiteral(">=") : QStringLiteral("<="))
+                    + keyValue(0) + QStringLiteral(" AND (") + after(0) + QLatin1Char(')');
+    }
+    return text + m_order;
+}
+
+KeysetPages::Binds KeysetPages::binds() const
+{
+    Binds binds;
+    if (m_rowIdBound >= 0)
+        binds.insert(QLatin1String(kKeysetPagesBound), m_rowIdBound);
+    for (int i = 0; i < m_last.size(); ++i) {
+        if (!m_last.at(i).isNull())
+            binds.insert(keyName(i), m_last.at(i));
+    }
+    return binds;
+}
+
+void KeysetPages::take(const QSqlRecord& row)
+{
+    m_last.clear();
+    m_lastText.clear();
+    for (int i = 0; i < m_terms.size(); ++i) {
+        // A text that comes back whole from its QString is bound as that (an index of an expression is searched
+        // only so); one that does not (no valid UTF-8) as its bytes. An empty text has none (a null blob).
+        const QVariant value = row.value(keyName(i).mid(1));
+        const QVariant bytes = row.value(textName(i).mid(1));
+        const bool asBytes = !bytes.isNull() && value.toString().toUtf8() != bytes.toByteArray();
+        m_lastText.append(asBytes);
+        m_last.append(asBytes ? bytes : value);
+    }
+}
+
+bool KeysetPages::turnToEmptyFirstKeys()
+{
+    if (m_ascending || m_emptyFirstKeys || m_last.isEmpty() || m_last.first().isNull())
+        return false;
+    m_emptyFirstKeys = true;
+    return true;
+}

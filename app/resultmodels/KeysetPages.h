@@ -1,0 +1,64 @@
+// KeysetPages: the statements that read the rows of a row statement (as ResultToolRowHybridFilterFactory writes
+// it: its order's terms all in one direction, the last a row id) page after page, each page going on after the
+// last row read before it by the values of its order's terms, so that a reading can end its statement between
+// pages (and with it the file's shared lock, under which no other connection commits) and read on with no row
+// twice and none left out. Only the results whose row id is at most a bound taken at the start are read: rows
+// stored meanwhile are not the rows the reading was asked for. Rows that come and go meanwhile in the part
+// already read do not move the rest.
+// An order term's value may be empty (NULL): SQLite puts those first going up and last going down. Each page's
+// condition leads with a bound on the first term that an index can search; going down from a value, that bound
+// leaves the rows of an empty first term out, and the reading takes them after the others (turnToEmptyFirstKeys).
+// Not thread-safe: a plain value of the thread that reads.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlRecord;
+
+class KeysetPages {
+public:
+    using Binds = QMap<QString, QVariant>;
+
+    // A statement without such an order is not paged (isPaged() false).
+    explicit KeysetPages(const QString& rowStatement);
+
+    bool isPaged() const { return !m_terms.isEmpty(); }
+    // The highest row id of the results to read (of Result_table); none: every row.
+    void setRowIdBound(qint64 bound);
+    // The statement of the next page: from the first row, or after the last row taken; its row values are
+    // binds(), to be bound beside the row statement's own.
+    QString statement() const;
+    Binds binds() const;
+    // Keeps the order's values of a row read with statement().
+    void take(const QSqlRecord& row);
+    // The page's statement had no row left. Going down, the rows whose first term is empty follow all others
+    // and were left out by the page's bound: true once, and the next statement() reads them. False: the end.
+    bool turnToEmptyFirstKeys();
+
+    // The order's terms of a row statement without their direction, and the direction; empty when it has no
+    // order that ends with a row id, or one whose terms do not all go one way.
+    static QStringList orderTerms(const QString& rowStatement, bool& ascending);
+
+private:
+    QString keyName(int term) const;
+    QString textName(int term) const;
+    // The last row's value of a term in a condition.
+    QString keyValue(int term) const;
+    // The condition that a row comes after the last one taken, from the term at on.
+    QString after(int at) const;
+
+    QString m_head;
+    QString m_body;
+    QString m_order;
+    QStringList m_terms;
+    bool m_ascending = true;
+    qint64 m_rowIdBound = -1;
+    QList<QVariant> m_last;
+    // Which of them are texts held as their bytes.
+    QList<bool> m_lastText;
+    bool m_emptyFirstKeys = false;
+};

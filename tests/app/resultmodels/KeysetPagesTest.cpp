@@ -1,0 +1,151 @@
+// KeysetPages against the one statement it pages: over a table whose order values are empty (NULL), equal, of
+// mixed types and hostile texts, every order read a row or a few rows a page gives the same rows in the same order
+// as the statement read at once, also when rows are stored between the pages (those are not read).
+#include "resultmodels/KeysetPages.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace keysetpagestest {
+
+class KeysetPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_name = QUuid::createUuid().toString();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db.open());
+        // a: integer affinity with texts and reals among the numbers; b: text; c: no affinity.
+        run(QStringLiteral("CREATE TABLE Result_table (a INTEGER, b TEXT, c)"));
+        const QStringList values{QStringLiteral("NULL"),
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2"),
+                                 QStringLiteral("2.5"),
+                                 QStringLiteral("-7"),
+                                 QStringLiteral("'x'"),
+                                 QStringLiteral("'É\"'"),
+                                 QStringLiteral("'a;b\nc'"),
+                                 QStringLiteral("x'00ff'"),
+                                 QStringLiteral("''"),
+                                 QStringLiteral("9223372036854775807"),
+                                 QStringLiteral("-9223372036854775808")};
+        // Every value a few times in each column, in an order that is no column's.
+        for (int i = 0; i < 150; ++i)
+            run(QStringLiteral("INSERT INTO Result_table VALUES (%1, %2, %3)")
+                    .arg(values.at((i * 7) % values.size()), values.at((i * 5 + 3) % values.size()),
+                         values.at((i / 3) % values.size())));
+    }
+    void TearDown() override { QSqlDatabase::removeDatabase(m_name); }
+
+    void run(const QString& statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+    }
+
+    // The row ids of the statement read at once.
+    QList<qint64> whole(const QString& statement)
+    {
+        QList<qint64> rows;
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        while (query.next())
+            rows << query.value(QStringLiteral("id")).toLongLong();
+        return rows;
+    }
+
+    // The same read a few rows a page, the statement ended between pages; between runs after each page.
+    QList<qint64> paged(const QString& statement, int pageRows, const std::function<void()>& between = {})
+    {
+        QList<qint64> rows;
+        KeysetPages pages(statement);
+        EXPECT_TRUE(pages.isPaged());
+        QSqlQuery bound(QSqlDatabase::database(m_name));
+        EXPECT_TRUE(bound.exec(QStringLiteral("SELECT max(rowid) FROM Result_table")) && bound.next());
+        pages.setRowIdBound(bound.value(0).toLongLong());
+        for (int page = 0; page < 1000; ++page) {
+            QSqlQuery query(QSqlDatabase::database(m_name));
+            query.setForwardOnly(true);
+            EXPECT_TRUE(query.prepare(pages.statement())) << query.lastError().text().toStdString();
+            const KeysetPages::Binds binds = pages.binds();
+            for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+                query.bindValue(it.key(), it.value());
+            EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+            int read = 0;
+            while (read < pageRows && query.next()) {
+                rows << query.value(QStringLiteral("id")).toLongLong();
+                pages.take(query.record());
+                ++read;
+            }
+            query.finish();
+            if (between)
+                between();
+            if (read < pageRows && !pages.turnToEmptyFirstKeys())
+                return rows;
+        }
+        ADD_FAILURE() << "no end";
+        return rows;
+    }
+
+    QString m_name;
+};
+
+TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)
+{
+    const QString head = QStringLiteral("SELECT Result_table.rowid AS id, a, b FROM Result_table WHERE 1 ORDER BY ");
+    const char* const orders[] = {
+        "a ASC,Result_table.rowid ASC",
+        "a DESC,Result_table.rowid DESC",
+        "b ASC,a ASC,Result_table.rowid ASC",
+        "c DESC,b DESC,a DESC,Result_table.rowid DESC",
+        "c ASC,lower(b) ASC,Result_table.rowid ASC",
+        "length(b) DESC,a DESC,Result_table.rowid DESC",
+    };
+    for (const char* order : orders) {
+        SCOPED_TRACE(order);
+        const QString statement = head + QLatin1String(order);
+        const QList<qint64> expected = whole(statement);
+        ASSERT_EQ(expected.size(), 150);
+        for (const int pageRows : {1, 4, 1000})
+            EXPECT_EQ(paged(statement, pageRows), expected) << pageRows << " rows a page";
+        // Rows stored between the pages, with every order value, before and after the rows read: none is read.
+        int stored = 0;
+        EXPECT_EQ(paged(statement, 3,
+                        [&] {
+                            if (stored++ % 5 == 0 && stored < 100)
+                                run(QStringLiteral("INSERT INTO Result_table SELECT a, b, c FROM Result_table WHERE "
+                                                   "rowid % 37 = %1")
+                                        .arg(stored % 37));
+                        }),
+                  expected);
+        run(QStringLiteral("DELETE FROM Result_table WHERE rowid > 150"));
+    }
+}
+
+TEST_F(KeysetPagesTest, AStatementWithoutARowIdLastOrOneDirectionIsNotPaged)
+{
+    bool ascending = false;
+    for (const char* statement :
+         {"SELECT a FROM Result_table WHERE 1", "SELECT a FROM Result_table WHERE 1 ORDER BY a ASC",
+          "SELECT a FROM Result_table WHERE 1 ORDER BY a ASC,Result_table.rowid DESC"}) {
+        SCOPED_TRACE(statement);
+        EXPECT_FALSE(KeysetPages(QLatin1String(statement)).isPaged());
+        EXPECT_TRUE(KeysetPages::orderTerms(QLatin1String(statement), ascending).isEmpty());
+    }
+    EXPECT_EQ(KeysetPages::orderTerms(QStringLiteral("SELECT DISTINCT a FROM Result_table WHERE 1 ORDER BY "
+                                                     "date(a) DESC,tools_x DESC,Tools_table.rowid DESC"),
+                                      ascending),
+              (QStringList{QStringLiteral("date(a)"), QStringLiteral("tools_x"), QStringLiteral("Tools_table.rowid")}));
+    EXPECT_FALSE(ascending);
+}
+
+} // namespace keysetpagestest

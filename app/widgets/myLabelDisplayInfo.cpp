@@ -43,12 +43,37 @@ void myLabelDisplayInfo::display(QString sText, int iDisplayInfoType)
     }
     setText(sText);
     show();
+    fitHeight();
 }
 
 void myLabelDisplayInfo::display(QString sText, QString strStyleSheet, int iDisplayInfoType)
 {
     setStyleSheet(strStyleSheet);
     display(sText, iDisplayInfoType);
+}
+
+QSize myLabelDisplayInfo::sizeHint() const
+{
+    if (!wordWrap())
+        return QLabel::sizeHint();
+    // The text on one line where there is room; the layout narrows the label down to its longest word.
+    const QMargins margins = contentsMargins();
+    const QSize line = fontMetrics().size(Qt::TextSingleLine, text());
+    const int width = line.width() + margins.left() + margins.right();
+    return {width, heightForWidth(width)};
+}
+
+void myLabelDisplayInfo::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fitHeight();
+}
+
+void myLabelDisplayInfo::fitHeight()
+{
+    // The height of every line the text takes at the label's width, so that the layouts give it.
+    if (wordWrap())
+        setMinimumHeight(heightForWidth(width()));
 }
 
 void myLabelDisplayInfo::hideDisplay()

@@ -60,7 +60,7 @@ QSize myLabelDisplayInfo::sizeHint() const
     const QMargins margins = contentsMargins();
     const QSize line = fontMetrics().size(Qt::TextSingleLine, text());
     const int width = line.width() + margins.left() + margins.right();
-    return {width, heightForWidth(width)};
+    return {width, textHeight(width)};
 }
 
 void myLabelDisplayInfo::resizeEvent(QResizeEvent* event)
@@ -73,7 +73,18 @@ void myLabelDisplayInfo::fitHeight()
 {
     // The height of every line the text takes at the label's width, so that the layouts give it.
     if (wordWrap())
-        setMinimumHeight(heightForWidth(width()));
+        setMinimumHeight(textHeight(width()));
+}
+
+int myLabelDisplayInfo::textHeight(int width) const
+{
+    // Not heightForWidth(): that never goes below the minimum height, so the label would keep the lines it needed
+    // while narrower.
+    const QMargins margins = contentsMargins();
+    const int space = width - margins.left() - margins.right() - 2 * margin();
+    const QRect lines = fontMetrics().boundingRect(QRect(0, 0, qMax(space, 1), QWIDGETSIZE_MAX),
+                                                   int(alignment()) | Qt::TextWordWrap, text());
+    return lines.height() + margins.top() + margins.bottom() + 2 * margin();
 }
 
 void myLabelDisplayInfo::hideDisplay()

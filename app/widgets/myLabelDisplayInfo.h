@@ -30,6 +30,7 @@ protected:
 
 private:
     void fitHeight();
+    int textHeight(int width) const;
 
     QTimer* itsTimer;
 };

@@ -107,7 +107,7 @@ protected:
     }
 };
 
-// Why the message area's text cannot be read whole there, or nothing.
+// Why the message area's text cannot be read whole there, or is followed by a blank line, or nothing.
 QString unreadable(const ResultsWindow& window, const QLabel& label)
 {
     if (!label.isVisible())
@@ -124,6 +124,10 @@ QString unreadable(const ResultsWindow& window, const QLabel& label)
             .arg(needed.height())
             .arg(space.width())
             .arg(space.height());
+    // Nor does the area keep the lines it needed while narrower.
+    if (needed.height() > label.fontMetrics().lineSpacing()
+        && space.height() - needed.height() >= label.fontMetrics().lineSpacing())
+        return QStringLiteral("a blank line under the text: %1 high for %2").arg(space.height()).arg(needed.height());
     return QString();
 }
 
@@ -153,7 +157,7 @@ TEST_F(MessagesOnScreenChild, EveryLongMessageIsReadWhole)
         else
             w->onChangeWaits(true);
         ASSERT_EQ(label->text(), text);
-        for (const bool narrowest : {false, true}) {
+        for (const bool narrowest : {false, true, false}) {
             // At 1 px the window's minimum stops the resize at the narrowest width the window allows.
             w->resize(narrowest ? 1 : 800, 600);
             QTest::qWait(300);

@@ -67,6 +67,9 @@ void StatusBar::addAnyArea(bool timed, const QString& text, Qt::Alignment alignm
     textLabel->setProperty("lblType", QStringLiteral("StatusBarText"));
     textLabel->setAlignment(alignment | Qt::AlignVCenter);
     textLabel->setText(text);
+    // A timed area tells what the user must read (a refusal, a wait): it takes more lines rather than cut the text.
+    if (timed)
+        textLabel->setWordWrap(true);
     QLabel* iconLabel = nullptr;
     if (!iconPath.isEmpty()) {
         iconLabel = timed ? new myLabelDisplayInfo(itsForm->frame) : new QLabel(itsForm->frame);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,41 @@ TEST(TimedLabel, AnUntimedMessageStopsARunningTimeOnceAndStays)
     label.hideDisplay();
     EXPECT_FALSE(label.isVisibleTo(nullptr));
     EXPECT_TRUE(label.styleSheet().isEmpty());
+}
+
+// Word-wrapped, the label asks for its text on one line and, narrower, for every line the text takes there,
+// whatever width it had before; unwrapped it is a plain label.
+TEST(TimedLabel, AWrappedMessageAsksForTheLinesItTakesAtItsWidth)
+{
+    ensureWidgetsApplication();
+    const QString text = QStringLiteral("The filter could not be saved: the settings file may be in use by another "
+                                        "program. Close that program, or wait until it has finished with the file.");
+    myLabelDisplayInfo plain;
+    plain.display(text, 0);
+    plain.resize(120, 10);
+    EXPECT_EQ(plain.minimumHeight(), 0);
+    myLabelDisplayInfo label;
+    label.setWordWrap(true);
+    label.display(text, 0);
+    const int line = label.fontMetrics().height();
+    const int oneLine = label.sizeHint().width();
+    EXPECT_GE(oneLine, label.fontMetrics().horizontalAdvance(text));
+    EXPECT_EQ(label.sizeHint().height(), line);
+    // Narrow, wide, narrow again, then exactly and well past the one line.
+    const int widths[] = {120, 400, 120, 250, oneLine, oneLine * 3};
+    std::map<int, int> firstHeight;
+    for (const int width : widths) {
+        label.resize(width, 10);
+        const int height = label.minimumHeight();
+        const auto first = firstHeight.emplace(width, height).first;
+        EXPECT_EQ(height, first->second) << width << " px after a narrower or wider label";
+        if (width >= oneLine)
+            EXPECT_EQ(height, line) << width;
+        else
+            EXPECT_GE(height, 2 * line) << width;
+    }
+    EXPECT_GT(firstHeight[120], firstHeight[250]);
+    EXPECT_GT(firstHeight[250], firstHeight[400]);
 }
 
 // A slider whose handle places the test can read, and the commands it announced.

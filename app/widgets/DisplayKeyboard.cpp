@@ -45,8 +45,8 @@ DisplayKeyboard::Holder DisplayKeyboard::holder(quintptr window)
         return Holder::Unknown;
     const auto own = static_cast<xcb_window_t>(window);
     const xcb_get_input_focus_cookie_t focusCookie = xcb_get_input_focus(itsConnection);
-    const xcb_get_property_cookie_t activeCookie
-        = xcb_get_property(itsConnection, 0, itsRoot, itsActiveAtom, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_get_property_cookie_t activeCookie = xcb_get_property(itsConnection, 0, itsRoot, itsActiveAtom,
+                                                                    XCB_ATOM_WINDOW, 0, 1);
     xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(itsConnection, focusCookie, nullptr);
     xcb_get_property_reply_t* active = xcb_get_property_reply(itsConnection, activeCookie, nullptr);
     Holder holder = Holder::Unknown;

@@ -26,6 +26,14 @@ bool takesKeyboard(const QWidget* widget, const QWidget* window)
 {
     return shown(widget) && widget->window() == window && widget->isEnabled();
 }
+
+// The program's side of a hand-back: its active window and widget of the keyboard.
+void takeInProgram(QWidget* window, QWidget* widget)
+{
+    QApplication::setActiveWindow(window);
+    if (takesKeyboard(widget, window))
+        widget->setFocus(Qt::ActiveWindowFocusReason);
+}
 } // namespace
 
 KeyboardReturn::KeyboardReturn(QObject* parent) : QObject(parent)
@@ -49,6 +57,18 @@ void KeyboardReturn::watch()
 bool KeyboardReturn::watching()
 {
     return !s_watch.isNull();
+}
+
+void KeyboardReturn::handBack(QWidget* window, QWidget* widget)
+{
+    if (!shown(window))
+        return;
+    if (s_watch) {
+        s_watch->handTo(window, widget);
+        return;
+    }
+    takeInProgram(window, widget);
+    window->activateWindow();
 }
 
 bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event)
@@ -111,13 +131,31 @@ void KeyboardReturn::giveBack(QWidget* dialog)
     QWidget* widget = window->focusWidget();
     if (!takesKeyboard(widget, window))
         widget = keyboard.widget;
-    QApplication::setActiveWindow(window);
-    if (takesKeyboard(widget, window))
-        widget->setFocus(Qt::ActiveWindowFocusReason);
+    handTo(window, widget);
+}
+
+void KeyboardReturn::handTo(QWidget* window, QWidget* widget)
+{
+    // The user went to another program while the dialog was shown: the keyboard stays there, and the window
+    // has the widget ready for the user's return.
+    if (itsDisplay.holder(window->internalWinId()) == DisplayKeyboard::Holder::OtherProgram) {
+        stopAsking();
+        if (takesKeyboard(widget, window))
+            widget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    takeInProgram(window, widget);
     itsAwaited = window;
     itsAsked = 0;
+    itsAtNoWindow = false;
     itsAgain.start();
     askWindowManager(window);
+}
+
+void KeyboardReturn::stopAsking()
+{
+    itsAgain.stop();
+    itsAwaited.clear();
 }
 
 void KeyboardReturn::onFocusWindowChanged()
@@ -151,6 +189,17 @@ void KeyboardReturn::askWindowManager(QWidget* window)
     // news (or for the last tries) and then goes to the window manager, which stacks and activates the window.
     if (focus && !focus->isVisible() && itsAsked < kAskAgainTimes / 2)
         return;
+    switch (itsDisplay.holder(window->internalWinId())) {
+    case DisplayKeyboard::Holder::Window:
+        // The window has it; only the program did not know.
+        return;
+    case DisplayKeyboard::Holder::OtherProgram:
+        stopAsking();
+        return;
+    case DisplayKeyboard::Holder::NoOtherProgram:
+    case DisplayKeyboard::Holder::Unknown:
+        break;
+    }
     window->activateWindow();
 }
 
@@ -161,11 +210,22 @@ void KeyboardReturn::askAgain()
     // the last try; the window manager may take the keyboard away again right after it gave it (its own choice
     // of a window once the dialog's is gone), so the window is watched the whole time.
     if (wentElsewhere(window) || ++itsAsked > kAskAgainTimes) {
-        itsAgain.stop();
-        itsAwaited.clear();
+        stopAsking();
         return;
     }
-    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+    const DisplayKeyboard::Holder holder = itsDisplay.holder(window->internalWinId());
+    const bool atNoWindowBefore = itsAtNoWindow;
+    itsAtNoWindow = holder == DisplayKeyboard::Holder::NoOtherProgram;
+    if (holder == DisplayKeyboard::Holder::OtherProgram) {
+        stopAsking();
+        return;
+    }
+    if (holder == DisplayKeyboard::Holder::Window
+        || (holder == DisplayKeyboard::Holder::Unknown && window->windowHandle()
+            && QGuiApplication::focusWindow() == window->windowHandle()))
+        return;
+    // At no window for a moment: the window manager passing the keyboard on; asked again when it stays there.
+    if (holder == DisplayKeyboard::Holder::NoOtherProgram && !atNoWindowBefore)
         return;
     QApplication::setActiveWindow(window);
     askWindowManager(window);

@@ -10,9 +10,15 @@
 // go of it. The window manager is asked for the keyboard once the display server has told that it left the hidden
 // dialog (the program, not knowing it yet, would take it past the window manager, with the time of its last event);
 // a window manager that has not given the window the keyboard a while later is asked again, for a few seconds at
-// most.
+// most. It is asked only while the display server tells that the window has not got the keyboard (the program's own
+// idea of it lags behind, and is wrong after a modal wait wheel that never had the keyboard), and never once the
+// window manager has given it to another program: the user went there, and it stays there. A moment at no window is
+// the window manager's own passage from the dialog to the window: it is asked again only when that lasts.
+// A dialog that holds the main window hands the keyboard back the same way (handBack) when it lets go of it.
 // GUI thread only.
 #pragma once
+
+#include "widgets/DisplayKeyboard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +35,9 @@ public:
     static void watch();
     // Whether the watch is installed.
     static bool watching();
+    // Gives the keyboard to the window, to the widget if it can take it, once a dialog over the window is gone,
+    // as the watch does after a box; at once, without the watch.
+    static void handBack(QWidget* window, QWidget* widget);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,6 +53,8 @@ private:
     void remember(QWidget* dialog);
     // Gives the keyboard back once the dialog is hidden.
     void giveBack(QWidget* dialog);
+    void handTo(QWidget* window, QWidget* widget);
+    void stopAsking();
     // Asks the window manager again while it has not given the keyboard to the window (a busy one may drop the
     // request made as the dialog's window went away), a few times.
     void askAgain();
@@ -54,8 +65,11 @@ private:
     // Whether the program went on elsewhere: the window gone, another of its windows active, a dialog shown.
     bool wentElsewhere(const QWidget* window) const;
 
+    DisplayKeyboard itsDisplay;
     QVector<Keyboard> itsShown;
     QPointer<QWidget> itsAwaited;
     QTimer itsAgain;
     int itsAsked = 0;
+    // Whether the last try found the keyboard at no window.
+    bool itsAtNoWindow = false;
 };

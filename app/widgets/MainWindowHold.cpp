@@ -1,6 +1,7 @@
 #include "widgets/MainWindowHold.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/KeyboardReturn.h"
 
 #include <QApplication>
 #include <QList>
@@ -46,17 +47,16 @@ void MainWindowHold::release()
         QWidget* main = m_pHeldWindow;
         main->setEnabled(true);
         // The keyboard goes back where the user left it, in the main window, which the dialog that had it hands
-        // it to (rather than leave it to the window manager and to the order of the main window's widgets).
-        if (s_keyboardBefore && s_keyboardBefore->window() == main && s_keyboardBefore->isEnabled()
-            && s_keyboardBefore->isVisible())
-            s_keyboardBefore->setFocus(Qt::ActiveWindowFocusReason);
+        // it to (rather than leave it to the window manager and to the order of the main window's widgets), the
+        // way every box gives it back.
+        QWidget* before = s_keyboardBefore;
+        if (!before || before->window() != main || !before->isEnabled() || !before->isVisible())
+            before = nullptr;
         s_keyboardBefore.clear();
-        // At once for the program too: the window manager gives it the keyboard only a while after the dialog is
-        // gone, and a key typed meanwhile would reach the hidden dialog, not the main window's shortcuts.
-        if (hadKeyboard) {
-            QApplication::setActiveWindow(main);
-            main->activateWindow();
-        }
+        if (hadKeyboard)
+            KeyboardReturn::handBack(main, before);
+        else if (before)
+            before->setFocus(Qt::ActiveWindowFocusReason);
     }
     m_pHeldWindow.clear();
 }

@@ -142,7 +142,8 @@ inline void replaceWhole(const QString& from, const QString& to)
     }
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() || !target.commit())
-        ADD_FAILURE() << "the copy of " << from.toStdString() << " was not put in place of " << to.toStdString();
+        ADD_FAILURE() << "the copy of " << from.toStdString() << " was not put in place of " << to.toStdString() << ": "
+                      << target.errorString().toStdString() << " (" << source.errorString().toStdString() << ")";
 }
 
 // Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one

@@ -6,7 +6,8 @@
 // purge and of a deletion. Every box is the real one, closed with Return typed on the display.
 // After each road the window manager and the program give the keyboard to the main window, to the widget that had
 // it, the main window stands above the program's other windows, and the next shortcut typed on the display
-// reaches the main window. A screenshot after the last road goes into the build tree's artifacts.
+// reaches the main window. A screenshot after the last road goes into the build tree's artifacts. A box or a wait
+// that ends while the user is in another program leaves the keyboard there.
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
@@ -17,6 +18,7 @@
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
+#include "widgets/MainWindowHold.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -98,6 +101,27 @@ private:
     }
 };
 
+// A dialog that holds the main window while shown, as the transfer's progress and summary do.
+class HoldingDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        itsHold.take(this);
+        QDialog::showEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        itsHold.release();
+        QDialog::hideEvent(event);
+    }
+
+private:
+    MainWindowHold itsHold;
+};
+
 class KeyboardReturnOnDisplayChild : public DatabaseCommandsFixture {
 protected:
     void SetUp() override
@@ -105,6 +129,27 @@ protected:
         if (qEnvironmentVariableIsEmpty(kKeyboardShotsVariable))
             GTEST_SKIP() << "run by KeyboardReturnOnDisplay on an X display of its own";
         DatabaseCommandsFixture::SetUp();
+    }
+
+    // Whether the condition comes to hold and keeps holding for a while: the window manager passes the keyboard
+    // from a closed box to the window under it by way of no window, and a look in that passage would see the
+    // window that had it a moment before.
+    template <typename Condition>
+    static bool steadily(Condition condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QElapsedTimer held;
+        while (timer.elapsed() < 20000) {
+            if (!condition())
+                held.invalidate();
+            else if (!held.isValid())
+                held.start();
+            else if (held.elapsed() >= 150)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
     }
 };
 
@@ -201,7 +246,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
                     return true;
             return false;
         };
-        EXPECT_TRUE(eventually([&] {
+        EXPECT_TRUE(steadily([&] {
             return !othersShown() && QApplication::activeWindow() == &w && QApplication::focusWidget() == typing
                    && probe.activeWindow() == w.winId();
         })) << "the keyboard is at \""
@@ -231,19 +276,99 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
     AppContext::setMainWindow(nullptr);
 }
 
-TEST(KeyboardReturnOnDisplay, EveryBoxAndWaitGivesTheKeyboardBackToTheMainWindow)
+TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTheKeyboardThere)
+{
+    KeyboardReturn::watch();
+    MainWindow& w = window();
+    AppContext::setMainWindow(&w);
+    w.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    // Another program's window (another client of the display server).
+    const quint32 otherWindow = probe.showPlainWindow();
+    ASSERT_TRUE(eventually([&] { return probe.clientWindows().contains(otherWindow); }));
+    const struct {
+        const char* name;
+        std::function<QWidget*()> show;
+        std::function<void(QWidget*)> end;
+    } boxes[] = {
+        {"a wait wheel",
+         [&]() -> QWidget* {
+             auto* wheel = new LoadingWheel(&w, false);
+             wheel->setText(QStringLiteral("Please wait"));
+             wheel->show();
+             return wheel;
+         },
+         [](QWidget* box) { static_cast<LoadingWheel*>(box)->ondestroy(); }},
+        {"a dialog holding the main window",
+         [&]() -> QWidget* {
+             auto* dialog = new HoldingDialog(&w);
+             dialog->resize(300, 200);
+             dialog->show();
+             return dialog;
+         },
+         [](QWidget* box) {
+             box->hide();
+             box->deleteLater();
+         }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.name);
+        // The user works in the main window (chosen in a task list), a box comes up...
+        probe.requestActivation(w.winId());
+        ASSERT_TRUE(steadily([&] { return probe.activeWindow() == w.winId(); }));
+        QWidget* shown = box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        ASSERT_TRUE(steadily([&] { return probe.activeWindow() == shown->winId(); }));
+        // ... and the user goes to the other program before it ends.
+        probe.requestActivation(otherWindow);
+        ASSERT_TRUE(steadily([&] { return probe.activeWindow() == otherWindow; }));
+        box.end(shown);
+        // The keyboard stays with the other program, also for as long as the program would ask again.
+        QElapsedTimer watched;
+        watched.start();
+        quint64 taken = 0;
+        while (watched.elapsed() < 4000 && !taken) {
+            if (probe.activeWindow() != otherWindow)
+                taken = probe.activeWindow();
+            QTest::qWait(20);
+        }
+        EXPECT_EQ(taken, 0u) << "the keyboard went to " << probe.title(taken).toStdString();
+    }
+    probe.destroyWindow(otherWindow);
+    AppContext::setMainWindow(nullptr);
+}
+
+// Why the tests on a desktop of their own cannot run here; null when they can.
+const char* missingForADesktop()
 {
     if (!qEnvironmentVariableIsEmpty(kKeyboardShotsVariable))
-        GTEST_SKIP() << "the child itself";
+        return "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
-        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+        return "Xvfb is missing: scripts/install-deps installs it";
     if (!XvfbTest::DisplayInput::installed())
-        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.*"),
+        return "xdotool is missing: scripts/install-deps installs it";
+    return nullptr;
+}
+
+TEST(KeyboardReturnOnDisplay, EveryBoxAndWaitGivesTheKeyboardBackToTheMainWindow)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.EveryBox*"),
                                                        kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
                                                        {QLatin1String(kShot)}, 110000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(KeyboardReturnOnDisplay, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTheKeyboardThere)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.ABoxThatEnds*"), kKeyboardShotsVariable,
+                         QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
 }
 
 } // namespace

@@ -89,6 +89,10 @@ const char* const kResultToolRowHybridFilterFactoryCurveExists
     = " AND EXISTS (SELECT 1 FROM CurvesResults_table WHERE curve_resGUIDFirstPart=res_GUIDFirstPart AND "
       "curve_resGUIDecondPart=res_GUIDSecondPart)";
 const char* const kResultToolRowHybridFilterFactoryCountHead = "SELECT COUNT(res_resNum)";
+// The count of a spindle or a tool: each result once, however many of its tool rows the selection holds. The
+// results counted are kept apart in a temporary tree of their row ids, where looking for a result's earlier tool rows
+// read the spindle's rows of its number (every unit's of a busy spindle) and their table rows for each tool row.
+const char* const kResultToolRowHybridFilterFactoryToolsCountHead = "SELECT COUNT(DISTINCT Result_table.rowid)";
 // The units of the selected controllers, then the results of each unit (the count of a place).
 const char* const kResultToolRowHybridFilterFactoryUnitsOfControllers
     = " CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS JOIN Result_table ON "
@@ -710,10 +714,10 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE)
                             && !m_resultFilters.contains(PROFILE_COL_RESULT_DATE_TIME);
     if (throughTools)
-        statement.text = resultToolRowHybridFilterFactoryText(rows ? SQL_RESULT_ROW_COLUMNS
-                                                                   : (curveForm
-                                                                          ? kResultToolRowHybridFilterFactoryResultCount
-                                                                          : kResultToolRowHybridFilterFactoryCountHead))
+        statement.text = resultToolRowHybridFilterFactoryText(
+                             rows ? SQL_RESULT_ROW_COLUMNS
+                                  : (curveForm ? kResultToolRowHybridFilterFactoryResultCount
+                                               : kResultToolRowHybridFilterFactoryToolsCountHead))
                          + resultToolRowHybridFilterFactoryText(curveForm
                                                                     ? kResultToolRowHybridFilterFactoryToolsOfCurve
                                                                     : kResultToolRowHybridFilterFactoryToolsOfResult);
@@ -751,7 +755,8 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
             // The count and the curve form (which sorts what it finds) take the tool rows in no order of theirs.
             text += QStringLiteral(" AND ") + toolConditionsOf(kind, QString(), binds, !rows || curveForm);
             // The tool rows before a result's first are looked for on the walked spindle's index, down to the
-            // result's number, unless a range of units makes that a walk of the controller's rows.
+            // result's number, unless a range of units makes that a walk of the controller's rows. The count needs
+            // them not: it counts the results apart (kResultToolRowHybridFilterFactoryToolsCountHead).
             const bool onSpindle = !curveForm && !m_unitFilters.contains(PROFILE_COL_TIGHTENING_UNIT);
             QString before = resultToolRowHybridFilterFactoryText(
                 curveForm ? kResultToolRowHybridFilterFactoryFirstToolOfCurve
@@ -759,8 +764,9 @@ ResultToolRowHybridFilterFactory::Statement ResultToolRowHybridFilterFactory::bu
             if (onSpindle)
                 before.replace(QStringLiteral("toolsBefore WHERE"),
                                QStringLiteral("toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE"));
-            text += before + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds, false, onSpindle)
-                    + QLatin1Char(')');
+            if (rows || curveForm)
+                text += before + toolConditionsOf(kind, QStringLiteral("toolsBefore"), binds, false, onSpindle)
+                        + QLatin1Char(')');
             if (curveForm)
                 text += resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCurveExists);
         }
@@ -821,8 +827,10 @@ QString ResultToolRowHybridFilterFactory::windowSearchedOn(const QString& statem
     const QString indexed = QStringLiteral(" INDEXED BY ") + index;
     const QString rowsHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
     const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
-    const QString toolsHeads[] = {resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COLUMNS),
-                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCountHead)};
+    const QString toolsHeads[] = {
+        resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COLUMNS),
+        resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryCountHead),
+        resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsCountHead)};
     const QString toolsFrom = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult);
     const QString unitsFrom = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryUnitsOfControllers);
     for (const QString& head : {rowsHead, countHead}) {

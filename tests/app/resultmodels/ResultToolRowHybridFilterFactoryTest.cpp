@@ -283,9 +283,12 @@ TEST_F(ResultRowStatements, EverySelectionKindInBothFormsAndTargets)
         {"count of a unit", 4, false, true,
          kCount + controllers(cidTu) + kUnitJoin + kTypes + QStringLiteral("AND res_tuID=:tuID") + kNewestFirst,
          QStringLiteral(":cid=1 :tuID=1"), 1},
+        // Each result once, counted apart: no search for a result's earlier tool rows.
         {"count of a spindle", 5, false, true,
-         QStringLiteral("SELECT COUNT(res_resNum)") + kToolsOfResults + kAnyController + kUnitJoin + kTypes
-             + toolRowsOf(false, false) + kNewestFirst,
+         QStringLiteral("SELECT COUNT(DISTINCT Result_table.rowid)") + kToolsOfResults + kAnyController + kUnitJoin
+             + kTypes
+             + QStringLiteral(" AND tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID")
+             + kNewestFirst,
          QStringLiteral(":cid=1 :spID=1 :tuID=1"), 1},
         {"count of a PSet", 8, false, true, kCount + controllers(cidTu) + kUnitJoin + kTypes + pset + kNewestFirst,
          psetBinds, 1},

@@ -727,6 +727,75 @@ TEST_F(TimeWindowRows, AShortLastPageOfARareTimeOfDayIsWalkedToFromTheEnd)
     }
 }
 
+// A spindle's and a tool's count, on the tool rows above (results named twice on the spindle, by another
+// controller's rows, numbers shared by several results) and rows naming no result, a result named three times by
+// one serial: each result of the selection once, as its rows give them and as a count of the results with such a
+// tool row gives them, on every road (no window, a window searched), under a range of units too; and no result's
+// earlier tool rows looked for, tool row by tool row (at a busy spindle every unit's rows of the number).
+TEST_F(TimeWindowRows, ASpindlesCountCountsEachResultOnceWithoutASearchPerToolRow)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    ASSERT_TRUE(QSqlQuery(m_db).exec(QStringLiteral(
+        "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
+        "CASE WHEN rowid % 2 = 0 THEN 'none' ELSE res_GUIDSecondPart END, res_resNum + rowid % 2, 1, res_tuID, 1, "
+        "'A' FROM Result_table WHERE rowid % 9 = 4 UNION ALL SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+        "1, res_tuID, 1, 'A' FROM Result_table WHERE rowid % 17 = 2")));
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    const QDateTime day(QDate(2024, 3, 9), QTime(0, 0), Qt::UTC);
+    struct Selected {
+        QList<QVariant> values;
+        const char* serial;
+    };
+    for (const Selected& selected :
+         {Selected{spindle, ""},
+          Selected{QList<QVariant>(spindle) << QStringLiteral("A"), " AND t.tools_spindleSerial='A'"},
+          Selected{QList<QVariant>(spindle) << QStringLiteral("B"), " AND t.tools_spindleSerial='B'"}}) {
+        for (const bool units : {false, true}) {
+            for (const bool window : {false, true}) {
+                SCOPED_TRACE(std::string("serial") + selected.serial + (units ? ", a range of units" : "")
+                             + (window ? ", an hour searched" : ""));
+                Factory filter = window ? windowFactory(PROFILE_COL_RESULT_DATE_TIME, day.addSecs(2 * 3600),
+                                                        day.addSecs(3 * 3600))
+                                        : Factory();
+                if (units)
+                    filter.addFilter(PROFILE_COL_TIGHTENING_UNIT,
+                                     FilterNumberMenu::createFilter(QStringLiteral("2"), -1));
+                const int kind = selected.values.size() > 6 ? Factory::SELECTION_TOOL : Factory::SELECTION_SPINDLE;
+                const Factory::Statement rows = filter.rowStatement(kind, selected.values, false,
+                                                                    QStringLiteral("res_resNum"), false);
+                const Factory::Statement count = filter.countStatement(kind, selected.values, false,
+                                                                       QStringLiteral("res_resNum"), false);
+                const QString counted = window ? Factory::dateTimeWindowSearched(count.text) : count.text;
+                ASSERT_FALSE(counted.isEmpty()) << count.text.toStdString();
+                const QString held = QString::number(rowsOf(rows.text, rows.binds()).size());
+                EXPECT_EQ(rowsOf(counted, count.binds()), QStringList{held});
+                const QString results
+                    = QStringLiteral("SELECT COUNT(*) FROM Result_table r WHERE r.res_type IN (1, 2, 3%3)%1 AND EXISTS "
+                                     "(SELECT 1 FROM Tools_table t WHERE t.tools_resGUIDFirstPart=r.res_GUIDFirstPart "
+                                     "AND t.tools_resGUIDSecondPart=r.res_GUIDSecondPart AND "
+                                     "t.tools_resNum=r.res_resNum AND t.tools_cUniqueIdentifier=1 AND t.tools_tuID=1 "
+                                     "AND t.tools_spindleID=1%2)")
+                          .arg(window ? QStringLiteral(" AND replace(datetime(r.res_date), ' ', 'T') BETWEEN "
+                                                       "'2024-03-09T02:00:00' AND '2024-03-09T03:00:00'")
+                                      : QString(),
+                               QLatin1String(selected.serial),
+                               // The loosenings where the list shows them.
+                               count.text.contains(QLatin1String("(res_type = 4)")) ? QStringLiteral(", 4")
+                                                                                    : QString());
+                EXPECT_EQ(rowsOf(results, {}), QStringList{held});
+                const QString plan = rowsOf(counted, count.binds(), true).join(QStringLiteral("; "));
+                EXPECT_FALSE(plan.contains(QLatin1String("CORRELATED"))) << plan.toStdString();
+                EXPECT_TRUE(plan.contains(QLatin1String(window ? "SEARCH Result_table USING INDEX "
+                                                                 "IDX_RESULT_DATE_TIME_UTC"
+                                                               : "SEARCH Tools_table USING INDEX")))
+                    << plan.toStdString();
+            }
+        }
+    }
+}
+
 // The choice counts the window's entries at most one past its bound: a rare window is searched, a common one and
 // the statements that the index cannot lead (the tool rows and the curves first) are walked.
 TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)

@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
+#include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -39,19 +40,20 @@ QString besideName(const QString& fileName, const QString& suffix)
     return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
 }
 
-// The time a slice's copy aims at: the slice grows or shrinks towards it.
+// The time a slice's copy aims at.
 const qint64 kSliceAimMs = 400;
-// A deletion's slice grows while its commit, which the results database's readers wait for, stays under half
-// of kCommitAimMs and the whole deletion under half of kRemoveAimMs; it shrinks when the commit takes over twice
-// kCommitAimMs or the deletion over twice kRemoveAimMs. The fewer the deletions, the fewer times the pages of the
-// results database's indexes are written.
-const qint64 kCommitAimMs = 350;
-const qint64 kRemoveAimMs = 600;
+// A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
+// kCommitAimMs; its parts tell the progress meanwhile. The fewer the deletions, the fewer times the randomly
+// ordered pages of the results database's indexes (the key's, the tool rows' result key's, the time of day's)
+// are written and synced. A writer of the results database waits for a deletion as for a batch's copy.
+const qint64 kCommitAimMs = 400;
+const qint64 kRemoveAimMs = 2000;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
-// on, and a writer of the results file waits for the batch's end).
-const qint64 kBatchAimMs = 1000;
+// on, and a writer of the results file waits for the batch's end, as for a deletion). The archive's commit of a
+// batch writes most pages of its randomly ordered indexes: the fewer the batches, the fewer times.
+const qint64 kBatchAimMs = 2000;
 // The free disk kept beyond the estimate: the journals of a batch and what the results file does not give back.
 const qint64 kDiskMarginBytes = 128LL << 20;
 
@@ -63,11 +65,14 @@ bool atomicJournalMode(const QString& mode)
 }
 
 // The page cache of each file while the move runs, in KiB: the copy fills the archive's indexes and the deletion
-// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. A cache
-// spills its changed pages into its file only beyond kMoveSpillKiB: a spill of the results database takes the
-// file's exclusive lock, which its readers would then wait for until the commit, and one of the archive writes
-// pages that the batch changes again.
-const int kMoveCacheKiB = 65536;
+// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. The
+// archive's holds the pages of its randomly ordered indexes that a batch changes (a batch of 32,000 results
+// changes some 150 MB of them), so that they are read once and written once a batch. A cache spills its changed
+// pages into its file only beyond kMoveSpillKiB: a spill of the results database takes the file's exclusive lock,
+// which its readers would then wait for until the commit, and one of the archive writes pages that the batch
+// changes again.
+const int kMoveCacheKiB = 131072;
+const int kMoveArchiveCacheKiB = 262144;
 const int kMoveSpillKiB = 262144;
 
 // The spill threshold of the schemas' caches, in pages (0: no spill at all on the connection). The number alone
@@ -461,8 +466,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QVariant secureDelete = value(QStringLiteral("PRAGMA main.secure_delete"));
     const QVariant cacheSpill = value(QStringLiteral("PRAGMA main.cache_spill"));
     const QVariant pageSize = value(QStringLiteral("PRAGMA main.page_size"));
-    for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
-        pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
+    pragma.exec(QStringLiteral("PRAGMA main.cache_size=-%1").arg(kMoveCacheKiB));
+    pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(archiveSchema()).arg(kMoveArchiveCacheKiB));
     if (pageSize.toInt() > 0)
         setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, kMoveSpillKiB * 1024LL / pageSize.toInt());
     // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);
@@ -502,15 +507,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         emit sg_nbDataChange(TABLE_TOOLS, tools);
         emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>((copied + removed) / 2));
     };
-    // A slice of the copy grows or shrinks towards the aimed time.
-    const auto resize = [](int& size, qint64 ms) {
-        if (ms < kSliceAimMs / 2)
-            size = qMin(size * 2, OptnDbArchiveSlices::kMaxSliceResults);
-        else if (ms > kSliceAimMs * 2)
-            size = qMax(size / 2, kMinSliceResults);
-    };
-    int copySize = kFirstSliceResults;
-    int removeSize = kFirstSliceResults;
+    OptnDbArchivePace copyPace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxSliceResults);
+    OptnDbArchivePace removePace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxBatchResults);
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
     bool allPicked = false;
@@ -520,7 +518,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         batchTimer.start();
         while (ok) {
             timer.start();
-            const int picked = slices.pick(qMin(copySize, OptnDbArchiveSlices::kMaxBatchResults - pending));
+            const int picked = slices.pick(
+                qMin(copyPace.next(kSliceAimMs), OptnDbArchiveSlices::kMaxBatchResults - pending));
             int copiedTools = 0;
             ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
             allPicked = picked == 0;
@@ -529,8 +528,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             pending += picked;
             copied += picked;
             tools += copiedTools;
+            copyPace.took(picked, timer.elapsed());
             tell();
-            resize(copySize, timer.elapsed());
             if (pending >= OptnDbArchiveSlices::kMaxBatchResults || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
                 break;
         }
@@ -538,23 +537,24 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // Committed in the archive: from here to the deletion's last commit the batch is in both files.
         while (ok && pending > 0) {
             timer.start();
-            const int taken = slices.remove(removeSize);
+            // Each part deleted moves the progress on; the commit, which the readers wait for, is kept short.
+            int told = 0;
+            const int taken = slices.remove(removePace.next(kRemoveAimMs, kCommitAimMs), [&](int part) {
+                told += part;
+                removed += part;
+                tell();
+            });
             if (taken <= 0) {
                 // What is left of the batch leaves the archive again; only when that fails too is it in both
                 // files until the finishing.
+                removed -= told;
                 ok = false;
                 markerLeft = !slices.undoCopy();
                 break;
             }
             pending -= taken;
-            removed += taken;
             moved += taken;
-            tell();
-            const qint64 removeMs = timer.elapsed();
-            if (slices.lastCommitMs() < kCommitAimMs / 2 && removeMs < kRemoveAimMs / 2)
-                removeSize = qMin(removeSize * 2, OptnDbArchiveSlices::kMaxBatchResults);
-            else if (slices.lastCommitMs() > kCommitAimMs * 2 || removeMs > kRemoveAimMs * 2)
-                removeSize = qMax(removeSize / 2, kMinSliceResults);
+            removePace.took(taken, timer.elapsed(), slices.lastCommitMs());
         }
     }
     ok = ok && slices.removeAssemblyProcesses();

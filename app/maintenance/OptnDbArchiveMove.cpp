@@ -43,17 +43,16 @@ QString besideName(const QString& fileName, const QString& suffix)
 // The time a slice's copy aims at.
 const qint64 kSliceAimMs = 400;
 // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
-// kCommitAimMs; its parts tell the progress meanwhile. The fewer the deletions, the fewer times the randomly
-// ordered pages of the results database's indexes (the key's, the tool rows' result key's, the time of day's)
-// are written and synced. A writer of the results database waits for a deletion as for a batch's copy.
-const qint64 kCommitAimMs = 400;
-const qint64 kRemoveAimMs = 2000;
+// kCommitAimMs; its parts tell the progress meanwhile, also when a deletion takes longer than aimed. The fewer the
+// deletions, the fewer times the randomly ordered pages of the results database's indexes (the key's, the tool
+// rows' result key's, the time of day's) are written and synced.
+const qint64 kCommitAimMs = 350;
+const qint64 kRemoveAimMs = 1000;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
-// on, and a writer of the results file waits for the batch's end, as for a deletion). The archive's commit of a
-// batch writes most pages of its randomly ordered indexes: the fewer the batches, the fewer times.
-const qint64 kBatchAimMs = 2000;
+// on, and a writer of the results file waits for the batch's end).
+const qint64 kBatchAimMs = 1000;
 // The free disk kept beyond the estimate: the journals of a batch and what the results file does not give back.
 const qint64 kDiskMarginBytes = 128LL << 20;
 
@@ -65,14 +64,11 @@ bool atomicJournalMode(const QString& mode)
 }
 
 // The page cache of each file while the move runs, in KiB: the copy fills the archive's indexes and the deletion
-// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. The
-// archive's holds the pages of its randomly ordered indexes that a batch changes (a batch of 32,000 results
-// changes some 150 MB of them), so that they are read once and written once a batch. A cache spills its changed
-// pages into its file only beyond kMoveSpillKiB: a spill of the results database takes the file's exclusive lock,
-// which its readers would then wait for until the commit, and one of the archive writes pages that the batch
-// changes again.
-const int kMoveCacheKiB = 131072;
-const int kMoveArchiveCacheKiB = 262144;
+// thins the results database's, and a cache of SQLite's default size spills and rereads their pages. A cache
+// spills its changed pages into its file only beyond kMoveSpillKiB: a spill of the results database takes the
+// file's exclusive lock, which its readers would then wait for until the commit, and one of the archive writes
+// pages that the batch changes again.
+const int kMoveCacheKiB = 65536;
 const int kMoveSpillKiB = 262144;
 
 // The spill threshold of the schemas' caches, in pages (0: no spill at all on the connection). The number alone
@@ -466,8 +462,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QVariant secureDelete = value(QStringLiteral("PRAGMA main.secure_delete"));
     const QVariant cacheSpill = value(QStringLiteral("PRAGMA main.cache_spill"));
     const QVariant pageSize = value(QStringLiteral("PRAGMA main.page_size"));
-    pragma.exec(QStringLiteral("PRAGMA main.cache_size=-%1").arg(kMoveCacheKiB));
-    pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(archiveSchema()).arg(kMoveArchiveCacheKiB));
+    for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
+        pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
     if (pageSize.toInt() > 0)
         setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, kMoveSpillKiB * 1024LL / pageSize.toInt());
     // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);

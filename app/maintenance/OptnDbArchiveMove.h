@@ -8,8 +8,8 @@
 // archive at once, then deleted from the results database slice by slice, each deletion in a short transaction of
 // its own whose commit is kept short, so that the views read the results database all along; progress is told
 // after every slice copied and every part of a deletion (a result counts half once copied, whole once deleted).
-// The slices' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the batch in progress, whose
-// copy ends at once and whose deletion is finished: what was moved stays moved.
+// The slices' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the batch
+// in progress, whose copy ends at once and whose deletion is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
 // the results file. What a killed move left is finished at the next move into its folder or at the next start

@@ -32,7 +32,7 @@ class OptnDbArchiveSlices {
 public:
     // The most results of a slice, and of a batch (the newest results of an archive looked at by a finishing).
     static constexpr int kMaxSliceResults = 4000;
-    static constexpr int kMaxBatchResults = 32000;
+    static constexpr int kMaxBatchResults = 16000;
     static constexpr int kRemovePartResults = 2000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);

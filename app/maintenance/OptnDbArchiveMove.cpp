@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
+#include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -40,14 +41,14 @@ QString besideName(const QString& fileName, const QString& suffix)
     return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
 }
 
-// The time a slice's copy aims at: the slice grows or shrinks towards it.
+// The time a slice's copy aims at.
 const qint64 kSliceAimMs = 400;
-// A deletion's slice grows while its commit, which the results database's readers wait for, stays under half
-// of kCommitAimMs and the whole deletion under half of kRemoveAimMs; it shrinks when the commit takes over twice
-// kCommitAimMs or the deletion over twice kRemoveAimMs. The fewer the deletions, the fewer times the pages of the
-// results database's indexes are written.
+// A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
+// kCommitAimMs; its parts tell the progress meanwhile, also when a deletion takes longer than aimed. The fewer the
+// deletions, the fewer times the randomly ordered pages of the results database's indexes (the key's, the tool
+// rows' result key's, the time of day's) are written and synced.
 const qint64 kCommitAimMs = 350;
-const qint64 kRemoveAimMs = 600;
+const qint64 kRemoveAimMs = 1000;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
@@ -497,15 +498,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         emit sg_nbDataChange(TABLE_TOOLS, tools);
         emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>((copied + removed) / 2));
     };
-    // A slice of the copy grows or shrinks towards the aimed time.
-    const auto resize = [](int& size, qint64 ms) {
-        if (ms < kSliceAimMs / 2)
-            size = qMin(size * 2, OptnDbArchiveSlices::kMaxSliceResults);
-        else if (ms > kSliceAimMs * 2)
-            size = qMax(size / 2, kMinSliceResults);
-    };
-    int copySize = kFirstSliceResults;
-    int removeSize = kFirstSliceResults;
+    OptnDbArchivePace copyPace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxSliceResults);
+    OptnDbArchivePace removePace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxBatchResults);
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
     bool allPicked = false;
@@ -515,7 +509,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         batchTimer.start();
         while (ok) {
             timer.start();
-            const int picked = slices.pick(qMin(copySize, OptnDbArchiveSlices::kMaxBatchResults - pending));
+            const int picked = slices.pick(
+                qMin(copyPace.next(kSliceAimMs), OptnDbArchiveSlices::kMaxBatchResults - pending));
             int copiedTools = 0;
             ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
             allPicked = picked == 0;
@@ -524,8 +519,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             pending += picked;
             copied += picked;
             tools += copiedTools;
+            copyPace.took(picked, timer.elapsed());
             tell();
-            resize(copySize, timer.elapsed());
             if (pending >= OptnDbArchiveSlices::kMaxBatchResults || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
                 break;
         }
@@ -533,23 +528,24 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // Committed in the archive: from here to the deletion's last commit the batch is in both files.
         while (ok && pending > 0) {
             timer.start();
-            const int taken = slices.remove(removeSize);
+            // Each part deleted moves the progress on; the commit, which the readers wait for, is kept short.
+            int told = 0;
+            const int taken = slices.remove(removePace.next(kRemoveAimMs, kCommitAimMs), [&](int part) {
+                told += part;
+                removed += part;
+                tell();
+            });
             if (taken <= 0) {
                 // What is left of the batch leaves the archive again; only when that fails too is it in both
                 // files until the finishing.
+                removed -= told;
                 ok = false;
                 markerLeft = !slices.undoCopy();
                 break;
             }
             pending -= taken;
-            removed += taken;
             moved += taken;
-            tell();
-            const qint64 removeMs = timer.elapsed();
-            if (slices.lastCommitMs() < kCommitAimMs / 2 && removeMs < kRemoveAimMs / 2)
-                removeSize = qMin(removeSize * 2, OptnDbArchiveSlices::kMaxBatchResults);
-            else if (slices.lastCommitMs() > kCommitAimMs * 2 || removeMs > kRemoveAimMs * 2)
-                removeSize = qMax(removeSize / 2, kMinSliceResults);
+            removePace.took(taken, timer.elapsed(), slices.lastCommitMs());
         }
     }
     ok = ok && slices.removeAssemblyProcesses();

@@ -6,9 +6,10 @@
 // archive (placement rows merged with those already there), then moves the old results in batches of slices
 // (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
 // archive at once, then deleted from the results database slice by slice, each deletion in a short transaction of
-// its own, so that the views read the results database all along and progress is told after every slice (a
-// result counts half once copied, whole once deleted). A stop ends the move after the batch in progress, whose
-// copy ends at once and whose deletion is finished: what was moved stays moved.
+// its own whose commit is kept short, so that the views read the results database all along; progress is told
+// after every slice copied and every part of a deletion (a result counts half once copied, whole once deleted).
+// The slices' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the batch
+// in progress, whose copy ends at once and whose deletion is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
 // the results file, the archive's last result row before the move and the results file's last row of the results

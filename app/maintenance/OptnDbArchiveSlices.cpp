@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <vector>
+
 namespace {
 const char* const kOptnDbArchiveSlicesUnit = "OptnDbArchiveSlices";
 
@@ -288,9 +290,8 @@ bool OptnDbArchiveSlices::copy(int& tools)
     return ok;
 }
 
-int OptnDbArchiveSlices::remove(int count)
+int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted)
 {
-    const QString inSlice = QStringLiteral(" IN (SELECT g1, g2, num FROM ") + kRemovingTable + QLatin1Char(')');
     // The oldest of what is left to delete, noted in a table of its own (emptied first).
     if (!exec(QStringLiteral("DELETE FROM ") + kRemovingTable)
         || !exec(QStringLiteral("INSERT INTO ") + kRemovingTable + QStringLiteral(" SELECT * FROM ") + kSliceTable
@@ -298,45 +299,62 @@ int OptnDbArchiveSlices::remove(int count)
                  {{QStringLiteral(":count"), count}}))
         return -1;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + kRemovingTable) || !query.next()) {
+    if (!query.exec(QStringLiteral("SELECT rid FROM ") + kRemovingTable + QStringLiteral(" ORDER BY rid"))) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return -1;
     }
-    const int taken = query.value(0).toInt();
+    std::vector<qint64> rows;
+    while (query.next())
+        rows.push_back(query.value(0).toLongLong());
     query.finish();
+    const int taken = static_cast<int>(rows.size());
     if (taken == 0)
         return 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of the
-    // results database names it any more.
-    const QString archived = QStringLiteral("(SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM ")
-                             + m_schema
-                             + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                              "res_resNum)")
-                             + inSlice + QLatin1Char(')');
-    const bool ok
-        = transaction.began()
-          && exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+    bool ok = transaction.began();
+    // Deleted part after part, each told, in the one transaction.
+    for (int first = 0; ok && first < taken; first += kRemovePartResults) {
+        const int last = qMin(first + kRemovePartResults, taken) - 1;
+        const QMap<QString, QVariant> part{{QStringLiteral(":first"), rows[first]},
+                                           {QStringLiteral(":last"), rows[last]}};
+        const QString inPart = QStringLiteral(" FROM ") + kRemovingTable
+                               + QStringLiteral(" WHERE rid BETWEEN :first AND :last)");
+        // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of
+        // the results database names it any more.
+        const QString archived = QStringLiteral("(SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM ")
+                                 + m_schema
+                                 + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                                  "res_resNum) IN (SELECT g1, g2, num")
+                                 + inPart + QLatin1Char(')');
+        ok = exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
                                  "tools_resNum) IN ")
-                  + archived)
-          && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                 "res_resNum) IN ")
-                  + archived)
-          && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
-                                 "c.curve_resGUIDecondPart) IN (SELECT g1, g2 FROM ")
-                  + kRemovingTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
-                  + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
-                                   "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT 1 FROM "
-                                   "main.Result_table AS r WHERE r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND "
-                                   "r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"))
-          // The assembly processes the slice's results named: candidates for the deletion at the end.
-          && exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
-                  + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kRemovingTable
-                  + QStringLiteral(" WHERE ap1 IS NOT NULL"))
-          // Deleted: no longer left to delete (the temporary table commits with the results database).
-          && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid IN (SELECT rid FROM ")
-                  + kRemovingTable + QLatin1Char(')'));
+                      + archived,
+                  part)
+             && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                    "res_resNum) IN ")
+                         + archived,
+                     part)
+             && exec(
+                 QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
+                                "c.curve_resGUIDecondPart) IN (SELECT g1, g2")
+                     + inPart + QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + m_schema
+                     + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart "
+                                      "AND a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT "
+                                      "1 FROM main.Result_table AS r WHERE r.res_GUIDFirstPart = "
+                                      "c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"),
+                 part);
+        if (ok && deleted)
+            deleted(last - first + 1);
+    }
+    ok = ok
+         // The assembly processes the slice's results named: candidates for the deletion at the end.
+         && exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
+                 + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kRemovingTable
+                 + QStringLiteral(" WHERE ap1 IS NOT NULL"))
+         // Deleted: no longer left to delete (the temporary table commits with the results database).
+         && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid IN (SELECT rid FROM ")
+                 + kRemovingTable + QLatin1Char(')'));
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,7 @@ public:
     // The most results of a slice, and of a batch (the newest results of an archive looked at by a finishing).
     static constexpr int kMaxSliceResults = 4000;
     static constexpr int kMaxBatchResults = 16000;
+    static constexpr int kRemovePartResults = 2000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     ~OptnDbArchiveSlices();
@@ -70,8 +72,10 @@ public:
     // In the batch: the slice picked last into the archive; the results and tool rows written.
     bool copy(int& tools);
     // Up to count of the results copied and not deleted yet, oldest first, out of the results database, committed
-    // there (only what the archive holds is deleted); the results taken, -1 on failure.
-    int remove(int count);
+    // there (only what the archive holds is deleted); the results taken, -1 on failure. The deletion goes part by
+    // part of kRemovePartResults results, and deleted is told each part's results as it is deleted (before the
+    // commit, which may still fail).
+    int remove(int count, const std::function<void(int)>& deleted = {});
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
     // What is copied and not deleted yet out of the archive again, after its deletion from the results database

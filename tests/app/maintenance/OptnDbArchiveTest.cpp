@@ -79,6 +79,21 @@ protected:
                  .arg(controller)});
     }
 
+    // Results 1 to count of controller 1, dated 2024-01-01, each with a tool row.
+    void oldResults(int count)
+    {
+        const QString numbers = QStringLiteral(
+                                    "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ")
+                                    .arg(count);
+        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                            "res_cUniqueIdentifier, res_tuID, res_date) ")
+                 + numbers
+                 + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n"),
+             QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID) ")
+                 + numbers + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, 1 FROM n")});
+    }
+
     // The results of a file as "first/second/number", and its tool rows in the same form, sorted.
     static QStringList results(const QString& file)
     {
@@ -570,20 +585,8 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
 {
     const int old = OptnDbArchiveSlices::kMaxSliceResults + 2000;
     ASSERT_LE(old, OptnDbArchiveSlices::kMaxBatchResults);
-    const auto oldResults = [this, old] {
-        const QString numbers = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE "
-                                               "x < %1) ")
-                                    .arg(old);
-        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                            "res_cUniqueIdentifier, res_tuID, res_date) ")
-                 + numbers
-                 + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n"),
-             QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-                            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID) ")
-                 + numbers + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, 1 FROM n")});
-    };
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
-    oldResults();
+    oldResults(old);
     result(old + 1, 1, QStringLiteral("2026-02-01T00:00:00"));
     {
         LogCapture quiet;
@@ -591,7 +594,7 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     }
     ASSERT_EQ(results(archiveFile()).size(), old);
     // What a kill after the batch's commit in the archive leaves: the batch in both files, the archive unfinished.
-    oldResults();
+    oldResults(old);
     const QString partial = OptnDbArchiveMove::unfinishedName(archiveFile());
     ASSERT_TRUE(QFile::rename(archiveFile(), partial));
     {
@@ -606,6 +609,60 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(tools(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// A deletion of a batch from the results file tells each of its parts as it is deleted, so that the progress moves
+// on during a long deletion, and the results file's readers see the parts go only at the deletion's one commit.
+TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
+{
+    const int old = 2 * OptnDbArchiveSlices::kRemovePartResults + 500;
+    ASSERT_LE(old, OptnDbArchiveSlices::kMaxBatchResults);
+    oldResults(old);
+    apptest::copyTemplate(archiveFile());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    {
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+        attach.bindValue(QStringLiteral(":file"), archiveFile());
+        ASSERT_TRUE(attach.exec());
+        // A cache that holds the deletion, as the move's does: a spill would lock the readers out.
+        ASSERT_TRUE(attach.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
+    }
+    {
+        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+        int count = 0;
+        ASSERT_TRUE(
+            slices.prepare({{1, 1}}, QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate), true));
+        ASSERT_TRUE(slices.countOldResults(count));
+        ASSERT_EQ(count, old);
+        ASSERT_TRUE(slices.beginBatch());
+        int tools = 0;
+        for (int picked = 0; picked < old;) {
+            const int slice = slices.pick(OptnDbArchiveSlices::kMaxSliceResults);
+            ASSERT_GT(slice, 0);
+            ASSERT_TRUE(slices.copy(tools));
+            picked += slice;
+        }
+        ASSERT_TRUE(slices.endBatch(true));
+        std::vector<int> parts;
+        std::vector<int> seen;
+        EXPECT_EQ(slices.remove(old,
+                                [&](int part) {
+                                    parts.push_back(part);
+                                    seen.push_back(results(defaultPath()).size());
+                                }),
+                  old);
+        const std::vector<int> expected{OptnDbArchiveSlices::kRemovePartResults,
+                                        OptnDbArchiveSlices::kRemovePartResults, 500};
+        EXPECT_EQ(parts, expected);
+        EXPECT_EQ(seen, std::vector<int>(3, old));
+    }
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE archive"));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_TRUE(tools(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(tools(archiveFile()).size(), old);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 
 // The move sets the connection's caches for itself and gives them back as they were, also a spill threshold

@@ -1,0 +1,26 @@
+// OptnDbArchivePace: the size of an archive move's next slice, from how long the slices before it took. Each slice
+// is measured (took()): its results, its whole time and its commit's. The next size (next()) is the one that takes
+// about the aimed time at the last slice's pace, and whose commit takes at most the aimed commit time, never more
+// than twice the size asked for before and always within the bounds. Before the first measure, the first size.
+// A slice of less than half the size asked for (the end of a batch) is not measured: it costs far more for each of
+// its results than a full one, mostly its commit's sync. Not thread-safe; a plain value.
+#pragma once
+
+#include <QtGlobal>
+
+class OptnDbArchivePace {
+public:
+    OptnDbArchivePace(int first, int least, int most);
+
+    // The size for a slice of about aimMs whose commit takes at most commitAimMs (none when 0).
+    int next(qint64 aimMs, qint64 commitAimMs = 0);
+    // What the last slice took: count results in ms, commitMs of them its commit's.
+    void took(int count, qint64 ms, qint64 commitMs = 0);
+
+private:
+    int m_iSize;
+    int m_iLeast;
+    int m_iMost;
+    double m_msPerResult = -1;
+    double m_commitMsPerResult = 0;
+};

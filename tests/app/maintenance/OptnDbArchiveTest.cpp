@@ -631,10 +631,10 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
     {
         OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
         int count = 0;
-        ASSERT_TRUE(
-            slices.prepare({{1, 1}}, QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate), true));
-        ASSERT_TRUE(slices.countOldResults(count));
+        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
         ASSERT_EQ(count, old);
+        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
         ASSERT_TRUE(slices.beginBatch());
         int tools = 0;
         for (int picked = 0; picked < old;) {

@@ -245,8 +245,15 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(kViewExportChildFolder), folder);
         environment.insert(QLatin1String(kViewExportChildTemplate), templateFile());
-        if (!preload.isEmpty())
+        if (!preload.isEmpty()) {
             environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+            // Under the address checker its run-time library is no longer the first one loaded; the preloaded
+            // library only wraps opens, which the checker does not need to see first.
+            const QString checker = environment.value(QStringLiteral("ASAN_OPTIONS"));
+            if (!checker.isEmpty())
+                environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                   checker + QStringLiteral(" verify_asan_link_order=0"));
+        }
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ViewExport.") + test});
     }

@@ -290,8 +290,10 @@ private:
 
 // The best move with the same meaning, written apart on raw SQLite: the old results and their tool rows copied
 // into a new archive made from the template, in row order, then deleted from the results file, in one
-// transaction, the archive committed.
-bool bestArchive(const QString& file, const QString& archive, const std::string& limit)
+// transaction, the archive committed. Once the archive is committed it is detached and removed, so that the
+// deletion's journal has its room at ten million results; the removal's time is given in removalSeconds, for the
+// caller to take off the best's.
+bool bestArchive(const QString& file, const QString& archive, const std::string& limit, double& removalSeconds)
 {
     QFile::remove(archive);
     if (!QFile::copy(AppFolders::templatePath(QStringLiteral("datas.db")), archive))
@@ -315,6 +317,8 @@ bool bestArchive(const QString& file, const QString& archive, const std::string&
         "t.tools_resNum = r.res_resNum WHERE r."
             + old + " ORDER BY r.rowid",
         "COMMIT",
+        "DETACH a",
+        "",
         "BEGIN",
         "DELETE FROM Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum) IN (SELECT "
         "res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM Result_table WHERE "
@@ -323,7 +327,15 @@ bool bestArchive(const QString& file, const QString& archive, const std::string&
         "COMMIT",
     };
     bool ok = true;
+    removalSeconds = 0;
     for (const std::string& statement : statements) {
+        if (statement.empty()) {
+            QElapsedTimer removal;
+            removal.start();
+            ok = ok && QFile::remove(archive);
+            removalSeconds = removal.nsecsElapsed() / 1e9;
+            continue;
+        }
         char* error = nullptr;
         ok = ok && sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
         if (error) {
@@ -390,9 +402,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         for (const QString& file : {loaded, apartFile})
             if (!QFile::remove(file) && QFileInfo::exists(file))
                 break;
-        const bool copied = QFile::copy(kept, loaded) && QFile::copy(kept, apartFile);
+        // One copy of the kept file at a time: the ten-million file is 20 GB, and the job and the best each
+        // need room beside their copy for the archive and the journal.
+        const bool copied = QFile::copy(kept, loaded);
         QFile::setPermissions(loaded, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
         Datas* datas = Datas::getInstance();
         const bool ready = copied && datas->loadDataBase() && datas->connectDataBase() && datas->initialize();
         state.ResumeTiming();
@@ -439,9 +452,6 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         }
         const double archiveSeconds = timer.nsecsElapsed() / 1e9;
         const double archiveGap = archiveGaps.longestMs();
-        timer.restart();
-        const bool bestMoved = bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit);
-        const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9;
 
         // The purge of what is left, beside a reader.
         timer.restart();
@@ -463,8 +473,21 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         }
         const double purgeSeconds = timer.nsecsElapsed() / 1e9;
         const double purgeGap = purgeGaps.longestMs();
+        Datas::deleteInstance();
+        QFile::remove(loaded);
+        for (const QString& file : QDir(archives).entryList(QDir::Files))
+            QFile::remove(archives + QLatin1Char('/') + file);
+
+        // The best, on a copy of its own made once the job's copy and archive are gone.
+        const bool bestCopied = QFile::copy(kept, apartFile);
+        QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
         timer.restart();
-        const bool bestPurged = bestPurge(apartFile);
+        double removalSeconds = 0;
+        const bool bestMoved = bestCopied
+                               && bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit, removalSeconds);
+        const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9 - removalSeconds;
+        timer.restart();
+        const bool bestPurged = bestMoved && bestPurge(apartFile);
         const double bestPurgeSeconds = timer.nsecsElapsed() / 1e9;
         if (!moved || !bestMoved || !purged || !bestPurged) {
             state.SkipWithError(!moved ? "archive failed" : !purged ? "purge failed" : "best failed");

@@ -3,7 +3,8 @@
 // each result written as it is built), against the best the same process does with the same meaning: the same
 // rows read in one statement that carries their stored markup, each converted by the row thread's conversion and
 // written by the same CSV writer.
-// Views: the controller with the most results, and at one million results the whole factory. Each view is built as
+// Views: the controller with the most results, and at one million results the whole factory, at ten million the
+// smallest area of more than one controller. Each view is built as
 // a result panel builds it (models maker, first page, count), and the process's resident memory then is the
 // program's own; during the export a sampler reads it every 10 ms. Printed per view: the results, the export's
 // seconds, the best's, their ratio (at most 2), the peak memory above the program's own (at most 300 MB), the
@@ -269,6 +270,14 @@ int main(int argc, char** argv)
                                 {QVariant(), QVariant(), QVariant(), pick.value(0)}};
         if (million)
             views << ViewExportView{QStringLiteral("factory"), 0, {pick.value(1)}};
+        else if (pick.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, COUNT(*) FROM "
+                                          "Controllers_table GROUP BY 1, 2, 3 HAVING COUNT(*) > 1 ORDER BY 4, 1, 2, "
+                                          "3 LIMIT 1"))
+                 && pick.next())
+            views << ViewExportView{
+                QStringLiteral("area %1 of %2 controllers").arg(pick.value(2).toString()).arg(pick.value(3).toInt()),
+                2,
+                {pick.value(0), pick.value(1), pick.value(2)}};
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 

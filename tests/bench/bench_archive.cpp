@@ -203,8 +203,9 @@ qint64 folderBytes(const QString& folder)
     return bytes;
 }
 
-// Beside a job: a reader that reads as a view reads (the newest ten results of a controller and their count)
-// every 250 ms on a connection of its own with a 5 s busy time-out, and the folder's bytes every 50 ms.
+// Beside a job: a reader that reads as a view reads (the newest ten results of a controller in the view's order
+// of the dates, and their count) every 250 ms on a connection of its own with a 5 s busy time-out, and the
+// folder's bytes every 50 ms.
 class BesideTheJob {
 public:
     BesideTheJob(const QString& file, const QString& folder) : m_folder(folder), m_start(folderBytes(folder))
@@ -240,8 +241,8 @@ private:
                 wait.start();
                 bool ok = sqlite3_exec(db,
                                        "SELECT * FROM Result_table WHERE res_cUniqueIdentifier = 3 ORDER BY "
-                                       "res_date DESC LIMIT 10; SELECT COUNT(*) FROM Result_table WHERE "
-                                       "res_cUniqueIdentifier = 3",
+                                       "date(res_date) DESC, res_date DESC LIMIT 10; SELECT COUNT(*) FROM "
+                                       "Result_table WHERE res_cUniqueIdentifier = 3",
                                        nullptr, nullptr, nullptr)
                           == SQLITE_OK;
                 m_longestWaitNs = std::max<qint64>(m_longestWaitNs, wait.nsecsElapsed());

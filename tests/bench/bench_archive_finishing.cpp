@@ -69,9 +69,10 @@ qint64 killedBatch(const QString& results, const QString& archive)
     qint64 last = 0;
     qint64 end = 0;
     sqlite3_stmt* rows = nullptr;
-    if (ok && sqlite3_prepare_v2(db, ("SELECT MAX(rowid), (SELECT MAX(rowid) FROM Result_table) FROM " + batch).c_str(),
-                                 -1, &rows, nullptr)
-                  == SQLITE_OK
+    if (ok
+        && sqlite3_prepare_v2(db, ("SELECT MAX(rowid), (SELECT MAX(rowid) FROM Result_table) FROM " + batch).c_str(),
+                              -1, &rows, nullptr)
+               == SQLITE_OK
         && sqlite3_step(rows) == SQLITE_ROW) {
         last = sqlite3_column_int64(rows, 0);
         end = sqlite3_column_int64(rows, 1);
@@ -80,8 +81,7 @@ qint64 killedBatch(const QString& results, const QString& archive)
     sqlite3_close(db);
     QFile marker(OptnDbArchiveMove::movingName(archive));
     if (last == 0 || !marker.open(QIODevice::WriteOnly)
-        || marker.write(QFileInfo(results).absoluteFilePath().toUtf8() + "\n0\n" + QByteArray::number(end) + '\n')
-               <= 0)
+        || marker.write(QFileInfo(results).absoluteFilePath().toUtf8() + "\n0\n" + QByteArray::number(end) + '\n') <= 0)
         return 0;
     return last;
 }
@@ -101,8 +101,8 @@ void BM_FinishingOfAKilledMovesLargestBatch(benchmark::State& state)
             state.SkipWithError("no killed batch");
             break;
         }
-        apptest::PollingReader reader(results, QStringLiteral("(SELECT 1 FROM Result_table WHERE rowid <= %1)").arg(last),
-                                      5);
+        apptest::PollingReader reader(results,
+                                      QStringLiteral("(SELECT 1 FROM Result_table WHERE rowid <= %1)").arg(last), 5);
         reader.start();
         QElapsedTimer timer;
         timer.start();

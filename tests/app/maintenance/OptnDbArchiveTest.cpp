@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PollingReader.h"
+#include "SanitizedBuild.h"
 
 #include "database/Datas.h"
 #include "maintenance/ImportExportTypes.h"
@@ -649,7 +650,8 @@ TEST_F(OptnDbArchiveTest, TheFinishingOfTheLargestBatchLetsAReaderBesideReadAllA
     std::unique_ptr<QThread> finishing(
         QThread::create([this] { OptnDbArchiveMove::finishUnfinishedArchives(m_archives); }));
     finishing->start();
-    ASSERT_TRUE(EventWait::until([&] { return finishing->isFinished(); }, 120000));
+    EXPECT_TRUE(EventWait::until([&] { return finishing->isFinished(); }, 120000));
+    finishing->wait();
     const qint64 wholeMs = clock.elapsed();
     EventWait::until([&] { return reader.last == 1; }, 5000);
     reader.stop();
@@ -658,8 +660,9 @@ TEST_F(OptnDbArchiveTest, TheFinishingOfTheLargestBatchLetsAReaderBesideReadAllA
     std::cout << "[ finished ] " << old << " results in " << wholeMs << " ms, " << reader.commits
               << " commits seen, the reader kept out " << reader.longestLockMs << " ms at most" << std::endl;
     EXPECT_GE(reader.commits, 3) << "the deletion in one transaction";
-    EXPECT_LT(reader.longestLockMs * 3, wholeMs)
-        << "the reader was kept out " << reader.longestLockMs << " ms of the finishing's " << wholeMs << " ms";
+    if (!kSanitizedBuild)
+        EXPECT_LT(reader.longestLockMs * 3, wholeMs)
+            << "the reader was kept out " << reader.longestLockMs << " ms of the finishing's " << wholeMs << " ms";
     EXPECT_EQ(results(defaultPath()), names({old + 1}));
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(texts(archiveFile(), "COUNT(*) FROM CurvesResults_table"), QStringList{QString::number(old)});

@@ -95,6 +95,33 @@ QString journalMode(QSqlDatabase& db, const QString& schema)
     }
     return query.value(0).toString();
 }
+
+// The finishing's connection to the results file: a cache that holds a deletion without spilling, as the move's.
+void setFinishingCache(QSqlDatabase& db)
+{
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA main.cache_size=-%1").arg(kMoveCacheKiB));
+    const int pageSize = pragma.exec(QStringLiteral("PRAGMA main.page_size")) && pragma.next() ? pragma.value(0).toInt()
+                                                                                               : 0;
+    if (pageSize > 0)
+        setCacheSpill(pragma, {QStringLiteral("main")}, kMoveSpillKiB * 1024LL / pageSize);
+    pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
+}
+
+// What is left to delete, out of the results file in deletions sized as the move's, each committed on its own:
+// the file's readers wait for a commit at most, and a kill between two leaves the rest to the next finishing.
+bool removeInSlices(OptnDbArchiveSlices& slices)
+{
+    OptnDbArchivePace pace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxBatchResults);
+    QElapsedTimer timer;
+    for (;;) {
+        timer.start();
+        const int taken = slices.remove(pace.next(kRemoveAimMs, kCommitAimMs));
+        if (taken <= 0)
+            return taken == 0;
+        pace.took(taken, timer.elapsed(), slices.lastCommitMs());
+    }
+}
 } // namespace
 
 OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<std::atomic<bool>> stopFlag)
@@ -199,14 +226,14 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
             }
             if (finished) {
                 // The last batch copied may still be in the results file: whatever of the archive's newest results
-                // that the move wrote is there leaves it.
+                // that the move wrote is there leaves it, slice after slice. The marker stays until the last one.
+                setFinishingCache(db);
                 OptnDbArchiveSlices slices(db, archiveSchema());
                 finished = slices.prepareFinishing()
                            && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxBatchResults,
                                                      numbered ? std::optional<qint64>(lastRow) : std::nullopt)
                                   >= 0
-                           && (!bounded || slices.keepStoredSince(endRow))
-                           && slices.remove(OptnDbArchiveSlices::kMaxBatchResults) >= 0
+                           && (!bounded || slices.keepStoredSince(endRow)) && removeInSlices(slices)
                            && slices.removeAssemblyProcesses();
             }
             if (!finished)

@@ -15,8 +15,9 @@
 // the results file, the archive's last result row before the move and the results file's last row of the results
 // to move. What a killed move left is finished at the next move into its folder or at the next start
 // (finishUnfinishedArchives): the move's last batch (the archive's newest rows after that row) is taken out of the
-// results file where it is still there (not a result stored there again during the move), then a new file is
-// removed when it holds nothing and given its name otherwise.
+// results file where it is still there (not a result stored there again during the move), in deletions sized and
+// committed one by one as the move's (the marker stays until the last), then a new file is removed when it holds
+// nothing and given its name otherwise.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it

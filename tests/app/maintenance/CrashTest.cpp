@@ -37,6 +37,7 @@ struct Content {
     // whatever the controller asked.
     QSet<QString> controllers;
     QSet<QString> placements;
+    QSet<QString> psets; // "GUID first part/GUID second part"
     // Rows that lost their other half: tool rows or curves without their result, results without tool rows; and
     // of them the curves.
     int orphans = -1;
@@ -97,6 +98,8 @@ Content contentOf(const QString& file, int controller = -1)
                                  "'/' || as_name FROM AssemblyLine_table UNION ALL SELECT 'A/' || wka_factory || '/' "
                                  "|| wka_assemblyLine || '/' || wka_name FROM WorkingArea_table"),
                   content.placements);
+            texts(QStringLiteral("SELECT Pset_GUIDFirstPart || '/' || Pset_GUIDSecondPart FROM PsetInfo_table"),
+                  content.psets);
             content.orphans
                 = scalar(
                       QStringLiteral(
@@ -855,6 +858,94 @@ TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainBeforeOrDuring
         // Every result is in one of the files.
         EXPECT_TRUE((source.results | archived.results) == (m_source.results | contentOf(c.archive).results));
     }
+}
+
+// The start's finishing of a move killed before its first deletion's commit (its batch in both files, the new
+// archive under its unfinished name), itself killed at each journal sync of its commits into the source: the marker
+// stays until the last commit, and the program started on what each kill left finishes the archive, every result, tool row,
+// curve and PSet then once in one of the two files.
+TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto runKilledAt = [](const char* job, const QString& folder, const QString& archives, int sync) {
+        qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal " + QByteArray::number(sync));
+        const ChildRun run = runChild(QString::fromLatin1(job), folder, archives, KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        return run;
+    };
+    // The folder of the killed move's archive, and the archive.
+    const auto killedMove = [&](const apptest::DataFolder& folder, QString& archive) {
+        const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
+        QDir().mkpath(archives);
+        const ChildRun move = runKilledAt("archive", folder.path(), archives, 1);
+        EXPECT_FALSE(move.ended()) << move.all();
+        archive = OptnDbArchiveMove::unfinishedArchives(archives).value(0);
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archive)));
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        return archives;
+    };
+    // A whole finishing, traced: the journal syncs of its commits into the source.
+    int syncs = 0;
+    {
+        const auto folder = freshFolder();
+        QString archive;
+        const QString archives = killedMove(*folder, archive);
+        ASSERT_FALSE(HasFailure());
+        const QString tracePath = folder->file(QStringLiteral("trace.txt"));
+        qputenv("KELVO_KILL_TRACE", tracePath.toUtf8());
+        const ChildRun whole = runChild(QStringLiteral("finish"), folder->path(), archives, KillPoint{});
+        qunsetenv("KELVO_KILL_TRACE");
+        ASSERT_EQ(whole.exitCode, 0) << whole.all();
+        QFile trace(tracePath);
+        ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+        syncs = QString::fromUtf8(trace.readAll())
+                    .split(QLatin1Char('\n'))
+                    .filter(QRegularExpression(QStringLiteral("^[0-9]+ sync journal .*/datas\\.db-journal$")))
+                    .size();
+        EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
+    }
+    ASSERT_GE(syncs, 3) << "the finishing's deletion in slices";
+    // The old results a kill left in the source: one figure for each slice the kills came in.
+    QSet<int> leftCounts;
+    for (int sync = 1; sync <= syncs; ++sync) {
+        SCOPED_TRACE(testing::Message() << "finishing killed at its journal sync " << sync << " of " << syncs);
+        const auto folder = freshFolder();
+        QString archive;
+        const QString archives = killedMove(*folder, archive);
+        ASSERT_FALSE(HasFailure());
+        const ChildRun run = runKilledAt("finish", folder->path(), archives, sync);
+        ASSERT_TRUE(run.started);
+        EXPECT_FALSE(run.ended()) << run.all();
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive))) << "the marker stays to the last";
+        leftCounts.insert((contentOf(Datas::defaultDataBasePath()).results & old).size());
+
+        const ProgramRun program = startProgram(folder->path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_FALSE(program.crashed);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_TRUE(
+            program.told.contains(QStringLiteral("holds the results moved into it and has been given its name")))
+            << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder->path()), QStringList());
+        EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(archives), QStringList());
+        const Content source = contentOf(Datas::defaultDataBasePath());
+        const Content archived = contentOf(archive);
+        for (const Content* file : {&source, &archived}) {
+            EXPECT_EQ(file->integrity, QStringLiteral("ok")) << file->error.toStdString();
+            EXPECT_EQ(file->orphans, 0);
+        }
+        EXPECT_TRUE(source.results == recent) << source.results.size() << " results left in the source";
+        EXPECT_TRUE(archived.results == old) << archived.results.size() << " results in the archive";
+        EXPECT_EQ(source.tools + archived.tools, m_source.tools);
+        EXPECT_EQ(source.curves + archived.curves, m_source.curves);
+        EXPECT_TRUE(source.psets == m_source.psets && archived.psets == m_source.psets);
+    }
+    std::cout << "[ killed   ] finishing: killed at each of its " << syncs << " journal syncs, in " << leftCounts.size()
+              << " slices; the program started after each" << std::endl;
+    EXPECT_GE(leftCounts.size(), 3) << "kills in three slices at least";
 }
 
 TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)

@@ -5,6 +5,8 @@
 #include "EventWait.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "PollingReader.h"
+#include "SanitizedBuild.h"
 
 #include "database/Datas.h"
 #include "maintenance/ImportExportTypes.h"
@@ -15,6 +17,7 @@
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaMethod>
@@ -22,6 +25,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <iostream>
 
 namespace {
 
@@ -79,19 +84,49 @@ protected:
                  .arg(controller)});
     }
 
-    // Results 1 to count of controller 1, dated 2024-01-01, each with a tool row.
-    void oldResults(int count)
+    // Results 1 to count of controller 1, dated 2024-01-01, each with a tool row, and with a curve of markupBytes
+    // when that is above 0.
+    void oldResults(int count, int markupBytes = 0)
     {
         const QString numbers = QStringLiteral(
                                     "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ")
                                     .arg(count);
-        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                            "res_cUniqueIdentifier, res_tuID, res_date) ")
-                 + numbers
-                 + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n"),
-             QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-                            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID) ")
-                 + numbers + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, 1 FROM n")});
+        QStringList rows{
+            QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                           "res_cUniqueIdentifier, res_tuID, res_date) ")
+                + numbers
+                + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n"),
+            QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                           "tools_cUniqueIdentifier, tools_tuID, tools_spindleID) ")
+                + numbers + QStringLiteral("SELECT 'g' || x, '18446744073709551615', x, 1, 1, 1 FROM n")};
+        if (markupBytes > 0)
+            rows << QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                                   "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier, "
+                                   "curve_markup) ")
+                        + numbers
+                        + QStringLiteral("SELECT 'k' || x, 'k', 'g' || x, '18446744073709551615', 1, randomblob(%1) "
+                                         "FROM n")
+                              .arg(markupBytes);
+        sql(rows);
+    }
+
+    // What a kill after a batch's commit in a new archive leaves: the old results (as oldResults makes them) moved
+    // into the archive, which keeps its unfinished name, and all of them in the results file again, the marker
+    // beside the archive naming the results file.
+    void killedBatch(int count, int markupBytes = 0)
+    {
+        const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+        oldResults(count, markupBytes);
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+        }
+        ASSERT_EQ(results(archiveFile()).size(), count);
+        oldResults(count, markupBytes);
+        ASSERT_TRUE(QFile::rename(archiveFile(), OptnDbArchiveMove::unfinishedName(archiveFile())));
+        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + '\n');
     }
 
     // The results of a file as "first/second/number", and its tool rows in the same form, sorted.
@@ -585,23 +620,10 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
 {
     const int old = OptnDbArchiveSlices::kMaxSliceResults + 2000;
     ASSERT_LE(old, OptnDbArchiveSlices::kMaxBatchResults);
-    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
-    oldResults(old);
     result(old + 1, 1, QStringLiteral("2026-02-01T00:00:00"));
-    {
-        LogCapture quiet;
-        ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
-    }
-    ASSERT_EQ(results(archiveFile()).size(), old);
-    // What a kill after the batch's commit in the archive leaves: the batch in both files, the archive unfinished.
-    oldResults(old);
-    const QString partial = OptnDbArchiveMove::unfinishedName(archiveFile());
-    ASSERT_TRUE(QFile::rename(archiveFile(), partial));
-    {
-        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-        marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + '\n');
-    }
+    // The batch in both files, the archive unfinished.
+    killedBatch(old);
+    ASSERT_FALSE(HasFatalFailure());
     OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
     EXPECT_EQ(results(defaultPath()), names({old + 1}));
     EXPECT_EQ(tools(defaultPath()), names({old + 1}));
@@ -609,6 +631,44 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(tools(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,
+// each committed on its own with a cache that holds it: a reader beside (another program's connection, refused at
+// once by any lock) sees the results leave in several commits, is kept out by none of them for long against the
+// finishing's whole time, and sees the batch gone at the end.
+TEST_F(OptnDbArchiveTest, TheFinishingOfTheLargestBatchLetsAReaderBesideReadAllAlong)
+{
+    const int old = OptnDbArchiveSlices::kMaxBatchResults;
+    killedBatch(old, 512);
+    ASSERT_FALSE(HasFatalFailure());
+    result(old + 1, 1, QStringLiteral("2026-02-01T00:00:00"));
+    apptest::PollingReader reader(defaultPath(), QStringLiteral("Result_table"), 5);
+    reader.start();
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QThread> finishing(
+        QThread::create([this] { OptnDbArchiveMove::finishUnfinishedArchives(m_archives); }));
+    finishing->start();
+    EXPECT_TRUE(EventWait::until([&] { return finishing->isFinished(); }, 120000));
+    finishing->wait();
+    const qint64 wholeMs = clock.elapsed();
+    EventWait::until([&] { return reader.last == 1; }, 5000);
+    reader.stop();
+    EXPECT_EQ(reader.first, old + 1);
+    EXPECT_EQ(reader.last, 1);
+    std::cout << "[ finished ] " << old << " results in " << wholeMs << " ms, " << reader.commits
+              << " commits seen, the reader kept out " << reader.longestLockMs << " ms at most" << std::endl;
+    EXPECT_GE(reader.commits, 3) << "the deletion in one transaction";
+    if (!kSanitizedBuild)
+        EXPECT_LT(reader.longestLockMs * 3, wholeMs)
+            << "the reader was kept out " << reader.longestLockMs << " ms of the finishing's " << wholeMs << " ms";
+    EXPECT_EQ(results(defaultPath()), names({old + 1}));
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(texts(archiveFile(), "COUNT(*) FROM CurvesResults_table"), QStringList{QString::number(old)});
+    EXPECT_EQ(texts(defaultPath(), "curve_GUIDFirstPart FROM CurvesResults_table"),
+              QStringList{QStringLiteral("k%1").arg(old + 1)});
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 
 // A deletion of a batch from the results file tells each of its parts as it is deleted, so that the progress moves

@@ -7,7 +7,9 @@
 //   export  exports the controller with the lowest identifier of the default results database to the
 //           destination (the copy job on a worker thread of its own, as the controllers tree starts it);
 //   archive the archive move of the results older than a month into a new archive file in the destination
-//           folder, or into the existing archive file that the destination names (ending in ".db").
+//           folder, or into the existing archive file that the destination names (ending in ".db");
+//   finish  the finishing of what a killed archive move left in the destination folder, as the start runs it
+//           (on a worker thread of its own); it succeeds when nothing is left unfinished there.
 // The kill hook of KillPointVfs.h is installed when its variables are set, so that a test may also kill the job
 // at a step of a commit.
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
@@ -39,6 +41,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -231,6 +234,15 @@ bool runArchive(QCoreApplication& app, const QString& destination)
     return succeeded;
 }
 
+// The start's finishing of the archives that killed moves left in the folder.
+bool runFinishing(const QString& folder)
+{
+    std::unique_ptr<QThread> thread(QThread::create([folder] { OptnDbArchiveMove::finishUnfinishedArchives(folder); }));
+    thread->start();
+    thread->wait();
+    return OptnDbArchiveMove::unfinishedArchives(folder).isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -265,6 +277,8 @@ int main(int argc, char** argv)
         succeeded = runExport(app, destination);
     } else if (job == QLatin1String("archive")) {
         succeeded = runArchive(app, destination);
+    } else if (job == QLatin1String("finish")) {
+        succeeded = runFinishing(destination);
     } else {
         Datas::deleteInstance();
         return 2;

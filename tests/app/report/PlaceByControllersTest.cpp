@@ -256,21 +256,28 @@ TEST(PlaceByControllers, AWindowOfDaysCountedInPartsGivesTheOneStatementsFigures
         struct Profile {
             const char* name;
             QMap<Enum_ProfileColumn, struct_FilterConfiguration> columns;
-            bool inParts; // a controller and a unit are counted in sub-windows of their days
+            // Whether a controller and a unit are counted in parts by the pie (in sub-windows of their days, or by
+            // numbers under a time of day alone) and by status (in sub-windows of their days).
+            bool pieInParts, statusInParts;
         };
         const QList<Profile> profiles = {
-            {"window", {{PROFILE_COL_RESULT_DATE, days(first, last)}}, true},
+            {"window", {{PROFILE_COL_RESULT_DATE, days(first, last)}}, true, true},
             {"window and a time of day",
              {{PROFILE_COL_RESULT_DATE, days(first, last)}, {PROFILE_COL_RESULT_TIME, shift}},
+             true,
              true},
             {"window and instants",
              {{PROFILE_COL_RESULT_DATE, days(first, last)}, {PROFILE_COL_RESULT_DATE_TIME, instants}},
+             true,
              true},
-            {"one day", {{PROFILE_COL_RESULT_DATE, days(QDate(2026, 3, 12), QDate(2026, 3, 12))}}, false},
-            {"every day", {{PROFILE_COL_RESULT_DATE, days(QDate(1, 1, 1), QDate(9999, 12, 31))}}, true},
-            {"a window of no result", {{PROFILE_COL_RESULT_DATE, days(QDate(2030, 1, 1), QDate(2030, 2, 1))}}, false},
-            {"a time of day", {{PROFILE_COL_RESULT_TIME, shift}}, false},
-            {"instants", {{PROFILE_COL_RESULT_DATE_TIME, instants}}, false}};
+            {"one day", {{PROFILE_COL_RESULT_DATE, days(QDate(2026, 3, 12), QDate(2026, 3, 12))}}, false, false},
+            {"every day", {{PROFILE_COL_RESULT_DATE, days(QDate(1, 1, 1), QDate(9999, 12, 31))}}, true, true},
+            {"a window of no result",
+             {{PROFILE_COL_RESULT_DATE, days(QDate(2030, 1, 1), QDate(2030, 2, 1))}},
+             false,
+             false},
+            {"a time of day", {{PROFILE_COL_RESULT_TIME, shift}}, true, false},
+            {"instants", {{PROFILE_COL_RESULT_DATE_TIME, instants}}, false, false}};
         QVariantList secondUnit = selections.at(4).values;
         secondUnit[4] = 2;
         const QList<QPair<int, QVariantList>> asked = {
@@ -281,9 +288,9 @@ TEST(PlaceByControllers, AWindowOfDaysCountedInPartsGivesTheOneStatementsFigures
             for (const auto& selection : asked) {
                 SCOPED_TRACE(std::string(profile.name) + ", kind " + std::to_string(selection.first));
                 const Told told = judged.judge(db, selection.first, selection.second, filters);
-                if (profile.inParts && selection.first != 1) {
-                    EXPECT_GE(told.pie.size(), 3);
-                    EXPECT_GE(told.byStatus.size(), 3);
+                if (selection.first != 1) {
+                    EXPECT_TRUE(!profile.pieInParts || told.pie.size() >= 3) << told.pie.size();
+                    EXPECT_TRUE(!profile.statusInParts || told.byStatus.size() >= 3) << told.byStatus.size();
                 }
             }
         }

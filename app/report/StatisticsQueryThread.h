@@ -110,9 +110,9 @@ public slots:
 
 signals:
     // A place (a factory, line or area) or a controller is counted one unit after the other, and by status under a
-    // window of days a controller's unit or a unit one sub-window of its days after the other: after each, the share of the
-    // parts counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once it is
-    // counted.
+    // window of days a controller's unit or a unit one sub-window of its days after the other: after each, the share
+    // of the parts counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once
+    // it is counted.
     void progressed(quint64 token, int kind, int percent);
     void resultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
     void psetsCounted(quint64 token, QList<StatisticsQueryThread::PsetCounts> psets);

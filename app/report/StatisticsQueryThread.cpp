@@ -27,10 +27,10 @@ const char* const kStatisticsQueryThreadUnit = "StatisticsQueryThread";
 
 // Prepares the statement with the request's filters on query and runs it; false (logged) when the statement is
 // empty or fails.
-bool statsExecFiltered(QSqlQuery& query, const StatisticsQueryThread::Part& part)
+bool statsExecFiltered(QSqlQuery& query, const StatisticsStatements::Statement& statement,
+                       const StatisticsQueryThread::Request& request)
 {
-    const StatisticsStatements::Statement& statement = part.statement;
-    StatisticsQueryThread::prepareFiltered(query, statement, part.filters);
+    StatisticsQueryThread::prepareFiltered(query, statement, request.filters);
     if (statement.text.isEmpty() || !query.exec()) {
         APP_DEBUG(kStatisticsQueryThreadUnit,
                   QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
@@ -179,8 +179,8 @@ void StatisticsQueryThread::run()
     }
 }
 
-QList<StatisticsQueryThread::Part> StatisticsQueryThread::parts(Kind kind, const Request& request,
-                                                                QSqlDatabase& database)
+QList<StatisticsStatements::Statement> StatisticsQueryThread::parts(Kind kind, const Request& request,
+                                                                    QSqlDatabase& database)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
@@ -189,55 +189,26 @@ QList<StatisticsQueryThread::Part> StatisticsQueryThread::parts(Kind kind, const
         return kind == ResultsByStatus ? StatisticsStatements::results(selectionKind, values, psetIndex)
                                        : StatisticsStatements::psets(selectionKind, values, psetIndex);
     };
-    QList<Part> statements;
-    // A unit's statement in sub-windows of its days under a window of days (at most ranges), or whole. The PSets'
-    // dates are their stored PSets' (Pset_date), not their results': they are counted by unit.
-    const bool ofResultDays = kind == ResultsByStatus;
-    const auto byDays = [&database, &request, &statements](const StatisticsStatements::Statement& ofUnit,
-                                                           const QVariant& controller, const QVariant& unit,
-                                                           int ranges) {
-        QList<QMap<QString, Filter>> windows;
-        if (!ReportRequestThread::dayParts(database, controller, true, unit, request.filters, ranges, windows))
-            return false;
-        for (const QMap<QString, Filter>& window : qAsConst(windows))
-            statements.append({ofUnit, window});
-        return true;
-    };
-    const int kindAsked = request.selectionKind;
-    if (kindAsked == 5 && ofResultDays) {
-        const StatisticsStatements::Statement unit = statement(kindAsked, request.selectionValues);
-        if (unit.text.isEmpty()
-            || !byDays(unit, request.selectionValues.value(3), request.selectionValues.value(4),
-                       ReportRequestThread::kMostDayRanges))
-            return {{StatisticsStatements::Statement(), request.filters}};
-        return statements;
-    }
     // A place's results are its controllers' together, each result one controller's, and a controller's those of
-    // its units (and of none), each result one unit's; a unit's, under a window of days, those of its sub-windows.
+    // its units (and of none), each result one unit's.
     QVariantList controllers;
-    const bool place = ReportRequestThread::placeControllers(database, kindAsked, request.selectionValues, controllers);
-    if (!place && kindAsked != 4)
-        return {{statement(kindAsked, request.selectionValues), request.filters}};
+    const bool place = ReportRequestThread::placeControllers(database, request.selectionKind, request.selectionValues,
+                                                             controllers);
+    if (!place && request.selectionKind != 4)
+        return {statement(request.selectionKind, request.selectionValues)};
     if (!place)
         controllers = {request.selectionValues.value(3)};
+    QList<StatisticsStatements::Statement> statements;
     for (const QVariant& controller : qAsConst(controllers)) {
         const StatisticsStatements::Statement whole = statement(
             4, ReportStatements::controllerValues(request.selectionValues, controller));
         QVariantList units;
         if (!ReportRequestThread::resultUnits(database, controller, units))
-            return {{StatisticsStatements::Statement(), request.filters}};
+            return {StatisticsStatements::Statement()};
         if (units.isEmpty())
-            statements.append({whole, request.filters});
-        // A controller's days are shared among its units; a place's controllers' units are each whole.
-        const int ranges = place || !ofResultDays
-                               ? 1
-                               : std::max(1, ReportRequestThread::kMostDayRanges / std::max(1, units.size()));
-        for (const QVariant& unit : qAsConst(units)) {
-            if (ranges == 1)
-                statements.append({StatisticsStatements::ofUnit(whole, unit), request.filters});
-            else if (!byDays(StatisticsStatements::ofUnit(whole, unit), controller, unit, ranges))
-                return {{StatisticsStatements::Statement(), request.filters}};
-        }
+            statements.append(whole);
+        for (const QVariant& unit : qAsConst(units))
+            statements.append(StatisticsStatements::ofUnit(whole, unit));
     }
     return statements;
 }
@@ -251,12 +222,12 @@ void StatisticsQueryThread::partCounted(Kind kind, quint64 token, int part, int 
 void StatisticsQueryThread::countResults(const Request& request, QSqlDatabase& database)
 {
     StatusCounts counts;
-    const QList<Part> statements = parts(ResultsByStatus, request, database);
+    const QList<StatisticsStatements::Statement> statements = parts(ResultsByStatus, request, database);
     qint64 row = 0;
     for (int part = 0; part < statements.size(); ++part) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (!statsExecFiltered(query, statements.at(part))) {
+        if (!statsExecFiltered(query, statements.at(part), request)) {
             // A part that cannot be counted leaves no count at all, as one statement of the whole does: the other
             // units' figures alone would be shown as the selection's.
             counts = StatusCounts();
@@ -286,12 +257,12 @@ void StatisticsQueryThread::countPsets(const Request& request, QSqlDatabase& dat
         PsetCounts counts;
     };
     std::vector<PsetRow> rows;
-    const QList<Part> statements = parts(ResultsByPset, request, database);
+    const QList<StatisticsStatements::Statement> statements = parts(ResultsByPset, request, database);
     qint64 row = 0;
     for (int part = 0; part < statements.size(); ++part) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        if (!statsExecFiltered(query, statements.at(part))) {
+        if (!statsExecFiltered(query, statements.at(part), request)) {
             // As for the statuses: no PSets rather than some controllers' ones as the place's.
             rows.clear();
             break;

@@ -5,8 +5,7 @@
 // ends): the database counts, and the thread reads one row per status or per PSet and answers by a queued signal
 // that carries the request's token. A place or a controller is counted one unit after the other (a place's
 // controllers in turn, the statement of each controller for each of its units and for its results without a unit,
-// the rows summed; by status under a window of days a controller's units and a unit in sub-windows of their
-// days), its progress told after each (progressed). Per kind the newest request wins: a newer one makes
+// the rows summed), its progress told after each (progressed). Per kind the newest request wins: a newer one makes
 // the run of that kind in progress stale (it gives up at its next row, or within its statement, and answers
 // nothing) and is run next. stop() gives up both kinds and returns at once; the thread is joined only when it is
 // destroyed, when the results database
@@ -76,12 +75,6 @@ public:
         int nok = 0;
     };
 
-    // A statement of a run and the filters it runs with.
-    struct Part {
-        StatisticsStatements::Statement statement;
-        QMap<QString, Filter> filters;
-    };
-
     explicit StatisticsQueryThread(QObject* parent = nullptr);
     ~StatisticsQueryThread() override;
 
@@ -109,9 +102,8 @@ public slots:
     void stop();
 
 signals:
-    // A place (a factory, line or area) or a controller is counted one unit after the other, and by status under a
-    // window of days a controller's unit or a unit one sub-window of its days after the other: after each, the share
-    // of the parts counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once
+    // A place (a factory, line or area) or a controller is counted one unit after the other: after each, the share
+    // of its units counted, in whole percents (kind: Kind). Another selection is counted in one statement: 100 once
     // it is counted.
     void progressed(quint64 token, int kind, int percent);
     void resultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
@@ -127,10 +119,8 @@ private:
     void finish();
     bool isCancelled(Kind kind, quint64 token) const;
     // The statements of a run of the kind: the selection's, or for a place or a controller one per unit of each
-    // controller; by status, a controller's unit and a unit under a window of days of the results one per
-    // sub-window of its days (ReportRequestThread::dayParts, a controller's at most kMostDayRanges in all); one
-    // empty statement when the units or the days cannot be read.
-    static QList<Part> parts(Kind kind, const Request& request, QSqlDatabase& database);
+    // controller; one empty statement when the units cannot be read.
+    static QList<StatisticsStatements::Statement> parts(Kind kind, const Request& request, QSqlDatabase& database);
     void partCounted(Kind kind, quint64 token, int part, int parts);
     void countResults(const Request& request, QSqlDatabase& database);
     void countPsets(const Request& request, QSqlDatabase& database);

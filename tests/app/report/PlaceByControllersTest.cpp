@@ -221,12 +221,11 @@ TEST(PlaceByControllers, AControllerCountedByUnitsGivesTheOneStatementsFiguresOn
 
 namespace placebycontrollerstest {
 
-// Under a window of days a controller and a unit are counted one sub-window of their days after the other (the pie
-// and the statistics by status; a controller's days shared among its units), under a time of day alone by their
-// numbers, and a place one controller after the other: each gives the one statement's figures (the PSets tab's
-// too, which counts by unit) on hostileDays' file (dates at the window's edges, at midnight, at one second in three
-// forms, with an offset, at the edges of the calendar, empty, text and missing dates, numbers at the 64-bit edges),
-// and a controller and a unit under a window of days tell at least three steps.
+// Under a window of days the pie counts a controller and a unit one sub-window of their days after the other, under
+// a time of day alone by their numbers, and a place one controller after the other: each gives the one statement's
+// figures, as the statistics' tabs do, on hostileDays' file (dates at the window's edges, at midnight, at one
+// second in three forms, with an offset, at the edges of the calendar, empty, text and missing dates, numbers at
+// the 64-bit edges), and the pie of a controller and a unit counted in parts tells at least three steps.
 TEST(PlaceByControllers, AWindowOfDaysCountedInPartsGivesTheOneStatementsFiguresOnHostileDates)
 {
     apptest::application();
@@ -257,27 +256,22 @@ TEST(PlaceByControllers, AWindowOfDaysCountedInPartsGivesTheOneStatementsFigures
             const char* name;
             QMap<Enum_ProfileColumn, struct_FilterConfiguration> columns;
             // Whether a controller and a unit are counted in parts by the pie (in sub-windows of their days, or by
-            // numbers under a time of day alone) and by status (in sub-windows of their days).
-            bool pieInParts, statusInParts;
+            // numbers under a time of day alone).
+            bool pieInParts;
         };
         const QList<Profile> profiles = {
-            {"window", {{PROFILE_COL_RESULT_DATE, days(first, last)}}, true, true},
+            {"window", {{PROFILE_COL_RESULT_DATE, days(first, last)}}, true},
             {"window and a time of day",
              {{PROFILE_COL_RESULT_DATE, days(first, last)}, {PROFILE_COL_RESULT_TIME, shift}},
-             true,
              true},
             {"window and instants",
              {{PROFILE_COL_RESULT_DATE, days(first, last)}, {PROFILE_COL_RESULT_DATE_TIME, instants}},
-             true,
              true},
-            {"one day", {{PROFILE_COL_RESULT_DATE, days(QDate(2026, 3, 12), QDate(2026, 3, 12))}}, false, false},
-            {"every day", {{PROFILE_COL_RESULT_DATE, days(QDate(1, 1, 1), QDate(9999, 12, 31))}}, true, true},
-            {"a window of no result",
-             {{PROFILE_COL_RESULT_DATE, days(QDate(2030, 1, 1), QDate(2030, 2, 1))}},
-             false,
-             false},
-            {"a time of day", {{PROFILE_COL_RESULT_TIME, shift}}, true, false},
-            {"instants", {{PROFILE_COL_RESULT_DATE_TIME, instants}}, false, false}};
+            {"one day", {{PROFILE_COL_RESULT_DATE, days(QDate(2026, 3, 12), QDate(2026, 3, 12))}}, false},
+            {"every day", {{PROFILE_COL_RESULT_DATE, days(QDate(1, 1, 1), QDate(9999, 12, 31))}}, true},
+            {"a window of no result", {{PROFILE_COL_RESULT_DATE, days(QDate(2030, 1, 1), QDate(2030, 2, 1))}}, false},
+            {"a time of day", {{PROFILE_COL_RESULT_TIME, shift}}, true},
+            {"instants", {{PROFILE_COL_RESULT_DATE_TIME, instants}}, false}};
         QVariantList secondUnit = selections.at(4).values;
         secondUnit[4] = 2;
         const QList<QPair<int, QVariantList>> asked = {
@@ -288,9 +282,8 @@ TEST(PlaceByControllers, AWindowOfDaysCountedInPartsGivesTheOneStatementsFigures
             for (const auto& selection : asked) {
                 SCOPED_TRACE(std::string(profile.name) + ", kind " + std::to_string(selection.first));
                 const Told told = judged.judge(db, selection.first, selection.second, filters);
-                if (selection.first != 1) {
-                    EXPECT_TRUE(!profile.pieInParts || told.pie.size() >= 3) << told.pie.size();
-                    EXPECT_TRUE(!profile.statusInParts || told.byStatus.size() >= 3) << told.byStatus.size();
+                if (selection.first != 1 && profile.pieInParts) {
+                    EXPECT_GE(told.pie.size(), 3);
                 }
             }
         }

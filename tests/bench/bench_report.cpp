@@ -20,6 +20,7 @@
 //   row of their result, by result, each result's weight shared by its tool rows as they are read; their figures
 //   must be the report's, or the run fails.
 // Each figure is timed from the common start to its end, on every side; "whole" is the last of the three to end.
+// Each run also prints the pie's steps of progress and the longest time from the start or a step to the next.
 // A side not done within KELVO_BENCH_CAP_S is given up (the threads are stopped) and counts as the cap.
 #include "BenchList.h"
 #include "MillionResultsFile.h"
@@ -443,6 +444,9 @@ struct ReportRun {
     double ok = 0, nok = 0;
     QMap<int, int> monitoring;
     QMap<int, double> shares;
+    // The pie's steps of progress and the longest time from the start or a step to the next step or its end.
+    int pieSteps = 0;
+    double pieLongestStep = 0;
 };
 
 ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitoring, StopSrcReportThread& stops,
@@ -458,12 +462,23 @@ ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitorin
         if (++ends == 3)
             loop.quit();
     };
+    double lastStep = 0;
+    const auto pieStep = [&] {
+        const double now = timer.elapsed() / 1000.0;
+        run.pieLongestStep = std::max(run.pieLongestStep, now - lastStep);
+        lastStep = now;
+    };
+    const QMetaObject::Connection c0 = QObject::connect(&counts, &ReportCountThread::progress, &loop, [&](int) {
+        ++run.pieSteps;
+        pieStep();
+    });
     const QMetaObject::Connection c1 = QObject::connect(&counts, &ReportCountThread::counted, &loop,
                                                         [&](quint64 token, double okCount, double nokCount) {
                                                             if (token != request.token)
                                                                 return;
                                                             run.ok = okCount;
                                                             run.nok = nokCount;
+                                                            pieStep();
                                                             ended(0);
                                                         });
     const QMetaObject::Connection c2 = QObject::connect(&monitoring, &MonitoringReportThread::ended, &loop,
@@ -500,6 +515,7 @@ ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitorin
     }
     cap.start(static_cast<int>(benchCapSeconds() * 1000));
     loop.exec();
+    QObject::disconnect(c0);
     QObject::disconnect(c1);
     QObject::disconnect(c2);
     QObject::disconnect(c3);
@@ -584,6 +600,7 @@ int main(int argc, char** argv)
                                 qPrintable(benchRatioText(now[i].program, now[i].same)),
                                 qPrintable(benchRatioText(now[i].program, now[i].best)));
                 }
+                std::printf("  %-4d pie's steps %d, its longest %.3f s\n", run, report.pieSteps, report.pieLongestStep);
                 std::fflush(stdout);
             }
             for (const BenchFigure& figure : figures)

@@ -8,6 +8,7 @@
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QMetaMethod>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -329,34 +330,124 @@ bool ReportRequestThread::controllerParts(QSqlDatabase& database, const ReportSt
     return true;
 }
 
-bool ReportRequestThread::countParts(QSqlDatabase& database, const ReportRequest& request,
-                                     QList<ReportStatements::Statement>& parts)
+bool ReportRequestThread::timesOfDayOnly(const QMap<QString, Filter>& filters)
+{
+    const auto dates = filters.constFind(QStringLiteral("res_date"));
+    if (dates == filters.constEnd() || dates->values.isEmpty())
+        return false;
+    for (auto it = dates->values.constBegin(); it != dates->values.constEnd(); ++it)
+        if (dates->functions.value(it.key()) != QLatin1String("time"))
+            return false;
+    return true;
+}
+
+bool ReportRequestThread::dayParts(QSqlDatabase& database, const QVariant& controller, bool ofUnit,
+                                   const QVariant& unit, const QMap<QString, Filter>& filters, int ranges,
+                                   QList<QMap<QString, Filter>>& parts)
+{
+    // The filters whole, unless they are split below.
+    parts = {filters};
+    const auto dates = filters.constFind(QStringLiteral("res_date"));
+    if (dates == filters.constEnd())
+        return true;
+    for (const QString& connector : dates->connectors)
+        if (connector != QLatin1String("AND"))
+            return true;
+    // The window's terms: one from a day, one up to a day, both through date(), their days as the filter binds them.
+    QString fromKey, toKey;
+    QDate first, last;
+    for (auto it = dates->values.constBegin(); it != dates->values.constEnd(); ++it) {
+        if (dates->functions.value(it.key()) != QLatin1String("date"))
+            continue;
+        const int type = it.value().userType();
+        const QDate day = type == QMetaType::QDate || type == QMetaType::QDateTime ? it.value().toDate() : QDate();
+        const QString op = dates->operators.value(it.key());
+        QString& key = op == QLatin1String(">=") ? fromKey : toKey;
+        if (!day.isValid() || (op != QLatin1String(">=") && op != QLatin1String("<=")) || !key.isEmpty())
+            return true;
+        key = it.key();
+        (op == QLatin1String(">=") ? first : last) = day;
+    }
+    if (fromKey.isEmpty() || toKey.isEmpty() || first > last)
+        return true;
+    ReportStatements::Statement statement = ReportStatements::dayBounds(controller, ofUnit, unit);
+    statement.boundValues.insert(QStringLiteral(":first"), first.toString(Qt::ISODate));
+    statement.boundValues.insert(QStringLiteral(":last"), last.toString(Qt::ISODate));
+    QSqlQuery bounds(database);
+    if (!execUnfiltered(bounds, statement))
+        return false;
+    if (!bounds.next()) {
+        logFailure(bounds);
+        return false;
+    }
+    const QDate lowest = QDate::fromString(bounds.value(0).toString(), Qt::ISODate);
+    const QDate highest = QDate::fromString(bounds.value(1).toString(), Qt::ISODate);
+    if (!lowest.isValid() || !highest.isValid() || lowest > highest)
+        return true;
+    const qint64 days = lowest.daysTo(highest) + 1;
+    const qint64 count = std::max<qint64>(1, std::min<qint64>(ranges, days));
+    parts.clear();
+    for (qint64 range = 0; range < count; ++range) {
+        QMap<QString, Filter> part = filters;
+        Filter& window = part[QStringLiteral("res_date")];
+        if (range > 0)
+            window.values[fromKey] = lowest.addDays(days * range / count);
+        if (range + 1 < count) {
+            window.values[toKey] = lowest.addDays(days * (range + 1) / count);
+            window.operators[toKey] = QStringLiteral("<");
+        }
+        parts.append(part);
+    }
+    return true;
+}
+
+bool ReportRequestThread::windowParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
+                                      const QVariant& controller, bool ofUnit, const QVariant& unit,
+                                      const ReportRequest& request, QList<CountPart>& parts)
+{
+    QList<QMap<QString, Filter>> windows;
+    if (!dayParts(database, controller, ofUnit, unit, request.filters, kMostDayRanges, windows))
+        return false;
+    for (const QMap<QString, Filter>& window : qAsConst(windows))
+        parts.append({statuses, window});
+    return true;
+}
+
+bool ReportRequestThread::countParts(QSqlDatabase& database, const ReportRequest& request, QList<CountPart>& parts)
 {
     parts.clear();
     const int kind = request.selectionKind;
     const QVariantList& values = request.selectionValues;
-    const bool byNumbers = !request.filters.contains(QStringLiteral("res_date"));
+    const bool byNumbers = !request.filters.contains(QStringLiteral("res_date")) || timesOfDayOnly(request.filters);
+    QList<ReportStatements::Statement> statements;
+    const auto filtered = [&parts, &statements, &request] {
+        for (const ReportStatements::Statement& statement : qAsConst(statements))
+            parts.append({statement, request.filters});
+        return true;
+    };
     QVariantList controllers;
     if (placeControllers(database, kind, values, controllers)) {
         for (const QVariant& controller : qAsConst(controllers)) {
             const ReportStatements::Statement statuses = ReportStatements::statuses(
                 4, ReportStatements::controllerValues(values, controller));
             if (!byNumbers)
-                parts.append(statuses);
-            else if (!controllerParts(database, statuses, controller, parts))
+                statements.append(statuses);
+            else if (!controllerParts(database, statuses, controller, statements))
                 return false;
         }
-        return true;
+        return filtered();
     }
     const ReportStatements::Statement statuses = ReportStatements::statuses(kind, values);
-    if (!byNumbers || !statuses.isValid() || (kind != 4 && kind != 5 && kind != 7 && kind != 9)) {
-        parts.append(statuses);
-        return true;
+    if (!statuses.isValid() || (kind != 4 && kind != 5 && kind != 7 && kind != 9)) {
+        statements.append(statuses);
+        return filtered();
     }
     const QVariant controller = values.value(3);
+    if (!byNumbers)
+        return windowParts(database, statuses, controller, kind != 4, values.value(4), request, parts);
     if (kind == 4)
-        return controllerParts(database, statuses, controller, parts);
-    return unitParts(database, statuses, controller, values.value(4), QVariant(), parts);
+        return controllerParts(database, statuses, controller, statements) && filtered();
+    return unitParts(database, statuses, controller, values.value(4), QVariant(), statements) && filtered();
 }
 
 void ReportRequestThread::logFailure(const QSqlQuery& query)

@@ -53,15 +53,32 @@ public:
     static bool placeControllers(QSqlDatabase& database, int kind, const QVariantList& values,
                                  QVariantList& controllers);
 
-    // The statements of statuses() that count the request's selection in parts, false (logged) when its parts cannot
-    // be read. A place is counted one controller after the other; a controller one unit after the other (its
-    // results without a unit too) and a unit in ranges of its result numbers of about kNumbersAPart numbers (at most
-    // kMostNumberRanges; the null numbers a part of their own), so that each part is a short walk of its unit's
-    // numbers on their index and the progress moves within one controller. Under a date filter ("res_date") a
-    // controller or a unit stays whole: the date indexes find its window first, which a walk by number would not.
-    // Another selection is one part.
-    static bool countParts(QSqlDatabase& database, const ReportRequest& request,
-                           QList<ReportStatements::Statement>& parts);
+    // A part of a count: a statement of statuses() and the filters it runs with.
+    struct CountPart {
+        ReportStatements::Statement statuses;
+        QMap<QString, Filter> filters;
+    };
+    // The parts that count the request's selection, false (logged) when its parts cannot be read. A place is counted
+    // one controller after the other; a controller one unit after the other (its results without a unit too) and a
+    // unit in ranges of its result numbers of about kNumbersAPart numbers (at most kMostNumberRanges; the null
+    // numbers a part of their own), so that each part is a short walk of its unit's numbers on their index and the
+    // progress moves within one controller. Under a window of days (dayParts) a controller or a unit is counted in
+    // sub-windows of its days instead: the date indexes find each one first, which a walk by number would not. Under
+    // another date filter ("res_date": a window of dates and times) a place's controller, a controller or a unit
+    // stays whole; under a time of day alone it is counted by numbers. Another selection is one part.
+    static bool countParts(QSqlDatabase& database, const ReportRequest& request, QList<CountPart>& parts);
+    // The filters of each part of a controller's results, or of a unit's (ofUnit: unit bound with IS), under a
+    // window of days (the "res_date" filter's terms through date(), one from a day ">=" and one up to a day "<=",
+    // every term joined by AND): from the window's first day holding a result of theirs to its last one, in at most
+    // ranges sub-windows of whole days whose bounds are shared (the first from the window's own first day, each
+    // from its first day and below the next one's, the last up to the window's own last day), so that each result
+    // of the window is in exactly one part. The filters themselves, as the one part, when they hold no such window
+    // or the window holds none of the results; false (logged) when the days' bounds cannot be read.
+    static bool dayParts(QSqlDatabase& database, const QVariant& controller, bool ofUnit, const QVariant& unit,
+                         const QMap<QString, Filter>& filters, int ranges, QList<QMap<QString, Filter>>& parts);
+    static constexpr int kMostDayRanges = 64;
+    // Whether the filters' date filter ("res_date") is of times of day alone.
+    static bool timesOfDayOnly(const QMap<QString, Filter>& filters);
     // The units a controller's results were stored with (ReportStatements::resultUnits), a null unit of a type
     // first (bound as NULL with IS: the results without a unit); false (logged) when they cannot be read. None
     // when they would be more than kMostUnitParts with the null one: the controller is then counted whole (so many
@@ -127,6 +144,11 @@ private:
     // Appends the parts of a controller's statuses: its results without a unit, then those of each unit in turn.
     static bool controllerParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
                                 const QVariant& controller, QList<ReportStatements::Statement>& parts);
+    // Appends the parts of statuses (of a controller, or of a unit when ofUnit) in the sub-windows of dayParts; false
+    // when the days' bounds cannot be read.
+    static bool windowParts(QSqlDatabase& database, const ReportStatements::Statement& statuses,
+                            const QVariant& controller, bool ofUnit, const QVariant& unit, const ReportRequest& request,
+                            QList<CountPart>& parts);
 
 private slots:
     // The application stops its threads: the run is given up and the thread joined.

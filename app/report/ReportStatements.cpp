@@ -322,6 +322,21 @@ ReportStatements::Statement ReportStatements::numberBounds(const QVariant& contr
     return statement;
 }
 
+ReportStatements::Statement ReportStatements::dayBounds(const QVariant& controller, bool ofUnit, const QVariant& unit)
+{
+    Statement statement;
+    const QString days = QStringLiteral("SELECT date(res_date) FROM Result_table WHERE res_cUniqueIdentifier=:cid")
+                         + (ofUnit ? QStringLiteral(" AND res_tuID IS :unit") : QString());
+    statement.text = QStringLiteral("SELECT (") + days
+                     + QStringLiteral(" AND date(res_date)>=:first ORDER BY date(res_date) LIMIT 1) AS lowest, (")
+                     + days
+                     + QStringLiteral(" AND date(res_date)<=:last ORDER BY date(res_date) DESC LIMIT 1) AS highest");
+    statement.boundValues.insert(QStringLiteral(":cid"), controller);
+    if (ofUnit)
+        statement.boundValues.insert(QStringLiteral(":unit"), unit);
+    return statement;
+}
+
 ReportStatements::Statement ReportStatements::numberPart(const Statement& statuses, const QVariant& unit,
                                                          bool nullNumbers, const QVariant& from, const QVariant& below)
 {

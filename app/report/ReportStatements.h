@@ -58,6 +58,10 @@ public:
     // The lowest and the highest numeric result number of a controller's unit (unit bound with IS: a null unit is
     // the results without one), NULL when it has none: "lowest", "highest". Two seeks.
     static Statement numberBounds(const QVariant& controller, const QVariant& unit);
+    // The first and the last day (date(res_date)) of a controller's results, or of a unit's (ofUnit: unit bound with
+    // IS, a null unit the results without one), within the days from :first to :last (bound by the caller), NULL
+    // when it has none there: "lowest", "highest". Two seeks of the controller's or the unit's date index.
+    static Statement dayBounds(const QVariant& controller, bool ofUnit, const QVariant& unit);
     // A part of the results of a statement of statuses() of a controller or a unit: those of the unit (unit invalid:
     // the statement's own), and of the number range: the null numbers alone, or those from from (invalid: no
     // lower bound) and below below (invalid: no upper bound). A text number sorts above every numeric one, so the

@@ -1,5 +1,7 @@
 // The report on the million-result file, for a factory and for a tool, each as it is and under a date filter (the
-// window from the day of the controller's result at a quarter of its results to its newest day): the seconds from
+// window from the day of the controller's result at a quarter of its results to its newest day), and for the
+// controller and its first unit under a window of a year and of a month to the newest day and under a time of day
+// (the cases whose names hold KELVO_BENCH_REPORT_CASES, every case unless set): the seconds from
 // the request to the OK and NOK counts (the results pie), to the monitoring counts and to the stop-source shares
 // (the complete report), the report's three threads running side by side as the report panel starts them. The
 // file is the one named by KELVO_BENCH_REPORT_FILE (a copy: the results database may update it) or else the
@@ -18,6 +20,7 @@
 //   row of their result, by result, each result's weight shared by its tool rows as they are read; their figures
 //   must be the report's, or the run fails.
 // Each figure is timed from the common start to its end, on every side; "whole" is the last of the three to end.
+// Each run also prints the pie's steps of progress and the longest time from the start or a step to the next.
 // A side not done within KELVO_BENCH_CAP_S is given up (the threads are stopped) and counts as the cap.
 #include "BenchList.h"
 #include "MillionResultsFile.h"
@@ -40,6 +43,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
@@ -138,6 +142,48 @@ QList<ReportCase> reportCases(const QString& path)
                 reportCase.profile.insert(PROFILE_COL_RESULT_DATE, dates);
                 reportCase.resultCondition += dateCondition;
                 reportCase.stopCondition += dateCondition;
+                cases << reportCase;
+            }
+            // The controller and its first unit under a window of dates (a year and a month to the newest day) and
+            // under a time of day (a morning shift).
+            ReportCase oneController;
+            oneController.name = QStringLiteral("controller");
+            oneController.kind = 4;
+            oneController.values = {controller.value(0), controller.value(1), controller.value(2), cid};
+            oneController.resultCondition = QStringLiteral("r.res_cUniqueIdentifier=%1").arg(cid);
+            oneController.stopCondition
+                = QStringLiteral("t.tools_cUniqueIdentifier=%1 AND r.res_cUniqueIdentifier=%1").arg(cid);
+            ReportCase oneUnit = oneController;
+            oneUnit.name = QStringLiteral("unit");
+            oneUnit.kind = 5;
+            oneUnit.values << tool.value(0);
+            oneUnit.resultCondition += QStringLiteral(" AND r.res_tuID=%1").arg(benchSqlLiteral(tool.value(0)));
+            oneUnit.stopCondition += QStringLiteral(" AND t.tools_tuID=%1").arg(benchSqlLiteral(tool.value(0)));
+            for (const QDate& first : {to.addYears(-1).addDays(1), to.addMonths(-1).addDays(1)}) {
+                struct_FilterConfiguration window = dates;
+                window.value = QVariantList{first, to};
+                const QString condition = QStringLiteral(" AND date(r.res_date)>='%1' AND date(r.res_date)<='%2'")
+                                              .arg(first.toString(Qt::ISODate), to.toString(Qt::ISODate));
+                for (ReportCase reportCase : {oneController, oneUnit}) {
+                    reportCase.name += QStringLiteral(", dates %1 to %2")
+                                           .arg(first.toString(Qt::ISODate), to.toString(Qt::ISODate));
+                    reportCase.profile.insert(PROFILE_COL_RESULT_DATE, window);
+                    reportCase.resultCondition += condition;
+                    reportCase.stopCondition += condition;
+                    cases << reportCase;
+                }
+            }
+            struct_FilterConfiguration shift;
+            shift.value = QVariantList{QTime(6, 0), QTime(13, 59, 59)};
+            shift.applyType = FILTER_APPLY_RESULT;
+            shift.valuesType = ARG_TIME_INTERVAL;
+            const QString shiftCondition = QStringLiteral(
+                " AND time(r.res_date)>='06:00:00' AND time(r.res_date)<='13:59:59'");
+            for (ReportCase reportCase : {oneController, oneUnit}) {
+                reportCase.name += QStringLiteral(", times of day 06:00:00 to 13:59:59");
+                reportCase.profile.insert(PROFILE_COL_RESULT_TIME, shift);
+                reportCase.resultCondition += shiftCondition;
+                reportCase.stopCondition += shiftCondition;
                 cases << reportCase;
             }
         }
@@ -398,6 +444,9 @@ struct ReportRun {
     double ok = 0, nok = 0;
     QMap<int, int> monitoring;
     QMap<int, double> shares;
+    // The pie's steps of progress and the longest time from the start or a step to the next step or its end.
+    int pieSteps = 0;
+    double pieLongestStep = 0;
 };
 
 ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitoring, StopSrcReportThread& stops,
@@ -413,12 +462,23 @@ ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitorin
         if (++ends == 3)
             loop.quit();
     };
+    double lastStep = 0;
+    const auto pieStep = [&] {
+        const double now = timer.elapsed() / 1000.0;
+        run.pieLongestStep = std::max(run.pieLongestStep, now - lastStep);
+        lastStep = now;
+    };
+    const QMetaObject::Connection c0 = QObject::connect(&counts, &ReportCountThread::progress, &loop, [&](int) {
+        ++run.pieSteps;
+        pieStep();
+    });
     const QMetaObject::Connection c1 = QObject::connect(&counts, &ReportCountThread::counted, &loop,
                                                         [&](quint64 token, double okCount, double nokCount) {
                                                             if (token != request.token)
                                                                 return;
                                                             run.ok = okCount;
                                                             run.nok = nokCount;
+                                                            pieStep();
                                                             ended(0);
                                                         });
     const QMetaObject::Connection c2 = QObject::connect(&monitoring, &MonitoringReportThread::ended, &loop,
@@ -455,6 +515,7 @@ ReportRun runReport(ReportCountThread& counts, MonitoringReportThread& monitorin
     }
     cap.start(static_cast<int>(benchCapSeconds() * 1000));
     loop.exec();
+    QObject::disconnect(c0);
     QObject::disconnect(c1);
     QObject::disconnect(c2);
     QObject::disconnect(c3);
@@ -487,6 +548,8 @@ int main(int argc, char** argv)
         MonitoringReportThread monitoring;
         StopSrcReportThread stops;
         for (const ReportCase& reportCase : cases) {
+            if (!reportCase.name.contains(qEnvironmentVariable("KELVO_BENCH_REPORT_CASES")))
+                continue;
             std::printf("\n== report of the %s\n", qPrintable(reportCase.name));
             const SameScripts scripts = sameScripts(path, reportCase);
             std::printf("  same statements:\n    pie: %s    monitoring: %s    stop sources: %s",
@@ -537,6 +600,7 @@ int main(int argc, char** argv)
                                 qPrintable(benchRatioText(now[i].program, now[i].same)),
                                 qPrintable(benchRatioText(now[i].program, now[i].best)));
                 }
+                std::printf("  %-4d pie's steps %d, its longest %.3f s\n", run, report.pieSteps, report.pieLongestStep);
                 std::fflush(stdout);
             }
             for (const BenchFigure& figure : figures)

@@ -1,8 +1,11 @@
 // The statistics page's figures on the million-result file: for the factory, the line, the area and the
-// controller of the file's first controller, for its first PSet and for a tool of its first unit, the seconds from
-// the request to the counts by status (the results pie) and to the counts per PSet (the histograms), through the
-// statistics thread as the page asks it. The file is the one named by KELVO_BENCH_STATISTICS_FILE (a copy: the results database may update it)
-// or else the benchmarks' million-result file; KELVO_BENCH_RUNS runs (3 unless set).
+// controller of the file's first controller, for its first PSet and for a tool of its first unit, and (by status)
+// for the controller and its first unit under the results tab's window of a year and of a month to the file's
+// newest day and under a time of day (the selections whose names hold KELVO_BENCH_STATISTICS_CASES, every one
+// unless set), the seconds from the request to the counts by status (the results pie) and to the counts per PSet
+// (the histograms), through the statistics thread as the page asks it. The file is the one named by
+// KELVO_BENCH_STATISTICS_FILE (a copy: the results database may update it) or else the benchmarks' million-result
+// file; KELVO_BENCH_RUNS runs (3 unless set).
 // After one untimed pass of everything, after each figure the run times its two baselines (SqliteBaselines.h):
 // the thread's own statement in the sqlite3 command line, its values written in; and, on a read-only connection of
 // its own, the best statement of the figure's meaning: the statuses grouped over the selected results, or the OK
@@ -14,15 +17,18 @@
 #include "SqliteBaselines.h"
 
 #include "database/Datas.h"
+#include "report/StatisticsFilters.h"
 #include "report/StatisticsQueryThread.h"
 #include "report/StatisticsStatements.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <cstdio>
 #include <vector>
@@ -36,6 +42,9 @@ struct BenchSelection {
     QVariantList values;
     QString condition;
     QMap<QString, QVariant> bound;
+    // The results tab's date and time-of-day filter ("res_date"), which condition holds too; a selection under it
+    // is timed by status only.
+    QMap<QString, Filter> filters = {};
 };
 
 // A tool of a unit as the controllers tree hands it to the page (the place's values, then the controller, unit,
@@ -118,6 +127,46 @@ QList<BenchSelection> benchSelections(const QString& path)
                                                            "Pset_GUIDSecondPart=:g2")),
                                    {{QStringLiteral(":g1"), pset.value(0).toString()},
                                     {QStringLiteral(":g2"), pset.value(1).toString()}}});
+            // The controller and its first unit under the results tab's window of dates (a year and a month to the
+            // newest day) and under a time of day (a morning shift).
+            QSqlQuery unit(QStringLiteral("SELECT MIN(res_tuID) FROM Result_table WHERE res_cUniqueIdentifier=%1")
+                               .arg(selections.value(3).bound.value(QStringLiteral(":cid")).toLongLong()),
+                           db);
+            QSqlQuery newest(QStringLiteral("SELECT MAX(date(res_date)) FROM Result_table"), db);
+            if (selections.size() >= 4 && unit.next() && newest.next()) {
+                BenchSelection oneUnit = selections.at(3);
+                oneUnit.name = "unit";
+                oneUnit.kind = 5;
+                oneUnit.values << unit.value(0);
+                oneUnit.condition += QStringLiteral(" AND r.res_tuID=:tuID");
+                oneUnit.bound.insert(QStringLiteral(":tuID"), unit.value(0));
+                const QDate to = QDate::fromString(newest.value(0).toString(), Qt::ISODate);
+                const QTime morning(6, 0), evening(13, 59, 59);
+                const struct {
+                    const char* name;
+                    QDate from;
+                    bool time;
+                } windows[3] = {{"a year", to.addYears(-1).addDays(1), false},
+                                {"a month", to.addMonths(-1).addDays(1), false},
+                                {"a time of day", QDate(), true}};
+                for (const BenchSelection& whole : {selections.at(3), oneUnit}) {
+                    for (const auto& window : windows) {
+                        BenchSelection dated = whole;
+                        dated.name = qstrdup(qPrintable(
+                            QStringLiteral("%1, %2").arg(QLatin1String(whole.name), QLatin1String(window.name))));
+                        dated.filters.insert(QStringLiteral("res_date"),
+                                             StatisticsFilters::dateTimeFilter(!window.time, window.from, to,
+                                                                               window.time, morning, evening));
+                        dated.condition += window.time
+                                               ? QStringLiteral(" AND time(r.res_date)>='06:00:00' AND "
+                                                                "time(r.res_date)<='13:59:59'")
+                                               : QStringLiteral(
+                                                     " AND date(r.res_date)>='%1' AND date(r.res_date)<='%2'")
+                                                     .arg(window.from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+                        selections.append(dated);
+                    }
+                }
+            }
             // A tool of the first controller's first unit.
             QSqlQuery tool(QStringLiteral("SELECT tools_cUniqueIdentifier, tools_tuID, tools_spindleID, "
                                           "tools_spindleSerial FROM Tools_table ORDER BY tools_cUniqueIdentifier, "
@@ -145,7 +194,7 @@ QString sameStatement(const QString& path, const BenchSelection& selection, bool
                                                                     : StatisticsStatements::results(selection.kind,
                                                                                                     selection.values);
             QSqlQuery query(db);
-            StatisticsQueryThread::prepareFiltered(query, statement, {});
+            StatisticsQueryThread::prepareFiltered(query, statement, selection.filters);
             text = benchWithLiterals(query.lastQuery(), query.boundValues()) + QStringLiteral(";\n");
         }
     }
@@ -257,7 +306,8 @@ BaselineFigure threadFigure(StatisticsQueryThread& thread, const BenchSelection&
     BaselineFigure figure;
     QEventLoop loop;
     QElapsedTimer timer;
-    const StatisticsQueryThread::Request request{thread.nextToken(), selection.kind, selection.values, {}};
+    const StatisticsQueryThread::Request request{thread.nextToken(), selection.kind, selection.values,
+                                                 selection.filters};
     const QMetaObject::Connection c1 = QObject::connect(&thread, &StatisticsQueryThread::resultsCounted, &loop,
                                                         [&](quint64 token, StatisticsQueryThread::StatusCounts counts) {
                                                             if (token != request.token)
@@ -318,19 +368,28 @@ int main(int argc, char** argv)
     if (path.isEmpty())
         return 1;
     const QList<BenchSelection> selections = benchSelections(path);
-    if (selections.size() != 6 || !benchLoadResults(path)) {
+    if (selections.size() != 12 || !benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
         return 1;
     }
     std::printf("statistics of the places of the first controller, the controller and the first PSet of %s, %d runs\n",
                 qPrintable(path), runs);
     // The figures: each selection's status counts and PSet counts.
-    const int count = selections.size() * 2;
+    // Each selection's by status and by PSet, one under a date filter by status only: (selection, by PSet).
+    QList<QPair<int, bool>> asked;
+    for (int i = 0; i < selections.size(); ++i) {
+        if (!QLatin1String(selections.at(i).name).contains(qEnvironmentVariable("KELVO_BENCH_STATISTICS_CASES")))
+            continue;
+        asked.append({i, false});
+        if (selections.at(i).filters.isEmpty())
+            asked.append({i, true});
+    }
+    const int count = asked.size();
     QList<BenchFigure> figures;
     QStringList sameTexts;
     for (int figure = 0; figure < count; ++figure) {
-        const BenchSelection& selection = selections.at(figure / 2);
-        const bool psets = figure % 2 == 1;
+        const BenchSelection& selection = selections.at(asked.at(figure).first);
+        const bool psets = asked.at(figure).second;
         figures.append(BenchFigure());
         figures.last().name = QStringLiteral("statistics, %1 %2")
                                   .arg(QLatin1String(selection.name),
@@ -347,13 +406,13 @@ int main(int argc, char** argv)
         StatisticsQueryThread thread;
         // One pass of each first, untimed, so that every run finds the file's pages alike.
         for (int figure = 0; figure < count; ++figure) {
-            threadFigure(thread, selections.at(figure / 2), figure % 2 == 1);
-            baseline(path, selections.at(figure / 2), figure % 2 == 1);
+            threadFigure(thread, selections.at(asked.at(figure).first), asked.at(figure).second);
+            baseline(path, selections.at(asked.at(figure).first), asked.at(figure).second);
         }
         for (int run = 1; run <= runs; ++run) {
             for (int figure = 0; figure < count; ++figure) {
-                const BenchSelection& selection = selections.at(figure / 2);
-                const bool psets = figure % 2 == 1;
+                const BenchSelection& selection = selections.at(asked.at(figure).first);
+                const bool psets = asked.at(figure).second;
                 const BaselineFigure counted = threadFigure(thread, selection, psets);
                 const BenchSqliteRun cli = benchSqlite(path, sameTexts.at(figure));
                 const BaselineFigure base = baseline(path, selection, psets);

@@ -136,48 +136,71 @@ TEST(ReportCountInParts, GivesTheOneStatementsCountsOnHostileNumbersAndUnits)
     QSqlDatabase::removeDatabase(QStringLiteral("count_in_parts"));
 }
 
-// A controller and a unit tell their progress while they are counted: held after its twentieth part, the run has
-// told a share between 0 and 100 and no end; let go, it ends at 100.
+// The controller and the unit of the file each tell their progress while they are counted under the filters: held
+// after its twentieth part, the run has told a share between 0 and 100 and no end; let go, it ends at 100.
+void judgeProgressBeforeTheEnd(const QString& file, const QMap<QString, Filter>& filters)
+{
+    const DatasOf datas(file);
+    const QList<reporttest::Selection> selections = reporttest::selections(file);
+    ASSERT_EQ(selections.size(), 11);
+    ReportCountThread thread;
+    quint64 token = 0;
+    for (const int place : {3, 4}) {
+        const reporttest::Selection& selection = selections.at(place);
+        SCOPED_TRACE(selection.name.toStdString());
+        QSemaphore reached, goOn;
+        thread.setRowHook([&](quint64, qint64 row) {
+            if (row == 20) {
+                reached.release();
+                goOn.acquire();
+            }
+        });
+        reporttest::Answers answers;
+        answers.follow(thread);
+        thread.setRequest({++token, selection.kind, selection.values, filters});
+        thread.start();
+        const bool held = reached.tryAcquire(1, 10000);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(held) << "counted in one part";
+        EXPECT_TRUE(answers.ends.isEmpty());
+        ASSERT_FALSE(answers.progress.isEmpty());
+        EXPECT_GT(answers.progress.last(), 0);
+        EXPECT_LT(answers.progress.last(), 100);
+        goOn.release();
+        ASSERT_TRUE(answers.waitForEnds(1));
+        EXPECT_TRUE(reporttest::waitIdle(thread));
+        thread.setRowHook({});
+        EXPECT_TRUE(std::is_sorted(answers.progress.begin(), answers.progress.end()));
+        EXPECT_GE(answers.progress.size(), 3);
+        EXPECT_EQ(answers.progress.last(), 100);
+    }
+}
+
+// A controller and a unit tell their progress while they are counted.
 TEST(ReportCountInParts, AControllerAndAUnitTellTheirProgressBeforeTheirEnd)
 {
     apptest::application();
     QTemporaryDir folder;
-    const QString file = statstest::hostileNumbers(folder);
-    const DatasOf datas(file);
-    {
-        const QList<reporttest::Selection> selections = reporttest::selections(file);
-        ASSERT_EQ(selections.size(), 11);
-        ReportCountThread thread;
-        quint64 token = 0;
-        for (const int place : {3, 4}) {
-            const reporttest::Selection& selection = selections.at(place);
-            SCOPED_TRACE(selection.name.toStdString());
-            QSemaphore reached, goOn;
-            thread.setRowHook([&](quint64, qint64 row) {
-                if (row == 20) {
-                    reached.release();
-                    goOn.acquire();
-                }
-            });
-            reporttest::Answers answers;
-            answers.follow(thread);
-            thread.setRequest({++token, selection.kind, selection.values, {}});
-            thread.start();
-            const bool held = reached.tryAcquire(1, 10000);
-            QCoreApplication::sendPostedEvents();
-            EXPECT_TRUE(held) << "counted in one part";
-            EXPECT_TRUE(answers.ends.isEmpty());
-            ASSERT_FALSE(answers.progress.isEmpty());
-            EXPECT_GT(answers.progress.last(), 0);
-            EXPECT_LT(answers.progress.last(), 100);
-            goOn.release();
-            ASSERT_TRUE(answers.waitForEnds(1));
-            EXPECT_TRUE(reporttest::waitIdle(thread));
-            thread.setRowHook({});
-            EXPECT_TRUE(std::is_sorted(answers.progress.begin(), answers.progress.end()));
-            EXPECT_GE(answers.progress.size(), 3);
-            EXPECT_EQ(answers.progress.last(), 100);
-        }
+    judgeProgressBeforeTheEnd(statstest::hostileNumbers(folder), {});
+}
+
+// So they do under a window of days, alone or with a time of day (each counted in sub-windows of its days).
+TEST(ReportCountInParts, AControllerAndAUnitUnderAWindowOfDaysTellTheirProgressBeforeTheirEnd)
+{
+    apptest::application();
+    QTemporaryDir folder;
+    const QString file = statstest::hostileDays(folder);
+    struct_FilterConfiguration window;
+    window.value = QVariantList{QDate(2026, 3, 5), QDate(2026, 3, 30)};
+    window.valuesType = ARG_DATE_INTERVAL;
+    struct_FilterConfiguration shift;
+    shift.value = QVariantList{QTime(6, 0), QTime(13, 59, 59)};
+    shift.valuesType = ARG_TIME_INTERVAL;
+    for (const auto& profile : QList<QMap<Enum_ProfileColumn, struct_FilterConfiguration>>{
+             {{PROFILE_COL_RESULT_DATE, window}},
+             {{PROFILE_COL_RESULT_DATE, window}, {PROFILE_COL_RESULT_TIME, shift}}}) {
+        SCOPED_TRACE(profile.size() == 1 ? "window" : "window and a time of day");
+        judgeProgressBeforeTheEnd(file, ReportFilters::fromProfile(profile));
     }
 }
 

@@ -340,6 +340,25 @@ QList<Planned> reportStatements(const Selection& selection, QSqlDatabase& db)
                     statements.append(part);
                 }
             }
+            if ((kind == 4 || kind == 5) && profile.second.contains(PROFILE_COL_RESULT_DATE)) {
+                // The pie of a controller or a unit under a window of days counted in parts: a sub-window of its
+                // days, and the bounds of the days it holds.
+                QList<QMap<QString, Filter>> windows;
+                EXPECT_TRUE(ReportBuilder::dayParts(db, request.selectionValues.value(3), kind == 5,
+                                                    request.selectionValues.value(4), request.filters, 3, windows));
+                ReportRequest part = request;
+                part.filters = windows.value(windows.size() / 2);
+                EXPECT_TRUE(ReportBuilder::prepareFiltered(
+                    query, ReportStatements::statuses(kind, request.selectionValues), part));
+                Planned days = preparedOf(name + QStringLiteral("pie's part of days"), query);
+                days.text = ReportStatements::countByStatusOf(days.text);
+                statements.append(days);
+                ReportStatements::Statement bounds = ReportStatements::dayBounds(
+                    request.selectionValues.value(3), kind == 5, request.selectionValues.value(4));
+                bounds.boundValues.insert(QStringLiteral(":first"), QStringLiteral("2000-01-01"));
+                bounds.boundValues.insert(QStringLiteral(":last"), QStringLiteral("2999-12-31"));
+                statements.append({name + QStringLiteral("pie's days"), bounds.text, bounds.boundValues});
+            }
             if (profile.second.isEmpty()) {
                 if (kind == 4) {
                     const QVariant controller = request.selectionValues.value(3);

@@ -68,6 +68,35 @@ inline QString hostileNumbers(const QTemporaryDir& folder)
     return file;
 }
 
+// hostileNumbers' file whose first controller's results are dated on the forty days from 2026-03-01 (each at a
+// time of day of its own), some of them at the edges of the window from 2026-03-05 to 2026-03-30 (its first and
+// last thousandth of a second, and those just outside it), at midnight (where a part of days may begin) and at the
+// same second written in three forms, with an offset that moves their day into or out of the window, at the first
+// and the last day a date can name, and with an empty, a text or no date.
+inline QString hostileDays(const QTemporaryDir& folder)
+{
+    const QString file = hostileNumbers(folder);
+    sqlite3Exec(
+        file,
+        QStringLiteral(
+            "CREATE TEMP TABLE ranked AS SELECT rowid AS rid, ROW_NUMBER() OVER (ORDER BY rowid) - 1 AS k FROM "
+            "Result_table WHERE res_cUniqueIdentifier=1; "
+            "UPDATE Result_table SET res_date=(SELECT strftime('%Y-%m-%dT%H:%M:%S.000Z', '2026-03-01', (k % 40) || "
+            "' days', ((k * 7919) % 86400) || ' seconds') FROM ranked WHERE rid=Result_table.rowid) WHERE "
+            "res_cUniqueIdentifier=1; "
+            "CREATE TEMP TABLE picks(k, day); INSERT INTO picks VALUES (0, '2026-03-05T00:00:00.000Z'), "
+            "(2, '2026-03-04T23:59:59.999Z'), (4, '2026-03-30T23:59:59.999Z'), (6, '2026-03-31T00:00:00.000Z'), "
+            "(8, '2026-03-12T00:00:00.000Z'), (10, '2026-03-12T00:00:00Z'), (12, '2026-03-12 00:00:00'), "
+            "(14, '2026-03-11T23:59:59.999Z'), (16, '2026-03-05T02:00:00+05:00'), (18, '2026-03-29T22:00:00-05:00'), "
+            "(20, '2026-03-30T22:00:00-05:00'), (22, '0001-01-01T00:00:00.000Z'), (24, '9999-12-31T23:59:59.999Z'), "
+            "(26, ''), (28, 'n/a'), (30, NULL), (32, '2026-03-20T06:00:00.000Z'), (34, '2026-03-20T13:59:59.000Z'), "
+            "(1, '2026-03-05T00:00:00.000Z'), (3, '2026-03-30T23:59:59.999Z'), (5, '2026-03-12T00:00:00.000Z'), "
+            "(7, ''), (9, 'n/a'), (11, NULL), (13, '2026-03-05T02:00:00+05:00'); "
+            "UPDATE Result_table SET res_date=(SELECT day FROM picks JOIN ranked ON ranked.k=picks.k * 3 + 2 WHERE "
+            "rid=Result_table.rowid) WHERE rowid IN (SELECT rid FROM picks JOIN ranked ON ranked.k=picks.k * 3 + 2);"));
+    return file;
+}
+
 // The worker's answers, taken on the test's thread (queued), as the page takes them.
 class StatisticsReplies : public QObject {
 public:

@@ -49,8 +49,10 @@ const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
 // on, and a writer of the results file waits for the batch's end).
 const qint64 kBatchAimMs = 1000;
-// The free disk kept beyond the estimate: the journals of a batch and what the results file does not give back.
-const qint64 kDiskMarginBytes = 128LL << 20;
+// The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
+// before it is deleted), what the archive holds before the results file gives it back, and what the results file
+// does not give back.
+const qint64 kDiskMarginBytes = 192LL << 20;
 
 // The rollback-journal modes, which an archive file is kept in (an older reader of the file knows no other).
 bool atomicJournalMode(const QString& mode)

@@ -80,15 +80,17 @@ void OptnDbArchiveRemoval::hand(OptnDbArchiveSlices::SliceRows rows)
 
 bool OptnDbArchiveRemoval::finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting)
 {
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_bEnding = true;
-        m_changed.notify_all();
-        waitFor(
-            lock, [this] { return m_bEnded; }, waiting);
-    }
-    if (m_thread.joinable())
+    // A removal that was never started has nothing to wait for.
+    if (m_thread.joinable()) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_bEnding = true;
+            m_changed.notify_all();
+            waitFor(
+                lock, [this] { return m_bEnded; }, waiting);
+        }
         m_thread.join();
+    }
     // What was handed after a failure, or after the connection failed, is left too.
     left = std::move(m_left);
     m_left.clear();

@@ -557,6 +557,29 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionAfterSeveralBatchesLeavesNoResultInBoth
     EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
 }
 
+// A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends
+// at once, and leaves the results file as it was, without a new archive.
+TEST_F(OptnDbArchiveTest, AMoveThatCannotWriteItsMarkerEndsAndLeavesTheResultsAsTheyWere)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2026-01-01T00:00:00"));
+    const QString marker = OptnDbArchiveMove::movingName(archiveFile());
+    ASSERT_TRUE(QDir().mkpath(marker));
+    MoveOutcome outcome;
+    {
+        LogCapture quiet;
+        outcome = move(keep, {1}, archiveFile());
+    }
+    EXPECT_FALSE(outcome.success);
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(results(defaultPath()), names({1, 2}));
+    EXPECT_EQ(tools(defaultPath()), names({1, 2}));
+    EXPECT_FALSE(QFileInfo::exists(archiveFile()));
+    EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archiveFile())));
+    EXPECT_TRUE(QDir(marker).removeRecursively());
+}
+
 // A new archive is written under its unfinished name and takes its name once its move is committed. What a killed
 // move left under such a name is finished at the next move into the folder (and at the next start): a file whose
 // move was committed (the kill came before the rename) gets its name with what it holds, one whose move was rolled

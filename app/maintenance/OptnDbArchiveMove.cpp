@@ -4,6 +4,7 @@
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchivePace.h"
+#include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -43,19 +44,15 @@ QString besideName(const QString& fileName, const QString& suffix)
 
 // The time a slice's copy aims at.
 const qint64 kSliceAimMs = 400;
-// A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
-// kCommitAimMs; its parts tell the progress meanwhile, also when a deletion takes longer than aimed. The fewer the
-// deletions, the fewer times the randomly ordered pages of the results database's indexes (the key's, the tool
-// rows' result key's, the time of day's) are written and synced.
-const qint64 kCommitAimMs = 350;
-const qint64 kRemoveAimMs = 1000;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
 // on, and a writer of the results file waits for the batch's end).
 const qint64 kBatchAimMs = 1000;
-// The free disk kept beyond the estimate: the journals of a batch and what the results file does not give back.
-const qint64 kDiskMarginBytes = 128LL << 20;
+// The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
+// before it is deleted), what the archive holds before the results file gives it back, and what the results file
+// does not give back.
+const qint64 kDiskMarginBytes = 192LL << 20;
 
 // The rollback-journal modes, which an archive file is kept in (an older reader of the file knows no other).
 bool atomicJournalMode(const QString& mode)
@@ -71,20 +68,6 @@ bool atomicJournalMode(const QString& mode)
 // pages that the batch changes again.
 const int kMoveCacheKiB = 65536;
 const int kMoveSpillKiB = 262144;
-
-// The spill threshold of the schemas' caches, in pages (0: no spill at all on the connection). The number alone
-// would also switch the spill on or off by its lowest byte, as SQLite reads it as a flag too: the flag is set on
-// its own.
-void setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages)
-{
-    if (pages <= 0) {
-        pragma.exec(QStringLiteral("PRAGMA cache_spill=OFF"));
-        return;
-    }
-    for (const QString& schema : schemas)
-        pragma.exec(QStringLiteral("PRAGMA %1.cache_spill=%2").arg(schema).arg(pages));
-    pragma.exec(QStringLiteral("PRAGMA cache_spill=ON"));
-}
 
 QString journalMode(QSqlDatabase& db, const QString& schema)
 {
@@ -104,7 +87,7 @@ void setFinishingCache(QSqlDatabase& db)
     const int pageSize = pragma.exec(QStringLiteral("PRAGMA main.page_size")) && pragma.next() ? pragma.value(0).toInt()
                                                                                                : 0;
     if (pageSize > 0)
-        setCacheSpill(pragma, {QStringLiteral("main")}, kMoveSpillKiB * 1024LL / pageSize);
+        OptnDbArchiveSlices::setCacheSpill(pragma, {QStringLiteral("main")}, kMoveSpillKiB * 1024LL / pageSize);
     pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
 }
 
@@ -112,11 +95,13 @@ void setFinishingCache(QSqlDatabase& db)
 // the file's readers wait for a commit at most, and a kill between two leaves the rest to the next finishing.
 bool removeInSlices(OptnDbArchiveSlices& slices)
 {
-    OptnDbArchivePace pace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxBatchResults);
+    OptnDbArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults, OptnDbArchiveRemoval::kLeastBatchResults,
+                           OptnDbArchiveSlices::kMaxBatchResults);
     QElapsedTimer timer;
     for (;;) {
         timer.start();
-        const int taken = slices.remove(pace.next(kRemoveAimMs, kCommitAimMs));
+        const int taken = slices.remove(
+            pace.next(OptnDbArchiveRemoval::kRemoveAimMs, OptnDbArchiveRemoval::kCommitAimMs));
         if (taken <= 0)
             return taken == 0;
         pace.took(taken, timer.elapsed(), slices.lastCommitMs());
@@ -225,12 +210,13 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                 finished = attach.exec();
             }
             if (finished) {
-                // The last batch copied may still be in the results file: whatever of the archive's newest results
-                // that the move wrote is there leaves it, slice after slice. The marker stays until the last one.
+                // The last two batches copied may still be in the results file: whatever of the archive's newest
+                // results that the move wrote is there leaves it, slice after slice. The marker stays until the last
+                // one.
                 setFinishingCache(db);
                 OptnDbArchiveSlices slices(db, archiveSchema());
                 finished = slices.prepareFinishing()
-                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxBatchResults,
+                           && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxTailResults,
                                                      numbered ? std::optional<qint64>(lastRow) : std::nullopt)
                                   >= 0
                            && (!bounded || slices.keepStoredSince(endRow)) && removeInSlices(slices)
@@ -482,8 +468,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QVariant pageSize = value(QStringLiteral("PRAGMA main.page_size"));
     for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
         pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
-    if (pageSize.toInt() > 0)
-        setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, kMoveSpillKiB * 1024LL / pageSize.toInt());
+    const qint64 spillPages = pageSize.toInt() > 0 ? kMoveSpillKiB * 1024LL / pageSize.toInt() : 0;
+    if (spillPages > 0)
+        OptnDbArchiveSlices::setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, spillPages);
     // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);
     // the results file gives them back to the disk at each commit.
     pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
@@ -526,18 +513,32 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>((copied + removed) / 2));
     };
     OptnDbArchivePace copyPace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxSliceResults);
-    OptnDbArchivePace removePace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxBatchResults);
+    // Each batch is deleted from the results database on a connection of its own while the next one is copied.
+    OptnDbArchiveRemoval removal(QFileInfo(db->databaseName()).absoluteFilePath(), written, archiveSchema(),
+                                 kMoveCacheKiB, spillPages);
+    ok = ok && removal.start();
+    const auto tellRemoved = [&] {
+        if (removal.removed() != removed) {
+            removed = removal.removed();
+            tell();
+        }
+    };
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
     bool allPicked = false;
+    bool notHanded = false;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
+        // The copy of a batch begins once the batch before the last one is deleted: at most two are in both files.
+        ok = removal.waitForRoom(tellRemoved);
+        if (!ok)
+            break;
+        const int batchSize = removal.batchSize();
         int pending = 0;
         ok = slices.beginBatch();
         batchTimer.start();
         while (ok) {
             timer.start();
-            const int picked = slices.pick(
-                qMin(copyPace.next(kSliceAimMs), OptnDbArchiveSlices::kMaxBatchResults - pending));
+            const int picked = slices.pick(qMin(copyPace.next(kSliceAimMs), batchSize - pending));
             int copiedTools = 0;
             ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
             allPicked = picked == 0;
@@ -547,33 +548,30 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             copied += picked;
             tools += copiedTools;
             copyPace.took(picked, timer.elapsed());
+            removed = removal.removed();
             tell();
-            if (pending >= OptnDbArchiveSlices::kMaxBatchResults || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
+            if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
                 break;
         }
         ok = slices.endBatch(ok);
-        // Committed in the archive: from here to the deletion's last commit the batch is in both files.
-        while (ok && pending > 0) {
-            timer.start();
-            // Each part deleted moves the progress on; the commit, which the readers wait for, is kept short.
-            int told = 0;
-            const int taken = slices.remove(removePace.next(kRemoveAimMs, kCommitAimMs), [&](int part) {
-                told += part;
-                removed += part;
-                tell();
-            });
-            if (taken <= 0) {
-                // What is left of the batch leaves the archive again; only when that fails too is it in both
-                // files until the finishing.
-                removed -= told;
-                ok = false;
-                markerLeft = !slices.undoCopy();
-                break;
-            }
-            pending -= taken;
-            moved += taken;
-            removePace.took(taken, timer.elapsed(), slices.lastCommitMs());
+        // Committed in the archive: from here to the deletion's commit the batch is in both files.
+        if (ok && pending > 0) {
+            OptnDbArchiveSlices::SliceRows rows;
+            ok = slices.takeLeft(rows);
+            notHanded = !ok;
+            if (ok)
+                removal.hand(std::move(rows));
         }
+    }
+    // What was handed is deleted. What a failed deletion left (and a batch not handed) leaves the archive again;
+    // only when that fails too is it in both files until the finishing.
+    OptnDbArchiveSlices::SliceRows left;
+    const bool allRemoved = removal.finish(left, tellRemoved);
+    moved = static_cast<int>(removal.committed());
+    removed = removal.removed();
+    if (!allRemoved || notHanded) {
+        ok = false;
+        markerLeft = !slices.putLeft(left) || !slices.undoCopy();
     }
     ok = ok && slices.removeAssemblyProcesses();
     if (!markerLeft)
@@ -585,7 +583,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     if (mainCache.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.cache_size=%1").arg(mainCache.toInt()));
     if (cacheSpill.isValid())
-        setCacheSpill(pragma, {QStringLiteral("main")}, cacheSpill.toLongLong());
+        OptnDbArchiveSlices::setCacheSpill(pragma, {QStringLiteral("main")}, cacheSpill.toLongLong());
     if (secureDelete.isValid())
         pragma.exec(QStringLiteral("PRAGMA main.secure_delete=%1").arg(secureDelete.toInt()));
     pragma.finish();

@@ -5,19 +5,21 @@
 // not start), then copies the controllers with their units, tools, PSets and assembly-process results into the
 // archive (placement rows merged with those already there), then moves the old results in batches of slices
 // (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
-// archive at once, then deleted from the results database slice by slice, each deletion in a short transaction of
-// its own whose commit is kept short, so that the views read the results database all along; progress is told
-// after every slice copied and every part of a deletion (a result counts half once copied, whole once deleted).
-// The slices' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the batch
-// in progress, whose copy ends at once and whose deletion is finished: what was moved stays moved.
+// archive at once, then deleted from the results database in a short transaction of its own whose commit is kept
+// short, so that the views read the results database all along; the deletion runs on a connection and thread of
+// its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
+// Progress is told after every slice copied and every part of a deletion (a result counts half once copied, whole
+// once deleted). The slices' and batches' sizes follow the pace of those before them (OptnDbArchivePace). A stop
+// ends the move after the batch in progress, whose copy ends at once and whose deletion (with the one before it)
+// is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
 // the results file, the archive's last result row before the move and the results file's last row of the results
 // to move. What a killed move left is finished at the next move into its folder or at the next start
-// (finishUnfinishedArchives): the move's last batch (the archive's newest rows after that row) is taken out of the
-// results file where it is still there (not a result stored there again during the move), in deletions sized and
-// committed one by one as the move's (the marker stays until the last), then a new file is removed when it holds
-// nothing and given its name otherwise.
+// (finishUnfinishedArchives): the move's last two batches (the archive's newest rows after that row) are taken out
+// of the results file where they are still there (not a result stored there again during the move), in deletions
+// sized and committed one by one as the move's (the marker stays until the last), then a new file is removed when
+// it holds nothing and given its name otherwise.
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it

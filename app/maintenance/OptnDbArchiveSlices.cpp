@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <vector>
 
@@ -20,10 +21,13 @@ QString quoted(QString name)
 }
 
 // The results copied and not deleted yet (their row in main, key, controller and assembly process), those of them
-// being deleted, and the assembly processes that the moved results named.
+// being deleted (with whether the archive holds them), the curves of these that the archive holds, and the
+// assembly processes that the moved results named.
 const QString kSliceTable = QStringLiteral("temp.archive_slice");
 const QString kRemovingTable = QStringLiteral("temp.archive_removing");
+const QString kHeldCurvesTable = QStringLiteral("temp.archive_held_curves");
 const QString kAssemblyTable = QStringLiteral("temp.archive_assembly");
+const QString kSliceColumns = QStringLiteral("rid, g1, g2, num, ctrl, ap1, ap2, apn");
 } // namespace
 
 OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema)
@@ -36,6 +40,7 @@ OptnDbArchiveSlices::~OptnDbArchiveSlices()
     m_pBatch.reset();
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kRemovingTable);
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + kHeldCurvesTable);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kAssemblyTable);
 }
 
@@ -54,13 +59,27 @@ bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVa
     return ok;
 }
 
+void OptnDbArchiveSlices::setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages)
+{
+    if (pages <= 0) {
+        pragma.exec(QStringLiteral("PRAGMA cache_spill=OFF"));
+        return;
+    }
+    for (const QString& schema : schemas)
+        pragma.exec(QStringLiteral("PRAGMA %1.cache_spill=%2").arg(schema).arg(pages));
+    pragma.exec(QStringLiteral("PRAGMA cache_spill=ON"));
+}
+
 bool OptnDbArchiveSlices::prepareFinishing()
 {
-    const QString columns = QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn)");
+    const QString columns = QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn");
     return exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable)
            && exec(QStringLiteral("DROP TABLE IF EXISTS ") + kRemovingTable)
-           && exec(QStringLiteral("CREATE TABLE ") + kSliceTable + columns)
-           && exec(QStringLiteral("CREATE TABLE ") + kRemovingTable + columns)
+           && exec(QStringLiteral("DROP TABLE IF EXISTS ") + kHeldCurvesTable)
+           && exec(QStringLiteral("CREATE TABLE ") + kSliceTable + columns + QLatin1Char(')'))
+           && exec(QStringLiteral("CREATE TABLE ") + kRemovingTable + columns + QStringLiteral(", held)"))
+           && exec(QStringLiteral("CREATE TABLE ") + kHeldCurvesTable
+                   + QStringLiteral(" (cg1, cg2, PRIMARY KEY (cg1, cg2))"))
            && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kAssemblyTable
                    + QStringLiteral(" (ap1, ap2, apn, PRIMARY KEY (ap1, ap2, apn))"));
 }
@@ -290,13 +309,27 @@ bool OptnDbArchiveSlices::copy(int& tools)
     return ok;
 }
 
-int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted)
+int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted,
+                                const std::function<void()>& beforeCommit)
 {
-    // The oldest of what is left to delete, noted in a table of its own (emptied first).
+    // The oldest of what is left to delete, noted in a table of its own (emptied first) with whether the archive
+    // holds each, and the curves of them that the archive holds: read before the deletion's transaction, which so
+    // never holds a lock on the archive (a copy into the archive on another connection commits meanwhile).
     if (!exec(QStringLiteral("DELETE FROM ") + kRemovingTable)
-        || !exec(QStringLiteral("INSERT INTO ") + kRemovingTable + QStringLiteral(" SELECT * FROM ") + kSliceTable
-                     + QStringLiteral(" ORDER BY rid LIMIT :count"),
-                 {{QStringLiteral(":count"), count}}))
+        || !exec(QStringLiteral("DELETE FROM ") + kHeldCurvesTable)
+        || !exec(QStringLiteral("INSERT INTO ") + kRemovingTable + QStringLiteral(" SELECT s.*, EXISTS (SELECT 1 FROM ")
+                     + m_schema
+                     + QStringLiteral(".Result_table AS a WHERE a.res_GUIDFirstPart = s.g1 AND a.res_GUIDSecondPart = "
+                                      "s.g2 AND a.res_resNum = s.num) FROM ")
+                     + kSliceTable + QStringLiteral(" AS s ORDER BY s.rid LIMIT :count"),
+                 {{QStringLiteral(":count"), count}})
+        || !exec(QStringLiteral("INSERT OR IGNORE INTO ") + kHeldCurvesTable
+                 + QStringLiteral(" SELECT c.curve_GUIDFirstPart, c.curve_GUIDSecondPart FROM main.CurvesResults_table "
+                                  "AS c WHERE (c.curve_resGUIDFirstPart, c.curve_resGUIDecondPart) IN (SELECT g1, g2 "
+                                  "FROM ")
+                 + kRemovingTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
+                 + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
+                                  "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart)")))
         return -1;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT rid FROM ") + kRemovingTable + QStringLiteral(" ORDER BY rid"))) {
@@ -319,14 +352,10 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         const QMap<QString, QVariant> part{{QStringLiteral(":first"), rows[first]},
                                            {QStringLiteral(":last"), rows[last]}};
         const QString inPart = QStringLiteral(" FROM ") + kRemovingTable
-                               + QStringLiteral(" WHERE rid BETWEEN :first AND :last)");
+                               + QStringLiteral(" WHERE rid BETWEEN :first AND :last");
         // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of
         // the results database names it any more.
-        const QString archived = QStringLiteral("(SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM ")
-                                 + m_schema
-                                 + QStringLiteral(".Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
-                                                  "res_resNum) IN (SELECT g1, g2, num")
-                                 + inPart + QLatin1Char(')');
+        const QString archived = QStringLiteral("(SELECT g1, g2, num") + inPart + QStringLiteral(" AND held)");
         ok = exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
                                  "tools_resNum) IN ")
                       + archived,
@@ -335,15 +364,16 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                                     "res_resNum) IN ")
                          + archived,
                      part)
-             && exec(
-                 QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
-                                "c.curve_resGUIDecondPart) IN (SELECT g1, g2")
-                     + inPart + QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + m_schema
-                     + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart "
-                                      "AND a.curve_GUIDSecondPart = c.curve_GUIDSecondPart) AND NOT EXISTS (SELECT "
-                                      "1 FROM main.Result_table AS r WHERE r.res_GUIDFirstPart = "
-                                      "c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = c.curve_resGUIDecondPart)"),
-                 part);
+             && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
+                                    "c.curve_resGUIDecondPart) IN (SELECT g1, g2")
+                         + inPart
+                         + QStringLiteral(") AND (c.curve_GUIDFirstPart, c.curve_GUIDSecondPart) IN (SELECT "
+                                          "cg1, cg2 FROM ")
+                         + kHeldCurvesTable
+                         + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM main.Result_table AS r WHERE "
+                                          "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                                          "c.curve_resGUIDecondPart)"),
+                     part);
         if (ok && deleted)
             deleted(last - first + 1);
     }
@@ -355,11 +385,56 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
          // Deleted: no longer left to delete (the temporary table commits with the results database).
          && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid IN (SELECT rid FROM ")
                  + kRemovingTable + QLatin1Char(')'));
+    if (ok && beforeCommit)
+        beforeCommit();
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();
     m_iLastCommitMs = commit.elapsed();
     return committed ? taken : -1;
+}
+
+bool OptnDbArchiveSlices::takeLeft(SliceRows& rows)
+{
+    rows.clear();
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT ") + kSliceColumns + QStringLiteral(" FROM ") + kSliceTable
+                    + QStringLiteral(" ORDER BY rid"))) {
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row << query.value(column);
+        rows.push_back(std::move(row));
+    }
+    query.finish();
+    if (!exec(QStringLiteral("DELETE FROM ") + kSliceTable)) {
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+bool OptnDbArchiveSlices::putLeft(const SliceRows& rows)
+{
+    TransactionGuard transaction(
+        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+    QSqlQuery insert(m_db);
+    bool ok = transaction.began()
+              && insert.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + kSliceTable + QStringLiteral(" (")
+                                + kSliceColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (auto row = rows.cbegin(); ok && row != rows.cend(); ++row) {
+        for (int column = 0; column < row->size(); ++column)
+            insert.bindValue(column, row->at(column));
+        ok = insert.exec();
+    }
+    if (!ok)
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + insert.lastError().text());
+    return ok && transaction.commit();
 }
 
 bool OptnDbArchiveSlices::undoCopy()

@@ -3,13 +3,15 @@
 // kMaxBatchResults old results of the listed controllers, taken in the results database's row order, copied into
 // the archive in one transaction of the archive alone (the results database is only read), slice after slice
 // (pick() notes a slice's keys in a temporary table of the connection, copy() writes its results, their tool rows
-// and their curves), then deleted from the results database in slices, each in a short transaction of its own
-// (remove(); the archive is only read). Another connection reads the results database meanwhile, and waits for it
-// at most while a slice's deletion commits; the archive, which nobody reads while it is written, commits once a
-// batch and so writes the pages of its indexes once a batch rather than once a slice.
+// and their curves), then deleted from the results database in short transactions of their own (remove(), also
+// on another connection to the same files that the batch is handed to: takeLeft(), putLeft(); the archive is only
+// read, and before the transaction). Another connection reads the results database meanwhile, and waits for it at
+// most while a deletion commits; the archive, which nobody reads while it is written, commits once a batch and so
+// writes the pages of its indexes once a batch rather than once a slice.
 // A batch is always copied and committed before any of it is deleted, so a kill at any point loses nothing: what
-// it can leave is one batch in both files, which pickArchiveTail() and remove() take out of the results database
-// when the move is finished later (the newest results of the archive are the last batch's; only those above the
+// it can leave is the last two batches in both files (the next one is copied while one is deleted), which
+// pickArchiveTail() and remove() take out of the results database when the move is finished later (the newest
+// results of the archive are the last batches'; only those above the
 // archive's last row before the move, when that is known, so that a result archived by an earlier move and stored
 // again in the results database since stays there; and of them not those stored in the results database after the
 // move's count, which another program or transfer stored there again meanwhile).
@@ -28,18 +30,27 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlDatabase;
+class QSqlQuery;
 class TransactionGuard;
 
 class OptnDbArchiveSlices {
 public:
-    // The most results of a slice, and of a batch (the newest results of an archive looked at by a finishing).
+    // The most results of a slice, and of a batch; the newest results of an archive that a finishing looks at: a
+    // move's last two batches may be in both files (the next batch is committed in the archive before the
+    // deletion of the one before it commits).
     static constexpr int kMaxSliceResults = 4000;
     static constexpr int kMaxBatchResults = 16000;
+    static constexpr int kMaxTailResults = 2 * kMaxBatchResults;
     static constexpr int kRemovePartResults = 2000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
+    // The spill threshold of the schemas' caches on pragma's connection, in pages (0: no spill at all on the
+    // connection). The number alone would also switch the spill on or off by its lowest byte, as SQLite reads it
+    // as a flag too: the flag is set on its own.
+    static void setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages);
     ~OptnDbArchiveSlices();
 
     // The old results of the listed controllers, dated before limitDate (the whole of the move); also bounds the
@@ -75,7 +86,14 @@ public:
     // there (only what the archive holds is deleted); the results taken, -1 on failure. The deletion goes part by
     // part of kRemovePartResults results, and deleted is told each part's results as it is deleted (before the
     // commit, which may still fail).
-    int remove(int count, const std::function<void(int)>& deleted = {});
+    // beforeCommit, when given, is called just before the commit (a deletion on a connection of its own waits
+    // there for its turn to lock the results database).
+    int remove(int count, const std::function<void(int)>& deleted = {}, const std::function<void()>& beforeCommit = {});
+    // What is copied and not deleted yet, each result's row as noted (takeLeft() takes it out of the slices, oldest
+    // first; putLeft() notes it again, also in the slices of another connection to the same files).
+    using SliceRows = std::vector<QVariantList>;
+    bool takeLeft(SliceRows& rows);
+    bool putLeft(const SliceRows& rows);
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
     // What is copied and not deleted yet out of the archive again, after its deletion from the results database

@@ -8,6 +8,7 @@
 
 #include "database/Datas.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchiveRemoval.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -524,6 +525,20 @@ protected:
             QRegularExpression(QStringLiteral("(-journal|-wal|-mj[0-9A-Fa-f]+|\\.partial)$")));
     }
 
+    // The program started on what a kill inside a move into an archive left: it starts, finishes the move and leaves
+    // nothing beside the files; the source after it.
+    static Content sourceAfterTheStartOn(const apptest::DataFolder& folder, const QString& archive)
+    {
+        const ProgramRun program = startProgram(folder.path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder.path()), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        const Content source = contentOf(Datas::defaultDataBasePath());
+        EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
+        return source;
+    }
+
     // The job killed by the hook at each step of its commits, each run in a fresh data folder, and the analyzer
     // program started on what each kill left: it starts every time (exit code 0), and check looks at the files.
     using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
@@ -841,13 +856,7 @@ TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainBeforeOrDuring
         }
         ASSERT_FALSE(storedAgain.isEmpty());
 
-        const ProgramRun program = startProgram(folder->path());
-        EXPECT_TRUE(program.finished);
-        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
-        EXPECT_EQ(leftOver(folder->path()), QStringList());
-        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
-        const Content source = contentOf(Datas::defaultDataBasePath());
-        EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
+        const Content source = sourceAfterTheStartOn(*folder, archive);
         EXPECT_TRUE(source.results.contains(storedAgain))
             << (storedAgain - source.results).size() << " of " << storedAgain.size()
             << " results stored again left the source";
@@ -860,8 +869,8 @@ TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainBeforeOrDuring
     }
 }
 
-// The start's finishing of a move killed before its first deletion's commit (its batch in both files, the new
-// archive under its unfinished name), itself killed at each journal sync of its commits into the source: the marker
+// The start's finishing of a move killed before its first deletion's commit (its first two batches in both files,
+// the new archive under its unfinished name), itself killed at each journal sync of its commits into the source: the marker
 // stays until the last commit, and the program started on what each kill left finishes the archive, every result, tool row,
 // curve and PSet then once in one of the two files.
 TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
@@ -876,8 +885,8 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
         qunsetenv("KELVO_KILL_AT_NTH");
         return run;
     };
-    // The folder of the killed move's archive, and the archive.
-    const auto killedMove = [&](const apptest::DataFolder& folder, QString& archive) {
+    // The folder of the killed move's archive, the archive, and the results copied into it.
+    const auto killedMove = [&](const apptest::DataFolder& folder, QString& archive, QSet<QString>& copied) {
         const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
         QDir().mkpath(archives);
         const ChildRun move = runKilledAt("archive", folder.path(), archives, 1);
@@ -885,6 +894,8 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
         archive = OptnDbArchiveMove::unfinishedArchives(archives).value(0);
         EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archive)));
         EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        copied = contentOf(OptnDbArchiveMove::unfinishedName(archive)).results;
+        EXPECT_TRUE(!copied.isEmpty() && old.contains(copied));
         return archives;
     };
     // A whole finishing, traced: the journal syncs of its commits into the source.
@@ -892,7 +903,8 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
     {
         const auto folder = freshFolder();
         QString archive;
-        const QString archives = killedMove(*folder, archive);
+        QSet<QString> copied;
+        const QString archives = killedMove(*folder, archive, copied);
         ASSERT_FALSE(HasFailure());
         const QString tracePath = folder->file(QStringLiteral("trace.txt"));
         qputenv("KELVO_KILL_TRACE", tracePath.toUtf8());
@@ -905,7 +917,7 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
                     .split(QLatin1Char('\n'))
                     .filter(QRegularExpression(QStringLiteral("^[0-9]+ sync journal .*/datas\\.db-journal$")))
                     .size();
-        EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == recent);
+        EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == m_source.results - copied);
     }
     ASSERT_GE(syncs, 3) << "the finishing's deletion in slices";
     // The old results a kill left in the source: one figure for each slice the kills came in.
@@ -914,13 +926,14 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
         SCOPED_TRACE(testing::Message() << "finishing killed at its journal sync " << sync << " of " << syncs);
         const auto folder = freshFolder();
         QString archive;
-        const QString archives = killedMove(*folder, archive);
+        QSet<QString> copied;
+        const QString archives = killedMove(*folder, archive, copied);
         ASSERT_FALSE(HasFailure());
         const ChildRun run = runKilledAt("finish", folder->path(), archives, sync);
         ASSERT_TRUE(run.started);
         EXPECT_FALSE(run.ended()) << run.all();
         EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive))) << "the marker stays to the last";
-        leftCounts.insert((contentOf(Datas::defaultDataBasePath()).results & old).size());
+        leftCounts.insert((contentOf(Datas::defaultDataBasePath()).results & copied).size());
 
         const ProgramRun program = startProgram(folder->path());
         EXPECT_TRUE(program.finished);
@@ -937,15 +950,56 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
             EXPECT_EQ(file->integrity, QStringLiteral("ok")) << file->error.toStdString();
             EXPECT_EQ(file->orphans, 0);
         }
-        EXPECT_TRUE(source.results == recent) << source.results.size() << " results left in the source";
-        EXPECT_TRUE(archived.results == old) << archived.results.size() << " results in the archive";
+        EXPECT_TRUE(source.results == m_source.results - copied)
+            << source.results.size() << " results left in the source";
+        EXPECT_TRUE(archived.results == copied) << archived.results.size() << " results in the archive";
         EXPECT_EQ(source.tools + archived.tools, m_source.tools);
         EXPECT_EQ(source.curves + archived.curves, m_source.curves);
         EXPECT_TRUE(source.psets == m_source.psets && archived.psets == m_source.psets);
     }
     std::cout << "[ killed   ] finishing: killed at each of its " << syncs << " journal syncs, in " << leftCounts.size()
               << " slices; the program started after each" << std::endl;
-    EXPECT_GE(leftCounts.size(), 3) << "kills in three slices at least";
+    // The first two batches of the move: two slices of the finishing at least.
+    EXPECT_GE(leftCounts.size(), 2) << "kills in two slices at least";
+}
+
+// A batch's deletion from the source commits only once the next batch is committed in the archive (the two run side
+// by side): a kill at the first deletion's commit leaves the first two batches in both files, and the next start
+// takes both out of the source.
+TEST_F(CrashTest, AKillAtTheFirstDeletionsCommitLeavesTwoBatchesInBothFilesForTheStartToFinish)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(old.size(), 2 * OptnDbArchiveRemoval::kFirstBatchResults) << "more than two batches to move";
+    const auto folder = freshFolder();
+    const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
+    QDir().mkpath(archives);
+    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal 1");
+    const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), archives, KillPoint{});
+    qunsetenv("KELVO_KILL_AT_NTH");
+    ASSERT_TRUE(run.started);
+    ASSERT_FALSE(run.ended()) << run.all();
+    const QStringList unfinished = OptnDbArchiveMove::unfinishedArchives(archives);
+    ASSERT_EQ(unfinished.size(), 1);
+    const QString archive = unfinished.first();
+    ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive))) << "killed inside the move";
+    const QSet<QString> inBoth = contentOf(OptnDbArchiveMove::unfinishedName(archive)).results
+                                 & contentOf(Datas::defaultDataBasePath()).results;
+    EXPECT_GT(inBoth.size(), OptnDbArchiveRemoval::kFirstBatchResults) << "the second batch is in the archive too";
+    EXPECT_TRUE(old.contains(inBoth));
+
+    const Content source = sourceAfterTheStartOn(*folder, archive);
+    const Content archived = contentOf(archive);
+    EXPECT_EQ(archived.integrity, QStringLiteral("ok")) << archived.error.toStdString();
+    EXPECT_TRUE((source.results & archived.results).isEmpty())
+        << (source.results & archived.results).size() << " results in both files";
+    EXPECT_TRUE((source.results | archived.results) == m_source.results);
+    EXPECT_TRUE(archived.results.contains(inBoth));
+    EXPECT_TRUE(source.results.contains(recent));
+    EXPECT_EQ(source.orphans, 0);
+    EXPECT_EQ(archived.orphans, 0);
 }
 
 TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)

@@ -13,6 +13,7 @@
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 #include "utils/ThreadJoin.h"
 
@@ -521,6 +522,62 @@ TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
     }
     EXPECT_FALSE(QFileInfo::exists(fresh));
     EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// A deletion that fails after the batches before it were deleted: those stay moved, and what was copied and not
+// deleted (the failed batch, and the one copied beside it) leaves the archive again: no result is in both files.
+TEST_F(OptnDbArchiveTest, AFailedDeletionAfterSeveralBatchesLeavesNoResultInBothFiles)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    // The batches grow from the first size at most twofold: the refused result is in the fourth batch or later.
+    const int old = 8 * OptnDbArchiveRemoval::kFirstBatchResults;
+    const int refused = 5 * OptnDbArchiveRemoval::kFirstBatchResults;
+    oldResults(old);
+    sql({QStringLiteral("CREATE TRIGGER keep_one BEFORE DELETE ON Result_table WHEN old.res_resNum = %1 BEGIN SELECT "
+                        "RAISE(ABORT, 'kept'); END")
+             .arg(refused)});
+    MoveOutcome outcome;
+    {
+        LogCapture quiet;
+        outcome = move(keep, {1}, archiveFile());
+    }
+    sql({QStringLiteral("DROP TRIGGER keep_one")});
+    EXPECT_FALSE(outcome.success);
+    EXPECT_FALSE(outcome.stopped);
+    const QStringList archived = results(archiveFile());
+    const QStringList left = results(defaultPath());
+    EXPECT_GE(archived.size(), 2 * OptnDbArchiveRemoval::kFirstBatchResults) << "the batches deleted before stay moved";
+    EXPECT_TRUE(left.contains(names({refused}).first()));
+    EXPECT_TRUE((QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty());
+    EXPECT_EQ(archived.size() + left.size(), old);
+    EXPECT_EQ(tools(archiveFile()), archived);
+    EXPECT_EQ(tools(defaultPath()), left);
+    EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+    EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+}
+
+// A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends
+// at once, and leaves the results file as it was, without a new archive.
+TEST_F(OptnDbArchiveTest, AMoveThatCannotWriteItsMarkerEndsAndLeavesTheResultsAsTheyWere)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2026-01-01T00:00:00"));
+    const QString marker = OptnDbArchiveMove::movingName(archiveFile());
+    ASSERT_TRUE(QDir().mkpath(marker));
+    MoveOutcome outcome;
+    {
+        LogCapture quiet;
+        outcome = move(keep, {1}, archiveFile());
+    }
+    EXPECT_FALSE(outcome.success);
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(results(defaultPath()), names({1, 2}));
+    EXPECT_EQ(tools(defaultPath()), names({1, 2}));
+    EXPECT_FALSE(QFileInfo::exists(archiveFile()));
+    EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archiveFile())));
+    EXPECT_TRUE(QDir(marker).removeRecursively());
 }
 
 // A new archive is written under its unfinished name and takes its name once its move is committed. What a killed

@@ -1,0 +1,193 @@
+#include "maintenance/OptnDbArchiveRemoval.h"
+
+#include "database/GenericDataBase.h"
+#include "utils/AppLog.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+const char* const kOptnDbArchiveRemovalUnit = "OptnDbArchiveRemoval";
+
+const auto kWaitingStep = std::chrono::milliseconds(200);
+} // namespace
+
+OptnDbArchiveRemoval::OptnDbArchiveRemoval(const QString& resultsFile, const QString& written, const QString& schema,
+                                           int cacheKiB, qint64 spillPages)
+    : m_resultsFile(resultsFile),
+      m_written(written),
+      m_schema(schema),
+      m_iCacheKiB(cacheKiB),
+      m_iSpillPages(spillPages),
+      m_pace(kFirstBatchResults, kLeastBatchResults, OptnDbArchiveSlices::kMaxBatchResults)
+{
+}
+
+OptnDbArchiveRemoval::~OptnDbArchiveRemoval()
+{
+    if (m_thread.joinable()) {
+        OptnDbArchiveSlices::SliceRows left;
+        finish(left, {});
+    }
+}
+
+bool OptnDbArchiveRemoval::start()
+{
+    m_thread = std::thread(&OptnDbArchiveRemoval::run, this);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_bStarted; });
+    return m_bOpened;
+}
+
+int OptnDbArchiveRemoval::batchSize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pace.next(kRemoveAimMs, kCommitAimMs);
+}
+
+void OptnDbArchiveRemoval::waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done,
+                                   const std::function<void()>& waiting)
+{
+    while (!m_changed.wait_for(lock, kWaitingStep, done)) {
+        if (waiting) {
+            lock.unlock();
+            waiting();
+            lock.lock();
+        }
+    }
+}
+
+bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    waitFor(
+        lock, [this] { return m_bFailed || m_iDeleted >= m_iHanded - 1; }, waiting);
+    return !m_bFailed;
+}
+
+void OptnDbArchiveRemoval::hand(OptnDbArchiveSlices::SliceRows rows)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back(std::move(rows));
+    ++m_iHanded;
+    m_changed.notify_all();
+}
+
+bool OptnDbArchiveRemoval::finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting)
+{
+    // A removal that was never started has nothing to wait for.
+    if (m_thread.joinable()) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_bEnding = true;
+            m_changed.notify_all();
+            waitFor(
+                lock, [this] { return m_bEnded; }, waiting);
+        }
+        m_thread.join();
+    }
+    // What was handed after a failure, or after the connection failed, is left too.
+    left = std::move(m_left);
+    m_left.clear();
+    for (OptnDbArchiveSlices::SliceRows& queued : m_queue)
+        left.insert(left.end(), queued.begin(), queued.end());
+    m_queue.clear();
+    return !m_bFailed && left.empty();
+}
+
+void OptnDbArchiveRemoval::run()
+{
+    const QString connection = QStringLiteral("ArchiveRemoval-%1").arg(reinterpret_cast<quintptr>(this));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_resultsFile);
+        db.setConnectOptions(GenericDataBase::connectOptions());
+        bool ok = db.open();
+        std::unique_ptr<OptnDbArchiveSlices> slices;
+        if (ok) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("ATTACH DATABASE :file AS ") + m_schema);
+            query.bindValue(QStringLiteral(":file"), m_written);
+            ok = query.exec();
+            if (!ok)
+                APP_CRITICAL(kOptnDbArchiveRemovalUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            // The deletion's changed pages stay in the cache until its commit: a spill would take the results
+            // database's exclusive lock, which its readers would wait for.
+            for (const QString& schema : {QStringLiteral("main"), m_schema})
+                query.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(m_iCacheKiB));
+            if (m_iSpillPages > 0)
+                OptnDbArchiveSlices::setCacheSpill(query, {QStringLiteral("main"), m_schema}, m_iSpillPages);
+            query.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
+            query.finish();
+            slices = std::make_unique<OptnDbArchiveSlices>(db, m_schema);
+            ok = ok && slices->prepareFinishing();
+        } else {
+            APP_CRITICAL(kOptnDbArchiveRemovalUnit, QStringLiteral("SQL Error : ") + db.lastError().text());
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bOpened = ok;
+            m_bStarted = true;
+            m_bFailed = !ok;
+            m_changed.notify_all();
+        }
+        int batch = 0;
+        while (ok) {
+            OptnDbArchiveSlices::SliceRows rows;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_queue.empty() || m_bEnding; });
+                if (m_queue.empty())
+                    break;
+                rows = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            ++batch;
+            QElapsedTimer timer;
+            timer.start();
+            qint64 waitedMs = 0;
+            qint64 told = 0;
+            const int count = static_cast<int>(rows.size());
+            // The commit waits until the copy of the next batch has ended (or no batch follows).
+            const auto turn = [&] {
+                QElapsedTimer wait;
+                wait.start();
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
+                waitedMs = wait.elapsed();
+            };
+            ok = slices->putLeft(rows)
+                 && slices->remove(
+                        count,
+                        [&](int part) {
+                            told += part;
+                            m_removed += part;
+                        },
+                        turn)
+                        == count;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (ok) {
+                m_committed += count;
+                m_pace.took(count, timer.elapsed() - waitedMs, slices->lastCommitMs());
+                m_iDeleted = batch;
+            } else {
+                // The deletion rolled back: the batch and those after it stay in both files.
+                m_removed -= told;
+                m_bFailed = true;
+                m_left = std::move(rows);
+            }
+            m_changed.notify_all();
+        }
+        slices.reset();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bEnded = true;
+    m_changed.notify_all();
+}

@@ -1,0 +1,91 @@
+// OptnDbArchiveRemoval: the deletion half of an archive's move, on a connection and a thread of its own, beside
+// the copy of the next batch on the move's connection. The move hands it each batch once the batch is committed in
+// the archive (hand()); it deletes the batch from the results database in one transaction (told part by part), its
+// size being what the pace of the deletions before it makes about kRemoveAimMs of work with a commit of at most
+// kCommitAimMs (batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
+// N + 1 comes before the deletion's commit of batch N, and the copy of batch N + 2 begins only after it; so at
+// most the archive's last two batches are in both files. The deletion's commit waits for its turn: the copy holds
+// a read lock on the results database for its whole batch, which the commit's exclusive lock would wait for, and
+// the results database's readers with it. Nothing of its transaction reads the archive (what the archive holds is
+// read before it begins), so that the copy's commit never waits for it either. The fewer the deletions, the fewer
+// times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result key's, the
+// time of day's) are written and synced; their parts tell the progress meanwhile.
+// Thread-safe: hand(), batchSize(), waitForRoom(), removed() and finish() are for the move's thread; the deletions
+// run on the removal's thread, which finish() ends.
+#pragma once
+
+#include "maintenance/OptnDbArchivePace.h"
+#include "maintenance/OptnDbArchiveSlices.h"
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class OptnDbArchiveRemoval {
+public:
+    // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
+    // kCommitAimMs.
+    static constexpr qint64 kRemoveAimMs = 1000;
+    static constexpr qint64 kCommitAimMs = 350;
+    // The first batch's size (before any deletion is measured) and the least one.
+    static constexpr int kFirstBatchResults = 250;
+    static constexpr int kLeastBatchResults = 100;
+
+    // The deletions from resultsFile of what the archive (written, attached under schema) holds, on a connection
+    // whose page caches are of cacheKiB and spill beyond spillPages (see OptnDbArchiveSlices::setCacheSpill).
+    OptnDbArchiveRemoval(const QString& resultsFile, const QString& written, const QString& schema, int cacheKiB,
+                         qint64 spillPages);
+    ~OptnDbArchiveRemoval();
+    OptnDbArchiveRemoval(const OptnDbArchiveRemoval&) = delete;
+    OptnDbArchiveRemoval& operator=(const OptnDbArchiveRemoval&) = delete;
+
+    // Opens the connection on the removal's thread; false when it could not.
+    bool start();
+    // The size of the next batch: what its deletion takes about the aimed time for.
+    int batchSize();
+    // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
+    // when a deletion failed.
+    bool waitForRoom(const std::function<void()>& waiting);
+    // A batch committed in the archive, to delete.
+    void hand(OptnDbArchiveSlices::SliceRows rows);
+    // The results deleted and told so far (each part of a deletion counts once deleted; a deletion that fails
+    // takes its parts back).
+    qint64 removed() const { return m_removed; }
+    // The results whose deletion committed.
+    qint64 committed() const { return m_committed; }
+    // Deletes what was handed and ends the thread, calling waiting meanwhile; true when everything handed was
+    // deleted, otherwise left holds what was not (and nothing is deleted after the first failure).
+    bool finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting);
+
+private:
+    void run();
+    // Waits on the lock for done, calling waiting about every 200 ms without the lock.
+    void waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done,
+                 const std::function<void()>& waiting);
+
+    QString m_resultsFile;
+    QString m_written;
+    QString m_schema;
+    int m_iCacheKiB;
+    qint64 m_iSpillPages;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<OptnDbArchiveSlices::SliceRows> m_queue;
+    OptnDbArchiveSlices::SliceRows m_left;
+    OptnDbArchivePace m_pace;
+    int m_iHanded = 0;
+    int m_iDeleted = 0;
+    bool m_bOpened = false;
+    bool m_bStarted = false;
+    bool m_bEnding = false;
+    bool m_bFailed = false;
+    bool m_bEnded = false;
+    std::atomic<qint64> m_removed{0};
+    std::atomic<qint64> m_committed{0};
+};

@@ -717,9 +717,10 @@ TEST_F(OptnDbArchiveTest, TheFinishingOfTheLargestBatchLetsAReaderBesideReadAllA
     std::cout << "[ finished ] " << old << " results in " << wholeMs << " ms, " << reader.commits
               << " commits seen, the reader kept out " << reader.longestLockMs << " ms at most" << std::endl;
     EXPECT_GE(reader.commits, 3) << "the deletion in one transaction";
-    if (!kSanitizedBuild)
+    if (!kSanitizedBuild) {
         EXPECT_LT(reader.longestLockMs * 3, wholeMs)
             << "the reader was kept out " << reader.longestLockMs << " ms of the finishing's " << wholeMs << " ms";
+    }
     EXPECT_EQ(results(defaultPath()), names({old + 1}));
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(texts(archiveFile(), "COUNT(*) FROM CurvesResults_table"), QStringList{QString::number(old)});

@@ -51,6 +51,8 @@ private:
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
     // Whether the disk of the results file has room for the purge (a slice's journal and the VACUUM).
     bool checkPurgeDisk(QSqlDatabase* database);
+    // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
+    static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
     QString m_sFailure;
 

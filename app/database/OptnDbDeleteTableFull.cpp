@@ -7,6 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 const char* const kFullUnit = "OptnDbDeleteTable";
 }
@@ -37,14 +40,21 @@ bool OptnDbDeleteTableFull::count(const std::atomic<bool>& abort, int& total)
             return false;
     if (m_sTableName.isEmpty())
         return true;
+    // The span of the table's row ids, not a count: a count reads the whole of a table's smallest index (seconds
+    // at ten million rows, with no progress told), the span reads two of its pages. It is never below the count,
+    // and equal to it while no row of the span was deleted; the steps tell the rows each deletion really took.
     QSqlQuery query(*m_pDatabase);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + m_sTableName) || !query.next()) {
+    // Each end in a query of its own: SQLite reads one end of the table's tree only for a lone MIN or MAX.
+    if (!query.exec(QStringLiteral("SELECT MIN((SELECT MAX(rowid) FROM %1) - (SELECT MIN(rowid) FROM %1) + 1, %2)")
+                        .arg(m_sTableName)
+                        .arg(INT_MAX))
+        || !query.next()) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
         return false;
     }
-    m_iRowCount = query.value(0).toInt();
-    total += m_iRowCount;
+    m_iRowCount = query.isNull(0) ? 0 : int(query.value(0).toLongLong());
+    total = int(std::min<qint64>(INT_MAX, qint64(total) + m_iRowCount));
     return true;
 }
 
@@ -78,7 +88,8 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
                                     + query.lastError().text());
         return false;
     }
-    emit sg_deleteDone(m_iRowCount);
+    const int deleted = query.numRowsAffected();
+    emit sg_deleteDone(deleted < 0 ? m_iRowCount : deleted);
     return true;
 }
 

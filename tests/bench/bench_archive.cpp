@@ -397,6 +397,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         sqlite3_close(db);
     }
     const QDateTime keep = QDateTime::fromString(QString::fromStdString(limit), Qt::ISODate);
+    // KELVO_BENCH_PURGE_ONLY=1: no archive (neither the job's nor the best's), the purge of the whole file.
+    const bool purgeOnly = qEnvironmentVariableIntValue("KELVO_BENCH_PURGE_ONLY") == 1;
     for (auto _ : state) {
         state.PauseTiming();
         Datas::deleteInstance();
@@ -432,7 +434,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         int archiveReads = 0;
         qint64 archiveExtra = 0;
         qint64 needed = 0;
-        {
+        if (purgeOnly) {
+            moved = true;
+        } else {
             BesideTheJob beside(loaded, folder.path());
             OptnDbArchiveMove move(keep);
             QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
@@ -485,7 +489,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         timer.restart();
         double removalSeconds = 0;
         const bool bestMoved = bestCopied
-                               && bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit, removalSeconds);
+                               && (purgeOnly
+                                   || bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit,
+                                                  removalSeconds));
         const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9 - removalSeconds;
         timer.restart();
         const bool bestPurged = bestMoved && bestPurge(apartFile);
@@ -494,13 +500,15 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             state.SkipWithError(!moved ? "archive failed" : !purged ? "purge failed" : "best failed");
             break;
         }
-        std::printf("archive of %d results before %s: %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest "
-                    "progress gap %.0f ms in %d steps (goal <= 2000); reader: %d reads, %d refused, longest wait "
-                    "%.0f ms (goal <= ~1000); extra disk %.0f MB (asked for %.0f MB)\n",
-                    movedResults, limit.c_str(), archiveSeconds, bestArchiveSeconds,
-                    archiveSeconds / bestArchiveSeconds, archiveGap, archiveGaps.steps(), archiveReads, archiveRefused,
-                    archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
-        std::printf("purge of what is left: %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
+        if (!purgeOnly)
+            std::printf("archive of %d results before %s: %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest "
+                        "progress gap %.0f ms in %d steps (goal <= 2000); reader: %d reads, %d refused, longest wait "
+                        "%.0f ms (goal <= ~1000); extra disk %.0f MB (asked for %.0f MB)\n",
+                        movedResults, limit.c_str(), archiveSeconds, bestArchiveSeconds,
+                        archiveSeconds / bestArchiveSeconds, archiveGap, archiveGaps.steps(), archiveReads,
+                        archiveRefused, archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
+        std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
+        std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
                     "%.0f ms in %d steps (goal <= 2000); reader: %d refused, longest wait %.0f ms; extra disk %.0f "
                     "MB\n",
                     purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),

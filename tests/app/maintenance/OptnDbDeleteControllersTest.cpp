@@ -339,6 +339,75 @@ TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHiera
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
+// The purge's total is told before anything is read at length: never below the rows there are, within an int
+// whatever the row ids (holes, the ends of their range); its steps tell the rows really deleted.
+TEST_F(OptnDbDeleteControllersTest, APurgeTellsATotalNoLowerThanItsRowsAndStepsOfTheRowsDeleted)
+{
+    const struct {
+        const char* rowids;
+        int results;
+    } cases[] = {
+        {"", 5},
+        {"(10), (1000000)", 7},
+        {"(-9223372036854775808), (9223372036854775807)", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rowids);
+        TearDown();
+        SetUp();
+        if (*c.rowids)
+            sql({QStringLiteral("INSERT INTO Result_table (rowid) VALUES %1").arg(QLatin1String(c.rowids))});
+        // The fixture's rows: five in each table below the controllers.
+        const int rows = 6 * 5 + c.results;
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        QSignalSpy counted(&job, &OptnDbDeleteControllers::sg_recordCount);
+        QSignalSpy deleted(&job, &OptnDbDeleteControllers::sg_recordDeleted);
+        EXPECT_TRUE(job.processDelete());
+        ASSERT_EQ(counted.count(), 1);
+        EXPECT_GE(counted.first().first().toInt(), rows);
+        ASSERT_FALSE(deleted.isEmpty());
+        EXPECT_EQ(deleted.last().first().toInt(), rows);
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+    }
+}
+
+// A reader beside a purge reads the file as it was until the commit, even on a connection whose cache is far too
+// small for the pages the purge changes: the run's cache holds them, none is written out before the commit (that
+// would lock the reader out until then). The connection's own cache size is given back.
+TEST_F(OptnDbDeleteControllersTest, AReaderBesideAPurgeReadsUntilTheCommitWhateverTheCacheOfTheConnection)
+{
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
+                        "Result_table (res_cUniqueIdentifier, res_date, res_resNum) SELECT 1, "
+                        "'2026-01-01T00:00:00', i FROM n")});
+    QSqlQuery pragma(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA cache_size=10")));
+    const QString name = QStringLiteral("purge_reader");
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reader.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+        reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(reader.open());
+        OptnDbDeleteControllers job;
+        job.initFullDelete(true);
+        QStringList reads;
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int) {
+            QSqlQuery read(reader);
+            reads << (read.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && read.next()
+                          ? read.value(0).toString()
+                          : read.lastError().text());
+        });
+        EXPECT_TRUE(job.processDelete());
+        ASSERT_FALSE(reads.isEmpty());
+        for (const QString& read : reads)
+            EXPECT_EQ(read, QStringLiteral("3005"));
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+    }
+    QSqlDatabase::removeDatabase(name);
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next());
+    EXPECT_EQ(pragma.value(0).toInt(), 10);
+}
+
 // The purge asks for the disk that the VACUUM's copy of the kept tables takes; when their pages cannot be read (here
 // a table of the file named as SQLite's page table hides it), it asks for no less than that, not for nothing.
 TEST_F(OptnDbDeleteControllersTest, APurgeThatCannotReadThePagesOfTheKeptTablesAsksForNoLessDisk)

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -119,7 +120,15 @@ void CBerthConnection::setConnectionInProgress(bool bInProgress)
 
 CBerthSerialPortThread* CBerthConnection::getSerialPortThread() const
 {
+    // The worker is published and taken back under the lock, on the connection's thread.
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_pBerthWorker ? m_pBerthWorker->serialPortThread() : nullptr;
+}
+
+CBerthWorker* CBerthConnection::berthWorker() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_pBerthWorker;
 }
 
 void CBerthConnection::startConnection()
@@ -193,19 +202,21 @@ bool CBerthConnection::prepareBerthLib(CBerthLib& berthLib)
 
 void CBerthConnection::startWorker(CBerthLib* pBerthLib)
 {
-    m_pBerthWorker = new CBerthWorker(this, m_sPortName, m_pSerialPort, pBerthLib, m_bProductionMode, m_eDeviceType);
+    auto* worker = new CBerthWorker(this, m_sPortName, m_pSerialPort, pBerthLib, m_bProductionMode, m_eDeviceType);
     // The worker hands the port on to its serial thread, which closes and deletes it; the handle follows the
     // serial thread's port from here on, across port changes.
-    m_pBerthWorker->setPortHandle(&m_portHandle);
+    worker->setPortHandle(&m_portHandle);
     m_pSerialPort = nullptr;
-    connect(this, &CBerthConnection::sig_berthConnected, m_pBerthWorker, &CBerthWorker::sig_berthConnected);
-    connect(this, &CBerthConnection::sig_connectSerialPort, m_pBerthWorker, &CBerthWorker::sig_connectSerialPort);
-    connect(this, &CBerthConnection::sig_disconnectSerialPort, m_pBerthWorker, &CBerthWorker::sig_disconnectSerialPort);
-    connect(this, &CBerthConnection::sig_registerConnection, m_pBerthWorker, &CBerthWorker::sig_registerConnection);
-    connect(this, &CBerthConnection::sig_unregisterConnection, m_pBerthWorker, &CBerthWorker::sig_unregisterConnection);
-    connect(this, &CBerthConnection::sig_changeSerialPort, m_pBerthWorker, &CBerthWorker::sig_changeSerialPort);
+    connect(this, &CBerthConnection::sig_berthConnected, worker, &CBerthWorker::sig_berthConnected);
+    connect(this, &CBerthConnection::sig_connectSerialPort, worker, &CBerthWorker::sig_connectSerialPort);
+    connect(this, &CBerthConnection::sig_disconnectSerialPort, worker, &CBerthWorker::sig_disconnectSerialPort);
+    connect(this, &CBerthConnection::sig_registerConnection, worker, &CBerthWorker::sig_registerConnection);
+    connect(this, &CBerthConnection::sig_unregisterConnection, worker, &CBerthWorker::sig_unregisterConnection);
+    connect(this, &CBerthConnection::sig_changeSerialPort, worker, &CBerthWorker::sig_changeSerialPort);
     connect(this, &CBerthConnection::sig_changeSerialPort, this, &CBerthConnection::SetPortName);
-    m_pBerthWorker->CreateSerialPortThread();
+    worker->CreateSerialPortThread();
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_pBerthWorker = worker;
 }
 
 void CBerthConnection::releaseBerthLibAndWorker()
@@ -216,8 +227,12 @@ void CBerthConnection::releaseBerthLibAndWorker()
         disconnect(pBerthLib, nullptr, this, nullptr);
     }
     // The worker's serial thread unregisters the link from the library object, so the worker goes first.
-    delete m_pBerthWorker;
-    m_pBerthWorker = nullptr;
+    CBerthWorker* worker = nullptr;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        std::swap(worker, m_pBerthWorker);
+    }
+    delete worker;
     // The operations in progress on other threads end before the object goes; new ones find none.
     if (CBerthLib* pBerthLib = m_pBerthLib.take()) {
         // The tool's sessions close (and report) before the object goes.

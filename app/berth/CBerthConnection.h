@@ -96,7 +96,7 @@ public:
     // ---- Members, for the other operations and the tests
     // For a test only: the object may be deleted as soon as this returns.
     CBerthLib* berthLib() const { return m_pBerthLib.peek(); }
-    CBerthWorker* berthWorker() const { return m_pBerthWorker; }
+    CBerthWorker* berthWorker() const;
     QString portName() const { return m_sPortName; }
     bool productionMode() const { return m_bProductionMode; }
     Enum_DeviceType deviceType() const { return m_eDeviceType; }
@@ -582,7 +582,7 @@ private:
     bool m_bRestartPending = false;
     int m_iConnectionCheckCount = 0;
     bool m_bConnectionInProgress = false;
-    // Guards the in-progress flag (a standard mutex: the thread checker sees its waits).
+    // Guards the in-progress flag and the worker's pointer (a standard mutex: the thread checker sees its waits).
     mutable std::mutex m_mutex;
 
     // The parts that serve the tool operations, over the library object and the port above.

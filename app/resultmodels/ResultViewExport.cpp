@@ -1,6 +1,7 @@
 // ResultViewExport: the start, the writers of the two exports on the row thread, the end and the cancel.
 #include "resultmodels/ResultViewExport.h"
 
+#include "base/RepeatedLogRecords.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultTreeData.h"
@@ -119,6 +120,7 @@ bool ResultViewExport::start()
                         QStringLiteral("The lines file stays named until the end: ") + m_body->fileName());
         m_encoder.reset(resultViewExportCodec()->makeEncoder(QTextCodec::IgnoreHeader));
     }
+    m_repeatedLogRecords.reset(new RepeatedLogRecords);
     m_reader->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
     return true;
 }
@@ -271,6 +273,7 @@ bool ResultViewExport::writeResultScan()
 
 void ResultViewExport::end(Outcome outcome)
 {
+    m_repeatedLogRecords.reset();
     if (outcome != OutcomeWritten)
         dropFiles();
     else

@@ -30,6 +30,7 @@ class ProfileResultTreeModel;
 class ResultRowMakerThread;
 class ResultTreeData;
 class QSaveFile;
+class RepeatedLogRecords;
 class QTemporaryFile;
 class QTextEncoder;
 class QTextStream;
@@ -80,6 +81,8 @@ private:
     QStringList m_headers;
     std::unique_ptr<ResultRowMakerThread> m_reader;
     std::unique_ptr<QSaveFile> m_file;
+    // While the rows are read: a warning that every row gives (a limit its PSet lacks) is logged once and counted.
+    std::unique_ptr<RepeatedLogRecords> m_repeatedLogRecords;
     std::unique_ptr<QTextStream> m_stream;
     std::atomic<Outcome> m_outcome{OutcomeRunning};
     std::atomic<bool> m_cancelled{false};

@@ -7,6 +7,8 @@
 #include "utils/AppLog.h"
 
 #include "ExportsFixture.h"
+#include "LogLevelScope.h"
+#include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 #include "ResultsDatabaseMaker.h"
 
 #include "database/Datas.h"
@@ -43,6 +45,7 @@
 #include <cstring>
 #include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -332,6 +335,39 @@ TEST_F(ViewExport, BothFilesAreTheLoadedModelsWritersOnHostileTexts)
                                               QStringLiteral("reference.csv")}),
                   QStringList());
     }
+}
+
+// The result scan asks each tool row for its limits; a row whose step the PSet does not know warns of it. Over a
+// whole view the same warning reaches the log once, then once more with its count, not once for every row.
+TEST_F(ViewExport, AWarningOfEveryRowOfAResultScanReachesTheLogOnceWithItsCount)
+{
+    ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
+    ASSERT_NE(model, nullptr);
+    const LogLevelScope level(Loggable::WARNING);
+    SessionLogRecords log;
+    const QString path = m_folder->file(QStringLiteral("scan.csv"));
+    ASSERT_EQ(exported(ResultViewExport::KindResultScan, *model, path), ResultViewExport::OutcomeWritten);
+    const std::string warning = "mpMonitorings doesn't contain key = ";
+    std::map<std::string, int> perKey;
+    int counted = 0;
+    for (const std::string& message : log.messages()) {
+        if (message.rfind(warning, 0) != 0)
+            continue;
+        const std::string rest = message.substr(warning.size());
+        const std::size_t space = rest.find(' ');
+        ++perKey[rest.substr(0, space)];
+        if (space != std::string::npos && rest.find(" times)", space) != std::string::npos)
+            ++counted;
+    }
+    ASSERT_FALSE(perKey.empty()) << "the made file's rows all have a known step";
+    for (const auto& key : perKey)
+        EXPECT_LE(key.second, 2) << key.first;
+    EXPECT_GE(counted, 1);
+    // Outside an export every record passes again.
+    log.clear();
+    APP_WARNING("ViewExportTest", QStringLiteral("once"));
+    APP_WARNING("ViewExportTest", QStringLiteral("once"));
+    EXPECT_EQ(log.count("once"), 2);
 }
 
 TEST_F(ViewExport, ACancelledOrUnwritableExportLeavesNothingUnderItsName)

@@ -430,9 +430,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     finishUnfinishedArchives(QFileInfo(fileName).absolutePath());
     OptnDbArchiveSlices slices(*db, archiveSchema());
     int total = 0;
-    // While the old results are counted, the results' line tells the count so far (none moved yet); a stop ends
-    // the count.
+    // While the old results are counted, the results' line tells the count so far (none moved yet), the tool
+    // rows' line no total (they are not counted); a stop ends the count.
     const auto counting = [this](int counted) {
+        emit sg_nbDataCountChange(TABLE_TOOLS, -1);
         emit sg_nbDataCountChange(TABLE_RESULTS, counted);
         emit sg_nbDataChange(TABLE_RESULTS, 0);
         return !stopSeen();

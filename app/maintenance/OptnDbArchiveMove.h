@@ -10,9 +10,9 @@
 // its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
 // While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
 // ends the count. Progress is told after every slice copied and every part of a deletion (a result counts half
-// once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them (OptnDbArchivePace). A stop
-// ends the move after the batch in progress, whose copy ends at once and whose deletion (with the one before it)
-// is finished: what was moved stays moved.
+// once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
+// (OptnDbArchivePace). A stop ends the move after the batch in progress, whose copy ends at once and whose
+// deletion (with the one before it) is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
 // the results file, the archive's last result row before the move and the results file's last row of the results

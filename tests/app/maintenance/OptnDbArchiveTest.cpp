@@ -844,9 +844,9 @@ TEST_F(OptnDbArchiveTest, TheCountTellsItsStepsBeforeItsEndAndAStopEndsIt)
     }
 }
 
-// Before its first slice is told copied, no statement of the move reads a whole table or index of the results
-// file (at ten million results each such read takes seconds without a step): its steps in full scans, as SQLite
-// counts them for each statement, stay far below the file's results.
+// Before its first slice is told copied, no statement of the run (the controllers to archive) or of the move
+// reads a whole table or index of the results file (at ten million results each such read takes seconds without
+// a step): its steps in full scans, as SQLite counts them for each statement, stay far below the file's results.
 TEST_F(OptnDbArchiveTest, NoStatementBeforeTheFirstSliceReadsAWholeIndex)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -872,6 +872,9 @@ TEST_F(OptnDbArchiveTest, NoStatementBeforeTheFirstSliceReadsAWholeIndex)
         return 0;
     };
     sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, profile, &seen);
+    QList<int> controllers;
+    EXPECT_TRUE(OptnDbArchive::controllersWithResultsBefore(keep, controllers));
+    EXPECT_EQ(controllers, QList<int>{1});
     OptnDbArchiveMove move(keep);
     QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&seen](TypeImportExportTable table, int count) {
         seen.copying = seen.copying || (table == TABLE_RESULTS && count > 0);
@@ -884,10 +887,11 @@ TEST_F(OptnDbArchiveTest, NoStatementBeforeTheFirstSliceReadsAWholeIndex)
     EXPECT_EQ(results(archiveFile()).size(), old);
 }
 
-// The count read row by row gives the one statement's count and last row, whatever the dates (none, numbers,
-// texts that are no dates, other forms of a date, the limit's own second), the controllers (listed or not, none,
-// one as a text) and the row ids (at their 64-bit ends, negative, none at all).
-TEST_F(OptnDbArchiveTest, TheCountGivesTheOneStatementsFiguresOnHostileRows)
+// The count read row by row gives the one statement's count and last row, and the run's controllers found by
+// seeks give the one DISTINCT's, whatever the dates (none, numbers, texts that are no dates, other forms of a
+// date, the limit's own second), the controllers (listed or not, none, as a text, a number with a fraction, a
+// blob, at the 64-bit ends, one with new results only) and the row ids (at their 64-bit ends, negative).
+TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFiguresOnHostileRows)
 {
     const char* const dates[] = {"NULL",
                                  "20240101",
@@ -907,7 +911,18 @@ TEST_F(OptnDbArchiveTest, TheCountGivesTheOneStatementsFiguresOnHostileRows)
                                  "'9999-12-31T23:59:59'",
                                  "x'00'",
                                  "'2024-12-31T23:59:59'"};
-    const char* const controllers[] = {"1", "2", "3", "NULL", "'1'", "1.0"};
+    const char* const controllers[] = {"1",
+                                       "2",
+                                       "3",
+                                       "NULL",
+                                       "'1'",
+                                       "1.0",
+                                       "'abc'",
+                                       "2.5",
+                                       "x'01'",
+                                       "-5",
+                                       "9223372036854775807",
+                                       "-9223372036854775808"};
     QStringList inserts;
     int number = 0;
     for (const char* date : dates)
@@ -918,6 +933,9 @@ TEST_F(OptnDbArchiveTest, TheCountGivesTheOneStatementsFiguresOnHostileRows)
                            .arg(number)
                            .arg(QLatin1String(controller), QLatin1String(date));
         }
+    inserts << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                              "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('new', 'h', 1, 77, 1, "
+                              "'9999-12-31T23:59:59')");
     // Rows spread over the dates and controllers moved to the ends of the row ids, the largest last.
     const qint64 ends[] = {std::numeric_limits<qint64>::min(),
                            std::numeric_limits<qint64>::min() + 1,
@@ -974,6 +992,17 @@ TEST_F(OptnDbArchiveTest, TheCountGivesTheOneStatementsFiguresOnHostileRows)
             EXPECT_EQ(count, expected) << c.what;
             EXPECT_EQ(slices.endRow(), expectedRow) << c.what;
         }
+        QSet<int> distinct;
+        ASSERT_TRUE(whole.prepare(
+            QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :limit")));
+        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+        ASSERT_TRUE(whole.exec()) << c.what;
+        while (whole.next())
+            distinct.insert(whole.value(0).toInt());
+        whole.finish();
+        QList<int> found;
+        ASSERT_TRUE(OptnDbArchive::controllersWithResultsBefore(limit, found)) << c.what;
+        EXPECT_EQ(QSet<int>(found.begin(), found.end()), distinct) << c.what;
     }
 }
 

@@ -172,12 +172,25 @@ bool OptnDbArchive::getIsResultToArchive()
 
 bool OptnDbArchive::getControllerListToArchive(QList<int>& list)
 {
+    return controllersWithResultsBefore(m_keepDate, list);
+}
+
+bool OptnDbArchive::controllersWithResultsBefore(const QDateTime& keepDate, QList<int>& list)
+{
     std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
     if (!query)
         return false;
-    query->prepare(
-        QStringLiteral("SELECT distinct res_cUniqueIdentifier FROM Result_table where res_date < :ResultKeepDate"));
-    query->bindValue(QStringLiteral(":ResultKeepDate"), isoText(m_keepDate));
+    // The distinct controllers of the results older than the keep date, found by seeks: each controller of the
+    // results after the one before it, kept when one of its results is old, then the results without one (a
+    // DISTINCT of the old results reads a whole index on the GUI thread, seconds at millions of results).
+    query->prepare(QStringLiteral(
+        "WITH RECURSIVE c(v) AS (SELECT (SELECT MIN(res_cUniqueIdentifier) FROM Result_table) UNION ALL SELECT "
+        "(SELECT MIN(res_cUniqueIdentifier) FROM Result_table WHERE res_cUniqueIdentifier > c.v) FROM c WHERE c.v "
+        "IS NOT NULL) SELECT v FROM c WHERE v IS NOT NULL AND EXISTS (SELECT 1 FROM Result_table WHERE "
+        "res_cUniqueIdentifier = c.v AND res_date < :ResultKeepDate) UNION ALL SELECT NULL WHERE EXISTS (SELECT 1 "
+        "FROM Result_table WHERE res_cUniqueIdentifier IS NULL AND res_date < :NullKeepDate)"));
+    query->bindValue(QStringLiteral(":ResultKeepDate"), isoText(keepDate));
+    query->bindValue(QStringLiteral(":NullKeepDate"), isoText(keepDate));
     if (!query->exec()) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                              + query->lastError().text());

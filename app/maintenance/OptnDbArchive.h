@@ -40,6 +40,8 @@ public:
     bool getIsResultToArchive();
     // The controllers that have results before the keep date.
     bool getControllerListToArchive(QList<int>& list);
+    // The controllers that have results dated before keepDate, in the loaded results database.
+    static bool controllersWithResultsBefore(const QDateTime& keepDate, QList<int>& list);
     // The archive file of the run (empty before the move starts).
     const QString& archiveFileName() const { return m_sDBFileName; }
     // Why the move failed, for the user (empty when there is no more to say than that it failed).

@@ -113,13 +113,24 @@ OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<
     : QObject(nullptr),
       m_keepDate(keepDate),
       m_pCopy(new OptnDbImportExport),
-      m_pStopRequested(stopFlag ? std::move(stopFlag) : std::make_shared<std::atomic<bool>>(false))
+      m_pStopRequested(stopFlag ? std::move(stopFlag) : std::make_shared<std::atomic<bool>>(false)),
+      m_iCountStepMs(OptnDbArchiveSlices::kCountStepMs)
 {
     m_pCopy->setParent(this);
-    connect(m_pCopy, &OptnDbImportExport::sg_nbDataCountChange, this, &OptnDbArchiveMove::sg_nbDataCountChange,
+    // The copy writes the controllers' own rows only: its results and tool rows (none) are not told, so that the
+    // results' line keeps the count.
+    using Progress = void (OptnDbArchiveMove::*)(TypeImportExportTable, int);
+    const auto relay = [this](void (OptnDbImportExport::*told)(TypeImportExportTable, int), Progress progress) {
+        connect(
+            m_pCopy, told, this,
+            [this, progress](TypeImportExportTable table, int count) {
+                if (table != TABLE_RESULTS && table != TABLE_TOOLS)
+                    (this->*progress)(table, count);
+            },
             Qt::DirectConnection);
-    connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::sg_nbDataChange,
-            Qt::DirectConnection);
+    };
+    relay(&OptnDbImportExport::sg_nbDataCountChange, &OptnDbArchiveMove::sg_nbDataCountChange);
+    relay(&OptnDbImportExport::sg_nbDataChange, &OptnDbArchiveMove::sg_nbDataChange);
     connect(m_pCopy, &OptnDbImportExport::sg_nbDataChange, this, &OptnDbArchiveMove::forwardStop, Qt::DirectConnection);
 }
 
@@ -365,7 +376,10 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& 
     const qint64 moved = results;
     qint64 all = 0;
     qint64 used = 0;
-    bool ok = query.exec(QStringLiteral("SELECT MAX(rowid) - MIN(rowid) + 1 FROM Result_table")) && query.next();
+    // Two seeks: MAX(rowid) - MIN(rowid) in one aggregate reads a whole index.
+    bool ok = query.exec(QStringLiteral("SELECT (SELECT MAX(rowid) FROM Result_table) - (SELECT MIN(rowid) FROM "
+                                        "Result_table) + 1"))
+              && query.next();
     if (ok) {
         all = qMax<qint64>(1, query.value(0).toLongLong());
         ok = query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count "
@@ -416,7 +430,19 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     finishUnfinishedArchives(QFileInfo(fileName).absolutePath());
     OptnDbArchiveSlices slices(*db, archiveSchema());
     int total = 0;
-    if (!slices.countOldResults(controllers, m_keepDate, total) || !checkDisk(*db, total, fileName))
+    // While the old results are counted, the results' line tells the count so far (none moved yet), the tool
+    // rows' line no total (they are not counted); a stop ends the count.
+    const auto counting = [this](int counted) {
+        emit sg_nbDataCountChange(TABLE_TOOLS, -1);
+        emit sg_nbDataCountChange(TABLE_RESULTS, counted);
+        emit sg_nbDataChange(TABLE_RESULTS, 0);
+        return !stopSeen();
+    };
+    if (!slices.countOldResults(controllers, m_keepDate, total, counting, m_iCountStepMs)) {
+        m_bStopped = stopSeen();
+        return false;
+    }
+    if (!checkDisk(*db, total, fileName))
         return false;
     const QString folder = QFileInfo(fileName).absolutePath();
     // Only the default folder is made; another one must exist.
@@ -568,7 +594,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     OptnDbArchiveSlices::SliceRows left;
     const bool allRemoved = removal.finish(left, tellRemoved);
     moved = static_cast<int>(removal.committed());
-    removed = removal.removed();
+    // The last deletion may end between two looks of the wait: its results are told here.
+    tellRemoved();
     if (!allRemoved || notHanded) {
         ok = false;
         markerLeft = !slices.putLeft(left) || !slices.undoCopy();

@@ -8,10 +8,11 @@
 // archive at once, then deleted from the results database in a short transaction of its own whose commit is kept
 // short, so that the views read the results database all along; the deletion runs on a connection and thread of
 // its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
-// Progress is told after every slice copied and every part of a deletion (a result counts half once copied, whole
-// once deleted). The slices' and batches' sizes follow the pace of those before them (OptnDbArchivePace). A stop
-// ends the move after the batch in progress, whose copy ends at once and whose deletion (with the one before it)
-// is finished: what was moved stays moved.
+// While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
+// ends the count. Progress is told after every slice copied and every part of a deletion (a result counts half
+// once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
+// (OptnDbArchivePace). A stop ends the move after the batch in progress, whose copy ends at once and whose
+// deletion (with the one before it) is finished: what was moved stays moved.
 // A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
 // it is held from before its creation to the end, and while results may be in both files a marker beside it names
 // the results file, the archive's last result row before the move and the results file's last row of the results
@@ -57,6 +58,8 @@ public:
     const QString& failureReason() const { return m_sFailure; }
     // The free disk the last move asked for, in bytes.
     qint64 neededBytes() const { return m_iNeededBytes; }
+    // The time between two steps of the count of the old results (0: a step at every look).
+    void setCountStepMs(qint64 ms) { m_iCountStepMs = ms; }
 
     // The schema name under which the archive file is attached.
     static const QString& archiveSchema();
@@ -113,4 +116,5 @@ private:
     bool m_bStopped = false;
     QString m_sFailure;
     qint64 m_iNeededBytes = 0;
+    qint64 m_iCountStepMs;
 };

@@ -1,5 +1,6 @@
 #include "maintenance/OptnDbArchiveSlices.h"
 
+#include "database/StatementCancel.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
@@ -153,21 +154,53 @@ bool OptnDbArchiveSlices::columnsOf(const QString& table, const QString& control
     return true;
 }
 
-bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count)
+bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
+                                          const std::function<bool(int)>& counting, qint64 stepMs)
 {
     QStringList listed;
     for (int controller : controllers)
         listed << QString::number(controller);
+    // Row by row, the count and the last row kept here: a COUNT(*) of the same selection reads every index entry
+    // of the controllers without a word, seconds at millions of results.
+    qint64 counted = 0;
+    std::optional<qint64> lastRow;
+    bool going = true;
+    QElapsedTimer step;
+    step.start();
+    // Asked every few thousand steps of the statement, between rows and while it reads entries it does not return.
+    const auto gaveUp = [&]() {
+        if (!going || step.elapsed() < stepMs)
+            return !going;
+        going = counting(static_cast<int>(counted));
+        step.restart();
+        return !going;
+    };
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
-                  + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit"));
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT rowid FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
+                            + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit"));
     query.bindValue(QStringLiteral(":limit"), limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
-    if (!query.exec() || !query.next()) {
+    {
+        const StatementCancel cancel(m_db, counting ? std::function<bool()>(gaveUp) : std::function<bool()>());
+        ok = ok && query.exec();
+        while (ok && query.next()) {
+            ++counted;
+            const qint64 row = query.value(0).toLongLong();
+            if (!lastRow || row > *lastRow)
+                lastRow = row;
+        }
+        ok = ok && !query.lastError().isValid();
+    }
+    if (!going) {
+        APP_WARNING(kOptnDbArchiveSlicesUnit, QStringLiteral("Count of the old results given up"));
+        return false;
+    }
+    if (!ok) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return false;
     }
-    count = query.value(0).toInt();
-    m_endRow = query.value(1).toLongLong();
+    count = static_cast<int>(counted);
+    m_endRow = lastRow.value_or(0);
     return true;
 }
 

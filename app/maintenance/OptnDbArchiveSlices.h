@@ -53,9 +53,16 @@ public:
     static void setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages);
     ~OptnDbArchiveSlices();
 
+    // The time between two steps of the count of the old results.
+    static constexpr qint64 kCountStepMs = 500;
+
     // The old results of the listed controllers, dated before limitDate (the whole of the move); also bounds the
-    // slices' rows. Needs no archive attached.
-    bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count);
+    // slices' rows. Needs no archive attached. The results are read one by one: every stepMs at most (also while
+    // the reading passes over results that are not old), counting is told how many have been counted so far, and
+    // its false answer gives the count up (false). It is called from within the statement: it must not use the
+    // connection.
+    bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
+                         const std::function<bool(int)>& counting = {}, qint64 stepMs = kCountStepMs);
     // For a move, after the count: the controllers (results database id to archive id) and the date before which
     // a result is old. A new archive holds no tool row of a moved result yet: none is looked for there before the
     // copy.

@@ -24,10 +24,16 @@
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -781,6 +787,223 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(tools(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// The count of the old results tells what it has counted so far before its end (here at every look), each time
+// with nothing moved yet, and never a lower total after it; the total told last is what the move then moves. A
+// stop while it counts ends the move before anything is written.
+TEST_F(OptnDbArchiveTest, TheCountTellsItsStepsBeforeItsEndAndAStopEndsIt)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    oldResults(old);
+    result(old + 1, 1, QStringLiteral("2026-01-01T00:00:00"));
+    result(old + 2, 2, QStringLiteral("2024-01-01T00:00:00"));
+    for (const bool stop : {true, false}) {
+        OptnDbArchiveMove move(keep);
+        move.setCountStepMs(0);
+        // The totals told of the results, each with whether anything of them was told moved before it.
+        std::vector<std::pair<int, bool>> totals;
+        bool anyMoved = false;
+        int told = 0;
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataCountChange, [&](TypeImportExportTable table, int count) {
+            if (table == TABLE_RESULTS)
+                totals.emplace_back(count, anyMoved);
+        });
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
+            if (table != TABLE_RESULTS)
+                return;
+            anyMoved = anyMoved || count > 0;
+            told = count;
+            if (stop && totals.size() >= 2)
+                move.onStopRequest();
+        });
+        const bool moved = move.moveOldResults({1}, archiveFile());
+        ASSERT_FALSE(totals.empty());
+        int steps = 0;
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            EXPECT_FALSE(totals[i].second) << "a total told after a result moved";
+            EXPECT_GE(totals[i].first, i > 0 ? totals[i - 1].first : 0) << "a lower total told after a higher one";
+            EXPECT_LE(totals[i].first, old);
+            steps += totals[i].first > 0 && totals[i].first < old;
+        }
+        if (stop) {
+            EXPECT_FALSE(moved);
+            EXPECT_TRUE(move.wasStopped());
+            EXPECT_LT(totals.back().first, old);
+            EXPECT_TRUE(archiveFiles().isEmpty()) << archiveFiles().join(' ').toStdString();
+            EXPECT_EQ(results(defaultPath()).size(), old + 2);
+            continue;
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_GE(steps, 2) << "the count told nothing before its end";
+        EXPECT_EQ(totals.back().first, old);
+        EXPECT_EQ(told, old);
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_EQ(results(defaultPath()), names({old + 1, old + 2}));
+    }
+}
+
+// Before its first slice is told copied, no statement of the run (the controllers to archive) or of the move
+// reads a whole table or index of the results file (at ten million results each such read takes seconds without
+// a step): its steps in full scans, as SQLite counts them for each statement, stay far below the file's results.
+TEST_F(OptnDbArchiveTest, NoStatementBeforeTheFirstSliceReadsAWholeIndex)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 4000;
+    oldResults(old);
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const QVariant handle = db.driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    struct Seen {
+        bool copying = false;
+        QStringList scans; // the statements before the first slice, each with its full-scan steps
+        int most = 0;
+    } seen;
+    const auto profile = [](unsigned, void* context, void* statement, void*) {
+        auto* into = static_cast<Seen*>(context);
+        auto* stmt = static_cast<sqlite3_stmt*>(statement);
+        const int steps = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+        if (!into->copying && steps > 0) {
+            into->most = std::max(into->most, steps);
+            into->scans << QStringLiteral("%1: %2").arg(steps).arg(QString::fromUtf8(sqlite3_sql(stmt)));
+        }
+        return 0;
+    };
+    sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, profile, &seen);
+    QList<int> controllers;
+    EXPECT_TRUE(OptnDbArchive::controllersWithResultsBefore(keep, controllers));
+    EXPECT_EQ(controllers, QList<int>{1});
+    OptnDbArchiveMove move(keep);
+    QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&seen](TypeImportExportTable table, int count) {
+        seen.copying = seen.copying || (table == TABLE_RESULTS && count > 0);
+    });
+    const bool moved = move.moveOldResults({1}, archiveFile());
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(seen.copying);
+    EXPECT_LT(seen.most, old / 4) << seen.scans.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(results(archiveFile()).size(), old);
+}
+
+// The count read row by row gives the one statement's count and last row, and the run's controllers found by
+// seeks give the one DISTINCT's, whatever the dates (none, numbers, texts that are no dates, other forms of a
+// date, the limit's own second), the controllers (listed or not, none, as a text, a number with a fraction, a
+// blob, at the 64-bit ends, one with new results only) and the row ids (at their 64-bit ends, negative).
+TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFiguresOnHostileRows)
+{
+    const char* const dates[] = {"NULL",
+                                 "20240101",
+                                 "1.5",
+                                 "-1",
+                                 "''",
+                                 "'not a date'",
+                                 "'2025-03-01T12:00:00'",
+                                 "'2025-03-01T11:59:59'",
+                                 "'2025-03-01T11:59:59.999'",
+                                 "'2025-03-01T12:00:00.000'",
+                                 "'2025-03-01 11:00:00'",
+                                 "'2025-03-01T11:00:00Z'",
+                                 "'2025-03-01T13:00:00+02:00'",
+                                 "'2025-3-1T00:00:00'",
+                                 "'0001-01-01T00:00:00'",
+                                 "'9999-12-31T23:59:59'",
+                                 "x'00'",
+                                 "'2024-12-31T23:59:59'"};
+    const char* const controllers[] = {"1",
+                                       "2",
+                                       "3",
+                                       "NULL",
+                                       "'1'",
+                                       "1.0",
+                                       "'abc'",
+                                       "2.5",
+                                       "x'01'",
+                                       "-5",
+                                       "9223372036854775807",
+                                       "-9223372036854775808"};
+    QStringList inserts;
+    int number = 0;
+    for (const char* date : dates)
+        for (const char* controller : controllers) {
+            ++number;
+            inserts << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                      "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('h%1', 'h', %1, %2, 1, %3)")
+                           .arg(number)
+                           .arg(QLatin1String(controller), QLatin1String(date));
+        }
+    inserts << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                              "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('new', 'h', 1, 77, 1, "
+                              "'9999-12-31T23:59:59')");
+    // Rows spread over the dates and controllers moved to the ends of the row ids, the largest last.
+    const qint64 ends[] = {std::numeric_limits<qint64>::min(),
+                           std::numeric_limits<qint64>::min() + 1,
+                           -2,
+                           -1,
+                           0,
+                           std::numeric_limits<int>::max() + 1LL,
+                           std::numeric_limits<qint64>::max() - 1,
+                           std::numeric_limits<qint64>::max()};
+    for (std::size_t i = 0; i < std::size(ends); ++i)
+        inserts << QStringLiteral("UPDATE Result_table SET rowid = %1 WHERE rowid = %2").arg(ends[i]).arg(11 * (i + 1));
+    sql(inserts);
+    ASSERT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE rowid = %1")
+                         .arg(std::numeric_limits<qint64>::max()))
+                  .value(0)
+                  .toInt(),
+              1);
+
+    const struct {
+        const char* what;
+        QList<int> controllers;
+        const char* limit;
+    } cases[] = {
+        {"one listed", {1}, "2025-03-01T12:00:00"},
+        {"two listed, one unknown", {1, 2, 7}, "2025-03-01T12:00:00"},
+        {"a second later", {1, 2, 3}, "2025-03-01T12:00:01"},
+        {"the first year", {1, 2, 3}, "0001-01-01T00:00:00"},
+        {"the last year", {1, 2, 3}, "9999-12-31T23:59:59"},
+        {"none listed", {}, "2025-03-01T12:00:00"},
+        {"only an unknown one", {9}, "9999-12-31T23:59:59"},
+    };
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    for (const auto& c : cases) {
+        const QDateTime limit = QDateTime::fromString(QLatin1String(c.limit), Qt::ISODate);
+        QStringList listed;
+        for (int controller : c.controllers)
+            listed << QString::number(controller);
+        QSqlQuery whole(db);
+        ASSERT_TRUE(whole.prepare(
+            QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
+            + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit")));
+        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+        ASSERT_TRUE(whole.exec() && whole.next()) << c.what;
+        const int expected = whole.value(0).toInt();
+        const qint64 expectedRow = whole.value(1).toLongLong();
+        whole.finish();
+        for (const qint64 stepMs : {qint64(0), OptnDbArchiveSlices::kCountStepMs}) {
+            OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+            int count = -1;
+            int looks = 0;
+            ASSERT_TRUE(slices.countOldResults(
+                c.controllers, limit, count, [&](int) { return ++looks > 0; }, stepMs))
+                << c.what;
+            EXPECT_EQ(count, expected) << c.what;
+            EXPECT_EQ(slices.endRow(), expectedRow) << c.what;
+        }
+        QSet<int> distinct;
+        ASSERT_TRUE(whole.prepare(
+            QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :limit")));
+        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+        ASSERT_TRUE(whole.exec()) << c.what;
+        while (whole.next())
+            distinct.insert(whole.value(0).toInt());
+        whole.finish();
+        QList<int> found;
+        ASSERT_TRUE(OptnDbArchive::controllersWithResultsBefore(limit, found)) << c.what;
+        EXPECT_EQ(QSet<int>(found.begin(), found.end()), distinct) << c.what;
+    }
 }
 
 // The move sets the connection's caches for itself and gives them back as they were, also a spill threshold

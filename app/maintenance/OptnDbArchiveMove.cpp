@@ -83,12 +83,10 @@ QString journalMode(QSqlDatabase& db, const QString& schema)
 void setFinishingCache(QSqlDatabase& db)
 {
     QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA main.cache_size=-%1").arg(kMoveCacheKiB));
     const int pageSize = pragma.exec(QStringLiteral("PRAGMA main.page_size")) && pragma.next() ? pragma.value(0).toInt()
                                                                                                : 0;
-    if (pageSize > 0)
-        OptnDbArchiveSlices::setCacheSpill(pragma, {QStringLiteral("main")}, kMoveSpillKiB * 1024LL / pageSize);
-    pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
+    OptnDbArchiveSlices::setDeletionCache(pragma, {QStringLiteral("main")}, kMoveCacheKiB,
+                                          pageSize > 0 ? kMoveSpillKiB * 1024LL / pageSize : 0);
 }
 
 // What is left to delete, out of the results file in deletions sized as the move's, each committed on its own:
@@ -492,14 +490,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QVariant secureDelete = value(QStringLiteral("PRAGMA main.secure_delete"));
     const QVariant cacheSpill = value(QStringLiteral("PRAGMA main.cache_spill"));
     const QVariant pageSize = value(QStringLiteral("PRAGMA main.page_size"));
-    for (const QString& schema : {QStringLiteral("main"), archiveSchema()})
-        pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(kMoveCacheKiB));
     const qint64 spillPages = pageSize.toInt() > 0 ? kMoveSpillKiB * 1024LL / pageSize.toInt() : 0;
-    if (spillPages > 0)
-        OptnDbArchiveSlices::setCacheSpill(pragma, {QStringLiteral("main"), archiveSchema()}, spillPages);
-    // The pages a slice frees are not written over with zeros (the rollback journal would take each of them);
-    // the results file gives them back to the disk at each commit.
-    pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
+    // The results file gives the pages a slice frees back to the disk at each commit.
+    OptnDbArchiveSlices::setDeletionCache(pragma, {QStringLiteral("main"), archiveSchema()}, kMoveCacheKiB, spillPages);
     pragma.finish();
 
     int moved = 0;

@@ -118,11 +118,8 @@ void OptnDbArchiveRemoval::run()
                 APP_CRITICAL(kOptnDbArchiveRemovalUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
             // The deletion's changed pages stay in the cache until its commit: a spill would take the results
             // database's exclusive lock, which its readers would wait for.
-            for (const QString& schema : {QStringLiteral("main"), m_schema})
-                query.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(m_iCacheKiB));
-            if (m_iSpillPages > 0)
-                OptnDbArchiveSlices::setCacheSpill(query, {QStringLiteral("main"), m_schema}, m_iSpillPages);
-            query.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
+            OptnDbArchiveSlices::setDeletionCache(query, {QStringLiteral("main"), m_schema}, m_iCacheKiB,
+                                                  m_iSpillPages);
             query.finish();
             slices = std::make_unique<OptnDbArchiveSlices>(db, m_schema);
             ok = ok && slices->prepareFinishing();

@@ -71,6 +71,16 @@ void OptnDbArchiveSlices::setCacheSpill(QSqlQuery& pragma, const QStringList& sc
     pragma.exec(QStringLiteral("PRAGMA cache_spill=ON"));
 }
 
+void OptnDbArchiveSlices::setDeletionCache(QSqlQuery& pragma, const QStringList& schemas, int cacheKiB,
+                                           qint64 spillPages)
+{
+    for (const QString& schema : schemas)
+        pragma.exec(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(schema).arg(cacheKiB));
+    if (spillPages > 0)
+        setCacheSpill(pragma, schemas, spillPages);
+    pragma.exec(QStringLiteral("PRAGMA main.secure_delete=FAST"));
+}
+
 bool OptnDbArchiveSlices::prepareFinishing()
 {
     const QString columns = QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn");

@@ -51,6 +51,9 @@ public:
     // connection). The number alone would also switch the spill on or off by its lowest byte, as SQLite reads it
     // as a flag too: the flag is set on its own.
     static void setCacheSpill(QSqlQuery& pragma, const QStringList& schemas, qint64 pages);
+    // A deletion's cache on pragma's connection: cacheKiB for each schema, spilling beyond spillPages (none set
+    // when 0), and the freed pages of main not written over with zeros (the rollback journal would take each).
+    static void setDeletionCache(QSqlQuery& pragma, const QStringList& schemas, int cacheKiB, qint64 spillPages);
     ~OptnDbArchiveSlices();
 
     // The time between two steps of the count of the old results.

@@ -264,28 +264,53 @@ private:
     std::thread m_thread;
 };
 
-// The longest time between two progress steps of a job (its start and end count as steps).
+// The longest time between two progress steps of a job (its start and end count as steps), and the longest
+// gaps named by the steps at their two ends, so that a run tells where its silences fell.
 class ProgressGaps {
 public:
     ProgressGaps() { m_clock.start(); }
-    void step()
+    void step(const char* what = "step", qint64 count = -1)
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        const Gap gap{now - m_lastNs, m_lastNs, m_lastWhat, what, m_lastCount, count};
+        m_longest.insert(std::upper_bound(m_longest.begin(), m_longest.end(), gap,
+                                          [](const Gap& a, const Gap& b) { return a.ns > b.ns; }),
+                         gap);
+        if (m_longest.size() > kKept)
+            m_longest.pop_back();
         m_lastNs = now;
+        m_lastWhat = what;
+        m_lastCount = count;
         ++m_steps;
     }
     double longestMs()
     {
-        step();
-        return m_longestNs / 1e6;
+        step("end");
+        return m_longest.front().ns / 1e6;
     }
     int steps() const { return m_steps; }
+    void print(const char* job) const
+    {
+        for (const Gap& gap : m_longest)
+            std::printf("  %s gap %.0f ms at %.1f s: from %s (%lld) to %s (%lld)\n", job, gap.ns / 1e6, gap.atNs / 1e9,
+                        gap.from, static_cast<long long>(gap.fromCount), gap.to, static_cast<long long>(gap.toCount));
+    }
 
 private:
+    struct Gap {
+        qint64 ns;
+        qint64 atNs;
+        const char* from;
+        const char* to;
+        qint64 fromCount;
+        qint64 toCount;
+    };
+    static constexpr size_t kKept = 5;
     QElapsedTimer m_clock;
     qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
+    const char* m_lastWhat = "start";
+    qint64 m_lastCount = -1;
+    std::vector<Gap> m_longest;
     int m_steps = 0;
 };
 
@@ -439,10 +464,23 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         } else {
             BesideTheJob beside(loaded, folder.path());
             OptnDbArchiveMove move(keep);
+            // A step is named by what moved it: the count (no total of the tool rows yet), a copied slice (the
+            // tool rows moved on) or a deletion (only the results).
+            bool counting = true;
+            int toolRows = 0;
+            bool toolsMoved = false;
             QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
                              [&](TypeImportExportTable table, int count) {
+                                 if (table == TABLE_TOOLS) {
+                                     toolsMoved = count != toolRows;
+                                     toolRows = count;
+                                     if (count > 0)
+                                         counting = false;
+                                     return;
+                                 }
                                  if (table == TABLE_RESULTS) {
-                                     archiveGaps.step();
+                                     archiveGaps.step(counting ? "count" : toolsMoved ? "copy" : "deletion", count);
+                                     toolsMoved = false;
                                      movedResults = count;
                                  }
                              });
@@ -469,7 +507,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             BesideTheJob beside(loaded, folder.path());
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
-            QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int) { purgeGaps.step(); });
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+                             [&](int deleted) { purgeGaps.step("deleted", deleted); });
             purged = job.processDelete();
             beside.stop();
             purgeReaderMs = beside.longestWaitMs();
@@ -507,12 +546,15 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         movedResults, limit.c_str(), archiveSeconds, bestArchiveSeconds,
                         archiveSeconds / bestArchiveSeconds, archiveGap, archiveGaps.steps(), archiveReads,
                         archiveRefused, archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
+        if (!purgeOnly)
+            archiveGaps.print("archive");
         std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
         std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
                     "%.0f ms in %d steps (goal <= 2000); reader: %d refused, longest wait %.0f ms; extra disk %.0f "
                     "MB\n",
                     purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
                     purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
+        purgeGaps.print("purge");
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;
         state.counters["archive_gap_ms"] = archiveGap;

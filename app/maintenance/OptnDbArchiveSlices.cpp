@@ -357,6 +357,7 @@ bool OptnDbArchiveSlices::copy(int& tools)
 int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted,
                                 const std::function<void()>& beforeCommit)
 {
+    m_iLastRemovedResults = 0;
     // The oldest of what is left to delete, noted in a table of its own (emptied first) with whether the archive
     // holds each, and the curves of them that the archive holds: read before the deletion's transaction, which so
     // never holds a lock on the archive (a copy into the archive on another connection commits meanwhile).
@@ -388,7 +389,6 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     const int taken = static_cast<int>(rows.size());
     if (taken == 0)
         return 0;
-    m_iLastRemovedResults = 0;
     int removedResults = 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));

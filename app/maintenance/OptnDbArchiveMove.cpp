@@ -91,18 +91,28 @@ void setFinishingCache(QSqlDatabase& db)
 
 // What is left to delete, out of the results file in deletions sized as the move's, each committed on its own:
 // the file's readers wait for a commit at most, and a kill between two leaves the rest to the next finishing.
-bool removeInSlices(OptnDbArchiveSlices& slices)
+// deleting, when given, is told after each deletion's commit how many results the deletions have taken out of the
+// results file so far, and its false answer ends them there (stopped, the rest left); its deletions aim at a
+// copied slice's time, so that it is told about as often as the copy tells its slices.
+bool removeInSlices(OptnDbArchiveSlices& slices, const std::function<bool(int)>& deleting, bool& stopped)
 {
     OptnDbArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults, OptnDbArchiveRemoval::kLeastBatchResults,
                            OptnDbArchiveSlices::kMaxBatchResults);
+    const qint64 aimMs = deleting ? kSliceAimMs : OptnDbArchiveRemoval::kRemoveAimMs;
     QElapsedTimer timer;
+    int removed = 0;
+    stopped = false;
     for (;;) {
         timer.start();
-        const int taken = slices.remove(
-            pace.next(OptnDbArchiveRemoval::kRemoveAimMs, OptnDbArchiveRemoval::kCommitAimMs));
-        if (taken <= 0)
-            return taken == 0;
-        pace.took(taken, timer.elapsed(), slices.lastCommitMs());
+        const int slice = slices.remove(pace.next(aimMs, OptnDbArchiveRemoval::kCommitAimMs));
+        if (slice <= 0)
+            return slice == 0;
+        pace.took(slice, timer.elapsed(), slices.lastCommitMs());
+        removed += slices.lastRemovedResults();
+        if (deleting && !deleting(removed)) {
+            stopped = true;
+            return false;
+        }
     }
 }
 } // namespace
@@ -187,7 +197,8 @@ QString OptnDbArchiveMove::movingName(const QString& fileName)
     return besideName(fileName, kMovingSuffix);
 }
 
-bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& written)
+bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& written,
+                                     const std::function<bool(int)>& deleting)
 {
     const QString marker = movingName(archive);
     QFile file(marker);
@@ -203,6 +214,7 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     const qint64 endRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&bounded);
     file.close();
     bool finished = true;
+    bool stopped = false;
     if (!source.isEmpty() && QFileInfo::exists(source) && QFileInfo::exists(written)) {
         // A name of this thread's own: a move's thread and the start-up may each finish a folder.
         const QString connection
@@ -228,10 +240,17 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                            && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxTailResults,
                                                      numbered ? std::optional<qint64>(lastRow) : std::nullopt)
                                   >= 0
-                           && (!bounded || slices.keepStoredSince(endRow)) && removeInSlices(slices)
-                           && slices.removeAssemblyProcesses();
+                           && (!bounded || slices.keepStoredSince(endRow));
+                const bool removed = finished && removeInSlices(slices, deleting, stopped);
+                // After a stop too: the assembly processes that the deleted results named, once no result left
+                // names them (the candidates are the connection's own and go with it).
+                finished = (removed || stopped) && slices.removeAssemblyProcesses() && removed;
             }
-            if (!finished)
+            if (stopped)
+                APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move stopped before its end, the rest "
+                                                                   "left to the next finishing: ")
+                                                        + archive);
+            else if (!finished)
                 APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't finish the archive's move from ") + source
                                                          + QStringLiteral(": ") + db.lastError().text()
                                                          + attach.lastError().text());
@@ -263,9 +282,21 @@ QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
     return archives;
 }
 
-OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(const QString& folder)
+OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
+    const QString& folder, const std::function<bool(int)>& deleting)
 {
     FinishedArchives finished;
+    // What is told adds up over the archives; a stop ends the finishing of the folder.
+    int before = 0;
+    int told = 0;
+    bool stopped = false;
+    std::function<bool(int)> step;
+    if (deleting)
+        step = [&](int removed) {
+            told = before + removed;
+            stopped = !deleting(told);
+            return !stopped;
+        };
     for (const QString& archive : unfinishedArchives(folder)) {
         // A move writing the archive holds its lock from before the file's creation to its end.
         QLockFile lock(lockName(archive));
@@ -276,7 +307,11 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         }
         const QString file = unfinishedName(archive);
         const bool unfinished = QFileInfo::exists(file);
-        if (!finishMoving(archive, unfinished ? file : archive) || !unfinished)
+        before = told;
+        const bool moved = finishMoving(archive, unfinished ? file : archive, step);
+        if (stopped)
+            break;
+        if (!moved || !unfinished)
             continue;
         int results = -1;
         // A name of this thread's own: a move's thread and the start-up may each finish a folder.
@@ -423,19 +458,26 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No results database"));
         return false;
     }
-    // What an earlier move left unfinished in the folder is finished first (its name is free again for this one,
-    // and what it still had in the results file is not counted again).
-    finishUnfinishedArchives(QFileInfo(fileName).absolutePath());
-    OptnDbArchiveSlices slices(*db, archiveSchema());
-    int total = 0;
-    // While the old results are counted, the results' line tells the count so far (none moved yet), the tool
-    // rows' line no total (they are not counted); a stop ends the count.
-    const auto counting = [this](int counted) {
+    // A step before the move's first slice: the results' line tells what is true so far, the tool rows' line no
+    // total (they are not counted); a stop ends the move there.
+    const auto step = [this](int total, int handled) {
         emit sg_nbDataCountChange(TABLE_TOOLS, -1);
-        emit sg_nbDataCountChange(TABLE_RESULTS, counted);
-        emit sg_nbDataChange(TABLE_RESULTS, 0);
+        emit sg_nbDataCountChange(TABLE_RESULTS, total);
+        emit sg_nbDataChange(TABLE_RESULTS, handled);
         return !stopSeen();
     };
+    // What an earlier move left unfinished in the folder is finished first (its name is free again for this one,
+    // and what it still had in the results file is not counted again), its results told as they leave the
+    // results file (no total); after a stop what is left stays for the next finishing.
+    finishUnfinishedArchives(QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); });
+    if (stopSeen()) {
+        m_bStopped = true;
+        return false;
+    }
+    OptnDbArchiveSlices slices(*db, archiveSchema());
+    int total = 0;
+    // While the old results are counted, the results' line tells the count so far (none moved yet).
+    const auto counting = [&step](int counted) { return step(counted, 0); };
     if (!slices.countOldResults(controllers, m_keepDate, total, counting, m_iCountStepMs)) {
         m_bStopped = stopSeen();
         return false;

@@ -20,7 +20,8 @@
 // (finishUnfinishedArchives): the move's last two batches (the archive's newest rows after that row) are taken out
 // of the results file where they are still there (not a result stored there again during the move), in deletions
 // sized and committed one by one as the move's (the marker stays until the last), then a new file is removed when
-// it holds nothing and given its name otherwise.
+// it holds nothing and given its name otherwise. A move tells the results its finishing has taken out so far
+// after each of those deletions, and a stop ends it between two (the rest is left to the next finishing).
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it
@@ -36,6 +37,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class OptnDbImportExport;
@@ -77,8 +79,12 @@ public:
         bool isEmpty() const { return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty(); }
     };
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
-    // rolled back) is removed, one holding results (its move committed) gets its archive name.
-    static FinishedArchives finishUnfinishedArchives(const QString& folder);
+    // rolled back) is removed, one holding results (its move committed) gets its archive name. deleting, when
+    // given, is told after each deletion from the results file how many results the finishing has taken out of it
+    // so far (all archives together), about every copied slice's time; its false answer ends the finishing there:
+    // what is left stays, with its marker, for the next finishing.
+    static FinishedArchives finishUnfinishedArchives(const QString& folder,
+                                                     const std::function<bool(int)>& deleting = {});
     // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
     // it), whatever writes them now: what finishUnfinishedArchives looks at.
     static QStringList unfinishedArchives(const QString& folder);
@@ -104,8 +110,9 @@ private:
     // Whether the disks have room for the archive of results results into fileName; m_sFailure says why not.
     bool checkDisk(QSqlDatabase& db, int results, const QString& fileName);
     // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
-    // nothing is left in both files (the marker is then removed).
-    static bool finishMoving(const QString& archive, const QString& written);
+    // nothing is left in both files (the marker is then removed). deleting as finishUnfinishedArchives's, of this
+    // archive alone.
+    static bool finishMoving(const QString& archive, const QString& written, const std::function<bool(int)>& deleting);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();

@@ -45,7 +45,7 @@ OptnDbArchiveSlices::~OptnDbArchiveSlices()
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kAssemblyTable);
 }
 
-bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVariant>& bindings)
+bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVariant>& bindings, int* affected)
 {
     QSqlQuery query(m_db);
     bool ok = query.prepare(statement);
@@ -54,6 +54,8 @@ bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVa
             query.bindValue(it.key(), it.value());
         ok = query.exec();
     }
+    if (ok && affected != nullptr)
+        *affected = query.numRowsAffected();
     if (!ok)
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + statement.left(160)
                                                    + QStringLiteral(" : ") + query.lastError().text());
@@ -355,6 +357,7 @@ bool OptnDbArchiveSlices::copy(int& tools)
 int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted,
                                 const std::function<void()>& beforeCommit)
 {
+    m_iLastRemovedResults = 0;
     // The oldest of what is left to delete, noted in a table of its own (emptied first) with whether the archive
     // holds each, and the curves of them that the archive holds: read before the deletion's transaction, which so
     // never holds a lock on the archive (a copy into the archive on another connection commits meanwhile).
@@ -386,6 +389,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     const int taken = static_cast<int>(rows.size());
     if (taken == 0)
         return 0;
+    int removedResults = 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
     bool ok = transaction.began();
@@ -399,6 +403,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of
         // the results database names it any more.
         const QString archived = QStringLiteral("(SELECT g1, g2, num") + inPart + QStringLiteral(" AND held)");
+        int partResults = 0;
         ok = exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
                                  "tools_resNum) IN ")
                       + archived,
@@ -406,7 +411,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
              && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
                                     "res_resNum) IN ")
                          + archived,
-                     part)
+                     part, &partResults)
              && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
                                     "c.curve_resGUIDecondPart) IN (SELECT g1, g2")
                          + inPart
@@ -417,6 +422,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                                           "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
                                           "c.curve_resGUIDecondPart)"),
                      part);
+        removedResults += partResults;
         if (ok && deleted)
             deleted(last - first + 1);
     }
@@ -434,6 +440,8 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     commit.start();
     const bool committed = ok && transaction.commit();
     m_iLastCommitMs = commit.elapsed();
+    if (committed)
+        m_iLastRemovedResults = removedResults;
     return committed ? taken : -1;
 }
 

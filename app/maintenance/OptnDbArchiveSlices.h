@@ -106,6 +106,9 @@ public:
     bool putLeft(const SliceRows& rows);
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
+    // How many of the results database's results the last deletion took out (of its results, those still there),
+    // once committed.
+    int lastRemovedResults() const { return m_iLastRemovedResults; }
     // What is copied and not deleted yet out of the archive again, after its deletion from the results database
     // failed.
     bool undoCopy();
@@ -114,7 +117,8 @@ public:
     bool removeAssemblyProcesses();
 
 private:
-    bool exec(const QString& statement, const QMap<QString, QVariant>& bindings = {});
+    // affected, when given, takes the rows the statement changed.
+    bool exec(const QString& statement, const QMap<QString, QVariant>& bindings = {}, int* affected = nullptr);
     // The columns of table in main, each as written into the archive: the controller column mapped to the
     // archive's identifiers. False (logged) when the archive lacks one of them.
     bool columnsOf(const QString& table, const QString& controllerColumn, QStringList& names, QStringList& values);
@@ -128,6 +132,7 @@ private:
     qint64 m_endRow = 0;
     qint64 m_copiedRow = 0; // the last row of main copied
     qint64 m_iLastCommitMs = 0;
+    int m_iLastRemovedResults = 0;
     std::unique_ptr<TransactionGuard> m_pBatch;
     QMap<QString, QPair<QStringList, QStringList>> m_columns; // table: names, values written
 };

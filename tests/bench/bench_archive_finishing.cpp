@@ -5,6 +5,9 @@
 // start runs it on a worker. Beside it another program's reader reads the batch's rows of the results file every
 // few milliseconds, refused at once by any lock. It prints the finishing's time, the commits of the results file
 // the reader saw and the longest stretch it was kept out (what a reader with a busy time-out would have waited).
+// Run 0 finishes as the start does (nothing told); run 1 as a move does before its count, its deletions told: it
+// also prints the steps told, the longest time from the finishing's start or one step to the next, and the
+// results told deleted.
 #include "MillionResultsFile.h"
 #include "PollingReader.h"
 
@@ -24,6 +27,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -106,9 +110,24 @@ void BM_FinishingOfAKilledMovesLargestBatch(benchmark::State& state)
         reader.start();
         QElapsedTimer timer;
         timer.start();
+        const bool told = state.range(0) != 0;
+        int steps = 0;
+        int deleted = 0;
+        qint64 longestGapMs = 0;
+        QElapsedTimer gap;
+        const auto step = [&](int removed) {
+            longestGapMs = qMax(longestGapMs, gap.restart());
+            ++steps;
+            deleted = removed;
+            return true;
+        };
         QEventLoop loop;
-        std::unique_ptr<QThread> finishing(
-            QThread::create([&archives] { OptnDbArchiveMove::finishUnfinishedArchives(archives); }));
+        std::unique_ptr<QThread> finishing(QThread::create([&] {
+            gap.start();
+            OptnDbArchiveMove::finishUnfinishedArchives(archives, told ? std::function<bool(int)>(step) : nullptr);
+            if (told)
+                longestGapMs = qMax(longestGapMs, gap.elapsed());
+        }));
         QObject::connect(finishing.get(), &QThread::finished, &loop, &QEventLoop::quit);
         finishing->start();
         loop.exec();
@@ -119,8 +138,13 @@ void BM_FinishingOfAKilledMovesLargestBatch(benchmark::State& state)
                     "at most (first count %d, last %d)\n",
                     OptnDbArchiveSlices::kMaxBatchResults, seconds, reader.polls, reader.commits, reader.refused,
                     static_cast<long long>(reader.longestLockMs), reader.first, reader.last);
+        if (told)
+            std::printf("  told: %d steps, the longest gap %lld ms, %d results deleted\n", steps,
+                        static_cast<long long>(longestGapMs), deleted);
         std::fflush(stdout);
         state.counters["reader_kept_out_ms"] = static_cast<double>(reader.longestLockMs);
+        if (told)
+            state.counters["longest_gap_ms"] = static_cast<double>(longestGapMs);
         QFile::remove(archive);
         QFile::remove(results);
         if (!finished) {
@@ -130,7 +154,7 @@ void BM_FinishingOfAKilledMovesLargestBatch(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FinishingOfAKilledMovesLargestBatch)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FinishingOfAKilledMovesLargestBatch)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -844,6 +844,88 @@ TEST_F(OptnDbArchiveTest, TheCountTellsItsStepsBeforeItsEndAndAStopEndsIt)
     }
 }
 
+// A move into a folder where a killed move left a batch in both files finishes it first, and tells its steps
+// meanwhile: the results' line tells the results deleted from the results file so far (no total), never fewer,
+// all before the count's first step. A stop during the finishing ends the move between two of its deletions,
+// before the count: the marker stays and nothing is lost; the next move finishes the rest, and every result is then
+// in one file only.
+TEST_F(OptnDbArchiveTest, AMoveTellsTheFinishingOfAKilledBatchAndAStopLeavesTheRestToTheNext)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = OptnDbArchiveSlices::kMaxSliceResults + 2000;
+    killedBatch(old);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString killed = OptnDbArchiveMove::unfinishedName(archiveFile());
+    result(old + 1, 1, QStringLiteral("2024-06-01T00:00:00"));
+    result(old + 2, 1, QStringLiteral("2026-02-01T00:00:00"));
+    const QString next = archiveFile("Archive_test_01_01_2025_00_00_00.db");
+    QStringList all;
+    for (int n = 1; n <= old + 2; ++n)
+        all << names({n});
+    all.sort();
+    int deleted = 0;
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stopped during the finishing" : "the rest finished");
+        OptnDbArchiveMove move(keep);
+        move.setCountStepMs(0);
+        // The results' line before the first result moved: the finishing's steps (no total), then the count's.
+        std::vector<int> finishing;
+        int counted = 0;
+        bool lateFinishing = false;
+        int total = 0;
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataCountChange, [&](TypeImportExportTable table, int count) {
+            if (table == TABLE_RESULTS)
+                total = count;
+        });
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
+            if (table != TABLE_RESULTS)
+                return;
+            if (total >= 0) {
+                counted += count == 0;
+                return;
+            }
+            lateFinishing = lateFinishing || counted > 0;
+            finishing.push_back(count);
+            if (stop && finishing.size() == 2)
+                move.onStopRequest();
+        });
+        const bool moved = move.moveOldResults({1}, next);
+        EXPECT_FALSE(lateFinishing) << "a step of the finishing after the count's";
+        ASSERT_GE(finishing.size(), 2U) << "the finishing told no step";
+        EXPECT_TRUE(std::is_sorted(finishing.begin(), finishing.end()));
+        EXPECT_GT(finishing.back(), finishing.front());
+        deleted += finishing.back();
+        QStringList held;
+        // (A file is only read where it is: a read would make it.)
+        for (const QString& file : {defaultPath(), killed, archiveFile(), next})
+            held += QFileInfo::exists(file) ? results(file) : QStringList();
+        held.removeDuplicates();
+        held.sort();
+        EXPECT_EQ(held, all) << "a result lost";
+        if (stop) {
+            EXPECT_FALSE(moved);
+            EXPECT_TRUE(move.wasStopped());
+            EXPECT_EQ(counted, 0) << "the count ran after the stop";
+            EXPECT_EQ(finishing.size(), 2U) << "the finishing went on after the stop";
+            EXPECT_EQ(results(defaultPath()).size(), old + 2 - deleted);
+            EXPECT_LT(deleted, old) << "the stop waited for the finishing's end";
+            EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+            EXPECT_EQ(results(killed).size(), old);
+            EXPECT_FALSE(QFileInfo::exists(next));
+            continue;
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_GT(counted, 0) << "the count told nothing";
+        EXPECT_EQ(deleted, old);
+        EXPECT_EQ(results(defaultPath()), names({old + 2}));
+        EXPECT_EQ(tools(defaultPath()), names({old + 2}));
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_EQ(results(next), names({old + 1}));
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+        EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(next).fileName()}));
+    }
+}
+
 // Before its first slice is told copied, no statement of the run (the controllers to archive) or of the move
 // reads a whole table or index of the results file (at ten million results each such read takes seconds without
 // a step): its steps in full scans, as SQLite counts them for each statement, stay far below the file's results.

@@ -599,7 +599,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         batchTimer.start();
         while (ok) {
             timer.start();
-            const int picked = slices.pick(qMin(copyPace.next(kSliceAimMs), batchSize - pending));
+            // A batch's first slice is the smallest: the step before it came ahead of the batch before's commit
+            // in the archive and of the deletion's commit that the copy waited for.
+            const bool first = pending == 0;
+            const int picked = slices.pick(
+                qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending));
             int copiedTools = 0;
             ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
             allPicked = picked == 0;
@@ -608,7 +612,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             pending += picked;
             copied += picked;
             tools += copiedTools;
-            copyPace.took(picked, timer.elapsed());
+            if (!first)
+                copyPace.took(picked, timer.elapsed());
             removed = removal.removed();
             tell();
             if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
@@ -623,6 +628,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (ok)
                 removal.hand(std::move(rows));
         }
+        // What the deletion took meanwhile is told before the next batch's first slice: the archive's commit and
+        // that slice would otherwise pass in one step.
+        tellRemoved();
     }
     // What was handed is deleted. What a failed deletion left (and a batch not handed) leaves the archive again;
     // only when that fails too is it in both files until the finishing.

@@ -30,6 +30,12 @@ public:
     bool transactionOpen() const { return m_transaction != nullptr; }
     // Off: the controllers table is no transaction boundary; the work stays in the caller's transaction.
     void setControllerBoundaries(bool on) { m_bBoundaries = on; }
+    // What the clearing of whole tables has still to read, in bytes (0: not known), and how often a clearing tells
+    // how far it went (ms).
+    qint64 bytesToClear() const { return m_iBytesToClear; }
+    void setBytesToClear(qint64 bytes) { m_iBytesToClear = bytes; }
+    int underwayPeriodMs() const { return m_iUnderwayPeriodMs; }
+    void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
 
     std::atomic<bool> m_bAbort{false};
     QString m_sName;
@@ -40,4 +46,6 @@ private:
     QSqlDatabase* m_pDatabase;
     std::unique_ptr<TransactionGuard> m_transaction;
     bool m_bBoundaries = true;
+    qint64 m_iBytesToClear = 0;
+    int m_iUnderwayPeriodMs = 250;
 };

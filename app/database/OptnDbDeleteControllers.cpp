@@ -5,6 +5,7 @@
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
 #include "utils/AppLog.h"
+#include "utils/FileCacheDrop.h"
 #include "utils/FreeDisk.h"
 
 #include <QElapsedTimer>
@@ -45,6 +46,12 @@ void OptnDbDeleteControllers::onDeleteDone(int p_nNbRecordDeleted)
     emit sg_recordDeleted(m_iDeleted);
 }
 
+void OptnDbDeleteControllers::onDeleteUnderway(int p_nNbRecordDeleted)
+{
+    // m_iDeleted is only written on the job's thread, before the node's statement began and after it ended.
+    emit sg_recordDeleted(m_iDeleted + p_nNbRecordDeleted);
+}
+
 void OptnDbDeleteControllers::onStopRequest()
 {
     std::lock_guard<std::mutex> lock(m_contextMutex);
@@ -67,6 +74,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         selection->init(m_type, m_values);
     }
     root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
+    root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));
     m_iTotal = 0;
     m_iDeleted = 0;
     if (!root->count(context.m_bAbort, m_iTotal)) {
@@ -78,8 +86,12 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_WARNING(kDeleteJobUnit, QStringLiteral("Nothing to delete."));
         return true;
     }
-    if (m_type == DeleteAllResults && !checkPurgeDisk(database))
-        return false;
+    if (m_type == DeleteAllResults) {
+        if (!checkPurgeDisk(database))
+            return false;
+        context.setBytesToClear(bytesToClear(database));
+        context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
+    }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
     const QVariant secureDelete = secure.exec(QStringLiteral("PRAGMA secure_delete")) && secure.next() ? secure.value(0)
@@ -93,6 +105,11 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
         result = deleteAllControllerWithoutWorkingArea();
+    // The purge's commit shrinks the file under its exclusive lock, and the system then drops every page of it
+    // that it keeps, each one read by the clearing (seconds for a file of gigabytes, with every reader waiting):
+    // dropped now, while readers still read. The pages are the file's as it is on disk, which a rollback needs.
+    if (result && m_type == DeleteAllResults && !context.aborted())
+        FileCacheDrop::drop(database->databaseName());
     result = context.end(result);
     if (secureDelete.isValid())
         secure.exec(QStringLiteral("PRAGMA secure_delete=%1").arg(secureDelete.toInt()));
@@ -136,11 +153,13 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     // the file's pages in use stand for them.
     QSqlQuery query(*database);
     qint64 kept = 0;
+    m_iKeptBytes = -1;
     if (query.exec(QStringLiteral("SELECT SUM(pgsize) FROM dbstat('main', 1) WHERE name IN ('Factory_table', "
                                   "'AssemblyLine_table', 'WorkingArea_table', 'Controllers_table', 'InfoBase_table', "
                                   "'BDDVersion_table')"))
         && query.next()) {
         kept = query.value(0).toLongLong();
+        m_iKeptBytes = kept;
     } else {
         APP_WARNING(kDeleteJobUnit, QStringLiteral("The pages of the kept tables are not known (%1): the whole file "
                                                    "is counted")
@@ -163,6 +182,18 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     }
     APP_DEBUG(kDeleteJobUnit, text);
     return true;
+}
+
+qint64 OptnDbDeleteControllers::bytesToClear(QSqlDatabase* database) const
+{
+    if (m_iKeptBytes < 0)
+        return 0;
+    QSqlQuery query(*database);
+    if (!query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count FROM "
+                                   "pragma_freelist_count()), (SELECT page_size FROM pragma_page_size())"))
+        || !query.next())
+        return 0;
+    return std::max<qint64>(0, query.value(0).toLongLong() * query.value(1).toLongLong() - m_iKeptBytes);
 }
 
 bool OptnDbDeleteControllers::processDelete()

@@ -22,6 +22,14 @@ void OptnDbDeleteTable::connectDeleteDone(QObject* receiver, const char* slot)
         child->connectDeleteDone(receiver, slot);
 }
 
+void OptnDbDeleteTable::connectDeleteUnderway(QObject* receiver, const char* slot)
+{
+    connect(this, SIGNAL(sg_deleteUnderway(int)), receiver, slot,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    for (OptnDbDeleteTable* child : childNodes())
+        child->connectDeleteUnderway(receiver, slot);
+}
+
 void OptnDbDeleteTable::traceTree(int depth)
 {
     for (OptnDbDeleteTable* child : childNodes())

@@ -2,6 +2,7 @@
 
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "utils/AppLog.h"
+#include "utils/ThreadReadWatch.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -82,8 +83,27 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     // The whole table at once (SQLite clears its pages, far faster than a deletion row by row), inside the run's
     // transaction: the freed pages are not written over (secure_delete is FAST for the run), so the journal stays
     // small and another connection reads until the commit.
+    // SQLite reads every page of the table and of its indexes meanwhile, without a word until the end: the pages
+    // that the job's thread reads tell how far it went.
     QSqlQuery query(*m_pDatabase);
-    if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
+    const qint64 left = context.bytesToClear();
+    bool ok = false;
+    if (left > 0) {
+        int told = 0;
+        ThreadReadWatch watch(context.underwayPeriodMs(), [this, left, &told](qint64 read) {
+            const int rows = underwayRows(m_iRowCount, read, left);
+            if (rows > told) {
+                told = rows;
+                emit sg_deleteUnderway(rows);
+            }
+        });
+        ok = query.exec(QStringLiteral("DELETE FROM ") + m_sTableName);
+        const qint64 read = watch.stop();
+        context.setBytesToClear(read < 0 || read >= left ? 0 : left - read);
+    } else {
+        ok = query.exec(QStringLiteral("DELETE FROM ") + m_sTableName);
+    }
+    if (!ok) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
         return false;
@@ -91,6 +111,14 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     const int deleted = query.numRowsAffected();
     emit sg_deleteDone(deleted < 0 ? m_iRowCount : deleted);
     return true;
+}
+
+int OptnDbDeleteTableFull::underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft)
+{
+    if (rowCount <= 1 || bytesRead <= 0 || bytesLeft <= 0)
+        return 0;
+    const double rows = double(rowCount) * (double(bytesRead) / double(bytesLeft));
+    return rows >= double(rowCount - 1) ? rowCount - 1 : int(rows);
 }
 
 void OptnDbDeleteTableFull::myTrace(int indent)

@@ -1,5 +1,6 @@
 // OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child; its
-// sg_deleteDone tells the rows it deleted, as counted before.
+// sg_deleteDone tells the rows it deleted. While SQLite clears the table, sg_deleteUnderway tells from time to time
+// the rows cleared so far, from the bytes its thread read of what the run has left to clear.
 #pragma once
 
 #include "database/Enum_DeleteType.h"
@@ -18,4 +19,9 @@ public:
     bool count(const std::atomic<bool>& abort, int& total) override;
     bool doDelete(CtxtOptnDbDeleteTable& context) override;
     void myTrace(int indent) override;
+
+    // The rows of a table of rowCount rows told cleared once bytesRead of the bytesLeft that the run has still to
+    // read were read: the table's share of them is not known, so its rows are told in proportion to all of them,
+    // never ahead of the clearing; below rowCount, which the end tells. 0 when bytesLeft is not known.
+    static int underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft);
 };

@@ -30,10 +30,14 @@ public:
     bool transactionOpen() const { return m_transaction != nullptr; }
     // Off: the controllers table is no transaction boundary; the work stays in the caller's transaction.
     void setControllerBoundaries(bool on) { m_bBoundaries = on; }
-    // What the clearing of whole tables has still to read, in bytes (0: not known), and how often a clearing tells
-    // how far it went (ms).
+    // What the clearing of whole tables reads in all and has still to read, in bytes (0: not known), whether the
+    // pages read were dropped from the system's cache, and how often a clearing tells how far it went (ms).
+    void beginClearing(qint64 bytes) { m_iClearingBytes = m_iBytesToClear = bytes; }
+    qint64 clearingBytes() const { return m_iClearingBytes; }
     qint64 bytesToClear() const { return m_iBytesToClear; }
     void setBytesToClear(qint64 bytes) { m_iBytesToClear = bytes; }
+    bool cacheDropped() const { return m_bCacheDropped; }
+    void setCacheDropped() { m_bCacheDropped = true; }
     int underwayPeriodMs() const { return m_iUnderwayPeriodMs; }
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
 
@@ -46,6 +50,8 @@ private:
     QSqlDatabase* m_pDatabase;
     std::unique_ptr<TransactionGuard> m_transaction;
     bool m_bBoundaries = true;
+    qint64 m_iClearingBytes = 0;
     qint64 m_iBytesToClear = 0;
+    bool m_bCacheDropped = false;
     int m_iUnderwayPeriodMs = 250;
 };

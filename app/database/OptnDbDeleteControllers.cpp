@@ -89,7 +89,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         if (!checkPurgeDisk(database))
             return false;
-        context.setBytesToClear(bytesToClear(database));
+        context.beginClearing(bytesToClear(database));
         context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
@@ -108,7 +108,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     // The purge's commit shrinks the file under its exclusive lock, and the system then drops every page of it
     // that it keeps, each one read by the clearing (seconds for a file of gigabytes, with every reader waiting):
     // dropped now, while readers still read. The pages are the file's as it is on disk, which a rollback needs.
-    if (result && m_type == DeleteAllResults && !context.aborted())
+    // (The clearing drops them itself once its big tables are done, with steps; here when it did not.)
+    if (result && m_type == DeleteAllResults && !context.aborted() && !context.cacheDropped())
         FileCacheDrop::drop(database->databaseName());
     result = context.end(result);
     if (secureDelete.isValid())

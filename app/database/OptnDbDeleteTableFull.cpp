@@ -2,8 +2,10 @@
 
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "utils/AppLog.h"
+#include "utils/FileCacheDrop.h"
 #include "utils/ThreadReadWatch.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,6 +15,10 @@
 
 namespace {
 const char* const kFullUnit = "OptnDbDeleteTable";
+// The clearing of the big tables is over when what is left to read is below this part of what it read in all.
+const qint64 kLeftWhenCleared = 8;
+// The pages dropped from the system's cache at once (at about 0.1 s a cached gigabyte).
+const qint64 kDropSliceBytes = 256LL << 20;
 }
 
 OptnDbDeleteTableFull::OptnDbDeleteTableFull(QSqlDatabase* database, QObject* parent)
@@ -88,8 +94,8 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     QSqlQuery query(*m_pDatabase);
     const qint64 left = context.bytesToClear();
     bool ok = false;
+    int told = 0;
     if (left > 0) {
-        int told = 0;
         ThreadReadWatch watch(context.underwayPeriodMs(), [this, left, &told](qint64 read) {
             const int rows = underwayRows(m_iRowCount, read, left);
             if (rows > told) {
@@ -108,9 +114,32 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
                                     + query.lastError().text());
         return false;
     }
-    const int deleted = query.numRowsAffected();
-    emit sg_deleteDone(deleted < 0 ? m_iRowCount : deleted);
+    // Once the big tables are cleared (what is left to read is a small part of what was), the pages they read
+    // leave the system's cache, before this table's end is told.
+    const int affected = query.numRowsAffected();
+    const int deleted = affected < 0 ? m_iRowCount : affected;
+    if (!context.cacheDropped() && context.clearingBytes() > 0
+        && context.bytesToClear() < context.clearingBytes() / kLeftWhenCleared)
+        dropCache(context, told, deleted);
+    emit sg_deleteDone(deleted);
     return true;
+}
+
+void OptnDbDeleteTableFull::dropCache(CtxtOptnDbDeleteTable& context, int told, int deleted)
+{
+    // In slices, each a few tens of milliseconds at most: the table's rows are told on as they go, below its end.
+    context.setCacheDropped();
+    const QString file = m_pDatabase->databaseName();
+    const qint64 slices = std::max<qint64>(1, (QFileInfo(file).size() + kDropSliceBytes - 1) / kDropSliceBytes);
+    for (qint64 slice = 0; slice < slices; ++slice) {
+        if (!FileCacheDrop::drop(file, slice * kDropSliceBytes, kDropSliceBytes))
+            return;
+        const int rows = told + int(double(deleted - 1 - told) * double(slice + 1) / double(slices));
+        if (rows > told) {
+            told = rows;
+            emit sg_deleteUnderway(rows);
+        }
+    }
 }
 
 int OptnDbDeleteTableFull::underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft)

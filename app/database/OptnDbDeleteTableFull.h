@@ -1,6 +1,7 @@
 // OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child; its
 // sg_deleteDone tells the rows it deleted. While SQLite clears the table, sg_deleteUnderway tells from time to time
-// the rows cleared so far, from the bytes its thread read of what the run has left to clear.
+// the rows cleared so far, from the bytes its thread read of what the run has left to clear; once the big tables
+// are cleared, the pages read leave the system's cache before the end is told.
 #pragma once
 
 #include "database/Enum_DeleteType.h"
@@ -24,4 +25,9 @@ public:
     // read were read: the table's share of them is not known, so its rows are told in proportion to all of them,
     // never ahead of the clearing; below rowCount, which the end tells. 0 when bytesLeft is not known.
     static int underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft);
+
+private:
+    // Drops the file's pages from the system's cache (the commit that shrinks the file would spend seconds on them
+    // under its exclusive lock), telling this table's rows on from told, below the deleted ones.
+    void dropCache(CtxtOptnDbDeleteTable& context, int told, int deleted);
 };

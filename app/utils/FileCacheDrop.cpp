@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-bool FileCacheDrop::drop(const QString& path)
+bool FileCacheDrop::drop(const QString& path, qint64 offset, qint64 length)
 {
     // The same file, whatever name it was opened by: its device and inode.
     struct stat wanted {};
@@ -20,7 +20,8 @@ bool FileCacheDrop::drop(const QString& path)
         struct stat open {};
         if (!number || ::fstat(fd, &open) != 0 || open.st_dev != wanted.st_dev || open.st_ino != wanted.st_ino)
             continue;
-        return ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+        return offset >= 0 && length >= 0
+               && ::posix_fadvise(fd, off_t(offset), off_t(length), POSIX_FADV_DONTNEED) == 0;
     }
     return false;
 }

@@ -10,6 +10,7 @@
 
 class FileCacheDrop {
 public:
-    // True when a descriptor of the file was found and the system was told; false otherwise (nothing done).
-    static bool drop(const QString& path);
+    // The pages of length bytes from offset (0: to the end). True when a descriptor of the file was found and the
+    // system was told; false otherwise (nothing done).
+    static bool drop(const QString& path, qint64 offset = 0, qint64 length = 0);
 };

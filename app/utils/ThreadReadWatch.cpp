@@ -16,7 +16,9 @@ std::string ioFileOfThisThread()
 } // namespace
 
 ThreadReadWatch::ThreadReadWatch(int periodMs, Callback callback)
-    : m_iPeriodMs(periodMs < 1 ? 1 : periodMs), m_callback(std::move(callback)), m_sIoFile(ioFileOfThisThread()),
+    : m_iPeriodMs(periodMs < 1 ? 1 : periodMs),
+      m_callback(std::move(callback)),
+      m_sIoFile(ioFileOfThisThread()),
       m_iStart(readBytesOf(m_sIoFile))
 {
     if (m_iStart >= 0 && m_callback)

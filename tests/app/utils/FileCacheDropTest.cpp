@@ -63,7 +63,8 @@ TEST(FileCacheDrop, DropsTheCachedPagesThroughADescriptorTheProcessHoldsAndOnlyT
     {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(QByteArray(pages * int(::sysconf(_SC_PAGESIZE)), 'c')), qint64(pages) * ::sysconf(_SC_PAGESIZE));
+        ASSERT_EQ(file.write(QByteArray(pages * int(::sysconf(_SC_PAGESIZE)), 'c')),
+                  qint64(pages) * ::sysconf(_SC_PAGESIZE));
         file.flush();
         // On disk: pages not yet written stay in the cache whatever is asked.
         ASSERT_EQ(::fsync(file.handle()), 0);
@@ -86,6 +87,14 @@ TEST(FileCacheDrop, DropsTheCachedPagesThroughADescriptorTheProcessHoldsAndOnlyT
     QFile held(name);
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     EXPECT_TRUE(FileCacheDrop::drop(link));
-    EXPECT_LT(cachedPages(name), pages / 2);
+    EXPECT_LT(cachedPages(name), pages / 4);
     EXPECT_EQ(held.readAll(), QByteArray(pages * int(::sysconf(_SC_PAGESIZE)), 'c'));
+
+    // A part of it: the first half goes, the second stays.
+    ASSERT_GT(cachedPages(name), pages * 3 / 4);
+    EXPECT_TRUE(FileCacheDrop::drop(name, 0, qint64(pages / 2) * ::sysconf(_SC_PAGESIZE)));
+    const int left = cachedPages(name);
+    EXPECT_GT(left, pages / 4);
+    EXPECT_LT(left, pages * 3 / 4);
+    EXPECT_FALSE(FileCacheDrop::drop(name, -1, 0));
 }

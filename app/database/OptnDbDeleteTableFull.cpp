@@ -146,8 +146,10 @@ int OptnDbDeleteTableFull::underwayRows(int rowCount, qint64 bytesRead, qint64 b
 {
     if (rowCount <= 1 || bytesRead <= 0 || bytesLeft <= 0)
         return 0;
+    // A tenth is kept for the dropping of the cleared pages from the system's cache, which may follow.
+    const int most = rowCount - 1 - rowCount / 10;
     const double rows = double(rowCount) * (double(bytesRead) / double(bytesLeft));
-    return rows >= double(rowCount - 1) ? rowCount - 1 : int(rows);
+    return rows >= double(most) ? most : int(rows);
 }
 
 void OptnDbDeleteTableFull::myTrace(int indent)

@@ -23,7 +23,8 @@ public:
 
     // The rows of a table of rowCount rows told cleared once bytesRead of the bytesLeft that the run has still to
     // read were read: the table's share of them is not known, so its rows are told in proportion to all of them,
-    // never ahead of the clearing; below rowCount, which the end tells. 0 when bytesLeft is not known.
+    // never ahead of the clearing; at most nine tenths of rowCount (the rest comes as the pages leave the system's
+    // cache, or with the end, which tells the rows deleted). 0 when bytesLeft is not known.
     static int underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft);
 
 private:

@@ -448,7 +448,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgeTellsStepsWhileATableIsClearedBelowWha
 }
 
 // The rows told while a table is cleared, at the edges of the figures.
-TEST(OptnDbDeleteTableFullRows, AreToldInProportionToAllThatIsLeftAndStayBelowTheTablesRows)
+TEST(OptnDbDeleteTableFullRows, AreToldInProportionToAllThatIsLeftAndStayBelowNineTenthsOfTheTablesRows)
 {
     const qint64 largest = std::numeric_limits<qint64>::max();
     const struct {
@@ -459,16 +459,17 @@ TEST(OptnDbDeleteTableFullRows, AreToldInProportionToAllThatIsLeftAndStayBelowTh
     } cases[] = {
         {1000, 0, 4096, 0},
         {1000, 1024, 4096, 250},
-        {1000, 4095, 4096, 999},
-        {1000, 4096, 4096, 999},
-        {1000, 8192, 4096, 999},
+        {1000, 3686, 4096, 899},
+        {1000, 4095, 4096, 899},
+        {1000, 4096, 4096, 899},
+        {1000, 8192, 4096, 899},
         {1000, 1024, 0, 0},
         {1000, -1, 4096, 0},
         {0, 1024, 4096, 0},
         {1, 1024, 4096, 0},
         {INT_MAX, largest / 2, largest, INT_MAX / 2},
-        {INT_MAX, largest, largest, INT_MAX - 1},
-        {INT_MAX, largest, 1, INT_MAX - 1},
+        {INT_MAX, largest, largest, INT_MAX - 1 - INT_MAX / 10},
+        {INT_MAX, largest, 1, INT_MAX - 1 - INT_MAX / 10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OptnDbDeleteTableFull::underwayRows(c.rowCount, c.read, c.left), c.rows)

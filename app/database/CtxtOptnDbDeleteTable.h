@@ -30,16 +30,10 @@ public:
     bool transactionOpen() const { return m_transaction != nullptr; }
     // Off: the controllers table is no transaction boundary; the work stays in the caller's transaction.
     void setControllerBoundaries(bool on) { m_bBoundaries = on; }
-    // What the clearing of whole tables reads in all and has still to read, in bytes (0: not known), whether the
-    // pages read were dropped from the system's cache, and how often a clearing tells how far it went (ms).
-    void beginClearing(qint64 bytes) { m_iClearingBytes = m_iBytesToClear = bytes; }
-    qint64 clearingBytes() const { return m_iClearingBytes; }
-    qint64 bytesToClear() const { return m_iBytesToClear; }
-    void setBytesToClear(qint64 bytes) { m_iBytesToClear = bytes; }
-    bool cacheDropped() const { return m_bCacheDropped; }
-    void setCacheDropped() { m_bCacheDropped = true; }
-    int underwayPeriodMs() const { return m_iUnderwayPeriodMs; }
-    void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
+    // Whether the last table a purge clears drops the file's pages from the system's cache before its end is told:
+    // the commit that shrinks the file would spend seconds on them under its exclusive lock.
+    bool dropsCache() const { return m_bDropsCache; }
+    void setDropsCache(bool on) { m_bDropsCache = on; }
 
     std::atomic<bool> m_bAbort{false};
     QString m_sName;
@@ -50,8 +44,5 @@ private:
     QSqlDatabase* m_pDatabase;
     std::unique_ptr<TransactionGuard> m_transaction;
     bool m_bBoundaries = true;
-    qint64 m_iClearingBytes = 0;
-    qint64 m_iBytesToClear = 0;
-    bool m_bCacheDropped = false;
-    int m_iUnderwayPeriodMs = 250;
+    bool m_bDropsCache = false;
 };

@@ -5,7 +5,6 @@
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
 #include "utils/AppLog.h"
-#include "utils/FileCacheDrop.h"
 #include "utils/FreeDisk.h"
 
 #include <QElapsedTimer>
@@ -48,7 +47,6 @@ void OptnDbDeleteControllers::onDeleteDone(int p_nNbRecordDeleted)
 
 void OptnDbDeleteControllers::onDeleteUnderway(int p_nNbRecordDeleted)
 {
-    // m_iDeleted is only written on the job's thread, before the node's statement began and after it ended.
     emit sg_recordDeleted(m_iDeleted + p_nNbRecordDeleted);
 }
 
@@ -89,8 +87,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         if (!checkPurgeDisk(database))
             return false;
-        context.beginClearing(bytesToClear(database));
-        context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
+        context.setDropsCache(true);
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
@@ -105,12 +102,6 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
         result = deleteAllControllerWithoutWorkingArea();
-    // The purge's commit shrinks the file under its exclusive lock, and the system then drops every page of it
-    // that it keeps, each one read by the clearing (seconds for a file of gigabytes, with every reader waiting):
-    // dropped now, while readers still read. The pages are the file's as it is on disk, which a rollback needs.
-    // (The clearing drops them itself once its big tables are done, with steps; here when it did not.)
-    if (result && m_type == DeleteAllResults && !context.aborted() && !context.cacheDropped())
-        FileCacheDrop::drop(database->databaseName());
     result = context.end(result);
     if (secureDelete.isValid())
         secure.exec(QStringLiteral("PRAGMA secure_delete=%1").arg(secureDelete.toInt()));
@@ -154,13 +145,11 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     // the file's pages in use stand for them.
     QSqlQuery query(*database);
     qint64 kept = 0;
-    m_iKeptBytes = -1;
     if (query.exec(QStringLiteral("SELECT SUM(pgsize) FROM dbstat('main', 1) WHERE name IN ('Factory_table', "
                                   "'AssemblyLine_table', 'WorkingArea_table', 'Controllers_table', 'InfoBase_table', "
                                   "'BDDVersion_table')"))
         && query.next()) {
         kept = query.value(0).toLongLong();
-        m_iKeptBytes = kept;
     } else {
         APP_WARNING(kDeleteJobUnit, QStringLiteral("The pages of the kept tables are not known (%1): the whole file "
                                                    "is counted")
@@ -183,18 +172,6 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     }
     APP_DEBUG(kDeleteJobUnit, text);
     return true;
-}
-
-qint64 OptnDbDeleteControllers::bytesToClear(QSqlDatabase* database) const
-{
-    if (m_iKeptBytes < 0)
-        return 0;
-    QSqlQuery query(*database);
-    if (!query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count FROM "
-                                   "pragma_freelist_count()), (SELECT page_size FROM pragma_page_size())"))
-        || !query.next())
-        return 0;
-    return std::max<qint64>(0, query.value(0).toLongLong() * query.value(1).toLongLong() - m_iKeptBytes);
 }
 
 bool OptnDbDeleteControllers::processDelete()

@@ -24,8 +24,7 @@ void OptnDbDeleteTable::connectDeleteDone(QObject* receiver, const char* slot)
 
 void OptnDbDeleteTable::connectDeleteUnderway(QObject* receiver, const char* slot)
 {
-    connect(this, SIGNAL(sg_deleteUnderway(int)), receiver, slot,
-            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    connect(this, SIGNAL(sg_deleteUnderway(int)), receiver, slot, Qt::UniqueConnection);
     for (OptnDbDeleteTable* child : childNodes())
         child->connectDeleteUnderway(receiver, slot);
 }

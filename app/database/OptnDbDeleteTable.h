@@ -21,8 +21,7 @@ public:
 
     // Connects sg_deleteDone of this node and of every node below to the receiver's slot, once each.
     void connectDeleteDone(QObject* receiver, const char* slot);
-    // Connects sg_deleteUnderway of this node and of every node below to the receiver's slot, directly: it is
-    // emitted on another thread while the deletion's own waits in its statement.
+    // Connects sg_deleteUnderway of this node and of every node below to the receiver's slot, once each.
     void connectDeleteUnderway(QObject* receiver, const char* slot);
     void traceTree(int depth);
     const QString& tableName() const { return m_sTableName; }
@@ -30,7 +29,7 @@ public:
 
 signals:
     void sg_deleteDone(int);
-    // While this node's own deletion runs: the rows of it done so far, as far as they are known.
+    // While this node's own deletion ends: the rows of it told so far, below what sg_deleteDone then tells.
     void sg_deleteUnderway(int);
 
 public slots:

@@ -3,7 +3,6 @@
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "utils/AppLog.h"
 #include "utils/FileCacheDrop.h"
-#include "utils/ThreadReadWatch.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -15,8 +14,6 @@
 
 namespace {
 const char* const kFullUnit = "OptnDbDeleteTable";
-// The clearing of the big tables is over when what is left to read is below this part of what it read in all.
-const qint64 kLeftWhenCleared = 8;
 // The pages dropped from the system's cache at once (at about 0.1 s a cached gigabyte).
 const qint64 kDropSliceBytes = 256LL << 20;
 }
@@ -89,67 +86,38 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     // The whole table at once (SQLite clears its pages, far faster than a deletion row by row), inside the run's
     // transaction: the freed pages are not written over (secure_delete is FAST for the run), so the journal stays
     // small and another connection reads until the commit.
-    // SQLite reads every page of the table and of its indexes meanwhile, without a word until the end: the pages
-    // that the job's thread reads tell how far it went.
     QSqlQuery query(*m_pDatabase);
-    const qint64 left = context.bytesToClear();
-    bool ok = false;
-    int told = 0;
-    if (left > 0) {
-        ThreadReadWatch watch(context.underwayPeriodMs(), [this, left, &told](qint64 read) {
-            const int rows = underwayRows(m_iRowCount, read, left);
-            if (rows > told) {
-                told = rows;
-                emit sg_deleteUnderway(rows);
-            }
-        });
-        ok = query.exec(QStringLiteral("DELETE FROM ") + m_sTableName);
-        const qint64 read = watch.stop();
-        context.setBytesToClear(read < 0 || read >= left ? 0 : left - read);
-    } else {
-        ok = query.exec(QStringLiteral("DELETE FROM ") + m_sTableName);
-    }
-    if (!ok) {
+    if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
         return false;
     }
-    // Once the big tables are cleared (what is left to read is a small part of what was), the pages they read
-    // leave the system's cache, before this table's end is told.
     const int affected = query.numRowsAffected();
     const int deleted = affected < 0 ? m_iRowCount : affected;
-    if (!context.cacheDropped() && context.clearingBytes() > 0
-        && context.bytesToClear() < context.clearingBytes() / kLeftWhenCleared)
-        dropCache(context, told, deleted);
+    // The last table cleared (the tree's root): the pages the clearing read leave the system's cache before its end
+    // is told.
+    if (context.dropsCache() && !qobject_cast<OptnDbDeleteTable*>(parent()))
+        dropCache(deleted);
     emit sg_deleteDone(deleted);
     return true;
 }
 
-void OptnDbDeleteTableFull::dropCache(CtxtOptnDbDeleteTable& context, int told, int deleted)
+void OptnDbDeleteTableFull::dropCache(int deleted)
 {
     // In slices, each a few tens of milliseconds at most: the table's rows are told on as they go, below its end.
-    context.setCacheDropped();
+    // The pages are the file's as it is on disk, which a rollback reads again.
+    int told = 0;
     const QString file = m_pDatabase->databaseName();
     const qint64 slices = std::max<qint64>(1, (QFileInfo(file).size() + kDropSliceBytes - 1) / kDropSliceBytes);
     for (qint64 slice = 0; slice < slices; ++slice) {
         if (!FileCacheDrop::drop(file, slice * kDropSliceBytes, kDropSliceBytes))
             return;
-        const int rows = told + int(double(deleted - 1 - told) * double(slice + 1) / double(slices));
+        const int rows = int(double(deleted - 1) * double(slice + 1) / double(slices));
         if (rows > told) {
             told = rows;
             emit sg_deleteUnderway(rows);
         }
     }
-}
-
-int OptnDbDeleteTableFull::underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft)
-{
-    if (rowCount <= 1 || bytesRead <= 0 || bytesLeft <= 0)
-        return 0;
-    // A tenth is kept for the dropping of the cleared pages from the system's cache, which may follow.
-    const int most = rowCount - 1 - rowCount / 10;
-    const double rows = double(rowCount) * (double(bytesRead) / double(bytesLeft));
-    return rows >= double(most) ? most : int(rows);
 }
 
 void OptnDbDeleteTableFull::myTrace(int indent)

@@ -1,7 +1,6 @@
 // OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child; its
-// sg_deleteDone tells the rows it deleted. While SQLite clears the table, sg_deleteUnderway tells from time to time
-// the rows cleared so far, from the bytes its thread read of what the run has left to clear; once the big tables
-// are cleared, the pages read leave the system's cache before the end is told.
+// sg_deleteDone tells the rows it deleted. In a purge, the last table cleared then drops the file's pages from the
+// system's cache, telling its rows on below its end meanwhile (sg_deleteUnderway).
 #pragma once
 
 #include "database/Enum_DeleteType.h"
@@ -21,14 +20,8 @@ public:
     bool doDelete(CtxtOptnDbDeleteTable& context) override;
     void myTrace(int indent) override;
 
-    // The rows of a table of rowCount rows told cleared once bytesRead of the bytesLeft that the run has still to
-    // read were read: the table's share of them is not known, so its rows are told in proportion to all of them,
-    // never ahead of the clearing; at most nine tenths of rowCount (the rest comes as the pages leave the system's
-    // cache, or with the end, which tells the rows deleted). 0 when bytesLeft is not known.
-    static int underwayRows(int rowCount, qint64 bytesRead, qint64 bytesLeft);
-
 private:
     // Drops the file's pages from the system's cache (the commit that shrinks the file would spend seconds on them
-    // under its exclusive lock), telling this table's rows on from told, below the deleted ones.
-    void dropCache(CtxtOptnDbDeleteTable& context, int told, int deleted);
+    // under its exclusive lock), telling this table's rows on below the deleted ones.
+    void dropCache(int deleted);
 };

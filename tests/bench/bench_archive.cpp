@@ -507,10 +507,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             BesideTheJob beside(loaded, folder.path());
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
-            // Directly: the steps told while a table is cleared come from another thread.
-            QObject::connect(
-                &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
-                [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+                             [&](int deleted) { purgeGaps.step("deleted", deleted); });
             purged = job.processDelete();
             beside.stop();
             purgeReaderMs = beside.longestWaitMs();

@@ -2,7 +2,6 @@
 #include "HeldWriteTransaction.h"
 
 #include "database/OptnDbDeleteControllers.h"
-#include "database/OptnDbDeleteTableFull.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -11,8 +10,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <climits>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -411,69 +408,24 @@ TEST_F(OptnDbDeleteControllersTest, AReaderBesideAPurgeReadsUntilTheCommitWhatev
     EXPECT_EQ(pragma.value(0).toInt(), 10);
 }
 
-// While SQLite clears a whole table, the purge tells how far it went from the pages its thread has read: steps
-// between the table's start and its end, rising, below what the end then tells, which is the rows deleted.
-TEST_F(OptnDbDeleteControllersTest, APurgeTellsStepsWhileATableIsClearedBelowWhatItsEndTells)
+// Before its commit shrinks the file, the purge drops the pages its clearing read from the system's cache: its last
+// table tells steps meanwhile, below its end, which then tells the rows deleted as before.
+TEST_F(OptnDbDeleteControllersTest, APurgesLastTableTellsStepsBelowItsEndWhileTheCachedPagesAreDropped)
 {
-    // About 30 MB of results, read page by page by the clearing.
-    const int results = 60000;
-    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
-                        "Result_table (res_cUniqueIdentifier, res_date, res_resNum, res_psetGUID) SELECT 1, "
-                        "'2026-01-01T00:00:00', i, printf('%%.400c', 'x') FROM n")
-             .arg(results)});
-    const int rows = 6 * 5 + 5 + results;
-    // Written on a connection of their own: the job's reads every page from the file.
+    const int rows = 6 * 5 + 5;
     OptnDbDeleteControllers job;
     job.initFullDelete(true);
-    job.setUnderwayPeriodMs(1);
     QList<int> steps;
-    QObject::connect(
-        &job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int n) { steps << n; }, Qt::DirectConnection);
+    QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int n) { steps << n; });
     EXPECT_TRUE(job.processDelete());
-    ASSERT_FALSE(steps.isEmpty());
+    // Seven tables' ends, the last one's steps before it (the fixture's file is below a slice: one step).
+    ASSERT_EQ(steps.size(), 8);
+    for (int i = 1; i < steps.size(); ++i)
+        EXPECT_GE(steps[i], steps[i - 1]) << i;
+    EXPECT_EQ(steps[6], rows - 1);
     EXPECT_EQ(steps.last(), rows);
-    // The first table cleared is the results': its end tells its rows.
-    const int resultsEnd = int(steps.indexOf(results + 5));
-    ASSERT_GT(resultsEnd, 0) << "no step while the results were cleared";
-    for (int i = 0; i < steps.size(); ++i) {
-        if (i > 0) {
-            EXPECT_GT(steps[i], steps[i - 1]) << i;
-        }
-        if (i < resultsEnd) {
-            EXPECT_GT(steps[i], 0) << i;
-        }
-    }
     EXPECT_TRUE(controllersWithRows().isEmpty());
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
-}
-
-// The rows told while a table is cleared, at the edges of the figures.
-TEST(OptnDbDeleteTableFullRows, AreToldInProportionToAllThatIsLeftAndStayBelowNineTenthsOfTheTablesRows)
-{
-    const qint64 largest = std::numeric_limits<qint64>::max();
-    const struct {
-        int rowCount;
-        qint64 read;
-        qint64 left;
-        int rows;
-    } cases[] = {
-        {1000, 0, 4096, 0},
-        {1000, 1024, 4096, 250},
-        {1000, 3686, 4096, 899},
-        {1000, 4095, 4096, 899},
-        {1000, 4096, 4096, 899},
-        {1000, 8192, 4096, 899},
-        {1000, 1024, 0, 0},
-        {1000, -1, 4096, 0},
-        {0, 1024, 4096, 0},
-        {1, 1024, 4096, 0},
-        {INT_MAX, largest / 2, largest, INT_MAX / 2},
-        {INT_MAX, largest, largest, INT_MAX - 1 - INT_MAX / 10},
-        {INT_MAX, largest, 1, INT_MAX - 1 - INT_MAX / 10},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(OptnDbDeleteTableFull::underwayRows(c.rowCount, c.read, c.left), c.rows)
-            << c.rowCount << " " << c.read << " " << c.left;
 }
 
 // The purge asks for the disk that the VACUUM's copy of the kept tables takes; when their pages cannot be read (here

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+class ConcurrentRowCounts;
 class QSqlDatabase;
 class TransactionGuard;
 
@@ -30,6 +31,17 @@ public:
     bool transactionOpen() const { return m_transaction != nullptr; }
     // Off: the controllers table is no transaction boundary; the work stays in the caller's transaction.
     void setControllerBoundaries(bool on) { m_bBoundaries = on; }
+    // What the clearing of whole tables reads in all and has still to read, in bytes (0: not known), the rows of
+    // the tables as counted beside the clearing (none: not counted), and how often a clearing tells how far it
+    // went (ms).
+    void beginClearing(qint64 bytes) { m_iClearingBytes = m_iBytesToClear = bytes; }
+    qint64 clearingBytes() const { return m_iClearingBytes; }
+    qint64 bytesToClear() const { return m_iBytesToClear; }
+    void setBytesToClear(qint64 bytes) { m_iBytesToClear = bytes; }
+    const ConcurrentRowCounts* rowCounts() const { return m_pRowCounts; }
+    void setRowCounts(const ConcurrentRowCounts* counts) { m_pRowCounts = counts; }
+    int underwayPeriodMs() const { return m_iUnderwayPeriodMs; }
+    void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // Whether the last table a purge clears drops the file's pages from the system's cache before its end is told:
     // the commit that shrinks the file would spend seconds on them under its exclusive lock.
     bool dropsCache() const { return m_bDropsCache; }
@@ -44,5 +56,9 @@ private:
     QSqlDatabase* m_pDatabase;
     std::unique_ptr<TransactionGuard> m_transaction;
     bool m_bBoundaries = true;
+    qint64 m_iClearingBytes = 0;
+    qint64 m_iBytesToClear = 0;
+    const ConcurrentRowCounts* m_pRowCounts = nullptr;
+    int m_iUnderwayPeriodMs = 100;
     bool m_bDropsCache = false;
 };

@@ -29,15 +29,6 @@ const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
 
 std::atomic<int> s_busyTimeoutMs{GenericDataBase::kBusyTimeoutMs};
 
-// The SQLite connection under a QtSql connection, nullptr for another driver or a closed connection.
-sqlite3* sqliteHandleOf(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 QString genericDataBaseTranslated(const char* key)
 {
     return QCoreApplication::translate("GenericDataBase", key);
@@ -205,6 +196,14 @@ int GenericDataBase::busyTimeoutMs()
     return s_busyTimeoutMs;
 }
 
+sqlite3* GenericDataBase::sqliteHandle(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 int GenericDataBase::swapBusyTimeout(QSqlDatabase& database, int milliseconds)
 {
     QSqlQuery pragma(database);
@@ -217,13 +216,13 @@ int GenericDataBase::swapBusyTimeout(QSqlDatabase& database, int milliseconds)
 
 bool GenericDataBase::isInTransaction(const QSqlDatabase& database)
 {
-    sqlite3* connection = sqliteHandleOf(database);
+    sqlite3* connection = sqliteHandle(database);
     return connection && sqlite3_get_autocommit(connection) == 0;
 }
 
 bool GenericDataBase::watchLockWaits(const QSqlDatabase& database, LockWaits* waits)
 {
-    sqlite3* connection = sqliteHandleOf(database);
+    sqlite3* connection = sqliteHandle(database);
     if (!connection || !waits)
         return false;
     // SQLite calls the handler each time it finds the lock taken, counting from 0 for each lock it waits for; 0

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3;
+
 class QSqlQuery;
 class QSqlTableModel;
 
@@ -100,6 +102,8 @@ public:
     // The busy time-out of the connections opened from now on, in milliseconds (tests shorten it).
     static void setBusyTimeoutMs(int milliseconds);
     static int busyTimeoutMs();
+    // The SQLite connection under a QtSql connection, nullptr for another driver or a closed connection.
+    static sqlite3* sqliteHandle(const QSqlDatabase& database);
     // Sets the busy time-out of an open connection for a while and returns the one it had, to be given back by the
     // same call after (busyTimeoutMs() when it cannot be read).
     static int swapBusyTimeout(QSqlDatabase& database, int milliseconds);

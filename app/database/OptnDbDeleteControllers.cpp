@@ -1,5 +1,6 @@
 #include "database/OptnDbDeleteControllers.h"
 
+#include "database/ConcurrentRowCounts.h"
 #include "database/Datas.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/OptnDbDeleteTableFull.h"
@@ -47,6 +48,7 @@ void OptnDbDeleteControllers::onDeleteDone(int p_nNbRecordDeleted)
 
 void OptnDbDeleteControllers::onDeleteUnderway(int p_nNbRecordDeleted)
 {
+    // m_iDeleted is only written on the job's thread, before the node's statement began and after it ended.
     emit sg_recordDeleted(m_iDeleted + p_nNbRecordDeleted);
 }
 
@@ -71,6 +73,15 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         root.reset(selection);
         selection->init(m_type, m_values);
     }
+    // The purge's tables counted on a connection of their own from the start, while they are cleared: the steps told
+    // meanwhile need their real rows (a table's span of row ids, which the count below reads, can be twice its rows
+    // after an archive), and a count on the job's connection would read a whole index without a word first.
+    std::unique_ptr<ConcurrentRowCounts> rowCounts;
+    if (m_type == DeleteAllResults) {
+        QStringList tables;
+        root->deletionOrder(tables);
+        rowCounts = std::make_unique<ConcurrentRowCounts>(database->databaseName(), tables);
+    }
     root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
     root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));
     m_iTotal = 0;
@@ -87,8 +98,12 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         if (!checkPurgeDisk(database))
             return false;
+        context.beginClearing(bytesToClear(database));
+        context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
         context.setDropsCache(true);
     }
+    if (rowCounts)
+        context.setRowCounts(rowCounts.get());
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
     const QVariant secureDelete = secure.exec(QStringLiteral("PRAGMA secure_delete")) && secure.next() ? secure.value(0)
@@ -102,6 +117,11 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
         result = deleteAllControllerWithoutWorkingArea();
+    // Before the commit, which would wait for the count's read lock.
+    if (rowCounts) {
+        context.setRowCounts(nullptr);
+        rowCounts->stop();
+    }
     result = context.end(result);
     if (secureDelete.isValid())
         secure.exec(QStringLiteral("PRAGMA secure_delete=%1").arg(secureDelete.toInt()));
@@ -145,11 +165,13 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     // the file's pages in use stand for them.
     QSqlQuery query(*database);
     qint64 kept = 0;
+    m_iKeptBytes = -1;
     if (query.exec(QStringLiteral("SELECT SUM(pgsize) FROM dbstat('main', 1) WHERE name IN ('Factory_table', "
                                   "'AssemblyLine_table', 'WorkingArea_table', 'Controllers_table', 'InfoBase_table', "
                                   "'BDDVersion_table')"))
         && query.next()) {
         kept = query.value(0).toLongLong();
+        m_iKeptBytes = kept;
     } else {
         APP_WARNING(kDeleteJobUnit, QStringLiteral("The pages of the kept tables are not known (%1): the whole file "
                                                    "is counted")
@@ -172,6 +194,18 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     }
     APP_DEBUG(kDeleteJobUnit, text);
     return true;
+}
+
+qint64 OptnDbDeleteControllers::bytesToClear(QSqlDatabase* database) const
+{
+    if (m_iKeptBytes < 0)
+        return 0;
+    QSqlQuery query(*database);
+    if (!query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count FROM "
+                                   "pragma_freelist_count()), (SELECT page_size FROM pragma_page_size())"))
+        || !query.next())
+        return 0;
+    return std::max<qint64>(0, query.value(0).toLongLong() * query.value(1).toLongLong() - m_iKeptBytes);
 }
 
 bool OptnDbDeleteControllers::processDelete()

@@ -1,8 +1,9 @@
 // OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
 // a count of the rows, then the deletion child-first, committed one controller at a time (the purge: every table
-// at once in one transaction, after a check that the disk has room for it; the file's cached pages dropped before
-// the commit), then the sweep of controllers left
+// at once in one transaction, after a check that the disk has room for it; while SQLite clears a whole table, steps
+// from another thread tell how far it went, from the rows counted beside it; the file's cached pages dropped
+// before the commit), then the sweep of controllers left
 // without a working area, and an optional VACUUM. A stopped deletion keeps the controllers already
 // committed, rolls back the rest, reports failure and does not VACUUM.
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
@@ -36,27 +37,38 @@ public:
     // The free disk the last purge asked for, in bytes, and why it did not start (empty when it did).
     qint64 neededBytes() const { return m_iNeededBytes; }
     const QString& failureReason() const { return m_sFailure; }
+    // How often the purge's clearing of a table tells how far it went (ms).
+    void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
 
 signals:
     void sg_recordCount(int);
+    // On the job's thread, but while the purge clears a table, on another: a receiver on the job's thread is
+    // connected directly, or its steps come after the end.
     void sg_recordDeleted(int);
     void sg_deleteTerminated(bool success);
 
 public slots:
     bool processDelete();
     void onDeleteDone(int p_nNbRecordDeleted);
-    // The rows that the node in progress has deleted so far, below its end: the sum with them is told.
+    // The rows that the node in progress has deleted so far: the sum with them is told. Called on another thread
+    // while the job's waits in the node's statement.
     void onDeleteUnderway(int p_nNbRecordDeleted);
     void onStopRequest();
 
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
-    // Whether the disk of the results file has room for the purge (a slice's journal and the VACUUM).
+    // Whether the disk of the results file has room for the purge (a slice's journal and the VACUUM); keeps the
+    // bytes of the kept tables' pages, when they could be read.
     bool checkPurgeDisk(QSqlDatabase* database);
+    // The bytes of the file's pages in use but the kept tables': what the purge's clearing of whole tables reads.
+    // 0 when not known.
+    qint64 bytesToClear(QSqlDatabase* database) const;
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
+    qint64 m_iKeptBytes = -1;
+    int m_iUnderwayPeriodMs = 100;
     QString m_sFailure;
 
     Enum_DeleteType m_type = Enum_DeleteType(-1);

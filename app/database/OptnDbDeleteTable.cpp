@@ -24,9 +24,18 @@ void OptnDbDeleteTable::connectDeleteDone(QObject* receiver, const char* slot)
 
 void OptnDbDeleteTable::connectDeleteUnderway(QObject* receiver, const char* slot)
 {
-    connect(this, SIGNAL(sg_deleteUnderway(int)), receiver, slot, Qt::UniqueConnection);
+    connect(this, SIGNAL(sg_deleteUnderway(int)), receiver, slot,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     for (OptnDbDeleteTable* child : childNodes())
         child->connectDeleteUnderway(receiver, slot);
+}
+
+void OptnDbDeleteTable::deletionOrder(QStringList& tables) const
+{
+    for (OptnDbDeleteTable* child : childNodes())
+        child->deletionOrder(tables);
+    if (!m_sTableName.isEmpty())
+        tables << m_sTableName;
 }
 
 void OptnDbDeleteTable::traceTree(int depth)

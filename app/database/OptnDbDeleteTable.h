@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -21,15 +22,18 @@ public:
 
     // Connects sg_deleteDone of this node and of every node below to the receiver's slot, once each.
     void connectDeleteDone(QObject* receiver, const char* slot);
-    // Connects sg_deleteUnderway of this node and of every node below to the receiver's slot, once each.
+    // Connects sg_deleteUnderway of this node and of every node below to the receiver's slot, directly: it is
+    // emitted on another thread while the deletion's own waits in its statement.
     void connectDeleteUnderway(QObject* receiver, const char* slot);
     void traceTree(int depth);
+    // Appends the tables of this node's tree in the order its deletion takes them (the children first).
+    void deletionOrder(QStringList& tables) const;
     const QString& tableName() const { return m_sTableName; }
     int rowCount() const { return m_iRowCount; }
 
 signals:
     void sg_deleteDone(int);
-    // While this node's own deletion ends: the rows of it told so far, below what sg_deleteDone then tells.
+    // While this node's own deletion runs: the rows of it done so far, as far as they are known.
     void sg_deleteUnderway(int);
 
 public slots:

@@ -1,8 +1,10 @@
 #include "database/OptnDbDeleteTableFull.h"
 
+#include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "utils/AppLog.h"
 #include "utils/FileCacheDrop.h"
+#include "utils/ThreadReadWatch.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -86,8 +88,10 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     // The whole table at once (SQLite clears its pages, far faster than a deletion row by row), inside the run's
     // transaction: the freed pages are not written over (secure_delete is FAST for the run), so the journal stays
     // small and another connection reads until the commit.
+    // SQLite reads every page of the table and of its indexes meanwhile, without a word until the end.
     QSqlQuery query(*m_pDatabase);
-    if (!query.exec(QStringLiteral("DELETE FROM ") + m_sTableName)) {
+    int told = 0;
+    if (!clear(context, query, told)) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
         return false;
@@ -97,27 +101,59 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     // The last table cleared (the tree's root): the pages the clearing read leave the system's cache before its end
     // is told.
     if (context.dropsCache() && !qobject_cast<OptnDbDeleteTable*>(parent()))
-        dropCache(deleted);
+        dropCache(told, deleted);
     emit sg_deleteDone(deleted);
     return true;
 }
 
-void OptnDbDeleteTableFull::dropCache(int deleted)
+bool OptnDbDeleteTableFull::clear(CtxtOptnDbDeleteTable& context, QSqlQuery& query, int& told)
+{
+    const QString statement = QStringLiteral("DELETE FROM ") + m_sTableName;
+    const qint64 left = context.bytesToClear();
+    const ConcurrentRowCounts* counts = context.rowCounts();
+    if (left <= 0 || !counts)
+        return query.exec(statement);
+    // The bytes the job's thread read tell how far the clearing went; the table's rows are the ones counted beside
+    // it (its span of row ids may be far more than its rows), told only once known.
+    // told is written on the watch's thread only, and read here after its stop.
+    ThreadReadWatch watch(context.underwayPeriodMs(), [this, left, counts, &told](qint64 read) {
+        const int rows = underwayRows(counts->count(m_sTableName), read, left);
+        if (rows > told) {
+            told = rows;
+            emit sg_deleteUnderway(rows);
+        }
+    });
+    const bool ok = query.exec(statement);
+    const qint64 read = watch.stop();
+    context.setBytesToClear(read < 0 || read >= left ? 0 : left - read);
+    return ok;
+}
+
+void OptnDbDeleteTableFull::dropCache(int told, int deleted)
 {
     // In slices, each a few tens of milliseconds at most: the table's rows are told on as they go, below its end.
     // The pages are the file's as it is on disk, which a rollback reads again.
-    int told = 0;
     const QString file = m_pDatabase->databaseName();
     const qint64 slices = std::max<qint64>(1, (QFileInfo(file).size() + kDropSliceBytes - 1) / kDropSliceBytes);
     for (qint64 slice = 0; slice < slices; ++slice) {
         if (!FileCacheDrop::drop(file, slice * kDropSliceBytes, kDropSliceBytes))
             return;
-        const int rows = int(double(deleted - 1) * double(slice + 1) / double(slices));
+        const int rows = told + int(double(deleted - 1 - told) * double(slice + 1) / double(slices));
         if (rows > told) {
             told = rows;
             emit sg_deleteUnderway(rows);
         }
     }
+}
+
+int OptnDbDeleteTableFull::underwayRows(qint64 rowCount, qint64 bytesRead, qint64 bytesLeft)
+{
+    if (rowCount <= 1 || bytesRead <= 0 || bytesLeft <= 0)
+        return 0;
+    const qint64 rowsKnown = std::min<qint64>(rowCount, INT_MAX);
+    const qint64 most = rowsKnown - 1 - rowsKnown / 10;
+    const double rows = double(rowsKnown) * (double(bytesRead) / double(bytesLeft));
+    return rows >= double(most) ? int(most) : int(rows);
 }
 
 void OptnDbDeleteTableFull::myTrace(int indent)

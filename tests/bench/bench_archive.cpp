@@ -507,8 +507,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             BesideTheJob beside(loaded, folder.path());
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
-            QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
-                             [&](int deleted) { purgeGaps.step("deleted", deleted); });
+            // Directly: the steps told while a table is cleared come from another thread.
+            QObject::connect(
+                &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+                [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
             purged = job.processDelete();
             beside.stop();
             purgeReaderMs = beside.longestWaitMs();

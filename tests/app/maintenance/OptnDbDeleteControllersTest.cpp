@@ -1,8 +1,13 @@
 #include "DatasFixture.h"
 #include "HeldWriteTransaction.h"
 
+#include "database/ConcurrentRowCounts.h"
+#include "database/CtxtOptnDbDeleteTable.h"
 #include "database/OptnDbDeleteControllers.h"
+#include "database/OptnDbDeleteTableFull.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,7 +15,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <climits>
+#include <limits>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -138,6 +146,16 @@ protected:
     QStringList controllers() const
     {
         return texts(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table ORDER BY 1"));
+    }
+    // Results whose row ids span twice their number, as an archive leaves them: about 15 MB, read page by page by the
+    // clearing (the fixture's triggers make SQLite delete them row by row).
+    int spreadResults() const
+    {
+        sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                            "INSERT INTO Result_table (res_cUniqueIdentifier, res_date, res_resNum, res_psetGUID) "
+                            "SELECT 1, '2026-01-01T00:00:00', i, printf('%.400c', 'x') FROM n"),
+             QStringLiteral("DELETE FROM Result_table WHERE res_resNum % 2 = 0")});
+        return 30000 + 5;
     }
     // Controllers that still have a row in a child table.
     QStringList controllersWithRows() const
@@ -415,6 +433,8 @@ TEST_F(OptnDbDeleteControllersTest, APurgesLastTableTellsStepsBelowItsEndWhileTh
     const int rows = 6 * 5 + 5;
     OptnDbDeleteControllers job;
     job.initFullDelete(true);
+    // No step while a table is cleared.
+    job.setUnderwayPeriodMs(3600 * 1000);
     QList<int> steps;
     QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int n) { steps << n; });
     EXPECT_TRUE(job.processDelete());
@@ -426,6 +446,154 @@ TEST_F(OptnDbDeleteControllersTest, APurgesLastTableTellsStepsBelowItsEndWhileTh
     EXPECT_EQ(steps.last(), rows);
     EXPECT_TRUE(controllersWithRows().isEmpty());
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+// Keeps the steps of a deletion tree in their order: a node's end with its table, a step while a table is cleared
+// (told on another thread, where the sender is not known) with none.
+class DeleteNodeSteps : public QObject {
+    Q_OBJECT
+public:
+    QList<QPair<QString, int>> m_steps;
+public slots:
+    void onUnderway(int rows) { record(QString(), rows); }
+    void onDone(int rows)
+    {
+        const auto* node = qobject_cast<const OptnDbDeleteTable*>(sender());
+        record(node ? node->tableName() : QStringLiteral("?"), rows);
+    }
+
+private:
+    void record(const QString& table, int rows)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_steps << qMakePair(table, rows);
+    }
+    std::mutex m_mutex;
+};
+
+// While SQLite clears a table, its rows as counted beside the clearing are told in proportion to the bytes read:
+// steps rising, never above the rows its end then tells, though the table's span of row ids is twice its rows.
+TEST_F(OptnDbDeleteControllersTest, AClearedTableTellsStepsFromItsRowsCountedBesideItNeverAboveItsEnd)
+{
+    const int results = spreadResults();
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    OptnDbDeleteTableFull root(db, nullptr);
+    QVariantList none;
+    root.init(DeleteTighteningUnits, none);
+    std::atomic<bool> abort{false};
+    int total = 0;
+    ASSERT_TRUE(root.count(abort, total));
+    EXPECT_GT(total, 2 * results - 100) << "the span, not the count";
+    QStringList tables;
+    root.deletionOrder(tables);
+    ASSERT_EQ(tables.size(), 7);
+    EXPECT_EQ(tables.first(), QStringLiteral("Result_table"));
+    EXPECT_EQ(tables.last(), QStringLiteral("TighteningUnits_table"));
+    ConcurrentRowCounts counts(db->databaseName(), tables);
+    QElapsedTimer waited;
+    waited.start();
+    while (counts.count(tables.last()) < 0 && waited.elapsed() < 60000)
+        QThread::msleep(5);
+    ASSERT_EQ(counts.count(QStringLiteral("Result_table")), results);
+    EXPECT_EQ(counts.count(QStringLiteral("Tools_table")), 5);
+
+    DeleteNodeSteps steps;
+    root.connectDeleteUnderway(&steps, SLOT(onUnderway(int)));
+    root.connectDeleteDone(&steps, SLOT(onDone(int)));
+    CtxtOptnDbDeleteTable context(db);
+    context.beginClearing(QFileInfo(db->databaseName()).size());
+    context.setUnderwayPeriodMs(1);
+    context.setRowCounts(&counts);
+    ASSERT_TRUE(context.begin());
+    ASSERT_TRUE(root.doDelete(context));
+    ASSERT_TRUE(context.end(true));
+
+    // The results are cleared first: their steps, then their end.
+    QList<int> resultSteps;
+    int ends = 0;
+    for (const auto& step : steps.m_steps) {
+        if (!step.first.isEmpty()) {
+            if (ends++ == 0) {
+                EXPECT_EQ(step, qMakePair(QStringLiteral("Result_table"), results));
+            }
+        } else if (ends == 0) {
+            resultSteps << step.second;
+        }
+    }
+    EXPECT_EQ(ends, 7);
+    ASSERT_FALSE(resultSteps.isEmpty()) << "no step while the results were cleared";
+    for (int i = 0; i < resultSteps.size(); ++i) {
+        EXPECT_GT(resultSteps[i], i > 0 ? resultSteps[i - 1] : 0) << i;
+        EXPECT_LE(resultSteps[i], results - 1 - results / 10) << i;
+    }
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+}
+
+// A purge of such results: every step it tells, on whatever thread, rises and stays below what comes after it; the
+// rows of the results are never told above their end, and the last step is every row deleted.
+TEST_F(OptnDbDeleteControllersTest, APurgeOfResultsSpreadOverTwiceTheirRowIdsNeverTellsMoreThanItDeleted)
+{
+    const int results = spreadResults();
+    const int rows = 6 * 5 + results;
+    OptnDbDeleteControllers job;
+    job.initFullDelete(true);
+    job.setUnderwayPeriodMs(1);
+    QList<int> steps;
+    std::mutex stepsMutex;
+    QObject::connect(
+        &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+        [&](int n) {
+            std::lock_guard<std::mutex> lock(stepsMutex);
+            steps << n;
+        },
+        Qt::DirectConnection);
+    EXPECT_TRUE(job.processDelete());
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.last(), rows);
+    const int resultsEnd = int(steps.indexOf(results));
+    ASSERT_GE(resultsEnd, 0);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (i > 0) {
+            EXPECT_GT(steps[i], steps[i - 1]) << i;
+        }
+        if (i < resultsEnd) {
+            EXPECT_LT(steps[i], results) << i;
+        }
+    }
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+// The rows told while a table is cleared, at the edges of the figures.
+TEST(OptnDbDeleteTableFullRows, AreToldInProportionToAllThatIsLeftAndStayBelowNineTenthsOfTheTablesRows)
+{
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const struct {
+        qint64 rowCount;
+        qint64 read;
+        qint64 left;
+        int rows;
+    } cases[] = {
+        {1000, 0, 4096, 0},
+        {1000, 1024, 4096, 250},
+        {1000, 3686, 4096, 899},
+        {1000, 4095, 4096, 899},
+        {1000, 4096, 4096, 899},
+        {1000, 8192, 4096, 899},
+        {1000, 1024, 0, 0},
+        {1000, -1, 4096, 0},
+        {-1, 1024, 4096, 0},
+        {0, 1024, 4096, 0},
+        {1, 1024, 4096, 0},
+        {INT_MAX, largest / 2, largest, INT_MAX / 2},
+        {INT_MAX, largest, largest, INT_MAX - 1 - INT_MAX / 10},
+        {INT_MAX, largest, 1, INT_MAX - 1 - INT_MAX / 10},
+        {largest, largest / 2, largest, INT_MAX / 2},
+        {largest, largest, 1, INT_MAX - 1 - INT_MAX / 10},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OptnDbDeleteTableFull::underwayRows(c.rowCount, c.read, c.left), c.rows)
+            << c.rowCount << " " << c.read << " " << c.left;
 }
 
 // The purge asks for the disk that the VACUUM's copy of the kept tables takes; when their pages cannot be read (here

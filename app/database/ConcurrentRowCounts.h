@@ -1,0 +1,41 @@
+// ConcurrentRowCounts: counts the rows of tables, one after the other in the given order, on a read-only connection
+// and a thread of its own, beside a job that empties them in one transaction on another connection. The count sees
+// the file as it was committed, so before the job's commit it is the rows each table had when the job began: what
+// the clearing of the whole table then deletes. A table's count is known once its statement ended; a count that
+// could not be read (a lock held, a missing table) stays unknown. stop() gives up what runs and waits for the
+// thread: it must come before the job commits, or the commit would wait for the count's read lock.
+// Thread-safe: count() may be called from any thread; made, stopped and destroyed on one thread.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <thread>
+
+struct sqlite3;
+
+class ConcurrentRowCounts {
+public:
+    // Starts counting the tables of the file (table names are the program's own, never outside input).
+    ConcurrentRowCounts(const QString& fileName, const QStringList& tables);
+    ~ConcurrentRowCounts();
+    ConcurrentRowCounts(const ConcurrentRowCounts&) = delete;
+    ConcurrentRowCounts& operator=(const ConcurrentRowCounts&) = delete;
+
+    // The table's rows, or -1 while not known.
+    qint64 count(const QString& table) const;
+    void stop();
+
+private:
+    void run();
+
+    const QString m_sFileName;
+    const QStringList m_tables;
+    mutable std::mutex m_mutex;
+    QHash<QString, qint64> m_counts;
+    sqlite3* m_pHandle = nullptr;
+    bool m_bStop = false;
+    std::thread m_thread;
+};

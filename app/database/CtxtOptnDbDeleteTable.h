@@ -42,8 +42,9 @@ public:
     void setRowCounts(const ConcurrentRowCounts* counts) { m_pRowCounts = counts; }
     int underwayPeriodMs() const { return m_iUnderwayPeriodMs; }
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
-    // Whether the last table a purge clears drops the file's pages from the system's cache before its end is told:
-    // the commit that shrinks the file would spend seconds on them under its exclusive lock.
+    // Whether a purge's table still has to drop the file's pages from the system's cache before its end is told
+    // (the one that ends the big tables' clearing, or the last): the commit that shrinks the file would spend
+    // seconds on them under its exclusive lock. Off once they were dropped.
     bool dropsCache() const { return m_bDropsCache; }
     void setDropsCache(bool on) { m_bDropsCache = on; }
 

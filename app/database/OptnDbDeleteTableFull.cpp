@@ -16,6 +16,8 @@
 
 namespace {
 const char* const kFullUnit = "OptnDbDeleteTable";
+// The big tables are cleared once what is left to read is below this part of what the clearing reads in all.
+const qint64 kLeftWhenCleared = 8;
 // The pages dropped from the system's cache at once (at about 0.1 s a cached gigabyte).
 const qint64 kDropSliceBytes = 256LL << 20;
 }
@@ -98,10 +100,14 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     }
     const int affected = query.numRowsAffected();
     const int deleted = affected < 0 ? m_iRowCount : affected;
-    // The last table cleared (the tree's root): the pages the clearing read leave the system's cache before its end
-    // is told.
-    if (context.dropsCache() && !qobject_cast<OptnDbDeleteTable*>(parent()))
+    // Once the big tables are cleared (what is left to read is a small part of what was; else with the last table,
+    // the tree's root), the pages the clearing read leave the system's cache before this table's end is told.
+    const bool cleared = context.clearingBytes() > 0
+                         && context.bytesToClear() < context.clearingBytes() / kLeftWhenCleared;
+    if (context.dropsCache() && (cleared || !qobject_cast<OptnDbDeleteTable*>(parent()))) {
+        context.setDropsCache(false);
         dropCache(told, deleted);
+    }
     emit sg_deleteDone(deleted);
     return true;
 }

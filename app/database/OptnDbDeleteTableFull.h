@@ -1,8 +1,8 @@
 // OptnDbDeleteTableFull: a deletion node for a whole table, with the next table of the chain as its child; its
 // sg_deleteDone tells the rows it deleted. In a purge, while SQLite clears the table, sg_deleteUnderway tells from
 // time to time the rows cleared so far: the table's rows as counted beside the clearing, in proportion to the bytes
-// its thread read of what the run has left to clear. The last table cleared then drops the file's pages from the
-// system's cache, telling its rows on below its end meanwhile.
+// its thread read of what the run has left to clear. The table that ends the big tables' clearing (or else the last
+// one) then drops the file's pages from the system's cache, telling its rows on below its end meanwhile.
 #pragma once
 
 #include "database/Enum_DeleteType.h"

@@ -530,7 +530,8 @@ TEST_F(OptnDbDeleteControllersTest, AClearedTableTellsStepsFromItsRowsCountedBes
 }
 
 // A purge of such results: every step it tells, on whatever thread, rises and stays below what comes after it; the
-// rows of the results are never told above their end, and the last step is every row deleted.
+// rows of the results are never told above their end, and the last step is every row deleted. The cached pages
+// leave once the big tables are cleared, with steps of the table that ends them.
 TEST_F(OptnDbDeleteControllersTest, APurgeOfResultsSpreadOverTwiceTheirRowIdsNeverTellsMoreThanItDeleted)
 {
     const int results = spreadResults();
@@ -551,7 +552,9 @@ TEST_F(OptnDbDeleteControllersTest, APurgeOfResultsSpreadOverTwiceTheirRowIdsNev
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.last(), rows);
     const int resultsEnd = int(steps.indexOf(results));
-    ASSERT_GE(resultsEnd, 0);
+    ASSERT_GT(resultsEnd, 0);
+    // The results are nearly all the clearing reads: their end drops the cached pages, its steps up to one below.
+    EXPECT_EQ(steps[resultsEnd - 1], results - 1);
     for (int i = 0; i < steps.size(); ++i) {
         if (i > 0) {
             EXPECT_GT(steps[i], steps[i - 1]) << i;

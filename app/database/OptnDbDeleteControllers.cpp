@@ -101,9 +101,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.beginClearing(bytesToClear(database));
         context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
         context.setDropsCache(true);
-    }
-    if (rowCounts)
         context.setRowCounts(rowCounts.get());
+    }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
     const QVariant secureDelete = secure.exec(QStringLiteral("PRAGMA secure_delete")) && secure.next() ? secure.value(0)

@@ -47,11 +47,6 @@ qint64 ThreadReadWatch::stop()
     return m_iRead;
 }
 
-qint64 ThreadReadWatch::threadReadBytes()
-{
-    return readBytesOf(ioFileOfThisThread());
-}
-
 qint64 ThreadReadWatch::readBytesOf(const std::string& ioFile)
 {
     // A few short lines, "rchar: N" first, read with plain calls: a read of it counts for the thread that reads it,

@@ -28,9 +28,6 @@ public:
     // known. Called again, it gives the same figure.
     qint64 stop();
 
-    // The bytes the calling thread has read from files since it began, or -1 when not known.
-    static qint64 threadReadBytes();
-
 private:
     // The "rchar" figure of a task's io file, or -1.
     static qint64 readBytesOf(const std::string& ioFile);

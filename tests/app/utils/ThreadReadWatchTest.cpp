@@ -50,7 +50,8 @@ TEST(ThreadReadWatch, TellsFromItsOwnThreadTheGrowingBytesTheWatchedThreadReadsA
     const QString name = fileOf(folder, size);
     const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    ASSERT_GE(ThreadReadWatch::threadReadBytes(), 0);
+    // The kernel keeps the count here.
+    ASSERT_GE(ThreadReadWatch(1, nullptr).stop(), 0);
 
     std::atomic<int> calls{0};
     std::atomic<qint64> last{0};

@@ -43,8 +43,8 @@ public:
     int underwayPeriodMs() const { return m_iUnderwayPeriodMs; }
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // Whether a purge's table still has to drop the file's pages from the system's cache before its end is told
-    // (the one that ends the big tables' clearing, or the last): the commit that shrinks the file would spend
-    // seconds on them under its exclusive lock. Off once they were dropped.
+    // (the one that ends the big tables' clearing, or the last): the shrink of the file after the commit would
+    // spend seconds on them, with no step told. Off once they were dropped.
     bool dropsCache() const { return m_bDropsCache; }
     void setDropsCache(bool on) { m_bDropsCache = on; }
 

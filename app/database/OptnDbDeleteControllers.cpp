@@ -3,6 +3,7 @@
 #include "database/ConcurrentRowCounts.h"
 #include "database/Datas.h"
 #include "database/CtxtOptnDbDeleteTable.h"
+#include "database/DeferredShrink.h"
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
 #include "utils/AppLog.h"
@@ -19,6 +20,9 @@
 
 namespace {
 const char* const kDeleteJobUnit = "OptnDbDeleteControllers";
+// A step of the shrink after the commit: about a tenth of a second of the file system freeing blocks, while
+// other writers wait.
+constexpr qint64 kShrinkStepBytes = 1LL << 30;
 }
 
 OptnDbDeleteControllers::OptnDbDeleteControllers(QObject* parent) : QObject(parent) {}
@@ -121,7 +125,15 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.setRowCounts(nullptr);
         rowCounts->stop();
     }
-    result = context.end(result);
+    {
+        // The commit's shrink of the file (by nearly all of it for a purge) would keep readers out while the blocks
+        // are freed: it is held, and done in steps after the commit that keep only other writers out.
+        DeferredShrink shrink(*database);
+        result = context.end(result);
+        if (result && !shrink.shrink(kShrinkStepBytes))
+            APP_WARNING(kDeleteJobUnit,
+                        QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
+    }
     if (secureDelete.isValid())
         secure.exec(QStringLiteral("PRAGMA secure_delete=%1").arg(secureDelete.toInt()));
     if (cacheSize.isValid())

@@ -31,8 +31,8 @@ public:
     static int underwayRows(qint64 rowCount, qint64 bytesRead, qint64 bytesLeft);
 
 private:
-    // Drops the file's pages from the system's cache (the commit that shrinks the file would spend seconds on them
-    // under its exclusive lock), telling this table's rows on from told, below the deleted ones.
+    // Drops the file's pages from the system's cache (the shrink of the file after the commit would spend seconds
+    // on them, with no step told), telling this table's rows on from told, below the deleted ones.
     void dropCache(int told, int deleted);
     // Clears the table, telling its rows meanwhile when the run counts them; told is the last figure told.
     bool clear(CtxtOptnDbDeleteTable& context, QSqlQuery& query, int& told);

@@ -1,6 +1,6 @@
 // FileCacheDrop: drops from the system's cache the pages of a file that this process has open, so that a later
-// shrink of the file (SQLite truncating a purged database at its commit, under its exclusive lock) does not spend
-// its time on them. It goes through a descriptor the process already holds: opening and closing one of its own on
+// shrink of the file (a purged database cut down to its few pages after the commit) does not spend its time on
+// them. It goes through a descriptor the process already holds: opening and closing one of its own on
 // a database file would release every lock the process holds on that file. Pages written and not yet on disk
 // stay; the file's content is never changed.
 // Thread-safe (it only reads the process's descriptors and advises the system).

@@ -1,0 +1,181 @@
+#include "DeferredShrink.h"
+
+#include "GenericDataBase.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// A file whose shrinks are held: its own methods, the same as SQLite's but for the truncation.
+struct Hold {
+    const sqlite3_io_methods* original = nullptr;
+    sqlite3_io_methods methods{};
+    std::string journal;
+    bool held = false;
+};
+
+std::mutex& holdsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<sqlite3_file*, std::unique_ptr<Hold>>& holds()
+{
+    static std::map<sqlite3_file*, std::unique_ptr<Hold>> files;
+    return files;
+}
+
+quint32 bigEndian32(const unsigned char* bytes)
+{
+    return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+}
+
+int holdingTruncate(sqlite3_file* file, sqlite3_int64 size)
+{
+    Hold* hold = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(holdsMutex());
+        const auto found = holds().find(file);
+        if (found != holds().end())
+            hold = found->second.get();
+    }
+    if (!hold)
+        return SQLITE_IOERR_TRUNCATE;
+    // Only a commit's shrink: SQLite deletes the journal once the commit is whole, and truncates after. A
+    // rollback's truncation comes while its journal is still there, and the page it restores may tell no size.
+    sqlite3_int64 current = 0;
+    unsigned char header[100];
+    errno = 0;
+    if (size > 0 && ::access(hold->journal.c_str(), F_OK) != 0 && errno == ENOENT
+        && hold->original->xFileSize(file, &current) == SQLITE_OK && size < current
+        && hold->original->xRead(file, header, sizeof header, 0) == SQLITE_OK
+        && DeferredShrink::headerTellsSize(header, size)) {
+        hold->held = true;
+        return SQLITE_OK;
+    }
+    return hold->original->xTruncate(file, size);
+}
+
+} // namespace
+
+DeferredShrink::DeferredShrink(QSqlDatabase& database)
+    : m_database(database)
+{
+    sqlite3* connection = GenericDataBase::sqliteHandle(database);
+    if (!connection)
+        return;
+    // Only in the journal mode whose commit deletes the journal before it truncates.
+    QSqlQuery mode(database);
+    if (!mode.exec(QStringLiteral("PRAGMA journal_mode")) || !mode.next()
+        || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return;
+    mode.finish();
+    sqlite3_file* file = nullptr;
+    const char* name = sqlite3_db_filename(connection, "main");
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods || !name || !*name)
+        return;
+    auto hold = std::make_unique<Hold>();
+    hold->original = file->pMethods;
+    hold->methods = *file->pMethods;
+    hold->methods.xTruncate = holdingTruncate;
+    hold->journal = std::string(name) + "-journal";
+    std::lock_guard<std::mutex> lock(holdsMutex());
+    if (holds().count(file))
+        return;
+    file->pMethods = &hold->methods;
+    holds().emplace(file, std::move(hold));
+    m_pFile = file;
+}
+
+DeferredShrink::~DeferredShrink()
+{
+    release();
+}
+
+bool DeferredShrink::held() const
+{
+    std::lock_guard<std::mutex> lock(holdsMutex());
+    const auto found = m_pFile ? holds().find(m_pFile) : holds().end();
+    return found != holds().end() ? found->second->held : m_bHeld;
+}
+
+void DeferredShrink::release()
+{
+    if (!m_pFile)
+        return;
+    std::lock_guard<std::mutex> lock(holdsMutex());
+    const auto found = holds().find(m_pFile);
+    if (found != holds().end()) {
+        m_pFile->pMethods = found->second->original;
+        m_bHeld = found->second->held;
+        holds().erase(found);
+    }
+    m_pFile = nullptr;
+}
+
+bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep)
+{
+    sqlite3_file* file = m_pFile;
+    release();
+    if (!m_bHeld || !file)
+        return true;
+    const qint64 step = std::max<qint64>(stepBytes, 1);
+    for (;;) {
+        QSqlQuery query(m_database);
+        // Keeps other writers out, not readers: none of them grows the file meanwhile, and none reads past the size
+        // the header tells.
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return false;
+        sqlite3_int64 current = 0;
+        qint64 image = -1;
+        if (query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM "
+                                      "pragma_page_size())"))
+            && query.next())
+            image = query.value(0).toLongLong();
+        query.finish();
+        int rc = image > 0 ? file->pMethods->xFileSize(file, &current) : SQLITE_ERROR;
+        const bool left = rc == SQLITE_OK && current > image;
+        if (left) {
+            const qint64 target = current - image > step ? current - step : image;
+            rc = file->pMethods->xTruncate(file, target);
+            if (afterStep)
+                afterStep(target);
+        }
+        if (!query.exec(QStringLiteral("COMMIT")) || rc != SQLITE_OK)
+            return false;
+        if (!left)
+            return true;
+    }
+}
+
+bool DeferredShrink::headerTellsSize(const unsigned char* header, qint64 bytes)
+{
+    static const char kMagic[] = "SQLite format 3";
+    if (!header || bytes <= 0 || memcmp(header, kMagic, sizeof kMagic) != 0)
+        return false;
+    // The page size: a power of two from 512 to 65536, the last written as 1.
+    const quint32 written = (quint32(header[16]) << 8) | header[17];
+    const quint32 pageSize = written == 1 ? 65536 : written;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return false;
+    // The page count holds only when the file's change counter is the one it was written for.
+    if (memcmp(header + 24, header + 92, 4) != 0)
+        return false;
+    const quint32 pages = bigEndian32(header + 28);
+    return pages > 0 && qint64(pages) * qint64(pageSize) == bytes;
+}

@@ -1,0 +1,45 @@
+// DeferredShrink: keeps the commits of a connection from shrinking its database file while SQLite holds the
+// file's exclusive lock, and shrinks the file afterwards in steps, each in a transaction that only keeps other
+// writers out, so that no reader waits for it.
+// In rollback-journal mode SQLite shrinks the file (a purge with full auto-vacuum: by nearly all of it) once the
+// commit is whole, the journal deleted, and before it lets readers in again; freeing the blocks of a large file
+// takes its time there (about a second and a half for 20 GB). The bytes past the size the database's header tells
+// are never read: SQLite leaves such a tail itself after a crash at that point and drops it at a later commit
+// that shrinks the file. A shrink is held only when the header on the file tells exactly the new size.
+// Not thread-safe: made, used and destroyed on the thread of the connection, between its statements.
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QSqlDatabase;
+struct sqlite3_file;
+
+class DeferredShrink {
+public:
+    // Holds the shrinks of the connection's main file from now on (nothing when it is no open SQLite connection).
+    explicit DeferredShrink(QSqlDatabase& database);
+    // Holds no more; a tail held stays for a later commit.
+    ~DeferredShrink();
+    DeferredShrink(const DeferredShrink&) = delete;
+    DeferredShrink& operator=(const DeferredShrink&) = delete;
+
+    // Whether a commit's shrink was held.
+    bool held() const;
+    // Holds no more, then cuts the tail held in steps of at most stepBytes, each under BEGIN IMMEDIATE; afterStep
+    // is called inside each step's transaction, after its cut. False when a step could not run (another writer
+    // kept the file past the busy time-out, a failed cut): what is left of the tail stays, as after a crash.
+    bool shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep = {});
+
+    // Whether the first 100 bytes of a database file tell a valid size of exactly bytes (the page count, valid for
+    // the file's change counter, times the page size).
+    static bool headerTellsSize(const unsigned char* header, qint64 bytes);
+
+private:
+    void release();
+
+    QSqlDatabase& m_database;
+    sqlite3_file* m_pFile = nullptr;
+    bool m_bHeld = false;
+};

@@ -1,0 +1,218 @@
+#include "AppTestSupport.h"
+
+#include "database/DeferredShrink.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+class DeferredShrinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"shrinking", "reader", "writer"}) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(name));
+            db.setDatabaseName(file());
+            ASSERT_TRUE(db.open());
+            run(db, "PRAGMA busy_timeout = 0");
+        }
+        QSqlDatabase db = database("shrinking");
+        // Full auto-vacuum, as the program's files: a commit that frees pages shrinks the file.
+        run(db, "PRAGMA auto_vacuum = FULL");
+        run(db, "CREATE TABLE kept (x)");
+        run(db, "INSERT INTO kept VALUES ('kept')");
+        run(db, "CREATE TABLE t (x)");
+        run(db, "CREATE INDEX t_x ON t (x)");
+        run(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO t SELECT "
+                "randomblob(3000) FROM n");
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"shrinking", "reader", "writer"})
+            QSqlDatabase::removeDatabase(QLatin1String(name));
+    }
+    static QSqlDatabase database(const char* name) { return QSqlDatabase::database(QLatin1String(name), false); }
+    QString file() const { return m_folder.file(QStringLiteral("shrunk.db")); }
+    qint64 fileBytes() const { return QFileInfo(file()).size(); }
+    static void run(QSqlDatabase db, const char* statement)
+    {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QLatin1String(statement))) << statement << ": " << query.lastError().text().toStdString();
+    }
+    static qint64 value(QSqlDatabase db, const char* statement)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QLatin1String(statement)) || !query.next())
+            return -1;
+        return query.value(0).toLongLong();
+    }
+    static qint64 imageBytes(QSqlDatabase db)
+    {
+        return value(db, "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM "
+                         "pragma_page_size())");
+    }
+    static QString integrity(QSqlDatabase db)
+    {
+        QSqlQuery query(db);
+        return query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() ? query.value(0).toString()
+                                                                                     : query.lastError().text();
+    }
+
+    apptest::DataFolder m_folder;
+};
+
+} // namespace
+
+// The commit that frees nearly the whole file leaves the file as large as it was: its header tells the smaller
+// size, and every reader reads it whole. The steps after cut the tail at most a step at a time, each in a
+// transaction that keeps another writer out and lets readers read, down to the header's size.
+TEST_F(DeferredShrinkTest, AHeldCommitLeavesATailThatTheStepsCutWhileReadersRead)
+{
+    QSqlDatabase db = database("shrinking");
+    const qint64 before = fileBytes();
+    ASSERT_GT(before, 2000000);
+    run(db, "BEGIN");
+    run(db, "DELETE FROM t");
+    DeferredShrink shrink(db);
+    run(db, "COMMIT");
+    EXPECT_TRUE(shrink.held());
+    EXPECT_EQ(fileBytes(), before) << "the commit cut the file";
+    const qint64 image = imageBytes(database("reader"));
+    EXPECT_LT(image, before / 10);
+    EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM t"), 0);
+    EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
+
+    const qint64 step = 256 << 10;
+    QList<qint64> cuts;
+    QStringList refusedReads;
+    int writerRefusals = 0;
+    EXPECT_TRUE(shrink.shrink(step, [&](qint64 bytes) {
+        cuts << bytes;
+        EXPECT_EQ(fileBytes(), bytes);
+        QSqlQuery reader(database("reader"));
+        if (!reader.exec(QStringLiteral("SELECT x FROM kept")) || !reader.next())
+            refusedReads << reader.lastError().text();
+        QSqlQuery writer(database("writer"));
+        if (!writer.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            ++writerRefusals;
+        else
+            writer.exec(QStringLiteral("ROLLBACK"));
+    }));
+    EXPECT_EQ(refusedReads, QStringList());
+    EXPECT_EQ(writerRefusals, cuts.size());
+    ASSERT_GE(cuts.size(), 4);
+    qint64 last = before;
+    for (qint64 cut : cuts) {
+        EXPECT_LT(cut, last);
+        EXPECT_LE(last - cut, step);
+        EXPECT_GE(cut, image);
+        last = cut;
+    }
+    EXPECT_EQ(cuts.last(), image);
+    EXPECT_EQ(fileBytes(), image);
+    EXPECT_EQ(integrity(db), QStringLiteral("ok"));
+    // Nothing is left to hold or cut, and the file takes writes as before.
+    EXPECT_TRUE(shrink.shrink(step));
+    run(db, "INSERT INTO t VALUES (1)");
+    EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM t"), 1);
+}
+
+// Only a commit's shrink in the journal mode that deletes its journal first is held: a rollback's truncation (its
+// journal still there) and a commit in another journal mode cut the file at once, as SQLite does; a tail left by a
+// hold on a connection that then ends without the steps is cut by the next commit that shrinks the file.
+TEST_F(DeferredShrinkTest, OnlyACommitAfterItsJournalIsGoneIsHeldAndALeftTailIsCutByALaterCommit)
+{
+    QSqlDatabase db = database("shrinking");
+    const qint64 before = fileBytes();
+    {
+        // A cache too small for the rows: they are written into the file before the rollback.
+        run(db, "PRAGMA cache_size = 10");
+        run(db, "BEGIN");
+        run(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO t SELECT "
+                "randomblob(3000) FROM n");
+        ASSERT_GT(fileBytes(), before);
+        DeferredShrink shrink(db);
+        run(db, "ROLLBACK");
+        EXPECT_FALSE(shrink.held());
+        EXPECT_EQ(fileBytes(), before);
+    }
+    {
+        run(db, "PRAGMA journal_mode = TRUNCATE");
+        run(db, "BEGIN");
+        run(db, "DELETE FROM t WHERE rowid <= 300");
+        DeferredShrink shrink(db);
+        run(db, "COMMIT");
+        EXPECT_FALSE(shrink.held());
+        EXPECT_EQ(fileBytes(), imageBytes(db));
+        EXPECT_LT(fileBytes(), before);
+        run(db, "PRAGMA journal_mode = DELETE");
+    }
+    const qint64 kept = fileBytes();
+    {
+        run(db, "BEGIN");
+        run(db, "DELETE FROM t WHERE rowid <= 500");
+        DeferredShrink shrink(db);
+        run(db, "COMMIT");
+        EXPECT_TRUE(shrink.held());
+    }
+    EXPECT_EQ(fileBytes(), kept) << "no steps: the tail stays";
+    EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
+    run(database("writer"), "DELETE FROM t");
+    EXPECT_EQ(fileBytes(), imageBytes(db));
+    EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
+}
+
+// The header tells the size only with the file's magic, a page size SQLite writes, a page count written for the
+// file's change counter, and exactly that many pages.
+TEST(DeferredShrinkHeader, TellsTheSizeOnlyWhenEveryFieldHolds)
+{
+    struct Case {
+        const char* what;
+        quint32 pageSizeField;
+        quint32 pages;
+        bool counterMatches;
+        bool magic;
+        qint64 bytes;
+        bool tells;
+    };
+    const qint64 kMax = std::numeric_limits<qint64>::max();
+    const Case cases[] = {
+        {"4096-byte pages", 4096, 44, true, true, 44 * 4096, true},
+        {"one page too many", 4096, 44, true, true, 45 * 4096, false},
+        {"a byte less", 4096, 44, true, true, 44 * 4096 - 1, false},
+        {"65536 written as 1", 1, 3, true, true, 3 * 65536, true},
+        {"the most pages of the largest size", 1, 0xFFFFFFFFu, true, true, qint64(0xFFFFFFFFu) * 65536, true},
+        {"the most pages, bytes past them", 1, 0xFFFFFFFFu, true, true, kMax, false},
+        {"512-byte pages", 512, 7, true, true, 7 * 512, true},
+        {"page size below 512", 256, 8, true, true, 8 * 256, false},
+        {"page size no power of two", 1000, 8, true, true, 8000, false},
+        {"page size 0", 0, 8, true, true, 0, false},
+        {"no pages", 4096, 0, true, true, 0, false},
+        {"count written for another change", 4096, 44, false, true, 44 * 4096, false},
+        {"no database", 4096, 44, true, false, 44 * 4096, false},
+        {"no size asked", 4096, 44, true, true, -1, false},
+    };
+    for (const Case& c : cases) {
+        std::array<unsigned char, 100> header{};
+        if (c.magic)
+            std::memcpy(header.data(), "SQLite format 3", 16);
+        header[16] = static_cast<unsigned char>(c.pageSizeField >> 8);
+        header[17] = static_cast<unsigned char>(c.pageSizeField);
+        const unsigned char counter[4] = {0, 0, 1, 7};
+        std::memcpy(header.data() + 24, counter, 4);
+        std::memcpy(header.data() + 92, counter, 4);
+        if (!c.counterMatches)
+            header[95] = 8;
+        for (int i = 0; i < 4; ++i)
+            header[28 + i] = static_cast<unsigned char>(c.pages >> (24 - 8 * i));
+        EXPECT_EQ(DeferredShrink::headerTellsSize(header.data(), c.bytes), c.tells) << c.what;
+    }
+    EXPECT_FALSE(DeferredShrink::headerTellsSize(nullptr, 4096));
+}

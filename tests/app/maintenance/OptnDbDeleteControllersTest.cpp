@@ -350,11 +350,21 @@ TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHiera
                                    "AssemblyLine_table UNION ALL SELECT COUNT(*) FROM WorkingArea_table")),
               (QStringList{"2", "2", "3"}));
 
-    // The purge of the database access layer is the same operation.
+    // The purge of the database access layer is the same operation. Without the compaction after it, the file
+    // is still cut to its pages (after the commit, in steps).
     sql(deletionHierarchyRows().mid(5, 35));
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+                        "Result_table (res_cUniqueIdentifier, res_GUIDFirstPart) SELECT 1, randomblob(3000) FROM n")});
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const qint64 filled = QFileInfo(location).size();
     EXPECT_TRUE(Datas::getInstance()->deleteAllResults(false));
     EXPECT_TRUE(controllersWithRows().isEmpty());
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    const QStringList pages = texts(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT "
+                                                   "page_size FROM pragma_page_size())"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_LT(pages.first().toLongLong(), filled);
+    EXPECT_EQ(QFileInfo(location).size(), pages.first().toLongLong());
 }
 
 // The purge's total is told before anything is read at length: never below the rows there are, within an int

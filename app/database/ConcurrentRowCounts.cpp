@@ -16,8 +16,9 @@ const char* const kConcurrentRowCountsUnit = "ConcurrentRowCounts";
 const int kBusyTimeoutMs = 100;
 } // namespace
 
-ConcurrentRowCounts::ConcurrentRowCounts(const QString& fileName, const QStringList& tables)
-    : m_sFileName(fileName), m_tables(tables)
+ConcurrentRowCounts::ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
+                                         const QHash<QString, QString>& indexes)
+    : m_sFileName(fileName), m_tables(tables), m_indexes(indexes)
 {
     m_thread = std::thread(&ConcurrentRowCounts::run, this);
 }
@@ -65,7 +66,17 @@ void ConcurrentRowCounts::run()
                         break;
                 }
                 QSqlQuery query(db);
-                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next()) {
+                const QString statement = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+                // SQLite's count of a whole table takes the index it deems smallest whatever the statement names; with
+                // a condition it scans the one named. A missing index, or one that leaves rows out, does not prepare:
+                // the count is SQLite's own then.
+                const QString index = m_indexes.value(table);
+                const bool counted = (!index.isEmpty()
+                                      && query.prepare(statement + QStringLiteral(" INDEXED BY ") + index
+                                                       + QStringLiteral(" WHERE 1")))
+                                         ? query.exec()
+                                         : query.exec(statement);
+                if (counted && query.next()) {
                     std::lock_guard<std::mutex> lock(m_mutex);
                     m_counts.insert(table, query.value(0).toLongLong());
                 } else {

@@ -18,8 +18,11 @@ struct sqlite3;
 
 class ConcurrentRowCounts {
 public:
-    // Starts counting the tables of the file (table names are the program's own, never outside input).
-    ConcurrentRowCounts(const QString& fileName, const QStringList& tables);
+    // Starts counting the tables of the file (table and index names are the program's own, never outside input). A
+    // table named in indexes is counted through that index, one of its rows' smallest, where the file has it and
+    // it can count every row; else as SQLite chooses.
+    ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
+                        const QHash<QString, QString>& indexes = {});
     ~ConcurrentRowCounts();
     ConcurrentRowCounts(const ConcurrentRowCounts&) = delete;
     ConcurrentRowCounts& operator=(const ConcurrentRowCounts&) = delete;
@@ -33,6 +36,7 @@ private:
 
     const QString m_sFileName;
     const QStringList m_tables;
+    const QHash<QString, QString> m_indexes;
     mutable std::mutex m_mutex;
     QHash<QString, qint64> m_counts;
     sqlite3* m_pHandle = nullptr;

@@ -72,8 +72,7 @@ int holdingTruncate(sqlite3_file* file, sqlite3_int64 size)
 
 } // namespace
 
-DeferredShrink::DeferredShrink(QSqlDatabase& database)
-    : m_database(database)
+DeferredShrink::DeferredShrink(QSqlDatabase& database) : m_database(database)
 {
     sqlite3* connection = GenericDataBase::sqliteHandle(database);
     if (!connection)

@@ -84,7 +84,11 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         QStringList tables;
         root->deletionOrder(tables);
-        rowCounts = std::make_unique<ConcurrentRowCounts>(database->databaseName(), tables);
+        // The results through the index of their numbers: small integers, a third fewer pages to read cold than
+        // the index of their times, which SQLite would choose.
+        rowCounts = std::make_unique<ConcurrentRowCounts>(
+            database->databaseName(), tables,
+            QHash<QString, QString>{{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}});
     }
     root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
     root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));

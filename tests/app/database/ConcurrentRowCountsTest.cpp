@@ -68,6 +68,22 @@ TEST_F(ConcurrentRowCountsTest, CountsTheCommittedRowsBesideAWriterThatEmptiedTh
     EXPECT_EQ(counts.count(QStringLiteral("a")), 3000) << "the figures stay after the stop";
 }
 
+// A table is counted through the index named for it where that index counts every row; a missing index, or one
+// over some of the rows, leaves the count to SQLite's own choice: the figure is the table's rows each time.
+TEST_F(ConcurrentRowCountsTest, ATableCountedThroughAnIndexNamedForItHasAllItsRowsWhateverTheIndex)
+{
+    QSqlQuery query(database());
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE INDEX a_x ON a (x)")));
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE INDEX a_few ON a (x) WHERE x < 10")));
+    for (const char* index : {"a_x", "a_few", "missing", ""}) {
+        ConcurrentRowCounts counts(file(), {QStringLiteral("a"), QStringLiteral("b")},
+                                   {{QStringLiteral("a"), QLatin1String(index)}});
+        waitForCount(counts, QStringLiteral("b"));
+        EXPECT_EQ(counts.count(QStringLiteral("a")), 3000) << index;
+        EXPECT_EQ(counts.count(QStringLiteral("b")), 5) << index;
+    }
+}
+
 // A stop gives up the count that runs (here one of minutes) and the ones after it, and returns; so does an end
 // without a stop, and a stop before the connection is open.
 TEST_F(ConcurrentRowCountsTest, AStopGivesUpTheCountThatRunsAndTheRest)

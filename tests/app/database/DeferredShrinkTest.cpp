@@ -44,7 +44,8 @@ protected:
     static void run(QSqlDatabase db, const char* statement)
     {
         QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QLatin1String(statement))) << statement << ": " << query.lastError().text().toStdString();
+        ASSERT_TRUE(query.exec(QLatin1String(statement)))
+            << statement << ": " << query.lastError().text().toStdString();
     }
     static qint64 value(QSqlDatabase db, const char* statement)
     {
@@ -62,7 +63,7 @@ protected:
     {
         QSqlQuery query(db);
         return query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() ? query.value(0).toString()
-                                                                                     : query.lastError().text();
+                                                                                    : query.lastError().text();
     }
 
     apptest::DataFolder m_folder;

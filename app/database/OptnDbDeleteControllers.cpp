@@ -91,6 +91,12 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
             QHash<QString, QString>{{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}});
     }
     root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
+    if (m_type == DeleteAllResults) {
+        // The root's table is the purge's last, cleared right before the commit: the rows of the whole purge that
+        // its end completes are told once the commit has made them true, before the file is cut to its pages.
+        disconnect(root.get(), SIGNAL(sg_deleteDone(int)), this, SLOT(onDeleteDone(int)));
+        connect(root.get(), &OptnDbDeleteTable::sg_deleteDone, this, [this](int deleted) { m_iDeleted += deleted; });
+    }
     root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));
     m_iTotal = 0;
     m_iDeleted = 0;
@@ -134,6 +140,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // are freed: it is held, and done in steps after the commit that keep only other writers out.
         DeferredShrink shrink(*database);
         result = context.end(result);
+        if (result && m_type == DeleteAllResults)
+            emit sg_recordDeleted(m_iDeleted);
         if (result && !shrink.shrink(kShrinkStepBytes))
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));

@@ -402,7 +402,8 @@ TEST_F(OptnDbDeleteControllersTest, APurgeTellsATotalNoLowerThanItsRowsAndStepsO
 
 // A reader beside a purge reads the file as it was until the commit, even on a connection whose cache is far too
 // small for the pages the purge changes: the run's cache holds them, none is written out before the commit (that
-// would lock the reader out until then). The connection's own cache size is given back.
+// would lock the reader out until then). The step that tells the whole purge's rows comes after the commit, and
+// the reader then reads the purged file. The connection's own cache size is given back.
 TEST_F(OptnDbDeleteControllersTest, AReaderBesideAPurgeReadsUntilTheCommitWhateverTheCacheOfTheConnection)
 {
     sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
@@ -426,7 +427,9 @@ TEST_F(OptnDbDeleteControllersTest, AReaderBesideAPurgeReadsUntilTheCommitWhatev
                           : read.lastError().text());
         });
         EXPECT_TRUE(job.processDelete());
-        ASSERT_FALSE(reads.isEmpty());
+        // The last step, the rows of the whole purge, is told once they are committed.
+        ASSERT_GE(reads.size(), 2);
+        EXPECT_EQ(reads.takeLast(), QStringLiteral("0"));
         for (const QString& read : reads)
             EXPECT_EQ(read, QStringLiteral("3005"));
         EXPECT_TRUE(controllersWithRows().isEmpty());

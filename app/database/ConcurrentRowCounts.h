@@ -19,8 +19,8 @@ struct sqlite3;
 class ConcurrentRowCounts {
 public:
     // Starts counting the tables of the file (table and index names are the program's own, never outside input). A
-    // table named in indexes is counted through that index, one of its rows' smallest, where the file has it and
-    // it can count every row; else as SQLite chooses.
+    // table named in indexes is counted through that index (one of few pages) where the file has it and it holds
+    // every row; else through the index SQLite chooses.
     ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
                         const QHash<QString, QString>& indexes = {});
     ~ConcurrentRowCounts();

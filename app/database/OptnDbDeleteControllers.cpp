@@ -95,7 +95,9 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // The root's table is the purge's last, cleared right before the commit: the rows of the whole purge that
         // its end completes are told once the commit has made them true, before the file is cut to its pages.
         disconnect(root.get(), SIGNAL(sg_deleteDone(int)), this, SLOT(onDeleteDone(int)));
-        connect(root.get(), &OptnDbDeleteTable::sg_deleteDone, this, [this](int deleted) { m_iDeleted += deleted; });
+        connect(
+            root.get(), &OptnDbDeleteTable::sg_deleteDone, this, [this](int deleted) { m_iDeleted += deleted; },
+            Qt::DirectConnection);
     }
     root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));
     m_iTotal = 0;

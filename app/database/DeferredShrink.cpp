@@ -155,7 +155,12 @@ bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fi
             if (afterStep)
                 afterStep(target);
         }
-        if (!query.exec(QStringLiteral("COMMIT")) || rc != SQLITE_OK)
+        // A step whose end fails is undone, so that it keeps no lock out of other writers' way.
+        if (!query.exec(QStringLiteral("COMMIT"))) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        if (rc != SQLITE_OK)
             return false;
         if (!left)
             return true;

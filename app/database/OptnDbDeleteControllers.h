@@ -3,9 +3,10 @@
 // a count of the rows, then the deletion child-first, committed one controller at a time (the purge: every table
 // at once in one transaction, after a check that the disk has room for it; while SQLite clears a whole table, steps
 // from another thread tell how far it went, from the rows counted beside it; the file's cached pages dropped
-// before the commit), then the sweep of controllers left
-// without a working area, and an optional VACUUM. A stopped deletion keeps the controllers already
-// committed, rolls back the rest, reports failure and does not VACUUM.
+// before the commit; the count of all the rows told once committed), then the sweep of controllers left without
+// a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
+// optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
+// failure and does not VACUUM.
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 

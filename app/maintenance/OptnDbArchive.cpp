@@ -180,15 +180,22 @@ bool OptnDbArchive::controllersWithResultsBefore(const QDateTime& keepDate, QLis
     std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
     if (!query)
         return false;
-    // The distinct controllers of the results older than the keep date, found by seeks: each controller of the
-    // results after the one before it, kept when one of its results is old, then the results without one (a
-    // DISTINCT of the old results reads a whole index on the GUI thread, seconds at millions of results).
+    // The distinct controllers of the results older than the keep date, found by seeks (a DISTINCT of the old
+    // results, or a look at each controller's results for an old one, reads a whole index on the GUI thread:
+    // seconds at millions of results). The controllers are walked from each to the next, the last step (no next
+    // one) standing for the results without a controller; each controller's days of date(res_date) are walked the
+    // same way, and a controller is kept when the first of its results of a day, or of those without a day, in the
+    // order of their date texts, is old. Every result has one day or none, so no old result is passed over
+    // whatever its text.
     query->prepare(QStringLiteral(
         "WITH RECURSIVE c(v) AS (SELECT (SELECT MIN(res_cUniqueIdentifier) FROM Result_table) UNION ALL SELECT "
         "(SELECT MIN(res_cUniqueIdentifier) FROM Result_table WHERE res_cUniqueIdentifier > c.v) FROM c WHERE c.v "
-        "IS NOT NULL) SELECT v FROM c WHERE v IS NOT NULL AND EXISTS (SELECT 1 FROM Result_table WHERE "
-        "res_cUniqueIdentifier = c.v AND res_date < :ResultKeepDate) UNION ALL SELECT NULL WHERE EXISTS (SELECT 1 "
-        "FROM Result_table WHERE res_cUniqueIdentifier IS NULL AND res_date < :NullKeepDate)"));
+        "IS NOT NULL), d(v, day) AS (SELECT v, (SELECT MIN(date(res_date)) FROM Result_table WHERE "
+        "res_cUniqueIdentifier IS c.v) FROM c UNION ALL SELECT v, (SELECT MIN(date(res_date)) FROM Result_table "
+        "WHERE res_cUniqueIdentifier IS d.v AND date(res_date) > d.day) FROM d WHERE d.day IS NOT NULL) SELECT v "
+        "FROM c WHERE EXISTS (SELECT 1 FROM Result_table WHERE res_cUniqueIdentifier IS c.v AND date(res_date) IS "
+        "NULL AND res_date < :NullKeepDate) UNION SELECT v FROM d WHERE d.day IS NOT NULL AND EXISTS (SELECT 1 FROM "
+        "Result_table WHERE res_cUniqueIdentifier IS d.v AND date(res_date) = d.day AND res_date < :ResultKeepDate)"));
     query->bindValue(QStringLiteral(":ResultKeepDate"), isoText(keepDate));
     query->bindValue(QStringLiteral(":NullKeepDate"), isoText(keepDate));
     if (!query->exec()) {

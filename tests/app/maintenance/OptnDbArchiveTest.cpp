@@ -969,10 +969,44 @@ TEST_F(OptnDbArchiveTest, NoStatementBeforeTheFirstSliceReadsAWholeIndex)
     EXPECT_EQ(results(archiveFile()).size(), old);
 }
 
+// The controller list looks at each day of a controller's results, not at each result: a controller of many
+// results none of which is old, and as many results without a controller, cost it fewer steps of SQLite's machine
+// than they have results (a look at every result for an old one costs several each).
+TEST_F(OptnDbArchiveTest, TheControllerListSeeksTheDaysOfAControllerWithoutOldResults)
+{
+    const int fresh = 4000;
+    oldResults(1);
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT "
+                        "x + 1 FROM n WHERE x < %1) SELECT 'n' || x, 'n', x, CASE WHEN x % 2 THEN 2 END, 1, "
+                        "'2026-01-0' || (1 + x % 5) || 'T12:00:00' FROM n")
+             .arg(2 * fresh)});
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const QVariant handle = db.driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    int steps = 0;
+    const auto profile = [](unsigned, void* context, void* statement, void*) {
+        *static_cast<int*>(context) += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement),
+                                                           SQLITE_STMTSTATUS_VM_STEP, 0);
+        return 0;
+    };
+    sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, profile, &steps);
+    QList<int> controllers;
+    const bool listed = OptnDbArchive::controllersWithResultsBefore(
+        QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate), controllers);
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(controllers, QList<int>{1});
+    EXPECT_GT(steps, 0);
+    EXPECT_LT(steps, fresh);
+}
+
 // The count read row by row gives the one statement's count and last row, and the run's controllers found by
 // seeks give the one DISTINCT's, whatever the dates (none, numbers, texts that are no dates, other forms of a
-// date, the limit's own second), the controllers (listed or not, none, as a text, a number with a fraction, a
-// blob, at the 64-bit ends, one with new results only) and the row ids (at their 64-bit ends, negative).
+// date, a day of its own in another time zone, the limit's own second; each also the only date of a controller),
+// the controllers (listed or not, none, as a text, a number with a fraction, a blob, at the 64-bit ends, one with
+// new results only) and the row ids (at their 64-bit ends, negative).
 TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFiguresOnHostileRows)
 {
     const char* const dates[] = {"NULL",
@@ -989,6 +1023,10 @@ TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFigure
                                  "'2025-03-01T11:00:00Z'",
                                  "'2025-03-01T13:00:00+02:00'",
                                  "'2025-3-1T00:00:00'",
+                                 "' 2025-03-01T11:00:00'",
+                                 "'2025-03-02T01:00:00+05:00'",
+                                 "'2025-02-28T23:00:00-14:00'",
+                                 "'2460735.5'",
                                  "'0001-01-01T00:00:00'",
                                  "'9999-12-31T23:59:59'",
                                  "x'00'",
@@ -1015,6 +1053,13 @@ TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFigure
                            .arg(number)
                            .arg(QLatin1String(controller), QLatin1String(date));
         }
+    // Each date also alone, with a controller of its own.
+    for (std::size_t i = 0; i < std::size(dates); ++i)
+        inserts << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                  "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('a%1', 'h', %1, %2, 1, %3)")
+                       .arg(i)
+                       .arg(1000 + i)
+                       .arg(QLatin1String(dates[i]));
     inserts << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                               "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('new', 'h', 1, 77, 1, "
                               "'9999-12-31T23:59:59')");

@@ -28,6 +28,13 @@ const CsvWriter& resultTreeDataCsv()
     return writer;
 }
 
+// The result scan's fixed layout writes its decimal commas unquoted, as its readers take them.
+const CsvWriter& resultTreeDataScanCsv()
+{
+    static const CsvWriter writer(QLatin1Char(';'), CsvWriter::OtherSeparators::Kept);
+    return writer;
+}
+
 // A decimal number written with a point: digits, one point, digits.
 bool resultTreeDataIsPointDecimal(const QString& text)
 {
@@ -50,12 +57,12 @@ QString resultTreeDataIntegerPart(const QString& text)
 // A field of the result scan that the layout quotes whatever it holds, and one that it does not.
 QString resultTreeDataQuoted(const QString& text)
 {
-    return resultTreeDataCsv().quotedField(text);
+    return resultTreeDataScanCsv().quotedField(text);
 }
 
 QString resultTreeDataPlain(const QString& text)
 {
-    return resultTreeDataCsv().field(text);
+    return resultTreeDataScanCsv().field(text);
 }
 
 // A trend code as the result scan writes it: 0 or 1 "0", 2 "1", 3 or 4 "2", nothing for any other code.
@@ -349,6 +356,6 @@ void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolR
         resultTreeDataQuoted(line.psetChangeDateTime.time().toString(QStringLiteral("hh:mm:ss"))),
     };
     for (const QString& field : fields)
-        stream << field << resultTreeDataCsv().separator();
+        stream << field << resultTreeDataScanCsv().separator();
     stream << kResultTreeDataLineEnd;
 }

@@ -47,6 +47,10 @@ QString CsvWriter::neutralised(const QString& text)
 
 bool CsvWriter::needsQuotes(const QString& text) const
 {
+    // A spreadsheet's import splits at a comma and a tab too by default, whatever the file's separator: a field
+    // that holds one is quoted as well, so that a decimal comma or a name with a comma stays one cell.
+    if (itsOthers == OtherSeparators::Quoted && (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\t'))))
+        return true;
     return text.contains(itsSeparator) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r'))
            || text.contains(QLatin1Char('\n'));
 }

@@ -1,7 +1,8 @@
 // CsvWriter: the fields and records of every separated-value file the program writes (the result views'
 // exports, the result scan, the curve and table exports, the structure comparison reports). A field that
-// holds the separator, a double quote, CR or LF is written between double quotes with its own quotes
-// doubled, so a spreadsheet or any CSV reader reads it back whole, line breaks included. A text that a
+// holds the separator, a comma, a tab, a double quote, CR or LF is written between double quotes with its own
+// quotes doubled, so a spreadsheet or any CSV reader reads it back whole, line breaks included, also one whose
+// import splits at a comma and a tab beside the separator (a decimal comma stays one cell). A text that a
 // spreadsheet would take for a formula (it starts with "=", "+", "-", "@", a tab or a CR) is written behind an
 // apostrophe; numbers, negative ones and those with a decimal comma or an exponent included, and a run of
 // dashes alone (the views' "---" for a value that has none) stay as they are. Line ends, encoding and the
@@ -15,7 +16,14 @@
 
 class CsvWriter {
 public:
-    explicit CsvWriter(QChar separator = QLatin1Char(';')) : itsSeparator(separator) {}
+    // Whether a field with a comma or a tab is quoted too. Kept: only for a fixed layout whose readers take
+    // every such field unquoted (the result scan).
+    enum class OtherSeparators { Quoted, Kept };
+
+    explicit CsvWriter(QChar separator = QLatin1Char(';'), OtherSeparators others = OtherSeparators::Quoted)
+        : itsSeparator(separator), itsOthers(others)
+    {
+    }
 
     QChar separator() const { return itsSeparator; }
 
@@ -39,4 +47,5 @@ private:
     static QString quoted(const QString& text);
 
     QChar itsSeparator;
+    OtherSeparators itsOthers;
 };

@@ -227,7 +227,7 @@ TEST_F(ResultTreeDataExportTest, DecimalTextsTakeTheLocalesPoint)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     CommonResultDataStruct common = results[0].commonResultData();
     const QList<QPair<QString, QString>> codes{
-        {"12.5", "12,5"}, {"1.2.3", "1.2.3"}, {"12.", "12."}, {".5", ".5"}, {"12", "12"}, {"a1.5", "a1.5"},
+        {"12.5", "\"12,5\""}, {"1.2.3", "1.2.3"}, {"12.", "12."}, {".5", ".5"}, {"12", "12"}, {"a1.5", "a1.5"},
     };
     for (const auto& code : codes) {
         common.tightCodes[0] = code.first;
@@ -238,14 +238,15 @@ TEST_F(ResultTreeDataExportTest, DecimalTextsTakeTheLocalesPoint)
         stream.flush();
         EXPECT_EQ(line, code.second + ";1234;\n") << code.first.toStdString();
     }
-    // A formatted value is a text too; the result line writes its texts unchanged.
+    // A formatted value is a text too; the result line writes its texts unchanged, a decimal comma quoted (one
+    // cell also where a spreadsheet's import splits at commas).
     const ResultTreeData& data = results[0];
     QString line;
     QTextStream stream(&line);
     data.exportResultTool(stream, {PROFILE_COL_ANGLE_TREND, PROFILE_COL_TORQUE_TREND}, data.toolRows().at(0));
     data.exportResult(stream, {PROFILE_COL_IDENTIFIER_1});
     stream.flush();
-    EXPECT_EQ(line, "35,7;8,125;\nWVW123;\n");
+    EXPECT_EQ(line, "\"35,7\";\"8,125\";\nWVW123;\n");
 }
 
 TEST_F(ResultTreeDataExportTest, MissingControllerRecord)
@@ -284,7 +285,7 @@ struct HostileText {
 const HostileText kHostileTexts[] = {
     {PROFILE_COL_CONTROLLER_NAME, "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
     {PROFILE_COL_FACTORY, "+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
-    {PROFILE_COL_STATION, "@SUM(A1:A9)", "'@SUM(A1:A9)"},
+    {PROFILE_COL_STATION, "@SUM(A1,A9)", "'@SUM(A1,A9)"},
     {PROFILE_COL_ASSEMBLY_LINE, "=HYPERLINK(\"http://x\";\"y\")", "'=HYPERLINK(\"http://x\";\"y\")"},
     {PROFILE_COL_CONTROLLER_MAC, "=1+1", "'=1+1"},
     {PROFILE_COL_SOFT_VERSION, "3;2\"1", "3;2\"1"},
@@ -293,7 +294,7 @@ const HostileText kHostileTexts[] = {
     {PROFILE_COL_IDENTIFIER_3, "\ttab", "'\ttab"},
     {PROFILE_COL_IDENTIFIER_4, "cr\r-\rcr", "cr\r-\rcr"},
     {PROFILE_COL_TEXT_17, "-2+3", "'-2+3"},
-    {PROFILE_COL_PSET_NAME, "Nuts; \"M8\"\r\n=2", "Nuts; \"M8\"\r\n=2"},
+    {PROFILE_COL_PSET_NAME, "Nuts, M8; \"M8\"\r\n=2", "Nuts, M8; \"M8\"\r\n=2"},
     {PROFILE_COL_CONTROLLER_SERIAL, "-42", "-42"},
     {PROFILE_COL_CONTROLLER_IP, "", ""},
 };
@@ -365,25 +366,30 @@ TEST_F(ResultTreeDataHostileExportTest, ProfileLinesReadBackWhole)
     const QString path = folder.filePath(QStringLiteral("profile.csv"));
     exportTestWrite(path, exportTestCsv(*hostile, columns));
 
-    const IndependentCsvRead read = readCsvIndependently(path);
-    ASSERT_TRUE(read.ok) << read.error.toStdString();
-    ASSERT_EQ(read.records.size(), 7);
-    const int count = static_cast<int>(std::size(kHostileTexts));
-    for (int line = 0; line < read.records.size(); ++line) {
-        const QStringList& record = read.records.at(line);
-        ASSERT_EQ(record.size(), columns.size() + 1) << line;
-        for (int i = 0; i < count; ++i)
-            EXPECT_EQ(record.at(i), QString::fromUtf8(kHostileTexts[i].readBack))
-                << "line " << line << " column " << kHostileTexts[i].column;
-        if (line > 0) {
-            EXPECT_TRUE(record.at(count) == "'=TOOL()" || record.at(count) == "-7.5") << record.at(count).toStdString();
+    // Read with the separator alone and as a spreadsheet's default import reads, at commas and tabs as well.
+    for (const QString& separators : {QStringLiteral(";"), QStringLiteral(";,\t")}) {
+        SCOPED_TRACE(separators.size());
+        const IndependentCsvRead read = readCsvIndependently(path, separators);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        ASSERT_EQ(read.records.size(), 7);
+        const int count = static_cast<int>(std::size(kHostileTexts));
+        for (int line = 0; line < read.records.size(); ++line) {
+            const QStringList& record = read.records.at(line);
+            ASSERT_EQ(record.size(), columns.size() + 1) << line;
+            for (int i = 0; i < count; ++i)
+                EXPECT_EQ(record.at(i), QString::fromUtf8(kHostileTexts[i].readBack))
+                    << "line " << line << " column " << kHostileTexts[i].column;
+            if (line > 0) {
+                EXPECT_TRUE(record.at(count) == "'=TOOL()" || record.at(count) == "-7.5")
+                    << record.at(count).toStdString();
+            }
+            // The unit as the view gives it, on the result line as on the rows; the step without a leading blank.
+            EXPECT_EQ(record.at(count + 1), "1 (-2+3)") << line;
+            EXPECT_EQ(record.at(count + 2), "<QObject:DCT_MOT_OK>") << line;
+            EXPECT_FALSE(record.at(count + 3).startsWith(QLatin1Char(' '))) << line;
         }
-        // The unit as the view gives it, on the result line as on the rows; the step without a leading blank.
-        EXPECT_EQ(record.at(count + 1), "1 (-2+3)") << line;
-        EXPECT_EQ(record.at(count + 2), "<QObject:DCT_MOT_OK>") << line;
-        EXPECT_FALSE(record.at(count + 3).startsWith(QLatin1Char(' '))) << line;
+        EXPECT_TRUE(read.formulaCells.isEmpty()) << read.formulaCells.join(QStringLiteral(" | ")).toStdString();
     }
-    EXPECT_TRUE(read.formulaCells.isEmpty()) << read.formulaCells.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The result scan of the same result: one record of 44 fields (and the empty one) per tool group, the quoted

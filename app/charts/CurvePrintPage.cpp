@@ -19,8 +19,7 @@ namespace {
 constexpr int kLineHeight = 45;
 constexpr int kTextPixels = 40;
 constexpr int kLeft = 50;
-// Left-aligned and vertically centred in their boxes; a text longer than its box (a long PSet or system name)
-// runs on instead of being cut.
+// Left-aligned and vertically centred in their boxes, which the line's flow makes as wide as their texts.
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
 
 QString tr(const char* key)
@@ -31,6 +30,43 @@ QString tr(const char* key)
 int textWidth(const QPainter* painter, const QString& text)
 {
     return painter->fontMetrics().horizontalAdvance(text);
+}
+
+// The wrap of a text in a box narrower than it: at its blanks, or anywhere when one word is wider than the box.
+int wrapFlags(const QPainter* painter, const QString& text, int width)
+{
+    const QRect words = painter->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20),
+                                                            Qt::AlignLeft | Qt::TextWordWrap, text);
+    return words.width() > width ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
+int curvePrintPageWidth(const QPainter* painter, int pageWidth)
+{
+    if (pageWidth > 0)
+        return pageWidth;
+    return painter->device() ? painter->device()->width() : 1 << 20;
+}
+
+// The texts of a line in the boxes the flow gave them; y goes below the line's lowest box.
+void curvePrintPageDrawFlowed(QPainter* painter, int& y, const QStringList& texts,
+                              const QVector<CurvePrintPage::LinePiece>& pieces, int right)
+{
+    const QVector<QRect> boxes = CurvePrintPage::flowLine(pieces, kLeft, right, y, kLineHeight, [&](int i, int width) {
+        const QString& text = texts.at(i);
+        return painter->fontMetrics()
+            .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | wrapFlags(painter, text, width), text)
+            .height();
+    });
+    int bottom = y + kLineHeight;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QRect& box = boxes.at(i);
+        const bool wrapped = box.width() < pieces.at(i).width;
+        const int flags = wrapped ? (Qt::AlignLeft | Qt::AlignTop | wrapFlags(painter, texts.at(i), box.width()))
+                                  : kTextFlags;
+        painter->drawText(box, flags, texts.at(i));
+        bottom = std::max(bottom, box.top() + box.height());
+    }
+    y = bottom;
 }
 
 } // namespace
@@ -113,7 +149,7 @@ void CurvePrintPage::printHeader(QPainter* painter, int& y, const QRect& pageRec
     y = height + 50;
 }
 
-void CurvePrintPage::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result)
+void CurvePrintPage::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
 {
     painter->save();
     painter->setPen(Qt::black);
@@ -121,9 +157,9 @@ void CurvePrintPage::printResultInformations(QPainter* painter, int& y, const Re
     font.setPixelSize(kTextPixels);
     painter->setFont(font);
     printResultLine(painter, y, result);
-    printLocationLine(painter, y, result);
+    printLocationLine(painter, y, result, pageWidth);
     if (result.resultType == 1)
-        printPsetLine(painter, y, result);
+        printPsetLine(painter, y, result, pageWidth);
     painter->restore();
 }
 
@@ -144,44 +180,72 @@ void CurvePrintPage::printResultLine(QPainter* painter, int& y, const ResultData
     y += kLineHeight;
 }
 
-void CurvePrintPage::printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result)
+void CurvePrintPage::printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
 {
+    // Each label is measured with its colon and drawn with ": "; the unit's text is measured on its number
+    // without the one added for the user.
     const QString system = tr("DCT_MOT_SYSTEM");
-    const int systemWidth = textWidth(painter, system + QLatin1Char(':'));
-    painter->drawText(QRect(kLeft, y, systemWidth + 10, kLineHeight), kTextFlags, system + QStringLiteral(": "));
-
-    const int x1 = systemWidth + 60;
-    const int nameWidth = textWidth(painter, result.controllerName);
-    painter->drawText(QRect(x1, y, nameWidth + 10, kLineHeight), kTextFlags, result.controllerName);
-
     const QString unit = tr("DCT_MOT_TIGHTENING_UNIT");
-    const int x2 = x1 + nameWidth + 75;
-    const int unitWidth = textWidth(painter, unit + QLatin1Char(':'));
-    painter->drawText(QRect(x2, y, unitWidth + 10, kLineHeight), kTextFlags, unit + QStringLiteral(": "));
-
-    const int x3 = x2 + unitWidth + 60;
-    const QString unitText = QString::number(result.tuId + 1) + QLatin1Char(' ') + result.unitName;
-    const int unitTextWidth = textWidth(painter, QString::number(result.tuId) + QLatin1Char(' ') + result.unitName);
-    painter->drawText(QRect(x3, y, unitTextWidth + 10, kLineHeight), kTextFlags, unitText);
-
     const QString tool = tr("DCT_MOT_TOOL");
-    const int x4 = x3 + unitTextWidth + 75;
-    const int toolWidth = textWidth(painter, tool + QLatin1Char(':'));
-    painter->drawText(QRect(x4, y, toolWidth + 10, kLineHeight), kTextFlags, tool + QStringLiteral(": "));
+    const QString unitText = QString::number(result.tuId + 1) + QLatin1Char(' ') + result.unitName;
     const QString toolNumber = QString::number(result.spindle + 1);
-    painter->drawText(QRect(x4 + toolWidth + 60, y, textWidth(painter, toolNumber) + 5, kLineHeight), kTextFlags,
-                      toolNumber);
-    y += kLineHeight;
+    const QStringList texts{system + QStringLiteral(": "), result.controllerName,
+                            unit + QStringLiteral(": "),   unitText,
+                            tool + QStringLiteral(": "),   toolNumber};
+    const QVector<LinePiece> pieces{
+        {textWidth(painter, system + QLatin1Char(':')) + 10, 0, true},
+        {textWidth(painter, result.controllerName) + 10, 65, false},
+        {textWidth(painter, unit + QLatin1Char(':')) + 10, 50, true},
+        {textWidth(painter, QString::number(result.tuId) + QLatin1Char(' ') + result.unitName) + 10, 65, false},
+        {textWidth(painter, tool + QLatin1Char(':')) + 10, 50, true},
+        {textWidth(painter, toolNumber) + 5, 0, false},
+    };
+    curvePrintPageDrawFlowed(painter, y, texts, pieces, curvePrintPageWidth(painter, pageWidth));
 }
 
-void CurvePrintPage::printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result)
+void CurvePrintPage::printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
 {
     const QString label = tr("DCT_MOT_PSET");
-    const int width = textWidth(painter, label + QLatin1Char(':')) + 10;
-    painter->drawText(QRect(kLeft, y, width, kLineHeight), kTextFlags, label + QStringLiteral(": "));
-    painter->drawText(QRect(width + 60, y, 200, 50), kTextFlags,
-                      QString::number(result.cycleId) + QLatin1Char(' ') + result.psetName);
-    y += kLineHeight;
+    const QString pset = QString::number(result.cycleId) + QLatin1Char(' ') + result.psetName;
+    const QVector<LinePiece> pieces{
+        {textWidth(painter, label + QLatin1Char(':')) + 10, 10, true},
+        {std::max(200, textWidth(painter, pset) + 5), 0, false},
+    };
+    curvePrintPageDrawFlowed(painter, y, {label + QStringLiteral(": "), pset}, pieces,
+                             curvePrintPageWidth(painter, pageWidth));
+}
+
+QVector<QRect> CurvePrintPage::flowLine(const QVector<LinePiece>& pieces, int left, int right, int y, int lineHeight,
+                                        const std::function<int(int piece, int width)>& heightOf)
+{
+    QVector<QRect> boxes;
+    int x = left;
+    int top = y;
+    int lineBottom = y + lineHeight;
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i == 0 || !pieces.at(i - 1).keepWithNext) {
+            // The piece with the pieces kept with it: they move to the next line together.
+            int run = 0;
+            for (int j = i; j < pieces.size(); ++j) {
+                run += pieces.at(j).width;
+                if (!pieces.at(j).keepWithNext)
+                    break;
+                run += pieces.at(j).gapAfter;
+            }
+            if (x > left && x + run > right) {
+                top = lineBottom;
+                lineBottom = top + lineHeight;
+                x = left;
+            }
+        }
+        const int room = std::max(1, right - x);
+        const int width = std::min(pieces.at(i).width, room);
+        const int height = width < pieces.at(i).width ? std::max(lineHeight, heightOf(i, width)) : lineHeight;
+        boxes.append(QRect(x, top, width, height));
+        lineBottom = std::max(lineBottom, top + height);
+        x += width + pieces.at(i).gapAfter;
+    }
+    return boxes;
 }
 
 QRect CurvePrintPage::chartRect(int y, const QRect& pageRect)

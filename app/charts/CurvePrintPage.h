@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class ChartViewer;
 class QPainter;
@@ -40,10 +43,26 @@ public:
     // The red title centred at the top, wrapped at its blanks to the page's width; y goes 50 below its box (a box of
     // 150 pixels, or of its lines when they need more).
     static void printHeader(QPainter* painter, int& y, const QRect& pageRect, const QString& text);
-    static void printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result);
+    // The blocks' lines stay inside pageWidth (0: the painter's device width): a piece that does not fit on its
+    // line starts the next one at the left margin, with its label; a text wider than the line wraps in it whole.
+    static void printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth = 0);
     static void printResultLine(QPainter* painter, int& y, const ResultDataStruct& result);
-    static void printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result);
-    static void printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result);
+    static void printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth = 0);
+    static void printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth = 0);
+
+    // A piece of a printed line: its box's width, the room after it up to the next piece, and whether it stays
+    // on one line with the next piece (a label with its value).
+    struct LinePiece {
+        int width = 0;
+        int gapAfter = 0;
+        bool keepWithNext = false;
+    };
+    // The boxes of a line's pieces laid from (left, y) and wrapped before right: a piece (with the label kept with
+    // it) that would end past right starts a new line at left, 'lineHeight' lower than the highest box of the line
+    // before; a piece wider than the room left is given that room, and heightOf(piece, width) tells the height of
+    // its wrapped text (at least lineHeight).
+    static QVector<QRect> flowLine(const QVector<LinePiece>& pieces, int left, int right, int y, int lineHeight,
+                                   const std::function<int(int piece, int width)>& heightOf);
     // The chart where the blocks end: (50, y + 10) to the page's right edge, 50 above its bottom.
     static QRect chartRect(int y, const QRect& pageRect);
     static void printChart(QPainter* painter, int y, const QRect& pageRect, ChartViewer* viewer);

@@ -62,7 +62,8 @@ TEST(CurvePrintPage, TitleNamesTheResultsInKeyOrder)
 TEST(CurvePrintPage, BlocksMoveTheRunningTopAndOnlyTighteningsHaveAPsetLine)
 {
     chartstest::ensureApplication();
-    QImage image(2000, 1200, QImage::Format_ARGB32);
+    // As wide as an A4 landscape page, on which each line of these blocks fits.
+    QImage image(3308, 1200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     int y = 0;
@@ -83,10 +84,10 @@ TEST(CurvePrintPage, BlocksMoveTheRunningTopAndOnlyTighteningsHaveAPsetLine)
                     return true;
         return false;
     };
-    EXPECT_TRUE(hasColour(QRect(0, 0, 2000, 150), qRgb(255, 0, 0)));
-    EXPECT_TRUE(hasColour(QRect(0, 200, 2000, 45), qRgb(0, 255, 0)));
-    EXPECT_TRUE(hasColour(QRect(0, 335, 2000, 45), qRgb(255, 0, 0)));
-    EXPECT_FALSE(hasColour(QRect(0, 245, 2000, 90), qRgb(255, 0, 0)));
+    EXPECT_TRUE(hasColour(QRect(0, 0, 3308, 150), qRgb(255, 0, 0)));
+    EXPECT_TRUE(hasColour(QRect(0, 200, 3308, 45), qRgb(0, 255, 0)));
+    EXPECT_TRUE(hasColour(QRect(0, 335, 3308, 45), qRgb(255, 0, 0)));
+    EXPECT_FALSE(hasColour(QRect(0, 245, 3308, 90), qRgb(255, 0, 0)));
 }
 
 // Ten result numbers above 2^31 and the view make a title wider than an A4 landscape page: it wraps, every
@@ -131,6 +132,91 @@ TEST(CurvePrintPage, AWideTitleWrapsOnThePage)
     EXPECT_GT(y, bottom) << "the blocks start under the title";
     ASSERT_TRUE(QDir().mkpath(kArtifacts));
     image.save(kArtifacts + QStringLiteral("/curve-print-wide-title.png"));
+}
+
+// The flow of a line's pieces: as laid out when they fit; a piece that does not fit moves to the next line with
+// the label kept with it; one wider than the line gets the room left and the height of its wrapped text.
+TEST(CurvePrintPage, LinePiecesFlowInsideThePage)
+{
+    using Piece = CurvePrintPage::LinePiece;
+    const QVector<Piece> location{{100, 0, true},   {300, 65, false}, {150, 50, true},
+                                  {200, 65, false}, {80, 50, true},   {30, 0, false}};
+    const struct {
+        const char* name;
+        QVector<Piece> pieces;
+        int right;
+        QVector<QRect> boxes;
+    } cases[] = {
+        {"fits: the pieces at their places",
+         location,
+         2000,
+         {{50, 0, 100, 45},
+          {150, 0, 300, 45},
+          {515, 0, 150, 45},
+          {715, 0, 200, 45},
+          {980, 0, 80, 45},
+          {1110, 0, 30, 45}}},
+        {"the tool moves down with its label",
+         location,
+         1100,
+         {{50, 0, 100, 45},
+          {150, 0, 300, 45},
+          {515, 0, 150, 45},
+          {715, 0, 200, 45},
+          {50, 45, 80, 45},
+          {180, 45, 30, 45}}},
+        {"a name wider than the line wraps in the room after its label",
+         {{100, 0, true}, {5000, 65, false}, {150, 50, true}, {200, 0, false}},
+         1000,
+         {{50, 0, 100, 45}, {150, 0, 850, 270}, {50, 270, 150, 45}, {250, 270, 200, 45}}},
+        {"a label and value moved down, the value still too wide",
+         {{400, 0, false}, {100, 0, true}, {5000, 0, false}},
+         1000,
+         {{50, 0, 400, 45}, {50, 45, 100, 45}, {150, 45, 850, 270}}},
+        {"no pieces", {}, 1000, {}},
+    };
+    for (const auto& c : cases) {
+        const QVector<QRect> boxes = CurvePrintPage::flowLine(c.pieces, 50, c.right, 0, 45,
+                                                              [](int, int width) { return width < 900 ? 270 : 45; });
+        EXPECT_EQ(boxes, c.boxes) << c.name;
+        for (const QRect& box : boxes)
+            EXPECT_LE(box.x() + box.width(), c.right) << c.name;
+    }
+}
+
+// A system name of 135 characters and a PSet name of 204 without a blank on an A4 landscape page: every black
+// pixel of the block stays inside the page (the image is wider than the page, so text past its edge would show):
+// the unit and the tool go on the next line with their labels, the PSet name wraps whole under its label.
+TEST(CurvePrintPage, ALongSystemNameWrapsAndKeepsTheUnitAndTheTool)
+{
+    chartstest::ensureApplication();
+    ResultDataStruct r = result(1, 1, 1);
+    r.controllerName = QString(QStringLiteral("Assembly line 12 station 7 ")).repeated(5);
+    ASSERT_EQ(r.controllerName.size(), 135);
+    r.psetName = QString(QStringLiteral("final-tightening-")).repeated(12);
+    const int pageWidth = 3308;
+    QImage image(pageWidth + 3000, 1400, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int y = 0;
+    CurvePrintPage::printResultInformations(&painter, y, r, pageWidth);
+    painter.end();
+    int right = -1;
+    int bottom = -1;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px)
+            if (qGray(image.pixel(px, py)) < 128) {
+                right = std::max(right, px);
+                bottom = std::max(bottom, py);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_LT(right, pageWidth) << "a text runs off the page";
+    // The result line, the name, the unit and tool line, the PSet's two lines: more than the three lines of a
+    // short block, and the running top below all of them.
+    EXPECT_GT(y, 5 * 45);
+    EXPECT_GT(y, bottom);
+    ASSERT_TRUE(QDir().mkpath(kArtifacts));
+    image.copy(0, 0, pageWidth, y).save(kArtifacts + QStringLiteral("/curve-print-long-system-name.png"));
 }
 
 TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)

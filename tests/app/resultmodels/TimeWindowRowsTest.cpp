@@ -391,14 +391,16 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                     for (const char* column : {"tools_cUniqueIdentifier", "tools_tuID", "tools_spindleID"})
                         byKey.replace(QStringLiteral(" toolsBefore.") + QLatin1String(column),
                                       QStringLiteral(" +toolsBefore.") + QLatin1String(column));
-                    if (byKey != walked.text)
+                    if (byKey != walked.text) {
                         EXPECT_EQ(rowsOf(withRowId(byKey), walked.binds()), got);
+                    }
                     QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(searched)), walked.binds());
                     std::reverse(reversed.begin(), reversed.end());
                     EXPECT_EQ(reversed, got);
                     if (selected.kind == Factory::SELECTION_FACTORY
-                        || (days && selected.kind == Factory::SELECTION_SPINDLE))
+                        || (days && selected.kind == Factory::SELECTION_SPINDLE)) {
                         EXPECT_GE(got.size(), w.atLeast / (days ? 2 : 1));
+                    }
                     const Factory::Statement count = filter.countStatement(selected.kind, selected.values, false,
                                                                            QLatin1String(sort), ascending);
                     const QString counted = searchedOf(count);
@@ -714,8 +716,9 @@ TEST_F(TimeWindowRows, AShortLastPageOfARareTimeOfDayIsWalkedToFromTheEnd)
                                             built.binds(), true)
                                          .join(QStringLiteral("; "));
                 EXPECT_EQ(plan.contains(QLatin1String("IDX_RESULT_TIME")), !walked) << plan.toStdString();
-                if (walked)
+                if (walked) {
                     EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+                }
                 QStringList last = rowsOf(withRowId(Factory::reversedRowStatement(end))
                                               + QStringLiteral(" LIMIT %1").arg(read.rows),
                                           built.binds());

@@ -416,20 +416,25 @@ TEST(NTThread, WrapperStandsForTheCallingThreadAndNeverEndsIt)
 struct TickRecord {
     Condition condition;
     int calls = 0;
+    // Published under the condition's lock once the timer is made (its first ticks may come before).
     OMOSTimer* timer = nullptr;
     bool deleteOnThirdCall = false;
+    int callsAtDeletion = 0;
 };
 
 void countTick(void* param)
 {
     auto* record = static_cast<TickRecord*>(param);
-    bool deleteNow = false;
+    OMOSTimer* toDelete = nullptr;
     record->condition.notify([&] {
         ++record->calls;
-        deleteNow = record->deleteOnThirdCall && record->calls == 3;
+        if (record->deleteOnThirdCall && record->timer != nullptr && record->calls >= 3
+            && record->callsAtDeletion == 0) {
+            toDelete = record->timer;
+            record->callsAtDeletion = record->calls;
+        }
     });
-    if (deleteNow)
-        delete record->timer;
+    delete toDelete;
 }
 
 // Timer threads stop calling back while the framework is ending (as after an earlier OXF::end).
@@ -475,12 +480,14 @@ TEST_F(NTTimerTest, MayBeDestroyedFromItsOwnCallback)
     ASSERT_TRUE(OXF::initialize(100, 100, true));
     TickRecord record;
     record.deleteOnThirdCall = true;
-    record.timer = factory()->createOMOSTickTimer(1, &countTick, &record);
-    ASSERT_TRUE(record.condition.waitFor([&] { return record.calls >= 3; }));
+    OMOSTimer* timer = factory()->createOMOSTickTimer(1, &countTick, &record);
+    record.condition.notify([&] { record.timer = timer; });
+    ASSERT_TRUE(record.condition.waitFor([&] { return record.callsAtDeletion >= 3; }));
     OXF::end();
     // The handle closer joined the timer's thread; the framework's own threads are gone too.
     EXPECT_TRUE(waitForThreadCount(before));
-    record.condition.notify([&] { EXPECT_EQ(record.calls, 3); });
+    // No tick after the one that destroyed the timer.
+    record.condition.notify([&] { EXPECT_EQ(record.calls, record.callsAtDeletion); });
 }
 
 } // namespace

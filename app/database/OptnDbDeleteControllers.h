@@ -59,8 +59,8 @@ public slots:
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
-    // Whether the disk of the results file has room for the purge (a slice's journal and the VACUUM); keeps the
-    // bytes of the kept tables' pages, when they could be read.
+    // Whether the disk of the results file has room for what the purge writes there (its journal, and the
+    // VACUUM's when it follows); keeps the bytes of the kept tables' pages, when they could be read.
     bool checkPurgeDisk(QSqlDatabase* database);
     // The bytes of the file's pages in use but the kept tables': what the purge's clearing of whole tables reads.
     // 0 when not known.

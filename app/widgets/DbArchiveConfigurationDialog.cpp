@@ -1,6 +1,7 @@
 #include "widgets/DbArchiveConfigurationDialog.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/ResultDateSpan.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -24,10 +25,20 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 QString archiveFormText(const char* key, int count = -1)
 {
     return QCoreApplication::translate("dbarchiveconfigurationdialog", key, nullptr, count);
+}
+
+// The purge's wait text: its title and the rows deleted out of those counted.
+QString purgeProgressText(int deleted, int total)
+{
+    return archiveFormText("DCT_MOT_PURGE_DATABASE") + QLatin1Char('\n') + QString::number(deleted) + QLatin1Char('/')
+           + QString::number(total);
 }
 } // namespace
 
@@ -130,8 +141,13 @@ DbArchiveConfigurationDialog::~DbArchiveConfigurationDialog() = default;
 
 QString DbArchiveConfigurationDialog::sizeText(qint64 bytes)
 {
-    if (bytes >= (qint64(1) << 30))
-        return QString::number(bytes >> 30) + QStringLiteral("Go");
+    // In Go with its tenths, cut towards zero (none when they are 0): the explanation compares the size with 1Go,
+    // and a whole number would show a file of almost 2Go as the limit itself.
+    if (bytes >= (qint64(1) << 30)) {
+        const qint64 tenths = (bytes & ((qint64(1) << 30) - 1)) * 10 >> 30;
+        return QString::number(bytes >> 30) + (tenths > 0 ? QLatin1Char('.') + QString::number(tenths) : QString())
+               + QStringLiteral("Go");
+    }
     if (bytes >= (qint64(1) << 20))
         return QString::number(bytes >> 20) + QStringLiteral("Mo");
     if (bytes >= 1024)
@@ -160,7 +176,7 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
 {
     qint64 size = 0;
     if (Datas* datas = Datas::getInstance())
-        size = QFileInfo(datas->getDatabaseLocation()).size();
+        size = GenericDataBase::databaseBytes(datas->getDatabaseLocation());
     // The first two texts take the singular or the plural of "month" after their own number.
     const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1", static_cast<int>(m_pParam->m_uiResultArchive))
                          + archiveFormText("DCT_MOT_ARCHIVE_INFO_2", static_cast<int>(m_pParam->m_uiResultKeep))
@@ -287,6 +303,13 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
         else
             AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                                 archiveFormText("DCT_MOT_PURGE_DONE"));
+    });
+    // The rows deleted out of those counted, in the text and as the bar's share.
+    auto total = std::make_shared<int>(0);
+    connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [total](int count) { *total = count; });
+    connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, total](int deleted) {
+        wheel->setText(purgeProgressText(deleted, *total));
+        wheel->percentage(std::min(deleted, *total), std::max(*total, 1));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the

@@ -324,7 +324,7 @@ TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehi
     // Its text and its bar tell the rows deleted out of those counted (two results and a PSet), as the
     // controllers tree's deletion does.
     QStringList told;
-    connect(wheel->progressBar(), &QProgressBar::valueChanged, wheel, [&](int value) {
+    QObject::connect(wheel->progressBar(), &QProgressBar::valueChanged, wheel, [&](int value) {
         told << QStringLiteral("%1 of %2: %3")
                     .arg(value)
                     .arg(wheel->progressBar()->maximum())

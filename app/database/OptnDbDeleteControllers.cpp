@@ -143,7 +143,10 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         result = context.end(result);
         if (result && m_type == DeleteAllResults)
             emit sg_recordDeleted(m_iDeleted);
-        if (result && !shrink.shrink(DeferredShrink::kStepBytes))
+        // Each step of the cut is told: at a large file they take seconds together.
+        if (result && shrink.held())
+            emit sg_fileCut(QFileInfo(database->databaseName()).size());
+        if (result && !shrink.shrink(m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }))
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
     }

@@ -34,11 +34,15 @@ QString archiveFormText(const char* key, int count = -1)
     return QCoreApplication::translate("dbarchiveconfigurationdialog", key, nullptr, count);
 }
 
-// The purge's wait text: its title and the rows deleted out of those counted.
-QString purgeProgressText(int deleted, int total)
+// The purge's wait text: its title, the rows deleted out of those counted and, while the file is cut to its
+// pages, its size (none when negative).
+QString purgeProgressText(int deleted, int total, qint64 fileBytes)
 {
     return archiveFormText("DCT_MOT_PURGE_DATABASE") + QLatin1Char('\n') + QString::number(deleted) + QLatin1Char('/')
-           + QString::number(total);
+           + QString::number(total)
+           + (fileBytes < 0
+                  ? QString()
+                  : QStringLiteral("\nFile: ") + Datas::sizeToMegaBytesText(fileBytes) + QStringLiteral(" MB"));
 }
 } // namespace
 
@@ -304,12 +308,21 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
             AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                                 archiveFormText("DCT_MOT_PURGE_DONE"));
     });
-    // The rows deleted out of those counted, in the text and as the bar's share.
-    auto total = std::make_shared<int>(0);
-    connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [total](int count) { *total = count; });
-    connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, total](int deleted) {
-        wheel->setText(purgeProgressText(deleted, *total));
-        wheel->percentage(std::min(deleted, *total), std::max(*total, 1));
+    // The rows deleted out of those counted, in the text and as the bar's share; then the file's size in the
+    // steps of its cut.
+    struct Told {
+        int total = 0;
+        int deleted = 0;
+    };
+    auto told = std::make_shared<Told>();
+    connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [told](int count) { told->total = count; });
+    connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, told](int deleted) {
+        told->deleted = deleted;
+        wheel->setText(purgeProgressText(deleted, told->total, -1));
+        wheel->percentage(std::min(deleted, told->total), std::max(told->total, 1));
+    });
+    connect(job, &OptnDbDeleteControllers::sg_fileCut, wheel, [wheel, told](qint64 fileBytes) {
+        wheel->setText(purgeProgressText(told->deleted, told->total, fileBytes));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the

@@ -3,6 +3,7 @@
 
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
+#include "database/GenericDataBase.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/OptnDbDeleteTableFull.h"
 
@@ -680,6 +681,39 @@ TEST_F(OptnDbDeleteControllersTest, APurgeAsksForTheDiskItsJournalsTake)
             sql(deletionHierarchyRows().mid(5, 35));
         }
     }
+}
+
+// The cut of the file to its pages after the purge's commit tells its steps: the file's size before the first and
+// after each, each step at most the step's bytes, down to the size of the pages.
+TEST_F(OptnDbDeleteControllersTest, ThePurgesCutOfTheFileTellsEachStep)
+{
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) INSERT INTO "
+                        "Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum) SELECT 1, "
+                        "randomblob(3000), i FROM n")});
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const qint64 filled = QFileInfo(location).size();
+    const qint64 step = 2LL << 20;
+    ASSERT_GT(filled, 8 * step);
+    OptnDbDeleteControllers job;
+    job.initFullDelete(false);
+    job.setShrinkStepBytes(step);
+    QList<qint64> told;
+    QObject::connect(
+        &job, &OptnDbDeleteControllers::sg_fileCut, &job,
+        [&](qint64 bytes) {
+            told << bytes;
+            EXPECT_EQ(QFileInfo(location).size(), bytes) << "told after the step";
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(job.processDelete());
+    ASSERT_GE(told.size(), 5);
+    EXPECT_EQ(told.first(), filled);
+    for (int i = 1; i < told.size(); ++i) {
+        EXPECT_LT(told.at(i), told.at(i - 1));
+        EXPECT_LE(told.at(i - 1) - told.at(i), step);
+    }
+    EXPECT_EQ(told.last(), QFileInfo(location).size());
+    EXPECT_EQ(told.last(), GenericDataBase::databaseBytes(location));
 }
 
 } // namespace

@@ -151,12 +151,13 @@ bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitM
     sqlite3_int64 current = 0;
     if (file->pMethods->xFileSize(file, &current) != SQLITE_OK)
         return false;
-    // Most openings find no tail: a look at the file's size and its pages, outside any transaction.
-    QSqlQuery pages(database);
-    if (!pages.exec(QString::fromLatin1(kImageStatement)) || !pages.next())
-        return false;
-    const qint64 image = pages.value(0).toLongLong();
-    pages.finish();
+    // Most openings find no tail: a look at the file's size and its header, without a lock (a file that another
+    // program holds locked is not waited for). A header read while a commit writes it is looked at again under the
+    // steps' lock.
+    unsigned char header[100];
+    if (current <= 0 || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+        return true;
+    const qint64 image = sizeInHeader(header);
     if (image <= 0 || current <= image)
         return true;
     const int busy = GenericDataBase::swapBusyTimeout(database, waitMs);

@@ -1,7 +1,7 @@
 // Updates started from the controllers tree panel over a made results database: the records handed to the
 // transfer (one per controller under the item, in tree order, with the stored last numbers read back from the
 // file through a connection of its own; each tightening unit once), the limit asked through the dialogs, the
-// controllers left out when their stored numbers cannot be read, the size gate at and below 5 GiB (sparse file),
+// controllers left out when their stored numbers cannot be read, the size gate at and below 5 GiB (a database grown as a sparse file),
 // and the requests for new controllers at the current place.
 #include "ControllersTreeBuildFixture.h"
 #include "FakeTreePanelDialogs.h"

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -253,7 +254,11 @@ void BackupDBThread::run()
     m_bSucceeded = true;
     // Only a completed backup is followed by the purge.
     if (m_bPurge) {
-        if (datas->deleteAllResults(true)) {
+        // The wait dialog's bar goes on with the rows deleted out of those counted.
+        const auto deleting = [this](int deleted, int total) {
+            emit sendPercentage(std::min(deleted, total), std::max(total, 1));
+        };
+        if (datas->deleteAllResults(true, deleting)) {
             emit databasePurged();
         } else {
             m_bPurgeFailed = true;

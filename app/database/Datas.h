@@ -131,14 +131,17 @@ public:
     // Writes the file's type; when the file is the loaded one, its kept type follows.
     static bool setDbType(const QString& path, TypeDatabase type);
     static QString dbTypeToString(TypeDatabase type);
+    // A size in mebibytes with one decimal, cut towards zero ("1885.9"; a negative size as "0.0").
     static QString sizeToMegaBytesText(qint64 bytes);
     static QString tempDataBasePath();
     static QString userComparisonReportPath();
     // The purge (OptnDbDeleteControllers set up for every result): deletes every result and what hangs on results
     // (units, controller tools, assembly-process results, PSets, curves, tool rows) in one transaction on the
     // calling thread's connection, then the controllers whose working area is gone; factories, assembly lines and
-    // working areas stay. With vacuum the file is compacted after. False when a statement failed.
-    bool deleteAllResults(bool vacuum);
+    // working areas stay. With vacuum the file is compacted after. False when a statement failed. progress, when
+    // given, is told the rows deleted so far and the rows counted (on the calling thread, and while a table is
+    // cleared on another).
+    bool deleteAllResults(bool vacuum, const std::function<void(int deleted, int total)>& progress = {});
 
     // Controller hierarchy.
     QStringList getFactoryList();

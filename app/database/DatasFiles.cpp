@@ -492,7 +492,9 @@ QString Datas::dbTypeToString(TypeDatabase type)
 
 QString Datas::sizeToMegaBytesText(qint64 bytes)
 {
-    const qint64 mebibytes = bytes / 1048576;
-    const qint64 kibibytes = (bytes - mebibytes * 1048576) / 1024;
-    return QString::number(mebibytes) + QLatin1Char('.') + QString::number(kibibytes);
+    // Tenths of a mebibyte, cut towards zero: a size is never written as more than it is, so a size under a limit
+    // never reads as the limit, and every size of a message reads alike ("1885.9" against "1024.0").
+    // No size is negative.
+    const qint64 size = qMax<qint64>(bytes, 0);
+    return QString::number(size / 1048576) + QLatin1Char('.') + QString::number(size % 1048576 * 10 / 1048576);
 }

@@ -3,10 +3,20 @@
 
 #include "database/OptnDbDeleteControllers.h"
 
-bool Datas::deleteAllResults(bool vacuum)
+#include <atomic>
+#include <memory>
+
+bool Datas::deleteAllResults(bool vacuum, const std::function<void(int deleted, int total)>& progress)
 {
     endKeptReads();
     OptnDbDeleteControllers job;
     job.initFullDelete(vacuum);
+    if (progress) {
+        // Told on the job's thread, and while a table is cleared on the thread that counts beside it.
+        auto total = std::make_shared<std::atomic<int>>(0);
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, [total](int count) { *total = count; });
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted,
+                         [total, progress](int deleted) { progress(deleted, *total); });
+    }
     return job.processDelete();
 }

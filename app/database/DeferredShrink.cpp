@@ -19,6 +19,10 @@
 
 namespace {
 
+// The bytes of the database's pages, as SQLite counts them.
+const char* const kImageStatement
+    = "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM pragma_page_size())";
+
 // A file whose shrinks are held: its own methods, the same as SQLite's but for the truncation.
 struct Hold {
     const sqlite3_io_methods* original = nullptr;
@@ -133,18 +137,48 @@ bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fi
     release();
     if (!m_bHeld || !file)
         return true;
+    return cutSteps(m_database, file, stepBytes, afterStep);
+}
+
+bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitMs,
+                             const std::function<void(qint64 fileBytes)>& afterStep)
+{
+    sqlite3* connection = GenericDataBase::sqliteHandle(database);
+    sqlite3_file* file = nullptr;
+    if (!connection || sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return false;
+    sqlite3_int64 current = 0;
+    if (file->pMethods->xFileSize(file, &current) != SQLITE_OK)
+        return false;
+    // Most openings find no tail: a look at the file's size and its header, without a lock (a file that another
+    // program holds locked is not waited for). A header read while a commit writes it is looked at again under the
+    // steps' lock.
+    unsigned char header[100];
+    if (current <= 0 || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+        return true;
+    const qint64 image = sizeInHeader(header);
+    if (image <= 0 || current <= image)
+        return true;
+    const int busy = GenericDataBase::swapBusyTimeout(database, waitMs);
+    const bool cut = cutSteps(database, file, stepBytes, afterStep);
+    GenericDataBase::swapBusyTimeout(database, busy);
+    return cut;
+}
+
+bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
+                              const std::function<void(qint64 fileBytes)>& afterStep)
+{
     const qint64 step = std::max<qint64>(stepBytes, 1);
     for (;;) {
-        QSqlQuery query(m_database);
+        QSqlQuery query(database);
         // Keeps other writers out, not readers: none of them grows the file meanwhile, and none reads past the size
         // the header tells.
         if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
             return false;
         sqlite3_int64 current = 0;
         qint64 image = -1;
-        if (query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM "
-                                      "pragma_page_size())"))
-            && query.next())
+        if (query.exec(QString::fromLatin1(kImageStatement)) && query.next())
             image = query.value(0).toLongLong();
         query.finish();
         int rc = image > 0 ? file->pMethods->xFileSize(file, &current) : SQLITE_ERROR;
@@ -169,17 +203,22 @@ bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fi
 
 bool DeferredShrink::headerTellsSize(const unsigned char* header, qint64 bytes)
 {
+    return bytes > 0 && sizeInHeader(header) == bytes;
+}
+
+qint64 DeferredShrink::sizeInHeader(const unsigned char* header)
+{
     static const char kMagic[] = "SQLite format 3";
-    if (!header || bytes <= 0 || memcmp(header, kMagic, sizeof kMagic) != 0)
-        return false;
+    if (!header || memcmp(header, kMagic, sizeof kMagic) != 0)
+        return -1;
     // The page size: a power of two from 512 to 65536, the last written as 1.
     const quint32 written = (quint32(header[16]) << 8) | header[17];
     const quint32 pageSize = written == 1 ? 65536 : written;
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        return false;
+        return -1;
     // The page count holds only when the file's change counter is the one it was written for.
     if (memcmp(header + 24, header + 92, 4) != 0)
-        return false;
+        return -1;
     const quint32 pages = bigEndian32(header + 28);
-    return pages > 0 && qint64(pages) * qint64(pageSize) == bytes;
+    return pages > 0 ? qint64(pages) * qint64(pageSize) : -1;
 }

@@ -18,6 +18,9 @@ struct sqlite3_file;
 
 class DeferredShrink {
 public:
+    // A step of a shrink: about a tenth of a second of the file system freeing blocks, while other writers wait.
+    static constexpr qint64 kStepBytes = 1LL << 30;
+
     // Holds the shrinks of the connection's main file from now on (nothing when it is no open SQLite connection).
     explicit DeferredShrink(QSqlDatabase& database);
     // Holds no more; a tail held stays for a later commit.
@@ -35,9 +38,19 @@ public:
     // Whether the first 100 bytes of a database file tell a valid size of exactly bytes (the page count, valid for
     // the file's change counter, times the page size).
     static bool headerTellsSize(const unsigned char* header, qint64 bytes);
+    // The size those bytes tell, -1 when they tell none.
+    static qint64 sizeInHeader(const unsigned char* header);
+    // Cuts what the main file of the open connection holds past the size its header tells, in the steps of
+    // shrink() (a tail that a shrink stopped by a kill left); nothing when there is none. A step that must wait
+    // for another writer is not waited for beyond waitMs: the rest stays for a later opening. False when a step
+    // could not run.
+    static bool cutTail(QSqlDatabase& database, qint64 stepBytes, int waitMs,
+                        const std::function<void(qint64 fileBytes)>& afterStep = {});
 
 private:
     void release();
+    static bool cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
+                         const std::function<void(qint64 fileBytes)>& afterStep);
 
     QSqlDatabase& m_database;
     sqlite3_file* m_pFile = nullptr;

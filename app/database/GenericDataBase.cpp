@@ -1,5 +1,6 @@
 #include "database/GenericDataBase.h"
 
+#include "database/DeferredShrink.h"
 #include "database/StoredVersion.h"
 
 #include "utils/AppLog.h"
@@ -26,6 +27,12 @@ namespace {
 const char* const kGenericDataBaseUnit = "GenericDataBase";
 const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
 const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
+// The bytes of the database's pages, as SQLite counts them, and how long their read waits for a writer's commit.
+const char* const kPagesBytesStatement
+    = "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM pragma_page_size())";
+constexpr int kHeaderReadWaitMs = 1000;
+// How long an opening waits for another writer before it leaves a tail past the file's pages to a later one.
+constexpr int kTailCutWaitMs = 500;
 
 std::atomic<int> s_busyTimeoutMs{GenericDataBase::kBusyTimeoutMs};
 
@@ -254,8 +261,31 @@ QSqlDatabase* GenericDataBase::getDataBase()
 
 int64_t GenericDataBase::getDataBaseSize()
 {
-    const QFileInfo info(m_sDataBaseFileName);
-    return info.exists() ? static_cast<int64_t>(info.size()) : 0;
+    return databaseBytes(m_sDataBaseFileName);
+}
+
+qint64 GenericDataBase::databaseBytes(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return 0;
+    // Read by a connection of its own under a read lock: a descriptor of the file opened and closed beside
+    // SQLite's would drop the locks its connections hold on it. The header is one whole page count under that
+    // lock; a file that no read-only connection can read (a hot journal) is taken at its size.
+    qint64 bytes = -1;
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &connection, SQLITE_OPEN_READONLY,
+                        nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, kHeaderReadWaitMs);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, kPagesBytesStatement, -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            bytes = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    return bytes > 0 ? bytes : std::max<qint64>(info.size(), 0);
 }
 
 QSqlQuery* GenericDataBase::createQuery(bool keep)
@@ -384,6 +414,11 @@ bool GenericDataBase::connection()
                     QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
         return false;
     }
+    // A shrink that a kill stopped left the file longer than its pages: the rest is cut now, in the steps of a
+    // shrink, which keep no reader out (another writer holding the file leaves it to a later opening).
+    if (!DeferredShrink::cutTail(m_dataBase, DeferredShrink::kStepBytes, kTailCutWaitMs))
+        APP_WARNING(kGenericDataBaseUnit,
+                    QStringLiteral("The file keeps a tail past its pages: ") + m_sDataBaseFileName);
     // A compaction rewrites the whole file: only worth it when a good share of it is free pages (a file with
     // full auto-vacuum keeps none; an older file without it gets it through this compaction).
     if (m_bCompactOnOpen && compactionDue()) {

@@ -47,7 +47,13 @@ public:
     ~GenericDataBase() override;
 
     virtual QSqlDatabase* getDataBase();
+    // The bytes of the database (databaseBytes() of its file).
     virtual int64_t getDataBaseSize();
+    // The bytes of the database in the file at path: its pages as SQLite counts them (the page count its header
+    // tells, or the file's size when the header tells none), read by a connection of its own; the file's size when
+    // it cannot be read so; 0 when there is no such file. A tail that a stopped shrink left past the database's
+    // pages is not counted.
+    static qint64 databaseBytes(const QString& path);
     // A new query on the open handle (nullptr otherwise); with keep the query stays owned by this object.
     virtual QSqlQuery* createQuery(bool keep);
     // A new table model without parent on the open handle (nullptr otherwise); the caller owns it.

@@ -20,9 +20,8 @@
 
 namespace {
 const char* const kDeleteJobUnit = "OptnDbDeleteControllers";
-// A step of the shrink after the commit: about a tenth of a second of the file system freeing blocks, while
-// other writers wait.
-constexpr qint64 kShrinkStepBytes = 1LL << 30;
+// Beyond the pages a purge's journal takes: its header and the sectors it is aligned on.
+constexpr qint64 kJournalMarginBytes = 1LL << 20;
 }
 
 OptnDbDeleteControllers::OptnDbDeleteControllers(QObject* parent) : QObject(parent) {}
@@ -144,7 +143,10 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         result = context.end(result);
         if (result && m_type == DeleteAllResults)
             emit sg_recordDeleted(m_iDeleted);
-        if (result && !shrink.shrink(kShrinkStepBytes))
+        // Each step of the cut is told: at a large file they take seconds together.
+        if (result && shrink.held())
+            emit sg_fileCut(QFileInfo(database->databaseName()).size());
+        if (result && !shrink.shrink(m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }))
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
     }
@@ -185,9 +187,8 @@ QVariant OptnDbDeleteControllers::enlargeCache(QSqlDatabase* database)
 
 bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
 {
-    // A slice's journal, and the VACUUM's copy of what stays (the places and controllers), twice. Without the
-    // pages of those tables (SQLite built without its dbstat table, or a table of the file under that name), all
-    // the file's pages in use stand for them.
+    // The pages of what stays (the places and controllers). Without them (SQLite built without its dbstat table,
+    // or a table of the file under that name), all the file's pages in use stand for them.
     QSqlQuery query(*database);
     qint64 kept = 0;
     m_iKeptBytes = -1;
@@ -208,8 +209,29 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
         else
             kept = QFileInfo(database->databaseName()).size();
     }
+    // What the purge writes: its journal, which takes the pages its deletion changes and not those it frees (the
+    // pointer-map pages, about one for eight hundred pages of the file, the freelist's trunk pages, one for about a
+    // thousand, and the tables' roots: a 256th of the pages in use and a margin), and at its commit the kept
+    // tables' pages that full auto-vacuum moves to the file's head, with their parents. The VACUUM after it copies
+    // what stays, twice; on a file without full auto-vacuum, whose commit gives no page back, its journal takes
+    // the whole file too.
+    qint64 used = 0;
+    qint64 image = 0;
+    bool autoVacuum = true;
+    if (query.exec(QStringLiteral("SELECT (SELECT page_count FROM pragma_page_count()) - (SELECT freelist_count FROM "
+                                  "pragma_freelist_count()), (SELECT page_count FROM pragma_page_count()), (SELECT "
+                                  "page_size FROM pragma_page_size()), (SELECT auto_vacuum FROM pragma_auto_vacuum())"))
+        && query.next()) {
+        used = query.value(0).toLongLong() * query.value(2).toLongLong();
+        image = query.value(1).toLongLong() * query.value(2).toLongLong();
+        autoVacuum = query.value(3).toInt() == 1;
+    } else {
+        used = image = QFileInfo(database->databaseName()).size();
+    }
     query.finish();
-    m_iNeededBytes = (128LL << 20) + 2 * kept;
+    m_iNeededBytes = kJournalMarginBytes + used / 256 + 2 * kept;
+    if (m_bVacuum)
+        m_iNeededBytes += 2 * kept + (autoVacuum ? 0 : image);
     QString text;
     if (!FreeDisk::hasRoom(QStringLiteral("purge"), QFileInfo(database->databaseName()).absolutePath(), m_iNeededBytes,
                            text)) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "database/sSelectionItem.h"
+#include "database/DeferredShrink.h"
 #include "database/Enum_DeleteType.h"
 
 #include <QObject>
@@ -40,12 +41,17 @@ public:
     const QString& failureReason() const { return m_sFailure; }
     // How often the purge's clearing of a table tells how far it went (ms).
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
+    // The most bytes of a step of the file's cut after the last commit.
+    void setShrinkStepBytes(qint64 bytes) { m_iShrinkStepBytes = bytes; }
 
 signals:
     void sg_recordCount(int);
     // On the job's thread, but while the purge clears a table, on another: a receiver on the job's thread is
     // connected directly, or its steps come after the end.
     void sg_recordDeleted(int);
+    // The file's size while it is cut to its pages after the last commit: before the first step, then after
+    // each (the last at the size of its pages). On the job's thread.
+    void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
 
 public slots:
@@ -59,8 +65,8 @@ public slots:
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
-    // Whether the disk of the results file has room for the purge (a slice's journal and the VACUUM); keeps the
-    // bytes of the kept tables' pages, when they could be read.
+    // Whether the disk of the results file has room for what the purge writes there (its journal, and the
+    // VACUUM's when it follows); keeps the bytes of the kept tables' pages, when they could be read.
     bool checkPurgeDisk(QSqlDatabase* database);
     // The bytes of the file's pages in use but the kept tables': what the purge's clearing of whole tables reads.
     // 0 when not known.
@@ -70,6 +76,7 @@ private:
     qint64 m_iNeededBytes = 0;
     qint64 m_iKeptBytes = -1;
     int m_iUnderwayPeriodMs = 100;
+    qint64 m_iShrinkStepBytes = DeferredShrink::kStepBytes;
     QString m_sFailure;
 
     Enum_DeleteType m_type = Enum_DeleteType(-1);

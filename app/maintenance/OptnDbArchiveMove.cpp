@@ -125,14 +125,14 @@ OptnDbArchiveMove::OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<
       m_iCountStepMs(OptnDbArchiveSlices::kCountStepMs)
 {
     m_pCopy->setParent(this);
-    // The copy writes the controllers' own rows only: its results and tool rows (none) are not told, so that the
-    // results' line keeps the count.
+    // The copy writes the controllers' own rows only: its results, tool rows and curves (none) are not told, so that
+    // their lines keep the move's counts.
     using Progress = void (OptnDbArchiveMove::*)(TypeImportExportTable, int);
     const auto relay = [this](void (OptnDbImportExport::*told)(TypeImportExportTable, int), Progress progress) {
         connect(
             m_pCopy, told, this,
             [this, progress](TypeImportExportTable table, int count) {
-                if (table != TABLE_RESULTS && table != TABLE_TOOLS)
+                if (table != TABLE_RESULTS && table != TABLE_TOOLS && table != TABLE_CURVES_RESULTS)
                     (this->*progress)(table, count);
             },
             Qt::DirectConnection);
@@ -462,6 +462,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // total (they are not counted); a stop ends the move there.
     const auto step = [this](int total, int handled) {
         emit sg_nbDataCountChange(TABLE_TOOLS, -1);
+        emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, -1);
         emit sg_nbDataCountChange(TABLE_RESULTS, total);
         emit sg_nbDataChange(TABLE_RESULTS, handled);
         return !stopSeen();
@@ -539,6 +540,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
 
     int moved = 0;
     int tools = 0;
+    int curves = 0;
     bool ok = false;
     bool markerLeft = false;
     {
@@ -551,8 +553,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);
     if (ok) {
         emit sg_nbDataCountChange(TABLE_RESULTS, total);
-        emit sg_nbDataCountChange(TABLE_TOOLS, -1);
+        emit sg_nbDataCountChange(TABLE_TOOLS, slices.oldTools());
+        emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, slices.oldCurves());
         emit sg_nbDataChange(TABLE_RESULTS, 0);
+        emit sg_nbDataChange(TABLE_TOOLS, 0);
+        emit sg_nbDataChange(TABLE_CURVES_RESULTS, 0);
         // From the first copied slice on, results may be in both files until their deletion: the marker names
         // the results file, the archive's last row before the move and the results file's last row of the
         // results to move, so that a later start or move finishes what a kill left, and only that.
@@ -571,6 +576,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     qint64 removed = 0;
     const auto tell = [&] {
         emit sg_nbDataChange(TABLE_TOOLS, tools);
+        emit sg_nbDataChange(TABLE_CURVES_RESULTS, curves);
         emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>((copied + removed) / 2));
     };
     OptnDbArchivePace copyPace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxSliceResults);
@@ -612,6 +618,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             pending += picked;
             copied += picked;
             tools += copiedTools;
+            curves += slices.lastCopiedCurves();
             if (!first)
                 copyPace.took(picked, timer.elapsed());
             removed = removal.removed();

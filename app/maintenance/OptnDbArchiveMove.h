@@ -9,7 +9,8 @@
 // short, so that the views read the results database all along; the deletion runs on a connection and thread of
 // its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
 // While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
-// ends the count. Progress is told after every slice copied and every part of a deletion (a result counts half
+// ends the count. Progress is told after every slice copied and every part of a deletion, with the tool rows and
+// curves copied out of those counted with the old results (a result counts half
 // once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
 // (OptnDbArchivePace). A stop ends the move after the batch in progress, whose copy ends at once and whose
 // deletion (with the one before it) is finished: what was moved stays moved.

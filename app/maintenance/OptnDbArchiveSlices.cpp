@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -187,16 +188,28 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
         step.restart();
         return !going;
     };
+    // Each old result's tool rows and curves are counted beside it, by its keys alone: the indexes of their results
+    // hold every column those counts read.
+    qint64 tools = 0;
+    qint64 curves = 0;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT rowid FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
-                            + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit"));
+    bool ok = query.prepare(
+        QStringLiteral("SELECT r.rowid, (SELECT COUNT(*) FROM main.Tools_table AS t WHERE "
+                       "t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = "
+                       "r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum), (SELECT COUNT(*) FROM "
+                       "main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = "
+                       "r.res_GUIDFirstPart AND c.curve_resGUIDecondPart = r.res_GUIDSecondPart) FROM "
+                       "main.Result_table AS r WHERE r.res_cUniqueIdentifier IN (")
+        + listed.join(QLatin1Char(',')) + QStringLiteral(") AND r.res_date < :limit"));
     query.bindValue(QStringLiteral(":limit"), limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
     {
         const StatementCancel cancel(m_db, counting ? std::function<bool()>(gaveUp) : std::function<bool()>());
         ok = ok && query.exec();
         while (ok && query.next()) {
             ++counted;
+            tools += query.value(1).toLongLong();
+            curves += query.value(2).toLongLong();
             const qint64 row = query.value(0).toLongLong();
             if (!lastRow || row > *lastRow)
                 lastRow = row;
@@ -212,6 +225,8 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
         return false;
     }
     count = static_cast<int>(counted);
+    m_iOldTools = static_cast<int>(qMin<qint64>(tools, INT_MAX));
+    m_iOldCurves = static_cast<int>(qMin<qint64>(curves, INT_MAX));
     m_endRow = lastRow.value_or(0);
     return true;
 }
@@ -341,6 +356,7 @@ bool OptnDbArchiveSlices::copy(int& tools)
         else
             APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + write.lastError().text());
     }
+    m_iLastCopiedCurves = 0;
     ok = ok
          && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("CurvesResults_table"),
                         QStringLiteral(" FROM main.CurvesResults_table AS src WHERE (src.curve_resGUIDFirstPart, "
@@ -348,7 +364,7 @@ bool OptnDbArchiveSlices::copy(int& tools)
                             + slice.arg(QStringLiteral("g1, g2"))
                             + QStringLiteral(" AND src.curve_cUniqueIdentifier IN (") + m_controllers
                             + QLatin1Char(')')),
-                 copied);
+                 copied, &m_iLastCopiedCurves);
     if (ok)
         m_copiedRow = m_lastRow;
     return ok;

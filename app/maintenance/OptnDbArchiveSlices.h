@@ -66,6 +66,9 @@ public:
     // connection.
     bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
                          const std::function<bool(int)>& counting = {}, qint64 stepMs = kCountStepMs);
+    // The tool rows and the curves of the results the last count counted (those of their keys).
+    int oldTools() const { return m_iOldTools; }
+    int oldCurves() const { return m_iOldCurves; }
     // For a move, after the count: the controllers (results database id to archive id) and the date before which
     // a result is old. A new archive holds no tool row of a moved result yet: none is looked for there before the
     // copy.
@@ -92,6 +95,8 @@ public:
     bool keepStoredSince(qint64 endRow);
     // In the batch: the slice picked last into the archive; the results and tool rows written.
     bool copy(int& tools);
+    // The curves the last copy wrote.
+    int lastCopiedCurves() const { return m_iLastCopiedCurves; }
     // Up to count of the results copied and not deleted yet, oldest first, out of the results database, committed
     // there (only what the archive holds is deleted); the results taken, -1 on failure. The deletion goes part by
     // part of kRemovePartResults results, and deleted is told each part's results as it is deleted (before the
@@ -133,6 +138,9 @@ private:
     qint64 m_copiedRow = 0; // the last row of main copied
     qint64 m_iLastCommitMs = 0;
     int m_iLastRemovedResults = 0;
+    int m_iOldTools = 0;
+    int m_iOldCurves = 0;
+    int m_iLastCopiedCurves = 0;
     std::unique_ptr<TransactionGuard> m_pBatch;
     QMap<QString, QPair<QStringList, QStringList>> m_columns; // table: names, values written
 };

@@ -463,7 +463,7 @@ void MainWindow::onLoadKelvo3DB(QStringList sPath)
 void MainWindow::onDatabaseSizeWarning(QString strFile, qulonglong iMaxDatabaseSize)
 {
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__);
-    const qint64 size = QFile(strFile).size();
+    const qint64 size = GenericDataBase::databaseBytes(strFile);
     if (size < 0 || static_cast<qulonglong>(size) < iMaxDatabaseSize)
         return;
     const QString text = tr("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ') + Datas::sizeToMegaBytesText(size)

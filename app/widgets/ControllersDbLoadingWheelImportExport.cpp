@@ -101,6 +101,16 @@ void ControllersDbLoadingWheelImportExport::onNbDataChange(TypeImportExportTable
 void ControllersDbLoadingWheelImportExport::updateText()
 {
     m_pLblMSG->setText(DbJobProgressText::copyText(m_nbData, m_nbDataCount));
+    // The bar shows the share of the results handled once their total is known; a busy bar until then.
+    const int total = m_nbDataCount[TABLE_RESULTS];
+    if (total > 0) {
+        m_pProgressBar->setRange(0, total);
+        m_pProgressBar->setValue(qBound(0, m_nbData[TABLE_RESULTS], total));
+        m_pProgressBar->setTextVisible(true);
+    } else if (m_pProgressBar->maximum() != 0) {
+        LoadingWheel::setBusy(m_pProgressBar);
+        m_pProgressBar->setTextVisible(false);
+    }
 }
 
 void ControllersDbLoadingWheelImportExport::launch()

@@ -1,6 +1,7 @@
 // ControllersDbLoadingWheelImportExport: the progress dialog of a database copy job (import, export, archive):
 // frameless, opaque and application-modal like the wait dialog, with the rows handled and to handle of the
-// controllers, curves, results and tool rows. Closing it (Escape, the window's close request) asks the job to stop
+// controllers, curves, results and tool rows, and a bar of the share of the results handled (busy while their
+// total is not known). Closing it (Escape, the window's close request) asks the job to stop
 // (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy().
 // Loop thread only.
 #pragma once

@@ -1,19 +1,19 @@
 #include "widgets/DatabaseSizeGate.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "paths/AppFolders.h"
 #include "widgets/BackupRun.h"
 #include "widgets/UserAsker.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 quint64 DatabaseSizeGate::databaseSize()
 {
     const QString location = Datas::getInstance()->getDatabaseLocation();
     if (location.isEmpty())
         return 0;
-    const qint64 size = QFileInfo(location).size();
+    const qint64 size = GenericDataBase::databaseBytes(location);
     return size > 0 ? static_cast<quint64>(size) : 0;
 }
 

@@ -24,7 +24,8 @@ public:
     // What the user asked for, named when it is not done.
     enum Road { ROAD_NEW_SYSTEM, ROAD_UPDATE, ROAD_IMPORT };
 
-    // The size in bytes of the loaded results database's file; 0 while no database is loaded.
+    // The size in bytes of the loaded results database (its pages, not a tail past them that a stopped shrink
+    // left); 0 while no database is loaded.
     static quint64 databaseSize();
     // True when a transfer may run. Otherwise the question over parent tells the size; on Yes a save dialog
     // proposes a backup file in the user's data folder, and a chosen file starts the backup with purge.

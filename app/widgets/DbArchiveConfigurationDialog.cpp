@@ -1,6 +1,7 @@
 #include "widgets/DbArchiveConfigurationDialog.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/ResultDateSpan.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -24,10 +25,24 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 QString archiveFormText(const char* key, int count = -1)
 {
     return QCoreApplication::translate("dbarchiveconfigurationdialog", key, nullptr, count);
+}
+
+// The purge's wait text: its title, the rows deleted out of those counted and, while the file is cut to its
+// pages, its size (none when negative).
+QString purgeProgressText(int deleted, int total, qint64 fileBytes)
+{
+    return archiveFormText("DCT_MOT_PURGE_DATABASE") + QLatin1Char('\n') + QString::number(deleted) + QLatin1Char('/')
+           + QString::number(total)
+           + (fileBytes < 0
+                  ? QString()
+                  : QStringLiteral("\nFile: ") + Datas::sizeToMegaBytesText(fileBytes) + QStringLiteral(" MB"));
 }
 } // namespace
 
@@ -130,8 +145,13 @@ DbArchiveConfigurationDialog::~DbArchiveConfigurationDialog() = default;
 
 QString DbArchiveConfigurationDialog::sizeText(qint64 bytes)
 {
-    if (bytes >= (qint64(1) << 30))
-        return QString::number(bytes >> 30) + QStringLiteral("Go");
+    // In Go with its tenths, cut towards zero (none when they are 0): the explanation compares the size with 1Go,
+    // and a whole number would show a file of almost 2Go as the limit itself.
+    if (bytes >= (qint64(1) << 30)) {
+        const qint64 tenths = (bytes & ((qint64(1) << 30) - 1)) * 10 >> 30;
+        return QString::number(bytes >> 30) + (tenths > 0 ? QLatin1Char('.') + QString::number(tenths) : QString())
+               + QStringLiteral("Go");
+    }
     if (bytes >= (qint64(1) << 20))
         return QString::number(bytes >> 20) + QStringLiteral("Mo");
     if (bytes >= 1024)
@@ -160,7 +180,7 @@ void DbArchiveConfigurationDialog::updateArchiveInfo()
 {
     qint64 size = 0;
     if (Datas* datas = Datas::getInstance())
-        size = QFileInfo(datas->getDatabaseLocation()).size();
+        size = GenericDataBase::databaseBytes(datas->getDatabaseLocation());
     // The first two texts take the singular or the plural of "month" after their own number.
     const QString text = archiveFormText("DCT_MOT_ARCHIVE_INFO_1", static_cast<int>(m_pParam->m_uiResultArchive))
                          + archiveFormText("DCT_MOT_ARCHIVE_INFO_2", static_cast<int>(m_pParam->m_uiResultKeep))
@@ -287,6 +307,22 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
         else
             AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                                 archiveFormText("DCT_MOT_PURGE_DONE"));
+    });
+    // The rows deleted out of those counted, in the text and as the bar's share; then the file's size in the
+    // steps of its cut.
+    struct Told {
+        int total = 0;
+        int deleted = 0;
+    };
+    auto told = std::make_shared<Told>();
+    connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [told](int count) { told->total = count; });
+    connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, told](int deleted) {
+        told->deleted = deleted;
+        wheel->setText(purgeProgressText(deleted, told->total, -1));
+        wheel->percentage(std::min(deleted, told->total), std::max(told->total, 1));
+    });
+    connect(job, &OptnDbDeleteControllers::sg_fileCut, wheel, [wheel, told](qint64 fileBytes) {
+        wheel->setText(purgeProgressText(told->deleted, told->total, fileBytes));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the

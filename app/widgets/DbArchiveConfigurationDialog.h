@@ -2,7 +2,8 @@
 // (never more than the months that make an archive due, a slider between 0 and those), the archive folder (typed
 // or chosen), with an explanation that shows the size of the loaded results database; and purges the loaded
 // database on request (sg_purgeDbFinished() when the purge has ended, whatever its outcome).
-// Loop thread only; the purge runs on a thread of its own behind a wait dialog.
+// Loop thread only; the purge runs on a thread of its own behind a wait dialog whose text and bar tell the rows
+// deleted out of those counted.
 #pragma once
 
 #include <QDateTime>
@@ -23,7 +24,8 @@ public:
     DbArchiveConfigurationDialog(ParamOptnDbArchive* param, QWidget* parent = nullptr);
     ~DbArchiveConfigurationDialog() override;
 
-    // The size text of the explanation: whole Go, Mo or Ko, or the bytes without unit; empty for 0.
+    // The size text of the explanation: Go with their tenths cut towards zero ("1.8Go"; "1Go" below 1.1Go),
+    // whole Mo or Ko, or the bytes without unit; empty for 0.
     static QString sizeText(qint64 bytes);
     QLabel* infoLabel() const { return m_pLblArchive; }
     QWidget* monthsWidget() const { return m_pWdgActivate; }

@@ -1,7 +1,7 @@
 // Updates started from the controllers tree panel over a made results database: the records handed to the
 // transfer (one per controller under the item, in tree order, with the stored last numbers read back from the
 // file through a connection of its own; each tightening unit once), the limit asked through the dialogs, the
-// controllers left out when their stored numbers cannot be read, the size gate at and below 5 GiB (sparse file),
+// controllers left out when their stored numbers cannot be read, the size gate at and below 5 GiB (a database grown as a sparse file),
 // and the requests for new controllers at the current place.
 #include "ControllersTreeBuildFixture.h"
 #include "FakeTreePanelDialogs.h"
@@ -333,19 +333,16 @@ TEST_F(PanelTransfer, AtFiveGibibytesNoUpdateRunsAndTheBackupIsOffered)
         quint64 size;
         bool runs;
     } cases[] = {
-        {"update, one byte below", &ControllerTreePanel::onUpdateCurrentItem, DatabaseSizeGate::kMaxDatabaseSize - 1,
+        {"update, one page below", &ControllerTreePanel::onUpdateCurrentItem, DatabaseSizeGate::kMaxDatabaseSize - 4096,
          true},
         {"update, at the limit", &ControllerTreePanel::onUpdateCurrentItem, DatabaseSizeGate::kMaxDatabaseSize, false},
-        {"with limit, one byte below", &ControllerTreePanel::onUpdateCurrentItemWithLimit,
-         DatabaseSizeGate::kMaxDatabaseSize - 1, true},
+        {"with limit, one page below", &ControllerTreePanel::onUpdateCurrentItemWithLimit,
+         DatabaseSizeGate::kMaxDatabaseSize - 4096, true},
         {"with limit, at the limit", &ControllerTreePanel::onUpdateCurrentItemWithLimit,
          DatabaseSizeGate::kMaxDatabaseSize, false},
     };
     for (const Case& c : cases) {
-        {
-            QFile grown(file());
-            ASSERT_TRUE(grown.resize(static_cast<qint64>(c.size))) << c.what;
-        }
+        apptest::growDatabasePages(file(), static_cast<qint64>(c.size));
         m_transfer->clearAllController();
         m_asker.acknowledged.clear();
         m_asker.questions.clear();

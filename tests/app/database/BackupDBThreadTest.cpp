@@ -363,8 +363,19 @@ TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)
         QSignalSpy purged(backup, &BackupDBThread::databasePurged);
         QSignalSpy purgeFailed(backup, &BackupDBThread::sg_purgeFailed);
         QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+        // After the copy's percentages, the purge tells the rows it deleted out of those it counted.
+        int rows = 0;
+        for (const char* table : {"Result_table", "Tools_table", "CurvesResults_table", "PsetInfo_table",
+                                  "AssemblyProcessResults_table", "ControllerTool_table", "TighteningUnits_table"})
+            rows += count(datas->getDatabaseLocation(), table);
+        ASSERT_GT(rows, 0);
+        QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
         runBackup(backup, target, true);
         QCoreApplication::processEvents();
+        if (!c.blocked) {
+            ASSERT_FALSE(percentages.isEmpty()) << c.what;
+            EXPECT_EQ(percentages.last(), (QList<QVariant>{rows, rows})) << c.what;
+        }
         EXPECT_EQ(failed.count(), 0) << c.what;
         EXPECT_TRUE(backup->succeeded()) << c.what;
         EXPECT_EQ(backup->purgeFailed(), c.blocked) << c.what;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -369,14 +370,26 @@ TEST_F(DatasFiles, AStopEndsTheIndexUpdateInsideTheStatementThatMakesAnIndex)
     EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_DATE_ORDER")));
 }
 
-TEST(DatasSizes, MebibytesAndKibibytes)
+TEST(DatasSizes, MebibytesWithOneDecimalCutTowardsZero)
 {
     const struct {
         qint64 bytes;
         const char* text;
-    } table[] = {
-        {0, "0.0"},    {1048576, "1.0"},    {1048576 + 524288, "1.512"},           {5 * 1048576 + 20 * 1024, "5.20"},
-        {1023, "0.0"}, {1048575, "0.1023"}, {qint64(3) * 1024 * 1048576, "3072.0"}};
+    } table[] = {{0, "0.0"},
+                 {1048576, "1.0"},
+                 {1048576 + 524288, "1.5"},
+                 {5 * 1048576 + 20 * 1024, "5.0"},
+                 {1023, "0.0"},
+                 {1048575, "0.9"},
+                 {104857, "0.0"},
+                 {104858, "0.1"},
+                 {qint64(3) * 1024 * 1048576, "3072.0"},
+                 {1073741823, "1023.9"},
+                 {1073741824, "1024.0"},
+                 {qint64(1885) * 1048576 + 944 * 1024, "1885.9"},
+                 {-1, "0.0"},
+                 {std::numeric_limits<qint64>::min(), "0.0"},
+                 {std::numeric_limits<qint64>::max(), "8796093022207.9"}};
     for (const auto& row : table)
         EXPECT_EQ(Datas::sizeToMegaBytesText(row.bytes), QString::fromLatin1(row.text)) << row.bytes;
 }

@@ -1,7 +1,9 @@
 #include "AppTestSupport.h"
 
 #include "database/DeferredShrink.h"
+#include "database/GenericDataBase.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -58,6 +60,16 @@ protected:
     {
         return value(db, "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM "
                          "pragma_page_size())");
+    }
+    // Commits the deletion with its shrink held and never cut, as a kill between the commit and the steps leaves
+    // it; whether the shrink was held.
+    static bool commitLeavingATail(QSqlDatabase db, const char* deletion)
+    {
+        run(db, "BEGIN");
+        run(db, deletion);
+        DeferredShrink shrink(db);
+        run(db, "COMMIT");
+        return shrink.held();
     }
     static QString integrity(QSqlDatabase db)
     {
@@ -156,18 +168,60 @@ TEST_F(DeferredShrinkTest, OnlyACommitAfterItsJournalIsGoneIsHeldAndALeftTailIsC
         run(db, "PRAGMA journal_mode = DELETE");
     }
     const qint64 kept = fileBytes();
-    {
-        run(db, "BEGIN");
-        run(db, "DELETE FROM t WHERE rowid <= 500");
-        DeferredShrink shrink(db);
-        run(db, "COMMIT");
-        EXPECT_TRUE(shrink.held());
-    }
+    EXPECT_TRUE(commitLeavingATail(db, "DELETE FROM t WHERE rowid <= 500"));
     EXPECT_EQ(fileBytes(), kept) << "no steps: the tail stays";
     EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
     run(database("writer"), "DELETE FROM t");
     EXPECT_EQ(fileBytes(), imageBytes(db));
     EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
+}
+
+// A tail that a stopped shrink left (a kill after the commit, before the steps) is not counted as the database's,
+// and the next opening of the file for writing cuts it in the steps of a shrink; one whose writer another
+// connection keeps out leaves it to a later opening.
+TEST_F(DeferredShrinkTest, TheNextOpeningCutsATailThatAStoppedShrinkLeft)
+{
+    QSqlDatabase db = database("shrinking");
+    const qint64 before = fileBytes();
+    ASSERT_TRUE(commitLeavingATail(db, "DELETE FROM t"));
+    const qint64 image = imageBytes(database("reader"));
+    ASSERT_EQ(fileBytes(), before);
+    ASSERT_LT(image, before / 10);
+    EXPECT_EQ(GenericDataBase::databaseBytes(file()), image);
+
+    const auto open = [this] {
+        GenericDataBase opened(file(), QStringLiteral("QSQLITE"));
+        EXPECT_TRUE(opened.loadDataBase() && opened.connection());
+        opened.disconnection();
+    };
+    run(database("writer"), "BEGIN IMMEDIATE");
+    open();
+    EXPECT_EQ(fileBytes(), before) << "another writer holds the file";
+    run(database("writer"), "ROLLBACK");
+    open();
+    EXPECT_EQ(fileBytes(), image);
+    EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
+    EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM kept"), 1);
+}
+
+// The bytes of a database are its pages as SQLite counts them: without a valid page count in its header (or without
+// a database) the file's size; without a file, none.
+TEST_F(DeferredShrinkTest, TheBytesOfADatabaseAreItsPages)
+{
+    const qint64 image = imageBytes(database("reader"));
+    EXPECT_EQ(GenericDataBase::databaseBytes(file()), image);
+    EXPECT_EQ(GenericDataBase::databaseBytes(m_folder.file(QStringLiteral("none.db"))), 0);
+    QFile text(m_folder.file(QStringLiteral("text.db")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write(QByteArray(5000, 'x')) == 5000);
+    text.close();
+    EXPECT_EQ(GenericDataBase::databaseBytes(text.fileName()), 5000);
+    // A change counter that the page count was not written for: SQLite counts the file's pages.
+    QFile copy(m_folder.file(QStringLiteral("copy.db")));
+    ASSERT_TRUE(QFile::copy(file(), copy.fileName()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite) && copy.seek(92) && copy.write("\xff\xff\xff\xff", 4) == 4
+                && copy.resize(image + 8192));
+    copy.close();
+    EXPECT_EQ(GenericDataBase::databaseBytes(copy.fileName()), image + 8192);
 }
 
 // The header tells the size only with the file's magic, a page size SQLite writes, a page count written for the

@@ -7,6 +7,7 @@
 #include "crash/LoggedRenumbering.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 
@@ -760,12 +761,15 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
         });
 }
 
-// The analyzer program started after the purge was killed at each step of its commits (the deletion's and the
-// compaction's): it starts every time on the whole database or on the purged one, with nothing left beside it.
+// The analyzer program started after the purge was killed at each step of its commits (the deletion's, the cut of
+// the file to its pages, and the compaction's): it starts every time on the whole database or on the purged one,
+// with nothing left beside it and no tail past its pages.
 TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAPurgesCommits)
 {
     const auto noDestination = [](const apptest::DataFolder&) { return QString(); };
     programAfterCommitKills("purge", noDestination, [&](const QString&, const ProgramRun&, bool) {
+        const QString path = Datas::defaultDataBasePath();
+        EXPECT_EQ(QFileInfo(path).size(), GenericDataBase::databaseBytes(path)) << "a tail past the pages is left";
         const Content after = contentOf(Datas::defaultDataBasePath());
         EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString();
         EXPECT_EQ(after.orphans, 0);

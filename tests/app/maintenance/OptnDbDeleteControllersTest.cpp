@@ -3,6 +3,7 @@
 
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
+#include "database/GenericDataBase.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/OptnDbDeleteTableFull.h"
 
@@ -15,10 +16,13 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -626,9 +630,90 @@ TEST_F(OptnDbDeleteControllersTest, APurgeThatCannotReadThePagesOfTheKeptTablesA
     OptnDbDeleteControllers job;
     job.initFullDelete(false);
     EXPECT_TRUE(job.processDelete());
-    EXPECT_GE(job.neededBytes(), (128LL << 20) + 2 * kept);
+    EXPECT_GE(job.neededBytes(), 2 * kept);
     EXPECT_TRUE(job.failureReason().isEmpty());
     EXPECT_TRUE(controllersWithRows().isEmpty());
+}
+
+// The purge asks for the free disk it writes, its journal's (and the VACUUM's after it), not a fixed room whatever
+// the file: what it asks for holds every journal seen beside the file while it runs (looked at from another thread
+// all along), and is a small share of a file of tens of MB, on a file with full auto-vacuum and on one without.
+TEST_F(OptnDbDeleteControllersTest, APurgeAsksForTheDiskItsJournalsTake)
+{
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const QString journal = location + QStringLiteral("-journal");
+    // Without the fixture's log of every deleted row, which would have SQLite delete the rows one by one.
+    QStringList untriggered;
+    for (const QString& trigger : texts(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
+        untriggered << QStringLiteral("DROP TRIGGER ") + trigger;
+    sql(untriggered);
+    for (const bool autoVacuum : {true, false}) {
+        for (const bool vacuum : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "auto-vacuum " << autoVacuum << ", VACUUM " << vacuum);
+            if (!autoVacuum)
+                sql({QStringLiteral("PRAGMA auto_vacuum = NONE"), QStringLiteral("VACUUM")});
+            sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                                "INSERT INTO Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum) "
+                                "SELECT 1 + i % 4, randomblob(3000), i FROM n")});
+            const qint64 filled = QFileInfo(location).size();
+            ASSERT_GT(filled, 30LL << 20);
+            std::atomic<bool> done{false};
+            std::atomic<qint64> peak{0};
+            std::thread watch([&] {
+                while (!done) {
+                    peak = std::max<qint64>(peak, QFileInfo(journal).size());
+                    std::this_thread::yield();
+                }
+            });
+            OptnDbDeleteControllers job;
+            job.initFullDelete(vacuum);
+            const bool purged = job.processDelete();
+            done = true;
+            watch.join();
+            EXPECT_TRUE(purged);
+            EXPECT_TRUE(controllersWithRows().isEmpty());
+            EXPECT_GT(peak.load(), 0) << "no journal seen";
+            EXPECT_GE(job.neededBytes(), peak.load());
+            std::cout << "[ purge    ] auto-vacuum " << autoVacuum << ", VACUUM " << vacuum << ": file " << filled
+                      << " bytes, journal peak " << peak.load() << ", asked for " << job.neededBytes() << std::endl;
+            EXPECT_LT(job.neededBytes(), (autoVacuum || !vacuum ? filled / 8 : filled + filled / 8))
+                << job.neededBytes() << " bytes asked for on a file of " << filled;
+            sql(deletionHierarchyRows().mid(5, 35));
+        }
+    }
+}
+
+// The cut of the file to its pages after the purge's commit tells its steps: the file's size before the first and
+// after each, each step at most the step's bytes, down to the size of the pages.
+TEST_F(OptnDbDeleteControllersTest, ThePurgesCutOfTheFileTellsEachStep)
+{
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) INSERT INTO "
+                        "Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum) SELECT 1, "
+                        "randomblob(3000), i FROM n")});
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const qint64 filled = QFileInfo(location).size();
+    const qint64 step = 2LL << 20;
+    ASSERT_GT(filled, 8 * step);
+    OptnDbDeleteControllers job;
+    job.initFullDelete(false);
+    job.setShrinkStepBytes(step);
+    QList<qint64> told;
+    QObject::connect(
+        &job, &OptnDbDeleteControllers::sg_fileCut, &job,
+        [&](qint64 bytes) {
+            told << bytes;
+            EXPECT_EQ(QFileInfo(location).size(), bytes) << "told after the step";
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(job.processDelete());
+    ASSERT_GE(told.size(), 5);
+    EXPECT_EQ(told.first(), filled);
+    for (int i = 1; i < told.size(); ++i) {
+        EXPECT_LT(told.at(i), told.at(i - 1));
+        EXPECT_LE(told.at(i - 1) - told.at(i), step);
+    }
+    EXPECT_EQ(told.last(), QFileInfo(location).size());
+    EXPECT_EQ(told.last(), GenericDataBase::databaseBytes(location));
 }
 
 } // namespace

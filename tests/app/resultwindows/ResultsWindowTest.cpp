@@ -233,11 +233,10 @@ TEST_F(ResultsWindowFrame, ControllerRequestsPassOnlyBelowTheSizeLimit)
     const struct {
         quint64 size;
         bool passes;
-    } cases[] = {{ResultsWindow::kMaxTransferDatabaseSize - 1, true}, {ResultsWindow::kMaxTransferDatabaseSize, false}};
+    } cases[] = {{ResultsWindow::kMaxTransferDatabaseSize - 4096, true},
+                 {ResultsWindow::kMaxTransferDatabaseSize, false}};
     for (const auto& c : cases) {
-        // Sparse: the extra bytes lie past the database's pages.
-        QFile file(Datas::getInstance()->getDatabaseLocation());
-        ASSERT_TRUE(file.resize(static_cast<qint64>(c.size)));
+        apptest::growDatabasePages(Datas::getInstance()->getDatabaseLocation(), static_cast<qint64>(c.size));
         configurations.clear();
         m_asker.okAnswers = {true, true, true};
         m_asker.acknowledged.clear();

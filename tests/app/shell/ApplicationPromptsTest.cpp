@@ -10,11 +10,19 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -248,6 +256,93 @@ TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
               QStringList{QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE")
                           + QStringLiteral(": ")
                           + QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR")});
+}
+
+// The progress box of an accepted archive: each line moves and ends at its total (the results, their two tool rows
+// each, and the curves of three results in four), the bar shows the share of the results moved, and no step is
+// silent for long against the run's own pace (the box looked at all along, each change timed).
+TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShareMoved)
+{
+    const int old = 6000;
+    const QString numbers = QStringLiteral(
+                                "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ")
+                                .arg(old + 200);
+    const QString oldDate = QDateTime::currentDateTime().addMonths(-13).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    const QString newDate = QDateTime::currentDateTime().addMonths(-1).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    apptest::runSql(
+        loaded(),
+        {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (1, 'c1'), (2, 'c2')"),
+         QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_date) ")
+             + numbers
+             + QStringLiteral("SELECT 'g' || x, 'h', x, 1 + x % 2, CASE WHEN x <= %1 THEN '%2' ELSE '%3' END FROM n")
+                   .arg(old)
+                   .arg(oldDate, newDate),
+         QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                        "tools_cUniqueIdentifier, tools_spindleID) ")
+             + numbers + QStringLiteral("SELECT 'g' || x, 'h', x, 1 + x % 2, s FROM n, (SELECT 1 AS s UNION SELECT 2)"),
+         QStringLiteral("INSERT INTO CurvesResults_table (curve_GUIDFirstPart, curve_GUIDSecondPart, "
+                        "curve_resGUIDFirstPart, curve_resGUIDecondPart, curve_cUniqueIdentifier, curve_markup) ")
+             + numbers
+             + QStringLiteral(
+                 "SELECT 'k' || x, 'h', 'g' || x, 'h', 1 + x % 2, randomblob(2000) FROM n WHERE x % 4 <> 0")});
+    const int oldCurves = old - old / 4;
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    m_prompts->onArchive();
+    const QList<ControllersDbLoadingWheelImportExport*> boxes
+        = m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QPointer<ControllersDbLoadingWheelImportExport> box = boxes.first();
+    struct Seen {
+        qint64 ms;
+        QString text;
+        int value;
+        int maximum;
+    };
+    QList<Seen> seen;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (box.isNull() || !box->isVisible())
+            return;
+        QString text = box->messageLabel()->text();
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        if (seen.isEmpty() || seen.last().text != text || seen.last().value != box->progressBar()->value())
+            seen.push_back({clock.elapsed(), text, box->progressBar()->value(), box->progressBar()->maximum()});
+    });
+    look.start(0);
+    ASSERT_TRUE(eventually([&] { return box.isNull(); }));
+    look.stop();
+    ASSERT_EQ(count(loaded(), "Result_table"), 200) << "the old results are moved";
+    ASSERT_GE(seen.size(), 4);
+    const QString last = seen.last().text;
+    for (const QString& line :
+         {QStringLiteral("Curves: %1/%1").arg(oldCurves), QStringLiteral("Results: %1/%1").arg(old),
+          QStringLiteral("Tool results: %1/%1").arg(2 * old)})
+        EXPECT_TRUE(last.contains(line)) << line.toStdString() << " in " << last.toStdString();
+    EXPECT_EQ(seen.last().maximum, old);
+    EXPECT_EQ(seen.last().value, old);
+    // The counts and the share move on between the first step and the last.
+    QSet<int> shares;
+    QSet<QString> curveLines;
+    for (const Seen& s : seen) {
+        if (s.maximum == old)
+            shares << s.value;
+        const int at = s.text.indexOf(QStringLiteral("Curves: "));
+        curveLines << s.text.mid(at, s.text.indexOf(QStringLiteral("Results"), at) - at);
+    }
+    EXPECT_GE(shares.size(), 3) << "the bar's share did not move";
+    EXPECT_GE(curveLines.size(), 3) << "the curves' count did not move";
+    // No gap between two steps is more than half the whole run's.
+    qint64 longest = 0;
+    for (int i = 1; i < seen.size(); ++i)
+        longest = std::max(longest, seen.at(i).ms - seen.at(i - 1).ms);
+    const qint64 whole = seen.last().ms - seen.first().ms;
+    std::cout << "[ progress ] " << seen.size() << " steps over " << whole << " ms, the longest gap " << longest
+              << " ms" << std::endl;
+    EXPECT_LE(2 * longest, whole) << "a step was silent for " << longest << " ms of " << whole;
 }
 
 TEST_F(ApplicationPromptsTest, StoppedArchiveEndsWithTheWarningAndNoBox)

@@ -90,7 +90,7 @@ TEST_F(ArchiveDialogsTest, SizeTextOfTheExplanation)
         qint64 bytes;
         const char* text;
     } cases[] = {
-        {0, ""}, {500, "500"}, {1024, "1Ko"}, {1073741823, "1023Mo"}, {1073741824, "1Go"}, {1717986918, "1Go"}};
+        {0, ""}, {500, "500"}, {1024, "1Ko"}, {1073741823, "1023Mo"}, {1073741824, "1Go"}, {1717986918, "1.5Go"}};
     for (const auto& c : cases)
         EXPECT_EQ(DbArchiveConfigurationDialog::sizeText(c.bytes), QLatin1String(c.text)) << c.bytes;
 }

@@ -118,7 +118,7 @@ TEST_F(DatabaseCommandsTest, SizeWarningFromOneGibibyteOnWithSizeAndLimitTexts)
         const char* sizeText; // null: no warning
     };
     const Case cases[] = {
-        {1073741823, nullptr}, {1073741824, "1024.0"}, {1610612736, "1536.0"}, {1074266112, "1024.512"}};
+        {1073741823, nullptr}, {1073741824, "1024.0"}, {1610612736, "1536.0"}, {1074266112, "1024.5"}};
     for (const Case& c : cases) {
         const QString file = m_folder.file(QStringLiteral("big_%1.db").arg(c.size));
         {
@@ -157,11 +157,8 @@ TEST_F(DatabaseCommandsTest, ImportIsRefusedFromOneGibibyteOnWithTheBackupAndPur
     ASSERT_EQ(imports.count(), 1);
     EXPECT_EQ(imports.first().first().toStringList(), files);
 
-    // The loaded file grows to the limit (the extra bytes lie past the database's pages).
-    {
-        QFile file(loaded());
-        ASSERT_TRUE(file.resize(1073741824));
-    }
+    // The loaded database grows to the limit.
+    apptest::growDatabasePages(loaded(), 1073741824);
     // No, then Yes with no backup file chosen: the import is not done either way, and the user is told so.
     m_script.yesAnswers = {false, true};
     w.onLoadKelvo3DB(files);

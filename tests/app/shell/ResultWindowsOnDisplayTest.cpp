@@ -435,11 +435,7 @@ TEST_F(ResultWindowsOnDisplay, TheAssemblyProcessWindowListsTheProcessWithItsRes
 // says the import was not done follows, above the main window too, in place of the backup's file dialog.
 TEST_F(ResultWindowsOnDisplay, AnImportOfADatabaseTooLargeIsAYesOrNoQuestionAndEscapeIsNo)
 {
-    {
-        // (the bytes added lie past the database's pages)
-        QFile grown(results());
-        ASSERT_TRUE(grown.resize(1073741824));
-    }
+    apptest::growDatabasePages(results(), 1073741824);
     m_analyzer.setProcessEnvironment(m_environment);
     m_analyzer.setWorkingDirectory(work());
     m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());

@@ -41,11 +41,8 @@ TEST_F(ResultsWindowBackupTest, AtTheTransferLimitTheBackupAndPurgeIsOfferedThro
     EXPECT_EQ(configurations.first().at(0).toInt(), 2);
     EXPECT_EQ(m_script.boxCount(), 0);
 
-    // The loaded file grows to the limit (the extra bytes lie past the database's pages).
-    {
-        QFile file(loaded());
-        ASSERT_TRUE(file.resize(static_cast<qint64>(ResultsWindow::kMaxTransferDatabaseSize)));
-    }
+    // The loaded database grows to the limit.
+    apptest::growDatabasePages(loaded(), static_cast<qint64>(ResultsWindow::kMaxTransferDatabaseSize));
     // No ends it; Yes leads to the save dialog, where no file is chosen here: each time the user is told.
     m_script.yesAnswers = {false, true};
     results->onSetManualTamsel(place);

@@ -208,6 +208,22 @@ inline QString manyResultsStatement(int count)
         .arg(count);
 }
 
+// Grows the database at path to size bytes, a whole number of its pages: a hole of the file that its header counts
+// as pages, so that the database is that large without being written (the pages added are never read).
+inline void growDatabasePages(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    const QByteArray header = file.read(100);
+    ASSERT_EQ(header.size(), 100);
+    const quint32 written = quint32(quint8(header[16])) << 8 | quint8(header[17]);
+    const quint32 pageSize = written == 1 ? 65536 : written;
+    ASSERT_EQ(size % pageSize, 0) << size << " bytes are no whole number of pages";
+    const quint32 pages = static_cast<quint32>(size / pageSize);
+    const char count[4] = {char(pages >> 24), char(pages >> 16), char(pages >> 8), char(pages)};
+    ASSERT_TRUE(file.seek(28) && file.write(count, 4) == 4 && file.resize(size));
+}
+
 // A copy of the built results database template at path.
 inline void copyTemplate(const QString& path)
 {

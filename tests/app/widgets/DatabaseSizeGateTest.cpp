@@ -1,5 +1,6 @@
-// The size gate of new transfers over a real loaded results database grown to its limit as a sparse file: one byte
-// below the limit the transfer may run without a word; at the limit it is refused, the size question is asked
+// The size gate of new transfers over a real loaded results database grown to its limit as a sparse file: one page
+// below the limit the transfer may run without a word, and so it may when the file's bytes past the limit are only a
+// tail past its database's pages; at the limit it is refused, the size question is asked
 // (Yes and No), and Yes leads to the save dialog in the user's data folder and, with a file chosen, to the backup
 // with purge; No, or no file chosen, tells the user that what was asked was not done.
 #include "DatasFixture.h"
@@ -30,10 +31,16 @@ class DatabaseSizeGateTest : public DatasFixture {
 protected:
     static void SetUpTestSuite() { widgetstest::ensureWidgetsApplication(); }
 
-    // Grows the loaded file to size bytes; the bytes past the database's pages are a hole of the file.
-    void growTo(quint64 size)
+    // Grows the loaded file to size bytes, a hole of the file: with pages, the database's header counts them all;
+    // without, they are a tail past its pages, as a killed shrink leaves.
+    void growTo(quint64 size, bool pages = true)
     {
-        QFile file(Datas::getInstance()->getDatabaseLocation());
+        const QString path = Datas::getInstance()->getDatabaseLocation();
+        if (pages) {
+            apptest::growDatabasePages(path, static_cast<qint64>(size));
+            return;
+        }
+        QFile file(path);
         ASSERT_TRUE(file.resize(static_cast<qint64>(size)));
     }
 };
@@ -48,6 +55,8 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
     const struct Case {
         const char* what;
         quint64 size;
+        bool pages; // the file's bytes are the database's pages, not a tail past them
+        quint64 counted; // the size the gate counts
         bool yes; // the size question answered Yes
         const char* chosen; // the file chosen in the save dialog, relative to the test's folder; null: none
         bool passes;
@@ -55,19 +64,25 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
         DatabaseSizeGate::Road road;
         const char* notDone; // what the user is told afterwards; null: nothing
     } cases[] = {
-        {"one byte below", DatabaseSizeGate::kMaxDatabaseSize - 1, true, nullptr, true, 0,
+        {"one page below", DatabaseSizeGate::kMaxDatabaseSize - 4096, true, DatabaseSizeGate::kMaxDatabaseSize - 4096,
+         true, nullptr, true, 0, DatabaseSizeGate::ROAD_UPDATE, nullptr},
+        {"at the limit, No", DatabaseSizeGate::kMaxDatabaseSize, true, DatabaseSizeGate::kMaxDatabaseSize, false,
+         nullptr, false, 0, DatabaseSizeGate::ROAD_UPDATE, "DCT_MOT_UPDATE_NOT_DONE"},
+        {"at the limit, no file chosen", DatabaseSizeGate::kMaxDatabaseSize, true, DatabaseSizeGate::kMaxDatabaseSize,
+         true, nullptr, false, 1, DatabaseSizeGate::ROAD_NEW_SYSTEM, "DCT_MOT_SYSTEM_NOT_ADDED"},
+        {"above the limit, a file chosen", DatabaseSizeGate::kMaxDatabaseSize + 4096, true,
+         DatabaseSizeGate::kMaxDatabaseSize + 4096, true, "no/such/folder/b.db", false, 1,
          DatabaseSizeGate::ROAD_UPDATE, nullptr},
-        {"at the limit, No", DatabaseSizeGate::kMaxDatabaseSize, false, nullptr, false, 0,
-         DatabaseSizeGate::ROAD_UPDATE, "DCT_MOT_UPDATE_NOT_DONE"},
-        {"at the limit, no file chosen", DatabaseSizeGate::kMaxDatabaseSize, true, nullptr, false, 1,
-         DatabaseSizeGate::ROAD_NEW_SYSTEM, "DCT_MOT_SYSTEM_NOT_ADDED"},
-        {"above the limit, a file chosen", DatabaseSizeGate::kMaxDatabaseSize + 4096, true, "no/such/folder/b.db",
-         false, 1, DatabaseSizeGate::ROAD_UPDATE, nullptr},
+        // A purge killed before its file was cut: the file's bytes are past the limit, its database is small.
+        {"a tail past the pages", DatabaseSizeGate::kMaxDatabaseSize + 4096, false, 0, true, nullptr, true, 0,
+         DatabaseSizeGate::ROAD_IMPORT, nullptr},
     };
     for (const Case& c : cases) {
         loaded();
-        growTo(c.size);
-        ASSERT_EQ(DatabaseSizeGate::databaseSize(), c.size) << c.what;
+        const qint64 pages = QFileInfo(Datas::getInstance()->getDatabaseLocation()).size();
+        growTo(c.size, c.pages);
+        ASSERT_EQ(QFileInfo(Datas::getInstance()->getDatabaseLocation()).size(), qint64(c.size)) << c.what;
+        ASSERT_EQ(DatabaseSizeGate::databaseSize(), c.pages ? c.counted : quint64(pages)) << c.what;
         RecordingAsker asker;
         asker.yesAnswers = {c.yes};
         if (c.chosen)
@@ -80,7 +95,7 @@ TEST_F(DatabaseSizeGateTest, AtTheLimitTheTransferIsRefusedAndTheBackupOffered)
         } else {
             const QString mb = gate("DCT_MOT_MEGA_BYTES");
             const QString text = gate("DCT_MOT_DB_FILE_IS") + QLatin1Char(' ')
-                                 + Datas::sizeToMegaBytesText(static_cast<qint64>(c.size)) + mb + QLatin1Char('\n')
+                                 + Datas::sizeToMegaBytesText(static_cast<qint64>(c.counted)) + mb + QLatin1Char('\n')
                                  + gate("DCT_MOT_AUTHORIZED_LIMIT_IS") + QStringLiteral(" 5120.0") + mb
                                  + QLatin1Char('\n') + gate("DCT_MOT_BACKUP_AND_PURGE_QUESTION");
             EXPECT_EQ(asker.questions, QStringList{gate("DCT_MOT_DB_TOO_LARGE") + QStringLiteral(": ") + text})

@@ -21,12 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTranslator>
 
+#include <limits>
 #include <memory>
 
 namespace archiveconfigurationtest {
@@ -246,8 +248,13 @@ TEST_F(DbArchiveConfigurationDialogTest, SizeTextOfTheExplanation)
                  {1048576, "1Mo"},
                  {1073741823, "1023Mo"},
                  {1073741824, "1Go"},
-                 {1717986918, "1Go"},
-                 {qint64(5) << 40, "5120Go"}};
+                 {1717986918, "1.5Go"},
+                 {(qint64(11) << 30) / 10 - 1, "1Go"},
+                 {(qint64(11) << 30) / 10 + 1, "1.1Go"},
+                 {qint64(1885) << 20, "1.8Go"},
+                 {(qint64(2) << 30) - 1, "1.9Go"},
+                 {qint64(5) << 40, "5120Go"},
+                 {std::numeric_limits<qint64>::max(), "8589934591.9Go"}};
     for (const auto& c : cases)
         EXPECT_EQ(DbArchiveConfigurationDialog::sizeText(c.bytes), QLatin1String(c.text)) << c.bytes;
 
@@ -314,8 +321,20 @@ TEST_F(DbArchiveConfigurationDialogTest, PurgeAsksFirstThenEmptiesTheResultsBehi
     EXPECT_TRUE(wheel->isVisible());
     EXPECT_TRUE(wheel->abortButton()->isHidden());
     EXPECT_EQ(wheel->messageLabel()->text(), QStringLiteral("DCT_MOT_PURGE_DATABASE"));
+    // Its text and its bar tell the rows deleted out of those counted (two results and a PSet), as the
+    // controllers tree's deletion does.
+    QStringList told;
+    QObject::connect(wheel->progressBar(), &QProgressBar::valueChanged, wheel, [&](int value) {
+        told << QStringLiteral("%1 of %2: %3")
+                    .arg(value)
+                    .arg(wheel->progressBar()->maximum())
+                    .arg(wheel->messageLabel()->text());
+    });
     ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheel.isNull() || told.size() > 0; }));
     EXPECT_EQ(finished.count(), 1);
+    ASSERT_FALSE(told.isEmpty()) << "the bar told no share";
+    EXPECT_EQ(told.last(), QStringLiteral("3 of 3: DCT_MOT_PURGE_DATABASE\n3/3"));
     EXPECT_EQ(count("Result_table"), 0);
     EXPECT_EQ(count("PsetInfo_table"), 0);
     for (const char* kept : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "Controllers_table"})

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -217,6 +218,15 @@ TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
     copy->onNbDataCountChange(TABLE_ASSEMBLY_PROCESS_RESULTS, 900);
     copy->onNbDataChange(TABLE_ASSEMBLY_PROCESS_RESULTS, 350);
     copy->percentage(350, 900);
+    // With the results' total the bar shows their share moved, the curves and tool rows out of theirs.
+    copy->onNbDataCountChange(TABLE_RESULTS, 1200);
+    copy->onNbDataCountChange(TABLE_TOOLS, 2400);
+    copy->onNbDataCountChange(TABLE_CURVES_RESULTS, 900);
+    copy->onNbDataChange(TABLE_CURVES_RESULTS, 225);
+    copy->onNbDataChange(TABLE_TOOLS, 600);
+    copy->onNbDataChange(TABLE_RESULTS, 300);
+    EXPECT_EQ(copy->progressBar()->value(), 300);
+    EXPECT_EQ(copy->progressBar()->maximum(), 1200);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(copy));
     EXPECT_TRUE(saveWidgetScreen(kCopyProgressShot));
     expectLabelsDrawn(kCopyProgressShot, {copy->messageLabel()});

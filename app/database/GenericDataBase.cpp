@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <thread>
 
@@ -137,7 +136,10 @@ bool GenericDataBase::playOwnJournal(const QString& fileName, JournalLeft& left)
         for (const QString& name : folder.entryList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden)) {
             const QStringRef digits = name.midRef(superPrefix.size());
             if (name.startsWith(superPrefix) && !digits.isEmpty()
-                && std::all_of(digits.begin(), digits.end(), [](QChar c) { return isxdigit(c.unicode()); }))
+                && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                       const char16_t u = c.toLower().unicode();
+                       return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+                   }))
                 named << name;
         }
         return named;

@@ -129,13 +129,15 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
         return JOURNAL_NOT_ITS_OWN;
     const uint32_t fileCounter = bigEndian(fileHeader, 24);
     if (found.pageOneFound) {
-        // The first page is written at the commit only, with the change counter one above the one it had: the
+        // The first page is written at the commit only, with the change counter one above the one it had (the
+        // same one for a writer that keeps the file locked between its transactions, which counts once): the
         // file's first page is still the one the journal keeps, or that one's next.
         if (bigEndian(found.pageOne, 16, 2) != bigEndian(fileHeader, 16, 2))
             return JOURNAL_NOT_ITS_OWN;
         if (!database.seek(0) || database.read(pageSize) == found.pageOne)
             return JOURNAL_OWN;
-        return fileCounter == bigEndian(found.pageOne, 24) + 1u ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
+        const uint32_t kept = bigEndian(found.pageOne, 24);
+        return fileCounter == kept + 1u || fileCounter == kept ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
     }
     // The transaction had not changed the first page: the file began it with the pages its header counts, and
     // it only grows until the commit.

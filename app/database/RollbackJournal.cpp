@@ -38,6 +38,14 @@ bool checksumHolds(const QByteArray& page, uint32_t nonce, uint32_t checksum)
     return sum == checksum;
 }
 
+// Whether a database header (the start of a first page) counts pages, when its count is valid (not zero, written
+// with the change counter it holds, as SQLite 3.7 and later write it).
+bool countHolds(const QByteArray& header, uint32_t pages)
+{
+    const uint32_t counted = bigEndian(header, 28);
+    return counted == 0 || bigEndian(header, 24) != bigEndian(header, 92) || counted == pages;
+}
+
 struct JournalScan {
     bool whole = true; // every record its headers count is there
     bool pageOneFound = false;
@@ -132,7 +140,9 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
         // The first page is written at the commit only, with the change counter one above the one it had (the
         // same one for a writer that keeps the file locked between its transactions, which counts once): the
         // file's first page is still the one the journal keeps, or that one's next.
-        if (bigEndian(found.pageOne, 16, 2) != bigEndian(fileHeader, 16, 2))
+        // The kept first page counts the pages the file had when the transaction began, as the journal's header.
+        if (bigEndian(found.pageOne, 16, 2) != bigEndian(fileHeader, 16, 2)
+            || !countHolds(found.pageOne, originalPages))
             return JOURNAL_NOT_ITS_OWN;
         if (!database.seek(0) || database.read(pageSize) == found.pageOne)
             return JOURNAL_OWN;
@@ -144,7 +154,5 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     const qint64 filePages = (database.size() + pageSize - 1) / pageSize;
     if (filePages < originalPages)
         return JOURNAL_NOT_ITS_OWN;
-    const uint32_t headerPages = bigEndian(fileHeader, 28);
-    const bool headerCountHolds = headerPages != 0 && fileCounter == bigEndian(fileHeader, 92);
-    return headerCountHolds && headerPages != originalPages ? JOURNAL_NOT_ITS_OWN : JOURNAL_OWN;
+    return countHolds(fileHeader, originalPages) ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
 }

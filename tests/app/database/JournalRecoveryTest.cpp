@@ -6,11 +6,14 @@
 #include "DatasFixture.h"
 
 #include "database/GenericDataBase.h"
+#include "database/RollbackJournal.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QtEndian>
 
 #include <functional>
 
@@ -251,6 +254,48 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
         EXPECT_EQ(bytes(path), c.file);
         EXPECT_EQ(bytes(path + kJournal), c.journal);
     }
+}
+
+// The journal check reads the journal as SQLite plays it back. On journals with damaged headers and page numbers
+// (bytes changed at random), every journal the check takes for the file's own is one whose kept first page SQLite
+// plays back: the file as the commit's first write left it gets its first page as it was before the transaction.
+TEST_F(JournalRecovery, TheJournalCheckReadsDamagedJournalsAsSQLitePlaysThemBack)
+{
+    const TransactionFiles files = transactionFiles(m_folder.file(QStringLiteral("damaged")), kFactories,
+                                                    {QStringLiteral("DELETE FROM Factory_table")});
+    const int pageSize = apptest::selectColumn(files.committed, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    const QByteArray before = apptest::fileState(files.before).bytes.left(pageSize);
+    const QByteArray written = apptest::fileState(files.committed).bytes.left(pageSize)
+                               + apptest::fileState(files.during).bytes.mid(pageSize);
+    const QByteArray journal = apptest::fileState(files.journal).bytes;
+    const int sector = static_cast<int>(qFromBigEndian<quint32>(journal.constData() + 20));
+    ASSERT_GT(journal.size(), sector + 3 * (pageSize + 8));
+    // The header, and the page numbers and checksums of the first records.
+    QList<int> places;
+    for (int i = 0; i < 28; ++i)
+        places << i;
+    for (int record = 0; record < 3; ++record)
+        for (int i = 0; i < 4; ++i)
+            places << sector + record * (pageSize + 8) + i << sector + record * (pageSize + 8) + 4 + pageSize + i;
+    QRandomGenerator random(11);
+    const int kRuns = 300;
+    const QString path = m_folder.file(QStringLiteral("damaged.db"));
+    int own = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QByteArray damaged = journal;
+        for (int changes = 1 + random.bounded(3); changes > 0; --changes)
+            damaged[places.at(random.bounded(places.size()))] = static_cast<char>(random.bounded(256));
+        writeBytes(path, written);
+        writeBytes(path + kJournal, damaged);
+        if (RollbackJournal::judge(path, path + kJournal) != RollbackJournal::JOURNAL_OWN)
+            continue;
+        ++own;
+        // SQLite plays the hot journal at the first read.
+        apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        EXPECT_EQ(apptest::fileState(path).bytes.left(pageSize), before) << "run " << run;
+    }
+    EXPECT_GT(own, 0);
+    EXPECT_LT(own, kRuns);
 }
 
 TEST_F(JournalRecovery, SuperJournalsThatNoJournalNamesAreRemovedOthersKept)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -68,10 +69,12 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
         const uint32_t counted = bigEndian(head, 8);
         const uint32_t nonce = bigEndian(head, 12);
         qint64 offset = header + sectorSize;
-        const qint64 records = counted == kCountFromSize ? (size - offset) / recordSize : counted;
+        const qint64 records = counted == kCountFromSize ? std::max<qint64>(0, (size - offset) / recordSize) : counted;
         if (counted != kCountFromSize && offset + records * recordSize > size)
             found.whole = false;
-        for (qint64 i = 0; i < records; ++i, offset += recordSize) {
+        const qint64 end = offset + records * recordSize;
+        // Once the first page's record is found, the rest is only looked at for its length.
+        for (; offset < end && !found.pageOneFound; offset += recordSize) {
             if (!journal.seek(offset))
                 return found;
             const QByteArray number = journal.read(4);
@@ -80,7 +83,7 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
             const uint32_t page = bigEndian(number, 0);
             if (page == 0 || page == superJournalPage)
                 return found;
-            if (page != 1 || found.pageOneFound)
+            if (page != 1)
                 continue;
             const QByteArray data = journal.read(pageSize);
             const QByteArray checksum = journal.read(4);
@@ -96,8 +99,7 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
             found.pageOneFound = true;
             found.pageOne = data;
         }
-        if (offset <= header)
-            break;
+        offset = end;
         header = ((offset - 1) / sectorSize + 1) * sectorSize;
     }
     return found;
@@ -108,7 +110,8 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
 RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, const QString& journalFile)
 {
     QFile journal(journalFile);
-    if (!journal.open(QIODevice::ReadOnly))
+    // Unbuffered: the walk reads a few bytes at each record of what may be a journal of a gigabyte.
+    if (!journal.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return JOURNAL_NOT_HOT;
     const QByteArray head = journal.read(kHeaderBytes);
     if (head.isEmpty() || head.at(0) == '\0')

@@ -4,6 +4,7 @@
 // start while a termination request quits it cleanly; a normal run logs no critical line; a broken results
 // database stops the start without being replaced, a locked one is named locked; -nolog writes no log; a settings
 // error of a running analyzer is logged; every result window names the user of the plugged access key.
+#include "CrashedTransaction.h"
 #include "ExclusiveLock.h"
 #include "HeldFileLock.h"
 #include "ShellTestSupport.h"
@@ -18,8 +19,6 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -122,30 +121,6 @@ protected:
 };
 
 constexpr int kFailedStart = 255; // the exit code -1 as the process's status
-
-// What a writer that died inside its transaction leaves of the results file at source: the file (pages of the
-// transaction spilled into it) and its journal, copied to file and journal while it runs; source then rolled back.
-void crashOf(const QString& source, const QString& file, const QString& journal)
-{
-    apptest::runSql(source, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                            "3000) INSERT INTO Factory_table (fact_name) SELECT 'Factory ' || i || "
-                                            "hex(randomblob(40)) FROM n")});
-    {
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crashing"));
-        writer.setDatabaseName(source);
-        ASSERT_TRUE(writer.open());
-        QSqlQuery query(writer);
-        for (const char* statement :
-             {"PRAGMA cache_size = 10", "PRAGMA cache_spill = 10", "BEGIN", "DELETE FROM Factory_table"})
-            ASSERT_TRUE(query.exec(QString::fromLatin1(statement))) << statement;
-        QFile::remove(file);
-        QFile::remove(journal);
-        ASSERT_TRUE(QFile::copy(source, file));
-        ASSERT_TRUE(QFile::copy(source + QStringLiteral("-journal"), journal));
-        ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("crashing"));
-}
 
 TEST_F(ProgramStart, FirstStartMakesTheDataFolderAndKeepsItsLogsThere)
 {
@@ -480,7 +455,7 @@ TEST_F(ProgramStart, AJournalBesideTheResultsFileThatIsNotItsOwnIsNamedAndLeftAs
     } cases[] = {{"a backup put back beside the crash's journal", source}, {"another file's journal", other}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        crashOf(c.crashed, work() + QStringLiteral("/crashed.db"), journal);
+        apptest::crashedTransaction(c.crashed, work() + QStringLiteral("/crashed.db"), journal);
         QFile::remove(results);
         ASSERT_TRUE(QFile::copy(backup, results));
         const apptest::FileState fileBefore = apptest::fileState(results);
@@ -531,7 +506,7 @@ TEST_F(ProgramStart, ACrashsJournalInAFolderTheUserCannotWriteIsNamedNotInvalid)
     const QString line = folder + QStringLiteral("/line.db");
     const QString source = work() + QStringLiteral("/source.db");
     apptest::copyTemplate(source);
-    crashOf(source, line, line + QStringLiteral("-journal"));
+    apptest::crashedTransaction(source, line, line + QStringLiteral("-journal"));
     for (const QString& file : {line, line + QStringLiteral("-journal")})
         ASSERT_TRUE(
             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));

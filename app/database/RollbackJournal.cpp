@@ -140,10 +140,10 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
         return JOURNAL_NOT_ITS_OWN;
     const uint32_t fileCounter = bigEndian(fileHeader, 24);
     if (found.pageOneFound) {
-        // The first page is written at the commit only, with the change counter one above the one it had (the
-        // same one for a writer that keeps the file locked between its transactions, which counts once): the
-        // file's first page is still the one the journal keeps, or that one's next.
-        // The kept first page counts the pages the file had when the transaction began, as the journal's header.
+        // The kept first page counts the pages the file had when the transaction began, as the journal's header
+        // does. It is written at the commit only, with the change counter one above the one it had (the same one
+        // for a writer that keeps the file locked between its transactions, which counts once): the file's first
+        // page is still the one the journal keeps, or that one's next.
         if (bigEndian(found.pageOne, 16, 2) != bigEndian(fileHeader, 16, 2)
             || !countHolds(found.pageOne, originalPages))
             return JOURNAL_NOT_ITS_OWN;

@@ -91,8 +91,9 @@ public:
     // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results
     // database, or holds triggers or views the template does not (named in foreignObjects when given).
     bool checkDataBaseFile(const QString& path, bool& needsUpdate, QStringList* foreignObjects = nullptr);
-    // The same, telling why a file is refused: also when it is of a newer version than the loaded database, and
-    // when another program holds it locked. Without waitForLocks a locked file is refused at once (its reason
+    // The same, telling why a file is refused: also when it is of a newer version than the loaded database, when
+    // another program holds it locked, and when a journal beside it cannot be rolled back (not its own, or in a
+    // folder the user cannot write). Without waitForLocks a locked file is refused at once (its reason
     // REFUSAL_LOCKED), so that the caller can wait for the lock on another thread.
     bool checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFileRefusal& refusal, bool waitForLocks);
     // The first read of the file at path open on db, which takes the file's shared lock: REFUSAL_NONE when it

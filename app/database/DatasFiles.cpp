@@ -368,6 +368,13 @@ bool Datas::checkDataBaseFile(const QString& path, bool& needsUpdate, DataBaseFi
         return false;
     QSqlDatabase& db = *candidate.getDataBase();
     refusal.kind = firstReadOf(db, path, waitForLocks);
+    // A journal left beside the file that could not be rolled back keeps the file from being read: why, when known.
+    if (refusal.kind == DataBaseFileRefusal::REFUSAL_UNREADABLE) {
+        if (candidate.journalLeft() == GenericDataBase::JOURNAL_LEFT_NOT_ITS_OWN)
+            refusal.kind = DataBaseFileRefusal::REFUSAL_FOREIGN_JOURNAL;
+        else if (candidate.journalLeft() == GenericDataBase::JOURNAL_LEFT_NOT_WRITABLE)
+            refusal.kind = DataBaseFileRefusal::REFUSAL_JOURNAL_NOT_WRITABLE;
+    }
     if (refusal.kind != DataBaseFileRefusal::REFUSAL_NONE)
         return false;
     refusal.kind = DataBaseFileRefusal::REFUSAL_UNREADABLE;

@@ -1,6 +1,7 @@
 #include "database/GenericDataBase.h"
 
 #include "database/DeferredShrink.h"
+#include "database/RollbackJournal.h"
 #include "database/StoredVersion.h"
 
 #include "utils/AppLog.h"
@@ -106,27 +107,85 @@ bool superJournalInUse(const QString& superJournal)
 
 } // namespace
 
-bool GenericDataBase::recoverJournal(const QString& fileName)
+bool GenericDataBase::recoverJournal(const QString& fileName, JournalLeft* left)
 {
+    JournalLeft kept = JOURNAL_LEFT_NONE;
+    const bool recovered = playOwnJournal(fileName, kept);
+    if (left)
+        *left = kept;
+    return recovered;
+}
+
+QString GenericDataBase::resolvedFile(const QString& fileName)
+{
+    // SQLite keeps the journal beside the file a symbolic link leads to, under that file's name.
     const QFileInfo info(fileName);
-    const QString journal = fileName + QStringLiteral("-journal");
-    // SQLite names the super-journal of a transaction over attached files after its main file.
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString GenericDataBase::journalOf(const QString& fileName)
+{
+    return resolvedFile(fileName) + QStringLiteral("-journal");
+}
+
+bool GenericDataBase::playOwnJournal(const QString& fileName, JournalLeft& left)
+{
+    const QString file = resolvedFile(fileName);
+    const QFileInfo info(file);
+    const QString journal = file + QStringLiteral("-journal");
+    // SQLite names the super-journal of a transaction over attached files after its main file: the name, "-mj"
+    // and hexadecimal digits.
     const QDir folder = info.absoluteDir();
-    const QString superPattern = info.fileName() + QStringLiteral("-mj*");
-    const auto superJournals = [&folder, &superPattern]() {
-        return folder.entryList({superPattern}, QDir::Files | QDir::Hidden);
+    const QString superPrefix = info.fileName() + QStringLiteral("-mj");
+    const auto superJournals = [&folder, &superPrefix]() {
+        QStringList named;
+        for (const QString& name : folder.entryList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden)) {
+            const QStringRef digits = name.midRef(superPrefix.size());
+            if (name.startsWith(superPrefix) && !digits.isEmpty()
+                && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                       const char16_t u = c.toLower().unicode();
+                       return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+                   }))
+                named << name;
+        }
+        return named;
     };
     const bool hadJournal = QFileInfo::exists(journal);
     if (!hadJournal && superJournals().isEmpty())
         return true;
+    if (hadJournal) {
+        // SQLite would play any hot journal under the file's name: one that cannot be the file's is left with
+        // the file as both are.
+        const RollbackJournal::Verdict verdict = RollbackJournal::judge(file, journal);
+        if (verdict == RollbackJournal::JOURNAL_NOT_ITS_OWN) {
+            APP_WARNING(kGenericDataBaseUnit, journal + QStringLiteral(" is not the journal of ") + file
+                                                  + QStringLiteral(", both left as they are"));
+            left = JOURNAL_LEFT_NOT_ITS_OWN;
+            return false;
+        }
+        if (verdict == RollbackJournal::JOURNAL_NO_DATABASE) {
+            left = JOURNAL_LEFT_HELD;
+            return false;
+        }
+        // Rolling back writes the file and deletes its journal: a folder or a file the user cannot write keeps
+        // both, and says so.
+        if (verdict == RollbackJournal::JOURNAL_OWN
+            && (!QFileInfo(folder.absolutePath()).isWritable() || !info.isWritable())) {
+            APP_WARNING(kGenericDataBaseUnit, journal + QStringLiteral(" not rolled back, ") + folder.absolutePath()
+                                                  + QStringLiteral(" or the file is not writable"));
+            left = JOURNAL_LEFT_NOT_WRITABLE;
+            return false;
+        }
+    }
     sqlite3* handle = nullptr;
     // No lock is waited for (SQLite's default without a busy handler).
-    bool read = sqlite3_open_v2(fileName.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    bool read = sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     if (read) {
         // The first read of the file takes its shared lock, and SQLite rolls a hot journal back before it reads.
         read = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!read)
-            APP_WARNING(kGenericDataBaseUnit, fileName + QStringLiteral(" journal not rolled back: ")
+            APP_WARNING(kGenericDataBaseUnit, file + QStringLiteral(" journal not rolled back: ")
                                                   + QString::fromUtf8(sqlite3_errmsg(handle)));
     }
     // What stays is no transaction's once this connection holds the main file's write lock (taking it rolls back a
@@ -150,7 +209,9 @@ bool GenericDataBase::recoverJournal(const QString& fileName)
     sqlite3_close(handle);
     const bool recovered = !QFileInfo::exists(journal);
     if (hadJournal && recovered)
-        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("Journal of ") + fileName + QStringLiteral(" recovered"));
+        APP_WARNING(kGenericDataBaseUnit, QStringLiteral("Journal of ") + file + QStringLiteral(" recovered"));
+    if (!recovered)
+        left = JOURNAL_LEFT_HELD;
     return recovered;
 }
 
@@ -376,8 +437,9 @@ bool GenericDataBase::connection()
         return false;
     }
     // What a writer that died left in the journal is rolled back first: a read-only connection cannot.
+    m_journalLeft = JOURNAL_LEFT_NONE;
     if (m_bReadOnly)
-        recoverJournal(m_sDataBaseFileName);
+        recoverJournal(m_sDataBaseFileName, &m_journalLeft);
     m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
                                              : connectOptions());
     if (!m_dataBase.open()) {

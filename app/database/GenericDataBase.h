@@ -38,6 +38,11 @@ class GenericDataBase : public QObject {
     Q_OBJECT
 
 public:
+    // Why recoverJournal() left a journal beside the file: another connection holds the file or it could not be
+    // read (or is no database); the journal cannot be the file's own; or the folder or the file cannot be
+    // written, so that the journal cannot be rolled back.
+    enum JournalLeft { JOURNAL_LEFT_NONE = 0, JOURNAL_LEFT_HELD, JOURNAL_LEFT_NOT_ITS_OWN, JOURNAL_LEFT_NOT_WRITABLE };
+
     // How long a statement waits for another connection's lock before it fails, in milliseconds, by default.
     static constexpr int kBusyTimeoutMs = 10000;
     // The share of free pages, in percent of the file's pages, from which a file is worth compacting.
@@ -95,6 +100,9 @@ public:
     // runs. Templates and files that are only checked are opened so.
     void setReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
     bool isReadOnly() const { return m_bReadOnly; }
+    // What the last connection() of a read-only file found of a journal beside it (JOURNAL_LEFT_NONE when there
+    // was none, or it was rolled back).
+    JournalLeft journalLeft() const { return m_journalLeft; }
 
     const QString& fileName() const { return m_sDataBaseFileName; }
     const QString& connectionName() const { return m_sConnectionName; }
@@ -114,14 +122,20 @@ public:
     // same call after (busyTimeoutMs() when it cannot be read).
     static int swapBusyTimeout(QSqlDatabase& database, int milliseconds);
     // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
-    // SQLite does it: when a journal lies there, the file is opened read-write on a connection of its own and its
+    // SQLite does it, the file first resolved as SQLite resolves it (a symbolic link leads to the file whose
+    // journal it is). Only a journal that can be the file's own is played (RollbackJournal): one that cannot is
+    // left with the file, both as they are; so are both when the folder or the file cannot be written. Otherwise,
+    // when a journal lies there, the file is opened read-write on a connection of its own and its
     // schema is read, nothing else (a journal whose super-journal is gone is deleted unplayed, its transaction
     // having been committed). Then, under the file's write lock (taken and let go, nothing written), a journal
     // that a writer left before it made it hot and every super-journal of the file that no journal names any more
-    // are removed: SQLite reads neither. No lock is waited for: a file that another connection holds is left to the read that follows. True when no
-    // journal is left beside the file. A read-only connection cannot roll a journal back and refuses the file
-    // while one is there, so connection() calls this before it opens a file read-only.
-    static bool recoverJournal(const QString& fileName);
+    // are removed: SQLite reads neither. No lock is waited for: a file that another connection holds is left to the
+    // read that follows. True when no journal is left beside the file; left, when given, tells why one is. A
+    // read-only connection cannot roll a journal back and refuses the file while one is there, so connection()
+    // calls this before it opens a file read-only.
+    static bool recoverJournal(const QString& fileName, JournalLeft* left = nullptr);
+    // The journal SQLite keeps for the file: beside the file a symbolic link leads to.
+    static QString journalOf(const QString& fileName);
     // Whether the SQLite connection is inside a transaction (SQLite keeps one open when its COMMIT is refused
     // for a busy database); false for a connection of another driver.
     static bool isInTransaction(const QSqlDatabase& database);
@@ -154,10 +168,13 @@ protected:
 private:
     bool registerHandle(bool translatedLoadError);
     static QString lastComponent(const QString& fileName);
+    static QString resolvedFile(const QString& fileName);
+    static bool playOwnJournal(const QString& fileName, JournalLeft& left);
     SQLITE_JOURNAL_MODE runJournalStatement(const QString& statement);
 
     QString m_sDriverName;
     std::vector<std::unique_ptr<QSqlQuery>> m_keptQueries;
     bool m_bCompactOnOpen = false;
     bool m_bReadOnly = false;
+    JournalLeft m_journalLeft = JOURNAL_LEFT_NONE;
 };

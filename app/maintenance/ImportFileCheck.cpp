@@ -69,7 +69,7 @@ public:
         db.setDatabaseName(file);
         // Read-only, once a journal that a killed writer left is rolled back (a read-only connection cannot).
         GenericDataBase::recoverJournal(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(GenericDataBase::connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
     }
     ~ImportCheckConnection()
     {
@@ -174,8 +174,14 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
 {
     QSqlQuery quick(db);
     quick.setForwardOnly(true);
-    if (!quick.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!quick.exec(QStringLiteral("PRAGMA quick_check"))) {
+        // The first read takes the file's shared lock: a file that another program holds is locked, not damaged.
+        const QString code = quick.lastError().nativeErrorCode();
+        if (code == QLatin1String("5") || code == QLatin1String("6"))
+            return refuse(ImportFileCheck::FILE_LOCKED,
+                          QStringLiteral("locked by another program: ") + quick.lastError().text());
         return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("quick check failed: ") + quick.lastError().text());
+    }
     if (!quick.next() || quick.value(0).toString() != QLatin1String("ok"))
         return refuse(ImportFileCheck::FILE_DAMAGED,
                       QStringLiteral("damaged file: ") + importCheckName(quick.value(0).toString()));

@@ -1,7 +1,8 @@
 // ImportFileCheck: looks at a results-database file a user chose to import before the import opens it, without
 // running anything the file holds. The file must be a plain file starting with the SQLite header; it is opened
 // read-only on a connection of its own (schema untrusted, queries only, no value larger than kValueLimit ever
-// made) and must pass SQLite's quick check. It may hold tables and indexes only: a trigger, a view or a virtual
+// made; a lock of another program waited for up to the busy time-out, as every connection does, and the file told
+// locked after it) and must pass SQLite's quick check. It may hold tables and indexes only: a trigger, a view or a virtual
 // table anywhere refuses it. Each of the eleven tables the copy reads must be there as a plain table holding the
 // key and controller columns the copy matches rows by, and every column it has must exist in the same table of
 // the destination (names compared without case, as SQLite does). A column of the destination the file lacks is
@@ -33,7 +34,8 @@ public:
         FILE_WRONG_TYPE = 9, // an identifying integer column holds another type (or a controller id
         // beyond 32 bits)
         FILE_VALUE_TOO_LARGE = 10, // a text or blob larger than the limit
-        FILE_DESTINATION_ERROR = 11 // the destination's columns could not be read
+        FILE_DESTINATION_ERROR = 11, // the destination's columns could not be read
+        FILE_LOCKED = 12 // another program held the file locked past the busy time-out (it writes the file)
     };
 
     // The largest text or blob, in bytes, that an import file may hold. The largest value a results database

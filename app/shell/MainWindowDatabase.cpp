@@ -54,8 +54,8 @@ bool isCurrentDatabase(const QString& path)
 }
 
 // The box of a file that checkDataBaseFile refused: why, when the check knows it (locked by another program, of a
-// newer version, holding triggers or views of its own, a version record that makes no version), otherwise as a
-// file that cannot be loaded.
+// newer version, holding triggers or views of its own, a version record that makes no version, a journal beside it
+// that is not its own or cannot be rolled back), otherwise as a file that cannot be loaded.
 void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusal& refusal)
 {
     const QString title = QCoreApplication::translate("MainWindow", "DCT_MOT_CANT_LOAD_DATABASE");
@@ -76,6 +76,17 @@ void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusa
     case DataBaseFileRefusal::REFUSAL_NO_VERSION:
         asker->critical(title,
                         QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION").arg(path));
+        break;
+    case DataBaseFileRefusal::REFUSAL_FOREIGN_JOURNAL:
+        asker->critical(title,
+                        QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_NOT_ITS_OWN")
+                            .arg(path, GenericDataBase::journalOf(path)));
+        break;
+    case DataBaseFileRefusal::REFUSAL_JOURNAL_NOT_WRITABLE:
+        asker->critical(title, QCoreApplication::translate(
+                                   "MainWindow", "DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_FOLDER_PERCENT3_NOT_WRITABLE")
+                                   .arg(path, GenericDataBase::journalOf(path),
+                                        QFileInfo(GenericDataBase::journalOf(path)).absolutePath()));
         break;
     default:
         asker->critical(title, title + QLatin1Char('\n') + path);

@@ -370,7 +370,14 @@ bool StartupDatabases::verifyResultDataDB(QString& path)
         } else if (!virgin.ok() || !tested.ok()
                    || !DatabaseVersionChecker::foreignObjects(*virgin.database->getDataBase(),
                                                               *tested.database->getDataBase(), objects)) {
-            m_status.databaseStatus |= StartupStatus::DB_CANNOT_OPEN;
+            // A journal left beside the file that could not be rolled back keeps it from being read: why, when
+            // known.
+            const GenericDataBase::JournalLeft journal = tested.database->journalLeft();
+            m_status.databaseStatus |= journal == GenericDataBase::JOURNAL_LEFT_NOT_ITS_OWN
+                                           ? StartupStatus::DB_FOREIGN_JOURNAL
+                                       : journal == GenericDataBase::JOURNAL_LEFT_NOT_WRITABLE
+                                           ? StartupStatus::DB_JOURNAL_NOT_WRITABLE
+                                           : StartupStatus::DB_CANNOT_OPEN;
             m_status.loadedDatabasePath = path;
         } else if (!objects.isEmpty()) {
             // Its own triggers or views would run on the program's writes and reads: nothing of it is read further.

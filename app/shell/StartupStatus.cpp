@@ -1,6 +1,9 @@
 #include "shell/StartupStatus.h"
 
+#include "database/GenericDataBase.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 QString statusText(const char* key)
@@ -18,7 +21,10 @@ bool StartupStatus::isFatal() const
     if ((databaseStatus & (DB_FOREIGN_OBJECTS | DB_LOCKED)) != 0 && (databaseStatus & DB_REPLACED) == 0)
         return true;
     return databaseStatus == DB_MISSING
-           || (databaseStatus & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN)) != 0;
+           || (databaseStatus
+               & (DB_NOT_UPDATABLE | DB_STRUCTURE_DIFFERS | DB_CANNOT_OPEN | DB_FOREIGN_JOURNAL
+                  | DB_JOURNAL_NOT_WRITABLE))
+                  != 0;
 }
 
 namespace {
@@ -69,6 +75,16 @@ QString filesMessage(const StartupStatus& status)
                + statusText("DCT_MOT_FILE_PERCENT1_MISSING_AND_PERCENT2_REPLACED_BY_PERCENT3")
                      .arg(requested, lineBreak, status.loadedDatabasePath);
     }
+    // A journal that could not be rolled back: which one, why, and what to do.
+    if (db & StartupStatus::DB_FOREIGN_JOURNAL)
+        return statusText("DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_NOT_ITS_OWN")
+                   .arg(requested, GenericDataBase::journalOf(requested))
+               + lineBreak + cannotStart();
+    if (db & StartupStatus::DB_JOURNAL_NOT_WRITABLE)
+        return statusText("DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_FOLDER_PERCENT3_NOT_WRITABLE")
+                   .arg(requested, GenericDataBase::journalOf(requested),
+                        QFileInfo(GenericDataBase::journalOf(requested)).absolutePath())
+               + lineBreak + cannotStart();
     if (db == StartupStatus::DB_MISSING)
         return statusText("DCT_MOT_FILE_PERCENT1_MISSING").arg(requested) + lineBreak + cannotStart();
     if (db == StartupStatus::DB_NOT_UPDATABLE)

@@ -33,6 +33,11 @@ struct StartupStatus {
     // Another program held the file locked past the busy time-out and it is not used (with DB_REPLACED the
     // default one is).
     static constexpr int32_t DB_LOCKED = 0x200;
+    // The journal beside the file cannot be its own: neither is changed, and the file is not used.
+    static constexpr int32_t DB_FOREIGN_JOURNAL = 0x400;
+    // A crash's journal lies beside the file, and the folder or the file is not writable for the user: the
+    // journal cannot be rolled back, and the file is not used.
+    static constexpr int32_t DB_JOURNAL_NOT_WRITABLE = 0x800;
 
     int32_t state = STATE_NORMAL;
     QString dataFolderPath; // the folder named by STATE_DATA_FOLDER_NOT_WRITABLE

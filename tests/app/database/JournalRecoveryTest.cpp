@@ -1,15 +1,19 @@
 // A results file left with the hot journal of a writer that died inside its transaction (the file and its journal
 // copied while the transaction was open, as a kill leaves them): every read-only opening rolls the journal back as
 // SQLite does and goes on reading the file as it was before the transaction; super-journals that no journal names
-// any more are removed, one that a journal still names is kept; a file that is no database stays refused.
+// any more are removed, one that a journal still names is kept; a file that is no database stays refused. Only a
+// journal that can be the file's own is played.
 #include "DatasFixture.h"
 
 #include "database/GenericDataBase.h"
+#include "database/RollbackJournal.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QtEndian>
 
 #include <functional>
 
@@ -23,37 +27,69 @@ const QString kJournal = QStringLiteral("-journal");
 const int kFactories = 3000;
 const QString kFactoryCount = QStringLiteral("SELECT COUNT(*) FROM Factory_table");
 
+// The files of one transaction over a copy of the template with the given factories: the file as it was before
+// the later statements (its backup), the file before the transaction, the file and its journal while it runs
+// (pages spilled into the file before the commit), and the file once committed.
+struct TransactionFiles {
+    QString backup;
+    QString before;
+    QString during;
+    QString journal;
+    QString committed;
+};
+
+TransactionFiles transactionFiles(const QString& stem, int factories, const QStringList& statements,
+                                  const QStringList& later = {})
+{
+    const TransactionFiles files{stem + QStringLiteral(".backup"), stem + QStringLiteral(".before"),
+                                 stem + QStringLiteral(".during"), stem + QStringLiteral(".during") + kJournal,
+                                 stem + QStringLiteral(".committed")};
+    const QString source = stem + QStringLiteral(".source");
+    apptest::copyTemplate(source);
+    apptest::runSql(source, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                            "%1) INSERT INTO Factory_table (fact_name, fact_description) SELECT "
+                                            "'Factory ' || i || hex(randomblob(40)), hex(randomblob(40)) FROM n")
+                                 .arg(factories)});
+    EXPECT_TRUE(QFile::copy(source, files.backup));
+    apptest::runSql(source, later);
+    EXPECT_TRUE(QFile::copy(source, files.before));
+    const QString name = QStringLiteral("writer-") + QFileInfo(stem).fileName();
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        writer.setDatabaseName(source);
+        EXPECT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA cache_size = 10")));
+        EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA cache_spill = 10")));
+        EXPECT_TRUE(query.exec(QStringLiteral("BEGIN")));
+        for (const QString& statement : statements)
+            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        EXPECT_TRUE(QFileInfo(source + kJournal).size() > 0);
+        EXPECT_TRUE(QFile::copy(source, files.during));
+        EXPECT_TRUE(QFile::copy(source + kJournal, files.journal));
+        EXPECT_TRUE(query.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_TRUE(QFile::rename(source, files.committed));
+    for (const QString& file : {files.backup, files.before, files.during, files.journal, files.committed})
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    return files;
+}
+
 // Copies the template to path with kFactories factories, then leaves beside it the image of a transaction that
 // died: every factory deleted, pages of the deletion spilled into the file before the commit, and the journal that
 // undoes them.
 void crashImage(const QString& path)
 {
-    const QString source = path + QStringLiteral(".source");
-    apptest::copyTemplate(source);
-    apptest::runSql(source, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                            "%1) INSERT INTO Factory_table (fact_name) SELECT 'Factory ' || i || "
-                                            "hex(randomblob(40)) FROM n")
-                                 .arg(kFactories)});
-    const QString name = QStringLiteral("writer-") + QFileInfo(path).fileName();
-    {
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        writer.setDatabaseName(source);
-        ASSERT_TRUE(writer.open());
-        QSqlQuery query(writer);
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA cache_size = 10")));
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA cache_spill = 10")));
-        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
-        ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM Factory_table")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('During')")));
-        ASSERT_TRUE(QFileInfo(source + kJournal).size() > 0);
-        ASSERT_TRUE(QFile::copy(source, path));
-        ASSERT_TRUE(QFile::copy(source + kJournal, path + kJournal));
-        ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
-    }
-    QSqlDatabase::removeDatabase(name);
-    QFile::remove(source);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(path + kJournal, QFile::ReadOwner | QFile::WriteOwner);
+    const TransactionFiles files = transactionFiles(
+        path, kFactories,
+        {QStringLiteral("DELETE FROM Factory_table"),
+         QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('During')")});
+    ASSERT_TRUE(QFile::rename(files.during, path));
+    ASSERT_TRUE(QFile::rename(files.journal, path + kJournal));
+    for (const QString& file : {files.backup, files.before, files.committed})
+        QFile::remove(file);
+    const QString name = QStringLiteral("reader-") + QFileInfo(path).fileName();
     // The pages of the dead transaction are in the file itself: without its journal it is another (or a broken)
     // file.
     const QString plain = path + QStringLiteral(".plain");
@@ -69,6 +105,13 @@ void crashImage(const QString& path)
     QSqlDatabase::removeDatabase(name);
     EXPECT_NE(count, kFactories);
     QFile::remove(plain);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 // A super-journal that lists the journals given, as SQLite writes it.
@@ -137,6 +180,124 @@ TEST_F(JournalRecovery, EveryReadOnlyOpeningRollsTheDeadTransactionBackFirst)
     }
 }
 
+// SQLite plays any hot journal it finds under the file's name. A journal is played only when it can be the file's
+// own, at whatever step of its transaction the writer died: synced but nothing written yet, pages spilled into the
+// file, the first page written by the commit with the next change counter, or a transaction that never changed
+// the first page. A backup put back beside the crash's journal, another file's journal, a journal cut short and
+// one that is no journal are played onto nothing: the file and the journal stay as they are and the refusal says
+// why.
+TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
+{
+    Datas* datas = loaded();
+    const auto bytes = [](const QString& path) { return apptest::fileState(path).bytes; };
+    const QStringList deleteAll{QStringLiteral("DELETE FROM Factory_table")};
+    // (a description of the same length, in place: the first page stays as it is)
+    const QStringList inPlace{QStringLiteral("UPDATE Factory_table SET fact_description = lower(fact_description)")};
+    // Another file has a history of its own.
+    const QStringList otherHistory{
+        QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other')"),
+        QStringLiteral("UPDATE Factory_table SET fact_description = 'x' WHERE fact_name = 'Other'"),
+        QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")};
+    const TransactionFiles ours = transactionFiles(m_folder.file(QStringLiteral("ours")), kFactories, deleteAll);
+    const TransactionFiles unchangedFirst = transactionFiles(m_folder.file(QStringLiteral("inplace")), kFactories,
+                                                             inPlace);
+    const TransactionFiles other = transactionFiles(m_folder.file(QStringLiteral("other")), 1000, deleteAll,
+                                                    otherHistory);
+    const TransactionFiles otherInPlace = transactionFiles(m_folder.file(QStringLiteral("otherinplace")), 1000, inPlace,
+                                                           otherHistory);
+    // A file whose backup was taken before its last results came, the backup put back over it after the crash.
+    const TransactionFiles crashed = transactionFiles(
+        m_folder.file(QStringLiteral("crashed")), kFactories, deleteAll,
+        {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Later')"),
+         QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Later'")});
+    const int pageSize = apptest::selectColumn(ours.committed, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    // The file as the commit's first write leaves it: its first page the committed one, the rest as spilled.
+    const QByteArray firstPageWritten = bytes(ours.committed).left(pageSize) + bytes(ours.during).mid(pageSize);
+    const QByteArray journal = bytes(ours.journal);
+    QByteArray noJournal = QByteArray("\x01 not a journal at all, ").repeated(200);
+    const struct {
+        const char* name;
+        QByteArray file;
+        QByteArray journal;
+        int factories; // -1: the pair is refused as it is
+    } cases[] = {
+        {"own journal, synced, nothing written yet", bytes(ours.before), journal, kFactories},
+        {"own journal, pages spilled", bytes(ours.during), journal, kFactories},
+        {"own journal, first page written by the commit", firstPageWritten, journal, kFactories},
+        {"own journal of a transaction that left the first page", bytes(unchangedFirst.during),
+         bytes(unchangedFirst.journal), kFactories},
+        {"a backup put back beside the crash's journal", bytes(crashed.backup), bytes(crashed.journal), -1},
+        {"another file's journal", bytes(ours.committed), bytes(other.journal), -1},
+        {"another file's journal that left the first page", bytes(unchangedFirst.committed),
+         bytes(otherInPlace.journal), -1},
+        {"own journal cut short", bytes(ours.during), journal.left(journal.size() / 2), -1},
+        {"no journal at all", bytes(ours.during), noJournal, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_folder.file(QStringLiteral("case-%1.db").arg(&c - cases));
+        writeBytes(path, c.file);
+        writeBytes(path + kJournal, c.journal);
+        bool needsUpdate = true;
+        DataBaseFileRefusal refusal;
+        const bool accepted = datas->checkDataBaseFile(path, needsUpdate, refusal, false);
+        if (c.factories >= 0) {
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(refusal.kind, DataBaseFileRefusal::REFUSAL_NONE);
+            EXPECT_FALSE(QFileInfo::exists(path + kJournal));
+            EXPECT_EQ(apptest::selectColumn(path, kFactoryCount), QVariantList{c.factories});
+            EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+            continue;
+        }
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(refusal.kind, DataBaseFileRefusal::REFUSAL_FOREIGN_JOURNAL);
+        EXPECT_EQ(bytes(path), c.file);
+        EXPECT_EQ(bytes(path + kJournal), c.journal);
+    }
+}
+
+// The journal check reads the journal as SQLite plays it back. On journals with damaged headers and page numbers
+// (bytes changed at random), every journal the check takes for the file's own is one whose kept first page SQLite
+// plays back: the file as the commit's first write left it gets its first page as it was before the transaction.
+TEST_F(JournalRecovery, TheJournalCheckReadsDamagedJournalsAsSQLitePlaysThemBack)
+{
+    const TransactionFiles files = transactionFiles(m_folder.file(QStringLiteral("damaged")), kFactories,
+                                                    {QStringLiteral("DELETE FROM Factory_table")});
+    const int pageSize = apptest::selectColumn(files.committed, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    const QByteArray before = apptest::fileState(files.before).bytes.left(pageSize);
+    const QByteArray written = apptest::fileState(files.committed).bytes.left(pageSize)
+                               + apptest::fileState(files.during).bytes.mid(pageSize);
+    const QByteArray journal = apptest::fileState(files.journal).bytes;
+    const int sector = static_cast<int>(qFromBigEndian<quint32>(journal.constData() + 20));
+    ASSERT_GT(journal.size(), sector + 3 * (pageSize + 8));
+    // The header, and the page numbers and checksums of the first records.
+    QList<int> places;
+    for (int i = 0; i < 28; ++i)
+        places << i;
+    for (int record = 0; record < 3; ++record)
+        for (int i = 0; i < 4; ++i)
+            places << sector + record * (pageSize + 8) + i << sector + record * (pageSize + 8) + 4 + pageSize + i;
+    QRandomGenerator random(11);
+    const int kRuns = 300;
+    const QString path = m_folder.file(QStringLiteral("damaged.db"));
+    int own = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QByteArray damaged = journal;
+        for (int changes = 1 + random.bounded(3); changes > 0; --changes)
+            damaged[places.at(random.bounded(places.size()))] = static_cast<char>(random.bounded(256));
+        writeBytes(path, written);
+        writeBytes(path + kJournal, damaged);
+        if (RollbackJournal::judge(path, path + kJournal) != RollbackJournal::JOURNAL_OWN)
+            continue;
+        ++own;
+        // SQLite plays the hot journal at the first read.
+        apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        EXPECT_EQ(apptest::fileState(path).bytes.left(pageSize), before) << "run " << run;
+    }
+    EXPECT_GT(own, 0);
+    EXPECT_LT(own, kRuns);
+}
+
 TEST_F(JournalRecovery, SuperJournalsThatNoJournalNamesAreRemovedOthersKept)
 {
     Datas* datas = loaded();
@@ -161,6 +322,23 @@ TEST_F(JournalRecovery, SuperJournalsThatNoJournalNamesAreRemovedOthersKept)
     writeJournalNaming(archiveJournal, orphan);
     EXPECT_TRUE(datas->checkDataBaseFile(path, needsUpdate));
     EXPECT_FALSE(QFileInfo::exists(named));
+}
+
+// A file's super-journals are the ones named after it exactly: the name of x[1].db is no pattern that takes in
+// those of x1.db.
+TEST_F(JournalRecovery, TheSuperJournalsOfAFileAreTheOnesOfItsExactName)
+{
+    Datas* datas = loaded();
+    const QString path = m_folder.file(QStringLiteral("x[1].db"));
+    apptest::copyTemplate(path);
+    const QString own = path + QStringLiteral("-mj0A1B2C3D4");
+    const QString otherFiles = m_folder.file(QStringLiteral("x1.db-mj0A1B2C3D4"));
+    writeSuperJournal(own, {path + kJournal});
+    writeSuperJournal(otherFiles, {m_folder.file(QStringLiteral("x1.db")) + kJournal});
+    bool needsUpdate = true;
+    EXPECT_TRUE(datas->checkDataBaseFile(path, needsUpdate));
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_TRUE(QFileInfo::exists(otherFiles));
 }
 
 TEST_F(JournalRecovery, AFileThatIsNoDatabaseStaysRefusedWithAJournalBesideIt)

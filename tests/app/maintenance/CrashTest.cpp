@@ -778,6 +778,38 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAPurgesCommits)
     });
 }
 
+// A results file reached through a symbolic link (the data folder's file a link to one on another disk) keeps its
+// journal beside the file the link leads to: after a kill inside the purge's write, before its first write into
+// the file and before its journal's deletion, the program starts on it, rolls the journal back there and leaves
+// nothing beside either name.
+TEST_F(CrashTest, TheProgramStartsAfterAKillInsideAWriteOnALinkedResultsFile)
+{
+    for (const char* point : {"write db datas.db 1", "delete journal datas.db-journal 1"}) {
+        SCOPED_TRACE(point);
+        const auto folder = freshFolder();
+        const QString linked = Datas::defaultDataBasePath();
+        const QString target = folder->file(QStringLiteral("elsewhere/datas.db"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::rename(linked, target));
+        ASSERT_TRUE(QFile::link(target, linked));
+        qputenv("KELVO_KILL_AT_NTH", point);
+        const ChildRun run = runChild(QStringLiteral("purge"), folder->path(), QString(), KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        ASSERT_TRUE(run.started);
+        ASSERT_FALSE(run.ended()) << run.all();
+        ASSERT_TRUE(QFileInfo::exists(target + QStringLiteral("-journal"))) << "killed inside the write";
+        const ProgramRun program = startProgram(folder->path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_FALSE(program.told.contains(QStringLiteral("invalid"))) << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder->path()), QStringList());
+        EXPECT_TRUE(QFileInfo(linked).isSymLink());
+        const Content after = contentOf(target);
+        EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString();
+        EXPECT_TRUE(sameRows(after, m_source) || (after.results.isEmpty() && after.tools == 0 && after.curves == 0));
+    }
+}
+
 // Results stored again in the source are no part of a move into an archive, which a kill inside the move's first
 // batch (copied into the archive, partly deleted from the source) must not take out of the source when the next
 // start finishes the move: results that an earlier move archived and that were stored again since (here the user's

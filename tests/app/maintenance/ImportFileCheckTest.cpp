@@ -1,3 +1,5 @@
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "HostileImportFiles.h"
 
 #include "maintenance/ImportFileCheck.h"
@@ -205,6 +207,25 @@ TEST_F(ImportFileCheckTest, ADestinationWithoutTheResultsTablesRefusesEveryFile)
         EXPECT_EQ(ImportFileCheck::check(good, db, &reason), ImportFileCheck::FILE_DESTINATION_ERROR);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// A file that another program writes (its lock held past the busy time-out) is told locked, not damaged, and left
+// as it is; once the lock is gone the same file is accepted.
+TEST_F(ImportFileCheckTest, AFileAnotherProgramHoldsIsLockedNotDamaged)
+{
+    const apptest::BusyTimeoutScope busy(50);
+    const QString path = file(QStringLiteral("import.db"));
+    hostile::makeFile(path, hostile::acceptedCases().first());
+    {
+        const apptest::HeldFileLock writer(path, apptest::HeldFileLock::Exclusive);
+        const apptest::FileState before = apptest::fileState(path);
+        QString reason;
+        EXPECT_EQ(ImportFileCheck::check(path, destination(), &reason), ImportFileCheck::FILE_LOCKED)
+            << reason.toStdString();
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("locked by another program"))) << reason.toStdString();
+        EXPECT_TRUE(apptest::fileState(path) == before);
+    }
+    EXPECT_EQ(ImportFileCheck::check(path, destination(), nullptr), ImportFileCheck::FILE_ACCEPTED);
 }
 
 TEST_F(ImportFileCheckTest, ChecksFromSeveralThreadsAtOnce)

@@ -1,7 +1,9 @@
 // The Database menu of the main window over a real start-up in a temporary data folder: choosing the loaded file
 // again, the size warning and the refused import, the archive menu, the recent files after a load, databases of
 // older versions updated through a copy or converted, files with triggers of their own refused, the abort wait
-// dialog of a cancelled conversion, the backup, and the archive configuration.
+// dialog of a cancelled conversion, the backup, and the archive configuration; a file beside a journal that is not
+// its own refused.
+#include "CrashedTransaction.h"
 #include "DatabaseCommandsFixture.h"
 #include "EventWait.h"
 #include "ExclusiveLock.h"
@@ -482,6 +484,28 @@ TEST_F(DatabaseCommandsTest, AnOldFileWithoutAVersionIsRefusedWithTheReasonAndLe
         EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("Backup"))));
     }
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
+}
+
+// A file beside a journal that cannot be its own (another file's, left under its name) is refused with that reason
+// and the journal named; neither file is changed, and the loaded database stays.
+TEST_F(DatabaseCommandsTest, AFileBesideAJournalNotItsOwnIsRefusedWithTheReasonAndLeftAsItWas)
+{
+    MainWindow& w = window();
+    const QString file = m_folder.file(QStringLiteral("line.db"));
+    apptest::copyTemplate(file);
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    apptest::runSql(other, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other')")});
+    apptest::crashedTransaction(other, m_folder.file(QStringLiteral("crashed.db")), file + QStringLiteral("-journal"));
+    const apptest::FileState before = apptest::fileState(file);
+    const apptest::FileState journalBefore = apptest::fileState(file + QStringLiteral("-journal"));
+    ASSERT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
+    EXPECT_EQ(m_script.criticals,
+              QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
+                          + mw("DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_NOT_ITS_OWN").arg(file, file + "-journal")});
+    EXPECT_EQ(loaded(), defaultPath());
+    EXPECT_TRUE(apptest::fileState(file) == before);
+    EXPECT_TRUE(apptest::fileState(file + QStringLiteral("-journal")) == journalBefore);
 }
 
 TEST_F(DatabaseCommandsTest, UnusableFilesAndFailedLoadsShowTheErrorBoxExceptForAFailedImport)

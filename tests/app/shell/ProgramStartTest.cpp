@@ -4,6 +4,7 @@
 // start while a termination request quits it cleanly; a normal run logs no critical line; a broken results
 // database stops the start without being replaced, a locked one is named locked; -nolog writes no log; a settings
 // error of a running analyzer is logged; every result window names the user of the plugged access key.
+#include "CrashedTransaction.h"
 #include "ExclusiveLock.h"
 #include "HeldFileLock.h"
 #include "ShellTestSupport.h"
@@ -102,6 +103,19 @@ protected:
         EXPECT_TRUE(shelltest::readAll(log).contains("APPLICATION START"));
     }
 
+    // The prefix that runs the program as the unprivileged user "nobody" when the tests run as root (root writes
+    // everywhere), none otherwise; false when root cannot drop its rights (no setpriv).
+    static bool unprivileged(QStringList& prefix)
+    {
+        prefix.clear();
+        if (::geteuid() != 0)
+            return true;
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        prefix = QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups")};
+        return !setpriv.isEmpty();
+    }
+
     QTemporaryDir m_dir;
     QList<QProcess*> m_running;
 };
@@ -153,13 +167,8 @@ TEST_F(ProgramStart, SecondStartWhileOneRunsEndsAndLeavesTheFirstAlone)
 TEST_F(ProgramStart, DataFolderThatCannotBeWrittenIsNamedNotTakenForASecondInstance)
 {
     QStringList asUser;
-    if (::geteuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            GTEST_SKIP() << "running as root without setpriv to drop the rights";
-        asUser = QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                             QStringLiteral("--clear-groups")};
-    }
+    if (!unprivileged(asUser))
+        GTEST_SKIP() << "running as root without setpriv to drop the rights";
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner));
@@ -420,6 +429,103 @@ TEST_F(ProgramStart, AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid)
         EXPECT_FALSE(next.errors.contains(QStringLiteral("Kelvo Analyzer:"))) << next.errors.toStdString();
         EXPECT_EQ(apptest::selectColumn(settings, lastLoaded).value(0).toString(), c.last);
     }
+}
+
+// SQLite plays any hot journal it finds under the file's name. A user who put a backup back over the results file
+// after a crash, the crash's journal still beside it, or a journal of another file under the file's name: the
+// start plays neither onto the file, changes neither file, and says which journal is not the file's and what to
+// do; once the journal is moved away the program starts on the file as it is.
+TEST_F(ProgramStart, AJournalBesideTheResultsFileThatIsNotItsOwnIsNamedAndLeftAsItIs)
+{
+    ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
+    const QString results = data() + QStringLiteral("/DataBases/datas.db");
+    const QString journal = results + QStringLiteral("-journal");
+    const QString backup = work() + QStringLiteral("/backup.db");
+    ASSERT_TRUE(QFile::copy(results, backup));
+    const QString other = work() + QStringLiteral("/other.db");
+    apptest::copyTemplate(other);
+    // (a history of its own: several commits)
+    for (int i = 0; i < 5; ++i)
+        apptest::runSql(other, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other %1')").arg(i)});
+    const QString source = work() + QStringLiteral("/source.db");
+    ASSERT_TRUE(QFile::copy(results, source));
+    const struct {
+        const char* name;
+        QString crashed; // the file whose crash leaves the journal
+    } cases[] = {{"a backup put back beside the crash's journal", source}, {"another file's journal", other}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::crashedTransaction(c.crashed, work() + QStringLiteral("/crashed.db"), journal);
+        QFile::remove(results);
+        ASSERT_TRUE(QFile::copy(backup, results));
+        const apptest::FileState fileBefore = apptest::fileState(results);
+        const apptest::FileState journalBefore = apptest::fileState(journal);
+        const Ended ended = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+        EXPECT_EQ(ended.exitCode, kFailedStart) << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("The journal ") + journal
+                                          + QStringLiteral(" beside the database ") + results
+                                          + QStringLiteral(" is not the one of this file")))
+            << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("move the journal away"))) << ended.errors.toStdString();
+        EXPECT_FALSE(ended.errors.contains(QStringLiteral("invalid"))) << ended.errors.toStdString();
+        EXPECT_TRUE(apptest::fileState(results) == fileBefore);
+        EXPECT_TRUE(apptest::fileState(journal) == journalBefore);
+    }
+    ASSERT_TRUE(QFile::rename(journal, work() + QStringLiteral("/moved-journal")));
+    const Ended next = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    EXPECT_EQ(shelltest::readAll(results), shelltest::readAll(backup));
+}
+
+// A crash's journal beside a results file in a folder the user cannot write cannot be rolled back: the start says
+// so, names the folder, and changes nothing. Root writes everywhere, so as root the program runs as the
+// unprivileged user "nobody".
+TEST_F(ProgramStart, ACrashsJournalInAFolderTheUserCannotWriteIsNamedNotInvalid)
+{
+    QStringList asUser;
+    if (!unprivileged(asUser))
+        GTEST_SKIP() << "running as root without setpriv to drop the rights";
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions everyone = readable | QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                              | QFileDevice::WriteOther;
+    // The user reaches the test's folder through the temporary folder it lies in (which may be the test run's own,
+    // closed to others): it may pass through it while the test runs.
+    const struct Passage {
+        QString parent;
+        QFileDevice::Permissions had = QFile::permissions(parent);
+        ~Passage() { QFile::setPermissions(parent, had); }
+    } passage{QFileInfo(m_dir.path()).absolutePath()};
+    ASSERT_TRUE(QFile::setPermissions(passage.parent, passage.had | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), everyone));
+    ASSERT_TRUE(QFile::setPermissions(work(), everyone));
+    const Ended first = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}, asUser);
+    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    const QString folder = m_dir.path() + QStringLiteral("/readonly");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString line = folder + QStringLiteral("/line.db");
+    const QString source = work() + QStringLiteral("/source.db");
+    apptest::copyTemplate(source);
+    apptest::crashedTransaction(source, line, line + QStringLiteral("-journal"));
+    for (const QString& file : {line, line + QStringLiteral("-journal")})
+        ASSERT_TRUE(
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, readable));
+    apptest::runSql(data() + QStringLiteral("/DataBases/settings.db"),
+                    {QStringLiteral("UPDATE SoftParameters SET soft_lastDBLoaded='%1'").arg(line)});
+    const apptest::FileState fileBefore = apptest::fileState(line);
+    const apptest::FileState journalBefore = apptest::fileState(line + QStringLiteral("-journal"));
+    const Ended ended = run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}, asUser);
+    EXPECT_EQ(ended.exitCode, kFailedStart) << ended.errors.toStdString();
+    EXPECT_TRUE(ended.errors.contains(QStringLiteral("its journal ") + line
+                                      + QStringLiteral("-journal cannot be rolled "
+                                                       "back: the folder ")
+                                      + folder + QStringLiteral(" or the file is not writable")))
+        << ended.errors.toStdString();
+    EXPECT_FALSE(ended.errors.contains(QStringLiteral("invalid"))) << ended.errors.toStdString();
+    EXPECT_TRUE(apptest::fileState(line) == fileBefore);
+    EXPECT_TRUE(apptest::fileState(line + QStringLiteral("-journal")) == journalBefore);
+    QFile::setPermissions(folder, everyone);
 }
 
 TEST_F(ProgramStart, NologWritesNoLogAndTheDataDirArgumentMovesTheDataFolder)

@@ -1,0 +1,161 @@
+#include "database/RollbackJournal.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// A rollback journal is a series of segments, each a header padded to the sector size and the records written
+// before its sync: the page number, the page as it was before the transaction changed it, and a checksum. The
+// first header also holds the file's page count when the transaction began, the sector and the page size.
+const QByteArray kJournalMagic = QByteArray::fromHex("d9d505f920a163d7");
+const QByteArray kDatabaseMagic("SQLite format 3\0", 16);
+constexpr int kHeaderBytes = 28;
+constexpr uint32_t kCountFromSize = 0xffffffffu; // a writer that does not sync: records up to the journal's end
+constexpr qint64 kPendingByte = 0x40000000;
+
+uint32_t bigEndian(const QByteArray& bytes, int at, int width = 4)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+bool powerOfTwoWithin(uint32_t value, uint32_t low, uint32_t high)
+{
+    return value >= low && value <= high && (value & (value - 1)) == 0;
+}
+
+// The page as a journal record keeps it, when its checksum is the one the writer made.
+bool checksumHolds(const QByteArray& page, uint32_t nonce, uint32_t checksum)
+{
+    uint32_t sum = nonce;
+    for (int i = page.size() - 200; i > 0; i -= 200)
+        sum += static_cast<unsigned char>(page.at(i));
+    return sum == checksum;
+}
+
+// Whether a database header (the start of a first page) counts pages, when its count is valid (not zero, written
+// with the change counter it holds, as SQLite 3.7 and later write it).
+bool countHolds(const QByteArray& header, uint32_t pages)
+{
+    const uint32_t counted = bigEndian(header, 28);
+    return counted == 0 || bigEndian(header, 24) != bigEndian(header, 92) || counted == pages;
+}
+
+struct JournalScan {
+    bool whole = true; // every record its headers count is there
+    bool pageOneFound = false;
+    QByteArray pageOne; // the first page as it was before the transaction, when the journal keeps it
+};
+
+// Walks the segments as SQLite plays them back, up to the first record it would not play (page 0, the
+// super-journal's name, a bad checksum) or the first header that is none; looks for the first page's record.
+JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
+{
+    JournalScan found;
+    const qint64 size = journal.size();
+    const qint64 recordSize = static_cast<qint64>(pageSize) + 8;
+    const uint32_t superJournalPage = static_cast<uint32_t>(kPendingByte / pageSize) + 1;
+    qint64 header = 0;
+    while (header + kHeaderBytes <= size && journal.seek(header)) {
+        const QByteArray head = journal.read(kHeaderBytes);
+        if (head.size() != kHeaderBytes || !head.startsWith(kJournalMagic))
+            break;
+        const uint32_t counted = bigEndian(head, 8);
+        const uint32_t nonce = bigEndian(head, 12);
+        qint64 offset = header + sectorSize;
+        const qint64 records = counted == kCountFromSize ? std::max<qint64>(0, (size - offset) / recordSize) : counted;
+        if (counted != kCountFromSize && offset + records * recordSize > size)
+            found.whole = false;
+        const qint64 end = offset + records * recordSize;
+        // Once the first page's record is found, the rest is only looked at for its length.
+        for (; offset < end && !found.pageOneFound; offset += recordSize) {
+            if (!journal.seek(offset))
+                return found;
+            const QByteArray number = journal.read(4);
+            if (number.size() != 4)
+                return found;
+            const uint32_t page = bigEndian(number, 0);
+            if (page == 0 || page == superJournalPage)
+                return found;
+            if (page != 1)
+                continue;
+            const QByteArray data = journal.read(pageSize);
+            const QByteArray checksum = journal.read(4);
+            if (data.size() != static_cast<int>(pageSize) || checksum.size() != 4)
+                return found;
+            if (!checksumHolds(data, nonce, bigEndian(checksum, 0))) {
+                // Within what its writer synced a record is whole; past it (a writer that does not sync) the
+                // journal just ends there.
+                if (counted != kCountFromSize)
+                    found.whole = false;
+                return found;
+            }
+            found.pageOneFound = true;
+            found.pageOne = data;
+        }
+        offset = end;
+        header = ((offset - 1) / sectorSize + 1) * sectorSize;
+    }
+    return found;
+}
+
+} // namespace
+
+RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, const QString& journalFile)
+{
+    QFile journal(journalFile);
+    // Unbuffered: the walk reads a few bytes at each record of what may be a journal of a gigabyte.
+    if (!journal.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return JOURNAL_NOT_HOT;
+    const QByteArray head = journal.read(kHeaderBytes);
+    if (head.isEmpty() || head.at(0) == '\0')
+        return JOURNAL_NOT_HOT;
+    QFile database(databaseFile);
+    if (!database.open(QIODevice::ReadOnly))
+        return JOURNAL_NO_DATABASE;
+    const QByteArray fileHeader = database.read(100);
+    if (fileHeader.size() < 100 || !fileHeader.startsWith(kDatabaseMagic))
+        return JOURNAL_NO_DATABASE;
+    if (head.size() < kHeaderBytes || !head.startsWith(kJournalMagic))
+        return JOURNAL_NOT_ITS_OWN;
+    uint32_t filePageSize = bigEndian(fileHeader, 16, 2);
+    if (filePageSize == 1)
+        filePageSize = 65536;
+    const uint32_t originalPages = bigEndian(head, 16);
+    const uint32_t sectorSize = bigEndian(head, 20);
+    uint32_t pageSize = bigEndian(head, 24);
+    // (SQLite before 3.5.8 wrote no page size there: the file's is meant.)
+    if (pageSize == 0)
+        pageSize = filePageSize;
+    if (!powerOfTwoWithin(pageSize, 512, 65536) || !powerOfTwoWithin(sectorSize, 32, 65536) || pageSize != filePageSize)
+        return JOURNAL_NOT_ITS_OWN;
+    const JournalScan found = scan(journal, pageSize, sectorSize);
+    if (!found.whole)
+        return JOURNAL_NOT_ITS_OWN;
+    const uint32_t fileCounter = bigEndian(fileHeader, 24);
+    if (found.pageOneFound) {
+        // The kept first page counts the pages the file had when the transaction began, as the journal's header
+        // does. It is written at the commit only, with the change counter one above the one it had (the same one
+        // for a writer that keeps the file locked between its transactions, which counts once): the file's first
+        // page is still the one the journal keeps, or that one's next.
+        if (bigEndian(found.pageOne, 16, 2) != bigEndian(fileHeader, 16, 2)
+            || !countHolds(found.pageOne, originalPages))
+            return JOURNAL_NOT_ITS_OWN;
+        if (!database.seek(0) || database.read(pageSize) == found.pageOne)
+            return JOURNAL_OWN;
+        const uint32_t kept = bigEndian(found.pageOne, 24);
+        return fileCounter == kept + 1u || fileCounter == kept ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
+    }
+    // The transaction had not changed the first page: the file began it with the pages its header counts, and
+    // it only grows until the commit.
+    const qint64 filePages = (database.size() + pageSize - 1) / pageSize;
+    if (filePages < originalPages)
+        return JOURNAL_NOT_ITS_OWN;
+    return countHolds(fileHeader, originalPages) ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
+}

@@ -1,0 +1,29 @@
+// RollbackJournal: what a rollback journal beside a database file holds, read from the two files alone (no
+// SQLite connection, nothing written): whether SQLite would take it for a journal to play back, and whether it
+// can be the one of that file. SQLite plays any hot journal it finds under the file's name; a journal that
+// another file left there, or that a crashed run left beside a file since replaced by a copy (a backup put back),
+// would be played onto a file it was never written for.
+// Thread-safe: no state.
+#pragma once
+
+#include <QString>
+
+class RollbackJournal {
+public:
+    enum Verdict {
+        // Nothing to play: no journal, an empty one, or one whose writer stopped before it made it hot (its
+        // first byte zero); SQLite leaves it unread.
+        JOURNAL_NOT_HOT = 0,
+        // A journal that the file's own writer can have left at any step of its transaction.
+        JOURNAL_OWN,
+        // A journal that cannot be the file's: no rollback journal at all, cut short or damaged within what its
+        // writer had synced, of another page size, or holding a first page that is neither the file's nor the
+        // one the file's next commit makes of it.
+        JOURNAL_NOT_ITS_OWN,
+        // The file is no SQLite database (shorter than its header, or without it): nothing is judged.
+        JOURNAL_NO_DATABASE
+    };
+
+    // The verdict on the journal journalFile beside the database databaseFile.
+    static Verdict judge(const QString& databaseFile, const QString& journalFile);
+};

@@ -114,6 +114,12 @@ QList<ReportPlaceholder> reportPlaceholders(int kind)
 QString reportCondition(int kind, bool onTools)
 {
     const QString unit = onTools ? QStringLiteral("tools_tuID=:tuID") : QStringLiteral("res_tuID=:tuID");
+    // A place's tool rows are those of its controllers, named by their keys: each controller's tool rows are then a
+    // range of IDX_TOOLS_SPINDLE_NUM, where the join's condition on the controllers' names read every tool row of
+    // the file. The join stays (the profile's filters on the controller); it selects the same rows.
+    if (onTools && kind >= 1 && kind <= 3)
+        return QStringLiteral("tools_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ")
+               + reportCondition(kind, false) + QLatin1Char(')');
     switch (kind) {
     case 1:
         return QStringLiteral("ctrl_factory=:fact");

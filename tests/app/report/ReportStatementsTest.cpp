@@ -372,8 +372,7 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
                 EXPECT_EQ(statusesNow, preparedRows(db, statuses, request));
                 EXPECT_EQ(nokNow, preparedRows(db, nokRows, request));
                 EXPECT_EQ(okNow, preparedRows(db, okResults, request));
-                // The stop sources' tool rows with their results, as the join on the result's key found them (a
-                // place's by the names of its controllers).
+                // The stop sources' tool rows with their results, as the join on the result's key found them.
                 ReportStatements::Statement stops = ReportStatements::stopSources(c.kind, c.values);
                 const QStringList stopsNow = preparedRows(db, stops, request);
                 stopsFound += stopsNow.size();
@@ -383,9 +382,13 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
                                             "ctrl_uniqueIdentifier=res_cUniqueIdentifier AND "
                                             "res_GUIDFirstPart=tools_resGUIDFirstPart AND "
                                             "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum")
-                             + (c.kind <= 3 ? ReportStatements::resultCondition(c.kind)
-                                            : ReportStatements::toolCondition(c.kind));
+                             + ReportStatements::toolCondition(c.kind);
                 EXPECT_EQ(stopsNow, preparedRows(db, stops, request));
+                // A place's read by its controllers: the same rows.
+                if (c.kind <= 3) {
+                    EXPECT_EQ(stopsNow,
+                              preparedRows(db, ReportStatements::stopSources(c.kind, c.values, true), request));
+                }
             }
         }
         EXPECT_GT(found, 0);

@@ -919,16 +919,17 @@ TEST_F(StatementPlans, SpindleAndToolStopSourcesLookAtTheirOwnUnitsResultsFirst)
     EXPECT_EQ(judged, 12);
 }
 
-// A place's stop sources and their estimate, without a filter, read the tool rows of its controllers alone, a range
-// of a tool-row index by controller: joined on the names of the place's controllers, they scanned every tool row of
-// the file (a line of a million-result file in 2.3 times the time of its controllers' tool rows).
+// A place's stop sources read by its controllers, and their estimate, without a filter, read the tool rows of its
+// controllers alone, a range of a tool-row index by controller: joined on the names of the place's controllers, they
+// scanned every tool row of the file (a line of a million-result file in 2.3 times the time of its controllers' tool
+// rows).
 TEST_F(StatementPlans, APlacesStopSourcesReadOnlyItsControllersToolRows)
 {
     for (int kind = 1; kind <= 3; ++kind) {
         const QVariantList values = m_selection.values(false);
         QSqlQuery query(m_db);
         ASSERT_TRUE(
-            ReportBuilder::prepareFiltered(query, ReportStatements::stopSources(kind, values), ReportRequest()));
+            ReportBuilder::prepareFiltered(query, ReportStatements::stopSources(kind, values, true), ReportRequest()));
         const ReportStatements::Statement estimate = ReportStatements::stopSourceEstimate(kind, values);
         for (const Planned& planned : {preparedOf(QStringLiteral("stop sources of kind %1").arg(kind), query),
                                        Planned{QStringLiteral("stop-source estimate of kind %1").arg(kind),

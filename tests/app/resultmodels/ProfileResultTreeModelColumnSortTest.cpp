@@ -120,10 +120,10 @@ protected:
                 day = StoredValue::of(stored.toString().left(10));
             else if (key == QLatin1String("res_time"))
                 stored = stored.toString().mid(11, 8);
-            rows.push_back({day, StoredValue::of(stored), query->value(0).toLongLong(),
-                            QStringLiteral("%1|%2|%3")
-                                .arg(query->value(1).toString(), query->value(2).toString(),
-                                     query->value(3).toString())});
+            rows.push_back(
+                {day, StoredValue::of(stored), query->value(0).toLongLong(),
+                 QStringLiteral("%1|%2|%3")
+                     .arg(query->value(1).toString(), query->value(2).toString(), query->value(3).toString())});
         }
         std::sort(rows.begin(), rows.end(), [ascending](const Row& a, const Row& b) {
             const Row& first = ascending ? a : b;

@@ -145,6 +145,19 @@ QString reportCondition(int kind, bool onTools)
     }
 }
 
+// The condition of a place's (kinds 1 to 3) tool rows, its controllers named by their keys: each controller's tool
+// rows are then a range of IDX_TOOLS_SPINDLE_NUM (under a window of dates, each one's results a range of its date
+// index), where the join's condition on the controllers' names reads every tool row of the file in the table's
+// order. The join stays (the profile's filters on the controller); it selects the same rows. Empty for another kind.
+QString reportPlaceToolRows(int kind)
+{
+    if (kind < 1 || kind > 3)
+        return QString();
+    return QStringLiteral(" WHERE tools_cUniqueIdentifier IN (SELECT ctrl_uniqueIdentifier FROM Controllers_table "
+                          "WHERE ")
+           + reportCondition(kind, false) + QLatin1Char(')');
+}
+
 // Whether the kind's results are those of one spindle (6) or tool (8) of a unit.
 bool reportOfOneSpindle(int kind)
 {
@@ -246,9 +259,13 @@ ReportStatements::Statement ReportStatements::statuses(int kind, const QVariantL
     return statement;
 }
 
-ReportStatements::Statement ReportStatements::stopSources(int kind, const QVariantList& values)
+ReportStatements::Statement ReportStatements::stopSources(int kind, const QVariantList& values, bool byControllers)
 {
-    return stopSourceStatement(kind, values, true);
+    Statement statement = stopSourceStatement(kind, values, true);
+    if (statement.isValid() && byControllers && !reportPlaceToolRows(kind).isEmpty())
+        statement.text.replace(statement.text.size() - toolCondition(kind).size(), toolCondition(kind).size(),
+                               reportPlaceToolRows(kind));
+    return statement;
 }
 
 ReportStatements::Statement ReportStatements::stopSourceRows(int kind, const QVariantList& values)
@@ -259,8 +276,17 @@ ReportStatements::Statement ReportStatements::stopSourceRows(int kind, const QVa
 ReportStatements::Statement ReportStatements::stopSourceEstimate(int kind, const QVariantList& values)
 {
     Statement statement = stopSourceRows(kind, values);
-    if (statement.isValid())
-        statement.text = QLatin1String(kReportStopSourceEstimate) + toolCondition(kind);
+    if (statement.isValid()) {
+        const QString place = reportPlaceToolRows(kind);
+        statement.text = QLatin1String(kReportStopSourceEstimate) + (place.isEmpty() ? toolCondition(kind) : place);
+    }
+    return statement;
+}
+
+ReportStatements::Statement ReportStatements::fileToolRows()
+{
+    Statement statement;
+    statement.text = QStringLiteral("SELECT MAX(rowid) AS ResNumber FROM Tools_table");
     return statement;
 }
 

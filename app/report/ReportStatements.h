@@ -37,14 +37,20 @@ public:
     // Result_table), res_status and res_type.
     static Statement statuses(int kind, const QVariantList& values);
     // The tool rows of the selection's results: "ResNumber" the stop source (tools_stopReason), "ResultRow"
-    // the row identifier of the tool row's result in Result_table.
-    static Statement stopSources(int kind, const QVariantList& values);
+    // the row identifier of the tool row's result in Result_table. A place's (kinds 1 to 3) are read in the order of
+    // Tools_table, or with byControllers those of each of its controllers on their index: the same rows, for a place
+    // of a small share of the file's tool rows (StopSrcReportThread::byControllers).
+    static Statement stopSources(int kind, const QVariantList& values, bool byControllers = false);
     // The same rows with the stop source only: what their count reads.
     static Statement stopSourceRows(int kind, const QVariantList& values);
     // The tool rows of the selection's condition on the tool row and its controller, without their results and
     // without the profile's filters: a count that reads one index only, what the progress of the stop sources
-    // expects (it is the number of their rows when every such tool row has its result and no filter applies).
+    // expects (it is the number of their rows when every such tool row has its result and no filter applies). A
+    // place's are counted on the index of each of its controllers.
     static Statement stopSourceEstimate(int kind, const QVariantList& values);
+    // The largest row identifier of Tools_table (one step down its tree), as "ResNumber": it stands for the number
+    // of the file's tool rows.
+    static Statement fileToolRows();
     // The controllers of a place (kinds 1 to 3), in the order of their identifiers: "ctrl_uniqueIdentifier". Each
     // one's results are those of the controller's kind (4, with controllerValues()), and the place's are theirs
     // together, each in one of them: a place is counted one controller after the other, its progress told between

@@ -46,19 +46,27 @@ QMap<int, double> StopSrcReportThread::weights(std::vector<std::pair<qint64, int
     return summed;
 }
 
+bool StopSrcReportThread::byControllers(qint64 placeRows, qint64 fileRows)
+{
+    return placeRows >= 0 && fileRows >= 0 && placeRows <= fileRows / 2;
+}
+
 void StopSrcReportThread::compute(const ReportRequest& request, QSqlDatabase& database)
 {
     const quint64 token = request.token;
     std::vector<std::pair<qint64, int>> toolRows; // (row of the result, stop source)
-    const ReportStatements::Statement statement = ReportStatements::stopSources(request.selectionKind,
-                                                                                request.selectionValues);
+    // The progress expects the count of one index, which is the number of the tool rows unless filters or tool rows
+    // without their result leave fewer, and goes to 100 when they are read.
+    const qint64 expected = countUnfiltered(
+        database, ReportStatements::stopSourceEstimate(request.selectionKind, request.selectionValues));
+    const bool ofPlace = request.selectionKind >= 1 && request.selectionKind <= 3;
+    const ReportStatements::Statement statement = ReportStatements::stopSources(
+        request.selectionKind, request.selectionValues,
+        ofPlace && byControllers(expected, countUnfiltered(database, ReportStatements::fileToolRows())));
     QSqlQuery rows(database);
     rows.setForwardOnly(true);
     if (prepareFiltered(rows, statement, request)) {
-        // One pass over the tool rows; the progress expects the count of one index, which is their number
-        // unless filters or tool rows without their result leave fewer, and goes to 100 when they are read.
-        const qint64 expected = countUnfiltered(
-            database, ReportStatements::stopSourceEstimate(request.selectionKind, request.selectionValues));
+        // One pass over the tool rows.
         if (expected > 0)
             toolRows.reserve(static_cast<size_t>(expected));
         if (!rows.exec()) {

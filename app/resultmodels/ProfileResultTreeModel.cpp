@@ -923,7 +923,10 @@ bool ProfileResultTreeModel::sortData(int column, Qt::SortOrder order)
     APP_DEBUG(kProfileResultTreeModelUnit,
               QString::number(column)
                   + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DSC")));
-    if (column < 0 || column >= m_columnKeys.size())
+    // Only a column whose title sorts (headerData's role 258): another one keeps the sort as it is, where its key,
+    // of no column the statement orders by, left the statement without an order.
+    if (column < 0 || column >= m_columnKeys.size() || column >= m_columnEnums.size()
+        || !ProfileColumns::isFilterableColumn(m_columnEnums.at(column)))
         return false;
     APP_DEBUG(kProfileResultTreeModelUnit, QStringLiteral("column : ") + m_columnKeys.at(column));
     m_profile.sSortColumn = sortAttributeOfKey(m_columnKeys.at(column));

@@ -83,6 +83,8 @@ public:
     static QString headerText(const QString& key);
 
     // Sorting, filters, profile.
+    // A new query in the order of the column, true when one started; false for a column whose title does not sort
+    // (role 258 false), which leaves the sort as it is and tells nothing.
     bool sortData(int column, Qt::SortOrder order);
     bool addFilter(const Enum_ProfileColumn& column, const Filter& filter, bool apply);
     bool hasFilterAt(const Enum_ProfileColumn& column) const;

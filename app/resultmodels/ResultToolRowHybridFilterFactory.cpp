@@ -121,6 +121,23 @@ const char* const kResultToolRowHybridFilterFactoryResultsOfTools
     = " FROM Result_table INDEXED BY %1 CROSS JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
       "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
 
+// A spindle's or a tool's tool rows, each one's result found first among the results of the tool row's own controller
+// and unit with its number (IDX_RESULT_UNIT_NUM: in the order of the walk, one page after the other) and only then by
+// its key (a tool row stored under another unit than its result's). The key is the result's primary key: both find
+// the same row, and the join's own conditions still hold on it. Found by the key alone, each tool row's result was a
+// random page of the key's index.
+const char* const kResultToolRowHybridFilterFactoryToolsOfOwnResult
+    = " FROM Tools_table CROSS JOIN Result_table ON Result_table.rowid=COALESCE((SELECT ownResult.rowid FROM "
+      "Result_table AS ownResult INDEXED BY IDX_RESULT_UNIT_NUM WHERE "
+      "ownResult.res_cUniqueIdentifier=Tools_table.tools_cUniqueIdentifier AND "
+      "ownResult.res_tuID=Tools_table.tools_tuID AND ownResult.res_resNum=Tools_table.tools_resNum AND "
+      "+ownResult.res_GUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+      "+ownResult.res_GUIDSecondPart=Tools_table.tools_resGUIDSecondPart), (SELECT keyResult.rowid FROM Result_table "
+      "AS keyResult WHERE keyResult.res_GUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+      "keyResult.res_GUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
+      "keyResult.res_resNum=Tools_table.tools_resNum)) AND tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+      "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum";
+
 QString resultToolRowHybridFilterFactoryText(const char* piece)
 {
     return QString::fromLatin1(piece);
@@ -876,6 +893,19 @@ QString ResultToolRowHybridFilterFactory::dateWindowSearched(const QString& stat
         return QString();
     const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
     return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_DATE_ORDER"), window, window);
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowOwnResultsFirst(const QString& statement)
+{
+    // Where dateWindowSearched searches the window: the same statement, its tool rows still walked.
+    if (dateWindowSearched(statement).isEmpty())
+        return QString();
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    const QString tools = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfResult);
+    return QString(statement)
+        .replace(statement.indexOf(tools), tools.size(),
+                 resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfOwnResult))
+        .replace(window, resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWalked));
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)

@@ -145,6 +145,12 @@ public:
     // its tool rows found by each result's key: for a window that holds fewer results of the file than the
     // selection has tool rows (TimeWindowChoice, by dateWindowCount and toolRowsCount); empty for another text.
     static QString dateWindowSearched(const QString& statement);
+    // The same statement with its tool rows walked, each one's result looked for first among the results of its own
+    // controller and unit with its number, then by its key (a tool row stored under another unit than its result):
+    // the same rows in the same order, each tool row's result near the last one's where the key's index has it at a
+    // random place (TimeWindowChoice, for a window that holds more results of the file than the walk's tool rows).
+    // Empty where dateWindowSearched is.
+    static QString dateWindowOwnResultsFirst(const QString& statement);
     // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
     static QString dateWindowCount();
     // A row statement of the results form in the order of the result numbers with its window of days only tested

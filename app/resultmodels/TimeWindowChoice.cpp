@@ -164,7 +164,8 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     if (toolRows.isEmpty())
         return statement;
     // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
-    // would read to the window.
+    // would read to the window; otherwise walked, each tool row's result found among its unit's first.
+    const QString walk = days.isEmpty() ? statement : Factory::dateWindowOwnResultsFirst(statement);
     if (!days.isEmpty()) {
         const qint64 walked = counted(toolRows, 100 * most);
         const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
@@ -177,10 +178,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // within as many results as the walk reads tool rows. Otherwise (a selection used long ago, read from its
     // newest end) the walk.
     if (led.isEmpty())
-        return statement;
+        return walk;
     const qint64 walked = counted(toolRows, 4 * most);
     if (walked <= most)
-        return statement;
+        return walk;
     const qint64 page = std::max(1, pageSize);
-    return counted(Factory::datesLedProbe(statement, fromTheEnd), page, walked) >= page ? led : statement;
+    return counted(Factory::datesLedProbe(statement, fromTheEnd), page, walked) >= page ? led : walk;
 }

@@ -13,7 +13,8 @@
 // A count reads the selection's rows on the walk: the search, of at most the bound, is never far above it.
 // A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
 // count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
-// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched); a unit's
+// file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched), and otherwise
+// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst); a unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
 // its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when

@@ -390,7 +390,18 @@ void ResultTreeView::initSort(ProfileResultTreeModel* model)
     }
     const bool ascending = model->profile().bSortAscending;
     setSortIcon(column, ascending ? kAscendingIcon : kDescendingIcon);
+    showSortOnHeader(model);
     sortColumn(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void ResultTreeView::showSortOnHeader(ProfileResultTreeModel* model)
+{
+    // Without a signal: the header only shows the sort the model holds, so that the next click on a title starts
+    // from it (the same title turns the order round, another one starts ascending).
+    QHeaderView* header = itsForm->tWdgFilter->horizontalHeader();
+    const QSignalBlocker blocker(header);
+    const int column = model->columnOfKey(sortedColumnKey(model->profile().sSortColumn));
+    header->setSortIndicator(column, model->profile().bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void ResultTreeView::sortColumn(int iColumn, Qt::SortOrder order)
@@ -402,8 +413,13 @@ void ResultTreeView::sortColumn(int iColumn, Qt::SortOrder order)
 void ResultTreeView::onSortChanged(int iSection, Qt::SortOrder order)
 {
     ProfileResultTreeModel* model = profileModel();
-    if (!model || !isSortable(model, iSection))
+    if (!model)
         return;
+    // A title that does not sort takes no sort: the header goes back to the sort the model holds.
+    if (!isSortable(model, iSection)) {
+        showSortOnHeader(model);
+        return;
+    }
     for (int column = 0; column < model->columnCount(); ++column)
         if (isSortable(model, column))
             setSortIcon(column, kSortableIcon);

@@ -153,6 +153,8 @@ private:
     void fixFilterHeight();
     void copyColumnWidths(int columns);
     void setSortIcon(int column, const QString& icon);
+    // Puts the header's sort indicator on the model's sorted column and order (none when it is not shown).
+    void showSortOnHeader(ProfileResultTreeModel* model);
     // The curve GUID halves of the tool line at index (kind 1 only); false when the line has none.
     bool curveGuidAt(const QModelIndex& index, quint64& first, quint64& second) const;
     // The chosen file (proposed in the exports folder) with the extension of its filter; empty when none.

@@ -1,6 +1,7 @@
 // The report on the million-result file, for a factory and for a tool, each as it is and under a date filter (the
-// window from the day of the controller's result at a quarter of its results to its newest day), and for the
-// controller and its first unit under a window of a year and of a month to the newest day and under a time of day
+// window from the day of the controller's result at a quarter of its results to its newest day), for the line of
+// the fewest controllers as it is, and for the controller and its first unit under a window of a year and of a
+// month to the newest day and under a time of day
 // (the cases whose names hold KELVO_BENCH_REPORT_CASES, every case unless set): the seconds from
 // the request to the OK and NOK counts (the results pie), to the monitoring counts and to the stop-source shares
 // (the complete report), the report's three threads running side by side as the report panel starts them. The
@@ -11,7 +12,7 @@
 // - the same statements in the sqlite3 command line, three processes started together: the threads' filtered
 //   statements as ReportStatements and the filter factory write them, their values written in (the monitoring's
 //   NOK results kept in a temporary table and their markups read by row, as the thread reads them; the stop
-//   sources with their count for the progress);
+//   sources with their count for the progress, a place's read as the thread chooses);
 // - the best statements in this process, three threads started together, each on a read-only connection of its
 //   own opened before the start, of the meaning of the report's statements (the same conditions on the results
 //   and on their tool rows), with the plan one would choose: the statuses grouped over the selected results that
@@ -73,6 +74,8 @@ struct ReportCase {
     QString stopCondition;
     // Whether the selection is of one tool (its unit's results and its tool rows have their own indexes).
     bool oneTool = false;
+    // Whether the selection is a place of a part of the file's tool rows, read on their index by controller.
+    bool toolsByController = false;
 };
 
 // The factory of the file's first controller and a tool of its first unit, as they are and under the date window.
@@ -86,6 +89,7 @@ QList<ReportCase> reportCases(const QString& path)
         QSqlQuery controller(db);
         QSqlQuery tool(db);
         QSqlQuery window(db);
+        QSqlQuery line(db);
         if (db.open()
             && controller.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
                                               "ctrl_uniqueIdentifier FROM Controllers_table ORDER BY "
@@ -121,6 +125,24 @@ QList<ReportCase> reportCases(const QString& path)
                                           .arg(benchSqlLiteral(controller.value(0)));
             factory.stopCondition = QStringLiteral("t.tools_cUniqueIdentifier=r.res_cUniqueIdentifier AND ")
                                     + factory.resultCondition;
+            // The line of the fewest controllers, as it is.
+            if (line.exec(
+                    QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine FROM Controllers_table GROUP BY "
+                                   "ctrl_factory, ctrl_assemblyLine ORDER BY COUNT(*), ctrl_assemblyLine LIMIT 1"))
+                && line.next()) {
+                ReportCase ofLine;
+                ofLine.name = QStringLiteral("line ") + line.value(1).toString();
+                ofLine.kind = 2;
+                ofLine.values = {line.value(0), line.value(1)};
+                const QString controllers = QStringLiteral("IN (SELECT ctrl_uniqueIdentifier FROM Controllers_table "
+                                                           "WHERE ctrl_factory=%1 AND ctrl_assemblyLine=%2)")
+                                                .arg(benchSqlLiteral(line.value(0)), benchSqlLiteral(line.value(1)));
+                ofLine.resultCondition = QStringLiteral("r.res_cUniqueIdentifier ") + controllers;
+                ofLine.stopCondition = QStringLiteral("t.tools_cUniqueIdentifier ") + controllers
+                                       + QStringLiteral(" AND r.res_cUniqueIdentifier=t.tools_cUniqueIdentifier");
+                ofLine.toolsByController = true;
+                cases << ofLine;
+            }
             ReportCase oneTool;
             oneTool.name = QStringLiteral("tool");
             oneTool.kind = 8;
@@ -236,8 +258,18 @@ SameScripts sameScripts(const QString& path, const ReportCase& reportCase)
                                  + QStringLiteral(";\nSELECT res_markup FROM Result_table WHERE rowid IN (SELECT "
                                                   "ResultRow FROM nok);\n");
             const ReportStatements::Statement estimate = ReportStatements::stopSourceEstimate(kind, values);
+            // A place's tool rows read as the thread chooses to read them.
+            const auto counted = [&db](const ReportStatements::Statement& statement) {
+                QSqlQuery query(db);
+                return query.exec(benchWithLiterals(statement.text, statement.boundValues)) && query.next()
+                           ? query.value(0).toLongLong()
+                           : -1;
+            };
+            const bool byControllers = kind >= 1 && kind <= 3
+                                       && StopSrcReportThread::byControllers(counted(estimate),
+                                                                             counted(ReportStatements::fileToolRows()));
             scripts.stops = benchWithLiterals(estimate.text, estimate.boundValues) + QStringLiteral(";\n")
-                            + filteredLiterally(db, ReportStatements::stopSources(kind, values), filters)
+                            + filteredLiterally(db, ReportStatements::stopSources(kind, values, byControllers), filters)
                             + QStringLiteral(";\n");
         }
     }
@@ -288,9 +320,13 @@ QStringList bestStatements(const ReportCase& c)
                     + QLatin1Char(')')
               : QStringLiteral(" AND ") + anyToolRow;
     // A tool's row's result is looked for first among its own controller's and unit's results, in the order of the
-    // numbers as the walk is, and only then by its key alone (the same result, if any: the key is the result's).
+    // numbers as the walk is, and only then by its key alone (the same result, if any: the key is the result's). A
+    // place's of a part of the file are read on their index by controller, each one's result found by its key.
     const QString toolRows
-        = c.oneTool
+        = c.toolsByController
+              ? QStringLiteral("Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN Result_table r ON ")
+                    + onResult
+          : c.oneTool
               ? QStringLiteral("Tools_table t INDEXED BY IDX_TOOLS_SPINDLE_NUM CROSS JOIN Result_table r ON "
                                "r.rowid=COALESCE((SELECT r.rowid FROM Result_table r INDEXED BY IDX_RESULT_UNIT_NUM "
                                "WHERE r.res_cUniqueIdentifier=t.tools_cUniqueIdentifier AND r.res_tuID=t.tools_tuID "

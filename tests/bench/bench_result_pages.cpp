@@ -21,7 +21,8 @@
 // ago leaves them): its last pages and its first page as above, its first page's statement and its count as the
 // counts, each against the tool's own rows read apart.
 // Then every place (factory, line, area of several controllers, controller, unit, spindle, tool) under every window
-// (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the newest day) in
+// (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter
+// into the file, the newest day) in
 // both orders (number, date): its first page, its last page and its count, statement side, the program's statements
 // as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
 // statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders, and an
@@ -338,6 +339,10 @@ struct PagesPlace {
     QString count;
     // A place's controllers, whose rows in the order of the numbers a best statement merges (none: not written).
     QList<qlonglong> controllers = {};
+    // A spindle's or a tool's unit, on the result r, whose own index of days a best statement of a window of days
+    // reads (its results tested for a tool row of the place: the rows of the place on a file whose tool rows name
+    // results of their own unit only, as this one's do).
+    QString unit = {};
 };
 
 // A window of the matrix: its filters, its condition on the result r and the index that searches it.
@@ -513,6 +518,11 @@ private:
         if (place.tools.isEmpty() && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
             made << counted.arg(placeFrom(place, false, true),
                                 place.results + QStringLiteral(" AND ") + window.condition, pagesUnitExists());
+        if (!place.unit.isEmpty() && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
+            made << counted.arg(QStringLiteral("Result_table r INDEXED BY IDX_RESULT_UNIT_DATE_ORDER"),
+                                place.unit + QStringLiteral(" AND ") + window.condition + QStringLiteral(" AND ")
+                                    + placeTested(place),
+                                pagesUnitExists());
         return made;
     }
 
@@ -555,6 +565,10 @@ private:
                               window.condition + QStringLiteral(" AND ") + placeTested(place));
         if (!tools && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
             made << statement(placeFrom(place, byDate, true), walked + QStringLiteral(" AND ") + window.condition);
+        if (!place.unit.isEmpty() && window.index == QLatin1String("IDX_RESULT_DATE_ORDER"))
+            made << statement(QStringLiteral("Result_table r INDEXED BY IDX_RESULT_UNIT_DATE_ORDER"),
+                              place.unit + QStringLiteral(" AND ") + window.condition + QStringLiteral(" AND ")
+                                  + placeTested(place));
         // In the order of the days, a spindle's or a tool's results walked in it, each tested for a tool row of the
         // selection (not for a window the day index does not search: that walk would read the whole file).
         if (tools && byDate && (window.condition.isEmpty() || window.index == QLatin1String("IDX_RESULT_DATE_ORDER")))
@@ -1065,9 +1079,11 @@ int main(int argc, char** argv)
         places << PagesPlace{"spindle",   Kind::SELECTION_SPINDLE,
                              spindle,     QString(),
                              spindleRows, toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE_NUM"), spindleRows)};
+        places.last().unit = inUnit;
         places << PagesPlace{"tool",   Kind::SELECTION_TOOL,
                              tool,     QString(),
                              toolOnly, toolCount.arg(QStringLiteral("IDX_TOOLS_SPINDLE"), toolOnly)};
+        places.last().unit = inUnit;
         // A date-and-time window away from the newest results: the seconds of about 200 results a quarter into
         // the file's dates (a few of a unit, fewer of a tool).
         QList<PagesWindow> windows{{"no window", {}, QString(), QString()}};
@@ -1099,6 +1115,22 @@ int main(int argc, char** argv)
             {{PROFILE_COL_RESULT_TIME, pagesFilter(QVariantList{QTime(3, 0, 0), QTime(3, 0, 59)}, ARG_TIME_INTERVAL)}},
             QStringLiteral("time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59'"),
             QStringLiteral("IDX_RESULT_TIME")};
+        // A day a quarter into the file: away from the newest results, a small share of the file's and of a unit's.
+        {
+            QSqlQuery quarter(db);
+            if (quarter.exec(
+                    QStringLiteral("SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER ORDER BY "
+                                   "date(res_date), res_date LIMIT 1 OFFSET (SELECT MAX(rowid) / 4 FROM Result_table)"))
+                && quarter.next()) {
+                const QDate older = QDate::fromString(quarter.value(0).toString(), Qt::ISODate);
+                if (older.isValid() && older != day)
+                    windows << PagesWindow{
+                        "day " + older.toString(Qt::ISODate).toStdString(),
+                        {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{older, older}, ARG_DATE_INTERVAL)}},
+                        QStringLiteral("date(r.res_date)='%1'").arg(older.toString(Qt::ISODate)),
+                        QStringLiteral("IDX_RESULT_DATE_ORDER")};
+            }
+        }
         if (day.isValid())
             windows << PagesWindow{"newest day",
                                    {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{day, day}, ARG_DATE_INTERVAL)}},

@@ -384,6 +384,11 @@ TEST(ReportStatementsTest, SpindleAndToolResultsAgreeWithTheJoinOverForeignToolR
                                             "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum")
                              + ReportStatements::toolCondition(c.kind);
                 EXPECT_EQ(stopsNow, preparedRows(db, stops, request));
+                // A place's read by its controllers: the same rows.
+                if (c.kind <= 3) {
+                    EXPECT_EQ(stopsNow,
+                              preparedRows(db, ReportStatements::stopSources(c.kind, c.values, true), request));
+                }
             }
         }
         EXPECT_GT(found, 0);

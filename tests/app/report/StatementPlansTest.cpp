@@ -919,6 +919,37 @@ TEST_F(StatementPlans, SpindleAndToolStopSourcesLookAtTheirOwnUnitsResultsFirst)
     EXPECT_EQ(judged, 12);
 }
 
+// A place's stop sources read by its controllers, and their estimate, without a filter, read the tool rows of its
+// controllers alone, a range of a tool-row index by controller: joined on the names of the place's controllers, they
+// scanned every tool row of the file (a line of a million-result file in 2.3 times the time of its controllers' tool
+// rows).
+TEST_F(StatementPlans, APlacesStopSourcesReadOnlyItsControllersToolRows)
+{
+    for (int kind = 1; kind <= 3; ++kind) {
+        const QVariantList values = m_selection.values(false);
+        QSqlQuery query(m_db);
+        ASSERT_TRUE(
+            ReportBuilder::prepareFiltered(query, ReportStatements::stopSources(kind, values, true), ReportRequest()));
+        const ReportStatements::Statement estimate = ReportStatements::stopSourceEstimate(kind, values);
+        for (const Planned& planned : {preparedOf(QStringLiteral("stop sources of kind %1").arg(kind), query),
+                                       Planned{QStringLiteral("stop-source estimate of kind %1").arg(kind),
+                                               estimate.text, estimate.boundValues}}) {
+            const QList<PlanRow> plan = planOf(m_db, planned);
+            const QStringList walks = resultWalks(plan);
+            const QString text = planText(plan);
+            SCOPED_TRACE(
+                (planned.name + QStringLiteral("\n  ") + text + QLatin1Char('\n') + planned.text).toStdString());
+            ASSERT_FALSE(walks.isEmpty());
+            EXPECT_TRUE(walks[0].startsWith(QLatin1String("SEARCH Tools_table USING")));
+            EXPECT_TRUE(text.contains(
+                QRegularExpression(QStringLiteral("SEARCH Tools_table USING (?:COVERING )?INDEX IDX_TOOLS_SPINDLE\\w* "
+                                                  "\\(tools_cUniqueIdentifier=\\?\\)"))));
+            EXPECT_FALSE(text.contains(QLatin1String("SCAN Tools_table")));
+            EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+        }
+    }
+}
+
 TEST_F(StatementPlans, StatisticsStatements)
 {
     judge(statisticsStatements(m_selection, m_db));

@@ -152,6 +152,28 @@ TEST(StopSrcReportTest, WeightsOfToolRowsInAnyOrder)
     }
 }
 
+// A place's tool rows are read by its controllers when they are at most half of the file's, known both.
+TEST(StopSrcReportTest, APlaceOfAtMostHalfTheToolRowsIsReadByItsControllers)
+{
+    struct Case {
+        qint64 placeRows, fileRows;
+        bool byControllers;
+    };
+    const Case cases[] = {{0, 0, true},
+                          {1, 2, true},
+                          {2, 3, false},
+                          {5, 10, true},
+                          {6, 10, false},
+                          {-1, 10, false},
+                          {3, -1, false},
+                          {0, -1, false},
+                          {INT64_MAX / 2, INT64_MAX, true},
+                          {INT64_MAX / 2 + 1, INT64_MAX, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StopSrcReportThread::byControllers(c.placeRows, c.fileRows), c.byControllers)
+            << c.placeRows << " of " << c.fileRows;
+}
+
 namespace {
 using StopSrcMadeTest = reporttest::ReportThreadFixture;
 } // namespace

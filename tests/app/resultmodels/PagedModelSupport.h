@@ -33,12 +33,8 @@ protected:
         treetest::ensureApplication();
         QLocale::setDefault(QLocale::c());
         DatasFixture::SetUp();
-        ResultsDatabaseMaker::Sizes sizes;
-        sizes.controllers = 1;
-        sizes.places = 1;
-        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 13);
         QString error;
-        ASSERT_TRUE(ResultsDatabaseMaker::make(defaultPath(), kSeed, sizes, error)) << error.toStdString();
+        ASSERT_TRUE(ResultsDatabaseMaker::make(defaultPath(), kSeed, madeSizes(), error)) << error.toStdString();
         loaded();
         m_settings = std::make_unique<apptest::LoadedSettings>();
     }
@@ -46,6 +42,16 @@ protected:
     {
         m_settings.reset();
         DatasFixture::TearDown();
+    }
+
+    // What the made file holds: one controller, two units of two tools, 13 results a unit.
+    virtual ResultsDatabaseMaker::Sizes madeSizes() const
+    {
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = 1;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 13);
+        return sizes;
     }
 
     static sCustomViewProfile profile()
@@ -112,6 +118,25 @@ protected:
         QSignalSpy spy(&model, signal);
         request();
         return spy.count() > 0 || spy.wait(20000);
+    }
+
+    // "unit|number" of every result the model holds, page by page, all of them loaded (each result by its key with
+    // byKey: "GUID half|GUID half|number").
+    static QStringList shownResults(ProfileResultTreeModel& model, bool byKey = false)
+    {
+        EXPECT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAll(); }));
+        QStringList shown;
+        for (int page = 0; page < model.pageTable().size(); ++page) {
+            model.loadPage(page);
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const CommonResultDataStruct result = model.getResultFromRow(row).commonResultData();
+                shown << (byKey ? QStringLiteral("%1|%2|%3")
+                                      .arg(result.resultGuidFirstPart, result.resultGuidSecondPart,
+                                           QString::number(result.resNum))
+                                : QStringLiteral("%1|%2").arg(result.tuId).arg(result.resNum));
+            }
+        }
+        return shown;
     }
 
     // The result numbers of the current page's top-level rows.

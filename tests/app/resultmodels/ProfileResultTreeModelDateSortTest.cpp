@@ -22,21 +22,6 @@ protected:
                             "'+' || (rowid % 2) || ' days', '+' || ((rowid * 17) % 97) || ' minutes')")});
     }
 
-    // "unit|number" of every result the model holds, page by page, all of them loaded.
-    static QStringList shownResults(ProfileResultTreeModel& model)
-    {
-        EXPECT_TRUE(waitFor(model, &ProfileResultTreeModel::sg_AllIsLoaded, [&] { model.loadAll(); }));
-        QStringList shown;
-        for (int page = 0; page < model.pageTable().size(); ++page) {
-            model.loadPage(page);
-            for (int row = 0; row < model.rowCount(); ++row) {
-                const CommonResultDataStruct result = model.getResultFromRow(row).commonResultData();
-                shown << QStringLiteral("%1|%2").arg(result.tuId).arg(result.resNum);
-            }
-        }
-        return shown;
-    }
-
     // "unit|number" of each row sqlite3 gives for the statement, from its columns unit and number.
     QStringList viaSqlite3(const QString& statement, const ResultToolRowHybridFilterFactory::Binds& binds, int unit,
                            int number) const

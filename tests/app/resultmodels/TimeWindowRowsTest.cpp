@@ -359,7 +359,8 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                                             .toLongLong();
                 if (!unitDays) {
                     EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
-                              window <= toolRows ? Factory::dateWindowSearched(rows.text) : rows.text)
+                              window <= toolRows ? Factory::dateWindowSearched(rows.text)
+                                                 : Factory::dateWindowOwnResultsFirst(rows.text))
                         << window << " results of the window, " << toolRows << " tool rows";
                 }
             }
@@ -411,6 +412,55 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
             }
         }
     }
+}
+
+// A spindle's or a tool's window of days walked with each tool row's result looked for among its own unit's results
+// first: the rows of the plain walk in its order from either end, and its count, the results named by tool rows of
+// another controller's or unit's results among them.
+TEST_F(TimeWindowRows, ASpindlesWindowOfDaysWalkedFindsEachResultAmongItsUnitsFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    const QList<QPair<int, QList<QVariant>>> selections{
+        {Factory::SELECTION_SPINDLE, spindle},
+        {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("A")},
+        {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("B")}};
+    int foreign = 0;
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
+          qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 9))}) {
+        const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
+        for (const auto& selected : selections) {
+            SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString() + ", kind " + std::to_string(selected.first)
+                         + " " + selected.second.last().toString().toStdString());
+            for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+                for (bool ascending : {false, true}) {
+                    const Factory::Statement walked = filter.rowStatement(selected.first, selected.second, false,
+                                                                          QLatin1String(sort), ascending);
+                    const QString own = Factory::dateWindowOwnResultsFirst(walked.text);
+                    ASSERT_FALSE(own.isEmpty()) << walked.text.toStdString();
+                    const QString plan = rowsOf(own, walked.binds(), true).join(QStringLiteral("; "));
+                    EXPECT_TRUE(plan.contains(QLatin1String("SEARCH Result_table USING INTEGER PRIMARY KEY"))
+                                && plan.contains(QLatin1String("USING INDEX IDX_RESULT_UNIT_NUM")))
+                        << plan.toStdString();
+                    const QStringList got = rowsOf(withRowId(own), walked.binds());
+                    EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
+                    QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(own)), walked.binds());
+                    std::reverse(reversed.begin(), reversed.end());
+                    EXPECT_EQ(reversed, got);
+                    for (const QString& row : got)
+                        foreign += row.toInt() % 13 == 5 || row.toInt() % 7 == 3 ? 1 : 0;
+                    const Factory::Statement count = filter.countStatement(selected.first, selected.second, false,
+                                                                           QLatin1String(sort), ascending);
+                    const QString counted = Factory::dateWindowOwnResultsFirst(count.text);
+                    ASSERT_FALSE(counted.isEmpty()) << count.text.toStdString();
+                    EXPECT_EQ(rowsOf(counted, count.binds()), QStringList{QString::number(got.size())});
+                }
+            }
+        }
+    }
+    EXPECT_GT(foreign, 0);
 }
 
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:

@@ -323,6 +323,52 @@ TEST_F(ResultTreeViewOnDatedResults, TheDateTitleOrdersByTheWholeDateAndTime)
     }
 }
 
+// A click on a title that does not sort (the PSet name) gives it no sort icon and starts no query: the header keeps
+// the sort the list shows, so that the next click on the number's title turns its order round.
+TEST_F(ResultTreeViewOnResults, ATitleThatDoesNotSortTakesNoSortIndicator)
+{
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    view.resize(1600, 400);
+    view.show();
+    QHeaderView* header = view.form()->tWdgFilter->horizontalHeader();
+    const int numberColumn = model->columnOfKey(QStringLiteral("res_resNum"));
+    const int nameColumn = model->columnOfKey(QStringLiteral("PsetName"));
+    ASSERT_GE(numberColumn, 0);
+    ASSERT_GE(nameColumn, 0);
+    ASSERT_FALSE(model->headerData(nameColumn, Qt::Horizontal, ProfileResultTreeModel::HeaderFilterableRole).toBool());
+    const auto click = [header](int section) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+    };
+    const auto icon = [&view](int section) {
+        return view.form()->tWdgFilter->horizontalHeaderItem(section)->icon().pixmap(16).toImage();
+    };
+    const QImage descending = QIcon(QStringLiteral(":/img/icones/down.png")).pixmap(16).toImage();
+    const QImage ascending = QIcon(QStringLiteral(":/img/icones/up.png")).pixmap(16).toImage();
+    // The profile's sort: the numbers, newest first.
+    EXPECT_EQ(icon(numberColumn), descending);
+    EXPECT_EQ(header->sortIndicatorSection(), numberColumn);
+
+    QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+    click(nameColumn);
+    EXPECT_FALSE(updated.wait(100));
+    EXPECT_EQ(view.getModel(), model);
+    EXPECT_TRUE(icon(nameColumn).isNull());
+    EXPECT_EQ(icon(numberColumn), descending);
+    EXPECT_EQ(header->sortIndicatorSection(), numberColumn);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(model->profile().sSortColumn, QStringLiteral("res_resNum"));
+
+    click(numberColumn);
+    ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+    EXPECT_TRUE(model->profile().bSortAscending);
+    EXPECT_EQ(icon(numberColumn), ascending);
+}
+
 TEST_F(ResultTreeViewOnResults, TheFirstPageUnderTheFilterRow)
 {
     ProfileResultTreeModel* model = builtModel();

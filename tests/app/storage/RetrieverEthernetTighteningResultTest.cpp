@@ -428,13 +428,7 @@ TEST_F(ResultRetrieval, AResultWhoseLookUpFailsIsAskedForByTheNextUpdate)
 {
     const apptest::BusyTimeoutScope busy(200);
     renewedForAnUpdate();
-    QObject::connect(
-        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
-        [this](bool waiting) {
-            if (waiting)
-                m_context.setCanceled(true);
-        },
-        Qt::DirectConnection);
+    apptest::cancelAtTheFirstWaitForTheFile(m_context);
     {
         apptest::HeldReadBesideACommit held(defaultPath(), 3000);
         // Before the package 37-52.

@@ -4,8 +4,11 @@
 // read ends. The waiting commit keeps its pending lock, so every new read of the file is refused meanwhile. Each
 // connection lives on a thread of its own; the read is begun by begin() and ended holdMs after it (or by release()),
 // then the commit passes.
-// begin(), finish() and the destructor from one thread (the test's); release() from any.
+// begin(), finish() and the destructor from one thread (the test's); release() from any. Beside it, the cancel of a
+// run at its first wait for the held file.
 #pragma once
+
+#include "transferbase/TransferContext.h"
 
 #include <QSemaphore>
 #include <QSqlDatabase>
@@ -42,9 +45,9 @@ public:
               onConnection(file, [this](QSqlDatabase& db) {
                   m_readBegun.acquire();
                   QSqlQuery write(db);
-                  const bool written
-                      = m_readHeld && write.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                        && write.exec(QStringLiteral("INSERT OR REPLACE INTO Factory_table VALUES ('Held', '')"));
+                  const bool written = m_readHeld && write.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                                       && write.exec(
+                                           QStringLiteral("INSERT OR REPLACE INTO Factory_table VALUES ('Held', '')"));
                   // The first COMMIT is refused for the read: from then on the commit holds its pending lock.
                   bool committed = written && db.commit();
                   m_commitRefused = written && !committed;
@@ -112,5 +115,18 @@ private:
     std::unique_ptr<QThread> m_reader;
     std::unique_ptr<QThread> m_writer;
 };
+
+// Cancels the run of the context as soon as one of its statements begins to wait for the held file, so that the
+// statement fails after all.
+inline void cancelAtTheFirstWaitForTheFile(TransferContext& context)
+{
+    QObject::connect(
+        &context, &TransferContext::sg_resultsFileHeld, &context,
+        [&context](bool waiting) {
+            if (waiting)
+                context.setCanceled(true);
+        },
+        Qt::DirectConnection);
+}
 
 } // namespace apptest

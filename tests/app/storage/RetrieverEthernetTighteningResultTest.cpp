@@ -380,15 +380,17 @@ TEST_F(ResultRetrieval, StoredResultsAreSkippedAndReported)
 // An update beside another program's long read of the results file, a commit of the storage waiting behind it so
 // that new reads are refused too, begun before several requests of the update (the range, the check, the first
 // package, a later one) and held across several busy time-outs: every look-up waits for the file, each new result
-// is pushed once, none is dropped, and the wait is told for the unit.
+// is pushed once, none is dropped, and the wait is told for the unit. With KELVO_TEST_FULL_BUSY_TIMEOUT set, the
+// program's own busy time-out is kept: the read lasts 30 s and 120 s.
 TEST_F(ResultRetrieval, AnUpdateBesideALongReadOfTheFileDropsNoResult)
 {
-    constexpr int kBusyMs = 200;
-    const apptest::BusyTimeoutScope busy(kBusyMs);
-    for (int moment : {0, 1, 2, 4}) {
-        SCOPED_TRACE(moment);
+    const int busyMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                 : 100;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    for (const auto& [timeouts, moment] : {std::pair{3, 0}, {3, 1}, {3, 2}, {3, 4}, {12, 1}, {12, 4}}) {
+        SCOPED_TRACE(QStringLiteral("%1 time-outs from request %2").arg(timeouts).arg(moment).toStdString());
         renewedForAnUpdate();
-        apptest::HeldReadBesideACommit held(defaultPath(), 5 * kBusyMs);
+        apptest::HeldReadBesideACommit held(defaultPath(), timeouts * busyMs);
         m_controller.beforeAnswer = [&held, moment](int request) {
             if (request == moment)
                 held.begin();

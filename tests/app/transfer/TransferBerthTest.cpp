@@ -419,20 +419,22 @@ TEST_F(TransferBerthTest, RefusedToolsAreNotStoredAndTheNextToolIsRead)
 // An update beside another program's long read of the results file, a commit of the storage waiting behind it so
 // that new reads are refused too, begun at several reads of the update (the search's first and second, reads above
 // the stored results) and held across several busy time-outs: every look-up waits for the file, each new result is
-// handed over once, none is kept unread, and the wait is told.
+// handed over once, none is kept unread, and the wait is told. With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's
+// own busy time-out is kept: the read lasts 30 s and 120 s.
 TEST_F(TransferBerthTest, AnUpdateBesideALongReadOfTheFileDropsNoResult)
 {
-    constexpr int kBusyMs = 200;
-    const apptest::BusyTimeoutScope busy(kBusyMs);
-    for (int moment : {1, 2, 6, 15}) {
-        SCOPED_TRACE(moment);
+    const int busyMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                 : 100;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    for (const auto& [timeouts, moment] : {std::pair{3, 1}, {3, 2}, {3, 6}, {3, 15}, {12, 2}, {12, 15}}) {
+        SCOPED_TRACE(QStringLiteral("%1 time-outs from read %2").arg(timeouts).arg(moment).toStdString());
         // Every connection opened with the short busy time-out.
         TearDown();
         SetUp();
         FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 40);
         const ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), 1020);
         storedResults(info.m_iId, numbers(1001, 1020));
-        apptest::HeldReadBesideACommit held(defaultPath(), 5 * kBusyMs);
+        apptest::HeldReadBesideACommit held(defaultPath(), timeouts * busyMs);
         tool->onRead = [&held, moment](int reads) {
             if (reads == moment)
                 held.begin();

@@ -563,11 +563,15 @@ TEST_F(TransferManagerEthernetTest, AnUpdateBesideAnotherProgramsLongReadStoresE
         press.beforeContent = [&](int frame) {
             if (frame != 243 || ++answers != packages)
                 return;
+            shell.setProcessChannelMode(QProcess::MergedChannels);
             shell.start(QStringLiteral("sqlite3"), {Datas::getInstance()->getDatabaseLocation()});
             ASSERT_TRUE(shell.waitForStarted(10000));
-            shell.write("BEGIN;\nSELECT COUNT(*) FROM Result_table;\n");
+            // The shell's read waits for a commit of the storage thread that is under way.
+            shell.write(".timeout 10000\nBEGIN;\nSELECT COUNT(*) FROM Result_table;\n");
             // The count came: the shell holds its read.
             ASSERT_TRUE(shell.waitForReadyRead(10000));
+            const QByteArray said = shell.readAll();
+            ASSERT_FALSE(said.contains("Error")) << said.toStdString();
             QTimer::singleShot(heldMs, &shell, [&shell, &released] {
                 shell.write("COMMIT;\n");
                 shell.closeWriteChannel();

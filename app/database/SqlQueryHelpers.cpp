@@ -25,9 +25,22 @@ QString quoteSqlIdentifier(const QString& name)
 
 QString getLastExecutedQuery(const QSqlQuery& query)
 {
-    QString text = query.lastQuery();
+    // One pass over the statement, each placeholder taken whole: ":guid1_1" is not the start of ":guid1_10", and
+    // a value's text is never read again for a placeholder.
+    const QString statement = query.lastQuery();
     const QMap<QString, QVariant> values = query.boundValues();
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        text.replace(it.key(), it.value().toString(), Qt::CaseSensitive);
+    const auto isNameCharacter = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    QString text;
+    text.reserve(statement.size());
+    for (int i = 0; i < statement.size();) {
+        int end = i + 1;
+        if (statement.at(i) == QLatin1Char(':'))
+            while (end < statement.size() && isNameCharacter(statement.at(end)))
+                ++end;
+        const QString name = statement.mid(i, end - i);
+        const auto value = end - i > 1 ? values.constFind(name) : values.constEnd();
+        text += value != values.constEnd() ? value->toString() : name;
+        i = end;
+    }
     return text;
 }

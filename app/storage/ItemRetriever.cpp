@@ -1,5 +1,7 @@
 #include "storage/ItemRetriever.h"
 
+#include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "storage/IdPackages.h"
 #include "storage/StorageStack.h"
 #include "transferbase/CommunicationStack.h"
@@ -10,6 +12,10 @@
 #include "transferbase/RetrieveFinishedObject.h"
 #include "transferbase/TransferContext.h"
 #include "transferbase/TransferPayload.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 ItemRetriever::ItemRetriever(CommunicationStack* communicationStack, TransferContext* context,
                              StorageStack* storageStack, QObject* parent)
@@ -84,6 +90,21 @@ void ItemRetriever::tellWrappedCounter(const char* unit, quint32 first, quint32 
     m_pSharedContext->addTransferError(ContextError(
         TRANSFER_ERROR_RESULT_COUNTER_WRAPPED, m_storageObject.iTuId, m_pSharedContext->getCurrentControllerName(),
         m_pSharedContext->getCurrentControllerAddress(), QStringLiteral("first %1, last %2").arg(first).arg(last)));
+}
+
+bool ItemRetriever::execWaitingForTheFile(QSqlQuery& query)
+{
+    QSqlDatabase* own = Datas::getInstance()->getDataBase();
+    QSqlDatabase db = own ? *own : QSqlDatabase();
+    const HeldFileWait::Watch watch = m_pSharedContext ? m_pSharedContext->resultsFileWatch() : HeldFileWait::Watch{};
+    qint64 waitedMs = 0;
+    const bool passed = HeldFileWait::run(
+        db, [&query] { return query.exec(); }, [&query] { return query.lastError(); }, watch, waitedMs);
+    if (waitedMs > 0 && m_pSharedContext)
+        m_pSharedContext->addResultsFileWait(waitedMs, m_storageObject.iTuId,
+                                             m_pSharedContext->getCurrentControllerName(),
+                                             m_pSharedContext->getCurrentControllerAddress());
+    return passed;
 }
 
 #include "moc_ItemRetriever.cpp"

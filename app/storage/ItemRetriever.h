@@ -16,6 +16,7 @@
 #include <QVariant>
 
 class CommunicationStack;
+class QSqlQuery;
 class StorageStack;
 class TransferContext;
 struct ControllerRetrieveParameterData;
@@ -64,6 +65,11 @@ protected:
     // 4294967295), whose items are therefore not read: logs it under unit and tells it in the transfer's errors of
     // the unit.
     void tellWrappedCounter(const char* unit, quint32 first, quint32 last);
+    // Runs the statement the query holds prepared and bound, on this thread's connection to the results database.
+    // A statement refused because another program holds the file is tried again until the file is free or the run
+    // is canceled (HeldFileWait), as the storage's own statements are; the wait is told on the progress dialog and
+    // recorded for the unit. False when the statement failed after all (its error is the query's).
+    bool execWaitingForTheFile(QSqlQuery& query);
 
     float m_fPercentage = 0.0f;
     StorageObject m_storageObject;

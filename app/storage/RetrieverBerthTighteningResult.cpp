@@ -158,7 +158,7 @@ void RetrieverBerthTighteningResult::onBerthClientResultRead(Result& result, boo
         testLastResultInBDD(result);
         break;
     default:
-        processResult(result);
+        processResult(result, offset);
         break;
     }
 }
@@ -193,7 +193,7 @@ void RetrieverBerthTighteningResult::processProbed(int below)
         RhpBinary payload(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<uint32_t>(data.size()));
         Enum_SerializationType type = SERIALIZATION_BINARY;
         if (result.unserialize(payload, type)) {
-            processResult(result);
+            processResult(result, offset);
         } else {
             // Read but not stored: kept among the records to read again.
             m_readRecords.erase(offset);
@@ -208,11 +208,15 @@ void RetrieverBerthTighteningResult::loadUnread()
     m_iUnreadBase = -1;
     m_bHadUnread = false;
     std::unique_ptr<QSqlQuery> query(newQuery());
-    if (!query
-        || !StatementRun::run(*query, StorageStatements::unreadRecords(),
-                              {{":name", StorageStatements::unreadRecordsName(m_storageObject.iId)}},
-                              STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit))
-        || !query->next())
+    if (!query)
+        return;
+    query->prepare(StorageStatements::unreadRecords());
+    query->bindValue(QStringLiteral(":name"), StorageStatements::unreadRecordsName(m_storageObject.iId));
+    if (!execWaitingForTheFile(*query)) {
+        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+        return;
+    }
+    if (!query->next())
         return;
     const QString value = query->value(0).toString();
     bool known = false;
@@ -304,7 +308,7 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
     if (pElsewhere)
         *pElsewhere = false;
     bindResult(query, result);
-    if (!query.exec())
+    if (!execWaitingForTheFile(query))
         return -1;
     // Another tool's copy (two tools that give out the same GUIDs) is not this tool's result.
     int stored = 0;
@@ -340,7 +344,7 @@ int RetrieverBerthTighteningResult::storedSince(Result& oldest)
     query->bindValue(QStringLiteral(":tu"), m_storageObject.iTuId);
     query->bindValue(QStringLiteral(":cuid"), m_storageObject.iId);
     query->bindValue(QStringLiteral(":oldestCuid"), m_storageObject.iId);
-    if (!query->exec() || !query->next())
+    if (!execWaitingForTheFile(*query) || !query->next())
         return -1;
     return query->value(0).toInt();
 }
@@ -467,7 +471,7 @@ void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted, in
     pushRequest(REQUEST_CHECK_AND_READ, m_storageObject.iTuId, kPlannedRead, QVariant());
 }
 
-void RetrieverBerthTighteningResult::processResult(Result& result)
+void RetrieverBerthTighteningResult::processResult(Result& result, int offset)
 {
     ++m_iResultsProcessed;
     pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
@@ -487,11 +491,18 @@ void RetrieverBerthTighteningResult::processResult(Result& result)
         else
             StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit),
                                   QStringLiteral("SQL Error : no results database"));
-        // A new system's result goes on to the storage, which looks for a stored copy itself.
+        // A new system's result goes on to the storage, which looks for a stored copy itself. An update's is kept
+        // among the records to read again, and told.
         if (update) {
-            emit sg_Error(getCurrentControllerAddress(), getCurrentControllerName(), m_storageObject.iTuId,
-                          TRANSFER_ACTION_TIGHTENING_RESULTS);
             store = false;
+            if (offset >= 0) {
+                m_unread.insert(offset);
+                m_readRecords.erase(offset);
+            }
+            if (m_pSharedContext)
+                m_pSharedContext->addTransferError(ContextError(
+                    TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP, m_storageObject.iTuId, getCurrentControllerName(),
+                    getCurrentControllerAddress(), static_cast<qint64>(result.getUiIdRes())));
         }
     } else if (stored > 0) {
         ++m_iResultsAlreadyStored;

@@ -55,7 +55,10 @@ public:
               const ControllerRetrieveParameterData* parameters) override;
     // For the transfer's count request: reads the tool's count and asks for the first read or test.
     bool initResultCount(BerthClient* client);
-    void processResult(Result& result);
+    // Looks the result read at offset up and hands it to the storage thread when it is not stored. In an update, a
+    // result whose look-up fails (after any wait for the file) is not handed over: its record stays among those
+    // to read again, and it is told in the unit's errors.
+    void processResult(Result& result, int offset);
     // The end of a read of results (kind 13, or a test read that failed), however it ended: tells what the read did
     // not store and keeps the records still unread; read tells whether the read went through.
     void endOfRead(bool read = true);
@@ -92,7 +95,7 @@ private:
     static void halves(Result& result, quint64& first, quint64& second);
     // Whether the result (by its GUID) is stored under this tool's system, in the results database or handed to
     // the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
-    // it is stored under another system.
+    // it is stored under another system. A look-up refused because another program holds the file waits for it.
     int lookUp(QSqlQuery& query, Result& result, bool* pElsewhere = nullptr);
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);

@@ -146,7 +146,7 @@ void RetrieverEthernetCurve::fillCurves(const OMList<OMString>& guids)
     }
 }
 
-QVector<bool> RetrieverEthernetCurve::storedCurves(const QStringList& batch) const
+QVector<bool> RetrieverEthernetCurve::storedCurves(const QStringList& batch)
 {
     QVector<bool> stored(batch.size(), false);
     std::unique_ptr<QSqlQuery> rest;
@@ -171,7 +171,7 @@ QVector<bool> RetrieverEthernetCurve::storedCurves(const QStringList& batch) con
         query->bindValue(names.first, QVariant(static_cast<qulonglong>(first)));
         query->bindValue(names.second, QVariant(static_cast<qulonglong>(second)));
     }
-    if (!query->exec()) {
+    if (!execWaitingForTheFile(*query)) {
         StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetCurveUnit));
         return stored;
     }

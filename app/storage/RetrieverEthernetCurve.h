@@ -51,9 +51,9 @@ public slots:
 private:
     // Keeps the GUIDs of the list that were collected for the tool being asked and are to be read.
     void fillCurves(const OMList<OMString>& guids);
-    // Which curves of the batch (GUID texts) the database holds, looked for by one statement; none when the
-    // statement fails (logged).
-    QVector<bool> storedCurves(const QStringList& batch) const;
+    // Which curves of the batch (GUID texts) the database holds, looked for by one statement that waits while the
+    // file is held; none when the statement fails after all (logged).
+    QVector<bool> storedCurves(const QStringList& batch);
     // One curve is done: progress, then the next curve, the next tool or the end of the step.
     void nextCurve();
     // The tool's remaining curves are left: the next tool or the end of the step.

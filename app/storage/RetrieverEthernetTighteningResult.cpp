@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -33,11 +32,6 @@ const char* const kRetrieverEthernetTighteningResultUnit = "RetrieverEthernetTig
 
 // What opens every result of a package answer.
 const QString kResultOpening = QStringLiteral("<Result>\n__Ident : 0");
-
-// How often, and how far apart, the stored results whose curves or PSets are missing are read again when the
-// database is busy.
-constexpr int kStoredRowsAttempts = 100;
-constexpr unsigned long kStoredRowsRetryMs = 30;
 
 // The highest result id among the results' texts of a package answer, read from each result's id line without
 // loading the results; false when the light reading does not give a part's id.
@@ -124,6 +118,7 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultInfoReadingReplyDat
 {
     finishDeferredWork();
     m_iAlreadyStoredCount = 0;
+    m_iNotLookedUp = -1;
     m_iStrategy = STRATEGY_RANGE;
     emit sg_Percentage(TRANSFER_ACTION_TIGHTENING_RESULTS, 0.0f);
     if (m_pSharedContext && m_pSharedContext->isCanceled())
@@ -249,7 +244,10 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
             processUpdateMarkup(parts);
         else
             processMarkup(parts);
-        afterPackage();
+        if (m_iNotLookedUp >= 0)
+            endReport();
+        else
+            afterPackage();
         return;
     }
     const bool checked = processStrategy(parts);
@@ -361,13 +359,11 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
         quint64 second = 0;
         splitGUID(QString::fromUtf8(result.getItsUid()->getUUIVString().c_str()), first, second);
         bool stored = false;
-        if (!StatementRun::findPrepared(m_pExistQuery,
-                                        {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
-                                         {":resGUID2", QVariant(static_cast<qulonglong>(second))},
-                                         {":resID", QVariant(static_cast<uint>(result.getUiIdRes()))}},
-                                        stored,
-                                        STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit)))
-            continue;
+        if (!lookUp(m_pExistQuery, first, second, result.getUiIdRes(), stored)) {
+            // Not stored, and nothing above it is: the next update asks for it again.
+            m_iNotLookedUp = result.getUiIdRes();
+            break;
+        }
         if (stored) {
             ++m_iAlreadyStoredCount;
             APP_DEBUG(kRetrieverEthernetTighteningResultUnit,
@@ -406,11 +402,7 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     QSqlQuery check(*Datas::getInstance()->getDataBase());
     check.prepare(SQL_SELECT_RESULT_EXISTS);
     bool found = false;
-    if (!StatementRun::findPrepared(&check,
-                                    {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
-                                     {":resGUID2", QVariant(static_cast<qulonglong>(second))},
-                                     {":resID", QVariant(static_cast<uint>(number))}},
-                                    found, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit)))
+    if (!lookUp(&check, first, second, number, found))
         return false;
 
     if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {
@@ -454,12 +446,45 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     return true;
 }
 
+bool RetrieverEthernetTighteningResult::lookUp(QSqlQuery* query, quint64 first, quint64 second, quint32 number,
+                                               bool& stored)
+{
+    stored = false;
+    if (query == nullptr) {
+        StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit),
+                              QStringLiteral("SQL Error : no results database"));
+        return false;
+    }
+    query->bindValue(QStringLiteral(":resGUID1"), QVariant(static_cast<qulonglong>(first)));
+    query->bindValue(QStringLiteral(":resGUID2"), QVariant(static_cast<qulonglong>(second)));
+    query->bindValue(QStringLiteral(":resID"), QVariant(static_cast<uint>(number)));
+    if (!execWaitingForTheFile(*query)) {
+        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
+        return false;
+    }
+    stored = query->next();
+    query->finish();
+    return true;
+}
+
 void RetrieverEthernetTighteningResult::endReport()
 {
     if (m_iAlreadyStoredCount > 0 && m_pSharedContext) {
         m_pSharedContext->addTransferError(ContextError(
             TRANSFER_ERROR_RESULTS_ALREADY_EXIST, m_storageObject.iTuId, m_pSharedContext->getCurrentControllerName(),
             m_pSharedContext->getCurrentControllerAddress(), m_iAlreadyStoredCount));
+    }
+    if (m_iNotLookedUp >= 0) {
+        APP_WARNING(kRetrieverEthernetTighteningResultUnit,
+                    QStringLiteral("Result %1 of TU %2 could not be looked up: it and the results after it are read "
+                                   "at the next update")
+                        .arg(m_iNotLookedUp)
+                        .arg(m_storageObject.iTuId));
+        if (m_pSharedContext)
+            m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP, m_storageObject.iTuId,
+                                                            m_pSharedContext->getCurrentControllerName(),
+                                                            m_pSharedContext->getCurrentControllerAddress(),
+                                                            m_iNotLookedUp));
     }
     finishUnit();
 }
@@ -474,7 +499,7 @@ void RetrieverEthernetTighteningResult::finishUnit()
 }
 
 std::unique_ptr<QSqlQuery> RetrieverEthernetTighteningResult::readStoredRows(
-    const QString& statement, const QList<QPair<QString, QVariant>>& bindings) const
+    const QString& statement, const QList<QPair<QString, QVariant>>& bindings)
 {
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
     if (db == nullptr || (m_pSharedContext && m_pSharedContext->isCanceled()))
@@ -486,16 +511,9 @@ std::unique_ptr<QSqlQuery> RetrieverEthernetTighteningResult::readStoredRows(
     query->bindValue(QStringLiteral(":tuId"), m_storageObject.iTuId);
     for (const auto& binding : bindings)
         query->bindValue(binding.first, binding.second);
-    // The storage thread may hold the tables for a moment while it writes this unit's rows: the reading is tried
-    // again until it commits them (it does once it waits for work, as while this thread waits here).
-    bool read = query->exec();
-    for (int attempt = 0; !read && attempt < kStoredRowsAttempts; ++attempt) {
-        if (m_pSharedContext && m_pSharedContext->isCanceled())
-            return nullptr;
-        QThread::msleep(kStoredRowsRetryMs);
-        read = query->exec();
-    }
-    if (!read) {
+    // The storage thread may hold the tables for a moment while it writes this unit's rows, and its commit may
+    // wait for another program's read: the reading waits until the file is free.
+    if (!execWaitingForTheFile(*query)) {
         StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
         return nullptr;
     }

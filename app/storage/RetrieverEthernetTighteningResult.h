@@ -67,6 +67,9 @@ private:
     void determineUpdateStrategy();
     bool processStrategy(const QStringList& parts);
     void processMarkup(const QStringList& parts);
+    // Pushes the results of the parts that are not stored. A result whose look-up fails stops the unit there: the
+    // results from it on are not stored, so the newest stored number stays below it and the next update asks for
+    // it again (m_iNotLookedUp).
     void processUpdateMarkup(const QStringList& parts);
     // Loads and pushes the results of the parts (numbered from packageFirst + 1 in the log), then the retrieved
     // count handledCount; the highest id of the results loaded, -1 when none is.
@@ -79,10 +82,14 @@ private:
     // Adds the PSets that the unit's stored results refer to and that are not stored, whatever run stored the
     // results: a run after one interrupted before its PSets reads them.
     void collectPsetsOfStoredResults();
-    // Runs the statement on the unit's stored rows (:cid and :tuId bound, then the bindings), again while the
-    // storage thread holds the tables; null (logged) when it cannot, or when the transfer is canceled.
+    // Runs the statement on the unit's stored rows (:cid and :tuId bound, then the bindings), waiting while the
+    // storage thread or another program holds the file; null (logged) when it cannot, or when the transfer is
+    // canceled.
     std::unique_ptr<QSqlQuery> readStoredRows(const QString& statement,
-                                              const QList<QPair<QString, QVariant>>& bindings = {}) const;
+                                              const QList<QPair<QString, QVariant>>& bindings = {});
+    // Whether the result of these GUID halves and number is stored, asked on the query (prepared with
+    // SQL_SELECT_RESULT_EXISTS), waiting while the file is held; false (logged) when the look-up fails after all.
+    bool lookUp(QSqlQuery* query, quint64 first, quint64 second, quint32 number, bool& stored);
     // The retrieve-finished notice, once the curves to read are collected.
     void finishUnit();
 
@@ -118,6 +125,8 @@ private:
     QSqlQuery* m_pExistQuery = nullptr;
     unsigned int m_uiNumberToRetrieve = 0;
     int m_iAlreadyStoredCount = 0;
+    // The number of the result whose look-up failed in this unit's update; -1 while none did.
+    qint64 m_iNotLookedUp = -1;
     IdPackages m_packages;
     // The parts of the package received last, not converted yet, with their first number and the retrieved count
     // pushed after them.

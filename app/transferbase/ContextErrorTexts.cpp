@@ -9,7 +9,7 @@
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 29 (index = code - 1).
+// Keys of the transfer-error codes 1 to 30 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -40,6 +40,7 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_NO_TLS_AT_THE_CONTROLLER_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_NOT_LOOKED_UP_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -144,14 +145,14 @@ QString transferErrorText(const int& code, const QVariantList& values)
             count += value.toInt();
         return QString(text).replace(QStringLiteral("%1"), QString::number(count));
     }
-    if (code == TRANSFER_ERROR_RECORD_NOT_READ) {
-        QList<int> records;
+    if (code == TRANSFER_ERROR_RECORD_NOT_READ || code == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP) {
+        QList<qint64> records;
         for (const QVariant& value : values)
-            if (!records.contains(value.toInt()))
-                records << value.toInt();
+            if (!records.contains(value.toLongLong()))
+                records << value.toLongLong();
         std::sort(records.begin(), records.end());
         QStringList texts;
-        for (int record : records)
+        for (qint64 record : records)
             texts << QString::number(record);
         return QString(text).replace(QStringLiteral("%1"), texts.join(QStringLiteral(", ")));
     }
@@ -192,7 +193,7 @@ QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const S
 
 QString resultErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {17, 24, 25, 28}, storageErrors, {5, 9, 10, 17});
+    return sectionText(transferErrors, {17, 24, 25, 28, 30}, storageErrors, {5, 9, 10, 17});
 }
 
 QString curveErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -218,7 +219,7 @@ bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageE
 
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return containsAny(transferErrors, {17, 24, 25, 28}) || containsAny(storageErrors, {5, 9, 10, 17});
+    return containsAny(transferErrors, {17, 24, 25, 28, 30}) || containsAny(storageErrors, {5, 9, 10, 17});
 }
 
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)

@@ -51,7 +51,10 @@ enum ETransferErrorCode : int {
     TRANSFER_ERROR_RESULT_COUNTER_WRAPPED = 28,
     // Not a failure by itself: another program held the results file longer than the busy time-out, and the run
     // waited for it (a statement refused for the lock, after a cancel, fails beside it). Value: the seconds waited.
-    TRANSFER_WARNING_RESULTS_FILE_HELD = 29
+    TRANSFER_WARNING_RESULTS_FILE_HELD = 29,
+    // A tightening result read whose look-up in the results database failed (after any wait for the file): it was
+    // not stored and is read again at the next update. Value: its result number.
+    TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP = 30
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -94,8 +97,8 @@ using TransferErrorMap = QMap<int, QVariantList>;
 using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
-// empty), code 24 the sum of its values (counts of several reads), code 25 its distinct values ascending (the
-// records), codes 26 and 27 the distinct texts of their values, what the socket said, code 28 those of its values,
+// empty), code 24 the sum of its values (counts of several reads), codes 25 and 30 their distinct values
+// ascending (the records, the result numbers), codes 26 and 27 the distinct texts of their values, what the socket said, code 28 those of its values,
 // the numbers, code 29 the largest (seconds waited); code 22 adds the distinct texts of its values, what the TLS
 // layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);

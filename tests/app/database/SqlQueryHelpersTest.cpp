@@ -35,4 +35,26 @@ TEST(SqlQueryHelpers, ValuesAreBoundAsTheyAreAndNamesQuotedAsIdentifiers)
     QSqlDatabase::removeDatabase(QStringLiteral("helpers"));
 }
 
+// The log text of a statement whose placeholder names begin with one another (":g1", ":g10"), with 20-digit values
+// and a text that looks like a placeholder: each value in its own place, as it is.
+TEST(SqlQueryHelpers, TheLastStatementShowsEachBoundValueWhole)
+{
+    const QString connection = QStringLiteral("helpers-log");
+    {
+        QSqlDatabase memory = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        memory.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(memory.open());
+        QSqlQuery query(memory);
+        ASSERT_TRUE(query.prepare(QStringLiteral("SELECT :g1 = 0 OR :g10 = 0 OR :g1_0 = 0 OR :g11 = ''")));
+        query.bindValue(QStringLiteral(":g1"), QVariant(static_cast<qulonglong>(18446744073709551615ull)));
+        query.bindValue(QStringLiteral(":g10"), QVariant(static_cast<qulonglong>(10000000000000000000ull)));
+        query.bindValue(QStringLiteral(":g1_0"), QVariant(static_cast<qlonglong>(-9223372036854775807ll - 1)));
+        query.bindValue(QStringLiteral(":g11"), QStringLiteral(":g10"));
+        ASSERT_TRUE(query.exec());
+        EXPECT_EQ(getLastExecutedQuery(query), QStringLiteral("SELECT 18446744073709551615 = 0 OR 10000000000000000000 "
+                                                              "= 0 OR -9223372036854775808 = 0 OR :g10 = ''"));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 } // namespace

@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace storagetest {
@@ -125,6 +126,8 @@ public:
             requests << SentRequest{r->getKind(), r->getValue(), r->getFirstParameter(), r->getSecondParameter()};
             if (requests.size() > limit)
                 return false;
+            if (beforeAnswer)
+                beforeAnswer(requests.size() - 1);
             answer(requests.last());
         }
         return false;
@@ -141,6 +144,8 @@ public:
         return list;
     }
 
+    // Called before each request is answered, with its index in requests.
+    std::function<void(int)> beforeAnswer;
     // Per unit, the items by their unsigned ids.
     QMap<int, QMap<quint32, QByteArray>> results;
     QMap<int, QMap<quint32, QByteArray>> apResults;

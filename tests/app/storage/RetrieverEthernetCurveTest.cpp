@@ -1,8 +1,11 @@
 // The Ethernet curve retriever driven by a fake controller through the client's reply signals; the curves it
 // pushes are stored by a real storage thread.
 #include "EthernetRetrieverFixture.h"
+#include "HeldReadBesideACommit.h"
+#include "HeldWriteTransaction.h"
 
 #include "storage/RetrieverEthernetCurve.h"
+#include "transferbase/ContextErrorTexts.h"
 
 #include <QSignalSpy>
 
@@ -154,6 +157,37 @@ TEST_F(CurveRetrieval, StoredCurvesAreFoundAcrossBatches)
     }
     EXPECT_EQ(read, toRead);
     EXPECT_EQ(countOf(ofKind(drained(), STORAGE_CURVE_TARGET).first()), toRead.size());
+}
+
+// The look-up of the stored curves beside another program's long read of the results file, a commit waiting behind
+// it, in an update: it waits for the file, and the curves stored are still passed, not read again.
+TEST_F(CurveRetrieval, StoredCurvesAreFoundBesideALongReadOfTheFile)
+{
+    const int busyMs = 100;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    // Reopened: every connection of the file takes the short busy time-out.
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(defaultPath()));
+    ASSERT_TRUE(readUnit());
+    for (const StorageObject& o : drained())
+        m_storage.push(o);
+    storeQueued();
+    ASSERT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")), 3);
+    m_controller.requests.clear();
+    m_configuration.bUpdate = true;
+
+    apptest::HeldReadBesideACommit held(defaultPath(), 3 * busyMs);
+    m_controller.beforeAnswer = [&held](int request) {
+        if (request == 0)
+            held.begin();
+    };
+    const bool ended = readUnit();
+    m_controller.beforeAnswer = nullptr;
+    EXPECT_TRUE(held.finish());
+    ASSERT_TRUE(ended);
+    // Only the curve the controller lacks is asked for again.
+    EXPECT_EQ(asked(), (QStringList{"20:1", "21:1:2", "20:2", "20:3"}));
+    ASSERT_FALSE(m_context.getTransferErrors().isEmpty());
+    EXPECT_EQ(m_context.getTransferErrors().last().getCode(), TRANSFER_WARNING_RESULTS_FILE_HELD);
 }
 
 // Error frames: a curve list that cannot be read drops its tool; a tool that is not connected (or an unknown

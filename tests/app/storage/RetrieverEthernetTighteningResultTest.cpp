@@ -1,6 +1,8 @@
 // The Ethernet tightening-result retriever driven by a fake controller through the client's reply signals; what
 // it pushes is stored by a real storage thread into a results database in a temporary data folder.
 #include "EthernetRetrieverFixture.h"
+#include "HeldReadBesideACommit.h"
+#include "HeldWriteTransaction.h"
 
 #include "storage/RetrieverEthernetTighteningResult.h"
 #include "transferbase/ContextErrorTexts.h"
@@ -55,6 +57,19 @@ protected:
         m_configuration = saved;
         m_controller.requests.clear();
         m_controller.finished.clear();
+    }
+
+    // A fresh results database whose connections take the busy time-out of now, results 1 to 20 of unit 1 stored,
+    // and an update of the unit asked for while the controller holds results 1 to 80.
+    void renewedForAnUpdate()
+    {
+        TearDown();
+        SetUp();
+        seed(1, 1, 20);
+        m_controller.addResults(1, 1, 80);
+        m_configuration.bUpdate = true;
+        m_configuration.lastResults = {{1, 20u}};
+        m_context.clearErrors();
     }
 
     int storedResults(int tu = 1)
@@ -360,6 +375,100 @@ TEST_F(ResultRetrieval, StoredResultsAreSkippedAndReported)
     EXPECT_EQ(errors.first().getControllerName(), QStringLiteral("ctrl"));
     EXPECT_EQ(errors.first().getControllerAddress(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(errors.first().getValue().toInt(), 20);
+}
+
+// An update beside another program's long read of the results file, a commit of the storage waiting behind it so
+// that new reads are refused too, begun before several requests of the update (the range, the check, the first
+// package, a later one) and held across several busy time-outs: every look-up waits for the file, each new result
+// is pushed once, none is dropped, and the wait is told for the unit. With KELVO_TEST_FULL_BUSY_TIMEOUT set, the
+// program's own busy time-out is kept: the read lasts 30 s and 120 s.
+TEST_F(ResultRetrieval, AnUpdateBesideALongReadOfTheFileDropsNoResult)
+{
+    const int busyMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                 : 100;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    for (const auto& [timeouts, moment] : {std::pair{3, 0}, {3, 1}, {3, 2}, {3, 4}, {12, 1}, {12, 4}}) {
+        SCOPED_TRACE(QStringLiteral("%1 time-outs from request %2").arg(timeouts).arg(moment).toStdString());
+        renewedForAnUpdate();
+        apptest::HeldReadBesideACommit held(defaultPath(), timeouts * busyMs);
+        m_controller.beforeAnswer = [&held, moment](int request) {
+            if (request == moment)
+                held.begin();
+        };
+
+        const bool ended = readUnit(1);
+        m_controller.beforeAnswer = nullptr;
+        EXPECT_TRUE(held.finish());
+        ASSERT_TRUE(ended);
+        QList<quint32> numbers;
+        for (const StorageObject& o : ofKind(drained(), STORAGE_RESULT)) {
+            Result result;
+            ASSERT_TRUE(readBinary(o.baData, result));
+            numbers << result.getUiIdRes();
+            m_storage.push(o);
+        }
+        QList<quint32> expected;
+        for (quint32 n = 21; n <= 80; ++n)
+            expected << n;
+        EXPECT_EQ(numbers, expected);
+        QList<int> codes;
+        for (const ContextError& error : m_context.getTransferErrors()) {
+            codes << error.getCode();
+            EXPECT_EQ(error.getTighteningUnit(), 1);
+        }
+        EXPECT_EQ(codes, QList<int>{TRANSFER_WARNING_RESULTS_FILE_HELD});
+        storeQueued();
+        EXPECT_EQ(storedResults(), 80);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_resNum) FROM Result_table")), 80);
+    }
+}
+
+// A look-up that fails after all (the run is canceled while it waits for the held file): neither that result nor any
+// after it is pushed, so the newest stored number stays below it; it is named in the unit's errors, and the next
+// update, with nothing held, asks for it and the rest: every result stored once.
+TEST_F(ResultRetrieval, AResultWhoseLookUpFailsIsAskedForByTheNextUpdate)
+{
+    const apptest::BusyTimeoutScope busy(200);
+    renewedForAnUpdate();
+    apptest::cancelAtTheFirstWaitForTheFile(m_context);
+    {
+        apptest::HeldReadBesideACommit held(defaultPath(), 3000);
+        // Before the package 37-52.
+        m_controller.beforeAnswer = [&held](int request) {
+            if (request == 3)
+                held.begin();
+        };
+        EXPECT_TRUE(readUnit(1));
+        m_controller.beforeAnswer = nullptr;
+        held.release();
+        EXPECT_TRUE(held.finish());
+    }
+    int pushed = 0;
+    for (const StorageObject& o : ofKind(drained(), STORAGE_RESULT)) {
+        ++pushed;
+        m_storage.push(o);
+    }
+    EXPECT_EQ(pushed, 16);
+    QList<qint64> notLookedUp;
+    for (const ContextError& error : m_context.getTransferErrors())
+        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP)
+            notLookedUp << error.getValue().toLongLong();
+    EXPECT_EQ(notLookedUp, QList<qint64>{37});
+    m_context.setCanceled(false);
+    storeQueued();
+    EXPECT_EQ(storedResults(), 36);
+
+    // The next update, from the newest stored number as the transfer reads it.
+    m_context.clearErrors();
+    m_controller.requests.clear();
+    m_configuration.lastResults = {{1, static_cast<unsigned>(rows(QStringLiteral("SELECT MAX(res_resNum) FROM "
+                                                                                 "Result_table")))}};
+    ASSERT_TRUE(readUnit(1));
+    for (const StorageObject& o : drained())
+        m_storage.push(o);
+    storeQueued();
+    EXPECT_EQ(storedResults(), 80);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_resNum) FROM Result_table")), 80);
 }
 
 // The PSets and curves the read results use are collected for the retrievers that follow, each curve once.

@@ -167,6 +167,14 @@ protected:
         }
         return out;
     }
+    static QList<StorageObject> ofKind(const Pushed& pushed, int kind)
+    {
+        QList<StorageObject> out;
+        for (const StorageObject& object : pushed.objects)
+            if (object.eType == kind)
+                out << object;
+        return out;
+    }
     QStringList rowsOf(const QString& statement) const
     {
         QStringList out;

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Translates every key to "<key>!" and six of the keys that carry an argument to texts with "%1".
+// Translates every key to "<key>!" and the keys that carry an argument to texts with "%1".
 class KeyTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -27,6 +27,8 @@ public:
             return QStringLiteral("Wrapped (%1)");
         if (key == QLatin1String("DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1"))
             return QStringLiteral("Held, waited %1 s");
+        if (key == QLatin1String("DCT_MOT_RESULTS_NOT_LOOKED_UP_PERCENT1"))
+            return QStringLiteral("Results %1 not looked up");
         return key + QLatin1Char('!');
     }
     bool isEmpty() const override { return false; }
@@ -64,7 +66,7 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
                              {26, "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"},
-                             {30, nullptr},
+                             {31, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -93,6 +95,9 @@ TEST_F(ContextErrorTextsTest, CodesWithAnArgument)
     EXPECT_EQ(transferErrorText(24, {}), QStringLiteral("0 held by another system"));
     // The records of several searches of one tool, each once, ascending.
     EXPECT_EQ(transferErrorText(25, {31, 0, 29, 31}), QStringLiteral("Records 0, 29, 31 unread"));
+    // The result numbers of the unit's look-ups that failed, each once, ascending, whole at 32 bits.
+    EXPECT_EQ(transferErrorText(30, {4294967295u, 37, 1001, 37}),
+              QStringLiteral("Results 37, 1001, 4294967295 not looked up"));
     // What the socket said, each text once.
     EXPECT_EQ(transferErrorText(27, {QStringLiteral("closed"), QString(), QStringLiteral("closed")}),
               QStringLiteral("No TLS (closed)"));
@@ -113,6 +118,7 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     transfer[25] = {29};
     transfer[28] = {QStringLiteral("first 5, last 1")};
     transfer[29] = {4};
+    transfer[30] = {37};
     const StorageErrorMap storage = codes(
         {26, 24, 22, 9, 3, 21, 1, 2, 4, 6, 7, 11, 12, 13, 14, 18, 19, 20, 28, 29, 30});
 
@@ -124,9 +130,9 @@ TEST_F(ContextErrorTextsTest, SectionsListTheirCodesInOrder)
     // A wait for the held results file is told beside the unit, above what failed.
     EXPECT_EQ(tighteningUnitErrorsText(transfer, storage),
               QStringLiteral("Held, waited 4 s\n") + t("DCT_MOT_CANT_STORE_TIGHTENING_UNIT"));
-    EXPECT_EQ(resultErrorsText(transfer, storage), t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST")
-                                                       + "\n2 held by another system\nRecords 29 unread\n"
-                                                       + "Wrapped (first 5, last 1)\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
+    EXPECT_EQ(resultErrorsText(transfer, storage),
+              t("DCT_MOT_TIGHTENING_RESULTS_ALREADY_EXIST") + "\n2 held by another system\nRecords 29 unread\n"
+                  + "Wrapped (first 5, last 1)\nResults 37 not looked up\n" + t("DCT_MOT_CANT_LOAD_RESULT"));
     EXPECT_EQ(curveErrorsText(transfer, storage),
               t("DCT_MOT_CURVE_ALREADY_EXIST") + "\n" + t("DCT_MOT_CANT_STORE_CURVE"));
 
@@ -161,7 +167,7 @@ TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
         {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 27}, {22, 24, 25, 26}},
         {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
         {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23, 27}, {}},
-        {"results", hasResultErrors, {17, 24, 25, 28}, {5, 9, 10, 17}},
+        {"results", hasResultErrors, {17, 24, 25, 28, 30}, {5, 9, 10, 17}},
         {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
     };
     for (const Case& c : cases) {

@@ -29,15 +29,29 @@ inline const char* const kPsetGuid = "0000000A0000000B0000000C0000000D";
 class LoadedController : public IdentifiedController {
 public:
     // Per unit, results numbered 1 to resultsPerUnit, each with the curve of spindle 1; n makes the GUIDs unique.
-    LoadedController(const Identity& who, int n, int resultsPerUnit) : IdentifiedController(who)
+    LoadedController(const Identity& who, int n, int resultsPerUnit) : IdentifiedController(who), m_n(n)
+    {
+        addResults(1, resultsPerUnit);
+        for (int frame : {213, 217, 219, 240, 243})
+            controller.ignore(frame);
+        QObject::connect(&controller, &SimulatedController::frameReceived, &controller, [this](int frame) {
+            if (beforeContent && (frame == 240 || frame == 243 || frame == 213 || frame == 217 || frame == 219))
+                beforeContent(frame);
+            serve(frame);
+        });
+    }
+
+    // Per unit, results numbered from to to, as the constructor makes them (a controller that went on working).
+    void addResults(int from, int to)
     {
         storagetest::ensureSerializers();
-        for (const auto& unit : who.units) {
-            for (int id = 1; id <= resultsPerUnit; ++id) {
+        const auto n = static_cast<quint32>(m_n);
+        for (const auto& unit : identity.units) {
+            for (int id = from; id <= to; ++id) {
                 const QString result = storagetest::guidHex(static_cast<quint32>(id), static_cast<quint32>(unit.first),
-                                                            static_cast<quint32>(n), 1);
+                                                            n, 1);
                 const QString curve = storagetest::guidHex(static_cast<quint32>(id), static_cast<quint32>(unit.first),
-                                                           static_cast<quint32>(n), 0xC);
+                                                           n, 0xC);
                 Result r;
                 storagetest::fillTighteningResult(r, static_cast<quint32>(id), result, {1},
                                                   static_cast<quint32>(unit.first));
@@ -49,13 +63,6 @@ public:
                 curveGuids[unit.first] << curve;
             }
         }
-        for (int frame : {213, 217, 219, 240, 243})
-            controller.ignore(frame);
-        QObject::connect(&controller, &SimulatedController::frameReceived, &controller, [this](int frame) {
-            if (beforeContent && (frame == 240 || frame == 243 || frame == 213 || frame == 217 || frame == 219))
-                beforeContent(frame);
-            serve(frame);
-        });
     }
 
     // Called before each content answer (to change the controller's behaviour at that point).
@@ -66,6 +73,8 @@ public:
     QMap<int, QStringList> curveGuids;
 
 private:
+    int m_n;
+
     // A result as a controller sends it: its markup under the root name "Result".
     static QByteArray resultText(Result& result)
     {

@@ -2,6 +2,8 @@
 // tool, the update of a stored tool (both ways of finding the newest stored result), the battery check, failed
 // device reads, the refusals of the tool registration, and the connection with its rescan and time-out.
 #include "BerthFixture.h"
+#include "HeldReadBesideACommit.h"
+#include "HeldWriteTransaction.h"
 
 #include "berth/CBerthConnection.h"
 #include "transferbase/ContextErrorTexts.h"
@@ -412,6 +414,89 @@ TEST_F(TransferBerthTest, RefusedToolsAreNotStoredAndTheNextToolIsRead)
         // Only the second tool was added.
         EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), rowsBefore + 1);
     }
+}
+
+// An update beside another program's long read of the results file, a commit of the storage waiting behind it so
+// that new reads are refused too, begun at several reads of the update (the search's first and second, reads above
+// the stored results) and held across several busy time-outs: every look-up waits for the file, each new result is
+// handed over once, none is kept unread, and the wait is told. With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's
+// own busy time-out is kept: the read lasts 30 s and 120 s.
+TEST_F(TransferBerthTest, AnUpdateBesideALongReadOfTheFileDropsNoResult)
+{
+    const int busyMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                 : 100;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    for (const auto& [timeouts, moment] : {std::pair{3, 1}, {3, 2}, {3, 6}, {3, 15}, {12, 2}, {12, 15}}) {
+        SCOPED_TRACE(QStringLiteral("%1 time-outs from read %2").arg(timeouts).arg(moment).toStdString());
+        // Every connection opened with the short busy time-out.
+        TearDown();
+        SetUp();
+        FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 40);
+        const ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), 1020);
+        storedResults(info.m_iId, numbers(1001, 1020));
+        apptest::HeldReadBesideACommit held(defaultPath(), timeouts * busyMs);
+        tool->onRead = [&held, moment](int reads) {
+            if (reads == moment)
+                held.begin();
+        };
+        const bool ended = run({info});
+        tool->onRead = nullptr;
+        EXPECT_TRUE(held.finish());
+        ASSERT_TRUE(ended);
+
+        const Pushed p = pushed();
+        EXPECT_EQ(p.results, numbers(1021, 1040));
+        EXPECT_TRUE(ofKind(p, STORAGE_UNREAD_RECORDS).isEmpty());
+        EXPECT_EQ(transferCodes(), QList<int>{TRANSFER_WARNING_RESULTS_FILE_HELD});
+    }
+}
+
+// A look-up of the update that fails after all (the run is canceled while it waits for the held file): that result
+// is not handed over but kept among the records to read again, and told; the next update reads it, once.
+TEST_F(TransferBerthTest, AResultWhoseLookUpFailsIsKeptToBeReadAgain)
+{
+    const apptest::BusyTimeoutScope busy(200);
+    TearDown();
+    SetUp();
+    FakeTool* tool = m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 40);
+    ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), 1020);
+    storedResults(info.m_iId, numbers(1001, 1020));
+    apptest::cancelAtTheFirstWaitForTheFile(m_context);
+    {
+        apptest::HeldReadBesideACommit held(defaultPath(), 3000);
+        // A read above the stored results, after the search's.
+        tool->onRead = [&held](int reads) {
+            if (reads == 8)
+                held.begin();
+        };
+        run({info});
+        tool->onRead = nullptr;
+        held.release();
+        EXPECT_TRUE(held.finish());
+    }
+    const Pushed p = pushed();
+    QList<qint64> notLookedUp;
+    for (const ContextError& e : m_context.getTransferErrors())
+        if (e.getCode() == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP)
+            notLookedUp << e.getValue().toLongLong();
+    ASSERT_EQ(notLookedUp.size(), 1);
+    const auto kept = static_cast<quint32>(notLookedUp.first());
+    EXPECT_GT(kept, 1020u);
+    EXPECT_EQ(p.results, numbers(1021, kept - 1));
+    const QList<StorageObject> unread = ofKind(p, STORAGE_UNREAD_RECORDS);
+    ASSERT_EQ(unread.size(), 1);
+    EXPECT_EQ(QString::fromLatin1(unread.first().baData), QStringLiteral("1001;%1").arg(kept - 1001));
+
+    // What the storage thread keeps of the run, then the next update.
+    storedResults(info.m_iId, p.results);
+    sql({QStringLiteral("INSERT INTO InfoBase_table (info_name, info_value) VALUES ('UnreadRecords %1', '%2')")
+             .arg(info.m_iId)
+             .arg(QString::fromLatin1(unread.first().baData))});
+    makeTransfer();
+    m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1001, 40);
+    info.m_retrieveConfiguration.lastResults[-1] = kept - 1;
+    ASSERT_TRUE(run({info}));
+    EXPECT_EQ(pushed().results, numbers(kept, 1040));
 }
 
 TEST_F(TransferBerthTest, AcceptedUpdateOfAStoredToolReadsOnlyNewerResults)

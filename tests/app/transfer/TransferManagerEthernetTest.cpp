@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "EthernetManagerRun.h"
 
+#include "storage/StorageThread.h"
 #include "transferbase/ContextErrorTexts.h"
 
 #include "HeldWriteTransaction.h"
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <iostream>
@@ -527,6 +529,81 @@ TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWai
             EXPECT_TRUE(rows.first().contains(told)) << rows.first().toStdString();
         }
         EXPECT_TRUE(rows.first().endsWith("|40|40")) << rows.first().toStdString();
+    }
+}
+
+// An update of a controller that went on working, beside another program's long read of the results file (a user's
+// sqlite3 shell), begun at several packages of the update and held across several busy time-outs: the storage
+// thread's commit, begun while the controller is slow with an answer, waits for the read and keeps new reads out
+// meanwhile, so the transfer's look-ups wait too. Every result is stored once, none is dropped, and a later update
+// with nothing held finds nothing new. With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's own busy time-out is kept:
+// the shell holds its read for 120 s.
+TEST_F(TransferManagerEthernetTest, AnUpdateBesideAnotherProgramsLongReadStoresEveryResultOnce)
+{
+    const int timeoutMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
+                                                                                    : 250;
+    const int heldMs = 12 * timeoutMs;
+    apptest::BusyTimeoutScope busy(timeoutMs);
+    for (const int packages : {1, 9}) {
+        SCOPED_TRACE(packages);
+        LoadedController press(identity(60 + packages), 60 + packages, 20);
+        listenTls(press.controller);
+        manager->clearControllerList();
+        add(press);
+        ASSERT_TRUE(run());
+        const QString ofPress = QStringLiteral("res_cUniqueIdentifier = (SELECT ctrl_uniqueIdentifier FROM "
+                                               "Controllers_table WHERE ctrl_serial = '%1')")
+                                    .arg(press.identity.serial);
+        ASSERT_EQ(count("Result_table", ofPress), 40);
+
+        press.addResults(21, 150);
+        QProcess shell;
+        bool released = false;
+        int answers = 0;
+        press.beforeContent = [&](int frame) {
+            if (frame != 243 || ++answers != packages)
+                return;
+            shell.setProcessChannelMode(QProcess::MergedChannels);
+            shell.start(QStringLiteral("sqlite3"), {Datas::getInstance()->getDatabaseLocation()});
+            ASSERT_TRUE(shell.waitForStarted(10000));
+            // The shell's read waits for a commit of the storage thread that is under way.
+            shell.write(".timeout 10000\nBEGIN;\nSELECT COUNT(*) FROM Result_table;\n");
+            // The count came: the shell holds its read.
+            ASSERT_TRUE(shell.waitForReadyRead(10000));
+            const QByteArray said = shell.readAll();
+            ASSERT_FALSE(said.contains("Error")) << said.toStdString();
+            QTimer::singleShot(heldMs, &shell, [&shell, &released] {
+                shell.write("COMMIT;\n");
+                shell.closeWriteChannel();
+                released = true;
+            });
+            // The controller is slow with this answer: the storage thread, idle, commits what it holds, and its
+            // commit waits for the shell's read.
+            QThread::msleep(3 * StorageThread::kIdleCommitDelayMs);
+        };
+        manager->clearControllerList();
+        add(press);
+        ASSERT_TRUE(run(60000 + heldMs));
+        QTRY_VERIFY_WITH_TIMEOUT(released, 4 * heldMs);
+        EXPECT_TRUE(shell.state() == QProcess::NotRunning || shell.waitForFinished(10000));
+        press.beforeContent = nullptr;
+        EXPECT_EQ(count("Result_table", ofPress), 300);
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_tuID, res_resNum FROM "
+                                        "Result_table WHERE %1)")
+                             .arg(ofPress))
+                      .value(0)
+                      .toInt(),
+                  300);
+        // Nothing failed: the only records are the waits.
+        const QList<ContextError> errors = manager->context()->getTransferErrors();
+        EXPECT_FALSE(errors.isEmpty());
+        for (const ContextError& error : errors)
+            EXPECT_EQ(error.getCode(), TRANSFER_WARNING_RESULTS_FILE_HELD);
+
+        manager->clearControllerList();
+        add(press);
+        ASSERT_TRUE(run());
+        EXPECT_EQ(count("Result_table", ofPress), 300);
     }
 }
 

@@ -24,6 +24,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 QString archiveFormText(const char* key, int count = -1)
 {
@@ -254,7 +256,7 @@ void DbArchiveConfigurationDialog::onArchiveDirectoryEditingFinished()
 void DbArchiveConfigurationDialog::onPurgeCurrentDbClicked()
 {
     APP_DEBUG("DbArchiveConfigurationDialog", QStringLiteral("onPurgeCurrentDbClicked"));
-    if (!AppContext::userAsker().confirm(nullptr, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+    if (!AppContext::userAsker().confirm(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                          archiveFormText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED")))
         return;
     purgeCurrentDb();
@@ -277,23 +279,26 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this,
             &DbArchiveConfigurationDialog::sg_purgeDbFinished);
-    // The wait dialog ends the same way whatever the purge did: afterwards the explanation gives the size the
-    // database has now, and a purge that failed says so.
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [this](bool purged) {
-        updateArchiveInfo();
-        if (!purged)
-            AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
-        else
-            AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                                archiveFormText("DCT_MOT_PURGE_DONE"));
-    });
+    auto purged = std::make_shared<bool>(false);
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [purged](bool done) { *purged = done; });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
     connect(thread, &QThread::finished, thread, [job] { delete job; });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    // The wait dialog ends the same way whatever the purge did, and is gone before the box that tells the end, so
+    // that the keyboard comes back to this dialog after it: afterwards the explanation gives the size the database
+    // has now, and a purge that failed says so.
+    connect(thread, &QThread::finished, this, [this, purged] {
+        updateArchiveInfo();
+        if (!*purged)
+            AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
+        else
+            AppContext::userAsker().acknowledge(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                                archiveFormText("DCT_MOT_PURGE_DONE"));
+    });
     // A quit while the purge runs waits for it before the database closes.
     Datas::getInstance()->adoptWorker(thread);
     thread->start(QThread::InheritPriority);

@@ -12,6 +12,8 @@
 //   application object deleted it, and ends.
 // - "user": opens a second result window and prints, for each result window, "user area: " and the text of its
 //   status bar's user area, and ends.
+// - "archive": opens the database archive configuration through the main window's menu entry, prints "archive
+//   dialog shown" once it is on screen, and runs the event loop until the program is quit.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
@@ -50,6 +52,7 @@
 #include "widgets/StatusBar.h"
 #include "widgets/mySlider.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -190,6 +193,26 @@ int printUserAreas(MainWindow& window)
     return 0;
 }
 
+int runArchiveConfiguration(MainWindow& window)
+{
+    auto* entry = window.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
+    if (!entry)
+        return 4;
+    entry->trigger();
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&watch] {
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("dbarchiveconfigurationdialog") && widget->isVisible()) {
+                watch.stop();
+                say("archive dialog shown");
+                return;
+            }
+    });
+    watch.start();
+    return QApplication::exec();
+}
+
 int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port)
 {
     const bool berth = mode == QLatin1String("berth");
@@ -280,6 +303,8 @@ int main(int argc, char** argv)
             code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
             code = handUndoCommand();
+        } else if (args.size() >= 2 && args.at(1) == QLatin1String("archive")) {
+            code = runArchiveConfiguration(*app->getMainWindow());
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("user")) {
             code = printUserAreas(*app->getMainWindow());
         } else {

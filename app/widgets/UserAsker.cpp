@@ -1,6 +1,7 @@
 #include "widgets/UserAsker.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/HiddenNamesProxy.h"
 #include "widgets/MainWindowHold.h"
 #include "widgets/MessageBoxTitle.h"
@@ -49,6 +50,7 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, cons
         box.setDefaultButton(defaultButton);
     MessageBoxTitle::keepWhole(box);
     keepInSight(box, parent);
+    BoxPlace::keepOverMaximised(box, parent);
     const auto button = static_cast<QMessageBox::StandardButton>(box.exec());
     giveBackKeyboard(parent);
     return button;
@@ -95,6 +97,7 @@ int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& t
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     MessageBoxTitle::keepWhole(box);
     keepInSight(box, parent);
+    BoxPlace::keepOverMaximised(box, parent);
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < answers.size(); ++i) {
         QPushButton* button = box.addButton(answers.at(i), QMessageBox::AcceptRole);

@@ -73,6 +73,9 @@ public slots:
     void onStartConnection();
     void onLoadKelvo3Directory();
     void onEditKelvo3ZipFile();
+    // A path typed: checked as soon as it names a file, so that Import is offered without Return; until then Import
+    // is not offered (Return checks whatever stands there and tells why it cannot be imported).
+    void onKelvo3ZipFileTyped(const QString& path);
     void onLoadKelvo3();
     void onControllerSelectedNetCountChange(int iNbSelectedController);
     void onControllerSelectedTamselCountChange(int iNbSelectedController);

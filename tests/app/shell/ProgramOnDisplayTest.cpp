@@ -540,7 +540,8 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
 }
 
 // The quit shortcut typed while the database archive configuration is open, above the main window with the
-// keyboard, ends the program as it does without it.
+// keyboard, after the database has been purged from it (its question answered with Return), ends the program as it
+// does without it.
 TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsTheProcess)
 {
     if (!XvfbTest::DisplayInput::installed())
@@ -570,6 +571,24 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
         90000);
     ASSERT_TRUE(shown) << "no archive configuration with the keyboard; the child said: " << output.toStdString()
                        << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+    // Purge the database: the question over the dialog, answered with Return; the dialog has the keyboard again.
+    m_analyzer.write("purge\n");
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            const quint64 active = m_probe->activeWindow();
+            return active != dialog && active != mainWindow && m_probe->processOf(active) == pid;
+        },
+        30000))
+        << "no question over the dialog";
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            output += m_analyzer.readAllStandardOutput();
+            return output.split('\n').contains("purge finished") && m_probe->activeWindow() == dialog;
+        },
+        30000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString()
+        << "\" after the purge; the child said: " << output.toStdString();
     const QVector<uint32_t> stacking = m_probe->stackingOrder();
     EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(dialog)), stacking.indexOf(static_cast<uint32_t>(mainWindow)));
 

@@ -13,7 +13,9 @@
 // - "user": opens a second result window and prints, for each result window, "user area: " and the text of its
 //   status bar's user area, and ends.
 // - "archive": opens the database archive configuration through the main window's menu entry, prints "archive
-//   dialog shown" once it is on screen, and runs the event loop until the program is quit.
+//   dialog shown" once it is on screen, and runs the event loop until the program is quit; the line "purge" on the
+//   standard input clicks its "Purge the database" (its question is the real box), and "purge finished" is printed
+//   at the purge's end.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
@@ -49,6 +51,7 @@
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/CmdMySlider.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/StatusBar.h"
 #include "widgets/mySlider.h"
 
@@ -210,6 +213,21 @@ int runArchiveConfiguration(MainWindow& window)
             }
     });
     watch.start();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &window, [&input] {
+        char line[64] = {};
+        if (read(STDIN_FILENO, line, sizeof line - 1) <= 0 || !QByteArray(line).startsWith("purge"))
+            return;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<DbArchiveConfigurationDialog*>(widget); dialog && dialog->isVisible()) {
+                QObject::connect(
+                    dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, dialog, [] { say("purge finished"); },
+                    Qt::UniqueConnection);
+                input.setEnabled(false);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnPurgeCurrentDb"))->click();
+                input.setEnabled(true);
+            }
+    });
     return QApplication::exec();
 }
 

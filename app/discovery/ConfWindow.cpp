@@ -96,6 +96,7 @@ void ConfWindow::connectForm()
     connect(f->pBtnConnect, &QPushButton::clicked, this, &ConfWindow::onStartConnection);
     connect(f->pBtnBrowseDirectoryDB, &QPushButton::clicked, this, &ConfWindow::onLoadKelvo3Directory);
     connect(f->lEdtDirectoryDB, &QLineEdit::editingFinished, this, &ConfWindow::onEditKelvo3ZipFile);
+    connect(f->lEdtDirectoryDB, &QLineEdit::textEdited, this, &ConfWindow::onKelvo3ZipFileTyped);
     connect(f->pBtnOK, &QPushButton::clicked, this, &ConfWindow::onLoadKelvo3);
     connect(f->wdgNetworkControllerScan, &NetworkControllerScanWidget::sg_ControllerSelectedCountChange, this,
             &ConfWindow::onControllerSelectedNetCountChange);

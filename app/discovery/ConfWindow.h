@@ -97,6 +97,9 @@ private:
     QStringList currentLocation() const;
     // Hides the verdicts of a zip file check.
     void hideDatabaseVerdicts();
+    // A path typed: checked as soon as it names a file, so that Import is offered without Return; until then Import
+    // is not offered (Return checks whatever stands there and tells why it cannot be imported).
+    void onKelvo3ZipFileTyped(const QString& path);
 
     berthDiscovery* m_pBerthDiscovery;
     std::unique_ptr<ConfWindowForm> m_pForm;

@@ -9,6 +9,7 @@
 #include "widgets/UserAsker.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -132,6 +133,16 @@ void ConfWindow::onEditKelvo3ZipFile()
             f->chBxForceLoading->show();
     }
     f->pBtnOK->setEnabled(!path.isEmpty() && loaded && identity && !mismatch);
+}
+
+void ConfWindow::onKelvo3ZipFileTyped(const QString& path)
+{
+    if (QFileInfo(path).isFile()) {
+        onEditKelvo3ZipFile();
+        return;
+    }
+    hideDatabaseVerdicts();
+    m_pForm->pBtnOK->setEnabled(false);
 }
 
 void ConfWindow::onLoadKelvo3()

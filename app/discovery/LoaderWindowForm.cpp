@@ -134,6 +134,8 @@ void LoaderWindowForm::setupUi(QDialog* loaderWindow)
     gridLayout->addWidget(lblTUCount, 0, 2);
     lblAction = label(controllerBox, "lblAction", "dialogLabel");
     fixWidth(lblAction, 200);
+    // Its longer texts (another program holding the results file) on several lines, whole.
+    lblAction->setWordWrap(true);
     gridLayout->addWidget(lblAction, 1, 0);
     prgBarResults = bar(controllerBox, "prgBarResults");
     gridLayout->addWidget(prgBarResults, 1, 1);

@@ -496,7 +496,9 @@ void MainWindow::onDatabaseArchiveConfiguration()
     auto parameters = std::make_shared<ParamOptnDbArchive>();
     if (m_pPrompts)
         *parameters = m_pPrompts->archiveParameters();
-    auto* dialog = new DbArchiveConfigurationDialog(parameters.get(), nullptr);
+    // Over the main window, which the window manager keeps under it whatever box it opens and closes; a quit
+    // closes the main window and ends the program with the dialog open.
+    auto* dialog = new DbArchiveConfigurationDialog(parameters.get(), this);
     if (!m_qlResultWindows.isEmpty()) {
         if (ControllerTreePanel* panel = m_qlResultWindows.first()->getControllerTreePanel())
             connect(dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, panel,
@@ -513,6 +515,8 @@ void MainWindow::onDatabaseArchiveConfiguration()
 
 void MainWindow::openArchiveDialog(DbArchiveConfigurationDialog* dialog)
 {
+    // The main window's keys do not reach it while the dialog is open: the quit shortcut is the dialog's too.
+    dialog->addAction(ui->actionQuit);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->open();
 }

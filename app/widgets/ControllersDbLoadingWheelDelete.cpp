@@ -114,6 +114,7 @@ void ControllersDbLoadingWheelDelete::launch()
 void ControllersDbLoadingWheelDelete::reject()
 {
     emit sg_closeRequest();
+    m_pBtnAbort->click();
 }
 
 void ControllersDbLoadingWheelDelete::ondestroy()

@@ -1,7 +1,8 @@
 // ControllersDbLoadingWheelDelete: the progress dialog of a deletion of controllers: a bar of the records deleted
 // out of those counted, and the time left, estimated 5 s after the last progress report and shown every second
 // once 2 % of the work is done (a waiting animation until then). Its abort button asks the job to stop
-// (sg_abort()); closing it (Escape, the window's close request) only emits sg_closeRequest() and leaves it open.
+// (sg_abort()); closing it (Escape, the window's close request) emits sg_closeRequest() and does what the abort
+// button does, and leaves it open.
 // The job's end closes it through ondestroy(). Frameless, on an opaque background with a thin border.
 // Loop thread only.
 #pragma once

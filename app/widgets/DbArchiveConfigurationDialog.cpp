@@ -274,7 +274,7 @@ void DbArchiveConfigurationDialog::onArchiveDirectoryEditingFinished()
 void DbArchiveConfigurationDialog::onPurgeCurrentDbClicked()
 {
     APP_DEBUG("DbArchiveConfigurationDialog", QStringLiteral("onPurgeCurrentDbClicked"));
-    if (!AppContext::userAsker().confirm(nullptr, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+    if (!AppContext::userAsker().confirm(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                          archiveFormText("DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED")))
         return;
     purgeCurrentDb();
@@ -297,17 +297,8 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this,
             &DbArchiveConfigurationDialog::sg_purgeDbFinished);
-    // The wait dialog ends the same way whatever the purge did: afterwards the explanation gives the size the
-    // database has now, and a purge that failed says so.
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [this](bool purged) {
-        updateArchiveInfo();
-        if (!purged)
-            AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
-        else
-            AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                                archiveFormText("DCT_MOT_PURGE_DONE"));
-    });
+    auto purged = std::make_shared<bool>(false);
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [purged](bool done) { *purged = done; });
     // The rows deleted out of those counted, in the text and as the bar's share; then the file's size in the
     // steps of its cut.
     struct Told {
@@ -330,6 +321,18 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(thread, &QThread::finished, thread, [job] { delete job; });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    // The wait dialog ends the same way whatever the purge did, and is gone before the box that tells the end, so
+    // that the keyboard comes back to this dialog after it: afterwards the explanation gives the size the database
+    // has now, and a purge that failed says so.
+    connect(thread, &QThread::finished, this, [this, purged] {
+        updateArchiveInfo();
+        if (!*purged)
+            AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
+        else
+            AppContext::userAsker().acknowledge(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                                archiveFormText("DCT_MOT_PURGE_DONE"));
+    });
     // A quit while the purge runs waits for it before the database closes.
     Datas::getInstance()->adoptWorker(thread);
     thread->start(QThread::InheritPriority);

@@ -137,6 +137,13 @@ void LoadingWheel::onAbort()
     setBusy(m_pForm->progressBar);
 }
 
+void LoadingWheel::reject()
+{
+    // Hiding the box would leave the work running unseen, and its end would come as a surprise.
+    if (!m_pForm->pBtnAbort->isHidden())
+        m_pForm->pBtnAbort->click();
+}
+
 void LoadingWheel::ondestroy()
 {
     hide();

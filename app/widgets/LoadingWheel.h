@@ -1,7 +1,8 @@
 // LoadingWheel: the program's wait dialog: frameless and application-modal, a large message, an optional abort
 // button and a progress bar that is a busy indicator until a caller reports numbers, on an opaque background with
 // a thin border (seen on any desktop, with or without a compositor). A worker's completion signal connected to
-// ondestroy() hides and deletes it.
+// ondestroy() hides and deletes it. Escape (or the window's close request) does what the abort button does; without
+// the button, the work cannot be stopped and the box stays.
 // Loop thread only.
 #pragma once
 
@@ -38,6 +39,8 @@ public slots:
     void percentage(int iValue, int iMaxValue);
     void onAbort();
     void ondestroy();
+    // Escape and the window's close request: the abort button's click when it is shown, else nothing.
+    void reject() override;
 
 private:
     struct Form {

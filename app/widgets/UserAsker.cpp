@@ -1,6 +1,8 @@
 #include "widgets/UserAsker.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
+#include "widgets/BreakableText.h"
 #include "widgets/HiddenNamesProxy.h"
 #include "widgets/MainWindowHold.h"
 #include "widgets/MessageBoxTitle.h"
@@ -44,11 +46,12 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, cons
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, BreakableText::breakable(text), buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     MessageBoxTitle::keepWhole(box);
     keepInSight(box, parent);
+    BoxPlace::keepOverMaximised(box, parent);
     const auto button = static_cast<QMessageBox::StandardButton>(box.exec());
     giveBackKeyboard(parent);
     return button;
@@ -92,9 +95,10 @@ bool UserAsker::askYesNo(QWidget* parent, const QString& title, const QString& t
 int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                          int defaultAnswer)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title, BreakableText::breakable(text), QMessageBox::NoButton, parent);
     MessageBoxTitle::keepWhole(box);
     keepInSight(box, parent);
+    BoxPlace::keepOverMaximised(box, parent);
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < answers.size(); ++i) {
         QPushButton* button = box.addButton(answers.at(i), QMessageBox::AcceptRole);

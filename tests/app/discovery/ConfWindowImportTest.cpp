@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 using namespace exporttest;
 
@@ -112,6 +113,29 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
     f->lEdtDirectoryDB->clear();
     window->onEditKelvo3ZipFile();
     EXPECT_FALSE(f->pBtnOK->isEnabled());
+}
+
+// A path typed without Return: Import is offered as soon as the path names an importable file, and no longer
+// once it does not.
+TEST_F(ConfWindowImportTest, ATypedPathOffersTheImportWithoutReturn)
+{
+    window->loadKelvo3DB({});
+    const QString zip = pack("SN-7", "SN-7");
+    f->lEdtDirectoryDB->setFocus();
+    QTest::keyClicks(f->lEdtDirectoryDB, zip.left(zip.size() - 4));
+    EXPECT_FALSE(f->pBtnOK->isEnabled()) << "a path that names no file";
+    EXPECT_TRUE(verdicts().isEmpty()) << verdicts().join(' ').toStdString();
+    QTest::keyClicks(f->lEdtDirectoryDB, QStringLiteral(".zip"));
+    EXPECT_EQ(f->lEdtDirectoryDB->text(), zip);
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+    QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_X);
+    EXPECT_FALSE(f->pBtnOK->isEnabled());
+    QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_Backspace);
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+    // Return on the whole path checks it again: still offered.
+    QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_Return);
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
 }
 
 TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)

@@ -1,7 +1,7 @@
-// The progress window in the middle of a transfer and the summary of a transfer with a failed controller, and the
-// wait and progress windows of a docking-station transfer, on a real X display with a window manager and no
-// compositor (this program runs itself again on an X server of its own with openbox); the screenshots stay in
-// the build tree's artifacts.
+// The progress window in the middle of a transfer (and while another program holds the results file) and the
+// summary of a transfer with a failed controller, and the wait and progress windows of a docking-station transfer,
+// on a real X display with a window manager and no compositor (this program runs itself again on an X server of its
+// own with openbox); the screenshots stay in the build tree's artifacts.
 #include "DesktopSession.h"
 #include "RecordingAsker.h"
 
@@ -25,6 +25,7 @@ namespace loaderondisplaytest {
 
 const char* const kShotsVariable = "KELVO_LOADER_SHOTS";
 const char* const kLoaderShot = "transfer-loader-window.png";
+const char* const kHeldShot = "transfer-loader-window-held.png";
 const char* const kSummaryShot = "transfer-summary-rows.png";
 const char* const kStationWaitShot = "docking-transfer-wait.png";
 const char* const kStationProgressShot = "docking-transfer-progress.png";
@@ -47,6 +48,15 @@ sLoadInfo unit(int controller, int tu, const QString& name, const QString& addre
     info.iResultsStored = results;
     info.iCurvesHandled = curves;
     return info;
+}
+
+// Whether the label's room holds its whole text, laid out as the label lays it out.
+bool shownWhole(const QLabel& label)
+{
+    const QRect room = label.contentsRect();
+    const int flags = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 // The English texts and a recording asker while a child test runs.
@@ -98,6 +108,13 @@ TEST(LoaderOnDisplayChild, ProgressWindowAndSummary)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
     EXPECT_EQ(loader->form().lblControllerCount->text(), QStringLiteral("1/3"));
     EXPECT_TRUE(saveScreen(kLoaderShot));
+    // Another program holds the results file: the wait says so whole, on as many lines as it needs.
+    loader->setResultsFileHeld(true);
+    QLabel* action = loader->form().lblAction;
+    EXPECT_TRUE(QTest::qWaitFor([action] { return shownWhole(*action); }, 5000))
+        << action->text().toStdString() << " in " << action->width() << " x " << action->height();
+    EXPECT_TRUE(action->text().endsWith(QStringLiteral("until it is free..."))) << action->text().toStdString();
+    EXPECT_TRUE(saveScreen(kHeldShot));
     loader->hide();
 
     LoadInfoDialog* summary = LoadInfoDialog::getInstance();
@@ -191,8 +208,9 @@ TEST(LoaderOnDisplay, ProgressWindowAndSummary)
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QVector<QImage> shots = XvfbTest::childShots(
         QStringLiteral("LoaderOnDisplayChild.ProgressWindowAndSummary"), kShotsVariable,
-        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kLoaderShot), QLatin1String(kSummaryShot)}, 120000);
-    ASSERT_EQ(shots.size(), 2);
+        QStringLiteral(KELVO_ARTIFACTS_DIR),
+        {QLatin1String(kLoaderShot), QLatin1String(kHeldShot), QLatin1String(kSummaryShot)}, 120000);
+    ASSERT_EQ(shots.size(), 3);
     for (const QImage& shot : shots) {
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(XvfbTest::hasColours(shot, 8, 5));

@@ -5,6 +5,8 @@
 // what is stored, a cancelled dialog and a file that cannot be written).
 #include "ResultTreeViewFixture.h"
 
+#include "HeldFileLock.h"
+
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
 #include "resultmodels/CurveSelectionDelegate.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -553,6 +556,44 @@ TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
         EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF") && csv.endsWith(";\n"));
     }
     EXPECT_TRUE(m_asker.criticals.isEmpty());
+}
+
+// Escape on the export's wait box stops the export as its Abort does: nothing under the chosen name, no word of
+// a saved file, the box gone. The file is held by another program meanwhile, so that the export is still reading
+// when the key comes.
+TEST_F(ResultTreeViewOnResults, EscapeOnTheExportsWaitBoxStopsItAsAbortDoes)
+{
+    ProfileResultTreeModel* model = builtModel(4);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    const QString folder = m_folder.file(QStringLiteral("stopped"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* name;
+        void (*stop)(LoadingWheel*);
+    } ways[] = {
+        {"abort", [](LoadingWheel* wheel) { QTest::mouseClick(wheel->abortButton(), Qt::LeftButton); }},
+        {"escape", [](LoadingWheel* wheel) { QTest::keyClick(wheel, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        {
+            const apptest::HeldFileLock held(defaultPath(), apptest::HeldFileLock::Exclusive);
+            m_asker.files.push_back(folder + QLatin1Char('/') + QLatin1String(way.name) + QStringLiteral(".csv"));
+            view.onCSVExport();
+            LoadingWheel* wheel = shownWaitBox();
+            ASSERT_NE(wheel, nullptr);
+            ASSERT_NE(view.runningExport(), nullptr);
+            way.stop(wheel);
+        }
+        EXPECT_TRUE(EventWait::until([&] { return view.runningExport() == nullptr && !shownWaitBox(); }, 20000));
+        QTest::qWait(100);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_TRUE(m_asker.opened.isEmpty());
+        EXPECT_TRUE(m_asker.informations.isEmpty()) << m_asker.informations.join(' ').toStdString();
+        EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(' ').toStdString();
+    }
 }
 
 // The result scan proposes a name without extension: the file written is the CSV file its file type promises, and

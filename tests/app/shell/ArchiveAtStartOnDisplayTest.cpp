@@ -1,6 +1,6 @@
 // The analyzer program started on a real X display with a window manager on a data folder whose results database
 // holds results older than the archive's months, with the automatic archive switched on: the archive question
-// stands alone above the main window (no progress box, no empty box beside or under it); answered with Return
+// stands alone above the main window, centred on it (no progress box, no empty box beside or under it); answered with Return
 // (Yes), the progress shows while the results move, with no total it does not know, and the box that tells where
 // the archive lies stands above the main window. What a killed archive run left is finished under the wait box
 // above the main window, its outcome told in a box above it, and the archive offered after that. The screenshots go
@@ -168,6 +168,9 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     const QVector<quint64> withQuestion = shownWindows();
     EXPECT_EQ(withQuestion, (QVector<quint64>{main, question}))
         << "shown, the lowest first: " << titles(withQuestion).toStdString();
+    // Centred on the main window, not over the top left of its tree.
+    const QPoint offCentre = m_probe->geometry(question).center() - m_probe->geometry(main).center();
+    EXPECT_LE(offCentre.manhattanLength(), 40) << offCentre.x() << ", " << offCentre.y();
 
     // Yes: the results move into the archive, and the box that tells where it lies stands above the main window.
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));

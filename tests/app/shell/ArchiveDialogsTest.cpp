@@ -102,13 +102,13 @@ TEST_F(ArchiveDialogsTest, PurgeEmptiesTheResultsAndTellsItsEnd)
                                QStringLiteral("INSERT INTO PsetInfo_table (Pset_GUIDFirstPart, Pset_GUIDSecondPart) "
                                               "VALUES ('p', 'q')")});
     ParamOptnDbArchive parameters;
-    // The purge tells its end in a box, recorded here.
+    // The purge tells its end in a box over the dialog, recorded here.
     AppContext::setUserAsker(&m_script);
     RecordingArchiveDialog dialog(&parameters);
     QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     dialog.purgeCurrentDb();
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_script.informations.size() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_script.acknowledged.size() == 1; }, 5000));
     AppContext::setUserAsker(nullptr);
     for (const char* table : {"Result_table", "PsetInfo_table"})
         EXPECT_TRUE(

@@ -11,6 +11,7 @@
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
+#include "ReturnTypingAsker.h"
 #include "ShellTestSupport.h"
 
 #include "widgets/AppContext.h"
@@ -44,62 +45,7 @@ XvfbTest::DisplayInput input()
     return XvfbTest::DisplayInput(QProcessEnvironment::systemEnvironment());
 }
 
-// Shows the real boxes and closes each with Return typed on the display once it has the keyboard; one that never
-// gets it is closed after a while, noted.
-class ReturnTypingAsker : public ScriptedAsker {
-public:
-    bool acknowledge(QWidget* parent, const QString& title, const QString& text) override
-    {
-        ScriptedAsker::acknowledge(parent, title, text);
-        return typeReturn([&] { return UserAsker::acknowledge(parent, title, text); });
-    }
-    bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override
-    {
-        ScriptedAsker::askYesNo(parent, title, text, yesIsDefault);
-        return typeReturn([&] { return UserAsker::askYesNo(parent, title, text, yesIsDefault); });
-    }
-    // The real file dialog, the name of the next file typed into it.
-    QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override
-    {
-        const QString typed = ScriptedAsker::openFileName(parent, caption, folder, filter);
-        QString chosen;
-        typeReturn(
-            [&] {
-                chosen = UserAsker::openFileName(parent, caption, folder, filter);
-                return true;
-            },
-            typed);
-        return chosen;
-    }
-    QStringList unanswered;
-
-private:
-    // Runs the box; once it has the keyboard, types the text, if any, and Return.
-    bool typeReturn(const std::function<bool()>& box, const QString& text = QString())
-    {
-        QTimer watch;
-        int waited = 0;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            waited += 50;
-            auto* shown = qobject_cast<QDialog*>(QApplication::activeWindow());
-            if (shown && shown->isVisible()) {
-                watch.stop();
-                if (!text.isEmpty())
-                    input().type(text);
-                input().keys({QStringLiteral("Return")});
-            } else if (waited > 20000) {
-                watch.stop();
-                for (QWidget* widget : QApplication::topLevelWidgets())
-                    if (auto* open = qobject_cast<QDialog*>(widget); open && open->isVisible()) {
-                        unanswered << open->windowTitle();
-                        open->done(QDialog::Accepted);
-                    }
-            }
-        });
-        watch.start(50);
-        return box();
-    }
-};
+using shelltest::ReturnTypingAsker;
 
 // A dialog that holds the main window while shown, as the transfer's progress and summary do.
 class HoldingDialog : public QDialog {
@@ -155,13 +101,9 @@ protected:
 
 TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMainWindow)
 {
-    KeyboardReturn::watch();
     ReturnTypingAsker asker;
     MainWindow& w = window();
-    AppContext::setMainWindow(&w);
-    AppContext::setUserAsker(&asker);
-    w.setAsker(&asker);
-    w.showMaximized();
+    asker.serve(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());

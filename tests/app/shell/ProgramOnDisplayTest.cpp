@@ -5,7 +5,7 @@
 // density its window is drawn twice as large. The main window closed through the window manager while the
 // summary of a finished transfer is open ends the process; so does the main window closed through the window
 // manager, or the quit shortcut, while a docking station is read (a screenshot of the progress dialog over the
-// main window goes to the artifacts).
+// main window goes to the artifacts); the quit shortcut typed in the database archive configuration ends it too.
 #include "ShellTestSupport.h"
 
 #include "../transfer/DockedTools.h"
@@ -537,6 +537,68 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
                   QStringLiteral("ok"))
             << how;
     }
+}
+
+// The quit shortcut typed while the database archive configuration is open, above the main window with the
+// keyboard, after the database has been purged from it (its question answered with Return), ends the program as it
+// does without it.
+TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsTheProcess)
+{
+    if (!XvfbTest::DisplayInput::installed())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    XvfbTest::DisplayInput input(m_environment);
+    m_analyzer.setProcessEnvironment(m_environment);
+    m_analyzer.setWorkingDirectory(work());
+    m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("archive")});
+    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    const qint64 pid = m_analyzer.processId();
+    QByteArray output;
+    quint64 mainWindow = 0;
+    quint64 dialog = 0;
+    const bool shown = EventWait::until(
+        [&] {
+            output += m_analyzer.readAllStandardOutput();
+            if (!output.split('\n').contains("archive dialog shown"))
+                return false;
+            for (uint32_t window : m_probe->clientWindows())
+                if (m_probe->processOf(window) == pid && m_probe->viewable(window)
+                    && m_probe->title(window) == QStringLiteral("Kelvo Analyzer"))
+                    mainWindow = window;
+            const quint64 active = m_probe->activeWindow();
+            dialog = active != mainWindow && m_probe->processOf(static_cast<uint32_t>(active)) == pid ? active : 0;
+            return mainWindow != 0 && dialog != 0;
+        },
+        90000);
+    ASSERT_TRUE(shown) << "no archive configuration with the keyboard; the child said: " << output.toStdString()
+                       << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+    // Purge the database: the question over the dialog, answered with Return; the dialog has the keyboard again.
+    m_analyzer.write("purge\n");
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            const quint64 active = m_probe->activeWindow();
+            return active != dialog && active != mainWindow && m_probe->processOf(active) == pid;
+        },
+        30000))
+        << "no question over the dialog";
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            output += m_analyzer.readAllStandardOutput();
+            return output.split('\n').contains("purge finished") && m_probe->activeWindow() == dialog;
+        },
+        30000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString()
+        << "\" after the purge; the child said: " << output.toStdString();
+    const QVector<uint32_t> stacking = m_probe->stackingOrder();
+    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(dialog)), stacking.indexOf(static_cast<uint32_t>(mainWindow)));
+
+    ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000 * kTestTimeScale))
+        << "the process " << pid << " still runs";
+    EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
+    const QString log = QString::fromUtf8(shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log")));
+    EXPECT_TRUE(log.contains(QStringLiteral("APPLICATION END"))) << log.toStdString();
 }
 
 } // namespace

@@ -372,7 +372,11 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     const auto purge = [&] {
         m_asker.confirmAnswers = {true};
         child<QPushButton>(dialog, "btnPurgeCurrentDb")->click();
-        return finished.wait(20000) && QTest::qWaitFor([&] { return dialog.findChildren<LoadingWheel*>().isEmpty(); });
+        const int told = m_asker.criticals.size() + m_asker.acknowledged.size();
+        return finished.wait(20000) && QTest::qWaitFor([&] {
+                   return dialog.findChildren<LoadingWheel*>().isEmpty()
+                          && m_asker.criticals.size() + m_asker.acknowledged.size() > told;
+               });
     };
     const auto sizeShown = [&] {
         const QString size = DbArchiveConfigurationDialog::sizeText(QFileInfo(defaultPath()).size());
@@ -386,7 +390,7 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     ASSERT_TRUE(purge());
     EXPECT_EQ(m_asker.criticals,
               (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
-    EXPECT_TRUE(m_asker.informations.isEmpty()) << "a failed purge is not told as done";
+    EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << "a failed purge is not told as done";
     EXPECT_EQ(results(), 2);
 
     // The sound database is purged, and its explanation shows how small it is now.
@@ -395,7 +399,8 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     ASSERT_TRUE(purge());
     EXPECT_EQ(results(), 0);
     EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
-    EXPECT_EQ(m_asker.informations, (QStringList{"Purge the database: The database has been purged."}));
+    // Told over the dialog.
+    EXPECT_EQ(m_asker.acknowledged, (QStringList{"Purge the database: The database has been purged."}));
     EXPECT_TRUE(sizeShown()) << dialog.infoLabel()->text().toStdString();
     EXPECT_TRUE(dialog.infoLabel()->text().contains(QStringLiteral("Ko;"))) << dialog.infoLabel()->text().toStdString();
 }

@@ -7,8 +7,11 @@
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/DbJobProgressText.h"
 #include "widgets/DeletionTimeEstimate.h"
+#include "widgets/LoadingWheel.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -375,6 +378,53 @@ TEST(ControllersDbLoadingWheelDelete, ReportsFasterThanThePausePostponeTheEstima
     EXPECT_EQ(estimates.count(), 1);
     EXPECT_TRUE(dialog.estimate().isValid());
     EXPECT_FALSE(dialog.estimateTimer()->isActive()) << "one estimate per pause";
+}
+
+// Every wait box with an abort button: Escape, or the window's close request, does what a click on the button
+// does (the job is asked to stop once, the box says so and stays until the job's end); a box that cannot be
+// stopped stays as it was, with nothing asked.
+TEST(WaitBoxes, EscapeDoesWhatAbortDoesAndABoxThatCannotBeStoppedStays)
+{
+    ensureWidgetsApplication();
+    struct Box {
+        const char* name;
+        std::function<QDialog*()> make;
+        bool stoppable;
+    };
+    const Box boxes[] = {
+        {"wait box with abort (a view's export or loading)", [] { return new LoadingWheel(nullptr, true); }, true},
+        {"deletion", [] { return new ControllersDbLoadingWheelDelete(nullptr); }, true},
+        {"wait box without abort", [] { return new LoadingWheel(nullptr, false); }, false},
+        {"tree loading", [] { return new ControllersDBLoadingWheel(nullptr); }, false},
+    };
+    const struct {
+        const char* name;
+        std::function<void(QDialog*)> act;
+    } ways[] = {
+        {"Abort clicked",
+         [](QDialog* box) {
+             if (auto* abort = box->findChild<QPushButton*>(QStringLiteral("pBtnAbort")); abort && abort->isVisible())
+                 QTest::mouseClick(abort, Qt::LeftButton);
+         }},
+        {"Escape", [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"close request", [](QDialog* box) { box->close(); }},
+    };
+    for (const Box& made : boxes)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(made.name) + ", " + way.name);
+            QPointer<QDialog> box = made.make();
+            QSignalSpy aborts(box.data(), SIGNAL(sg_abort()));
+            box->show();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("lblMSG"));
+            ASSERT_NE(label, nullptr);
+            label->setText(QStringLiteral("Working"));
+            way.act(box);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(aborts.count(), made.stoppable ? 1 : 0);
+            EXPECT_EQ(label->text(), made.stoppable ? QStringLiteral("DCT_MOT_ABORT") : QStringLiteral("Working"));
+            EXPECT_EQ(box->result(), 0);
+            delete box;
+        }
 }
 
 } // namespace

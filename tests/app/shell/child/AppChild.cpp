@@ -12,6 +12,10 @@
 //   application object deleted it, and ends.
 // - "user": opens a second result window and prints, for each result window, "user area: " and the text of its
 //   status bar's user area, and ends.
+// - "archive": opens the database archive configuration through the main window's menu entry, prints "archive
+//   dialog shown" once it is on screen, and runs the event loop until the program is quit; the line "purge" on the
+//   standard input clicks its "Purge the database" (its question is the real box), and "purge finished" is printed
+//   at the purge's end.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
@@ -47,9 +51,11 @@
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/CmdMySlider.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/StatusBar.h"
 #include "widgets/mySlider.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -190,6 +196,41 @@ int printUserAreas(MainWindow& window)
     return 0;
 }
 
+int runArchiveConfiguration(MainWindow& window)
+{
+    auto* entry = window.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
+    if (!entry)
+        return 4;
+    entry->trigger();
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&watch] {
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("dbarchiveconfigurationdialog") && widget->isVisible()) {
+                watch.stop();
+                say("archive dialog shown");
+                return;
+            }
+    });
+    watch.start();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &window, [&input] {
+        char line[64] = {};
+        if (read(STDIN_FILENO, line, sizeof line - 1) <= 0 || !QByteArray(line).startsWith("purge"))
+            return;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<DbArchiveConfigurationDialog*>(widget); dialog && dialog->isVisible()) {
+                QObject::connect(
+                    dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, dialog, [] { say("purge finished"); },
+                    Qt::UniqueConnection);
+                input.setEnabled(false);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnPurgeCurrentDb"))->click();
+                input.setEnabled(true);
+            }
+    });
+    return QApplication::exec();
+}
+
 int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port)
 {
     const bool berth = mode == QLatin1String("berth");
@@ -280,6 +321,8 @@ int main(int argc, char** argv)
             code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
             code = handUndoCommand();
+        } else if (args.size() >= 2 && args.at(1) == QLatin1String("archive")) {
+            code = runArchiveConfiguration(*app->getMainWindow());
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("user")) {
             code = printUserAreas(*app->getMainWindow());
         } else {

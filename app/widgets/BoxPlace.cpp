@@ -1,0 +1,50 @@
+#include "widgets/BoxPlace.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+// Moves the box once it is shown, when its size is final (the box's own show sets it).
+class MaximisedPlace : public QObject {
+public:
+    MaximisedPlace(QDialog& box, QWidget* window) : QObject(&box), itsWindow(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShowToParent || !itsWindow || !itsWindow->isMaximized())
+            return false;
+        auto* box = static_cast<QWidget*>(watched);
+        const QScreen* screen = itsWindow->screen();
+        if (!screen)
+            return false;
+        const QRect available = screen->availableGeometry();
+        box->move(BoxPlace::centred(box->frameGeometry().size(), available, available));
+        return false;
+    }
+
+private:
+    QPointer<QWidget> itsWindow;
+};
+} // namespace
+
+QPoint BoxPlace::centred(const QSize& box, const QRect& over, const QRect& available)
+{
+    const QPoint centre = over.center();
+    int x = centre.x() - (box.width() - 1) / 2;
+    int y = centre.y() - (box.height() - 1) / 2;
+    x = std::max(available.left(), std::min(x, available.right() + 1 - box.width()));
+    y = std::max(available.top(), std::min(y, available.bottom() + 1 - box.height()));
+    return QPoint(x, y);
+}
+
+void BoxPlace::keepOverMaximised(QDialog& box, QWidget* parent)
+{
+    if (!parent)
+        return;
+    box.installEventFilter(new MaximisedPlace(box, parent->window()));
+}

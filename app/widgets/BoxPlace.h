@@ -1,0 +1,22 @@
+// BoxPlace: where a box over a window opens. The dialog's own placement centres it on the window as the window is
+// at that moment; a main window that has just been asked to show maximised has not got its maximised size from the
+// window manager yet, so a box shown at the start (the archive question) would sit over its top left corner. A box
+// over a maximised window is centred on the room that window takes (the screen's available area) instead.
+// GUI thread only.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QDialog;
+class QWidget;
+
+class BoxPlace {
+public:
+    // The top left corner of a box of that size centred on over, moved inside available as far as it fits (its top
+    // left corner kept in when it is larger).
+    static QPoint centred(const QSize& box, const QRect& over, const QRect& available);
+    // Has the box, once shown, centred on the maximised window of parent, if it is one; nothing otherwise.
+    static void keepOverMaximised(QDialog& box, QWidget* parent);
+};

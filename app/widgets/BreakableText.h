@@ -1,0 +1,17 @@
+// BreakableText: a box's text with room to break its long words: a line is broken only between words, and a path
+// or a name longer than the box is wide (a file the program could not write) would be cut at the box's right
+// edge. A word longer than a limit gets invisible break chances (zero-width spaces) after each of its path
+// separators and after each stretch of that many characters without one; shorter words, and a text that may be
+// markup, are left as they are.
+// Thread-safe.
+#pragma once
+
+#include <QString>
+
+class BreakableText {
+public:
+    // The longest word, in characters, that is left whole.
+    static constexpr int kLongestWord = 48;
+
+    static QString breakable(const QString& text, int longestWord = kLongestWord);
+};

@@ -72,19 +72,33 @@ public:
     static QString movingName(const QString& fileName);
     // What finishUnfinishedArchives did, file by file: the archives given their names, the unfinished files
     // removed, and the unfinished files holding results that could not be given their names.
+    // Of archives that were there before their move: appended, those whose move was finished (its results now in
+    // the archive alone); rolledBack, those whose move was killed before it moved any (its transaction rolled back,
+    // the archive as it was). kept: the files whose move's results file is not there or is another file than the
+    // one the move was written for: left as they are, with their marker.
     struct FinishedArchives {
         QStringList completed;
         QStringList removed;
         QStringList notRenamed;
-        bool isEmpty() const { return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty(); }
+        QStringList appended;
+        QStringList rolledBack;
+        QStringList kept;
+        bool isEmpty() const
+        {
+            return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty() && appended.isEmpty()
+                   && rolledBack.isEmpty() && kept.isEmpty();
+        }
     };
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
     // rolled back) is removed, one holding results (its move committed) gets its archive name. deleting, when
     // given, is told after each deletion from the results file how many results the finishing has taken out of it
     // so far (all archives together), about every copied slice's time; its false answer ends the finishing there:
     // what is left stays, with its marker, for the next finishing.
+    // lockedSource: the lock file (OptnDbArchiveLock::lockFileFor) of the results file whose archive the caller
+    // holds; the finishing takes that of every other results file it deletes from.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
-                                                     const std::function<bool(int)>& deleting = {});
+                                                     const std::function<bool(int)>& deleting = {},
+                                                     const QString& lockedSource = QString());
     // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
     // it), whatever writes them now: what finishUnfinishedArchives looks at.
     static QStringList unfinishedArchives(const QString& folder);
@@ -112,7 +126,9 @@ private:
     // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
     // nothing is left in both files (the marker is then removed). deleting as finishUnfinishedArchives's, of this
     // archive alone.
-    static bool finishMoving(const QString& archive, const QString& written, const std::function<bool(int)>& deleting);
+    // foreign: the marker's results file is not there or is another file (the marker stays).
+    static bool finishMoving(const QString& archive, const QString& written, const std::function<bool(int)>& deleting,
+                             const QString& lockedSource, bool& foreign);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();

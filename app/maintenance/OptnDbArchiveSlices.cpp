@@ -534,3 +534,11 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
                                     "AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num = p.ap_num)"))
            && transaction.commit();
 }
+
+bool OptnDbArchiveSlices::noteAssemblyProcessesAbove(qint64 aboveRow)
+{
+    return exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
+                    + QStringLiteral(" SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM ") + m_schema
+                    + QStringLiteral(".Result_table WHERE rowid > :above AND res_apGUIDFirstPart IS NOT NULL"),
+                {{QStringLiteral(":above"), aboveRow}});
+}

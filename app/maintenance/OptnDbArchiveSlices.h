@@ -115,6 +115,9 @@ public:
     // The assembly-process results that the moved results named and no result left names, out of the results
     // database in a transaction of its own.
     bool removeAssemblyProcesses();
+    // For a finishing: the assembly processes that the archive's results in rows after aboveRow name (what a move
+    // wrote), candidates for removeAssemblyProcesses().
+    bool noteAssemblyProcessesAbove(qint64 aboveRow);
 
 private:
     // affected, when given, takes the rows the statement changed.

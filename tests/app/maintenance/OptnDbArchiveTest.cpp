@@ -677,6 +677,92 @@ TEST_F(OptnDbArchiveTest, AnotherMovesArchiveIsLeftAloneAndAKilledSliceIsFinishe
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(other).fileName()});
 }
 
+// The assembly-process results leave the results file with the last result there that names them, whatever batch
+// or controller named them: after a move into a new archive, into an archive already there, and after the start's
+// finishing of a move killed once its last deletion was committed (its list of them gone with it; the results
+// that named them are then deeper in the archive than the newest batches that a finishing takes out again), the
+// results file holds those that a kept result names, the archive those that the moved results named.
+TEST_F(OptnDbArchiveTest, AssemblyProcessesThatOnlyMovedResultsNameLeaveTheResultsFile)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const struct {
+        const char* what;
+        bool existing;
+        bool killed;
+    } cases[] = {{"into a new archive", false, false},
+                 {"into an archive already there", true, false},
+                 {"killed after its deletions, finished at the start", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        // The result, its controller, whether it is old, and the assembly process it names: one named by an old
+        // result only, one by old results of both controllers, one by an old and a kept result, one by a kept one.
+        const struct {
+            int number;
+            int controller;
+            bool old;
+            const char* process;
+        } rows[] = {{1, 1, true, "pOld"},   {2, 1, true, "pTwo"},    {3, 2, true, "pTwo"},
+                    {4, 1, true, "pMixed"}, {5, 1, false, "pMixed"}, {6, 2, false, "pKept"}};
+        QStringList statements{QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
+                               QStringLiteral("DELETE FROM CurvesResults_table"),
+                               QStringLiteral("DELETE FROM AssemblyProcessResults_table")};
+        sql(statements);
+        for (const auto& row : rows) {
+            result(row.number, row.controller,
+                   row.old ? QStringLiteral("2024-01-01T00:00:00") : QStringLiteral("2026-02-01T00:00:00"));
+            sql({QStringLiteral("UPDATE Result_table SET res_apGUIDFirstPart = '%1', res_apGUIDSecondPart = 'x', "
+                                "res_apNum = 7 WHERE res_resNum = %2")
+                     .arg(QLatin1String(row.process))
+                     .arg(row.number)});
+        }
+        const auto process = [](const char* name, int controller) {
+            return QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
+                                  "ap_num, ap_cUniqueIdentifier) VALUES ('%1', 'x', 7, %2)")
+                .arg(QLatin1String(name))
+                .arg(controller);
+        };
+        const QStringList onlyMoved{process("pOld", 1), process("pTwo", 2)};
+        sql(onlyMoved + QStringList{process("pMixed", 1), process("pKept", 2)});
+        if (c.killed)
+            sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                "res_cUniqueIdentifier, res_tuID, res_date) WITH RECURSIVE n(x) AS (SELECT 1 UNION "
+                                "ALL SELECT x + 1 FROM n WHERE x < %1) SELECT 'f' || x, 'x', x, 1, 1, "
+                                "'2024-06-01T00:00:00' FROM n")
+                     .arg(OptnDbArchiveSlices::kMaxTailResults)});
+        if (c.existing) {
+            ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), archiveFile()));
+            QFile::setPermissions(archiveFile(), QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(Datas::setDbType(archiveFile(), TYPE_DATABASE_ARCHIVE));
+        }
+        const qint64 endRow = column(QStringLiteral("SELECT MAX(rowid) FROM Result_table")).value(0).toLongLong();
+        ASSERT_TRUE(move(keep, {1, 2}, archiveFile()).success);
+        if (c.killed) {
+            // What the kill left: the deletions committed, the assembly processes not yet deleted, the archive under
+            // its unfinished name and the marker beside it.
+            sql({QStringLiteral("DELETE FROM AssemblyProcessResults_table WHERE ap_GUIDFirstPart IN ('pOld', "
+                                "'pTwo')")});
+            sql(onlyMoved);
+            ASSERT_TRUE(QFile::rename(archiveFile(), OptnDbArchiveMove::unfinishedName(archiveFile())));
+            QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + "\n0\n" + QByteArray::number(endRow)
+                         + '\n');
+            marker.close();
+            OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(results(defaultPath()), (QStringList{"g5/18446744073709551615/5", "g6/18446744073709551615/6"}));
+        EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"),
+                  (QStringList{"pKept", "pMixed"}));
+        const QStringList archived = texts(archiveFile(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table");
+        EXPECT_TRUE(archived.contains(QStringLiteral("pOld")) && archived.contains(QStringLiteral("pTwo")))
+            << archived.join(' ').toStdString();
+        EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(archiveFile()).fileName()});
+    }
+}
+
 // A move commits a batch of several slices in the archive before it deletes any of them: a kill during the
 // deletions leaves more than a slice in both files, and the finishing takes the whole of it out of the results file.
 TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)

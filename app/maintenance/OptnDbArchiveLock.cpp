@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
@@ -26,7 +27,8 @@ const int kHolderBytes = 512;
 
 QString archiveHolderText()
 {
-    return QSysInfo::machineHostName() + QStringLiteral(", process ") + QString::number(QCoreApplication::applicationPid());
+    return QSysInfo::machineHostName() + QStringLiteral(", process ")
+           + QString::number(QCoreApplication::applicationPid());
 }
 } // namespace
 
@@ -50,10 +52,11 @@ bool OptnDbArchiveLock::isLocked() const
     return m_iFd >= 0;
 }
 
-bool OptnDbArchiveLock::tryLock(const QString& resultsFile)
+bool OptnDbArchiveLock::tryLock(const QString& resultsFile, const QString& archive)
 {
     unlock();
     m_sHolder.clear();
+    m_sLeftArchive.clear();
     const QByteArray path = QFile::encodeName(lockFileFor(resultsFile));
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -70,20 +73,35 @@ bool OptnDbArchiveLock::tryLock(const QString& resultsFile)
 #else
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 #endif
+    // "<holder>\n<archive file>\n", or nothing once let go.
+    QByteArray text(kHolderBytes, '\0');
+    const ssize_t read = ::pread(fd, text.data(), static_cast<size_t>(text.size()), 0);
+    const QStringList lines = QString::fromUtf8(text.left(qMax<ssize_t>(0, read))).split(QLatin1Char('\n'));
     if (!locked) {
-        char text[kHolderBytes] = {};
-        const ssize_t read = ::pread(fd, text, sizeof text - 1, 0);
-        if (read > 0)
-            m_sHolder = QString::fromUtf8(text, static_cast<int>(read)).trimmed();
+        m_sHolder = lines.value(0).trimmed();
         ::close(fd);
         return false;
     }
-    const QByteArray holder = archiveHolderText().toUtf8() + '\n';
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, holder.constData(), static_cast<size_t>(holder.size()), 0) < 0)
-        APP_WARNING(kOptnDbArchiveLockUnit, QStringLiteral("Can't write the archive lock's holder ")
-                                                + QFile::decodeName(path));
+    m_sLeftArchive = lines.value(1).trimmed();
     m_iFd = fd;
+    m_bLeaveText = false;
+    writeText(archive);
     return true;
+}
+
+void OptnDbArchiveLock::writeText(const QString& archive)
+{
+    const QByteArray holder = archiveHolderText().toUtf8() + '\n' + archive.toUtf8() + '\n';
+    if (::ftruncate(m_iFd, 0) != 0 || ::pwrite(m_iFd, holder.constData(), static_cast<size_t>(holder.size()), 0) < 0)
+        APP_WARNING(kOptnDbArchiveLockUnit, QStringLiteral("Can't write the archive lock's holder"));
+}
+
+void OptnDbArchiveLock::leaveArchive(const QString& archive)
+{
+    if (m_iFd < 0)
+        return;
+    writeText(archive);
+    m_bLeaveText = true;
 }
 
 void OptnDbArchiveLock::unlock()
@@ -91,7 +109,7 @@ void OptnDbArchiveLock::unlock()
     if (m_iFd < 0)
         return;
     // The holder's text goes first: a later refusal names no holder that has gone.
-    if (::ftruncate(m_iFd, 0) != 0)
+    if (!m_bLeaveText && ::ftruncate(m_iFd, 0) != 0)
         APP_WARNING(kOptnDbArchiveLockUnit, QStringLiteral("Can't empty the archive lock"));
     ::close(m_iFd);
     m_iFd = -1;
@@ -104,10 +122,11 @@ bool OptnDbArchiveLock::isLocked() const
     return m_pLock && m_pLock->isLocked();
 }
 
-bool OptnDbArchiveLock::tryLock(const QString& resultsFile)
+bool OptnDbArchiveLock::tryLock(const QString& resultsFile, const QString&)
 {
     unlock();
     m_sHolder.clear();
+    m_sLeftArchive.clear();
     m_pLock = std::make_unique<QLockFile>(lockFileFor(resultsFile));
     // A dead holder's lock is taken over.
     m_pLock->setStaleLockTime(0);
@@ -126,5 +145,7 @@ void OptnDbArchiveLock::unlock()
 {
     m_pLock.reset();
 }
+
+void OptnDbArchiveLock::leaveArchive(const QString&) {}
 
 #endif

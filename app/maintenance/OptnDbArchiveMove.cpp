@@ -550,7 +550,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // One archive of a results file at a time, whatever program or data folder starts it: this move holds the
     // results file's archive lock from here to its end, the finishing of what an earlier move left included.
     OptnDbArchiveLock sourceLock;
-    if (!sourceLock.tryLock(db->databaseName())) {
+    if (!sourceLock.tryLock(db->databaseName(), QFileInfo(fileName).absoluteFilePath())) {
         m_sFailure = QStringLiteral("Another program is archiving this results database (%1); try again once it has "
                                     "ended.")
                          .arg(sourceLock.holder().isEmpty() ? QStringLiteral("unknown") : sourceLock.holder());
@@ -560,11 +560,26 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // What an earlier move left unfinished in the folder is finished first (its name is free again for this one,
     // and what it still had in the results file is not counted again), its results told as they leave the
     // results file (no total); after a stop what is left stays for the next finishing.
-    finishUnfinishedArchives(
-        QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); },
-        OptnDbArchiveLock::lockFileFor(db->databaseName()));
+    // A move of this results file killed into another folder (another data folder's) is finished first too: its
+    // last batches would otherwise be moved again, into both archives.
+    const QString lockedSource = OptnDbArchiveLock::lockFileFor(db->databaseName());
+    const QString leftFolder = QFileInfo(sourceLock.leftArchive()).absolutePath();
+    if (!sourceLock.leftArchive().isEmpty() && leftFolder != QFileInfo(fileName).absolutePath()
+        && QFileInfo(leftFolder).isDir())
+        finishUnfinishedArchives(
+            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource);
+    if (!stopSeen())
+        finishUnfinishedArchives(
+            QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource);
     if (stopSeen()) {
         m_bStopped = true;
+        return false;
+    }
+    if (!sourceLock.leftArchive().isEmpty() && QFileInfo::exists(movingName(sourceLock.leftArchive()))) {
+        m_sFailure = QStringLiteral("An archive of this results database that was stopped is not finished yet: %1.")
+                         .arg(QDir::toNativeSeparators(sourceLock.leftArchive()));
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+        sourceLock.leaveArchive(sourceLock.leftArchive());
         return false;
     }
     // An earlier move's marker that its finishing kept names results that may be in both files: this move would

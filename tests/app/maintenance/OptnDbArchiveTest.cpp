@@ -12,6 +12,7 @@
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
@@ -1336,6 +1337,45 @@ TEST_F(OptnDbArchiveTest, AFailedMoveIsAnnouncedAndAStopBeforeTheMoveEndsTheRun)
     }
     EXPECT_TRUE(archiveFiles().isEmpty());
     EXPECT_EQ(results(loadedFile), names({1}));
+}
+
+// One archive of a results file at a time, whatever program archives it and under whatever name of the file: a
+// run beside another's archive of it (its lock taken here under a link's name of the results file, by another
+// open file of this process) is refused and told why and by whom, and moves nothing; once that lock is let go, the
+// next run archives.
+TEST_F(OptnDbArchiveTest, ARunBesideAnotherArchiveOfTheResultsFileIsRefusedAndToldWhy)
+{
+    result(1, 1, QDateTime::currentDateTime().addMonths(-13));
+    const QString loadedFile = Datas::getInstance()->getDatabaseLocation();
+    const QString link = m_folder.file(QStringLiteral("link.db"));
+    ASSERT_TRUE(QFile::link(loadedFile, link));
+    auto other = std::make_unique<OptnDbArchiveLock>();
+    ASSERT_TRUE(other->tryLock(link));
+    {
+        OptnDbArchive job;
+        bool success = true;
+        QStringList order;
+        {
+            LogCapture quiet;
+            order = runJob(job, true, &success);
+        }
+        EXPECT_FALSE(success);
+        EXPECT_EQ(order, (QStringList{"request", "answer", "process", "optnTerminated", "failed", "terminated"}));
+        EXPECT_TRUE(job.failureReason().startsWith(QStringLiteral("Another program is archiving this results "
+                                                                  "database (")))
+            << job.failureReason().toStdString();
+        EXPECT_TRUE(
+            job.failureReason().contains(QStringLiteral(", process %1)").arg(QCoreApplication::applicationPid())))
+            << job.failureReason().toStdString();
+    }
+    EXPECT_TRUE(archiveFiles().isEmpty());
+    EXPECT_EQ(results(loadedFile), names({1}));
+    other.reset();
+    OptnDbArchive job;
+    bool success = false;
+    runJob(job, true, &success);
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(results(loadedFile).isEmpty());
 }
 
 TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)

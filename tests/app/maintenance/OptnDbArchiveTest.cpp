@@ -764,6 +764,92 @@ TEST_F(OptnDbArchiveTest, AssemblyProcessesThatOnlyMovedResultsNameLeaveTheResul
     }
 }
 
+// A marker is finished only against the results file it was written for. A killed move's marker (as the move wrote
+// it) whose results file is not there any more, or is another file under its name now (as when the start's update
+// moved the old file aside and made a new one), is kept with its archive, which keeps its unfinished name, and
+// told; nothing leaves the file under the marker's name. A move into an archive whose marker is kept so is refused
+// and leaves the marker as it was.
+TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndTold)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "results file missing" : "another results file under its name");
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table")});
+        oldResults(3);
+        // The move's marker as it was while results were in both files.
+        QByteArray marked;
+        OptnDbArchiveMove* worker = nullptr;
+        {
+            auto* thread = new QThread;
+            worker = new OptnDbArchiveMove(keep);
+            worker->moveToThread(thread);
+            QObject::connect(
+                worker, &OptnDbArchiveMove::sg_nbDataChange, worker,
+                [this, &marked] {
+                    QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+                    if (marked.isEmpty() && marker.open(QIODevice::ReadOnly))
+                        marked = marker.readAll();
+                },
+                Qt::DirectConnection);
+            QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+            ThreadJoin::markEnd(*thread);
+            thread->start();
+            ListInt list;
+            list.append(1);
+            QObject::connect(&m_sender, &MoveSender::sg_processController, worker,
+                             &OptnDbArchiveMove::onArchiveController);
+            emit m_sender.sg_processController(list, archiveFile());
+            QObject::disconnect(&m_sender, nullptr, nullptr, nullptr);
+            EXPECT_TRUE(ThreadJoin::join(*thread));
+            QCoreApplication::sendPostedEvents();
+            delete thread;
+        }
+        ASSERT_FALSE(marked.isEmpty());
+        ASSERT_EQ(results(archiveFile()), names({1, 2, 3}));
+        oldResults(3);
+        const QString partial = OptnDbArchiveMove::unfinishedName(archiveFile());
+        ASSERT_TRUE(QFile::rename(archiveFile(), partial));
+        QString resultsFile = defaultPath();
+        if (missing) {
+            resultsFile = m_folder.file(QStringLiteral("moved-away.db"));
+            marked.replace(QFileInfo(defaultPath()).canonicalFilePath().toUtf8(), resultsFile.toUtf8());
+        } else {
+            const QString aside = defaultPath() + QStringLiteral(".aside");
+            ASSERT_TRUE(QFile::copy(defaultPath(), aside));
+            ASSERT_TRUE(QFile::remove(defaultPath()));
+            ASSERT_TRUE(QFile::copy(aside, defaultPath()));
+        }
+        {
+            QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(marked);
+        }
+        OptnDbArchiveMove::FinishedArchives finished;
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(finished.kept, QStringList{partial});
+        EXPECT_TRUE(finished.completed.isEmpty() && finished.removed.isEmpty());
+        EXPECT_EQ(results(defaultPath()), names({1, 2, 3}));
+        EXPECT_EQ(results(partial), names({1, 2, 3}));
+        // The next move into that archive (given its name again) leaves the marker as it is.
+        ASSERT_TRUE(QFile::rename(partial, archiveFile()));
+        {
+            LogCapture quiet;
+            EXPECT_FALSE(move(keep, {1}, archiveFile()).success);
+        }
+        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+        ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+        EXPECT_EQ(marker.readAll(), marked);
+        EXPECT_EQ(results(defaultPath()), names({1, 2, 3}));
+        if (!missing)
+            Datas::deleteInstance(), loaded();
+    }
+}
+
 // A move commits a batch of several slices in the archive before it deletes any of them: a kill during the
 // deletions leaves more than a slice in both files, and the finishing takes the whole of it out of the results file.
 TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)

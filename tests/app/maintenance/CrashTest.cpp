@@ -526,6 +526,27 @@ protected:
         EXPECT_TRUE(intoExisting || emptyArchives == 0);
     }
 
+    // Another analyzer's data folder, whose results file is a link to the folder's.
+    static bool shareResultsFile(const apptest::DataFolder& folder, const QTemporaryDir& other)
+    {
+        const QString resultsName = QDir(folder.path()).relativeFilePath(Datas::defaultDataBasePath());
+        QDir().mkpath(QFileInfo(other.filePath(resultsName)).absolutePath());
+        return QFile::link(Datas::defaultDataBasePath(), other.filePath(resultsName));
+    }
+    // The results of the archive files in the folders, each file checked; inBoth counts those in two of them.
+    static QSet<QString> archivedIn(const QStringList& folders, int& inBoth)
+    {
+        QSet<QString> archived;
+        for (const QString& folder : folders)
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("Archive_*.db")}, QDir::Files)) {
+                const Content archive = contentOf(folder + QLatin1Char('/') + name);
+                EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString();
+                inBoth += (archived & archive.results).size();
+                archived |= archive.results;
+            }
+        return archived;
+    }
+
     // How the analyzer program ended on a data folder, started as a scripted start (--quit-after-start).
     using ProgramRun = apptest::ScriptedStart;
     static ProgramRun startProgram(const QString& folder)
@@ -1082,9 +1103,7 @@ TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneAr
                          << (oneFolder ? "one archive folder, " : "two archive folders, ") << apartMs << " ms apart");
             const auto folder = freshFolder();
             QTemporaryDir other;
-            const QString resultsName = QDir(folder->path()).relativeFilePath(Datas::defaultDataBasePath());
-            QDir().mkpath(QFileInfo(other.filePath(resultsName)).absolutePath());
-            ASSERT_TRUE(QFile::link(Datas::defaultDataBasePath(), other.filePath(resultsName)));
+            ASSERT_TRUE(shareResultsFile(*folder, other));
             const QStringList archiveFolders{folder->file(QStringLiteral("DataBases/Archives")),
                                              other.filePath(QStringLiteral("DataBases/Archives"))};
             for (const QString& archives : archiveFolders)
@@ -1116,17 +1135,10 @@ TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneAr
             EXPECT_LE(failed, 1);
             EXPECT_TRUE(told) << "the refused archive says why";
             refused += failed;
-            QSet<QString> archived;
-            int inBoth = 0;
-            for (const QString& archives : archiveFolders) {
+            for (const QString& archives : archiveFolders)
                 EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(archives), QStringList());
-                for (const QString& name : QDir(archives).entryList({QStringLiteral("Archive_*.db")}, QDir::Files)) {
-                    const Content archive = contentOf(archives + QLatin1Char('/') + name);
-                    EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString();
-                    inBoth += (archived & archive.results).size();
-                    archived |= archive.results;
-                }
-            }
+            int inBoth = 0;
+            const QSet<QString> archived = archivedIn(archiveFolders, inBoth);
             const Content source = contentOf(Datas::defaultDataBasePath());
             EXPECT_EQ(inBoth, 0) << "results in two archives";
             EXPECT_TRUE(archived == old) << archived.size() << " of " << old.size() << " old results archived";
@@ -1158,9 +1170,7 @@ TEST_F(CrashTest, AKilledArchiveBlocksNoLaterArchiveOfItsResultsFileAndIsFinishe
     ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(unfinished.first())));
 
     QTemporaryDir other;
-    const QString resultsName = QDir(folder->path()).relativeFilePath(Datas::defaultDataBasePath());
-    QDir().mkpath(QFileInfo(other.filePath(resultsName)).absolutePath());
-    ASSERT_TRUE(QFile::link(Datas::defaultDataBasePath(), other.filePath(resultsName)));
+    ASSERT_TRUE(shareResultsFile(*folder, other));
     const QString otherArchives = other.filePath(QStringLiteral("DataBases/Archives"));
     QDir().mkpath(otherArchives);
     const ChildRun next = runChild(QStringLiteral("archive"), other.path(), otherArchives, KillPoint{});
@@ -1169,15 +1179,8 @@ TEST_F(CrashTest, AKilledArchiveBlocksNoLaterArchiveOfItsResultsFileAndIsFinishe
     EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(archives), QStringList());
 
     const Content source = sourceAfterTheStartOn(*folder, unfinished.first());
-    QSet<QString> archived;
     int inBoth = 0;
-    for (const QString& folderOf : {archives, otherArchives})
-        for (const QString& name : QDir(folderOf).entryList({QStringLiteral("Archive_*.db")}, QDir::Files)) {
-            const Content archive = contentOf(folderOf + QLatin1Char('/') + name);
-            EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString();
-            inBoth += (archived & archive.results).size();
-            archived |= archive.results;
-        }
+    const QSet<QString> archived = archivedIn({archives, otherArchives}, inBoth);
     EXPECT_EQ(inBoth, 0) << "results in two archives";
     EXPECT_TRUE(archived == old) << archived.size() << " of " << old.size() << " old results archived";
     EXPECT_TRUE(source.results == recent) << source.results.size() << " results left in the source";

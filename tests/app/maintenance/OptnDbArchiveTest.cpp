@@ -32,6 +32,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -180,7 +181,7 @@ protected:
         bool stopped = false;
     };
     MoveOutcome move(const QDateTime& keep, const QList<int>& controllers, const QString& file,
-                     bool stopAfterCount = false)
+                     bool stopAfterCount = false, const std::function<void()>& told = {})
     {
         auto* thread = new QThread;
         auto* worker = new OptnDbArchiveMove(keep);
@@ -195,6 +196,9 @@ protected:
         if (stopAfterCount)
             QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, &OptnDbArchiveMove::onStopRequest,
                              Qt::DirectConnection);
+        // told, when given, at each count of rows handled, on the worker's thread.
+        if (told)
+            QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, told, Qt::DirectConnection);
         QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         ThreadJoin::markEnd(*thread);
         thread->start();
@@ -780,32 +784,11 @@ TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndT
         oldResults(3);
         // The move's marker as it was while results were in both files.
         QByteArray marked;
-        OptnDbArchiveMove* worker = nullptr;
-        {
-            auto* thread = new QThread;
-            worker = new OptnDbArchiveMove(keep);
-            worker->moveToThread(thread);
-            QObject::connect(
-                worker, &OptnDbArchiveMove::sg_nbDataChange, worker,
-                [this, &marked] {
-                    QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
-                    if (marked.isEmpty() && marker.open(QIODevice::ReadOnly))
-                        marked = marker.readAll();
-                },
-                Qt::DirectConnection);
-            QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-            ThreadJoin::markEnd(*thread);
-            thread->start();
-            ListInt list;
-            list.append(1);
-            QObject::connect(&m_sender, &MoveSender::sg_processController, worker,
-                             &OptnDbArchiveMove::onArchiveController);
-            emit m_sender.sg_processController(list, archiveFile());
-            QObject::disconnect(&m_sender, nullptr, nullptr, nullptr);
-            EXPECT_TRUE(ThreadJoin::join(*thread));
-            QCoreApplication::sendPostedEvents();
-            delete thread;
-        }
+        ASSERT_TRUE(move(keep, {1}, archiveFile(), false, [this, &marked] {
+                        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+                        if (marked.isEmpty() && marker.open(QIODevice::ReadOnly))
+                            marked = marker.readAll();
+                    }).success);
         ASSERT_FALSE(marked.isEmpty());
         ASSERT_EQ(results(archiveFile()), names({1, 2, 3}));
         oldResults(3);

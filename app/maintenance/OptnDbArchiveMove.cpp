@@ -273,6 +273,10 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                                                 + sourceLock.holder() + QStringLiteral("): ") + archive);
         return false;
     }
+    // Another archive that a killed move of the results file left stays named for the next move to finish.
+    if (sourceLock.isLocked() && !sourceLock.leftArchive().isEmpty()
+        && QFileInfo(sourceLock.leftArchive()) != QFileInfo(archive))
+        sourceLock.leaveArchive(sourceLock.leftArchive());
     bool finished = true;
     bool stopped = false;
     if (QFileInfo::exists(written)) {

@@ -13,14 +13,17 @@
 // once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
 // (OptnDbArchivePace). A stop ends the move after the batch in progress, whose copy ends at once and whose
 // deletion (with the one before it) is finished: what was moved stays moved.
-// A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
-// it is held from before its creation to the end, and while results may be in both files a marker beside it names
-// the results file, the archive's last result row before the move and the results file's last row of the results
-// to move. What a killed move left is finished at the next move into its folder or at the next start
+// One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
+// what earlier moves left included, to its end; another program's move is refused and told). A new archive file
+// is written under a hidden unfinished name and takes its name at the end; a lock file beside it is held from
+// before its creation to the end, and while results may be in both files a marker beside it names the results
+// file (its real path and its identity), the archive's last result row before the move and the results file's
+// last row of the results to move. What a killed move left is finished at the next move into its folder or at the next start
 // (finishUnfinishedArchives): the move's last two batches (the archive's newest rows after that row) are taken out
 // of the results file where they are still there (not a result stored there again during the move), in deletions
 // sized and committed one by one as the move's (the marker stays until the last), then a new file is removed when
-// it holds nothing and given its name otherwise. A move tells the results its finishing has taken out so far
+// it holds nothing and given its name otherwise. A marker whose results file is not there or is another file is
+// kept, its archive left as it is; a journal left beside an archive is rolled back first. A move tells the results its finishing has taken out so far
 // after each of those deletions, and a stop ends it between two (the rest is left to the next finishing).
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread

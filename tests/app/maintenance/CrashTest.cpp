@@ -1116,7 +1116,7 @@ TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneAr
                 jobs[j].setStandardErrorFile(data + QStringLiteral("/child-stderr.txt"));
                 jobs[j].start(
                     QStringLiteral(KELVO_MAINTENANCE_CHILD),
-                    {QStringLiteral("archive"), data, archiveFolders.at(oneFolder ? 0 : j), QStringLiteral("150")});
+                    {QStringLiteral("archive"), data, archiveFolders.at(oneFolder ? 0 : j), QStringLiteral("100")});
                 ASSERT_TRUE(jobs[j].waitForStarted(20000));
                 jobs[j].closeWriteChannel();
             }

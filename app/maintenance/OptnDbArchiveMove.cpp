@@ -769,6 +769,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     ok = ok && removal.assemblyProcessesRemoved();
     if (!markerLeft)
         QFile::remove(movingName(fileName));
+    else
+        // The next archive of the results file, from whatever folder, finishes this one first.
+        sourceLock.leaveArchive(fileName);
     if (m_bStopped)
         APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped after %1 results").arg(moved));
     else if (!ok)

@@ -45,6 +45,8 @@ public:
     static constexpr int kMaxBatchResults = 16000;
     static constexpr int kMaxTailResults = 2 * kMaxBatchResults;
     static constexpr int kRemovePartResults = 2000;
+    // The rows of the results read by one statement of removeAssemblyProcesses(): about a slice's time.
+    static constexpr qint64 kAssemblyScanRows = 20000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     // The spill threshold of the schemas' caches on pragma's connection, in pages (0: no spill at all on the

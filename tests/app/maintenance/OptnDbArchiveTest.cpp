@@ -694,9 +694,11 @@ TEST_F(OptnDbArchiveTest, AssemblyProcessesThatOnlyMovedResultsNameLeaveTheResul
         const char* what;
         bool existing;
         bool killed;
-    } cases[] = {{"into a new archive", false, false},
-                 {"into an archive already there", true, false},
-                 {"killed after its deletions, finished at the start", false, true}};
+        bool edgeRows;
+    } cases[] = {{"into a new archive", false, false, false},
+                 {"into an archive already there", true, false, false},
+                 {"killed after its deletions, finished at the start", false, true, false},
+                 {"the kept results in the first and last rows there can be", false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(m_archives).removeRecursively();
@@ -728,6 +730,9 @@ TEST_F(OptnDbArchiveTest, AssemblyProcessesThatOnlyMovedResultsNameLeaveTheResul
                 .arg(QLatin1String(name))
                 .arg(controller);
         };
+        if (c.edgeRows)
+            sql({QStringLiteral("UPDATE Result_table SET rowid = CASE res_resNum WHEN 5 THEN 9223372036854775807 ELSE "
+                                "-9223372036854775808 END WHERE res_resNum IN (5, 6)")});
         const QStringList onlyMoved{process("pOld", 1), process("pTwo", 2)};
         sql(onlyMoved + QStringList{process("pMixed", 1), process("pKept", 2)});
         if (c.killed)

@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
+#include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
@@ -24,6 +25,10 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 const char* const kOptnDbArchiveMoveUnit = "OptnDbArchiveMove";
 
@@ -40,6 +45,40 @@ QString besideName(const QString& fileName, const QString& suffix)
 {
     const QFileInfo info(fileName);
     return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
+}
+
+// What tells a results file from another one under the same name (one that the start-up's update made, a copy put
+// in its place): its inode and its time of birth, where the system knows them.
+QString fileIdentity(const QString& file)
+{
+    qulonglong inode = 0;
+#ifdef Q_OS_UNIX
+    struct stat info = {};
+    if (::stat(QFile::encodeName(file).constData(), &info) == 0)
+        inode = static_cast<qulonglong>(info.st_ino);
+#endif
+    const QDateTime birth = QFileInfo(file).birthTime();
+    return QString::number(inode) + QLatin1Char(' ')
+           + (birth.isValid() ? QString::number(birth.toMSecsSinceEpoch()) : QStringLiteral("-"));
+}
+
+// Whether the identity a marker holds is the file's now: each part known to both is the same (a marker of an
+// earlier version holds none).
+bool sameIdentity(const QString& marked, const QString& now)
+{
+    if (marked.isEmpty())
+        return true;
+    const QStringList a = marked.split(QLatin1Char(' '));
+    const QStringList b = now.split(QLatin1Char(' '));
+    if (a.size() != 2 || b.size() != 2)
+        return false;
+    for (int part = 0; part < 2; ++part) {
+        const bool known = a.at(part) != QLatin1String("-") && a.at(part) != QLatin1String("0")
+                           && b.at(part) != QLatin1String("-") && b.at(part) != QLatin1String("0");
+        if (known && a.at(part) != b.at(part))
+            return false;
+    }
+    return true;
 }
 
 // The time a slice's copy aims at.
@@ -198,8 +237,10 @@ QString OptnDbArchiveMove::movingName(const QString& fileName)
 }
 
 bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& written,
-                                     const std::function<bool(int)>& deleting)
+                                     const std::function<bool(int)>& deleting, const QString& lockedSource,
+                                     bool& foreign)
 {
+    foreign = false;
     const QString marker = movingName(archive);
     QFile file(marker);
     if (!file.open(QIODevice::ReadOnly))
@@ -212,10 +253,33 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     const qint64 lastRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&numbered);
     bool bounded = false;
     const qint64 endRow = QString::fromUtf8(file.readLine()).trimmed().toLongLong(&bounded);
+    // The results file's identity when the marker was written (none in a marker of an earlier version): only that
+    // file is finished against; a missing one, or another file under its name, keeps the marker.
+    const QString identity = QString::fromUtf8(file.readLine()).trimmed();
     file.close();
+    if (QFileInfo::exists(written)
+        && (source.isEmpty() || !QFileInfo::exists(source) || !sameIdentity(identity, fileIdentity(source)))) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left as it is: its results file ") + source
+                                                 + QStringLiteral(" is not there or is another file: ") + archive);
+        foreign = true;
+        return false;
+    }
+    // One archive of a results file at a time: its finishing too, unless the caller's move holds it.
+    OptnDbArchiveLock sourceLock;
+    if (QFileInfo::exists(written) && OptnDbArchiveLock::lockFileFor(source) != lockedSource
+        && !sourceLock.tryLock(source)) {
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left for later, its results file is being "
+                                                           "archived (")
+                                                + sourceLock.holder() + QStringLiteral("): ") + archive);
+        return false;
+    }
+    // Another archive that a killed move of the results file left stays named for the next move to finish.
+    if (sourceLock.isLocked() && !sourceLock.leftArchive().isEmpty()
+        && QFileInfo(sourceLock.leftArchive()) != QFileInfo(archive))
+        sourceLock.leaveArchive(sourceLock.leftArchive());
     bool finished = true;
     bool stopped = false;
-    if (!source.isEmpty() && QFileInfo::exists(source) && QFileInfo::exists(written)) {
+    if (QFileInfo::exists(written)) {
         // A name of this thread's own: a move's thread and the start-up may each finish a folder.
         const QString connection
             = QStringLiteral("ArchiveFinishing-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
@@ -236,11 +300,14 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                 // one.
                 setFinishingCache(db);
                 OptnDbArchiveSlices slices(db, archiveSchema());
+                // The assembly processes that the move's results named are candidates for leaving the results
+                // file: also those of the batches deleted before the kill, whose candidates went with the move.
                 finished = slices.prepareFinishing()
                            && slices.pickArchiveTail(OptnDbArchiveSlices::kMaxTailResults,
                                                      numbered ? std::optional<qint64>(lastRow) : std::nullopt)
                                   >= 0
-                           && (!bounded || slices.keepStoredSince(endRow));
+                           && (!bounded || slices.keepStoredSince(endRow))
+                           && (!numbered || slices.noteAssemblyProcessesAbove(lastRow));
                 const bool removed = finished && removeInSlices(slices, deleting, stopped);
                 // After a stop too: the assembly processes that the deleted results named, once no result left
                 // names them (the candidates are the connection's own and go with it).
@@ -269,7 +336,8 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
 QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 {
     QStringList archives;
-    for (const QString& suffix : {kUnfinishedSuffix, kMovingSuffix}) {
+    // A lock file left beside an archive (its move killed) also marks it: its journal may be hot.
+    for (const QString& suffix : {kUnfinishedSuffix, kMovingSuffix, kLockSuffix}) {
         const QStringList names = QDir(folder).entryList({kUnfinishedPrefix + QStringLiteral("*") + suffix},
                                                          QDir::Files | QDir::Hidden);
         for (const QString& name : names) {
@@ -283,7 +351,7 @@ QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 }
 
 OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
-    const QString& folder, const std::function<bool(int)>& deleting)
+    const QString& folder, const std::function<bool(int)>& deleting, const QString& lockedSource)
 {
     FinishedArchives finished;
     // What is told adds up over the archives; a stop ends the finishing of the folder.
@@ -307,10 +375,27 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         }
         const QString file = unfinishedName(archive);
         const bool unfinished = QFileInfo::exists(file);
+        const QString written = unfinished ? file : archive;
+        // What a killed transaction left in the archive's journal is rolled back first: a copy of the file alone is
+        // then whole.
+        const bool journal = QFileInfo::exists(written + QStringLiteral("-journal"));
+        GenericDataBase::recoverJournal(written);
+        const bool marked = QFileInfo::exists(movingName(archive));
         before = told;
-        const bool moved = finishMoving(archive, unfinished ? file : archive, step);
+        bool foreign = false;
+        const bool moved = finishMoving(archive, written, step, lockedSource, foreign);
+        if (foreign)
+            finished.kept << written;
         if (stopped)
             break;
+        if (moved && !unfinished && QFileInfo::exists(archive)) {
+            // An archive that was there before its move: the move's results are now in it alone, or, killed before
+            // it moved any, it is as it was.
+            if (marked)
+                finished.appended << archive;
+            else if (journal && !QFileInfo::exists(archive + QStringLiteral("-journal")))
+                finished.rolledBack << archive;
+        }
         if (!moved || !unfinished)
             continue;
         int results = -1;
@@ -467,12 +552,46 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         emit sg_nbDataChange(TABLE_RESULTS, handled);
         return !stopSeen();
     };
+    // One archive of a results file at a time, whatever program or data folder starts it: this move holds the
+    // results file's archive lock from here to its end, the finishing of what an earlier move left included.
+    OptnDbArchiveLock sourceLock;
+    if (!sourceLock.tryLock(db->databaseName(), QFileInfo(fileName).absoluteFilePath())) {
+        m_sFailure = QStringLiteral("Another program is archiving this results database (%1); try again once it has "
+                                    "ended.")
+                         .arg(sourceLock.holder().isEmpty() ? QStringLiteral("unknown") : sourceLock.holder());
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+        return false;
+    }
     // What an earlier move left unfinished in the folder is finished first (its name is free again for this one,
     // and what it still had in the results file is not counted again), its results told as they leave the
     // results file (no total); after a stop what is left stays for the next finishing.
-    finishUnfinishedArchives(QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); });
+    // A move of this results file killed into another folder (another data folder's) is finished first too: its
+    // last batches would otherwise be moved again, into both archives.
+    const QString lockedSource = OptnDbArchiveLock::lockFileFor(db->databaseName());
+    const QString leftFolder = QFileInfo(sourceLock.leftArchive()).absolutePath();
+    if (!sourceLock.leftArchive().isEmpty() && leftFolder != QFileInfo(fileName).absolutePath()
+        && QFileInfo(leftFolder).isDir())
+        finishUnfinishedArchives(
+            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource);
+    if (!stopSeen())
+        finishUnfinishedArchives(
+            QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource);
     if (stopSeen()) {
         m_bStopped = true;
+        return false;
+    }
+    if (!sourceLock.leftArchive().isEmpty() && QFileInfo::exists(movingName(sourceLock.leftArchive()))) {
+        m_sFailure = QStringLiteral("An archive of this results database that was stopped is not finished yet: %1.")
+                         .arg(QDir::toNativeSeparators(sourceLock.leftArchive()));
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+        sourceLock.leaveArchive(sourceLock.leftArchive());
+        return false;
+    }
+    // An earlier move's marker that its finishing kept names results that may be in both files: this move would
+    // write its own over it.
+    if (QFileInfo::exists(movingName(fileName))) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit,
+                     QStringLiteral("An earlier move into the archive is unfinished : ") + fileName);
         return false;
     }
     OptnDbArchiveSlices slices(*db, archiveSchema());
@@ -562,9 +681,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // the results file, the archive's last row before the move and the results file's last row of the
         // results to move, so that a later start or move finishes what a kill left, and only that.
         QSaveFile marker(movingName(fileName));
+        // And the results file's real path and its identity: the finishing is only for that file.
+        const QFileInfo results(db->databaseName());
+        const QString resultsPath = results.canonicalFilePath().isEmpty() ? results.absoluteFilePath()
+                                                                          : results.canonicalFilePath();
         ok = marker.open(QIODevice::WriteOnly)
-             && marker.write(QFileInfo(db->databaseName()).absoluteFilePath().toUtf8() + '\n'
-                             + QByteArray::number(lastRow) + '\n' + QByteArray::number(slices.endRow()) + '\n')
+             && marker.write(resultsPath.toUtf8() + '\n' + QByteArray::number(lastRow) + '\n'
+                             + QByteArray::number(slices.endRow()) + '\n' + fileIdentity(resultsPath).toUtf8() + '\n')
                     > 0
              && marker.commit();
         if (!ok)
@@ -650,9 +773,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         ok = false;
         markerLeft = !slices.putLeft(left) || !slices.undoCopy();
     }
-    ok = ok && slices.removeAssemblyProcesses();
+    ok = ok && removal.assemblyProcessesRemoved();
     if (!markerLeft)
         QFile::remove(movingName(fileName));
+    else
+        // The next archive of the results file, from whatever folder, finishes this one first.
+        sourceLock.leaveArchive(fileName);
     if (m_bStopped)
         APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped after %1 results").arg(moved));
     else if (!ok)

@@ -14,14 +14,17 @@
 // once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
 // (OptnDbArchivePace). A stop ends the move after the batch in progress, whose copy ends at once and whose
 // deletion (with the one before it) is finished: what was moved stays moved.
-// A new archive file is written under a hidden unfinished name and takes its name at the end; a lock file beside
-// it is held from before its creation to the end, and while results may be in both files a marker beside it names
-// the results file, the archive's last result row before the move and the results file's last row of the results
-// to move. What a killed move left is finished at the next move into its folder or at the next start
+// One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
+// what earlier moves left included, to its end; another program's move is refused and told). A new archive file
+// is written under a hidden unfinished name and takes its name at the end; a lock file beside it is held from
+// before its creation to the end, and while results may be in both files a marker beside it names the results
+// file (its real path and its identity), the archive's last result row before the move and the results file's
+// last row of the results to move. What a killed move left is finished at the next move into its folder or at the next start
 // (finishUnfinishedArchives): the move's last two batches (the archive's newest rows after that row) are taken out
 // of the results file where they are still there (not a result stored there again during the move), in deletions
 // sized and committed one by one as the move's (the marker stays until the last), then a new file is removed when
-// it holds nothing and given its name otherwise. A move tells the results its finishing has taken out so far
+// it holds nothing and given its name otherwise. A marker whose results file is not there or is another file is
+// kept, its archive left as it is; a journal left beside an archive is rolled back first. A move tells the results its finishing has taken out so far
 // after each of those deletions, and a stop ends it between two (the rest is left to the next finishing).
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
@@ -73,19 +76,33 @@ public:
     static QString movingName(const QString& fileName);
     // What finishUnfinishedArchives did, file by file: the archives given their names, the unfinished files
     // removed, and the unfinished files holding results that could not be given their names.
+    // Of archives that were there before their move: appended, those whose move was finished (its results now in
+    // the archive alone); rolledBack, those whose move was killed before it moved any (its transaction rolled back,
+    // the archive as it was). kept: the files whose move's results file is not there or is another file than the
+    // one the move was written for: left as they are, with their marker.
     struct FinishedArchives {
         QStringList completed;
         QStringList removed;
         QStringList notRenamed;
-        bool isEmpty() const { return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty(); }
+        QStringList appended;
+        QStringList rolledBack;
+        QStringList kept;
+        bool isEmpty() const
+        {
+            return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty() && appended.isEmpty()
+                   && rolledBack.isEmpty() && kept.isEmpty();
+        }
     };
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
     // rolled back) is removed, one holding results (its move committed) gets its archive name. deleting, when
     // given, is told after each deletion from the results file how many results the finishing has taken out of it
     // so far (all archives together), about every copied slice's time; its false answer ends the finishing there:
     // what is left stays, with its marker, for the next finishing.
+    // lockedSource: the lock file (OptnDbArchiveLock::lockFileFor) of the results file whose archive the caller
+    // holds; the finishing takes that of every other results file it deletes from.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
-                                                     const std::function<bool(int)>& deleting = {});
+                                                     const std::function<bool(int)>& deleting = {},
+                                                     const QString& lockedSource = QString());
     // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
     // it), whatever writes them now: what finishUnfinishedArchives looks at.
     static QStringList unfinishedArchives(const QString& folder);
@@ -113,7 +130,9 @@ private:
     // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
     // nothing is left in both files (the marker is then removed). deleting as finishUnfinishedArchives's, of this
     // archive alone.
-    static bool finishMoving(const QString& archive, const QString& written, const std::function<bool(int)>& deleting);
+    // foreign: the marker's results file is not there or is another file (the marker stays).
+    static bool finishMoving(const QString& archive, const QString& written, const std::function<bool(int)>& deleting,
+                             const QString& lockedSource, bool& foreign);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();

@@ -180,8 +180,12 @@ void OptnDbArchiveRemoval::run()
             }
             m_changed.notify_all();
         }
+        // Also after a failure: the assembly processes of the deletions committed leave once no result names them.
+        const bool assembly = m_bOpened && slices->removeAssemblyProcesses();
         slices.reset();
         db.close();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bAssemblyRemoved = assembly;
     }
     QSqlDatabase::removeDatabase(connection);
     std::lock_guard<std::mutex> lock(m_mutex);

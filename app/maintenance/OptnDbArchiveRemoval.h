@@ -9,7 +9,8 @@
 // the results database's readers with it. Nothing of its transaction reads the archive (what the archive holds is
 // read before it begins), so that the copy's commit never waits for it either. The fewer the deletions, the fewer
 // times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result key's, the
-// time of day's) are written and synced; their parts tell the progress meanwhile.
+// time of day's) are written and synced; their parts tell the progress meanwhile. At its end it deletes the
+// assembly-process results that the deleted results named and no result left names (its connection notes them).
 // Thread-safe: hand(), batchSize(), waitForRoom(), removed() and finish() are for the move's thread; the deletions
 // run on the removal's thread, which finish() ends.
 #pragma once
@@ -61,6 +62,9 @@ public:
     // Deletes what was handed and ends the thread, calling waiting meanwhile; true when everything handed was
     // deleted, otherwise left holds what was not (and nothing is deleted after the first failure).
     bool finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting);
+    // After finish(): whether the assembly-process results that the deleted results named and no result left names
+    // have left the results database (at the end of the deletions, on the removal's connection, which holds them).
+    bool assemblyProcessesRemoved() const { return m_bAssemblyRemoved; }
 
 private:
     void run();
@@ -86,6 +90,7 @@ private:
     bool m_bEnding = false;
     bool m_bFailed = false;
     bool m_bEnded = false;
+    bool m_bAssemblyRemoved = false;
     std::atomic<qint64> m_removed{0};
     std::atomic<qint64> m_committed{0};
 };

@@ -536,17 +536,64 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
     if (!any.next())
         return true;
     any.finish();
+    // The candidates that a result names are dropped first, outside the deletion's transaction and a range of rows
+    // at a time (no index has the column: a read of all the results in one statement would keep other writers'
+    // commits waiting, and a transaction would keep them out): a result stored meanwhile is in a later row than
+    // the last one read, which the transaction looks at.
+    qint64 lastRow = 0;
+    if (!any.exec(QStringLiteral("SELECT MAX(rowid) FROM main.Result_table")) || !any.next())
+        return false;
+    lastRow = any.value(0).toLongLong();
+    any.finish();
+    // The ranges go from row to row as they are, whatever their numbers (negative, far apart).
+    const QString after = QStringLiteral("(:started = 0 OR rowid > :after)");
+    QVariant end;
+    for (bool started = false; !started || end.toLongLong() < lastRow; started = true) {
+        QSqlQuery range(m_db);
+        range.prepare(QStringLiteral("SELECT MAX(rowid) FROM (SELECT rowid FROM main.Result_table WHERE ") + after
+                      + QStringLiteral(" ORDER BY rowid LIMIT :rows)"));
+        range.bindValue(QStringLiteral(":started"), started ? 1 : 0);
+        range.bindValue(QStringLiteral(":after"), end.toLongLong());
+        range.bindValue(QStringLiteral(":rows"), kAssemblyScanRows);
+        if (!range.exec() || !range.next()) {
+            APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + range.lastError().text());
+            return false;
+        }
+        const QVariant upTo = range.value(0);
+        range.finish();
+        if (upTo.isNull())
+            break;
+        if (!exec(QStringLiteral("DELETE FROM ") + kAssemblyTable
+                      + QStringLiteral(" WHERE (ap1, ap2, apn) IN (SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, "
+                                       "res_apNum FROM main.Result_table WHERE ")
+                      + after + QStringLiteral(" AND rowid <= :upTo AND res_apGUIDFirstPart IS NOT NULL)"),
+                  {{QStringLiteral(":started"), started ? 1 : 0},
+                   {QStringLiteral(":after"), end.toLongLong()},
+                   {QStringLiteral(":upTo"), upTo}}))
+            return false;
+        end = upTo;
+    }
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
     return transaction.began()
            && exec(QStringLiteral("DELETE FROM main.AssemblyProcessResults_table AS p WHERE (p.ap_GUIDFirstPart, "
                                   "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
-                   + kAssemblyTable
-                   + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
-                                    "main.Result_table WHERE res_apGUIDFirstPart IS NOT NULL) AND EXISTS (SELECT 1 "
-                                    "FROM ")
-                   + m_schema
-                   + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = p.ap_GUIDFirstPart "
-                                    "AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num = p.ap_num)"))
-           && transaction.commit();
+                       + kAssemblyTable
+                       + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
+                                        "main.Result_table WHERE rowid > :last AND res_apGUIDFirstPart IS NOT NULL) "
+                                        "AND EXISTS (SELECT 1 FROM ")
+                       + m_schema
+                       + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = "
+                                        "p.ap_GUIDFirstPart AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num "
+                                        "= p.ap_num)"),
+                   {{QStringLiteral(":last"), lastRow}})
+           && exec(QStringLiteral("DELETE FROM ") + kAssemblyTable) && transaction.commit();
+}
+
+bool OptnDbArchiveSlices::noteAssemblyProcessesAbove(qint64 aboveRow)
+{
+    return exec(QStringLiteral("INSERT OR IGNORE INTO ") + kAssemblyTable
+                    + QStringLiteral(" SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM ") + m_schema
+                    + QStringLiteral(".Result_table WHERE rowid > :above AND res_apGUIDFirstPart IS NOT NULL"),
+                {{QStringLiteral(":above"), aboveRow}});
 }

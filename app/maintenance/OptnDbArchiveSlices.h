@@ -45,6 +45,8 @@ public:
     static constexpr int kMaxBatchResults = 16000;
     static constexpr int kMaxTailResults = 2 * kMaxBatchResults;
     static constexpr int kRemovePartResults = 2000;
+    // The rows of the results read by one statement of removeAssemblyProcesses(): about a slice's time.
+    static constexpr qint64 kAssemblyScanRows = 20000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     // The spill threshold of the schemas' caches on pragma's connection, in pages (0: no spill at all on the
@@ -120,6 +122,9 @@ public:
     // The assembly-process results that the moved results named and no result left names, out of the results
     // database in a transaction of its own.
     bool removeAssemblyProcesses();
+    // For a finishing: the assembly processes that the archive's results in rows after aboveRow name (what a move
+    // wrote), candidates for removeAssemblyProcesses().
+    bool noteAssemblyProcessesAbove(qint64 aboveRow);
 
 private:
     // affected, when given, takes the rows the statement changed.

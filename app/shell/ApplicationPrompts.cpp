@@ -193,9 +193,15 @@ void ApplicationPrompts::tellFinishedArchives(const OptnDbArchiveMove::FinishedA
         paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_REMOVED", finished.removed);
     if (!finished.notRenamed.isEmpty())
         paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED", finished.notRenamed);
+    if (!finished.appended.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_APPENDED", finished.appended);
+    if (!finished.rolledBack.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_ROLLED_BACK", finished.rolledBack);
+    if (!finished.kept.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_KEPT", finished.kept);
     const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
     const QString text = paragraphs.join(QStringLiteral("\n\n"));
-    if (finished.notRenamed.isEmpty())
+    if (finished.notRenamed.isEmpty() && finished.kept.isEmpty())
         m_pAsker->acknowledge(m_pMainWindow, title, text);
     else
         m_pAsker->critical(title, text);

@@ -304,6 +304,12 @@
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED</source><translation>The archive that the last run left unfinished holds the results moved into it but could not be given its name; they are in the file:
 %1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_APPENDED</source><translation>The archive that the last run left unfinished holds the results moved into it; they have left the database:
+%1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_ROLLED_BACK</source><translation>The archive that the last run left unfinished received no result and is as it was; the results are still in the database:
+%1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_KEPT</source><translation>The archive that a run left unfinished was written from a database that is not there or is another file now; it is left as it is, and the results it holds may also be in that database:
+%1</translation></message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
@@ -480,11 +481,25 @@ protected:
                     EXPECT_TRUE(intoExisting || !contentOf(file).results.isEmpty())
                         << file.toStdString() << " holds no result; " << run.last();
                 }
-                // The next start finishes what the killed move left under an unfinished name.
-                OptnDbArchiveMove::finishUnfinishedArchives(folder);
-                EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial")),
-                          QStringList())
-                    << run.last();
+                // The next start finishes what the killed move left, and tells what became of an archive that was
+                // there before its move: its move finished, or rolled back before it moved any.
+                const bool marked = intoExisting && QFileInfo::exists(OptnDbArchiveMove::movingName(destination));
+                const bool journal = intoExisting && QFileInfo::exists(destination + QStringLiteral("-journal"));
+                const QString dataFolder = QFileInfo(QFileInfo(folder).absolutePath()).absolutePath();
+                const ProgramRun program = startProgram(dataFolder);
+                EXPECT_TRUE(program.finished);
+                EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+                EXPECT_EQ(leftOver(dataFolder), QStringList()) << run.last();
+                EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(folder), QStringList()) << run.last();
+                if (intoExisting) {
+                    EXPECT_EQ(program.told.contains(QStringLiteral("holds the results moved into it; they have left "
+                                                                   "the database")),
+                              marked)
+                        << program.told.toStdString();
+                    EXPECT_EQ(program.told.contains(QStringLiteral("received no result and is as it was")),
+                              journal && !marked)
+                        << program.told.toStdString();
+                }
                 const Content source = contentOf(Datas::defaultDataBasePath());
                 EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString() << run.last();
                 // The curves of moved results stay in the source, as the old-result deletion leaves them.
@@ -512,6 +527,27 @@ protected:
         EXPECT_TRUE(intoExisting || emptyArchives == 0);
     }
 
+    // Another analyzer's data folder, whose results file is a link to the folder's.
+    static bool shareResultsFile(const apptest::DataFolder& folder, const QTemporaryDir& other)
+    {
+        const QString resultsName = QDir(folder.path()).relativeFilePath(Datas::defaultDataBasePath());
+        QDir().mkpath(QFileInfo(other.filePath(resultsName)).absolutePath());
+        return QFile::link(Datas::defaultDataBasePath(), other.filePath(resultsName));
+    }
+    // The results of the archive files in the folders, each file checked; inBoth counts those in two of them.
+    static QSet<QString> archivedIn(const QStringList& folders, int& inBoth)
+    {
+        QSet<QString> archived;
+        for (const QString& folder : folders)
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("Archive_*.db")}, QDir::Files)) {
+                const Content archive = contentOf(folder + QLatin1Char('/') + name);
+                EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString();
+                inBoth += (archived & archive.results).size();
+                archived |= archive.results;
+            }
+        return archived;
+    }
+
     // How the analyzer program ended on a data folder, started as a scripted start (--quit-after-start).
     using ProgramRun = apptest::ScriptedStart;
     static ProgramRun startProgram(const QString& folder)
@@ -522,8 +558,8 @@ protected:
     // What a killed run or the program left that no one reads: journals, logs, super-journals, unfinished files.
     static QStringList leftOver(const QString& folder)
     {
-        return apptest::filesUnder(folder).filter(
-            QRegularExpression(QStringLiteral("(-journal|-wal|-mj[0-9A-Fa-f]+|\\.partial)$")));
+        return apptest::filesUnder(folder).filter(QRegularExpression(
+            QStringLiteral("(-journal|-wal|-mj[0-9A-Fa-f]+|\\.partial|/\\.Archive_[^/]*\\.db\\.lock)$")));
     }
 
     // The program started on what a kill inside a move into an archive left: it starts, finishes the move and leaves
@@ -1036,6 +1072,154 @@ TEST_F(CrashTest, AKillAtTheFirstDeletionsCommitLeavesTwoBatchesInBothFilesForTh
     EXPECT_TRUE(source.results.contains(recent));
     EXPECT_EQ(source.orphans, 0);
     EXPECT_EQ(archived.orphans, 0);
+}
+
+// A move into an archive already there killed in its first commit into it (the controllers' rows, before its
+// marker) leaves a hot journal and its lock file beside the archive: the program started after it rolls the journal
+// back and takes the lock file away, so that the archive file alone (what a user copies) is whole and as it was,
+// and tells it.
+TEST_F(CrashTest, AMoveIntoAnExistingArchiveKilledInItsFirstCommitLeavesTheArchiveFileWholeAfterTheStart)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString held = s_files->filePath(QStringLiteral("first-commit-archive.db"));
+    if (!QFileInfo::exists(held)) {
+        ASSERT_TRUE(QFile::copy(olderTemplate(), held));
+        QFile::setPermissions(held, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(held, TYPE_DATABASE_ARCHIVE));
+    }
+    const Content before = contentOf(held);
+    for (const char* killAt : {"write db Archive_older.db 2", "sync db Archive_older.db 1"}) {
+        SCOPED_TRACE(killAt);
+        const auto folder = freshFolder();
+        const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
+        QDir().mkpath(archives);
+        const QString archive = archives + QStringLiteral("/Archive_older.db");
+        ASSERT_TRUE(QFile::copy(held, archive));
+        qputenv("KELVO_KILL_AT_NTH", killAt);
+        const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), archive, KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        ASSERT_TRUE(run.started);
+        ASSERT_FALSE(run.ended()) << run.all();
+        ASSERT_TRUE(QFileInfo::exists(archive + QStringLiteral("-journal")));
+        ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::lockName(archive)));
+        ASSERT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+
+        const ProgramRun program = startProgram(folder->path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder->path()), QStringList());
+        EXPECT_TRUE(program.told.contains(QStringLiteral("received no result and is as it was")))
+            << program.told.toStdString();
+        // The archive file alone, copied away from what lies beside it.
+        const QString copy = folder->file(QStringLiteral("copy.db"));
+        ASSERT_TRUE(QFile::copy(archive, copy));
+        const Content copied = contentOf(copy);
+        EXPECT_EQ(copied.integrity, QStringLiteral("ok")) << copied.error.toStdString();
+        EXPECT_TRUE(sameRows(copied, before) && copied.controllers == before.controllers);
+        EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == m_source.results);
+    }
+}
+
+// Two analyzers sharing one results file, each with a data folder of its own (the second's results file a link to
+// the first's), archive it at once or 1 or 2 s apart, into one archive folder or into one each: one archive of the
+// file at a time, the other refused and told so; each result ends in exactly one file, and the old ones all leave.
+TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneArchive)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    int refused = 0;
+    for (bool oneFolder : {true, false}) {
+        for (int apartMs : {0, 1000, 2000}) {
+            SCOPED_TRACE(testing::Message()
+                         << (oneFolder ? "one archive folder, " : "two archive folders, ") << apartMs << " ms apart");
+            const auto folder = freshFolder();
+            QTemporaryDir other;
+            ASSERT_TRUE(shareResultsFile(*folder, other));
+            const QStringList archiveFolders{folder->file(QStringLiteral("DataBases/Archives")),
+                                             other.filePath(QStringLiteral("DataBases/Archives"))};
+            for (const QString& archives : archiveFolders)
+                QDir().mkpath(archives);
+            QProcess jobs[2];
+            for (int j = 0; j < 2; ++j) {
+                const QString data = j == 0 ? folder->path() : other.path();
+                if (j == 1)
+                    QThread::msleep(static_cast<unsigned long>(apartMs));
+                jobs[j].setStandardErrorFile(data + QStringLiteral("/child-stderr.txt"));
+                jobs[j].start(
+                    QStringLiteral(KELVO_MAINTENANCE_CHILD),
+                    {QStringLiteral("archive"), data, archiveFolders.at(oneFolder ? 0 : j), QStringLiteral("100")});
+                ASSERT_TRUE(jobs[j].waitForStarted(20000));
+                jobs[j].closeWriteChannel();
+            }
+            bool told = true;
+            int failed = 0;
+            for (int j = 0; j < 2; ++j) {
+                ASSERT_TRUE(jobs[j].waitForFinished(120000));
+                ASSERT_EQ(jobs[j].exitStatus(), QProcess::NormalExit);
+                if (jobs[j].exitCode() == 0)
+                    continue;
+                ++failed;
+                QFile log((j == 0 ? folder->path() : other.path()) + QStringLiteral("/child-stderr.txt"));
+                told = told && log.open(QIODevice::ReadOnly)
+                       && log.readAll().contains("Another program is archiving this results database (");
+            }
+            EXPECT_LE(failed, 1);
+            EXPECT_TRUE(told) << "the refused archive says why";
+            refused += failed;
+            for (const QString& archives : archiveFolders)
+                EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(archives), QStringList());
+            int inBoth = 0;
+            const QSet<QString> archived = archivedIn(archiveFolders, inBoth);
+            const Content source = contentOf(Datas::defaultDataBasePath());
+            EXPECT_EQ(inBoth, 0) << "results in two archives";
+            EXPECT_TRUE(archived == old) << archived.size() << " of " << old.size() << " old results archived";
+            EXPECT_TRUE(source.results == recent) << source.results.size() << " results left in the source";
+        }
+    }
+    EXPECT_GT(refused, 0) << "no archive came beside another";
+}
+
+// An archive killed inside its move leaves the results file's archive lock unheld, so the next archive of the file,
+// from another data folder and into an archive folder of its own, runs: it first finishes the killed move's archive
+// (named in the lock file) and then moves the rest, each result in one file; the program then starts on what is left.
+TEST_F(CrashTest, AKilledArchiveBlocksNoLaterArchiveOfItsResultsFileAndIsFinishedByIt)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto folder = freshFolder();
+    const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
+    QDir().mkpath(archives);
+    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal 2");
+    const ChildRun killed = runChild(QStringLiteral("archive"), folder->path(), archives, KillPoint{});
+    qunsetenv("KELVO_KILL_AT_NTH");
+    ASSERT_TRUE(killed.started);
+    ASSERT_FALSE(killed.ended()) << killed.all();
+    const QStringList unfinished = OptnDbArchiveMove::unfinishedArchives(archives);
+    ASSERT_EQ(unfinished.size(), 1);
+    ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(unfinished.first())));
+
+    QTemporaryDir other;
+    ASSERT_TRUE(shareResultsFile(*folder, other));
+    const QString otherArchives = other.filePath(QStringLiteral("DataBases/Archives"));
+    QDir().mkpath(otherArchives);
+    const ChildRun next = runChild(QStringLiteral("archive"), other.path(), otherArchives, KillPoint{});
+    ASSERT_TRUE(next.started);
+    EXPECT_EQ(next.exitCode, 0) << next.all();
+    EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(archives), QStringList());
+
+    const Content source = sourceAfterTheStartOn(*folder, unfinished.first());
+    int inBoth = 0;
+    const QSet<QString> archived = archivedIn({archives, otherArchives}, inBoth);
+    EXPECT_EQ(inBoth, 0) << "results in two archives";
+    EXPECT_TRUE(archived == old) << archived.size() << " of " << old.size() << " old results archived";
+    EXPECT_TRUE(source.results == recent) << source.results.size() << " results left in the source";
 }
 
 TEST_F(CrashTest, AKilledArchiveLeavesEachResultInTheSourceOrInANewArchive)

@@ -12,6 +12,7 @@
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
@@ -31,6 +32,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -179,7 +181,7 @@ protected:
         bool stopped = false;
     };
     MoveOutcome move(const QDateTime& keep, const QList<int>& controllers, const QString& file,
-                     bool stopAfterCount = false)
+                     bool stopAfterCount = false, const std::function<void()>& told = {})
     {
         auto* thread = new QThread;
         auto* worker = new OptnDbArchiveMove(keep);
@@ -194,6 +196,9 @@ protected:
         if (stopAfterCount)
             QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, &OptnDbArchiveMove::onStopRequest,
                              Qt::DirectConnection);
+        // told, when given, at each count of rows handled, on the worker's thread.
+        if (told)
+            QObject::connect(worker, &OptnDbArchiveMove::sg_nbDataChange, worker, told, Qt::DirectConnection);
         QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         ThreadJoin::markEnd(*thread);
         thread->start();
@@ -675,6 +680,162 @@ TEST_F(OptnDbArchiveTest, AnotherMovesArchiveIsLeftAloneAndAKilledSliceIsFinishe
     EXPECT_TRUE(tools(defaultPath()) == names({3}));
     EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(other).fileName()});
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(other).fileName()});
+}
+
+// The assembly-process results leave the results file with the last result there that names them, whatever batch
+// or controller named them: after a move into a new archive, into an archive already there, and after the start's
+// finishing of a move killed once its last deletion was committed (its list of them gone with it; the results
+// that named them are then deeper in the archive than the newest batches that a finishing takes out again), the
+// results file holds those that a kept result names, the archive those that the moved results named.
+TEST_F(OptnDbArchiveTest, AssemblyProcessesThatOnlyMovedResultsNameLeaveTheResultsFile)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const struct {
+        const char* what;
+        bool existing;
+        bool killed;
+        bool edgeRows;
+    } cases[] = {{"into a new archive", false, false, false},
+                 {"into an archive already there", true, false, false},
+                 {"killed after its deletions, finished at the start", false, true, false},
+                 {"the kept results in the first and last rows there can be", false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        // The result, its controller, whether it is old, and the assembly process it names: one named by an old
+        // result only, one by old results of both controllers, one by an old and a kept result, one by a kept one.
+        const struct {
+            int number;
+            int controller;
+            bool old;
+            const char* process;
+        } rows[] = {{1, 1, true, "pOld"},   {2, 1, true, "pTwo"},    {3, 2, true, "pTwo"},
+                    {4, 1, true, "pMixed"}, {5, 1, false, "pMixed"}, {6, 2, false, "pKept"}};
+        QStringList statements{QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
+                               QStringLiteral("DELETE FROM CurvesResults_table"),
+                               QStringLiteral("DELETE FROM AssemblyProcessResults_table")};
+        sql(statements);
+        for (const auto& row : rows) {
+            result(row.number, row.controller,
+                   row.old ? QStringLiteral("2024-01-01T00:00:00") : QStringLiteral("2026-02-01T00:00:00"));
+            sql({QStringLiteral("UPDATE Result_table SET res_apGUIDFirstPart = '%1', res_apGUIDSecondPart = 'x', "
+                                "res_apNum = 7 WHERE res_resNum = %2")
+                     .arg(QLatin1String(row.process))
+                     .arg(row.number)});
+        }
+        const auto process = [](const char* name, int controller) {
+            return QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, "
+                                  "ap_num, ap_cUniqueIdentifier) VALUES ('%1', 'x', 7, %2)")
+                .arg(QLatin1String(name))
+                .arg(controller);
+        };
+        if (c.edgeRows)
+            sql({QStringLiteral("UPDATE Result_table SET rowid = CASE res_resNum WHEN 5 THEN 9223372036854775807 ELSE "
+                                "-9223372036854775808 END WHERE res_resNum IN (5, 6)")});
+        const QStringList onlyMoved{process("pOld", 1), process("pTwo", 2)};
+        sql(onlyMoved + QStringList{process("pMixed", 1), process("pKept", 2)});
+        if (c.killed)
+            sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                "res_cUniqueIdentifier, res_tuID, res_date) WITH RECURSIVE n(x) AS (SELECT 1 UNION "
+                                "ALL SELECT x + 1 FROM n WHERE x < %1) SELECT 'f' || x, 'x', x, 1, 1, "
+                                "'2024-06-01T00:00:00' FROM n")
+                     .arg(OptnDbArchiveSlices::kMaxTailResults)});
+        if (c.existing) {
+            ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), archiveFile()));
+            QFile::setPermissions(archiveFile(), QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(Datas::setDbType(archiveFile(), TYPE_DATABASE_ARCHIVE));
+        }
+        const qint64 endRow = column(QStringLiteral("SELECT MAX(rowid) FROM Result_table")).value(0).toLongLong();
+        ASSERT_TRUE(move(keep, {1, 2}, archiveFile()).success);
+        if (c.killed) {
+            // What the kill left: the deletions committed, the assembly processes not yet deleted, the archive under
+            // its unfinished name and the marker beside it.
+            sql({QStringLiteral("DELETE FROM AssemblyProcessResults_table WHERE ap_GUIDFirstPart IN ('pOld', "
+                                "'pTwo')")});
+            sql(onlyMoved);
+            ASSERT_TRUE(QFile::rename(archiveFile(), OptnDbArchiveMove::unfinishedName(archiveFile())));
+            QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + "\n0\n" + QByteArray::number(endRow)
+                         + '\n');
+            marker.close();
+            OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(results(defaultPath()), (QStringList{"g5/18446744073709551615/5", "g6/18446744073709551615/6"}));
+        EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"),
+                  (QStringList{"pKept", "pMixed"}));
+        const QStringList archived = texts(archiveFile(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table");
+        EXPECT_TRUE(archived.contains(QStringLiteral("pOld")) && archived.contains(QStringLiteral("pTwo")))
+            << archived.join(' ').toStdString();
+        EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(archiveFile()).fileName()});
+    }
+}
+
+// A marker is finished only against the results file it was written for. A killed move's marker (as the move wrote
+// it) whose results file is not there any more, or is another file under its name now (as when the start's update
+// moved the old file aside and made a new one), is kept with its archive, which keeps its unfinished name, and
+// told; nothing leaves the file under the marker's name. A move into an archive whose marker is kept so is refused
+// and leaves the marker as it was.
+TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndTold)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "results file missing" : "another results file under its name");
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table")});
+        oldResults(3);
+        // The move's marker as it was while results were in both files.
+        QByteArray marked;
+        ASSERT_TRUE(move(keep, {1}, archiveFile(), false, [this, &marked] {
+                        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+                        if (marked.isEmpty() && marker.open(QIODevice::ReadOnly))
+                            marked = marker.readAll();
+                    }).success);
+        ASSERT_FALSE(marked.isEmpty());
+        ASSERT_EQ(results(archiveFile()), names({1, 2, 3}));
+        oldResults(3);
+        const QString partial = OptnDbArchiveMove::unfinishedName(archiveFile());
+        ASSERT_TRUE(QFile::rename(archiveFile(), partial));
+        QString resultsFile = defaultPath();
+        if (missing) {
+            resultsFile = m_folder.file(QStringLiteral("moved-away.db"));
+            marked.replace(QFileInfo(defaultPath()).canonicalFilePath().toUtf8(), resultsFile.toUtf8());
+        } else {
+            const QString aside = defaultPath() + QStringLiteral(".aside");
+            ASSERT_TRUE(QFile::copy(defaultPath(), aside));
+            ASSERT_TRUE(QFile::remove(defaultPath()));
+            ASSERT_TRUE(QFile::copy(aside, defaultPath()));
+        }
+        {
+            QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(marked);
+        }
+        OptnDbArchiveMove::FinishedArchives finished;
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(finished.kept, QStringList{partial});
+        EXPECT_TRUE(finished.completed.isEmpty() && finished.removed.isEmpty());
+        EXPECT_EQ(results(defaultPath()), names({1, 2, 3}));
+        EXPECT_EQ(results(partial), names({1, 2, 3}));
+        // The next move into that archive (given its name again) leaves the marker as it is.
+        ASSERT_TRUE(QFile::rename(partial, archiveFile()));
+        {
+            LogCapture quiet;
+            EXPECT_FALSE(move(keep, {1}, archiveFile()).success);
+        }
+        QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
+        ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+        EXPECT_EQ(marker.readAll(), marked);
+        EXPECT_EQ(results(defaultPath()), names({1, 2, 3}));
+        if (!missing)
+            Datas::deleteInstance(), loaded();
+    }
 }
 
 // A move commits a batch of several slices in the archive before it deletes any of them: a kill during the
@@ -1250,6 +1411,45 @@ TEST_F(OptnDbArchiveTest, AFailedMoveIsAnnouncedAndAStopBeforeTheMoveEndsTheRun)
     }
     EXPECT_TRUE(archiveFiles().isEmpty());
     EXPECT_EQ(results(loadedFile), names({1}));
+}
+
+// One archive of a results file at a time, whatever program archives it and under whatever name of the file: a
+// run beside another's archive of it (its lock taken here under a link's name of the results file, by another
+// open file of this process) is refused and told why and by whom, and moves nothing; once that lock is let go, the
+// next run archives.
+TEST_F(OptnDbArchiveTest, ARunBesideAnotherArchiveOfTheResultsFileIsRefusedAndToldWhy)
+{
+    result(1, 1, QDateTime::currentDateTime().addMonths(-13));
+    const QString loadedFile = Datas::getInstance()->getDatabaseLocation();
+    const QString link = m_folder.file(QStringLiteral("link.db"));
+    ASSERT_TRUE(QFile::link(loadedFile, link));
+    auto other = std::make_unique<OptnDbArchiveLock>();
+    ASSERT_TRUE(other->tryLock(link));
+    {
+        OptnDbArchive job;
+        bool success = true;
+        QStringList order;
+        {
+            LogCapture quiet;
+            order = runJob(job, true, &success);
+        }
+        EXPECT_FALSE(success);
+        EXPECT_EQ(order, (QStringList{"request", "answer", "process", "optnTerminated", "failed", "terminated"}));
+        EXPECT_TRUE(job.failureReason().startsWith(QStringLiteral("Another program is archiving this results "
+                                                                  "database (")))
+            << job.failureReason().toStdString();
+        EXPECT_TRUE(
+            job.failureReason().contains(QStringLiteral(", process %1)").arg(QCoreApplication::applicationPid())))
+            << job.failureReason().toStdString();
+    }
+    EXPECT_TRUE(archiveFiles().isEmpty());
+    EXPECT_EQ(results(loadedFile), names({1}));
+    other.reset();
+    OptnDbArchive job;
+    bool success = false;
+    runJob(job, true, &success);
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(results(loadedFile).isEmpty());
 }
 
 TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)

@@ -437,6 +437,32 @@ TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxAndTo
     EXPECT_EQ(count(archive, "Result_table"), 2);
 }
 
+// What the finishing keeps is told in the error box: an unfinished archive whose results file is not there any more
+// stays as it is, under its unfinished name, with its marker.
+TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveOfAResultsFileNotThereIsKeptAndTold)
+{
+    shelltest::EnglishTranslation english;
+    results({13});
+    archiveOn(m_archives);
+    const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    apptest::copyTemplate(partial);
+    ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
+    {
+        QFile marker(OptnDbArchiveMove::movingName(archive));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(m_folder.file(QStringLiteral("gone.db")).toUtf8() + "\n0\n1\n");
+    }
+    m_prompts->finishUnfinishedArchives();
+    EXPECT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
+    ASSERT_EQ(m_script.criticals.size(), 1);
+    EXPECT_TRUE(m_script.criticals.first().contains(QStringLiteral("is not there or is another file now")))
+        << m_script.criticals.first().toStdString();
+    EXPECT_TRUE(m_script.criticals.first().contains(QDir::toNativeSeparators(partial)));
+    EXPECT_TRUE(QFileInfo::exists(partial));
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+}
+
 TEST_F(ApplicationPromptsTest, TransferQuestionsCarryTheirTextsAndTheAnswers)
 {
     QSignalSpy updates(m_prompts.get(), &ApplicationPrompts::sg_ControllerUpdateAnswer);

@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
 #include "resultmodels/KeysetPages.h"
+#include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -582,6 +583,9 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
         m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
                                                             m_sLoopStatement);
+        // Each as the file's indexes let it run (NamedIndexes): the same rows.
+        m_sLoopStatement = NamedIndexes::runnable(*database, m_sLoopStatement, load.statement);
+        m_sEndStatement = NamedIndexes::runnable(*database, m_sEndStatement, load.statement);
         // A query whose results go to a sink is read in pages, each after the last row of the one before, so
         // that the file's shared lock is let go between them (see loadAllRowsInPages).
         m_pages.reset();
@@ -589,7 +593,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             // Every row is read: a road that only finds the first rows sooner and cannot be read in pages (a
             // place's merge of its controllers' rows) gives way to the statement as built, which can.
             if (!KeysetPages(m_sLoopStatement).isPaged() && KeysetPages(load.statement).isPaged())
-                m_sLoopStatement = load.statement;
+                m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
             if (m_pages->isPaged())
                 m_pages->setRowIdBound(highestResultRowId(database));
@@ -894,8 +898,11 @@ void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
-        const QString end = TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement, load.binds,
-                                                              lockedPageSize(), m_sLoopStatement, rows);
+        const QString end = NamedIndexes::runnable(*database,
+                                                   TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
+                                                                                     load.binds, lockedPageSize(),
+                                                                                     m_sLoopStatement, rows),
+                                                   m_sBuiltStatement);
         bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
                                   + QStringLiteral(" LIMIT ") + QString::number(rows));
         if (done) {
@@ -1052,8 +1059,10 @@ bool ResultRowMakerThread::countRecords(Load& load)
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
-        bool done = query.prepare(
-            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()));
+        bool done = query.prepare(NamedIndexes::runnable(
+            *database,
+            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()),
+            load.countStatement));
         if (done) {
             for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());

@@ -1205,4 +1205,78 @@ TEST_F(ResultRowMakerThreadTest, ToolGroupLinesCarryACheckStateInTheCurveColumnO
     }
 }
 
+// A file without an index that a road of the list names (opened without this version's new indexes, or changed by
+// another program): the list reads the same rows on the plain statement, and counts them. Each road is taken while
+// its index is there.
+TEST_F(ResultRowMakerThreadTest, EveryNamedIndexDroppedGivesTheSameRows)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList first = apptest::selectColumn(
+        path(), QStringLiteral("SELECT ctrl_factory || '|' || res_date FROM Result_table JOIN Controllers_table "
+                               "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier ORDER BY res_resNum LIMIT 1"));
+    ASSERT_EQ(first.size(), 1);
+    const QStringList factoryAndDate = first.first().toString().split(QLatin1Char('|'));
+    const QDateTime at = QDateTime::fromString(factoryAndDate.value(1), Qt::ISODate).toUTC();
+    ASSERT_TRUE(at.isValid());
+    const QList<QVariant> place{factoryAndDate.value(0)};
+    const QList<QVariant> spindle{QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1};
+    struct Case {
+        const char* index;
+        int kind;
+        QList<QVariant> selection;
+        int column; // a window of this column, -1 for none
+        bool ascending;
+    };
+    const Case cases[] = {
+        {"IDX_RESULT_CTRL_NUM", Factory::SELECTION_FACTORY, place, -1, true},
+        {"IDX_TOOLS_SPINDLE_NUM", Factory::SELECTION_SPINDLE, spindle, -1, false},
+        {"IDX_RESULT_TIME", Factory::SELECTION_FACTORY, place, PROFILE_COL_RESULT_TIME, false},
+        {"IDX_RESULT_DATE_TIME_UTC", Factory::SELECTION_FACTORY, place, PROFILE_COL_RESULT_DATE_TIME, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Factory factory;
+        Filter window;
+        if (c.column == PROFILE_COL_RESULT_TIME) {
+            window.values[QStringLiteral("BeginTime")] = at.time();
+            window.values[QStringLiteral("EndTime")] = at.time().addSecs(59);
+        } else {
+            window.values[QStringLiteral("BeginDateTime")] = at;
+            window.values[QStringLiteral("EndDateTime")] = at.addSecs(59);
+        }
+        if (c.column >= 0)
+            factory.addFilter(static_cast<Enum_ProfileColumn>(c.column), window);
+        const Factory::Statement rows = factory.rowStatement(c.kind, c.selection, false, QStringLiteral("res_resNum"),
+                                                             c.ascending);
+        const Factory::Statement count = factory.countStatement(c.kind, c.selection, false,
+                                                                QStringLiteral("res_resNum"), c.ascending);
+        // The results shown and the count, and the statement the thread ran.
+        const auto read = [&](QString& ran) {
+            ResultRowMakerThread* maker = thread(100);
+            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+            QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+            maker->setQuery(rows.text, rows.bindsByName(), c.kind, c.selection, count.text, count.bindsByName());
+            maker->restart();
+            EXPECT_TRUE(waitFor([&] { return counts.count() > 0; }));
+            maker->waitForLoading();
+            ran = maker->preparedStatement();
+            QList<qlonglong> shown;
+            for (const QList<QVariant>& reply : replies)
+                for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+                    shown << result.commonResultData().resNum * 1000 + result.commonResultData().tuId;
+            shown << (counts.isEmpty() ? -1 : counts.last().at(0).toInt());
+            return shown;
+        };
+        const QString named = QStringLiteral(" INDEXED BY ") + QLatin1String(c.index);
+        QString ran;
+        const QList<qlonglong> expected = read(ran);
+        EXPECT_TRUE(ran.contains(named)) << ran.toStdString();
+        ASSERT_GT(expected.size(), 1);
+        EXPECT_EQ(expected.last(), expected.size() - 1);
+        apptest::runSql(path(), {QStringLiteral("DROP INDEX ") + QLatin1String(c.index)});
+        EXPECT_EQ(read(ran), expected);
+        EXPECT_FALSE(ran.contains(named)) << ran.toStdString();
+    }
+}
+
 } // namespace rowmakertest

@@ -56,7 +56,8 @@ QString NamedIndexes::without(const QString& statement, const QStringList& index
 {
     QString text = statement;
     for (const QString& index : indexes)
-        text.remove(QRegularExpression(QStringLiteral(" INDEXED BY ") + QRegularExpression::escape(index) + QStringLiteral("\\b"),
+        text.remove(QRegularExpression(QStringLiteral(" INDEXED BY ") + QRegularExpression::escape(index)
+                                           + QStringLiteral("\\b"),
                                        QRegularExpression::CaseInsensitiveOption));
     return text;
 }

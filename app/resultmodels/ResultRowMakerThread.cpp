@@ -827,7 +827,13 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
             }
         } else {
             const QSqlRecord row = m_pQuery->record();
-            m_pages->take(row);
+            if (!m_pages->take(row)) {
+                // Never a loop: an export that would write the same results again ends as a read that failed.
+                APP_CRITICAL(kResultRowMakerThreadUnit,
+                             QStringLiteral("The pages do not move on: a row came again ") + m_pQuery->lastQuery());
+                load.reply.readFailed = true;
+                break;
+            }
             bool shown = false;
             if (takeRow(load, row, shown) && shown)
                 ++displayed;

@@ -572,6 +572,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pQuery->setForwardOnly(true);
         m_bQueryParked = false;
         m_countedOut.clear();
+        m_countedNotShown.clear();
+        m_noResultRows.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
         // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
@@ -713,6 +715,13 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
     return !cancelled(load);
 }
 
+QString ResultRowMakerThread::resultKey(const QSqlRecord& row)
+{
+    return row.value(QStringLiteral("res_GUIDFirstPart")).toString() + QLatin1Char('/')
+           + row.value(QStringLiteral("res_GUIDSecondPart")).toString() + QLatin1Char('/')
+           + row.value(QStringLiteral("res_resNum")).toString();
+}
+
 bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& displayed)
 {
     displayed = false;
@@ -725,6 +734,9 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
             if (!load.reply.unreadableResults.contains(number))
                 load.reply.unreadableResults.append(number);
         }
+        // Counted (it has a number) and not shown: it takes no place among the results of the view.
+        if (!cancelled(load) && !row.value(QStringLiteral("res_resNum")).isNull())
+            m_countedNotShown.insert(resultKey(row));
         return false;
     }
     if (cancelled(load))
@@ -732,9 +744,7 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
     if (m_rows.isEmpty()) {
         // Counted out once per query: reading the same rows again (a restart, a page loaded anew) leaves the
         // count as it is.
-        const QString key = row.value(QStringLiteral("res_GUIDFirstPart")).toString() + QLatin1Char('/')
-                            + row.value(QStringLiteral("res_GUIDSecondPart")).toString() + QLatin1Char('/')
-                            + row.value(QStringLiteral("res_resNum")).toString();
+        const QString key = resultKey(row);
         if (!m_countedOut.contains(key)) {
             m_countedOut.insert(key);
             --m_iRecordCount;
@@ -777,11 +787,35 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
             break;
         }
         bool shown = false;
-        if (takeRow(load, m_pQuery->record(), shown) && shown)
-            ++displayed;
+        if (takeRow(load, m_pQuery->record(), shown)) {
+            if (shown)
+                ++displayed;
+        } else if (!cancelled(load)) {
+            keepNoResultRow(m_pQuery->at());
+        }
         emit loadingPercentage(displayed, total);
     }
     return displayed;
+}
+
+void ResultRowMakerThread::keepNoResultRow(int queryRow)
+{
+    const auto at = std::lower_bound(m_noResultRows.begin(), m_noResultRows.end(), queryRow);
+    if (at == m_noResultRows.end() || *at != queryRow)
+        m_noResultRows.insert(at, queryRow);
+}
+
+int ResultRowMakerThread::queryRowOf(int position) const
+{
+    if (position < 0)
+        return position;
+    int row = position;
+    for (const int noResult : m_noResultRows) {
+        if (noResult > row)
+            break;
+        ++row;
+    }
+    return row;
 }
 
 int ResultRowMakerThread::loadNextRows(Load& load, int count)
@@ -861,22 +895,21 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)
 {
-    m_pQuery->seek(load.loadMode.firstQueryRow);
+    m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
     emit loadingPercentage(0, -1);
     takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 
 int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
 {
-    // Only a query that was run and counted, with no commit of another connection since the count: its rows are
-    // the count, the results counted out of it included.
+    // Only a query that was run and counted, with no commit of another connection since the count: its results
+    // are the count, less those counted out of it.
     if (load.loadMode.mode != RowLoadingMode::MODE_INTERVAL || !m_bCountKnown || !m_pQuery
         || m_loopStatementVersion != load.statementVersion || m_iCountDataVersion < 0
         || dataVersion(Datas::getInstance()->getDataBase()) != m_iCountDataVersion)
         return -1;
-    const int queryRows = m_iRecordCount + static_cast<int>(m_countedOut.size());
     const int first = load.loadMode.firstQueryRow + 1;
-    const int rows = queryRows - first;
+    const int rows = m_iRecordCount - static_cast<int>(m_countedNotShown.size()) - first;
     const int most = std::max(1, load.loadMode.rowCount) * kResultRowMakerThreadPagesFromTheEnd;
     if (first <= 0 || rows <= 0 || rows > most || rows >= first)
         return -1;
@@ -893,13 +926,26 @@ qint64 ResultRowMakerThread::dataVersion(QSqlDatabase* database)
     return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
 }
 
-void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
+bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
 {
     emit loadingPercentage(0, -1);
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
     if (database == nullptr || !database->isOpen())
-        return;
-    QList<QSqlRecord> records;
+        return true;
+    RowLoadReply& reply = load.reply;
+    const int kept = reply.results.size();
+    const int keptDisplayed = reply.displayedCount;
+    // The rows that give no result of the view take no place: the statement is read up from its end until the
+    // interval's results are taken (the counted ones first met here that give none were among them), at most
+    // twice as many rows (and a page) as it has results; a tail of more rows without a result is read by
+    // positioning the query.
+    const int most = 2 * rows + std::max(1, load.loadMode.rowCount);
+    const int countedBefore = static_cast<int>(m_countedOut.size() + m_countedNotShown.size());
+    const auto newlyMet = [this, countedBefore] {
+        return static_cast<int>(m_countedOut.size() + m_countedNotShown.size()) - countedBefore;
+    };
+    int results = 0;
+    int read = 0;
     {
         QSqlQuery query(*database);
         query.setForwardOnly(true);
@@ -910,7 +956,7 @@ void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
                                                                                      m_sLoopStatement, rows),
                                                    m_sBuiltStatement);
         bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
-                                  + QStringLiteral(" LIMIT ") + QString::number(rows));
+                                  + QStringLiteral(" LIMIT ") + QString::number(most));
         if (done) {
             for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());
@@ -919,38 +965,53 @@ void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
                                                         + QStringLiteral(" ") + query.lastError().text());
-            return;
+            return true;
         }
-        while (!cancelled(load) && query.next())
-            records.prepend(query.record());
+        while (!cancelled(load) && results + newlyMet() < rows && query.next()) {
+            ++read;
+            bool shown = false;
+            if (takeRow(load, query.record(), shown))
+                ++results;
+        }
     }
-    // Fewer rows than counted from the interval on: the query holds fewer rows than its count, so none of them
-    // stands as far down as the interval (a positioned read finds nothing there either).
-    if (records.size() < rows)
-        records.clear();
-    // The rows in the query's order, taken as the positioned read takes them: until the interval's results are
-    // shown or the rows end.
-    int read = 0;
+    if (cancelled(load))
+        return true;
+    // The results from the end up, in the query's order.
+    QList<ResultTreeData> taken = reply.results.mid(kept);
+    std::reverse(taken.begin(), taken.end());
+    reply.results.erase(reply.results.begin() + kept, reply.results.end());
+    reply.displayedCount = keptDisplayed;
+    if (results + newlyMet() < rows) {
+        if (read == most)
+            return false;
+        // Fewer results than counted from the interval on: the query holds fewer than its count, so none of them
+        // stands as far down as the interval (a positioned read finds nothing there either).
+        taken.clear();
+    }
+    // Taken as the positioned read takes them: until the interval's results are shown or they end.
+    int placed = 0;
     int displayed = 0;
     bool ended = false;
-    while (displayed < load.loadMode.rowCount && !cancelled(load)) {
-        if (read == records.size()) {
+    while (displayed < load.loadMode.rowCount) {
+        if (placed == taken.size()) {
             ended = true;
             break;
         }
-        bool shown = false;
-        if (takeRow(load, records.at(read++), shown) && shown)
+        const ResultTreeData& result = taken.at(placed++);
+        reply.results.append(result);
+        if (result.displayedToolCount() > 0) {
             ++displayed;
+            ++reply.displayedCount;
+        }
         emit loadingPercentage(displayed, load.loadMode.rowCount);
     }
-    if (cancelled(load))
-        return;
     if (m_pQuery && m_pQuery->isActive())
         m_pQuery->finish();
     m_bQueryParked = true;
-    m_iParkedAt = ended ? static_cast<int>(QSql::AfterLastRow) : load.loadMode.firstQueryRow + read;
+    m_iParkedAt = ended ? static_cast<int>(QSql::AfterLastRow) : queryRowOf(load.loadMode.firstQueryRow + placed);
     if (ended)
         m_bAllIsLoaded = true;
+    return true;
 }
 
 void ResultRowMakerThread::runLoad(Load& load)
@@ -992,9 +1053,7 @@ void ResultRowMakerThread::runLoad(Load& load)
     }
     switch (load.loadMode.mode) {
     case RowLoadingMode::MODE_INTERVAL:
-        if (fromTheEnd >= 0)
-            loadIntervalFromTheEnd(load, fromTheEnd);
-        else
+        if (fromTheEnd < 0 || !loadIntervalFromTheEnd(load, fromTheEnd))
             loadResultFromInterval(load);
         break;
     case RowLoadingMode::MODE_NEXT:
@@ -1005,7 +1064,7 @@ void ResultRowMakerThread::runLoad(Load& load)
         break;
     case RowLoadingMode::MODE_ALL:
         if (load.loadMode.firstQueryRow != -1)
-            m_pQuery->seek(load.loadMode.firstQueryRow);
+            m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
         loadAllRows(load);
         break;
     default:

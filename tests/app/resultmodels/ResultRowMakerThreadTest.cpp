@@ -1279,4 +1279,90 @@ TEST_F(ResultRowMakerThreadTest, EveryNamedIndexDroppedGivesTheSameRows)
     }
 }
 
+// Stored results the list cannot show (no number; a markup that does not read back) and numbers of every kind
+// (text, real, blob, the edges of 64 bits): every page walked from the first on and from the last back, pages of
+// several sizes in both orders, shows each result of the plain read once, in its order. A markup that does not
+// read back stays in the count (the pages read from the end cannot know of one between): walked from the first.
+TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
+{
+    for (int i = 0; i < 12; ++i) {
+        Result r;
+        tightening(r, {1}, 1, 2);
+        store(r, kOwnFirst + i);
+    }
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=CASE res_resNum WHEN 9005 THEN NULL "
+                                            "WHEN 9006 THEN 'text' WHEN 9007 THEN 2.5 WHEN 9008 THEN x'01' WHEN 9009 "
+                                            "THEN -9223372036854775808 WHEN 9010 THEN 9223372036854775807 ELSE "
+                                            "res_resNum END WHERE res_resNum BETWEEN 9005 AND 9010")});
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const auto shown = [](const QList<QList<QVariant>>& replies) {
+        QStringList keys;
+        for (const QList<QVariant>& reply : replies)
+            for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+                if (result.displayedToolCount() > 0)
+                    keys << result.commonResultData().resultGuidFirstPart;
+        return keys;
+    };
+    struct Walk {
+        bool unreadable;
+        bool ascending;
+        bool fromTheLast;
+    };
+    const Walk walks[] = {{false, true, false}, {false, true, true}, {false, false, false},
+                          {false, false, true}, {true, true, false}, {true, false, false}};
+    for (const Walk& walk : walks) {
+        const bool ascending = walk.ascending;
+        if (walk.unreadable)
+            apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE res_resNum=9004")});
+        Factory factory;
+        const Factory::Statement rows = factory.rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                             QStringLiteral("res_resNum"), ascending);
+        const Factory::Statement count = factory.countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                QStringLiteral("res_resNum"), ascending);
+        QStringList expected;
+        {
+            ResultRowMakerThread* maker = thread(1000);
+            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+            maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, 1000);
+            maker->restart();
+            maker->waitForLoading();
+            expected = shown(replies);
+        }
+        // The unit's twelve, and those stored here with a number (and a markup).
+        ASSERT_EQ(expected.size(), walk.unreadable ? 22 : 23);
+        for (const int pageSize : {1, 3, 5, 7}) {
+            {
+                const bool fromTheLast = walk.fromTheLast;
+                SCOPED_TRACE(testing::Message() << (ascending ? "ascending" : "descending") << ", " << pageSize
+                                                << " a page" << (fromTheLast ? ", from the last" : "")
+                                                << (walk.unreadable ? ", a markup unreadable" : ""));
+                ResultRowMakerThread* maker = thread(pageSize);
+                QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+                QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+                maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, count.text,
+                                count.bindsByName());
+                maker->restart();
+                ASSERT_TRUE(waitFor([&] { return counts.count() > 0; }));
+                maker->waitForLoading();
+                const int pages = (maker->recordCount() + pageSize - 1) / pageSize;
+                ASSERT_GE(pages, expected.size() / pageSize);
+                QList<QList<QVariant>> inOrder;
+                for (int page = 0; page < pages; ++page)
+                    inOrder << QList<QVariant>();
+                inOrder[0] = replies.takeFirst();
+                for (int step = 1; step < pages; ++step) {
+                    const int page = fromTheLast ? pages - step : step;
+                    maker->startFrom(
+                        RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                    maker->waitForLoading();
+                    ASSERT_EQ(replies.count(), 1);
+                    inOrder[page] = replies.takeFirst();
+                }
+                EXPECT_EQ(shown(inOrder), expected);
+            }
+        }
+    }
+}
+
 } // namespace rowmakertest

@@ -734,8 +734,10 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
             if (!load.reply.unreadableResults.contains(number))
                 load.reply.unreadableResults.append(number);
         }
-        // Counted (it has a number) and not shown: it takes no place among the results of the view.
-        if (!cancelled(load) && !row.value(QStringLiteral("res_resNum")).isNull())
+        // Counted (it has a number; QtSql gives an empty blob as a null one, NULL as a null text) and not shown:
+        // it takes no place among the results of the view.
+        const QVariant number = row.value(QStringLiteral("res_resNum"));
+        if (!cancelled(load) && (!number.isNull() || number.userType() == QMetaType::QByteArray))
             m_countedNotShown.insert(resultKey(row));
         return false;
     }
@@ -895,8 +897,16 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)
 {
-    m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
     emit loadingPercentage(0, -1);
+    // No result of the view after the position: those counted that give none were met (read from the end, their
+    // place is not known) and leave none there.
+    const int first = load.loadMode.firstQueryRow + 1;
+    if (m_bCountKnown && first < m_iRecordCount
+        && first >= m_iRecordCount - static_cast<int>(m_countedNotShown.size())) {
+        m_bAllIsLoaded = true;
+        return;
+    }
+    m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
     takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 

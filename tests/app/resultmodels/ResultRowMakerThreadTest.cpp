@@ -1279,10 +1279,11 @@ TEST_F(ResultRowMakerThreadTest, EveryNamedIndexDroppedGivesTheSameRows)
     }
 }
 
-// Stored results the list cannot show (no number; a markup that does not read back) and numbers of every kind
-// (text, real, blob, the edges of 64 bits): every page walked from the first on and from the last back, pages of
-// several sizes in both orders, shows each result of the plain read once, in its order. A markup that does not
-// read back stays in the count (the pages read from the end cannot know of one between): walked from the first.
+// Stored results the list cannot show (no number; a markup that does not read back, an empty blob for a number)
+// and numbers of every kind (text, real, blob, the edges of 64 bits): every page walked from the first on and from
+// the last back, pages of several sizes in both orders, shows each result of the plain read once, in its order.
+// A result counted that is not shown (the markup, the empty blob) stays in the count, and the pages read from the
+// end cannot know of one before them: those are walked from the first.
 TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
 {
     for (int i = 0; i < 12; ++i) {
@@ -1314,7 +1315,8 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
     for (const Walk& walk : walks) {
         const bool ascending = walk.ascending;
         if (walk.unreadable)
-            apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE res_resNum=9004")});
+            apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE res_resNum=9004"),
+                                     QStringLiteral("UPDATE Result_table SET res_resNum=x'' WHERE res_resNum=9011")});
         Factory factory;
         const Factory::Statement rows = factory.rowStatement(Factory::SELECTION_UNIT, unit, false,
                                                              QStringLiteral("res_resNum"), ascending);
@@ -1329,8 +1331,8 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
             maker->waitForLoading();
             expected = shown(replies);
         }
-        // The unit's twelve, and those stored here with a number (and a markup).
-        ASSERT_EQ(expected.size(), walk.unreadable ? 22 : 23);
+        // The unit's twelve, and those stored here with a number (and a markup) that finds them.
+        ASSERT_EQ(expected.size(), walk.unreadable ? 21 : 23);
         for (const int pageSize : {1, 3, 5, 7}) {
             {
                 const bool fromTheLast = walk.fromTheLast;

@@ -945,42 +945,52 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     RowLoadReply& reply = load.reply;
     const int kept = reply.results.size();
     const int keptDisplayed = reply.displayedCount;
-    // The rows that give no result of the view take no place: the statement is read up from its end until the
-    // interval's results are taken (the counted ones first met here that give none were among them), at most
-    // twice as many rows (and a page) as it has results; a tail of more rows without a result is read by
-    // positioning the query.
+    // The rows that give no result of the view take no place: the statement is read up from its end, as many
+    // rows as results are still wanted at a time (the counted ones first met here that give none were among
+    // them), each read ended before its rows are taken, until the interval's results are taken; at most twice as
+    // many rows (and a page) as it has results: a tail of more rows without a result is read by positioning the
+    // query.
     const int most = 2 * rows + std::max(1, load.loadMode.rowCount);
     const int countedBefore = static_cast<int>(m_countedOut.size() + m_countedNotShown.size());
-    const auto newlyMet = [this, countedBefore] {
-        return static_cast<int>(m_countedOut.size() + m_countedNotShown.size()) - countedBefore;
+    const auto wanted = [this, countedBefore, rows](int results) {
+        return rows - results - (static_cast<int>(m_countedOut.size() + m_countedNotShown.size()) - countedBefore);
     };
+    // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
+    const QString end = NamedIndexes::runnable(*database,
+                                               TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
+                                                                                 load.binds, lockedPageSize(),
+                                                                                 m_sLoopStatement, rows),
+                                               m_sBuiltStatement);
     int results = 0;
     int read = 0;
-    {
-        QSqlQuery query(*database);
-        query.setForwardOnly(true);
-        // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
-        const QString end = NamedIndexes::runnable(*database,
-                                                   TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
-                                                                                     load.binds, lockedPageSize(),
-                                                                                     m_sLoopStatement, rows),
-                                                   m_sBuiltStatement);
-        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
-                                  + QStringLiteral(" LIMIT ") + QString::number(most));
-        if (done) {
-            for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
-                query.bindValue(it.key(), it.value());
-            done = query.exec();
+    bool queryEnded = false;
+    while (!cancelled(load) && !queryEnded && wanted(results) > 0 && read < most) {
+        const int limit = std::min(wanted(results), most - read);
+        QList<QSqlRecord> records;
+        {
+            QSqlQuery query(*database);
+            query.setForwardOnly(true);
+            bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
+                                      + QStringLiteral(" LIMIT ") + QString::number(limit) + QStringLiteral(" OFFSET ")
+                                      + QString::number(read));
+            if (done) {
+                for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
+                    query.bindValue(it.key(), it.value());
+                done = query.exec();
+            }
+            if (!done) {
+                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
+                                                            + QStringLiteral(" ") + query.lastError().text());
+                return true;
+            }
+            while (!cancelled(load) && query.next())
+                records.append(query.record());
         }
-        if (!done) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
-                                                        + QStringLiteral(" ") + query.lastError().text());
-            return true;
-        }
-        while (!cancelled(load) && results + newlyMet() < rows && query.next()) {
-            ++read;
+        queryEnded = records.size() < limit;
+        read += records.size();
+        for (const QSqlRecord& record : records) {
             bool shown = false;
-            if (takeRow(load, query.record(), shown))
+            if (!cancelled(load) && takeRow(load, record, shown))
                 ++results;
         }
     }
@@ -991,8 +1001,8 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     std::reverse(taken.begin(), taken.end());
     reply.results.erase(reply.results.begin() + kept, reply.results.end());
     reply.displayedCount = keptDisplayed;
-    if (results + newlyMet() < rows) {
-        if (read == most)
+    if (wanted(results) > 0) {
+        if (!queryEnded)
             return false;
         // Fewer results than counted from the interval on: the query holds fewer than its count, so none of them
         // stands as far down as the interval (a positioned read finds nothing there either).

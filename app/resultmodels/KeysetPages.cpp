@@ -3,6 +3,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kKeysetPagesOrder = " ORDER BY ";
@@ -52,11 +54,13 @@ KeysetPages::KeysetPages(const QString& rowStatement)
     m_terms = terms;
     m_ascending = ascending;
     m_head = head;
-    // A text's bytes come beside it: a text that is no valid UTF-8 would not come back whole from a QString.
+    // A text's bytes come beside it: a text that is no valid UTF-8 would not come back whole from a QString. And
+    // the value's type: QtSql gives an empty blob or text as a null value, which is no NULL.
     for (int i = 0; i < m_terms.size(); ++i)
         m_head += m_terms.at(i) + QStringLiteral(" AS ") + keyName(i).mid(1) + QStringLiteral(",CASE WHEN typeof(")
                   + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(") + m_terms.at(i)
-                  + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QLatin1Char(',');
+                  + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QStringLiteral(",typeof(")
+                  + m_terms.at(i) + QStringLiteral(") AS ") + typeName(i).mid(1) + QLatin1Char(',');
     m_body = rowStatement.mid(head.size(), order - head.size());
     m_order = rowStatement.mid(order);
 }
@@ -76,16 +80,30 @@ QString KeysetPages::textName(int term) const
     return QStringLiteral(":rowPageText") + QString::number(term);
 }
 
+QString KeysetPages::typeName(int term) const
+{
+    return QStringLiteral(":rowPageType") + QString::number(term);
+}
+
 QString KeysetPages::keyValue(int term) const
 {
-    // A text is bound as its bytes and compared as the text they are.
-    return m_lastText.at(term) ? QStringLiteral("CAST(") + keyName(term) + QStringLiteral(" AS TEXT)") : keyName(term);
+    switch (m_lastKind.at(term)) {
+    case KEY_TEXT_BYTES:
+        // A text is bound as its bytes and compared as the text they are.
+        return QStringLiteral("CAST(") + keyName(term) + QStringLiteral(" AS TEXT)");
+    case KEY_EMPTY_TEXT:
+        return QStringLiteral("''");
+    case KEY_EMPTY_BLOB:
+        return QStringLiteral("x''");
+    default:
+        return keyName(term);
+    }
 }
 
 QString KeysetPages::after(int at) const
 {
     const QString& term = m_terms.at(at);
-    const bool empty = m_last.at(at).isNull();
+    const bool empty = m_lastKind.at(at) == KEY_NULL;
     const bool last = at == m_terms.size() - 1;
     const QString key = keyValue(at);
     const QString rest = last ? QString() : QStringLiteral("(") + after(at + 1) + QLatin1Char(')');
@@ -113,11 +131,12 @@ QString KeysetPages::statement() const
     if (m_rowIdBound >= 0)
         // Unary "+": the bound only tests the rows the statement's own order walks.
         text += QStringLiteral(" AND +Result_table.rowid<=") + QLatin1String(kKeysetPagesBound);
-    if (!m_last.isEmpty()) {
+    if (!m_lastKind.isEmpty()) {
         const QString& first = m_terms.first();
-        if (m_emptyFirstKeys && !m_last.first().isNull())
+        const bool emptyFirst = m_lastKind.first() == KEY_NULL;
+        if (m_emptyFirstKeys && !emptyFirst)
             text += QStringLiteral(" AND ") + first + QStringLiteral(" IS NULL");
-        else if (m_last.first().isNull())
+        else if (emptyFirst)
             text += QStringLiteral(" AND (") + after(0) + QLatin1Char(')');
         else
             // The first term's bound leads, so that the statement's index is searched from the last row on.
@@ -133,30 +152,64 @@ KeysetPages::Binds KeysetPages::binds() const
     if (m_rowIdBound >= 0)
         binds.insert(QLatin1String(kKeysetPagesBound), m_rowIdBound);
     for (int i = 0; i < m_last.size(); ++i) {
-        if (!m_last.at(i).isNull())
+        const KeyKind kind = m_lastKind.at(i);
+        if (kind == KEY_VALUE || kind == KEY_TEXT_BYTES)
             binds.insert(keyName(i), m_last.at(i));
     }
     return binds;
 }
 
-void KeysetPages::take(const QSqlRecord& row)
+bool KeysetPages::take(const QSqlRecord& row)
 {
     m_last.clear();
-    m_lastText.clear();
+    m_lastKind.clear();
     for (int i = 0; i < m_terms.size(); ++i) {
         // A text that comes back whole from its QString is bound as that (an index of an expression is searched
-        // only so); one that does not (no valid UTF-8) as its bytes. An empty text has none (a null blob).
+        // only so); one that does not (no valid UTF-8) as its bytes. An empty text or blob is written as itself
+        // (QtSql would bind its null value as NULL). NULL is what SQLite calls so.
         const QVariant value = row.value(keyName(i).mid(1));
         const QVariant bytes = row.value(textName(i).mid(1));
-        const bool asBytes = !bytes.isNull() && value.toString().toUtf8() != bytes.toByteArray();
-        m_lastText.append(asBytes);
-        m_last.append(asBytes ? bytes : value);
+        const QString type = row.value(typeName(i).mid(1)).toString();
+        KeyKind kind = KEY_VALUE;
+        if (type == QLatin1String("null"))
+            kind = KEY_NULL;
+        else if (type == QLatin1String("blob") && value.toByteArray().isEmpty())
+            kind = KEY_EMPTY_BLOB;
+        else if (type == QLatin1String("text") && bytes.toByteArray().isEmpty())
+            kind = KEY_EMPTY_TEXT;
+        else if (type == QLatin1String("text") && value.toString().toUtf8() != bytes.toByteArray())
+            kind = KEY_TEXT_BYTES;
+        m_lastKind.append(kind);
+        m_last.append(kind == KEY_TEXT_BYTES ? bytes : value);
     }
+    // The last term is the row id, which names one row of the statement: a row met again is a walk gone back.
+    const QVariant rowId = m_last.last();
+    if (m_lastKind.last() != KEY_VALUE || !rowId.canConvert<qlonglong>())
+        return true;
+    const qlonglong id = rowId.toLongLong();
+    // The row ids of a file are mostly dense from 1 on: those in a bit each, the others (a file another program
+    // wrote) in a set.
+    constexpr qlonglong kDense = qlonglong(1) << 28;
+    if (id >= 0 && id < kDense) {
+        const auto at = static_cast<std::size_t>(id);
+        if (at >= m_takenDense.size())
+            m_takenDense.resize(
+                std::min(static_cast<std::size_t>(kDense), std::max<std::size_t>(at + 1, 2 * m_takenDense.size())),
+                false);
+        if (m_takenDense[at])
+            return false;
+        m_takenDense[at] = true;
+        return true;
+    }
+    if (m_takenSparse.contains(id))
+        return false;
+    m_takenSparse.insert(id);
+    return true;
 }
 
 bool KeysetPages::turnToEmptyFirstKeys()
 {
-    if (m_ascending || m_emptyFirstKeys || m_last.isEmpty() || m_last.first().isNull())
+    if (m_ascending || m_emptyFirstKeys || m_lastKind.isEmpty() || m_lastKind.first() == KEY_NULL)
         return false;
     m_emptyFirstKeys = true;
     return true;

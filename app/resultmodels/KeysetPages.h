@@ -5,17 +5,22 @@
 // twice and none left out. Only the results whose row id is at most a bound taken at the start are read: rows
 // stored meanwhile are not the rows the reading was asked for. Rows that come and go meanwhile in the part
 // already read do not move the rest.
-// An order term's value may be empty (NULL): SQLite puts those first going up and last going down. Each page's
-// condition leads with a bound on the first term that an index can search; going down from a value, that bound
-// leaves the rows of an empty first term out, and the reading takes them after the others (turnToEmptyFirstKeys).
+// An order term's value may be empty (NULL as SQLite types it; an empty text or blob is a value): SQLite puts
+// those first going up and last going down. Each page's condition leads with a bound on the first term that an
+// index can search; going down from a value, that bound leaves the rows of an empty first term out, and the
+// reading takes them after the others (turnToEmptyFirstKeys). A row whose row id was read before is refused
+// (take): the reading ends rather than go round.
 // Not thread-safe: a plain value of the thread that reads.
 #pragma once
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 class QSqlRecord;
 
@@ -33,8 +38,10 @@ public:
     // binds(), to be bound beside the row statement's own.
     QString statement() const;
     Binds binds() const;
-    // Keeps the order's values of a row read with statement().
-    void take(const QSqlRecord& row);
+    // Keeps the order's values of a row read with statement(). False when the row was taken before (its row id):
+    // the pages do not move on, and the reading must end (the file changed under it, or its values do not read
+    // back as they compare).
+    bool take(const QSqlRecord& row);
     // The page's statement had no row left. Going down, the rows whose first term is empty follow all others
     // and were left out by the page's bound: true once, and the next statement() reads them. False: the end.
     bool turnToEmptyFirstKeys();
@@ -44,8 +51,18 @@ public:
     static QStringList orderTerms(const QString& rowStatement, bool& ascending);
 
 private:
+    // How a term's last value goes into the next page's condition.
+    enum KeyKind {
+        KEY_VALUE, // bound as it came
+        KEY_TEXT_BYTES, // a text bound as its bytes
+        KEY_EMPTY_TEXT, // written as ''
+        KEY_EMPTY_BLOB, // written as x''
+        KEY_NULL, // SQLite's NULL
+    };
+
     QString keyName(int term) const;
     QString textName(int term) const;
+    QString typeName(int term) const;
     // The last row's value of a term in a condition.
     QString keyValue(int term) const;
     // The condition that a row comes after the last one taken, from the term at on.
@@ -58,7 +75,9 @@ private:
     bool m_ascending = true;
     qint64 m_rowIdBound = -1;
     QList<QVariant> m_last;
-    // Which of them are texts held as their bytes.
-    QList<bool> m_lastText;
+    QList<KeyKind> m_lastKind;
     bool m_emptyFirstKeys = false;
+    // The row ids taken.
+    std::vector<bool> m_takenDense;
+    QSet<qlonglong> m_takenSparse;
 };

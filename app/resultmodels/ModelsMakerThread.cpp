@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
 #include "filtermenus/MakeFilters.h"
+#include "resultmodels/NamedIndexes.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
@@ -221,9 +222,11 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
         return;
     bool rowStatementRuns = false;
     if (request.hasRowStatement) {
-        // The row thread runs the statement on its own connection; here it is only checked.
+        // The row thread runs the statement on its own connection; here it is only checked, as the file's indexes
+        // let it run (the row thread's road is checked likewise).
         QSqlQuery row(*db);
-        rowStatementRuns = modelsMakerThreadPrepare(row, request.rowStatement, request.rowBindings);
+        rowStatementRuns = modelsMakerThreadPrepare(row, NamedIndexes::runnable(*db, request.rowStatement),
+                                                    request.rowBindings);
         reply.hasRowQuery = true;
         reply.rowStatement = request.rowStatement;
         reply.rowBindings = request.rowBindings;
@@ -236,7 +239,8 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
         // Only checked here too: counting a large view takes longer than reading its first page, so the row
         // thread counts after the page is shown. A count that cannot run leaves the view empty.
         QSqlQuery count(*db);
-        if (modelsMakerThreadPrepare(count, request.countStatement, request.countBindings)) {
+        if (modelsMakerThreadPrepare(count, NamedIndexes::runnable(*db, request.countStatement),
+                                     request.countBindings)) {
             reply.countLater = true;
             reply.countStatement = request.countStatement;
             reply.countBindings = request.countBindings;

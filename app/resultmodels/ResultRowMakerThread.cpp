@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "database/StatementCancel.h"
 #include "resultmodels/KeysetPages.h"
+#include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -571,6 +572,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pQuery->setForwardOnly(true);
         m_bQueryParked = false;
         m_countedOut.clear();
+        m_countedNotShown.clear();
+        m_noResultRows.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
         // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
@@ -582,6 +585,9 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
         m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
                                                             m_sLoopStatement);
+        // Each as the file's indexes let it run (NamedIndexes): the same rows.
+        m_sLoopStatement = NamedIndexes::runnable(*database, m_sLoopStatement, load.statement);
+        m_sEndStatement = NamedIndexes::runnable(*database, m_sEndStatement, load.statement);
         // A query whose results go to a sink is read in pages, each after the last row of the one before, so
         // that the file's shared lock is let go between them (see loadAllRowsInPages).
         m_pages.reset();
@@ -589,7 +595,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             // Every row is read: a road that only finds the first rows sooner and cannot be read in pages (a
             // place's merge of its controllers' rows) gives way to the statement as built, which can.
             if (!KeysetPages(m_sLoopStatement).isPaged() && KeysetPages(load.statement).isPaged())
-                m_sLoopStatement = load.statement;
+                m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
             if (m_pages->isPaged())
                 m_pages->setRowIdBound(highestResultRowId(database));
@@ -709,6 +715,13 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
     return !cancelled(load);
 }
 
+QString ResultRowMakerThread::resultKey(const QSqlRecord& row)
+{
+    return row.value(QStringLiteral("res_GUIDFirstPart")).toString() + QLatin1Char('/')
+           + row.value(QStringLiteral("res_GUIDSecondPart")).toString() + QLatin1Char('/')
+           + row.value(QStringLiteral("res_resNum")).toString();
+}
+
 bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& displayed)
 {
     displayed = false;
@@ -721,6 +734,11 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
             if (!load.reply.unreadableResults.contains(number))
                 load.reply.unreadableResults.append(number);
         }
+        // Counted (it has a number; QtSql gives an empty blob as a null one, NULL as a null text) and not shown:
+        // it takes no place among the results of the view.
+        const QVariant number = row.value(QStringLiteral("res_resNum"));
+        if (!cancelled(load) && (!number.isNull() || number.userType() == QMetaType::QByteArray))
+            m_countedNotShown.insert(resultKey(row));
         return false;
     }
     if (cancelled(load))
@@ -728,9 +746,7 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
     if (m_rows.isEmpty()) {
         // Counted out once per query: reading the same rows again (a restart, a page loaded anew) leaves the
         // count as it is.
-        const QString key = row.value(QStringLiteral("res_GUIDFirstPart")).toString() + QLatin1Char('/')
-                            + row.value(QStringLiteral("res_GUIDSecondPart")).toString() + QLatin1Char('/')
-                            + row.value(QStringLiteral("res_resNum")).toString();
+        const QString key = resultKey(row);
         if (!m_countedOut.contains(key)) {
             m_countedOut.insert(key);
             --m_iRecordCount;
@@ -773,11 +789,35 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
             break;
         }
         bool shown = false;
-        if (takeRow(load, m_pQuery->record(), shown) && shown)
-            ++displayed;
+        if (takeRow(load, m_pQuery->record(), shown)) {
+            if (shown)
+                ++displayed;
+        } else if (!cancelled(load)) {
+            keepNoResultRow(m_pQuery->at());
+        }
         emit loadingPercentage(displayed, total);
     }
     return displayed;
+}
+
+void ResultRowMakerThread::keepNoResultRow(int queryRow)
+{
+    const auto at = std::lower_bound(m_noResultRows.begin(), m_noResultRows.end(), queryRow);
+    if (at == m_noResultRows.end() || *at != queryRow)
+        m_noResultRows.insert(at, queryRow);
+}
+
+int ResultRowMakerThread::queryRowOf(int position) const
+{
+    if (position < 0)
+        return position;
+    int row = position;
+    for (const int noResult : m_noResultRows) {
+        if (noResult > row)
+            break;
+        ++row;
+    }
+    return row;
 }
 
 int ResultRowMakerThread::loadNextRows(Load& load, int count)
@@ -823,7 +863,13 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
             }
         } else {
             const QSqlRecord row = m_pQuery->record();
-            m_pages->take(row);
+            if (!m_pages->take(row)) {
+                // Never a loop: an export that would write the same results again ends as a read that failed.
+                APP_CRITICAL(kResultRowMakerThreadUnit,
+                             QStringLiteral("The pages do not move on: a row came again ") + m_pQuery->lastQuery());
+                load.reply.readFailed = true;
+                break;
+            }
             bool shown = false;
             if (takeRow(load, row, shown) && shown)
                 ++displayed;
@@ -851,22 +897,29 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)
 {
-    m_pQuery->seek(load.loadMode.firstQueryRow);
     emit loadingPercentage(0, -1);
+    // No result of the view after the position: those counted that give none were met (read from the end, their
+    // place is not known) and leave none there.
+    const int first = load.loadMode.firstQueryRow + 1;
+    if (m_bCountKnown && first < m_iRecordCount
+        && first >= m_iRecordCount - static_cast<int>(m_countedNotShown.size())) {
+        m_bAllIsLoaded = true;
+        return;
+    }
+    m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
     takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 
 int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
 {
-    // Only a query that was run and counted, with no commit of another connection since the count: its rows are
-    // the count, the results counted out of it included.
+    // Only a query that was run and counted, with no commit of another connection since the count: its results
+    // are the count, less those counted out of it.
     if (load.loadMode.mode != RowLoadingMode::MODE_INTERVAL || !m_bCountKnown || !m_pQuery
         || m_loopStatementVersion != load.statementVersion || m_iCountDataVersion < 0
         || dataVersion(Datas::getInstance()->getDataBase()) != m_iCountDataVersion)
         return -1;
-    const int queryRows = m_iRecordCount + static_cast<int>(m_countedOut.size());
     const int first = load.loadMode.firstQueryRow + 1;
-    const int rows = queryRows - first;
+    const int rows = m_iRecordCount - static_cast<int>(m_countedNotShown.size()) - first;
     const int most = std::max(1, load.loadMode.rowCount) * kResultRowMakerThreadPagesFromTheEnd;
     if (first <= 0 || rows <= 0 || rows > most || rows >= first)
         return -1;
@@ -883,61 +936,102 @@ qint64 ResultRowMakerThread::dataVersion(QSqlDatabase* database)
     return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toLongLong() : -1;
 }
 
-void ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
+bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
 {
     emit loadingPercentage(0, -1);
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
     if (database == nullptr || !database->isOpen())
-        return;
-    QList<QSqlRecord> records;
-    {
-        QSqlQuery query(*database);
-        query.setForwardOnly(true);
-        // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
-        const QString end = TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement, load.binds,
-                                                              lockedPageSize(), m_sLoopStatement, rows);
-        bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
-                                  + QStringLiteral(" LIMIT ") + QString::number(rows));
-        if (done) {
-            for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
-                query.bindValue(it.key(), it.value());
-            done = query.exec();
-        }
-        if (!done) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
-                                                        + QStringLiteral(" ") + query.lastError().text());
-            return;
-        }
-        while (!cancelled(load) && query.next())
-            records.prepend(query.record());
-    }
-    // Fewer rows than counted from the interval on: the query holds fewer rows than its count, so none of them
-    // stands as far down as the interval (a positioned read finds nothing there either).
-    if (records.size() < rows)
-        records.clear();
-    // The rows in the query's order, taken as the positioned read takes them: until the interval's results are
-    // shown or the rows end.
+        return true;
+    RowLoadReply& reply = load.reply;
+    const int kept = reply.results.size();
+    const int keptDisplayed = reply.displayedCount;
+    // The rows that give no result of the view take no place: the statement is read up from its end, as many
+    // rows as results are still wanted at a time (the counted ones first met here that give none were among
+    // them), each read ended before its rows are taken, until the interval's results are taken; at most twice as
+    // many rows (and a page) as it has results: a tail of more rows without a result is read by positioning the
+    // query.
+    const int most = 2 * rows + std::max(1, load.loadMode.rowCount);
+    const int countedBefore = static_cast<int>(m_countedOut.size() + m_countedNotShown.size());
+    const auto wanted = [this, countedBefore, rows](int results) {
+        return rows - results - (static_cast<int>(m_countedOut.size() + m_countedNotShown.size()) - countedBefore);
+    };
+    // The end's road for the rows it reads (a short last page under a time of day is walked to from its end).
+    const QString end = NamedIndexes::runnable(*database,
+                                               TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
+                                                                                 load.binds, lockedPageSize(),
+                                                                                 m_sLoopStatement, rows),
+                                               m_sBuiltStatement);
+    int results = 0;
     int read = 0;
+    bool queryEnded = false;
+    while (!cancelled(load) && !queryEnded && wanted(results) > 0 && read < most) {
+        const int limit = std::min(wanted(results), most - read);
+        QList<QSqlRecord> records;
+        {
+            QSqlQuery query(*database);
+            query.setForwardOnly(true);
+            bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
+                                      + QStringLiteral(" LIMIT ") + QString::number(limit) + QStringLiteral(" OFFSET ")
+                                      + QString::number(read));
+            if (done) {
+                for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
+                    query.bindValue(it.key(), it.value());
+                done = query.exec();
+            }
+            if (!done) {
+                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
+                                                            + QStringLiteral(" ") + query.lastError().text());
+                return true;
+            }
+            while (!cancelled(load) && query.next())
+                records.append(query.record());
+        }
+        queryEnded = records.size() < limit;
+        read += records.size();
+        for (const QSqlRecord& record : records) {
+            bool shown = false;
+            if (!cancelled(load) && takeRow(load, record, shown))
+                ++results;
+        }
+    }
+    if (cancelled(load))
+        return true;
+    // The results from the end up, in the query's order.
+    QList<ResultTreeData> taken = reply.results.mid(kept);
+    std::reverse(taken.begin(), taken.end());
+    reply.results.erase(reply.results.begin() + kept, reply.results.end());
+    reply.displayedCount = keptDisplayed;
+    if (wanted(results) > 0) {
+        if (!queryEnded)
+            return false;
+        // Fewer results than counted from the interval on: the query holds fewer than its count, so none of them
+        // stands as far down as the interval (a positioned read finds nothing there either).
+        taken.clear();
+    }
+    // Taken as the positioned read takes them: until the interval's results are shown or they end.
+    int placed = 0;
     int displayed = 0;
     bool ended = false;
-    while (displayed < load.loadMode.rowCount && !cancelled(load)) {
-        if (read == records.size()) {
+    while (displayed < load.loadMode.rowCount) {
+        if (placed == taken.size()) {
             ended = true;
             break;
         }
-        bool shown = false;
-        if (takeRow(load, records.at(read++), shown) && shown)
+        const ResultTreeData& result = taken.at(placed++);
+        reply.results.append(result);
+        if (result.displayedToolCount() > 0) {
             ++displayed;
+            ++reply.displayedCount;
+        }
         emit loadingPercentage(displayed, load.loadMode.rowCount);
     }
-    if (cancelled(load))
-        return;
     if (m_pQuery && m_pQuery->isActive())
         m_pQuery->finish();
     m_bQueryParked = true;
-    m_iParkedAt = ended ? static_cast<int>(QSql::AfterLastRow) : load.loadMode.firstQueryRow + read;
+    m_iParkedAt = ended ? static_cast<int>(QSql::AfterLastRow) : queryRowOf(load.loadMode.firstQueryRow + placed);
     if (ended)
         m_bAllIsLoaded = true;
+    return true;
 }
 
 void ResultRowMakerThread::runLoad(Load& load)
@@ -979,9 +1073,7 @@ void ResultRowMakerThread::runLoad(Load& load)
     }
     switch (load.loadMode.mode) {
     case RowLoadingMode::MODE_INTERVAL:
-        if (fromTheEnd >= 0)
-            loadIntervalFromTheEnd(load, fromTheEnd);
-        else
+        if (fromTheEnd < 0 || !loadIntervalFromTheEnd(load, fromTheEnd))
             loadResultFromInterval(load);
         break;
     case RowLoadingMode::MODE_NEXT:
@@ -992,7 +1084,7 @@ void ResultRowMakerThread::runLoad(Load& load)
         break;
     case RowLoadingMode::MODE_ALL:
         if (load.loadMode.firstQueryRow != -1)
-            m_pQuery->seek(load.loadMode.firstQueryRow);
+            m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
         loadAllRows(load);
         break;
     default:
@@ -1052,8 +1144,10 @@ bool ResultRowMakerThread::countRecords(Load& load)
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
-        bool done = query.prepare(
-            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()));
+        bool done = query.prepare(NamedIndexes::runnable(
+            *database,
+            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()),
+            load.countStatement));
         if (done) {
             for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());

@@ -44,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class KeysetPages;
 class ProfileResultTreeModel;
@@ -268,14 +269,22 @@ private:
     // The highest row id of Result_table; -1 for none.
     static qint64 highestResultRowId(QSqlDatabase* database);
     void loadResultFromInterval(Load& load);
-    // The number of query rows from an interval's first row to the query's end when the interval is read from
-    // the end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by
-    // positioning the query.
+    // The number of results from an interval's first one to the query's end when the interval is read from the
+    // end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by positioning
+    // the query.
     int rowsFromTheEnd(const Load& load) const;
-    // Reads those rows with the row statement in the reverse order (a few pages, however long the query) and
+    // Reads those results with the row statement in the reverse order (a few pages, however long the query) and
     // takes them in the query's order, as a positioned read would; the row query is then parked where that read
-    // would have left it.
-    void loadIntervalFromTheEnd(Load& load, int rows);
+    // would have left it. False (nothing taken): the end holds too many rows without a result, the interval is
+    // to be read by positioning the query.
+    bool loadIntervalFromTheEnd(Load& load, int rows);
+    // The key of a row's result (GUID halves and number).
+    static QString resultKey(const QSqlRecord& row);
+    // A row of the query (its position) that gave no result of the view: no line, unreadable, no number.
+    void keepNoResultRow(int queryRow);
+    // The query row of the result at a position among the results of the view (the rows before it that gave
+    // none, as far as the loads met them, take no place); a negative position as it is.
+    int queryRowOf(int position) const;
     // PRAGMA data_version of the loop's connection, -1 when it cannot be read.
     static qint64 dataVersion(QSqlDatabase* database);
     void finishLoad(Load& load);
@@ -320,6 +329,10 @@ private:
     QHash<GUIDData, CachedPset> m_psetCache;
     // The results of the current row query that were counted out (no line), each once however often read.
     QSet<QString> m_countedOut;
+    // Those counted that gave no result (unreadable, not found): they stay in the count, not among the results.
+    QSet<QString> m_countedNotShown;
+    // The positions of the current row query's rows read in its order that gave no result, ascending.
+    std::vector<int> m_noResultRows;
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
     std::unique_ptr<QSqlQuery> m_pQuery;
     // The pages of a load into the result sink (its row query read page after page).

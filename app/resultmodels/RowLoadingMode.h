@@ -26,7 +26,8 @@ struct RowLoadingMode {
 
     Mode mode = MODE_FIRST_PAGE;
     int rowCount = 0;
-    // Reading starts with the row after this one; -1 positions before the first row.
+    // Reading starts with the result after the one at this position among the query's results (rows that give
+    // no result of the view take no place); -1 positions before the first row.
     int firstQueryRow = 0;
     int firstModelRow = 0;
     int page = 0;

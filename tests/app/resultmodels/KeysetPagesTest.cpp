@@ -1,6 +1,7 @@
 // KeysetPages against the one statement it pages: over a table whose order values are empty (NULL), equal, of
 // mixed types and hostile texts, every order read a row or a few rows a page gives the same rows in the same order
-// as the statement read at once, also when rows are stored between the pages (those are not read).
+// as the statement read at once, also when rows are stored between the pages (those are not read); a row that
+// comes again ends the reading.
 #include "resultmodels/KeysetPages.h"
 
 #include <QSqlDatabase>
@@ -36,6 +37,8 @@ protected:
                                  QStringLiteral("'a;b\nc'"),
                                  QStringLiteral("x'00ff'"),
                                  QStringLiteral("''"),
+                                 QStringLiteral("x''"),
+                                 QStringLiteral("x'00'"),
                                  QStringLiteral("9223372036854775807"),
                                  QStringLiteral("-9223372036854775808")};
         // Every value a few times in each column, in an order that is no column's.
@@ -83,7 +86,7 @@ protected:
             int read = 0;
             while (read < pageRows && query.next()) {
                 rows << query.value(QStringLiteral("id")).toLongLong();
-                pages.take(query.record());
+                EXPECT_TRUE(pages.take(query.record())) << "row " << rows.last() << " again";
                 ++read;
             }
             query.finish();
@@ -129,6 +132,26 @@ TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)
                   expected);
         run(QStringLiteral("DELETE FROM Result_table WHERE rowid > 150"));
     }
+}
+
+// A row met again (its row id, at the edges of its type too) is refused: the reading ends there, never a loop.
+TEST_F(KeysetPagesTest, ARowTakenAgainIsRefused)
+{
+    run(QStringLiteral("INSERT INTO Result_table (rowid, a) VALUES (-9223372036854775808, 1), (0, 2), "
+                       "(9223372036854775807, 3), (268435456, 4)"));
+    const QString statement = QStringLiteral(
+        "SELECT Result_table.rowid AS id, a FROM Result_table WHERE 1 ORDER BY a ASC,Result_table.rowid ASC");
+    KeysetPages pages(statement);
+    QSqlQuery query(QSqlDatabase::database(m_name));
+    ASSERT_TRUE(query.exec(pages.statement())) << query.lastError().text().toStdString();
+    QList<QSqlRecord> records;
+    while (query.next())
+        records << query.record();
+    ASSERT_EQ(records.size(), 154);
+    for (const QSqlRecord& record : records)
+        EXPECT_TRUE(pages.take(record)) << record.value(0).toLongLong();
+    for (const QSqlRecord& record : records)
+        EXPECT_FALSE(pages.take(record)) << record.value(0).toLongLong();
 }
 
 TEST_F(KeysetPagesTest, AStatementWithoutARowIdLastOrOneDirectionIsNotPaged)

@@ -478,4 +478,21 @@ TEST_F(ModelsMaker, TheSavedColumnFiltersNarrowTheCount)
     EXPECT_EQ(countedRecords(), expected);
 }
 
+// A spindle's list names the index of its tool rows: on a file without it, the list is built and counted all the
+// same.
+TEST_F(ModelsMaker, ASpindleOfAFileWithoutItsToolRowsIndexIsShownAndCounted)
+{
+    const int unit = firstUnit(1);
+    const QList<QVariant> spindle = unitSelection(1, unit) << 1;
+    QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+    build(ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, spindle);
+    ASSERT_TRUE(models.wait(10000));
+    const int expected = countedRecords();
+    ASSERT_GT(expected, 0);
+    apptest::runSql(Datas::getInstance()->getDatabaseLocation(), {QStringLiteral("DROP INDEX IDX_TOOLS_SPINDLE_NUM")});
+    build(ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, spindle);
+    ASSERT_TRUE(models.wait(10000));
+    EXPECT_EQ(countedRecords(), expected);
+}
+
 } // namespace modelsmakerthreadtest

@@ -1205,4 +1205,166 @@ TEST_F(ResultRowMakerThreadTest, ToolGroupLinesCarryACheckStateInTheCurveColumnO
     }
 }
 
+// A file without an index that a road of the list names (opened without this version's new indexes, or changed by
+// another program): the list reads the same rows on the plain statement, and counts them. Each road is taken while
+// its index is there.
+TEST_F(ResultRowMakerThreadTest, EveryNamedIndexDroppedGivesTheSameRows)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList first = apptest::selectColumn(
+        path(), QStringLiteral("SELECT ctrl_factory || '|' || res_date FROM Result_table JOIN Controllers_table "
+                               "ON res_cUniqueIdentifier=ctrl_uniqueIdentifier ORDER BY res_resNum LIMIT 1"));
+    ASSERT_EQ(first.size(), 1);
+    const QStringList factoryAndDate = first.first().toString().split(QLatin1Char('|'));
+    const QDateTime at = QDateTime::fromString(factoryAndDate.value(1), Qt::ISODate).toUTC();
+    ASSERT_TRUE(at.isValid());
+    const QList<QVariant> place{factoryAndDate.value(0)};
+    const QList<QVariant> spindle{QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1};
+    struct Case {
+        const char* index;
+        int kind;
+        QList<QVariant> selection;
+        int column; // a window of this column, -1 for none
+        bool ascending;
+    };
+    const Case cases[] = {
+        {"IDX_RESULT_CTRL_NUM", Factory::SELECTION_FACTORY, place, -1, true},
+        {"IDX_TOOLS_SPINDLE_NUM", Factory::SELECTION_SPINDLE, spindle, -1, false},
+        {"IDX_RESULT_TIME", Factory::SELECTION_FACTORY, place, PROFILE_COL_RESULT_TIME, false},
+        {"IDX_RESULT_DATE_TIME_UTC", Factory::SELECTION_FACTORY, place, PROFILE_COL_RESULT_DATE_TIME, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Factory factory;
+        Filter window;
+        if (c.column == PROFILE_COL_RESULT_TIME) {
+            window.values[QStringLiteral("BeginTime")] = at.time();
+            window.values[QStringLiteral("EndTime")] = at.time().addSecs(59);
+        } else {
+            window.values[QStringLiteral("BeginDateTime")] = at;
+            window.values[QStringLiteral("EndDateTime")] = at.addSecs(59);
+        }
+        if (c.column >= 0)
+            factory.addFilter(static_cast<Enum_ProfileColumn>(c.column), window);
+        const Factory::Statement rows = factory.rowStatement(c.kind, c.selection, false, QStringLiteral("res_resNum"),
+                                                             c.ascending);
+        const Factory::Statement count = factory.countStatement(c.kind, c.selection, false,
+                                                                QStringLiteral("res_resNum"), c.ascending);
+        // The results shown and the count, and the statement the thread ran.
+        const auto read = [&](QString& ran) {
+            ResultRowMakerThread* maker = thread(100);
+            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+            QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+            maker->setQuery(rows.text, rows.bindsByName(), c.kind, c.selection, count.text, count.bindsByName());
+            maker->restart();
+            EXPECT_TRUE(waitFor([&] { return counts.count() > 0; }));
+            maker->waitForLoading();
+            ran = maker->preparedStatement();
+            QList<qlonglong> shown;
+            for (const QList<QVariant>& reply : replies)
+                for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+                    shown << result.commonResultData().resNum * 1000 + result.commonResultData().tuId;
+            shown << (counts.isEmpty() ? -1 : counts.last().at(0).toInt());
+            return shown;
+        };
+        const QString named = QStringLiteral(" INDEXED BY ") + QLatin1String(c.index);
+        QString ran;
+        const QList<qlonglong> expected = read(ran);
+        EXPECT_TRUE(ran.contains(named)) << ran.toStdString();
+        ASSERT_GT(expected.size(), 1);
+        EXPECT_EQ(expected.last(), expected.size() - 1);
+        apptest::runSql(path(), {QStringLiteral("DROP INDEX ") + QLatin1String(c.index)});
+        EXPECT_EQ(read(ran), expected);
+        EXPECT_FALSE(ran.contains(named)) << ran.toStdString();
+    }
+}
+
+// Stored results the list cannot show (no number; a markup that does not read back, an empty blob for a number)
+// and numbers of every kind (text, real, blob, the edges of 64 bits): every page walked from the first on and from
+// the last back, pages of several sizes in both orders, shows each result of the plain read once, in its order.
+// A result counted that is not shown (the markup, the empty blob) stays in the count, and the pages read from the
+// end cannot know of one before them: those are walked from the first.
+TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
+{
+    for (int i = 0; i < 12; ++i) {
+        Result r;
+        tightening(r, {1}, 1, 2);
+        store(r, kOwnFirst + i);
+    }
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=CASE res_resNum WHEN 9005 THEN NULL "
+                                            "WHEN 9006 THEN 'text' WHEN 9007 THEN 2.5 WHEN 9008 THEN x'01' WHEN 9009 "
+                                            "THEN -9223372036854775808 WHEN 9010 THEN 9223372036854775807 ELSE "
+                                            "res_resNum END WHERE res_resNum BETWEEN 9005 AND 9010")});
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const auto shown = [](const QList<QList<QVariant>>& replies) {
+        QStringList keys;
+        for (const QList<QVariant>& reply : replies)
+            for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+                if (result.displayedToolCount() > 0)
+                    keys << result.commonResultData().resultGuidFirstPart;
+        return keys;
+    };
+    struct Walk {
+        bool unreadable;
+        bool ascending;
+        bool fromTheLast;
+    };
+    const Walk walks[] = {{false, true, false}, {false, true, true}, {false, false, false},
+                          {false, false, true}, {true, true, false}, {true, false, false}};
+    for (const Walk& walk : walks) {
+        const bool ascending = walk.ascending;
+        if (walk.unreadable)
+            apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE res_resNum=9004"),
+                                     QStringLiteral("UPDATE Result_table SET res_resNum=x'' WHERE res_resNum=9011")});
+        Factory factory;
+        const Factory::Statement rows = factory.rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                             QStringLiteral("res_resNum"), ascending);
+        const Factory::Statement count = factory.countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                QStringLiteral("res_resNum"), ascending);
+        QStringList expected;
+        {
+            ResultRowMakerThread* maker = thread(1000);
+            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+            maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, 1000);
+            maker->restart();
+            maker->waitForLoading();
+            expected = shown(replies);
+        }
+        // The unit's twelve, and those stored here with a number (and a markup) that finds them.
+        ASSERT_EQ(expected.size(), walk.unreadable ? 21 : 23);
+        for (const int pageSize : {1, 3, 5, 7}) {
+            {
+                const bool fromTheLast = walk.fromTheLast;
+                SCOPED_TRACE(testing::Message() << (ascending ? "ascending" : "descending") << ", " << pageSize
+                                                << " a page" << (fromTheLast ? ", from the last" : "")
+                                                << (walk.unreadable ? ", a markup unreadable" : ""));
+                ResultRowMakerThread* maker = thread(pageSize);
+                QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+                QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+                maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, count.text,
+                                count.bindsByName());
+                maker->restart();
+                ASSERT_TRUE(waitFor([&] { return counts.count() > 0; }));
+                maker->waitForLoading();
+                const int pages = (maker->recordCount() + pageSize - 1) / pageSize;
+                ASSERT_GE(pages, expected.size() / pageSize);
+                QList<QList<QVariant>> inOrder;
+                for (int page = 0; page < pages; ++page)
+                    inOrder << QList<QVariant>();
+                inOrder[0] = replies.takeFirst();
+                for (int step = 1; step < pages; ++step) {
+                    const int page = fromTheLast ? pages - step : step;
+                    maker->startFrom(
+                        RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                    maker->waitForLoading();
+                    ASSERT_EQ(replies.count(), 1);
+                    inOrder[page] = replies.takeFirst();
+                }
+                EXPECT_EQ(shown(inOrder), expected);
+            }
+        }
+    }
+}
+
 } // namespace rowmakertest

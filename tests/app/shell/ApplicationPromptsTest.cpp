@@ -303,16 +303,30 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     QList<Seen> seen;
     QElapsedTimer clock;
     clock.start();
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        if (box.isNull() || !box->isVisible())
-            return;
+    auto note = [&] {
         QString text = box->messageLabel()->text();
         text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         if (seen.isEmpty() || seen.last().text != text || seen.last().value != box->progressBar()->value())
             seen.push_back({clock.elapsed(), text, box->progressBar()->value(), box->progressBar()->maximum()});
+    };
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!box.isNull() && box->isVisible())
+            note();
     });
     look.start(0);
+    // The last step is told just before the box goes: it is noted when the box hides, whenever the look came last.
+    struct LastLook : QObject {
+        std::function<void()> seenAtHide;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                seenAtHide();
+            return false;
+        }
+    } lastLook;
+    lastLook.seenAtHide = note;
+    box->installEventFilter(&lastLook);
     ASSERT_TRUE(eventually([&] { return box.isNull(); }));
     look.stop();
     ASSERT_EQ(count(loaded(), "Result_table"), 200) << "the old results are moved";

@@ -5,6 +5,8 @@
 // Thread-safe: the abort flag may be set from any thread; everything else runs on the deletion's thread.
 #pragma once
 
+#include "database/HeldFileWait.h"
+
 #include <QString>
 
 #include <atomic>
@@ -23,8 +25,16 @@ public:
     bool begin();
     // False (logged) when a controllers-table boundary's commit or next begin failed.
     bool processTable(const QString& table, bool commit);
-    // True when the run's last transaction was committed.
+    // True when the run's last transaction was committed. With a watch given (waitForHeldFile()), a commit that
+    // another program's lock of the file refuses is tried again until it passes or the run is stopped.
     bool end(bool commit);
+    void waitForHeldFile(const HeldFileWait::Watch& watch)
+    {
+        m_heldFileWatch = watch;
+        m_bWaitsForHeldFile = true;
+    }
+    // Why the last transaction did not begin or commit (empty when it did, or after a stop).
+    const QString& transactionError() const { return m_sTransactionError; }
 
     bool aborted() const { return m_bAbort; }
     void setAbort() { m_bAbort = true; }
@@ -62,4 +72,7 @@ private:
     const ConcurrentRowCounts* m_pRowCounts = nullptr;
     int m_iUnderwayPeriodMs = 100;
     bool m_bDropsCache = false;
+    HeldFileWait::Watch m_heldFileWatch;
+    bool m_bWaitsForHeldFile = false;
+    QString m_sTransactionError;
 };

@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
@@ -175,6 +176,7 @@ void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileN
     const bool success = moveOldResults(p_ctrlList, sDBFileName);
     if (!success && !m_sFailure.isEmpty())
         emit sg_failureReason(m_sFailure);
+    emit sg_movedResults(m_iMoved, m_iLeft);
     emit controllerExportTerminated(m_bStopped ? OVERWRITE_CANCEL : OVERWRITE_YES_TO_ALL, success);
     // The thread ends with the move, also when nobody is left to quit it (the application quitting).
     QCoreApplication* application = QCoreApplication::instance();
@@ -448,6 +450,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
 {
     m_bStopped = false;
     m_sFailure.clear();
+    m_iMoved = 0;
+    m_iLeft = 0;
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -577,8 +581,20 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // Each batch is deleted from the results database on a connection of its own while the next one is copied.
     OptnDbArchiveRemoval removal(QFileInfo(db->databaseName()).absoluteFilePath(), written, archiveSchema(),
                                  kMoveCacheKiB, spillPages);
+    // A deletion that waits for another program's lock of the results file ends its wait on a stop.
+    QThread* moveThread = QThread::currentThread();
+    removal.setStopped(
+        [stop = m_pStopRequested, moveThread] { return *stop || moveThread->isInterruptionRequested(); });
     ok = ok && removal.start();
+    bool heldTold = false;
+    const auto tellHeld = [&](bool held) {
+        if (held != heldTold) {
+            heldTold = held;
+            emit sg_resultsFileHeld(held);
+        }
+    };
     const auto tellRemoved = [&] {
+        tellHeld(removal.held());
         if (removal.removed() != removed) {
             removed = removal.removed();
             tell();
@@ -639,11 +655,26 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     moved = static_cast<int>(removal.committed());
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
+    tellHeld(false);
     if (!allRemoved || notHanded) {
         ok = false;
         markerLeft = !slices.putLeft(left) || !slices.undoCopy();
+        // A deletion ended by a stop while it waited for the results file: the move stopped.
+        m_bStopped = m_bStopped || stopSeen();
     }
-    ok = ok && slices.removeAssemblyProcesses();
+    if (ok) {
+        // Done again, as the deletions, while another program's lock of the results file refuses its commit.
+        HeldFileWait::Watch watch;
+        watch.stopped = [this] { return stopSeen(); };
+        watch.told = tellHeld;
+        qint64 heldMs = 0;
+        ok = HeldFileWait::run(
+            *db, [&slices] { return slices.removeAssemblyProcesses(); }, [&slices] { return slices.lastError(); },
+            watch, heldMs);
+        m_bStopped = !ok && stopSeen();
+    }
+    m_iMoved = moved;
+    m_iLeft = qMax(0, total - moved);
     if (!markerLeft)
         QFile::remove(movingName(fileName));
     if (m_bStopped)

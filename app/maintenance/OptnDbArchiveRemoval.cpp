@@ -1,6 +1,7 @@
 #include "maintenance/OptnDbArchiveRemoval.h"
 
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "utils/AppLog.h"
 
 #include <QElapsedTimer>
@@ -158,19 +159,33 @@ void OptnDbArchiveRemoval::run()
                 m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
                 waitedMs = wait.elapsed();
             };
+            // A deletion done again after a refused commit tells only the parts beyond those told before.
+            int attemptTold = 0;
+            const auto attempt = [&] {
+                attemptTold = 0;
+                return slices->remove(
+                           count,
+                           [&](int part) {
+                               attemptTold += part;
+                               if (attemptTold > told) {
+                                   m_removed += attemptTold - told;
+                                   told = attemptTold;
+                               }
+                           },
+                           turn)
+                       == count;
+            };
+            HeldFileWait::Watch watch;
+            watch.stopped = m_stopped;
+            watch.told = [this](bool held) { m_bHeld = held; };
+            qint64 heldMs = 0;
             ok = slices->putLeft(rows)
-                 && slices->remove(
-                        count,
-                        [&](int part) {
-                            told += part;
-                            m_removed += part;
-                        },
-                        turn)
-                        == count;
+                 && HeldFileWait::run(
+                     db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs);
             std::lock_guard<std::mutex> lock(m_mutex);
             if (ok) {
                 m_committed += count;
-                m_pace.took(count, timer.elapsed() - waitedMs, slices->lastCommitMs());
+                m_pace.took(count, timer.elapsed() - waitedMs - heldMs, slices->lastCommitMs());
                 m_iDeleted = batch;
             } else {
                 // The deletion rolled back: the batch and those after it stay in both files.

@@ -44,8 +44,15 @@ public:
     OptnDbArchiveRemoval(const OptnDbArchiveRemoval&) = delete;
     OptnDbArchiveRemoval& operator=(const OptnDbArchiveRemoval&) = delete;
 
+    // Whether the move is to end now: a deletion that waits for another program's lock ends its wait (before
+    // start()).
+    void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
     // Opens the connection on the removal's thread; false when it could not.
     bool start();
+    // Whether a deletion waits for the results file that another program holds: its commit is refused past the
+    // busy time-out, and the deletion is rolled back and done again (HeldFileWait) until it commits, so that the
+    // file's other readers are kept out by one try's commit at most.
+    bool held() const { return m_bHeld; }
     // The size of the next batch: what its deletion takes about the aimed time for.
     int batchSize();
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
@@ -88,4 +95,6 @@ private:
     bool m_bEnded = false;
     std::atomic<qint64> m_removed{0};
     std::atomic<qint64> m_committed{0};
+    std::atomic<bool> m_bHeld{false};
+    std::function<bool()> m_stopped;
 };

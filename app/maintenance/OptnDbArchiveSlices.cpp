@@ -56,9 +56,11 @@ bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVa
     }
     if (ok && affected != nullptr)
         *affected = query.numRowsAffected();
-    if (!ok)
+    if (!ok) {
+        m_lastError = query.lastError();
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + statement.left(160)
                                                    + QStringLiteral(" : ") + query.lastError().text());
+    }
     return ok;
 }
 
@@ -439,6 +441,8 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();
+    if (ok && !committed)
+        m_lastError = transaction.lastError();
     m_iLastCommitMs = commit.elapsed();
     if (committed)
         m_iLastRemovedResults = removedResults;
@@ -522,15 +526,20 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
     any.finish();
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    return transaction.began()
-           && exec(QStringLiteral("DELETE FROM main.AssemblyProcessResults_table AS p WHERE (p.ap_GUIDFirstPart, "
-                                  "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
-                   + kAssemblyTable
-                   + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
-                                    "main.Result_table WHERE res_apGUIDFirstPart IS NOT NULL) AND EXISTS (SELECT 1 "
-                                    "FROM ")
-                   + m_schema
-                   + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = p.ap_GUIDFirstPart "
-                                    "AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num = p.ap_num)"))
-           && transaction.commit();
+    const bool deleted
+        = transaction.began()
+          && exec(QStringLiteral("DELETE FROM main.AssemblyProcessResults_table AS p WHERE (p.ap_GUIDFirstPart, "
+                                 "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
+                  + kAssemblyTable
+                  + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
+                                   "main.Result_table WHERE res_apGUIDFirstPart IS NOT NULL) AND EXISTS (SELECT 1 "
+                                   "FROM ")
+                  + m_schema
+                  + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = p.ap_GUIDFirstPart "
+                                   "AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num = p.ap_num)"));
+    if (deleted && !transaction.commit()) {
+        m_lastError = transaction.lastError();
+        return false;
+    }
+    return deleted;
 }

@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -104,6 +105,8 @@ public:
     using SliceRows = std::vector<QVariantList>;
     bool takeLeft(SliceRows& rows);
     bool putLeft(const SliceRows& rows);
+    // The error of the last statement or commit that failed.
+    const QSqlError& lastError() const { return m_lastError; }
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
     // How many of the results database's results the last deletion took out (of its results, those still there),
@@ -133,6 +136,7 @@ private:
     qint64 m_copiedRow = 0; // the last row of main copied
     qint64 m_iLastCommitMs = 0;
     int m_iLastRemovedResults = 0;
+    QSqlError m_lastError;
     std::unique_ptr<TransactionGuard> m_pBatch;
     QMap<QString, QPair<QStringList, QStringList>> m_columns; // table: names, values written
 };

@@ -98,9 +98,16 @@ void ControllersDbLoadingWheelImportExport::onNbDataChange(TypeImportExportTable
     updateText();
 }
 
+void ControllersDbLoadingWheelImportExport::setNote(QString note)
+{
+    m_sNote = note.toHtmlEscaped();
+    updateText();
+}
+
 void ControllersDbLoadingWheelImportExport::updateText()
 {
-    m_pLblMSG->setText(DbJobProgressText::copyText(m_nbData, m_nbDataCount));
+    const QString counts = DbJobProgressText::copyText(m_nbData, m_nbDataCount);
+    m_pLblMSG->setText(m_sNote.isEmpty() ? counts : counts + QStringLiteral("<br>") + m_sNote);
 }
 
 void ControllersDbLoadingWheelImportExport::launch()

@@ -279,16 +279,25 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
             &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     // The wait dialog ends the same way whatever the purge did: afterwards the explanation gives the size the
     // database has now, and a purge that failed says so.
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [this](bool purged) {
+    // The job is deleted only once its thread has ended, which comes after this end: its reason is there to read.
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [this, job](bool purged) {
         updateArchiveInfo();
+        const QString reason = job->failureReason();
         if (!purged)
             AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
+                                             reason.isEmpty() ? archiveFormText("DCT_MOT_PURGE_FAILED")
+                                                              : archiveFormText("DCT_MOT_PURGE_FAILED")
+                                                                    + QLatin1Char('\n') + reason);
         else
             AppContext::userAsker().information(archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                                 archiveFormText("DCT_MOT_PURGE_DONE"));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
+    // While its commit waits for another program to let the file go, the box says so and offers to stop it.
+    connect(job, &OptnDbDeleteControllers::sg_resultsFileHeld, wheel, [wheel](bool held) {
+        wheel->setText(archiveFormText(held ? "DCT_MOT_RESULTS_FILE_HELD_PURGE" : "DCT_MOT_PURGE_DATABASE"));
+        wheel->abortButton()->setVisible(held);
+    });
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
     connect(thread, &QThread::finished, thread, [job] { delete job; });

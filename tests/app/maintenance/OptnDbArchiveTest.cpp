@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaMethod>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -48,47 +47,6 @@ class MoveSender : public QObject {
     Q_OBJECT
 signals:
     void sg_processController(ListInt p_ctrlList, QString sDBFileName);
-};
-
-// Another program's read of a file, held on a thread of its own from take() (which returns once it holds) to
-// release(); both may be called from any thread.
-class HeldRead {
-public:
-    explicit HeldRead(const QString& file)
-        : m_thread(QThread::create([this, file] {
-              m_take.acquire();
-              apptest::HeldFileLock lock(file, apptest::HeldFileLock::Read);
-              m_taken.release();
-              m_release.acquire();
-          }))
-    {
-        m_thread->start();
-    }
-    ~HeldRead()
-    {
-        if (!m_bTaken.exchange(true))
-            m_take.release();
-        m_release.release();
-        m_thread->wait();
-    }
-    HeldRead(const HeldRead&) = delete;
-    HeldRead& operator=(const HeldRead&) = delete;
-    void take()
-    {
-        if (m_bTaken.exchange(true))
-            return;
-        m_take.release();
-        m_taken.acquire();
-    }
-    bool taken() const { return m_bTaken; }
-    void release() { m_release.release(); }
-
-private:
-    QSemaphore m_take;
-    QSemaphore m_taken;
-    QSemaphore m_release;
-    std::atomic<bool> m_bTaken{false};
-    std::unique_ptr<QThread> m_thread;
 };
 
 class OptnDbArchiveTest : public DatasFixture {
@@ -645,7 +603,7 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
             sql({QStringLiteral("CREATE TRIGGER keep_one BEFORE DELETE ON Result_table WHEN old.res_resNum = %1 "
                                 "BEGIN SELECT RAISE(ABORT, 'kept'); END")
                      .arg(refused)});
-        HeldRead read(defaultPath());
+        apptest::HeldReadThread read(defaultPath());
         if (c.holdFirst)
             read.take();
         OptnDbArchive job;

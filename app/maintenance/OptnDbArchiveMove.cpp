@@ -48,8 +48,8 @@ const qint64 kSliceAimMs = 400;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
-// on, and a writer of the results file waits for the batch's end).
-const qint64 kBatchAimMs = 1000;
+// on, and a writer of the results file waits for the batch's end to commit).
+const qint64 kBatchAimMs = 250;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -671,7 +671,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         ok = HeldFileWait::run(
             *db, [&slices] { return slices.removeAssemblyProcesses(); }, [&slices] { return slices.lastError(); },
             watch, heldMs);
-        m_bStopped = !ok && stopSeen();
+        m_bStopped = m_bStopped || (!ok && stopSeen());
     }
     m_iMoved = moved;
     m_iLeft = qMax(0, total - moved);

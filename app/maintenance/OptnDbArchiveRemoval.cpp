@@ -146,34 +146,27 @@ void OptnDbArchiveRemoval::run()
                 m_queue.pop_front();
             }
             ++batch;
-            QElapsedTimer timer;
-            timer.start();
-            qint64 waitedMs = 0;
-            qint64 told = 0;
             const int count = static_cast<int>(rows.size());
-            // The commit waits until the copy of the next batch has ended (or no batch follows).
-            const auto turn = [&] {
-                QElapsedTimer wait;
-                wait.start();
+            // The deletion begins once the copy of the next batch has ended (or no batch follows): its write lock
+            // is held for its own work only, never while the copy runs.
+            {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
-                waitedMs = wait.elapsed();
-            };
+            }
+            QElapsedTimer timer;
+            timer.start();
+            qint64 told = 0;
             // A deletion done again after a refused commit tells only the parts beyond those told before.
             int attemptTold = 0;
             const auto attempt = [&] {
                 attemptTold = 0;
-                return slices->remove(
-                           count,
-                           [&](int part) {
-                               attemptTold += part;
-                               if (attemptTold > told) {
-                                   m_removed += attemptTold - told;
-                                   told = attemptTold;
-                               }
-                           },
-                           turn)
-                       == count;
+                return slices->remove(count, [&](int part) {
+                    attemptTold += part;
+                    if (attemptTold > told) {
+                        m_removed += attemptTold - told;
+                        told = attemptTold;
+                    }
+                }) == count;
             };
             HeldFileWait::Watch watch;
             watch.stopped = m_stopped;
@@ -182,12 +175,16 @@ void OptnDbArchiveRemoval::run()
             ok = slices->putLeft(rows)
                  && HeldFileWait::run(
                      db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs);
-            std::lock_guard<std::mutex> lock(m_mutex);
             if (ok) {
                 m_committed += count;
-                m_pace.took(count, timer.elapsed() - waitedMs - heldMs, slices->lastCommitMs());
+                const qint64 tookMs = timer.elapsed() - heldMs;
+                // Other writers of the results file have their turn before the next copy or deletion.
+                std::this_thread::sleep_for(std::chrono::milliseconds(kOtherWritersTurnMs));
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_pace.took(count, tookMs, slices->lastCommitMs());
                 m_iDeleted = batch;
             } else {
+                std::lock_guard<std::mutex> lock(m_mutex);
                 // The deletion rolled back: the batch and those after it stay in both files.
                 m_removed -= told;
                 m_bFailed = true;

@@ -3,13 +3,15 @@
 // the archive (hand()); it deletes the batch from the results database in one transaction (told part by part), its
 // size being what the pace of the deletions before it makes about kRemoveAimMs of work with a commit of at most
 // kCommitAimMs (batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
-// N + 1 comes before the deletion's commit of batch N, and the copy of batch N + 2 begins only after it; so at
-// most the archive's last two batches are in both files. The deletion's commit waits for its turn: the copy holds
-// a read lock on the results database for its whole batch, which the commit's exclusive lock would wait for, and
-// the results database's readers with it. Nothing of its transaction reads the archive (what the archive holds is
-// read before it begins), so that the copy's commit never waits for it either. The fewer the deletions, the fewer
-// times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result key's, the
-// time of day's) are written and synced; their parts tell the progress meanwhile.
+// N + 1 comes before the deletion of batch N begins, and the copy of batch N + 2 begins only after its commit; so
+// at most the archive's last two batches are in both files. The copy and the deletion so take turns, and neither
+// holds a lock of the results database while the other works: another writer of the file waits for one of them at
+// most (the copy's read lock keeps its commit waiting, the deletion's write lock its transaction), and after each
+// deletion the file is left to other writers for kOtherWritersTurnMs (a waiting writer tries again every 100 ms at
+// the longest, and a lock taken again at once would be taken before each of its tries). Nothing of the deletion's
+// transaction reads the archive (what the archive holds is read before it begins). The fewer the deletions, the
+// fewer times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result
+// key's, the time of day's) are written and synced; their parts tell the progress meanwhile.
 // Thread-safe: hand(), batchSize(), waitForRoom(), removed() and finish() are for the move's thread; the deletions
 // run on the removal's thread, which finish() ends.
 #pragma once
@@ -30,8 +32,10 @@ class OptnDbArchiveRemoval {
 public:
     // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
     // kCommitAimMs.
-    static constexpr qint64 kRemoveAimMs = 1000;
-    static constexpr qint64 kCommitAimMs = 350;
+    static constexpr qint64 kRemoveAimMs = 250;
+    static constexpr qint64 kCommitAimMs = 150;
+    // How long the file is left to other writers after each deletion.
+    static constexpr int kOtherWritersTurnMs = 150;
     // The first batch's size (before any deletion is measured) and the least one.
     static constexpr int kFirstBatchResults = 250;
     static constexpr int kLeastBatchResults = 100;

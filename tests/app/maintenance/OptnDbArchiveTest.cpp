@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PollingReader.h"
+#include "PollingWriter.h"
 #include "SanitizedBuild.h"
 
 #include "database/Datas.h"
@@ -680,6 +681,33 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
         EXPECT_EQ(results(file).size(), old) << c.what;
         EXPECT_TRUE(results(defaultPath()).isEmpty()) << c.what;
         EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(file).fileName()}) << c.what;
+    }
+}
+
+// Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
+// leaves it the file between its transactions, so that it is never refused, gets most of the commits due in the
+// move's time through, and waits for one of the move's transactions at most, not for a batch's copy and deletion.
+TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 40000;
+    oldResults(old, 256);
+    apptest::PollingWriter writer(defaultPath(), 100);
+    QElapsedTimer clock;
+    clock.start();
+    writer.start();
+    EXPECT_TRUE(move(keep, {1}, archiveFile()).success);
+    writer.stop();
+    const qint64 wholeMs = clock.elapsed();
+    const qint64 due = wholeMs / 100;
+    std::cout << "[ writer   ] " << old << " results moved in " << wholeMs << " ms; the writer committed "
+              << writer.commits << " of " << due << " due, refused " << writer.refused << ", waited "
+              << writer.longestWaitMs << " ms at most" << std::endl;
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(writer.refused, 0);
+    if (!kSanitizedBuild) {
+        EXPECT_GE(writer.commits * 2, due) << "the writer got " << writer.commits << " of " << due << " commits";
+        EXPECT_LT(writer.longestWaitMs * 6, wholeMs) << writer.longestWaitMs << " ms of " << wholeMs << " ms";
     }
 }
 

@@ -59,7 +59,7 @@ bool CtxtOptnDbDeleteTable::open()
         *m_pDatabase, TRANSACTION_LOG(Loggable::CRITICAL, kCtxtUnit, QStringLiteral("SQL Error : ")));
     if (m_transaction->began())
         return true;
-    m_sTransactionError = m_transaction->lastError().text();
+    noteError(m_transaction->lastError().text());
     m_transaction.reset();
     return false;
 }
@@ -113,7 +113,7 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
             return true;
         }
         if (!m_bAbort)
-            m_sTransactionError = transaction->lastError().text();
+            noteError(transaction->lastError().text());
     }
     transaction.reset();
     APP_DEBUG(kCtxtUnit, QStringLiteral("Rollback : ") + m_sName);

@@ -33,8 +33,14 @@ public:
         m_heldFileWatch = watch;
         m_bWaitsForHeldFile = true;
     }
-    // Why the last transaction did not begin or commit (empty when it did, or after a stop).
-    const QString& transactionError() const { return m_sTransactionError; }
+    // Why the run failed: the first error noted by a node, or why its transaction did not begin or commit (empty
+    // when nothing failed, or after a stop).
+    const QString& error() const { return m_sError; }
+    void noteError(const QString& error)
+    {
+        if (m_sError.isEmpty())
+            m_sError = error;
+    }
 
     bool aborted() const { return m_bAbort; }
     void setAbort() { m_bAbort = true; }
@@ -74,5 +80,5 @@ private:
     bool m_bDropsCache = false;
     HeldFileWait::Watch m_heldFileWatch;
     bool m_bWaitsForHeldFile = false;
-    QString m_sTransactionError;
+    QString m_sError;
 };

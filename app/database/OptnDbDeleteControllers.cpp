@@ -149,7 +149,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         DeferredShrink shrink(*database);
         result = context.end(result);
         if (!result && m_sFailure.isEmpty())
-            m_sFailure = context.transactionError();
+            m_sFailure = context.error();
         if (result && m_type == DeleteAllResults)
             emit sg_recordDeleted(m_iDeleted);
         if (result && !shrink.shrink(kShrinkStepBytes))

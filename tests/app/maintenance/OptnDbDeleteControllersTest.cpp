@@ -366,17 +366,42 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
         EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"}) << c.what;
     }
 
-    // Its transaction cannot begin (the connection is inside its caller's): the purge fails and says why.
+    // It fails, and says why: its transaction cannot begin (the connection is inside its caller's), or a table
+    // refuses to be emptied.
     sql(deletionHierarchyRows().mid(5, 35));
-    ASSERT_TRUE(db->transaction());
-    OptnDbDeleteControllers job;
-    job.initFullDelete(false);
-    {
-        LogCapture quiet;
-        EXPECT_FALSE(job.processDelete());
+    struct Failure {
+        const char* what;
+        QStringList setUp;
+        QStringList undo;
+        bool callersTransaction;
+        const char* reason;
+    };
+    const Failure failures[] = {
+        {"no transaction", {}, {}, true, "transaction"},
+        {"a refused deletion",
+         {QStringLiteral("CREATE TRIGGER keep_tools BEFORE DELETE ON Tools_table BEGIN SELECT RAISE(ABORT, "
+                         "'tool rows kept'); END")},
+         {QStringLiteral("DROP TRIGGER keep_tools")},
+         false,
+         "tool rows kept"},
+    };
+    for (const Failure& f : failures) {
+        sql(f.setUp);
+        if (f.callersTransaction)
+            ASSERT_TRUE(db->transaction());
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        {
+            LogCapture quiet;
+            EXPECT_FALSE(job.processDelete()) << f.what;
+        }
+        if (f.callersTransaction)
+            EXPECT_TRUE(db->rollback());
+        sql(f.undo);
+        EXPECT_TRUE(job.failureReason().contains(QLatin1String(f.reason)))
+            << f.what << job.failureReason().toStdString();
+        EXPECT_FALSE(controllersWithRows().isEmpty()) << f.what;
     }
-    EXPECT_TRUE(db->rollback());
-    EXPECT_TRUE(job.failureReason().contains(QLatin1String("transaction"))) << job.failureReason().toStdString();
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 

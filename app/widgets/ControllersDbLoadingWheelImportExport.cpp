@@ -101,13 +101,20 @@ void ControllersDbLoadingWheelImportExport::onNbDataChange(TypeImportExportTable
 void ControllersDbLoadingWheelImportExport::setNote(QString note)
 {
     m_sNote = note.toHtmlEscaped();
+    // The note is a sentence: wrapped within the box, which grows to show it (up to its largest size).
+    m_pLblMSG->setWordWrap(!m_sNote.isEmpty());
     updateText();
+    adjustSize();
 }
 
 void ControllersDbLoadingWheelImportExport::updateText()
 {
-    const QString counts = DbJobProgressText::copyText(m_nbData, m_nbDataCount);
-    m_pLblMSG->setText(m_sNote.isEmpty() ? counts : counts + QStringLiteral("<br>") + m_sNote);
+    QString text = DbJobProgressText::copyText(m_nbData, m_nbDataCount);
+    // The note under the counts (each line of which ends with a break), in their text.
+    const int end = text.lastIndexOf(QLatin1String("</body>"));
+    if (!m_sNote.isEmpty())
+        text.insert(end < 0 ? text.size() : end, m_sNote);
+    m_pLblMSG->setText(text);
 }
 
 void ControllersDbLoadingWheelImportExport::launch()

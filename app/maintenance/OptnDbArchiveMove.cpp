@@ -43,8 +43,8 @@ QString besideName(const QString& fileName, const QString& suffix)
     return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
 }
 
-// The time a slice's copy aims at.
-const qint64 kSliceAimMs = 400;
+// The time a slice's copy aims at: a batch ends after the slice that takes it past kBatchAimMs.
+const qint64 kSliceAimMs = 100;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
@@ -658,7 +658,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     tellHeld(false);
     if (!allRemoved || notHanded) {
         ok = false;
-        markerLeft = !slices.putLeft(left) || !slices.undoCopy();
+        markerLeft = removal.leftUnknown() || !slices.putLeft(left) || !slices.undoCopy();
         // A deletion ended by a stop while it waited for the results file: the move stopped.
         m_bStopped = m_bStopped || stopSeen();
     }

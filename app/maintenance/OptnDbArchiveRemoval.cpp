@@ -153,42 +153,61 @@ void OptnDbArchiveRemoval::run()
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
             }
-            QElapsedTimer timer;
-            timer.start();
-            qint64 told = 0;
-            // A deletion done again after a refused commit tells only the parts beyond those told before.
-            int attemptTold = 0;
-            const auto attempt = [&] {
-                attemptTold = 0;
-                return slices->remove(count, [&](int part) {
-                    attemptTold += part;
-                    if (attemptTold > told) {
-                        m_removed += attemptTold - told;
-                        told = attemptTold;
-                    }
-                }) == count;
-            };
-            HeldFileWait::Watch watch;
-            watch.stopped = m_stopped;
-            watch.told = [this](bool held) { m_bHeld = held; };
-            qint64 heldMs = 0;
-            ok = slices->putLeft(rows)
-                 && HeldFileWait::run(
-                     db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs);
-            if (ok) {
-                m_committed += count;
+            ok = slices->putLeft(rows);
+            // The batch leaves in deletions of the pace's size, each committed on its own and followed by the
+            // other writers' turn: the write lock is held for one of them at a time.
+            for (int left = count; ok && left > 0;) {
+                int size = 0;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    size = m_pace.next(kRemoveAimMs, kCommitAimMs);
+                }
+                QElapsedTimer timer;
+                timer.start();
+                qint64 told = 0;
+                int taken = 0;
+                // A deletion done again after a refused commit tells only the parts beyond those told before.
+                int attemptTold = 0;
+                const auto attempt = [&] {
+                    attemptTold = 0;
+                    taken = slices->remove(size, [&](int part) {
+                        attemptTold += part;
+                        if (attemptTold > told) {
+                            m_removed += attemptTold - told;
+                            told = attemptTold;
+                        }
+                    });
+                    return taken >= 0;
+                };
+                HeldFileWait::Watch watch;
+                watch.stopped = m_stopped;
+                watch.told = [this](bool held) { m_bHeld = held; };
+                qint64 heldMs = 0;
+                ok = HeldFileWait::run(
+                         db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
+                     && taken > 0;
+                if (!ok) {
+                    // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
+                    // files.
+                    m_removed -= told;
+                    break;
+                }
+                m_committed += taken;
+                left -= taken;
                 const qint64 tookMs = timer.elapsed() - heldMs;
-                // Other writers of the results file have their turn before the next copy or deletion.
+                // Other writers of the results file have their turn before the next deletion or copy.
                 std::this_thread::sleep_for(std::chrono::milliseconds(kOtherWritersTurnMs));
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_pace.took(count, tookMs, slices->lastCommitMs());
+                m_pace.took(taken, tookMs, slices->lastCommitMs());
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (ok) {
                 m_iDeleted = batch;
             } else {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                // The deletion rolled back: the batch and those after it stay in both files.
-                m_removed -= told;
                 m_bFailed = true;
-                m_left = std::move(rows);
+                // Only what is still to delete (the deletions committed before are out of the results file); when
+                // that cannot be read, nothing of the archive may be undone.
+                m_bLeftUnknown = !slices->takeLeft(m_left);
             }
             m_changed.notify_all();
         }

@@ -1,9 +1,9 @@
 // OptnDbArchiveRemoval: the deletion half of an archive's move, on a connection and a thread of its own, beside
 // the copy of the next batch on the move's connection. The move hands it each batch once the batch is committed in
-// the archive (hand()); it deletes the batch from the results database in one transaction (told part by part), its
-// size being what the pace of the deletions before it makes about kRemoveAimMs of work with a commit of at most
-// kCommitAimMs (batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
-// N + 1 comes before the deletion of batch N begins, and the copy of batch N + 2 begins only after its commit; so
+// the archive (hand()); it deletes the batch from the results database in transactions (told part by part) whose
+// size is what the pace of the deletions before makes about kRemoveAimMs of work with a commit of at most
+// kCommitAimMs (also the size of the copy's next batch, batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
+// N + 1 comes before the deletion of batch N begins, and the copy of batch N + 2 begins only after its last commit; so
 // at most the archive's last two batches are in both files. The copy and the deletion so take turns, and neither
 // holds a lock of the results database while the other works: another writer of the file waits for one of them at
 // most (the copy's read lock keeps its commit waiting, the deletion's write lock its transaction), and after each
@@ -69,6 +69,9 @@ public:
     qint64 removed() const { return m_removed; }
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
+    // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
+    // both files, and none of them is to leave the archive again (the finishing takes them out of the results file).
+    bool leftUnknown() const { return m_bLeftUnknown; }
     // Deletes what was handed and ends the thread, calling waiting meanwhile; true when everything handed was
     // deleted, otherwise left holds what was not (and nothing is deleted after the first failure).
     bool finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting);
@@ -97,6 +100,7 @@ private:
     bool m_bEnding = false;
     bool m_bFailed = false;
     bool m_bEnded = false;
+    bool m_bLeftUnknown = false;
     std::atomic<qint64> m_removed{0};
     std::atomic<qint64> m_committed{0};
     std::atomic<bool> m_bHeld{false};

@@ -59,6 +59,7 @@ bool CtxtOptnDbDeleteTable::open()
         *m_pDatabase, TRANSACTION_LOG(Loggable::CRITICAL, kCtxtUnit, QStringLiteral("SQL Error : ")));
     if (m_transaction->began())
         return true;
+    noteError(m_transaction->lastError().text());
     m_transaction.reset();
     return false;
 }
@@ -91,9 +92,28 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
     if (!m_transaction)
         return false;
     std::unique_ptr<TransactionGuard> transaction = std::move(m_transaction);
-    if (commit && !m_bAbort && transaction->commit()) {
-        APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName);
-        return true;
+    if (commit && !m_bAbort) {
+        bool committed = false;
+        if (m_bWaitsForHeldFile) {
+            // A stop ends the wait too.
+            HeldFileWait::Watch watch = m_heldFileWatch;
+            const std::function<bool()> stopped = m_heldFileWatch.stopped;
+            watch.stopped = [this, stopped] { return m_bAbort || (stopped && stopped()); };
+            qint64 waitedMs = 0;
+            committed = transaction->commit(watch, waitedMs);
+            if (waitedMs > 0)
+                APP_WARNING(kCtxtUnit,
+                            QStringLiteral("Another program held the file: the commit waited %1 ms : ").arg(waitedMs)
+                                + m_sName);
+        } else {
+            committed = transaction->commit();
+        }
+        if (committed) {
+            APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName);
+            return true;
+        }
+        if (!m_bAbort)
+            noteError(transaction->lastError().text());
     }
     transaction.reset();
     APP_DEBUG(kCtxtUnit, QStringLiteral("Rollback : ") + m_sName);

@@ -5,6 +5,8 @@
 // Thread-safe: the abort flag may be set from any thread; everything else runs on the deletion's thread.
 #pragma once
 
+#include "database/HeldFileWait.h"
+
 #include <QString>
 
 #include <atomic>
@@ -23,8 +25,22 @@ public:
     bool begin();
     // False (logged) when a controllers-table boundary's commit or next begin failed.
     bool processTable(const QString& table, bool commit);
-    // True when the run's last transaction was committed.
+    // True when the run's last transaction was committed. With a watch given (waitForHeldFile()), a commit that
+    // another program's lock of the file refuses is tried again until it passes or the run is stopped.
     bool end(bool commit);
+    void waitForHeldFile(const HeldFileWait::Watch& watch)
+    {
+        m_heldFileWatch = watch;
+        m_bWaitsForHeldFile = true;
+    }
+    // Why the run failed: the first error noted by a node, or why its transaction did not begin or commit (empty
+    // when nothing failed, or after a stop).
+    const QString& error() const { return m_sError; }
+    void noteError(const QString& error)
+    {
+        if (m_sError.isEmpty())
+            m_sError = error;
+    }
 
     bool aborted() const { return m_bAbort; }
     void setAbort() { m_bAbort = true; }
@@ -62,4 +78,7 @@ private:
     const ConcurrentRowCounts* m_pRowCounts = nullptr;
     int m_iUnderwayPeriodMs = 100;
     bool m_bDropsCache = false;
+    HeldFileWait::Watch m_heldFileWatch;
+    bool m_bWaitsForHeldFile = false;
+    QString m_sError;
 };

@@ -4,6 +4,7 @@
 #include "database/Datas.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/DeferredShrink.h"
+#include "database/HeldFileWait.h"
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
 #include "utils/AppLog.h"
@@ -117,6 +118,11 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
         context.setDropsCache(true);
         context.setRowCounts(rowCounts.get());
+        // Another program reading the file (a backup, a database browser) keeps the commit from writing it: the
+        // commit waits until the read ends, and says so, or until the purge is stopped.
+        HeldFileWait::Watch watch;
+        watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+        context.waitForHeldFile(watch);
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
@@ -141,6 +147,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // are freed: it is held, and done in steps after the commit that keep only other writers out.
         DeferredShrink shrink(*database);
         result = context.end(result);
+        if (!result && m_sFailure.isEmpty())
+            m_sFailure = context.error();
         if (result && m_type == DeleteAllResults)
             emit sg_recordDeleted(m_iDeleted);
         // Each step of the cut is told: at a large file they take seconds together.
@@ -272,6 +280,7 @@ bool OptnDbDeleteControllers::processDelete()
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_bAborted = false;
             m_pRunningContext = &context;
+            m_sFailure.clear();
         }
         result = runDelete(m_pDatabase, context);
         {
@@ -282,6 +291,7 @@ bool OptnDbDeleteControllers::processDelete()
             // What was committed stays deleted, the rest was rolled back: the deletion did not finish.
             APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
             result = false;
+            m_sFailure.clear();
         }
         if (result && m_bVacuum) {
             datas->releaseQueries();

@@ -36,7 +36,8 @@ public:
     bool deleteAllControllerWithoutWorkingArea();
     static bool factoryCount(const QSqlDatabase& database, int& count);
     bool wasAborted() const { return m_bAborted; }
-    // The free disk the last purge asked for, in bytes, and why it did not start (empty when it did).
+    // The free disk the last purge asked for, in bytes, and why it did not start or failed (empty when it ran
+    // through or was stopped).
     qint64 neededBytes() const { return m_iNeededBytes; }
     const QString& failureReason() const { return m_sFailure; }
     // How often the purge's clearing of a table tells how far it went (ms).
@@ -53,6 +54,9 @@ signals:
     // each (the last at the size of its pages). On the job's thread.
     void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
+    // On the job's thread: the purge's commit waits for the results file that another program holds (true), or
+    // no longer waits (false).
+    void sg_resultsFileHeld(bool held);
 
 public slots:
     bool processDelete();

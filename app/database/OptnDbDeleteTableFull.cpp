@@ -96,6 +96,7 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     if (!clear(context, query, told)) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
+        context.noteError(query.lastError().text());
         return false;
     }
     const int affected = query.numRowsAffected();

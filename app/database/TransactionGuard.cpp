@@ -12,8 +12,10 @@ TransactionGuard::TransactionGuard(QSqlDatabase& database) : TransactionGuard(da
 TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log) : m_database(database), m_log(std::move(log))
 {
     m_bBegan = m_bOpen = m_database.transaction();
-    if (!m_bBegan)
+    if (!m_bBegan) {
+        m_lastError = m_database.lastError();
         logFailure("BEGIN ");
+    }
 }
 
 TransactionGuard::~TransactionGuard()
@@ -30,6 +32,25 @@ bool TransactionGuard::commit()
         m_bOpen = false;
         return true;
     }
+    m_lastError = m_database.lastError();
+    logFailure("COMMIT ");
+    rollback();
+    return false;
+}
+
+bool TransactionGuard::commit(const HeldFileWait::Watch& watch, qint64& waitedMs)
+{
+    waitedMs = 0;
+    if (!m_bOpen)
+        return m_bCommitted;
+    // SQLite keeps the transaction open when its COMMIT is refused for a lock: the same COMMIT is tried again.
+    m_bCommitted = HeldFileWait::run(
+        m_database, [this] { return m_database.commit(); }, [this] { return m_database.lastError(); }, watch, waitedMs);
+    if (m_bCommitted) {
+        m_bOpen = false;
+        return true;
+    }
+    m_lastError = m_database.lastError();
     logFailure("COMMIT ");
     rollback();
     return false;

@@ -8,6 +8,9 @@
 // Not thread-safe: a connection belongs to the thread that opened it.
 #pragma once
 
+#include "database/HeldFileWait.h"
+
+#include <QSqlError>
 #include <QString>
 
 #include <cstdint>
@@ -49,6 +52,12 @@ public:
     // True when the transaction this guard began is committed; false when it began none or the commit failed
     // (and was rolled back).
     bool commit();
+    // The same, but a commit refused for a file that another program holds is tried again, the transaction kept
+    // open, until it passes, fails otherwise or watch.stopped() (then rolled back); waitedMs is how long it waited
+    // (HeldFileWait).
+    bool commit(const HeldFileWait::Watch& watch, qint64& waitedMs);
+    // The error of the last begin or commit that failed (none when none failed).
+    const QSqlError& lastError() const { return m_lastError; }
 
 private:
     void rollback();
@@ -59,4 +68,5 @@ private:
     bool m_bBegan = false;
     bool m_bOpen = false;
     bool m_bCommitted = false;
+    QSqlError m_lastError;
 };

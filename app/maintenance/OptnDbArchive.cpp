@@ -5,6 +5,8 @@
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -46,6 +48,9 @@ void OptnDbArchive::processArchive()
     m_bStopRequested = false;
     m_bSuccess = true;
     m_bTerminated = false;
+    m_bStopped = false;
+    m_iMoved = 0;
+    m_iLeft = 0;
     m_sFailureReason.clear();
     Datas* datas = Datas::getInstance();
     if (datas->getCurrentDbType() == TYPE_DATABASE_ARCHIVE || !getIsResultToArchive()) {
@@ -90,7 +95,13 @@ void OptnDbArchive::startMove()
         return;
     }
     m_iCurrentOptn = 0;
-    m_sDBFileName = archiveFileNameFor(m_param.m_sArchiveDirectory, Datas::getInstance()->getDatabaseLocation(), now);
+    // After a run that failed or was stopped, the next one goes on into its archive.
+    const bool goesOn = !m_sGoOnArchive.isEmpty() && QFileInfo::exists(m_sGoOnArchive)
+                        && QDir::cleanPath(QFileInfo(m_sGoOnArchive).absolutePath())
+                               == QDir::cleanPath(QDir(m_param.m_sArchiveDirectory).absolutePath());
+    m_sDBFileName = goesOn ? m_sGoOnArchive
+                           : archiveFileNameFor(m_param.m_sArchiveDirectory,
+                                                Datas::getInstance()->getDatabaseLocation(), now);
 
     m_pMoveStop = std::make_shared<std::atomic<bool>>(false);
     auto* move = new OptnDbArchiveMove(m_keepDate, m_pMoveStop);
@@ -100,6 +111,11 @@ void OptnDbArchive::startMove()
     connect(this, &OptnDbArchive::sg_optnTerminated, thread, &QThread::quit);
     connect(move, &OptnDbArchiveMove::sg_failureReason, this,
             [this](const QString& reason) { m_sFailureReason = reason; });
+    connect(move, &OptnDbArchiveMove::sg_movedResults, this, [this](int moved, int left) {
+        m_iMoved = moved;
+        m_iLeft = left;
+    });
+    connect(move, &OptnDbArchiveMove::sg_resultsFileHeld, this, &OptnDbArchive::sg_resultsFileHeld);
     connect(move, &OptnDbArchiveMove::controllerExportTerminated, this, &OptnDbArchive::onControllerExportTerminated);
     connect(move, &OptnDbArchiveMove::sg_nbDataCountChange, this, &OptnDbArchive::sg_nbDataCountChange);
     connect(move, &OptnDbArchiveMove::sg_nbDataChange, this, &OptnDbArchive::sg_nbDataChange);
@@ -140,6 +156,7 @@ void OptnDbArchive::onControllerExportTerminated(Enum_data_import_overwrite_stat
 void OptnDbArchive::stopped()
 {
     m_bSuccess = false;
+    m_bStopped = true;
     APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("Archiving is stopped during process."));
     finish(m_bSuccess);
 }
@@ -150,6 +167,17 @@ void OptnDbArchive::finish(bool success)
         return;
     m_bTerminated = true;
     emit sg_archiveTerminated(success);
+}
+
+QString OptnDbArchive::partialOutcomeText() const
+{
+    if (m_bSuccess || m_iMoved <= 0)
+        return QString();
+    const char* key = m_bStopped ? "DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_PART" : "DCT_MOT_CONTROLLER_ARCHIVE_FAILED_PART";
+    return QCoreApplication::translate("OptnDbArchive", key)
+        .arg(m_iMoved)
+        .arg(QDir::toNativeSeparators(m_sDBFileName))
+        .arg(m_iLeft);
 }
 
 bool OptnDbArchive::getIsResultToArchive()

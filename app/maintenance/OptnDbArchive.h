@@ -46,6 +46,18 @@ public:
     const QString& archiveFileName() const { return m_sDBFileName; }
     // Why the move failed, for the user (empty when there is no more to say than that it failed).
     const QString& failureReason() const { return m_sFailureReason; }
+    // What the move did: the results it moved into archiveFileName(), and the old results it left in the results
+    // database (0 and 0 before a move).
+    int movedResults() const { return m_iMoved; }
+    int leftResults() const { return m_iLeft; }
+    // Whether the run ended by a stop.
+    bool wasStopped() const { return m_bStopped; }
+    // What a move that failed or was stopped after it had moved results tells the user: how many, into which
+    // file, how many are left, and that the next archive goes on into that file; empty when it moved none.
+    QString partialOutcomeText() const;
+    // The archive file of a failed or stopped run that the next move goes on into, when it is still there and
+    // in the archive folder of the run (set by the starter before processArchive()).
+    void goOnInto(const QString& archiveFile) { m_sGoOnArchive = archiveFile; }
     // The running step: -1 none, 0 the move (copied and deleted in slices).
     int currentOptn() const { return m_iCurrentOptn; }
 
@@ -72,6 +84,8 @@ signals:
     void sg_stopRequest();
     // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
     void sg_archiveFailed();
+    // The move waits for the results file that another program holds (true), or no longer waits (false).
+    void sg_resultsFileHeld(bool held);
 
 public slots:
     void onControllerExportTerminated(Enum_data_import_overwrite_status status, bool p_bResult);
@@ -87,6 +101,10 @@ private:
     ListInt m_ctrlListToArchive;
     QString m_sDBFileName;
     QString m_sFailureReason;
+    QString m_sGoOnArchive;
+    int m_iMoved = 0;
+    int m_iLeft = 0;
+    bool m_bStopped = false;
     QDateTime m_keepDate;
     bool m_bDoArchive = false;
     bool m_bSuccess = false;

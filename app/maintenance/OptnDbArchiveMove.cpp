@@ -81,13 +81,13 @@ bool sameIdentity(const QString& marked, const QString& now)
     return true;
 }
 
-// The time a slice's copy aims at.
-const qint64 kSliceAimMs = 400;
+// The time a slice's copy aims at: a batch ends after the slice that takes it past kBatchAimMs.
+const qint64 kSliceAimMs = 100;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
-// on, and a writer of the results file waits for the batch's end).
-const qint64 kBatchAimMs = 1000;
+// on, and a writer of the results file waits for the batch's end to commit).
+const qint64 kBatchAimMs = 250;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -214,6 +214,7 @@ void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileN
     const bool success = moveOldResults(p_ctrlList, sDBFileName);
     if (!success && !m_sFailure.isEmpty())
         emit sg_failureReason(m_sFailure);
+    emit sg_movedResults(m_iMoved, m_iLeft);
     emit controllerExportTerminated(m_bStopped ? OVERWRITE_CANCEL : OVERWRITE_YES_TO_ALL, success);
     // The thread ends with the move, also when nobody is left to quit it (the application quitting).
     QCoreApplication* application = QCoreApplication::instance();
@@ -533,6 +534,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
 {
     m_bStopped = false;
     m_sFailure.clear();
+    m_iMoved = 0;
+    m_iLeft = 0;
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -706,8 +709,20 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // Each batch is deleted from the results database on a connection of its own while the next one is copied.
     OptnDbArchiveRemoval removal(QFileInfo(db->databaseName()).absoluteFilePath(), written, archiveSchema(),
                                  kMoveCacheKiB, spillPages);
+    // A deletion that waits for another program's lock of the results file ends its wait on a stop.
+    QThread* moveThread = QThread::currentThread();
+    removal.setStopped(
+        [stop = m_pStopRequested, moveThread] { return *stop || moveThread->isInterruptionRequested(); });
     ok = ok && removal.start();
+    bool heldTold = false;
+    const auto tellHeld = [&](bool held) {
+        if (held != heldTold) {
+            heldTold = held;
+            emit sg_resultsFileHeld(held);
+        }
+    };
     const auto tellRemoved = [&] {
+        tellHeld(removal.held());
         if (removal.removed() != removed) {
             removed = removal.removed();
             tell();
@@ -769,11 +784,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     moved = static_cast<int>(removal.committed());
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
+    tellHeld(false);
     if (!allRemoved || notHanded) {
         ok = false;
-        markerLeft = !slices.putLeft(left) || !slices.undoCopy();
+        markerLeft = removal.leftUnknown() || !slices.putLeft(left) || !slices.undoCopy();
+        // A deletion ended by a stop while it waited for the results file: the move stopped.
+        m_bStopped = m_bStopped || stopSeen();
     }
     ok = ok && removal.assemblyProcessesRemoved();
+    // The removal's wait for the results file that a stop ended: the move stopped.
+    m_bStopped = m_bStopped || (!ok && stopSeen());
+    m_iMoved = moved;
+    m_iLeft = qMax(0, total - moved);
     if (!markerLeft)
         QFile::remove(movingName(fileName));
     else

@@ -62,6 +62,10 @@ public:
     bool wasStopped() const { return m_bStopped; }
     // Why the last move did not start, for the user (empty when it is no more than "the archive failed").
     const QString& failureReason() const { return m_sFailure; }
+    // The results the last move took out of the results file into the archive, and the old results it left there
+    // (of those counted at its start).
+    int movedResults() const { return m_iMoved; }
+    int leftResults() const { return m_iLeft; }
     // The free disk the last move asked for, in bytes.
     qint64 neededBytes() const { return m_iNeededBytes; }
     // The time between two steps of the count of the old results (0: a step at every look).
@@ -114,6 +118,11 @@ signals:
     void controllerExportTerminated(Enum_data_import_overwrite_status status, bool success);
     // Before a failed move's end, when there is more to tell than the failure.
     void sg_failureReason(QString reason);
+    // Before the end: what the move did (movedResults(), leftResults()).
+    void sg_movedResults(int moved, int left);
+    // While a deletion from the results file waits for another program's lock of the file (true), and when it
+    // no longer waits (false).
+    void sg_resultsFileHeld(bool held);
 
 public slots:
     // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).
@@ -144,4 +153,6 @@ private:
     QString m_sFailure;
     qint64 m_iNeededBytes = 0;
     qint64 m_iCountStepMs;
+    int m_iMoved = 0;
+    int m_iLeft = 0;
 };

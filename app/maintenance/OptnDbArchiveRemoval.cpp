@@ -1,6 +1,7 @@
 #include "maintenance/OptnDbArchiveRemoval.h"
 
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "utils/AppLog.h"
 
 #include <QElapsedTimer>
@@ -145,43 +146,84 @@ void OptnDbArchiveRemoval::run()
                 m_queue.pop_front();
             }
             ++batch;
-            QElapsedTimer timer;
-            timer.start();
-            qint64 waitedMs = 0;
-            qint64 told = 0;
             const int count = static_cast<int>(rows.size());
-            // The commit waits until the copy of the next batch has ended (or no batch follows).
-            const auto turn = [&] {
-                QElapsedTimer wait;
-                wait.start();
+            // The deletion begins once the copy of the next batch has ended (or no batch follows): its write lock
+            // is held for its own work only, never while the copy runs.
+            {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
-                waitedMs = wait.elapsed();
-            };
-            ok = slices->putLeft(rows)
-                 && slices->remove(
-                        count,
-                        [&](int part) {
-                            told += part;
-                            m_removed += part;
-                        },
-                        turn)
-                        == count;
+            }
+            ok = slices->putLeft(rows);
+            // The batch leaves in deletions of the pace's size, each committed on its own and followed by the
+            // other writers' turn: the write lock is held for one of them at a time.
+            for (int left = count; ok && left > 0;) {
+                int size = 0;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    size = m_pace.next(kRemoveAimMs, kCommitAimMs);
+                }
+                QElapsedTimer timer;
+                timer.start();
+                qint64 told = 0;
+                int taken = 0;
+                // A deletion done again after a refused commit tells only the parts beyond those told before.
+                int attemptTold = 0;
+                const auto attempt = [&] {
+                    attemptTold = 0;
+                    taken = slices->remove(size, [&](int part) {
+                        attemptTold += part;
+                        if (attemptTold > told) {
+                            m_removed += attemptTold - told;
+                            told = attemptTold;
+                        }
+                    });
+                    return taken >= 0;
+                };
+                HeldFileWait::Watch watch;
+                watch.stopped = m_stopped;
+                watch.told = [this](bool held) { m_bHeld = held; };
+                qint64 heldMs = 0;
+                ok = HeldFileWait::run(
+                         db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
+                     && taken > 0;
+                if (!ok) {
+                    // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
+                    // files.
+                    m_removed -= told;
+                    break;
+                }
+                m_committed += taken;
+                left -= taken;
+                const qint64 tookMs = timer.elapsed() - heldMs;
+                // Other writers of the results file have their turn before the next deletion or copy.
+                std::this_thread::sleep_for(std::chrono::milliseconds(kOtherWritersTurnMs));
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_pace.took(taken, tookMs, slices->lastCommitMs());
+            }
             std::lock_guard<std::mutex> lock(m_mutex);
             if (ok) {
-                m_committed += count;
-                m_pace.took(count, timer.elapsed() - waitedMs, slices->lastCommitMs());
                 m_iDeleted = batch;
             } else {
-                // The deletion rolled back: the batch and those after it stay in both files.
-                m_removed -= told;
                 m_bFailed = true;
-                m_left = std::move(rows);
+                // Only what is still to delete (the deletions committed before are out of the results file); when
+                // that cannot be read, nothing of the archive may be undone.
+                m_bLeftUnknown = !slices->takeLeft(m_left);
             }
             m_changed.notify_all();
         }
-        // Also after a failure: the assembly processes of the deletions committed leave once no result names them.
-        const bool assembly = m_bOpened && slices->removeAssemblyProcesses();
+        // Also after a failure: the assembly processes of the deletions committed leave once no result names them,
+        // done again while another program's read of the results file refuses the commit.
+        bool assembly = false;
+        if (m_bOpened) {
+            HeldFileWait::Watch watch;
+            watch.stopped = m_stopped;
+            watch.told = [this](bool held) { m_bHeld = held; };
+            qint64 heldMs = 0;
+            assembly = HeldFileWait::run(
+                db, [&slices] { return slices->removeAssemblyProcesses(); }, [&slices] { return slices->lastError(); },
+                watch, heldMs);
+            m_bHeld = false;
+        }
         slices.reset();
         db.close();
         std::lock_guard<std::mutex> lock(m_mutex);

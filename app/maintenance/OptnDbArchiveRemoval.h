@@ -1,16 +1,18 @@
 // OptnDbArchiveRemoval: the deletion half of an archive's move, on a connection and a thread of its own, beside
 // the copy of the next batch on the move's connection. The move hands it each batch once the batch is committed in
-// the archive (hand()); it deletes the batch from the results database in one transaction (told part by part), its
-// size being what the pace of the deletions before it makes about kRemoveAimMs of work with a commit of at most
-// kCommitAimMs (batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
-// N + 1 comes before the deletion's commit of batch N, and the copy of batch N + 2 begins only after it; so at
-// most the archive's last two batches are in both files. The deletion's commit waits for its turn: the copy holds
-// a read lock on the results database for its whole batch, which the commit's exclusive lock would wait for, and
-// the results database's readers with it. Nothing of its transaction reads the archive (what the archive holds is
-// read before it begins), so that the copy's commit never waits for it either. The fewer the deletions, the fewer
-// times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result key's, the
-// time of day's) are written and synced; their parts tell the progress meanwhile. At its end it deletes the
-// assembly-process results that the deleted results named and no result left names (its connection notes them).
+// the archive (hand()); it deletes the batch from the results database in transactions (told part by part) whose
+// size is what the pace of the deletions before makes about kRemoveAimMs of work with a commit of at most
+// kCommitAimMs (also the size of the copy's next batch, batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
+// N + 1 comes before the deletion of batch N begins, and the copy of batch N + 2 begins only after its last commit; so
+// at most the archive's last two batches are in both files. The copy and the deletion so take turns, and neither
+// holds a lock of the results database while the other works: another writer of the file waits for one of them at
+// most (the copy's read lock keeps its commit waiting, the deletion's write lock its transaction), and after each
+// deletion the file is left to other writers for kOtherWritersTurnMs (a waiting writer tries again every 100 ms at
+// the longest, and a lock taken again at once would be taken before each of its tries). Nothing of the deletion's
+// transaction reads the archive (what the archive holds is read before it begins). The fewer the deletions, the
+// fewer times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result
+// key's, the time of day's) are written and synced; their parts tell the progress meanwhile. At its end it deletes the assembly-process results that the
+// deleted results named and no result left names (its connection notes them), waiting for the file as the deletions do.
 // Thread-safe: hand(), batchSize(), waitForRoom(), removed() and finish() are for the move's thread; the deletions
 // run on the removal's thread, which finish() ends.
 #pragma once
@@ -31,8 +33,10 @@ class OptnDbArchiveRemoval {
 public:
     // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
     // kCommitAimMs.
-    static constexpr qint64 kRemoveAimMs = 1000;
-    static constexpr qint64 kCommitAimMs = 350;
+    static constexpr qint64 kRemoveAimMs = 250;
+    static constexpr qint64 kCommitAimMs = 150;
+    // How long the file is left to other writers after each deletion.
+    static constexpr int kOtherWritersTurnMs = 150;
     // The first batch's size (before any deletion is measured) and the least one.
     static constexpr int kFirstBatchResults = 250;
     static constexpr int kLeastBatchResults = 100;
@@ -45,8 +49,15 @@ public:
     OptnDbArchiveRemoval(const OptnDbArchiveRemoval&) = delete;
     OptnDbArchiveRemoval& operator=(const OptnDbArchiveRemoval&) = delete;
 
+    // Whether the move is to end now: a deletion that waits for another program's lock ends its wait (before
+    // start()).
+    void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
     // Opens the connection on the removal's thread; false when it could not.
     bool start();
+    // Whether a deletion waits for the results file that another program holds: its commit is refused past the
+    // busy time-out, and the deletion is rolled back and done again (HeldFileWait) until it commits, so that the
+    // file's other readers are kept out by one try's commit at most.
+    bool held() const { return m_bHeld; }
     // The size of the next batch: what its deletion takes about the aimed time for.
     int batchSize();
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
@@ -59,6 +70,9 @@ public:
     qint64 removed() const { return m_removed; }
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
+    // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
+    // both files, and none of them is to leave the archive again (the finishing takes them out of the results file).
+    bool leftUnknown() const { return m_bLeftUnknown; }
     // Deletes what was handed and ends the thread, calling waiting meanwhile; true when everything handed was
     // deleted, otherwise left holds what was not (and nothing is deleted after the first failure).
     bool finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting);
@@ -91,6 +105,9 @@ private:
     bool m_bFailed = false;
     bool m_bEnded = false;
     bool m_bAssemblyRemoved = false;
+    bool m_bLeftUnknown = false;
     std::atomic<qint64> m_removed{0};
     std::atomic<qint64> m_committed{0};
+    std::atomic<bool> m_bHeld{false};
+    std::function<bool()> m_stopped;
 };

@@ -57,9 +57,11 @@ bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVa
     }
     if (ok && affected != nullptr)
         *affected = query.numRowsAffected();
-    if (!ok)
+    if (!ok) {
+        m_lastError = query.lastError();
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + statement.left(160)
                                                    + QStringLiteral(" : ") + query.lastError().text());
+    }
     return ok;
 }
 
@@ -455,6 +457,8 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();
+    if (ok && !committed)
+        m_lastError = transaction.lastError();
     m_iLastCommitMs = commit.elapsed();
     if (committed)
         m_iLastRemovedResults = removedResults;
@@ -575,19 +579,25 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
     }
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    return transaction.began()
-           && exec(QStringLiteral("DELETE FROM main.AssemblyProcessResults_table AS p WHERE (p.ap_GUIDFirstPart, "
-                                  "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
-                       + kAssemblyTable
-                       + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
-                                        "main.Result_table WHERE rowid > :last AND res_apGUIDFirstPart IS NOT NULL) "
-                                        "AND EXISTS (SELECT 1 FROM ")
-                       + m_schema
-                       + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = "
-                                        "p.ap_GUIDFirstPart AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num "
-                                        "= p.ap_num)"),
-                   {{QStringLiteral(":last"), lastRow}})
-           && exec(QStringLiteral("DELETE FROM ") + kAssemblyTable) && transaction.commit();
+    const bool deleted
+        = transaction.began()
+          && exec(QStringLiteral("DELETE FROM main.AssemblyProcessResults_table AS p WHERE (p.ap_GUIDFirstPart, "
+                                 "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
+                      + kAssemblyTable
+                      + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
+                                       "main.Result_table WHERE rowid > :last AND res_apGUIDFirstPart IS NOT NULL) "
+                                       "AND EXISTS (SELECT 1 FROM ")
+                      + m_schema
+                      + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = "
+                                       "p.ap_GUIDFirstPart AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num "
+                                       "= p.ap_num)"),
+                  {{QStringLiteral(":last"), lastRow}})
+          && exec(QStringLiteral("DELETE FROM ") + kAssemblyTable);
+    if (deleted && !transaction.commit()) {
+        m_lastError = transaction.lastError();
+        return false;
+    }
+    return deleted;
 }
 
 bool OptnDbArchiveSlices::noteAssemblyProcessesAbove(qint64 aboveRow)

@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -111,6 +112,8 @@ public:
     using SliceRows = std::vector<QVariantList>;
     bool takeLeft(SliceRows& rows);
     bool putLeft(const SliceRows& rows);
+    // The error of the last statement or commit that failed.
+    const QSqlError& lastError() const { return m_lastError; }
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
     // How many of the results database's results the last deletion took out (of its results, those still there),
@@ -146,6 +149,7 @@ private:
     int m_iOldTools = 0;
     int m_iOldCurves = 0;
     int m_iLastCopiedCurves = 0;
+    QSqlError m_lastError;
     std::unique_ptr<TransactionGuard> m_pBatch;
     QMap<QString, QPair<QStringList, QStringList>> m_columns; // table: names, values written
 };

@@ -66,6 +66,9 @@ void ApplicationPrompts::onArchive()
     auto* run = new OptnDbArchive(nullptr);
     m_pArchiveRun = run;
     run->m_param = m_archiveParameters;
+    // A run that failed or was stopped after it had moved results: this one goes on into its archive.
+    if (!m_sGoOnArchive.isEmpty() && m_sGoOnResults == Datas::getInstance()->getDatabaseLocation())
+        run->goOnInto(m_sGoOnArchive);
     auto* progress = new ControllersDbLoadingWheelImportExport(m_pMainWindow);
     progress->setTransfertMode(TRANSFER_ARCHIVE);
     // The progress shows once the user has said yes: before, nothing runs, and the question stands alone.
@@ -83,7 +86,12 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
             Qt::QueuedConnection);
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
-    connect(run, &OptnDbArchive::sg_archiveFailed, this, [this, run] { onArchiveFailed(run->failureReason()); });
+    connect(run, &OptnDbArchive::sg_resultsFileHeld, progress, [progress](bool held) {
+        progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
+                               : QString());
+    });
+    connect(run, &OptnDbArchive::sg_archiveFailed, this,
+            [this, run] { onArchiveFailed(run->failureReason(), run->partialOutcomeText()); });
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
     // Once the results are moved, the user is told where their archive lies.
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run](bool success) {
@@ -92,6 +100,20 @@ void ApplicationPrompts::onArchive()
                                   QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
                                   QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_DONE")
                                       .arg(QDir::toNativeSeparators(run->archiveFileName())));
+    });
+    // A stopped run that moved results says what it did, as a failed one does.
+    connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run](bool success) {
+        if (!success && run->wasStopped() && run->movedResults() > 0)
+            m_pAsker->acknowledge(m_pMainWindow,
+                                  QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+                                  run->partialOutcomeText());
+        if (success) {
+            m_sGoOnArchive.clear();
+            m_sGoOnResults.clear();
+        } else if (run->movedResults() > 0) {
+            m_sGoOnArchive = run->archiveFileName();
+            m_sGoOnResults = Datas::getInstance()->getDatabaseLocation();
+        }
     });
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this] { m_pArchiveRun = nullptr; });
     connect(run, &OptnDbArchive::sg_archiveTerminated, run, &QObject::deleteLater);
@@ -132,9 +154,11 @@ void ApplicationPrompts::onConfExit()
         QCoreApplication::quit();
 }
 
-void ApplicationPrompts::onArchiveFailed(const QString& reason)
+void ApplicationPrompts::onArchiveFailed(const QString& reason, const QString& outcome)
 {
-    const QString error = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR");
+    const QString error = outcome.isEmpty()
+                              ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR")
+                              : outcome;
     m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
                        reason.isEmpty() ? error : error + QLatin1Char('\n') + reason);
 }

@@ -61,8 +61,10 @@ public slots:
     void onControllerUpdateRequest(QString sOldControllerPath);
     void onLowBatteryRequest(berthInfo p_berthInfo);
     void onConfExit();
-    // A failed archive run: the critical box, with the reason when there is one (a stopped run says nothing).
-    void onArchiveFailed(const QString& reason = QString());
+    // A failed archive run: the critical box, with the reason when there is one; outcome, when given, tells what
+    // the run moved before it failed (OptnDbArchive::partialOutcomeText()) in place of the plain failure. A
+    // stopped run says only what it moved, when it moved any.
+    void onArchiveFailed(const QString& reason = QString(), const QString& outcome = QString());
     // Finishes what an archive run that died left unfinished in the archive folder, on a worker thread under the
     // wait box (it may delete a batch of results from the results database), and once the worker is done tells
     // the user what became of each file: given its archive name, removed (its results never left the database),
@@ -81,6 +83,10 @@ private:
     QPointer<QWidget> m_pConfWindow;
     ParamOptnDbArchive m_archiveParameters;
     bool m_bArchiveRefused = false;
+    // The archive of the last run that failed or was stopped after moving results, and the results file it moved
+    // them from: the next run on that file goes on into it.
+    QString m_sGoOnArchive;
+    QString m_sGoOnResults;
     QPointer<OptnDbArchive> m_pArchiveRun; // the run that asks or moves, until it has ended
     std::unique_ptr<QThread> m_pFinishing; // the finishing of unfinished archives, until its outcome is told
     QPointer<LoadingWheel> m_pFinishingBox;

@@ -98,9 +98,23 @@ void ControllersDbLoadingWheelImportExport::onNbDataChange(TypeImportExportTable
     updateText();
 }
 
+void ControllersDbLoadingWheelImportExport::setNote(QString note)
+{
+    m_sNote = note.toHtmlEscaped();
+    // The note is a sentence: wrapped within the box, which grows to show it (up to its largest size).
+    m_pLblMSG->setWordWrap(!m_sNote.isEmpty());
+    updateText();
+    adjustSize();
+}
+
 void ControllersDbLoadingWheelImportExport::updateText()
 {
-    m_pLblMSG->setText(DbJobProgressText::copyText(m_nbData, m_nbDataCount));
+    QString text = DbJobProgressText::copyText(m_nbData, m_nbDataCount);
+    // The note under the counts (each line of which ends with a break), in their text.
+    const int end = text.lastIndexOf(QLatin1String("</body>"));
+    if (!m_sNote.isEmpty())
+        text.insert(end < 0 ? text.size() : end, m_sNote);
+    m_pLblMSG->setText(text);
     // The bar shows the share of the results handled once their total is known; a busy bar until then.
     const int total = m_nbDataCount[TABLE_RESULTS];
     if (total > 0) {

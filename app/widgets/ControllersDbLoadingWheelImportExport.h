@@ -29,6 +29,8 @@ signals:
 
 public slots:
     void setText(QString text);
+    // A line under the counts that the job's progress keeps until it is cleared (empty: none).
+    void setNote(QString note);
     void setTransfertMode(enum_transferMode p_eMode);
     void onNbDataCountChange(TypeImportExportTable table, int count);
     void onNbDataChange(TypeImportExportTable table, int count);
@@ -47,4 +49,5 @@ private:
     int m_nbDataCount[TABLE_COUNT] = {};
     int m_nbData[TABLE_COUNT] = {};
     int m_eMode = -1;
+    QString m_sNote;
 };

@@ -298,7 +298,12 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this,
             &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     auto purged = std::make_shared<bool>(false);
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [purged](bool done) { *purged = done; });
+    auto reason = std::make_shared<QString>();
+    // The job is deleted only once its thread has ended, which comes after this end: its reason is there to read.
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [purged, reason, job](bool done) {
+        *purged = done;
+        *reason = job->failureReason();
+    });
     // The rows deleted out of those counted, in the text and as the bar's share; then the file's size in the
     // steps of its cut.
     struct Told {
@@ -316,6 +321,12 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
         wheel->setText(purgeProgressText(told->deleted, told->total, fileBytes));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
+    // While its commit waits for another program to let the file go, the box says so and offers to stop it.
+    connect(job, &OptnDbDeleteControllers::sg_resultsFileHeld, wheel, [wheel, told](bool held) {
+        wheel->setText(held ? archiveFormText("DCT_MOT_RESULTS_FILE_HELD_PURGE")
+                            : purgeProgressText(told->deleted, told->total, -1));
+        wheel->abortButton()->setVisible(held);
+    });
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
     connect(thread, &QThread::finished, thread, [job] { delete job; });
@@ -324,11 +335,13 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     // The wait dialog ends the same way whatever the purge did, and is gone before the box that tells the end, so
     // that the keyboard comes back to this dialog after it: afterwards the explanation gives the size the database
     // has now, and a purge that failed says so.
-    connect(thread, &QThread::finished, this, [this, purged] {
+    connect(thread, &QThread::finished, this, [this, purged, reason] {
         updateArchiveInfo();
         if (!*purged)
             AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
-                                             archiveFormText("DCT_MOT_PURGE_FAILED"));
+                                             reason->isEmpty() ? archiveFormText("DCT_MOT_PURGE_FAILED")
+                                                               : archiveFormText("DCT_MOT_PURGE_FAILED")
+                                                                     + QLatin1Char('\n') + *reason);
         else
             AppContext::userAsker().acknowledge(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                                 archiveFormText("DCT_MOT_PURGE_DONE"));

@@ -6,6 +6,7 @@
 // prepared, bound statements and commits. "ratio" is the move's time / the baseline's, taken for each iteration
 // from one move and the baseline run right after it, the median of the iterations reported.
 #include "MillionResultsFile.h"
+#include "PollingWriter.h"
 #include "ResultsDatabaseMaker.h"
 
 #include "database/Datas.h"
@@ -459,10 +460,21 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         int archiveReads = 0;
         qint64 archiveExtra = 0;
         qint64 needed = 0;
+        // The writer beside a job: its commits, its tries refused, its longest wait (ms).
+        struct WriterFigures {
+            int commits = 0;
+            int refused = 0;
+            double longestMs = 0;
+        };
+        WriterFigures archiveWriter;
+        WriterFigures purgeWriter;
         if (purgeOnly) {
             moved = true;
         } else {
             BesideTheJob beside(loaded, folder.path());
+            // Another analyzer's transfer beside the job: a writer committing every 100 ms.
+            apptest::PollingWriter writer(loaded, 100);
+            writer.start();
             OptnDbArchiveMove move(keep);
             // A step is named by what moved it: the count (no total of the tool rows yet), a copied slice (the
             // tool rows moved on) or a deletion (only the results).
@@ -487,6 +499,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             moved = move.moveOldResults(controllers,
                                         archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
             needed = move.neededBytes();
+            writer.stop();
+            archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs)};
             beside.stop();
             archiveReaderMs = beside.longestWaitMs();
             archiveRefused = beside.refused();
@@ -505,6 +519,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         qint64 purgeExtra = 0;
         {
             BesideTheJob beside(loaded, folder.path());
+            apptest::PollingWriter writer(loaded, 100);
+            writer.start();
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
             // Directly: the steps told while a table is cleared come from another thread.
@@ -512,6 +528,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
                 [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
             purged = job.processDelete();
+            writer.stop();
+            purgeWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs)};
             beside.stop();
             purgeReaderMs = beside.longestWaitMs();
             purgeRefused = beside.refused();
@@ -549,6 +567,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         archiveSeconds / bestArchiveSeconds, archiveGap, archiveGaps.steps(), archiveReads,
                         archiveRefused, archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
         if (!purgeOnly)
+            std::printf("  beside the archive, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
+                        "longest wait %.0f ms (goal <= ~500)\n",
+                        archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs);
+        if (!purgeOnly)
             archiveGaps.print("archive");
         std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
         std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
@@ -556,6 +578,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                     "MB\n",
                     purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
                     purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
+        std::printf("  beside the purge, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
+                    "longest wait %.0f ms (goal <= ~1000)\n",
+                    purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs);
         purgeGaps.print("purge");
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;
@@ -563,6 +588,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         state.counters["archive_reader_ms"] = archiveReaderMs;
         state.counters["purge_ratio"] = purgeSeconds / bestPurgeSeconds;
         state.counters["purge_gap_ms"] = purgeGap;
+        state.counters["purge_reader_ms"] = purgeReaderMs;
+        state.counters["archive_writer_ms"] = archiveWriter.longestMs;
+        state.counters["purge_writer_ms"] = purgeWriter.longestMs;
     }
     Datas::deleteInstance();
     qunsetenv("KELVO_DATA_DIR");

@@ -3,9 +3,12 @@
 // journal-mode checks, and the rollback over both files when the deletion fails or the move is stopped.
 #include "DatasFixture.h"
 #include "EventWait.h"
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "PollingReader.h"
+#include "PollingWriter.h"
 #include "SanitizedBuild.h"
 
 #include "database/Datas.h"
@@ -28,6 +31,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTranslator>
 
 #include <sqlite3.h>
 
@@ -566,6 +570,150 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionAfterSeveralBatchesLeavesNoResultInBoth
     EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+}
+
+// Another program holds a read of the results file across several busy time-outs (shortened here), from before the
+// first slice or from after some results have left the file: the archive waits it out and says so meanwhile, and
+// moves every old result once. Stopped while it waits, or failed after some results were moved, it keeps what it
+// moved in its archive, the rest in the results file, and tells how many, where, and how many are left; the next
+// archive goes on into that file.
+TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedOneTellsWhatItMoved)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    // The texts told, in the program's English.
+    QTranslator english;
+#ifdef KELVO_APP_QM
+    ASSERT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
+    QCoreApplication::installTranslator(&english);
+#endif
+    const int old = 3000;
+    const int refused = 2500;
+    struct Case {
+        const char* what;
+        bool holdFirst; // held before the first slice; otherwise once results have left the file
+        bool stop; // stopped while it waits, otherwise the read ends after several busy time-outs
+        bool refuse; // a deletion of a later batch fails, no read held
+    };
+    const Case cases[] = {
+        {"held before the first slice", true, false, false},
+        {"held after some slices", false, false, false},
+        {"stopped while held after some slices", false, true, false},
+        {"a later deletion fails", false, false, true},
+    };
+    for (const Case& c : cases) {
+        for (const QString& file : archiveFiles())
+            QFile::remove(m_archives + QLatin1Char('/') + file);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+        oldResults(old);
+        if (c.refuse)
+            sql({QStringLiteral("CREATE TRIGGER keep_one BEFORE DELETE ON Result_table WHEN old.res_resNum = %1 "
+                                "BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                     .arg(refused)});
+        apptest::HeldReadThread read(defaultPath());
+        if (c.holdFirst)
+            read.take();
+        OptnDbArchive job;
+        QStringList held;
+        QObject::connect(&job, &OptnDbArchive::sg_resultsFileHeld, &job, [&](bool isHeld) {
+            held << (isHeld ? QStringLiteral("held") : QStringLiteral("free"));
+            if (!isHeld)
+                return;
+            if (c.stop) {
+                job.onStopRequest();
+                return;
+            }
+            // Several busy time-outs, then the read ends.
+            QTest::qWait(5 * 100);
+            read.release();
+        });
+        if (!c.holdFirst && !c.refuse)
+            QObject::connect(&job, &OptnDbArchive::sg_nbDataChange, &job, [&](TypeImportExportTable table, int) {
+                if (table == TABLE_RESULTS && !read.taken() && results(defaultPath()).size() < old)
+                    read.take();
+            });
+        bool success = false;
+        {
+            LogCapture quiet;
+            runJob(job, true, &success);
+        }
+        if (c.refuse)
+            sql({QStringLiteral("DROP TRIGGER keep_one")});
+        const QString file = job.archiveFileName();
+        const QStringList archived = results(file);
+        const QStringList left = results(defaultPath());
+        EXPECT_EQ(archived.size() + left.size(), old) << c.what;
+        EXPECT_TRUE(
+            (QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty())
+            << c.what;
+        EXPECT_EQ(tools(file), archived) << c.what;
+        EXPECT_EQ(tools(defaultPath()), left) << c.what;
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok")) << c.what;
+        if (!c.refuse)
+            EXPECT_EQ(held, (QStringList{"held", "free"})) << c.what;
+        if (!c.stop && !c.refuse) {
+            EXPECT_TRUE(success) << c.what;
+            EXPECT_EQ(archived.size(), old) << c.what;
+            EXPECT_TRUE(job.partialOutcomeText().isEmpty()) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(success) << c.what;
+        EXPECT_EQ(job.wasStopped(), c.stop) << c.what;
+        EXPECT_GT(archived.size(), 0) << c.what;
+        EXPECT_GT(left.size(), 0) << c.what;
+        EXPECT_EQ(job.movedResults(), archived.size()) << c.what;
+        EXPECT_EQ(job.leftResults(), left.size()) << c.what;
+        EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(file).fileName()}) << c.what;
+        const QString told = job.partialOutcomeText();
+#ifdef KELVO_APP_QM
+        EXPECT_TRUE(told.startsWith(c.stop ? QStringLiteral("The archive was stopped after")
+                                           : QStringLiteral("The archive of the database failed after")))
+            << c.what << told.toStdString();
+#endif
+        EXPECT_TRUE(told.contains(QString::number(archived.size()))) << c.what << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file))) << c.what << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::number(left.size()))) << c.what << told.toStdString();
+
+        // The next archive goes on into the same file.
+        read.release();
+        OptnDbArchive next;
+        next.goOnInto(file);
+        {
+            LogCapture quiet;
+            runJob(next, true, &success);
+        }
+        EXPECT_TRUE(success) << c.what;
+        EXPECT_EQ(next.archiveFileName(), file) << c.what;
+        EXPECT_EQ(results(file).size(), old) << c.what;
+        EXPECT_TRUE(results(defaultPath()).isEmpty()) << c.what;
+        EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(file).fileName()}) << c.what;
+    }
+}
+
+// Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
+// leaves it the file between its transactions, so that it is never refused, gets most of the commits due in the
+// move's time through, and waits for one of the move's transactions at most, not for a batch's copy and deletion.
+TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 40000;
+    oldResults(old, 256);
+    apptest::PollingWriter writer(defaultPath(), 100);
+    QElapsedTimer clock;
+    clock.start();
+    writer.start();
+    EXPECT_TRUE(move(keep, {1}, archiveFile()).success);
+    writer.stop();
+    const qint64 wholeMs = clock.elapsed();
+    const qint64 due = wholeMs / 100;
+    std::cout << "[ writer   ] " << old << " results moved in " << wholeMs << " ms; the writer committed "
+              << writer.commits << " of " << due << " due, refused " << writer.refused << ", waited "
+              << writer.longestWaitMs << " ms at most" << std::endl;
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(writer.refused, 0);
+    if (!kSanitizedBuild) {
+        EXPECT_GE(writer.commits * 2, due) << "the writer got " << writer.commits << " of " << due << " commits";
+        EXPECT_LT(writer.longestWaitMs * 6, wholeMs) << writer.longestWaitMs << " ms of " << wholeMs << " ms";
+    }
 }
 
 // A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends
@@ -1459,11 +1607,11 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    EXPECT_EQ(
-        signatures,
-        (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)", "sg_nbDataChange(TypeImportExportTable,int)",
-                     "sg_optnTerminated(bool)", "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
-                     "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()", "sg_archiveFailed()"}));
+    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
+                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
+                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
+                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

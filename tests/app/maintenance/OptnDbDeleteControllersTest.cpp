@@ -1,5 +1,7 @@
 #include "DatasFixture.h"
+#include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "LogCapture.h"
 
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
@@ -317,6 +319,94 @@ TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseCommitIsRefusedReportsFailureA
     EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(controllersWithRows(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+// Another program holds a read of the file across several busy time-outs (shortened here): the purge's commit waits
+// it out and says so meanwhile, then the purge ends as it would alone; stopped while it waits, it deletes nothing
+// (a stop is no failure to explain). A purge that fails says why.
+TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWhileItWaits)
+{
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    // The job's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
+    apptest::BusyTimeoutScope timeout(100);
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    const QStringList all{"1", "2", "3", "4", "5"};
+    struct Case {
+        const char* what;
+        bool stop;
+        bool purged;
+    };
+    // The stop first: it leaves every row for the purge after it.
+    const Case cases[] = {{"stopped while it waits", true, false}, {"waits the read out", false, true}};
+    for (const Case& c : cases) {
+        apptest::HeldReadThread read(db->databaseName());
+        read.take();
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        QStringList told;
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+            [&](bool held) {
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                if (!held)
+                    return;
+                if (c.stop) {
+                    job.onStopRequest();
+                    return;
+                }
+                QThread::msleep(5 * 100);
+                read.release();
+            },
+            Qt::DirectConnection);
+        bool purged = false;
+        {
+            LogCapture quiet;
+            purged = job.processDelete();
+        }
+        EXPECT_EQ(purged, c.purged) << c.what;
+        EXPECT_EQ(told, (QStringList{"held", "free"})) << c.what;
+        EXPECT_TRUE(job.failureReason().isEmpty()) << c.what << job.failureReason().toStdString();
+        EXPECT_EQ(controllersWithRows(), c.purged ? QStringList() : all) << c.what;
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"}) << c.what;
+    }
+
+    // It fails, and says why: its transaction cannot begin (the connection is inside its caller's), or a table
+    // refuses to be emptied.
+    sql(deletionHierarchyRows().mid(5, 35));
+    struct Failure {
+        const char* what;
+        QStringList setUp;
+        QStringList undo;
+        bool callersTransaction;
+        const char* reason;
+    };
+    const Failure failures[] = {
+        {"no transaction", {}, {}, true, "transaction"},
+        {"a refused deletion",
+         {QStringLiteral("CREATE TRIGGER keep_tools BEFORE DELETE ON Tools_table BEGIN SELECT RAISE(ABORT, "
+                         "'tool rows kept'); END")},
+         {QStringLiteral("DROP TRIGGER keep_tools")},
+         false,
+         "tool rows kept"},
+    };
+    for (const Failure& f : failures) {
+        sql(f.setUp);
+        if (f.callersTransaction)
+            ASSERT_TRUE(db->transaction());
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        {
+            LogCapture quiet;
+            EXPECT_FALSE(job.processDelete()) << f.what;
+        }
+        if (f.callersTransaction)
+            EXPECT_TRUE(db->rollback());
+        sql(f.undo);
+        EXPECT_TRUE(job.failureReason().contains(QLatin1String(f.reason)))
+            << f.what << job.failureReason().toStdString();
+        EXPECT_FALSE(controllersWithRows().isEmpty()) << f.what;
+    }
+    GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 
 TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)

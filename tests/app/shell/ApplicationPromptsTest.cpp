@@ -2,6 +2,8 @@
 // rest of the run, done, failing) and the questions of the transfers and the closing of the configuration window.
 #include "DatabaseCommandsFixture.h"
 
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
@@ -357,6 +359,93 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     std::cout << "[ progress ] " << seen.size() << " steps over " << whole << " ms, the longest gap " << longest
               << " ms" << std::endl;
     EXPECT_LE(2 * longest, whole) << "a step was silent for " << longest << " ms of " << whole;
+}
+
+// Old results of controller 1, numbered 1 to count, a year old, each with a tool row.
+void oldResultsOfOne(const QString& file, int count)
+{
+    const QString date = QDateTime::currentDateTime().addMonths(-13).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    const QString numbers
+        = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ").arg(count);
+    apptest::runSql(
+        file, {QStringLiteral("INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name) VALUES (1, "
+                              "'c1')"),
+               QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                              "res_cUniqueIdentifier, res_date) ")
+                   + numbers + QStringLiteral("SELECT 'g' || x, 'h', x, 1, '%1' FROM n").arg(date),
+               QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                              "tools_resNum, tools_cUniqueIdentifier) ")
+                   + numbers + QStringLiteral("SELECT 'g' || x, 'h', x, 1 FROM n")});
+}
+
+// While another program holds the results file, the archive's progress box says that the archive waits for it;
+// once the file is free the archive ends as it would alone.
+TEST_F(ApplicationPromptsTest, TheProgressSaysWhileTheArchiveWaitsForAFileAnotherProgramHolds)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    oldResultsOfOne(loaded(), 600);
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    apptest::HeldReadThread read(loaded());
+    read.take();
+    const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    const auto told = [&] {
+        for (auto* progress : m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>())
+            if (progress->messageLabel()->text().contains(note.toHtmlEscaped()))
+                return true;
+        return false;
+    };
+    {
+        LogCapture quiet;
+        m_prompts->onArchive();
+        EXPECT_TRUE(eventually(told));
+        read.release();
+        EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    }
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join('\n').toStdString();
+    EXPECT_EQ(count(loaded(), "Result_table"), 0);
+    const QStringList files = filesIn(m_archives, QStringLiteral("*"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(count(m_archives + QLatin1Char('/') + files.first(), "Result_table"), 600);
+}
+
+// An archive that fails after it has moved results tells how many it moved, into which file and how many are left
+// (not that nothing was deleted), and the next archive goes on into that file.
+TEST_F(ApplicationPromptsTest, AnArchiveThatFailsAfterMovingResultsTellsWhatItMovedAndTheNextGoesOnIntoItsFile)
+{
+    const int old = 3000;
+    oldResultsOfOne(loaded(), old);
+    // A deletion of a later batch fails.
+    apptest::runSql(loaded(), {QStringLiteral("CREATE TRIGGER keep_one BEFORE DELETE ON Result_table WHEN "
+                                              "old.res_resNum = 2500 BEGIN SELECT RAISE(ABORT, 'kept'); END")});
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true, true};
+    {
+        LogCapture quiet;
+        m_prompts->onArchive();
+        EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    }
+    const QStringList files = filesIn(m_archives, QStringLiteral("*"));
+    ASSERT_EQ(files.size(), 1);
+    const QString archive = m_archives + QLatin1Char('/') + files.first();
+    const int moved = count(archive, "Result_table");
+    const int left = count(loaded(), "Result_table");
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(moved + left, old);
+    EXPECT_EQ(m_script.criticals,
+              QStringList{QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE")
+                          + QStringLiteral(": ")
+                          + QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_FAILED_PART")
+                                .arg(moved)
+                                .arg(QDir::toNativeSeparators(archive))
+                                .arg(left)});
+
+    apptest::runSql(loaded(), {QStringLiteral("DROP TRIGGER keep_one")});
+    m_prompts->onArchive();
+    EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")), files);
+    EXPECT_EQ(count(archive, "Result_table"), old);
+    EXPECT_EQ(count(loaded(), "Result_table"), 0);
 }
 
 TEST_F(ApplicationPromptsTest, StoppedArchiveEndsWithTheWarningAndNoBox)

@@ -5,13 +5,18 @@
 // One thread (the one that made it).
 #pragma once
 
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 namespace apptest {
 
@@ -56,6 +61,47 @@ public:
 
 private:
     QString m_name;
+};
+
+// Another program's read of a file, held on a thread of its own from take() (which returns once it holds) to
+// release(); both may be called from any thread.
+class HeldReadThread {
+public:
+    explicit HeldReadThread(const QString& file)
+        : m_thread(QThread::create([this, file] {
+              m_take.acquire();
+              HeldFileLock lock(file, HeldFileLock::Read);
+              m_taken.release();
+              m_release.acquire();
+          }))
+    {
+        m_thread->start();
+    }
+    ~HeldReadThread()
+    {
+        if (!m_bTaken.exchange(true))
+            m_take.release();
+        m_release.release();
+        m_thread->wait();
+    }
+    HeldReadThread(const HeldReadThread&) = delete;
+    HeldReadThread& operator=(const HeldReadThread&) = delete;
+    void take()
+    {
+        if (m_bTaken.exchange(true))
+            return;
+        m_take.release();
+        m_taken.acquire();
+    }
+    bool taken() const { return m_bTaken; }
+    void release() { m_release.release(); }
+
+private:
+    QSemaphore m_take;
+    QSemaphore m_taken;
+    QSemaphore m_release;
+    std::atomic<bool> m_bTaken{false};
+    std::unique_ptr<QThread> m_thread;
 };
 
 } // namespace apptest

@@ -4,6 +4,8 @@
 #include "WidgetsTestSupport.h"
 
 #include "DatasFixture.h"
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "RecordingAsker.h"
 
 #include "maintenance/ParamOptnDbArchive.h"
@@ -408,6 +410,43 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
 // The program quits right after a purge starts: the dialog goes, then the database shuts down and waits for the
 // job's thread, which has to end by itself (the waiting GUI thread runs no queued call). The purge is whole and
 // the file sound.
+// While another program holds the database past the busy time-out, the purge's box says that the purge waits for it
+// and offers Abort, which stops the purge: nothing is deleted, and the box that follows says it was not purged.
+TEST_F(DbArchiveConfigurationDialogTest, APurgeWaitingForAFileAnotherProgramHoldsSaysSoAndItsAbortStopsIt)
+{
+    sql(kPlacesAndController);
+    sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
+         "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1)"});
+    apptest::BusyTimeoutScope timeout(100);
+    EnglishTexts english;
+    ParamOptnDbArchive parameters;
+    DbArchiveConfigurationDialog dialog(&parameters);
+    dialog.open();
+    QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+    apptest::HeldReadThread read(defaultPath());
+    read.take();
+    m_asker.confirmAnswers = {true};
+    child<QPushButton>(dialog, "btnPurgeCurrentDb")->click();
+    QPointer<LoadingWheel> wheel;
+    const bool told = QTest::qWaitFor(
+        [&] {
+            const QList<LoadingWheel*> wheels = dialog.findChildren<LoadingWheel*>();
+            wheel = wheels.isEmpty() ? nullptr : wheels.first();
+            return wheel && wheel->abortButton()->isVisible()
+                   && wheel->messageLabel()->text()
+                          == QStringLiteral("Another program holds the results file: the purge waits until it is "
+                                            "free...");
+        },
+        20000);
+    ASSERT_TRUE(told) << (wheel ? wheel->messageLabel()->text().toStdString() : std::string("no box"));
+    wheel->abortButton()->click();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.findChildren<LoadingWheel*>().isEmpty(); }, 20000));
+    EXPECT_EQ(m_asker.criticals,
+              (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 1);
+}
+
 TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
 {
     loaded();

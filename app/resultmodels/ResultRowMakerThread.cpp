@@ -574,6 +574,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_countedOut.clear();
         m_countedNotShown.clear();
         m_noResultRows.clear();
+        m_pageOfResult.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
         // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
@@ -772,6 +773,7 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
         return true;
     }
     load.reply.results.append(ResultTreeData(m_controllerRecord.data(), m_commonData, m_rows));
+    load.resultKeys.append(resultKey(row));
     displayed = load.reply.results.last().displayedToolCount() > 0;
     if (displayed)
         ++load.reply.displayedCount;
@@ -927,6 +929,38 @@ int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
     return ResultToolRowHybridFilterFactory::reversedRowStatement(m_sEndStatement).isEmpty() ? -1 : rows;
 }
 
+void ResultRowMakerThread::keepEachResultInOnePage(Load& load)
+{
+    // Only the pages of intervals after the first row, of one size, are known by their number: any other load (a
+    // first page, the next results, everything, an interval from the first row into an emptied model) may start
+    // the model's pages anew.
+    const bool paged = load.loadMode.mode == RowLoadingMode::MODE_INTERVAL && load.loadMode.firstQueryRow >= 0;
+    if (!paged || load.loadMode.rowCount != m_iPageOfResultSize) {
+        m_pageOfResult.clear();
+        m_iPageOfResultSize = paged ? load.loadMode.rowCount : -1;
+        if (!paged)
+            return;
+    }
+    RowLoadReply& reply = load.reply;
+    if (load.resultKeys.size() != reply.results.size())
+        return;
+    // A page read from the end counts on the results the list cannot show that it knows of; one it does not know
+    // of yet, before the interval, moves the interval one result up. The pages on either side of such a shift
+    // meet on a result: the one given first keeps it, the other shows one line fewer.
+    for (int i = 0; i < reply.results.size();) {
+        const auto given = m_pageOfResult.constFind(load.resultKeys.at(i));
+        if (given != m_pageOfResult.constEnd() && given.value() != load.loadMode.page) {
+            if (reply.results.at(i).displayedToolCount() > 0)
+                --reply.displayedCount;
+            reply.results.removeAt(i);
+            load.resultKeys.removeAt(i);
+            continue;
+        }
+        m_pageOfResult.insert(load.resultKeys.at(i), load.loadMode.page);
+        ++i;
+    }
+}
+
 qint64 ResultRowMakerThread::dataVersion(QSqlDatabase* database)
 {
     if (database == nullptr || !database->isOpen())
@@ -998,8 +1032,11 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
         return true;
     // The results from the end up, in the query's order.
     QList<ResultTreeData> taken = reply.results.mid(kept);
+    QStringList takenKeys = load.resultKeys.mid(kept);
     std::reverse(taken.begin(), taken.end());
+    std::reverse(takenKeys.begin(), takenKeys.end());
     reply.results.erase(reply.results.begin() + kept, reply.results.end());
+    load.resultKeys.erase(load.resultKeys.begin() + kept, load.resultKeys.end());
     reply.displayedCount = keptDisplayed;
     if (wanted(results) > 0) {
         if (!queryEnded)
@@ -1017,6 +1054,7 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
             ended = true;
             break;
         }
+        load.resultKeys.append(takenKeys.at(placed));
         const ResultTreeData& result = taken.at(placed++);
         reply.results.append(result);
         if (result.displayedToolCount() > 0) {
@@ -1098,6 +1136,7 @@ void ResultRowMakerThread::runLoad(Load& load)
         leaveAsFound();
         return;
     }
+    keepEachResultInOnePage(load);
     finishLoad(load);
     // The rows are with the model: now the count of the query.
     if (!load.countStatement.isEmpty())

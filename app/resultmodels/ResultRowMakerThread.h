@@ -228,6 +228,8 @@ private:
         // The result sink refused a result: the load ends there.
         bool sinkRefused = false;
         RowLoadReply reply;
+        // The key of each result of the reply (resultKey), in its order.
+        QStringList resultKeys;
     };
 
     quint64 request(const RowLoadingMode& loadMode);
@@ -285,6 +287,9 @@ private:
     // The query row of the result at a position among the results of the view (the rows before it that gave
     // none, as far as the loads met them, take no place); a negative position as it is.
     int queryRowOf(int position) const;
+    // A result that an interval of the query gave to another page is not given again: a page read from the end
+    // before the list's results it cannot show were met may reach one result into its neighbour.
+    void keepEachResultInOnePage(Load& load);
     // PRAGMA data_version of the loop's connection, -1 when it cannot be read.
     static qint64 dataVersion(QSqlDatabase* database);
     void finishLoad(Load& load);
@@ -333,6 +338,9 @@ private:
     QSet<QString> m_countedNotShown;
     // The positions of the current row query's rows read in its order that gave no result, ascending.
     std::vector<int> m_noResultRows;
+    // The page each result was given to by the current row query's intervals of m_iPageOfResultSize results.
+    QHash<QString, int> m_pageOfResult;
+    int m_iPageOfResultSize = -1;
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
     std::unique_ptr<QSqlQuery> m_pQuery;
     // The pages of a load into the result sink (its row query read page after page).

@@ -1,6 +1,7 @@
 // The paged result model with its row thread over a results database made by the maker: the first page, pages
 // loaded out of order and placed between the loaded ones, loading everything, the page size, sorting and an SQL
 // filter; QAbstractItemModelTester watches every step, and the pages are compared with one load of everything.
+#include "AppTestSupport.h"
 #include "PagedModelSupport.h"
 
 #include <gtest/gtest.h>
@@ -374,6 +375,44 @@ TEST_F(ProfileResultTreeModelLoadTest, TheLastPageIsReadFromTheEndOfTheQuery)
     EXPECT_EQ(pageNumbers(model), all.mid(10, 10));
     model.firstPage();
     EXPECT_EQ(pageNumbers(model), all.mid(0, 10));
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
+// A result whose markup does not read back, in a page not yet read when the last page is read from the end (that
+// read counts on it as a result): walked back from the last page, the pages show every other result once, the page
+// that meets the last page's first result one line fewer.
+TEST_F(ProfileResultTreeModelLoadTest, AResultThatDoesNotReadBackRepeatsNoneWalkedBack)
+{
+    QString first;
+    QString second;
+    {
+        ProfileResultTreeModel model;
+        ASSERT_TRUE(loadFirstPage(model));
+        ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.loadPage(1); }));
+        const CommonResultDataStruct result = model.getResultFromRow(5).commonResultData();
+        first = result.resultGuidFirstPart;
+        second = result.resultGuidSecondPart;
+    }
+    apptest::runSql(Datas::getInstance()->getDatabaseLocation(),
+                    {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE res_GUIDFirstPart='%1' "
+                                    "AND res_GUIDSecondPart='%2'")
+                         .arg(first, second)});
+    const QList<int> all = everything();
+    ASSERT_EQ(all.size(), 25);
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    QSignalSpy counts(&model, &ProfileResultTreeModel::sg_resultCount);
+    ASSERT_TRUE(loadFirstPage(model));
+    ASSERT_TRUE(counts.count() > 0 || counts.wait(5000));
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.lastPage(); }));
+    ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.previousPage(); }));
+    EXPECT_EQ(model.pageTable(), (QList<QPair<int, int>>{{0, 10}, {10, 9}, {19, 6}}));
+    QList<int> walked;
+    for (int page = 0; page < model.pageTable().size(); ++page) {
+        model.loadPage(page);
+        walked << pageNumbers(model);
+    }
+    EXPECT_EQ(walked, all);
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 

@@ -1283,7 +1283,7 @@ TEST_F(ResultRowMakerThreadTest, EveryNamedIndexDroppedGivesTheSameRows)
 // and numbers of every kind (text, real, blob, the edges of 64 bits): every page walked from the first on and from
 // the last back, pages of several sizes in both orders, shows each result of the plain read once, in its order.
 // A result counted that is not shown (the markup, the empty blob) stays in the count, and the pages read from the
-// end cannot know of one before them: those are walked from the first.
+// end cannot know of one before them.
 TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
 {
     for (int i = 0; i < 12; ++i) {
@@ -1310,8 +1310,8 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
         bool ascending;
         bool fromTheLast;
     };
-    const Walk walks[] = {{false, true, false}, {false, true, true}, {false, false, false},
-                          {false, false, true}, {true, true, false}, {true, false, false}};
+    const Walk walks[] = {{false, true, false}, {false, true, true}, {false, false, false}, {false, false, true},
+                          {true, true, false},  {true, true, true},  {true, false, false},  {true, false, true}};
     for (const Walk& walk : walks) {
         const bool ascending = walk.ascending;
         if (walk.unreadable)

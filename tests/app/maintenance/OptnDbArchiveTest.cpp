@@ -648,8 +648,9 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
         EXPECT_EQ(tools(file), archived) << c.what;
         EXPECT_EQ(tools(defaultPath()), left) << c.what;
         EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok")) << c.what;
-        if (!c.refuse)
+        if (!c.refuse) {
             EXPECT_EQ(held, (QStringList{"held", "free"})) << c.what;
+        }
         if (!c.stop && !c.refuse) {
             EXPECT_TRUE(success) << c.what;
             EXPECT_EQ(archived.size(), old) << c.what;

@@ -391,16 +391,18 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
     };
     for (const Failure& f : failures) {
         sql(f.setUp);
-        if (f.callersTransaction)
+        if (f.callersTransaction) {
             ASSERT_TRUE(db->transaction());
+        }
         OptnDbDeleteControllers job;
         job.initFullDelete(false);
         {
             LogCapture quiet;
             EXPECT_FALSE(job.processDelete()) << f.what;
         }
-        if (f.callersTransaction)
+        if (f.callersTransaction) {
             EXPECT_TRUE(db->rollback());
+        }
         sql(f.undo);
         EXPECT_TRUE(job.failureReason().contains(QLatin1String(f.reason)))
             << f.what << job.failureReason().toStdString();

@@ -61,6 +61,7 @@ protected:
         m_transfer.reset();
         m_pDiscovery.reset();
         delete m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS];
+        m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = nullptr;
         Settings::deleteInstance();
         DatasFixture::TearDown();
     }
@@ -73,6 +74,9 @@ protected:
         m_context.clearErrors();
         m_communication.clear();
         m_storage.clear();
+        // The transfer of an earlier run goes before the retriever it holds.
+        m_transfer.reset();
+        delete m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS];
         m_pDiscovery.reset(new FakeDiscovery);
         m_retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS] = new RetrieverBerthTighteningResult(&m_communication,
                                                                                               &m_context, &m_storage);

@@ -19,10 +19,6 @@
 
 namespace {
 
-// The bytes of the database's pages, as SQLite counts them.
-const char* const kImageStatement
-    = "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM pragma_page_size())";
-
 // A file whose shrinks are held: its own methods, the same as SQLite's but for the truncation.
 struct Hold {
     const sqlite3_io_methods* original = nullptr;
@@ -178,7 +174,7 @@ bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64
             return false;
         sqlite3_int64 current = 0;
         qint64 image = -1;
-        if (query.exec(QString::fromLatin1(kImageStatement)) && query.next())
+        if (query.exec(QString::fromLatin1(kPagesBytesStatement)) && query.next())
             image = query.value(0).toLongLong();
         query.finish();
         int rc = image > 0 ? file->pMethods->xFileSize(file, &current) : SQLITE_ERROR;

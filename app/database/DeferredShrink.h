@@ -20,6 +20,9 @@ class DeferredShrink {
 public:
     // A step of a shrink: about a tenth of a second of the file system freeing blocks, while other writers wait.
     static constexpr qint64 kStepBytes = 1LL << 30;
+    // The bytes of a connection's database pages, as SQLite counts them.
+    static constexpr const char* kPagesBytesStatement
+        = "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM pragma_page_size())";
 
     // Holds the shrinks of the connection's main file from now on (nothing when it is no open SQLite connection).
     explicit DeferredShrink(QSqlDatabase& database);

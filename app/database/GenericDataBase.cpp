@@ -28,9 +28,7 @@ namespace {
 const char* const kGenericDataBaseUnit = "GenericDataBase";
 const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
 const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
-// The bytes of the database's pages, as SQLite counts them, and how long their read waits for a writer's commit.
-const char* const kPagesBytesStatement
-    = "SELECT (SELECT page_count FROM pragma_page_count()) * (SELECT page_size FROM pragma_page_size())";
+// How long the read of the database's pages waits for a writer's commit.
 constexpr int kHeaderReadWaitMs = 1000;
 // How long an opening waits for another writer before it leaves a tail past the file's pages to a later one.
 constexpr int kTailCutWaitMs = 500;
@@ -340,7 +338,7 @@ qint64 GenericDataBase::databaseBytes(const QString& path)
         == SQLITE_OK) {
         sqlite3_busy_timeout(connection, kHeaderReadWaitMs);
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(connection, kPagesBytesStatement, -1, &statement, nullptr) == SQLITE_OK
+        if (sqlite3_prepare_v2(connection, DeferredShrink::kPagesBytesStatement, -1, &statement, nullptr) == SQLITE_OK
             && sqlite3_step(statement) == SQLITE_ROW)
             bytes = sqlite3_column_int64(statement, 0);
         sqlite3_finalize(statement);

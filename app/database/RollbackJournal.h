@@ -1,5 +1,6 @@
-// RollbackJournal: what a rollback journal beside a database file holds, read from the two files alone (no
-// SQLite connection, nothing written): whether SQLite would take it for a journal to play back, and whether it
+// RollbackJournal: what a rollback journal beside a database file holds, read from the two files alone (nothing
+// written; the database's bytes through the descriptor of a read-only SQLite connection that runs no statement, so
+// that the locks this process holds on the file stay): whether SQLite would take it for a journal to play back, and whether it
 // can be the one of that file. SQLite plays any hot journal it finds under the file's name; a journal that
 // another file left there, or that a crashed run left beside a file since replaced by a copy (a backup put back),
 // would be played onto a file it was never written for.

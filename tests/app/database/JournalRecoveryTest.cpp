@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -339,6 +340,39 @@ TEST_F(JournalRecovery, TheSuperJournalsOfAFileAreTheOnesOfItsExactName)
     EXPECT_TRUE(datas->checkDataBaseFile(path, needsUpdate));
     EXPECT_FALSE(QFileInfo::exists(own));
     EXPECT_TRUE(QFileInfo::exists(otherFiles));
+}
+
+// The judge of a live writer's journal in this process (a transaction whose pages spilled, so its journal looks
+// hot) reads the file without dropping the writer's lock: another program still finds the file locked after it.
+TEST_F(JournalRecovery, JudgingALiveWritersJournalKeepsItsLock)
+{
+    const QString file = m_folder.file(QStringLiteral("live.db"));
+    apptest::copyTemplate(file);
+    apptest::runSql(file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                          "%1) INSERT INTO Factory_table (fact_name, fact_description) SELECT "
+                                          "'Factory ' || i || hex(randomblob(40)), hex(randomblob(40)) FROM n")
+                               .arg(kFactories)});
+    const auto othersCanWrite = [&file] {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, QStringLiteral("BEGIN IMMEDIATE;")});
+        EXPECT_TRUE(sqlite.waitForFinished(30000));
+        return sqlite.exitCode() == 0 && !sqlite.readAllStandardError().contains("locked");
+    };
+    const QString name = QStringLiteral("live-writer");
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        writer.setDatabaseName(file);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA cache_size = 10")));
+        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM Factory_table")));
+        ASSERT_FALSE(othersCanWrite()) << "the writer holds the file";
+        EXPECT_EQ(RollbackJournal::judge(file, file + kJournal), RollbackJournal::JOURNAL_OWN);
+        EXPECT_FALSE(othersCanWrite()) << "the judge dropped the writer's lock";
+        EXPECT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TEST_F(JournalRecovery, AFileThatIsNoDatabaseStaysRefusedWithAJournalBesideIt)

@@ -28,8 +28,6 @@ namespace {
 const char* const kGenericDataBaseUnit = "GenericDataBase";
 const char* const kFileMissing = "DCT_MOT_FILE_DOESNTEXIST";
 const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
-// How long the read of the database's pages waits for a writer's commit.
-constexpr int kHeaderReadWaitMs = 1000;
 // How long an opening waits for another writer before it leaves a tail past the file's pages to a later one.
 constexpr int kTailCutWaitMs = 500;
 
@@ -330,13 +328,13 @@ qint64 GenericDataBase::databaseBytes(const QString& path)
         return 0;
     // Read by a connection of its own under a read lock: a descriptor of the file opened and closed beside
     // SQLite's would drop the locks its connections hold on it. The header is one whole page count under that
-    // lock; a file that no read-only connection can read (a hot journal) is taken at its size.
+    // lock; a file that no read-only connection can read (a hot journal, or at once: another program's commit
+    // holds it, and the callers are windows that must not wait) is taken at its size.
     qint64 bytes = -1;
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &connection, SQLITE_OPEN_READONLY,
                         nullptr)
         == SQLITE_OK) {
-        sqlite3_busy_timeout(connection, kHeaderReadWaitMs);
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(connection, DeferredShrink::kPagesBytesStatement, -1, &statement, nullptr) == SQLITE_OK
             && sqlite3_step(statement) == SQLITE_ROW)

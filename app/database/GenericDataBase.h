@@ -55,8 +55,8 @@ public:
     // The bytes of the database (databaseBytes() of its file).
     virtual int64_t getDataBaseSize();
     // The bytes of the database in the file at path: its pages as SQLite counts them (the page count its header
-    // tells, or the file's size when the header tells none), read by a connection of its own; the file's size when
-    // it cannot be read so; 0 when there is no such file. A tail that a stopped shrink left past the database's
+    // tells, or the file's size when the header tells none), read by a connection of its own that waits for no
+    // lock; the file's size when it cannot be read so at once; 0 when there is no such file. A tail that a stopped shrink left past the database's
     // pages is not counted.
     static qint64 databaseBytes(const QString& path);
     // A new query on the open handle (nullptr otherwise); with keep the query stays owned by this object.

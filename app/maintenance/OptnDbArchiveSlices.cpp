@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <climits>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -549,15 +550,15 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
         return false;
     lastRow = any.value(0).toLongLong();
     any.finish();
-    // The ranges go from row to row as they are, whatever their numbers (negative, far apart).
-    const QString after = QStringLiteral("(:started = 0 OR rowid > :after)");
-    QVariant end;
-    for (bool started = false; !started || end.toLongLong() < lastRow; started = true) {
+    // The ranges go from row to row as they are, whatever their numbers (negative, far apart, at the ends of 64
+    // bits). Each range starts at a row of its own on the table's key: a bound on the key beside another condition
+    // (an OR) would have every range read the table from its first row.
+    qint64 from = std::numeric_limits<qint64>::min();
+    for (;;) {
         QSqlQuery range(m_db);
-        range.prepare(QStringLiteral("SELECT MAX(rowid) FROM (SELECT rowid FROM main.Result_table WHERE ") + after
-                      + QStringLiteral(" ORDER BY rowid LIMIT :rows)"));
-        range.bindValue(QStringLiteral(":started"), started ? 1 : 0);
-        range.bindValue(QStringLiteral(":after"), end.toLongLong());
+        range.prepare(QStringLiteral("SELECT MAX(rowid) FROM (SELECT rowid FROM main.Result_table WHERE rowid >= "
+                                     ":from ORDER BY rowid LIMIT :rows)"));
+        range.bindValue(QStringLiteral(":from"), from);
         range.bindValue(QStringLiteral(":rows"), kAssemblyScanRows);
         if (!range.exec() || !range.next()) {
             APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + range.lastError().text());
@@ -569,13 +570,14 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
             break;
         if (!exec(QStringLiteral("DELETE FROM ") + kAssemblyTable
                       + QStringLiteral(" WHERE (ap1, ap2, apn) IN (SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, "
-                                       "res_apNum FROM main.Result_table WHERE ")
-                      + after + QStringLiteral(" AND rowid <= :upTo AND res_apGUIDFirstPart IS NOT NULL)"),
-                  {{QStringLiteral(":started"), started ? 1 : 0},
-                   {QStringLiteral(":after"), end.toLongLong()},
-                   {QStringLiteral(":upTo"), upTo}}))
+                                       "res_apNum FROM main.Result_table WHERE rowid >= :from AND rowid <= :upTo AND "
+                                       "res_apGUIDFirstPart IS NOT NULL)"),
+                  {{QStringLiteral(":from"), from}, {QStringLiteral(":upTo"), upTo}}))
             return false;
-        end = upTo;
+        const qint64 last = upTo.toLongLong();
+        if (last >= lastRow || last == std::numeric_limits<qint64>::max())
+            break;
+        from = last + 1;
     }
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));

@@ -922,6 +922,69 @@ TEST_F(OptnDbArchiveTest, AssemblyProcessesThatOnlyMovedResultsNameLeaveTheResul
     }
 }
 
+// The look at the results left for the assembly processes they still name reads each result once, however many
+// ranges of rows it takes: its steps of SQLite's machine stay within a few reads of the whole table (a range bounded
+// from below beside another condition read the table from its first row each time: at a million results left, the
+// end of an archive was silent for ten seconds). The rows at the 64-bit ends are looked at too.
+TEST_F(OptnDbArchiveTest, TheAssemblyProcessesLeftAreFoundInOneReadOfTheResults)
+{
+    const qint64 kept = 8 * OptnDbArchiveSlices::kAssemblyScanRows;
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date, res_apGUIDFirstPart, res_apGUIDSecondPart, "
+                        "res_apNum) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                        "SELECT 'n' || x, 'n', x, 1, 1, '2026-01-01T00:00:00', 'pNone', 'x', 7 FROM n")
+             .arg(kept),
+         QStringLiteral("UPDATE Result_table SET rowid = -9223372036854775808, res_apGUIDFirstPart = 'pFirst' WHERE "
+                        "res_resNum = 1"),
+         QStringLiteral("UPDATE Result_table SET rowid = 9223372036854775807, res_apGUIDFirstPart = 'pLast' WHERE "
+                        "res_resNum = 2")});
+    // The candidates, in the archive and in the results file: the first and the last row name theirs.
+    const QString archive = m_folder.file(QStringLiteral("assembly-archive.db"));
+    QStringList statements{QStringLiteral("ATTACH DATABASE '%1' AS assembly").arg(archive),
+                           QStringLiteral("CREATE TABLE assembly.AssemblyProcessResults_table (ap_GUIDFirstPart, "
+                                          "ap_GUIDSecondPart, ap_num)")};
+    for (const char* name : {"pFirst", "pLast", "pGone"})
+        for (const char* schema : {"main", "assembly"})
+            statements << QStringLiteral("INSERT INTO %1.AssemblyProcessResults_table (ap_GUIDFirstPart, "
+                                         "ap_GUIDSecondPart, ap_num) VALUES ('%2', 'x', 7)")
+                              .arg(QLatin1String(schema), QLatin1String(name));
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    QSqlQuery query(db);
+    for (const QString& statement : statements)
+        ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+    query.finish();
+    const QVariant handle = db.driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    qint64 steps = 0;
+    const auto profile = [](unsigned, void* context, void* statement, void*) {
+        *static_cast<qint64*>(context) += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement),
+                                                              SQLITE_STMTSTATUS_VM_STEP, 0);
+        return 0;
+    };
+    {
+        OptnDbArchiveSlices slices(db, QStringLiteral("assembly"));
+        ASSERT_TRUE(slices.prepareFinishing());
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO temp.archive_assembly SELECT ap_GUIDFirstPart, "
+                                              "ap_GUIDSecondPart, ap_num FROM assembly.AssemblyProcessResults_table")));
+        query.finish();
+        sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, profile, &steps);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(res_apGUIDFirstPart) FROM main.Result_table WHERE "
+                                              "res_apGUIDFirstPart IS NOT NULL")));
+        query.finish();
+        const qint64 wholeRead = steps;
+        steps = 0;
+        const bool removed = slices.removeAssemblyProcesses();
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        EXPECT_TRUE(removed);
+        EXPECT_GT(wholeRead, kept);
+        EXPECT_LT(steps, 4 * wholeRead) << "one read of the results takes " << wholeRead;
+    }
+    ASSERT_TRUE(query.exec(QStringLiteral("DETACH DATABASE assembly")));
+    EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"),
+              (QStringList{"pFirst", "pLast"}));
+}
+
 // A marker is finished only against the results file it was written for. A killed move's marker (as the move wrote
 // it) whose results file is not there any more, or is another file under its name now (as when the start's update
 // moved the old file aside and made a new one), is kept with its archive, which keeps its unfinished name, and

@@ -195,29 +195,55 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     // hold every column those counts read.
     qint64 tools = 0;
     qint64 curves = 0;
+    // The rows there are when the count begins: those stored later are not looked at.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    bool ok = query.prepare(
-        QStringLiteral("SELECT r.rowid, (SELECT COUNT(*) FROM main.Tools_table AS t WHERE "
-                       "t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = "
-                       "r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum), (SELECT COUNT(*) FROM "
-                       "main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = "
-                       "r.res_GUIDFirstPart AND c.curve_resGUIDecondPart = r.res_GUIDSecondPart) FROM "
-                       "main.Result_table AS r WHERE r.res_cUniqueIdentifier IN (")
-        + listed.join(QLatin1Char(',')) + QStringLiteral(") AND r.res_date < :limit"));
-    query.bindValue(QStringLiteral(":limit"), limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+    bool ok = query.exec(QStringLiteral("SELECT MAX(rowid) FROM main.Result_table")) && query.next();
+    const QVariant endRow = ok ? query.value(0) : QVariant();
+    query.finish();
+    // The old results a statement at a time, on the index of the dates from the oldest: the results database is
+    // read for a statement's time only, between them other writers commit. The piece after the first goes on after
+    // the last date and row read (the unary plus keeps the planner on that index).
+    const QString read = QStringLiteral(
+                             "SELECT r.rowid, r.res_date, (SELECT COUNT(*) FROM main.Tools_table AS t WHERE "
+                             "t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = "
+                             "r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum), (SELECT COUNT(*) FROM "
+                             "main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = r.res_GUIDFirstPart AND "
+                             "c.curve_resGUIDecondPart = r.res_GUIDSecondPart) FROM main.Result_table AS r WHERE "
+                             "r.res_date < :limit AND +r.rowid <= :end AND +r.res_cUniqueIdentifier IN (")
+                         + listed.join(QLatin1Char(','))
+                         + QStringLiteral(")%1 ORDER BY r.res_date, r.rowid LIMIT :rows");
+    const QString first = read.arg(QString());
+    const QString next = read.arg(QStringLiteral(" AND (r.res_date, r.rowid) > (:date, :row)"));
+    QVariant lastDate;
+    qint64 lastRead = 0;
     {
         const StatementCancel cancel(m_db, counting ? std::function<bool()>(gaveUp) : std::function<bool()>());
-        ok = ok && query.exec();
-        while (ok && query.next()) {
-            ++counted;
-            tools += query.value(1).toLongLong();
-            curves += query.value(2).toLongLong();
-            const qint64 row = query.value(0).toLongLong();
-            if (!lastRow || row > *lastRow)
-                lastRow = row;
+        for (bool more = ok && !endRow.isNull(); more;) {
+            ok = query.prepare(lastDate.isValid() ? next : first);
+            query.bindValue(QStringLiteral(":limit"), limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+            query.bindValue(QStringLiteral(":end"), endRow);
+            query.bindValue(QStringLiteral(":rows"), kCountRows);
+            if (lastDate.isValid()) {
+                query.bindValue(QStringLiteral(":date"), lastDate);
+                query.bindValue(QStringLiteral(":row"), lastRead);
+            }
+            ok = ok && query.exec();
+            qint64 pieceRows = 0;
+            while (ok && query.next()) {
+                ++pieceRows;
+                ++counted;
+                lastRead = query.value(0).toLongLong();
+                lastDate = query.value(1);
+                tools += query.value(2).toLongLong();
+                curves += query.value(3).toLongLong();
+                if (!lastRow || lastRead > *lastRow)
+                    lastRow = lastRead;
+            }
+            ok = ok && !query.lastError().isValid();
+            query.finish();
+            more = ok && pieceRows == kCountRows;
         }
-        ok = ok && !query.lastError().isValid();
     }
     if (!going) {
         APP_WARNING(kOptnDbArchiveSlicesUnit, QStringLiteral("Count of the old results given up"));

@@ -48,6 +48,9 @@ public:
     static constexpr int kRemovePartResults = 2000;
     // The rows of the results read by one statement of removeAssemblyProcesses(): about a slice's time.
     static constexpr qint64 kAssemblyScanRows = 20000;
+    // The old results read by one statement of countOldResults(): about a slice's time, other writers' commits
+    // waiting for it at most that long.
+    static constexpr qint64 kCountRows = 20000;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     // The spill threshold of the schemas' caches on pragma's connection, in pages (0: no spill at all on the
@@ -63,7 +66,9 @@ public:
     static constexpr qint64 kCountStepMs = 500;
 
     // The old results of the listed controllers, dated before limitDate (the whole of the move); also bounds the
-    // slices' rows. Needs no archive attached. The results are read one by one: every stepMs at most (also while
+    // slices' rows. Needs no archive attached. The results are read one by one, in statements of kCountRows
+    // results in the order of their dates (a result stored meanwhile is in a later row than the last one the
+    // count looks at, and not counted): every stepMs at most (also while
     // the reading passes over results that are not old), counting is told how many have been counted so far, and
     // its false answer gives the count up (false). It is called from within the statement: it must not use the
     // connection.

@@ -465,6 +465,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             int commits = 0;
             int refused = 0;
             double longestMs = 0;
+            double longestFromS = 0; // when the longest wait began, from the job's start
         };
         WriterFigures archiveWriter;
         WriterFigures purgeWriter;
@@ -500,7 +501,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                                         archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
             needed = move.neededBytes();
             writer.stop();
-            archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs)};
+            archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
+                             writer.longestWaitFromMs / 1000.0};
             beside.stop();
             archiveReaderMs = beside.longestWaitMs();
             archiveRefused = beside.refused();
@@ -529,7 +531,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
             purged = job.processDelete();
             writer.stop();
-            purgeWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs)};
+            purgeWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
+                           writer.longestWaitFromMs / 1000.0};
             beside.stop();
             purgeReaderMs = beside.longestWaitMs();
             purgeRefused = beside.refused();
@@ -568,8 +571,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         archiveRefused, archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
         if (!purgeOnly)
             std::printf("  beside the archive, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
-                        "longest wait %.0f ms (goal <= ~500)\n",
-                        archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs);
+                        "longest wait %.0f ms at %.1f s (goal <= ~500)\n",
+                        archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs,
+                        archiveWriter.longestFromS);
         if (!purgeOnly)
             archiveGaps.print("archive");
         std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
@@ -579,8 +583,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                     purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
                     purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
         std::printf("  beside the purge, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
-                    "longest wait %.0f ms (goal <= ~1000)\n",
-                    purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs);
+                    "longest wait %.0f ms at %.1f s (goal <= ~1000)\n",
+                    purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs,
+                    purgeWriter.longestFromS);
         purgeGaps.print("purge");
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;

@@ -1342,6 +1342,46 @@ TEST_F(OptnDbArchiveTest, NoStatementBeforeTheFirstSliceReadsAWholeIndex)
     EXPECT_EQ(results(archiveFile()).size(), old);
 }
 
+// The count of the old results reads the results database a piece at a time, so that another program's commit
+// waits for one piece at most (one statement over every old result kept them waiting for seconds at a million):
+// no statement of the count takes more than half of its steps of SQLite's machine, and it counts every old result
+// once, with their tool rows.
+TEST_F(OptnDbArchiveTest, TheCountOfTheOldResultsReadsThemAPieceAtATime)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = static_cast<int>(3 * OptnDbArchiveSlices::kCountRows + 7);
+    oldResults(old);
+    result(old + 1, 1, QStringLiteral("2026-01-01T00:00:00"));
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const QVariant handle = db.driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    struct Steps {
+        qint64 all = 0;
+        qint64 most = 0;
+    } steps;
+    const auto profile = [](unsigned, void* context, void* statement, void*) {
+        auto* into = static_cast<Steps*>(context);
+        const qint64 taken = sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement), SQLITE_STMTSTATUS_VM_STEP, 0);
+        into->all += taken;
+        into->most = std::max(into->most, taken);
+        return 0;
+    };
+    OptnDbArchiveSlices slices(db, QStringLiteral("unused"));
+    int count = 0;
+    sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, profile, &steps);
+    const bool counted = slices.countOldResults({1}, keep, count);
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(count, old);
+    EXPECT_EQ(slices.oldTools(), old);
+    EXPECT_EQ(slices.endRow(), column(QStringLiteral("SELECT MAX(rowid) FROM Result_table WHERE res_date < "
+                                                     "'2025'"))
+                                   .value(0)
+                                   .toLongLong());
+    EXPECT_LT(2 * steps.most, steps.all) << steps.most << " of " << steps.all;
+}
+
 // The controller list looks at each day of a controller's results, not at each result: a controller of many
 // results none of which is old, and as many results without a controller, cost it fewer steps of SQLite's machine
 // than they have results (a look at every result for an old one costs several each).

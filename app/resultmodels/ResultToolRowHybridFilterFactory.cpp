@@ -982,6 +982,30 @@ QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statem
            + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
 }
 
+QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString& statement)
+{
+    // The results form of a place above a controller: its controllers joined to the results, which the planner
+    // reads on IDX_RESULT_DATE_ORDER (every controller's results of the window, each joined to its controller).
+    const QString controllers = QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS)
+                                + QLatin1Char(' ');
+    const bool rows = statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS)
+                                           + controllers);
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY res_resNum (ASC|DESC),Result_table\\.rowid \\1$"));
+    const int order = statement.indexOf(QLatin1String(" ORDER BY "));
+    const QString conditions = statement.left(order < 0 ? statement.size() : order);
+    // Rows in the order of the numbers, or the count in any order; not where another index may find fewer results
+    // (a window of dates and times, a range of result numbers).
+    if ((rows ? !numbers.match(statement).hasMatch()
+              : !statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT) + controllers))
+        || statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid"))
+        || conditions.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow))
+        || conditions.contains(QLatin1String("res_resNum>=")) || conditions.contains(QLatin1String("res_resNum=")))
+        return QString();
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_CTRL_DATE"), window, window);
+}
+
 QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, const QList<qlonglong>& controllers)
 {
     if (placeControllers(statement).isEmpty() || controllers.isEmpty())

@@ -12,6 +12,7 @@
 #include "FactoryTestSupport.h"
 
 #include "filtermenus/FilterNumberMenu.h"
+#include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/MakeFilters.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -761,6 +762,55 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
                                                             QStringLiteral("res_resNum"), false)
                                               .text)
                     .isEmpty());
+}
+
+// A factory's, line's or area's window of days in the order of the numbers and its count, read on its controllers'
+// date index: the controllers lead, each one's results of the window a range of the index (a status beside the window
+// made the planner scan the whole index), the rows of the plain statement in its order from either end, its count.
+TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
+          qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 9))}) {
+        for (const bool status : {false, true}) {
+            Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
+            if (status)
+                filter.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+            for (int kind :
+                 {Factory::SELECTION_FACTORY, Factory::SELECTION_ASSEMBLY_LINE, Factory::SELECTION_WORKING_AREA}) {
+                SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString() + ", kind " + std::to_string(kind)
+                             + (status ? ", a status" : ""));
+                const QList<QVariant> place = area.mid(0, kind + 1);
+                for (bool ascending : {false, true}) {
+                    const Factory::Statement built = filter.rowStatement(kind, place, false,
+                                                                         QStringLiteral("res_resNum"), ascending);
+                    const Factory::Statement count = filter.countStatement(kind, place, false,
+                                                                           QStringLiteral("res_resNum"), ascending);
+                    for (const Factory::Statement* statement : {&built, &count}) {
+                        const QString searched = Factory::placeDateWindowSearched(statement->text);
+                        ASSERT_FALSE(searched.isEmpty()) << statement->text.toStdString();
+                        EXPECT_EQ(TimeWindowChoice::statementFor(m_db, statement->text, statement->bindsByName(), 50),
+                                  searched);
+                        const QString plan = rowsOf(searched, statement->binds(), true).join(QStringLiteral("; "));
+                        EXPECT_TRUE(plan.startsWith(QLatin1String("SCAN Controllers_table; SEARCH Result_table USING "
+                                                                  "INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=? "
+                                                                  "AND <expr>>? AND <expr><?)")))
+                            << plan.toStdString();
+                        EXPECT_EQ(rowsOf(withRowId(searched), statement->binds()),
+                                  rowsOf(withRowId(statement->text), statement->binds()));
+                    }
+                    const QString searched = Factory::placeDateWindowSearched(built.text);
+                    EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(searched)), built.binds()),
+                              rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
+                    if (days.first <= days.second) {
+                        EXPECT_GE(rowsOf(built.text, built.binds()).size(), 100);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The last rows of a time of day of the results form, read from the list's end: its search reads the window's

@@ -982,6 +982,41 @@ QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statem
            + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
 }
 
+QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString& statement)
+{
+    // The results form of a place above a controller: its controllers joined to the results, which the planner
+    // reads on IDX_RESULT_DATE_ORDER (every controller's results of the window, each joined to its controller).
+    const QString controllers = QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS)
+                                + QLatin1Char(' ');
+    const QString rowsHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS);
+    const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
+    const bool rows = statement.startsWith(rowsHead + controllers);
+    const QString& head = rows ? rowsHead : countHead;
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY res_resNum (ASC|DESC),Result_table\\.rowid \\1$"));
+    const QString joined = QStringLiteral(") ") + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER);
+    const int end = statement.indexOf(joined);
+    const int order = statement.indexOf(QLatin1String(" ORDER BY "));
+    const QString conditions = statement.left(order < 0 ? statement.size() : order);
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    const int at = conditions.indexOf(window);
+    // Rows in the order of the numbers, or the count in any order, under one window of days; not where another
+    // index may find fewer results (a window of dates and times, a range of result numbers).
+    if ((rows ? !numbers.match(statement).hasMatch() : !statement.startsWith(countHead + controllers)) || end < 0
+        || at < end || conditions.indexOf(window, at + 1) >= 0
+        || statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid"))
+        || conditions.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow))
+        || conditions.contains(QLatin1String("res_resNum>=")) || conditions.contains(QLatin1String("res_resNum=")))
+        return QString();
+    // The controllers first (CROSS JOIN keeps them the outer loop): each one's results of the window are a range of
+    // the index; with the results first the planner may scan the whole index.
+    const int table = head.size() - static_cast<int>(qstrlen("Result_table"));
+    const int listed = head.size() + static_cast<int>(qstrlen(" JOIN "));
+    return head.left(table) + statement.mid(listed, end + 1 - listed)
+           + QStringLiteral(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE ")
+           + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER) + statement.mid(end + joined.size());
+}
+
 QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, const QList<qlonglong>& controllers)
 {
     if (placeControllers(statement).isEmpty() || controllers.isEmpty())

@@ -169,6 +169,12 @@ public:
     static QString unitDateWindowSearched(const QString& statement);
     // The unit's results in the window of days, at most :timeWindowBound (:cid, :tuID, :BeginDate, :EndDate).
     static QString unitDateWindowCount();
+    // A factory's, line's or area's row statement of the results form in the order of the numbers, or its count,
+    // with its window of days searched on IDX_RESULT_CTRL_DATE, controller by controller: the same rows in the same
+    // order, read from the place's own results of the window (the planner reads every controller's on
+    // IDX_RESULT_DATE_ORDER, scattered over the file, and looks up the controller of each). Empty for another text,
+    // and where another index may find fewer results (a window of dates and times, a range of result numbers).
+    static QString placeDateWindowSearched(const QString& statement);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM
     // (one arm of a compound statement a controller, in the order of the list): the same rows in the same order,

@@ -99,9 +99,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString days = Factory::dateWindowSearched(statement);
     const QString led = Factory::datesLed(statement);
     const QString place = Factory::placeControllers(statement);
+    const QString placeDays = Factory::placeDateWindowSearched(statement);
     if (!db.isOpen()
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
-            && days.isEmpty() && led.isEmpty() && place.isEmpty()))
+            && days.isEmpty() && led.isEmpty() && place.isEmpty() && placeDays.isEmpty()))
         return statement;
     const qint64 results = fileResults(db);
     if (results < 0)
@@ -148,6 +149,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         if (rows >= 0 && rows <= limit)
             return road.searched;
     }
+    // A factory, line or area under a window of days: its controllers' results of the window, whatever its size (the
+    // newest day is walked before this, forwardStatementFor).
+    if (!placeDays.isEmpty())
+        return placeDays;
     // A factory, line or area in the order of the numbers: its controllers' rows merged (a few arms at most).
     if (!place.isEmpty()) {
         QList<qlonglong> controllers;

@@ -16,8 +16,10 @@
 // file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched), and otherwise
 // walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst); a unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
-// (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
-// its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when
+// (unitDateWindowSearched); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the
+// window alone, in the order of the numbers and for the count (placeDateWindowSearched). A spindle's or a tool's
+// list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the
+// bound is led by the results in that order instead (datesLed) when
 // a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,
 // line's or area's list in the order of the numbers (no window of days or dates and times) merges the rows of each
 // of its controllers, at most 64 of them (placeMerged): the walk of the file's number index tests

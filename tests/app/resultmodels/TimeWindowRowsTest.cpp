@@ -12,6 +12,7 @@
 #include "FactoryTestSupport.h"
 
 #include "filtermenus/FilterNumberMenu.h"
+#include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/MakeFilters.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
@@ -308,15 +309,16 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
         const bool time = w.column == PROFILE_COL_RESULT_TIME;
         const bool days = w.column == PROFILE_COL_RESULT_DATE;
         for (const Selected& selected : selections) {
-            // A window of days is searched only where tool rows lead, and on a unit's own date index; the results
-            // form of the other places finds it by itself.
+            // A window of days is searched where tool rows lead, on a unit's own date index and on the controllers'
+            // date index of a place above them; a controller's results form finds it by itself.
             const bool unitDays = days && selected.kind == Factory::SELECTION_UNIT;
+            const bool placeDays = days && selected.kind < Factory::SELECTION_CONTROLLER;
             const QString index = time ? QStringLiteral("IDX_RESULT_TIME")
                                        : (unitDays ? QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER")
-                                                   : (days ? QStringLiteral("IDX_RESULT_DATE_ORDER")
-                                                           : QStringLiteral("IDX_RESULT_DATE_TIME_UTC")));
-            if (days && selected.kind != Factory::SELECTION_SPINDLE && selected.kind != Factory::SELECTION_TOOL
-                && !unitDays) {
+                                                   : (placeDays ? QStringLiteral("IDX_RESULT_CTRL_DATE")
+                                                                : (days ? QStringLiteral("IDX_RESULT_DATE_ORDER")
+                                                                        : QStringLiteral("IDX_RESULT_DATE_TIME_UTC"))));
+            if (days && selected.kind == Factory::SELECTION_CONTROLLER) {
                 const Factory::Statement rows = filter.rowStatement(selected.kind, selected.values, false,
                                                                     QStringLiteral("res_resNum"), false);
                 EXPECT_TRUE(Factory::dateWindowSearched(rows.text).isEmpty()) << rows.text.toStdString();
@@ -357,7 +359,10 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                                                {})
                                             .value(0)
                                             .toLongLong();
-                if (!unitDays) {
+                if (placeDays) {
+                    EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
+                              Factory::placeDateWindowSearched(rows.text));
+                } else if (!unitDays) {
                     EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
                               window <= toolRows ? Factory::dateWindowSearched(rows.text)
                                                  : Factory::dateWindowOwnResultsFirst(rows.text))
@@ -368,11 +373,13 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                 for (bool ascending : {false, true}) {
                     // The statement searched, read through the window's index.
                     const auto searchedOf = [&](const Factory::Statement& statement) {
-                        const QString text = time ? Factory::timeWindowSearched(statement.text)
-                                                  : (unitDays
-                                                         ? Factory::unitDateWindowSearched(statement.text)
-                                                         : (days ? Factory::dateWindowSearched(statement.text)
-                                                                 : Factory::dateTimeWindowSearched(statement.text)));
+                        const QString text
+                            = time
+                                  ? Factory::timeWindowSearched(statement.text)
+                                  : (unitDays ? Factory::unitDateWindowSearched(statement.text)
+                                              : (placeDays ? Factory::placeDateWindowSearched(statement.text)
+                                                           : (days ? Factory::dateWindowSearched(statement.text)
+                                                                   : Factory::dateTimeWindowSearched(statement.text))));
                         EXPECT_TRUE(rowsOf(text.isEmpty() ? statement.text : text, statement.binds(), true)
                                         .join(QStringLiteral("; "))
                                         .contains(QStringLiteral("USING INDEX ") + index + QLatin1Char(' ')))
@@ -381,7 +388,12 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                     };
                     const Factory::Statement walked = filter.rowStatement(selected.kind, selected.values, false,
                                                                           QLatin1String(sort), ascending);
-                    const QString searched = searchedOf(walked);
+                    // A place's rows in the order of the days walk the date index in that order, unsorted.
+                    const bool sorted = !placeDays || QLatin1String(sort) == QLatin1String("res_resNum");
+                    const QString searched = sorted ? searchedOf(walked) : walked.text;
+                    if (!sorted) {
+                        EXPECT_TRUE(Factory::placeDateWindowSearched(walked.text).isEmpty());
+                    }
                     ASSERT_FALSE(searched.isEmpty()) << walked.text.toStdString();
                     const QStringList got = rowsOf(withRowId(searched), walked.binds());
                     EXPECT_EQ(got, rowsOf(withRowId(walked.text), walked.binds()));
@@ -510,10 +522,14 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(walked)), built.binds()),
                           rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
                 // Not walked: the statement's own road, a unit's window of at most the bound of its results searched
-                // on its date index. From the end: that road too (the walk's end is the window's oldest result).
-                const QString own = kind == Factory::SELECTION_UNIT && unitWindow <= bound
-                                        ? Factory::unitDateWindowSearched(built.text)
-                                        : built.text;
+                // on its date index, a factory's on its controllers'. From the end: that road too (the walk's end is
+                // the window's oldest result).
+                const QString own = kind == Factory::SELECTION_FACTORY
+                                        ? Factory::placeDateWindowSearched(built.text)
+                                        : (kind == Factory::SELECTION_UNIT && unitWindow <= bound
+                                               ? Factory::unitDateWindowSearched(built.text)
+                                               : built.text);
+                ASSERT_FALSE(own.isEmpty());
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
                 EXPECT_EQ(forward, newer <= bound ? walked : own) << newer << " newer results, bound " << bound;
@@ -530,6 +546,34 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                                   .rowStatement(Factory::SELECTION_SPINDLE, QList<QVariant>(unit) << 1,
                                                                 false, QStringLiteral("res_resNum"), false)
                                                   .text)
+                        .isEmpty());
+        // A place's window of days is not searched on its controllers' index beside a window of dates and times or
+        // a range of result numbers (whose own indexes may find fewer results), nor a controller's (the planner
+        // takes that index for it).
+        Filter days;
+        filter.getFilter(PROFILE_COL_RESULT_DATE, days);
+        Factory hours = windowFactory(PROFILE_COL_RESULT_DATE_TIME, QDateTime(w.begin, QTime(2, 0), Qt::UTC),
+                                      QDateTime(w.begin, QTime(3, 0), Qt::UTC));
+        hours.addFilter(PROFILE_COL_RESULT_DATE, days);
+        Factory numbers = filter;
+        numbers.addFilter(PROFILE_COL_RESULT_NUMBER, FilterNumberMenu::createFilter(QStringLiteral("10-20"), 0));
+        for (const Factory* other : {&hours, &numbers}) {
+            EXPECT_TRUE(Factory::placeDateWindowSearched(other
+                                                             ->rowStatement(Factory::SELECTION_FACTORY, unit.mid(0, 1),
+                                                                            false, QStringLiteral("res_resNum"), false)
+                                                             .text)
+                            .isEmpty());
+            EXPECT_TRUE(
+                Factory::placeDateWindowSearched(other
+                                                     ->countStatement(Factory::SELECTION_FACTORY, unit.mid(0, 1), false,
+                                                                      QStringLiteral("res_resNum"), false)
+                                                     .text)
+                    .isEmpty());
+        }
+        EXPECT_TRUE(Factory::placeDateWindowSearched(filter
+                                                         .rowStatement(Factory::SELECTION_CONTROLLER, unit.mid(0, 4),
+                                                                       false, QStringLiteral("res_resNum"), false)
+                                                         .text)
                         .isEmpty());
     }
 }
@@ -718,6 +762,55 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
                                                             QStringLiteral("res_resNum"), false)
                                               .text)
                     .isEmpty());
+}
+
+// A factory's, line's or area's window of days in the order of the numbers and its count, read on its controllers'
+// date index: the controllers lead, each one's results of the window a range of the index (a status beside the window
+// made the planner scan the whole index), the rows of the plain statement in its order from either end, its count.
+TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
+          qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 9))}) {
+        for (const bool status : {false, true}) {
+            Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
+            if (status)
+                filter.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+            for (int kind :
+                 {Factory::SELECTION_FACTORY, Factory::SELECTION_ASSEMBLY_LINE, Factory::SELECTION_WORKING_AREA}) {
+                SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString() + ", kind " + std::to_string(kind)
+                             + (status ? ", a status" : ""));
+                const QList<QVariant> place = area.mid(0, kind + 1);
+                for (bool ascending : {false, true}) {
+                    const Factory::Statement built = filter.rowStatement(kind, place, false,
+                                                                         QStringLiteral("res_resNum"), ascending);
+                    const Factory::Statement count = filter.countStatement(kind, place, false,
+                                                                           QStringLiteral("res_resNum"), ascending);
+                    for (const Factory::Statement* statement : {&built, &count}) {
+                        const QString searched = Factory::placeDateWindowSearched(statement->text);
+                        ASSERT_FALSE(searched.isEmpty()) << statement->text.toStdString();
+                        EXPECT_EQ(TimeWindowChoice::statementFor(m_db, statement->text, statement->bindsByName(), 50),
+                                  searched);
+                        const QString plan = rowsOf(searched, statement->binds(), true).join(QStringLiteral("; "));
+                        EXPECT_TRUE(plan.startsWith(QLatin1String("SCAN Controllers_table; SEARCH Result_table USING "
+                                                                  "INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=? "
+                                                                  "AND <expr>>? AND <expr><?)")))
+                            << plan.toStdString();
+                        EXPECT_EQ(rowsOf(withRowId(searched), statement->binds()),
+                                  rowsOf(withRowId(statement->text), statement->binds()));
+                    }
+                    const QString searched = Factory::placeDateWindowSearched(built.text);
+                    EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(searched)), built.binds()),
+                              rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
+                    if (days.first <= days.second) {
+                        EXPECT_GE(rowsOf(built.text, built.binds()).size(), 100);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The last rows of a time of day of the results form, read from the list's end: its search reads the window's

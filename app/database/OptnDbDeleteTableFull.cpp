@@ -121,10 +121,10 @@ bool OptnDbDeleteTableFull::clear(CtxtOptnDbDeleteTable& context, QSqlQuery& que
     if (left <= 0 || !counts)
         return query.exec(statement);
     // The bytes the job's thread read tell how far the clearing went; the table's rows are the ones counted beside
-    // it (its span of row ids may be far more than its rows), told only once known.
+    // it (its span of row ids may be far more than its rows): while that count still runs, those counted so far.
     // told is written on the watch's thread only, and read here after its stop.
     ThreadReadWatch watch(context.underwayPeriodMs(), [this, left, counts, &told](qint64 read) {
-        const int rows = underwayRows(counts->count(m_sTableName), read, left);
+        const int rows = underwayRows(counts->countedSoFar(m_sTableName), read, left);
         if (rows > told) {
             told = rows;
             emit sg_deleteUnderway(rows);

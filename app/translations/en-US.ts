@@ -315,6 +315,8 @@
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_ROLLED_BACK</source><translation>The archive that the last run left unfinished received no result and is as it was; the results are still in the database:
 %1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_STOPPED</source><translation>The finishing of the archive that the last run left unfinished was stopped; the next start finishes it, and until then some of its results may also be in the database:
+%1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_KEPT</source><translation>The archive that a run left unfinished was written from a database that is not there or is another file now; it is left as it is, and the results it holds may also be in that database:
 %1</translation></message>
 </context>

@@ -12,6 +12,7 @@
 #include "SanitizedBuild.h"
 
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
@@ -40,6 +41,8 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -1004,6 +1007,80 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(tools(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// Another program holds a read of the results file across several busy time-outs (shortened here) while the start
+// finishes what a killed move left: the finishing waits it out, says so meanwhile, and every result ends in one file,
+// the marker gone. Stopped while it waits, it leaves the rest with its marker, told, and the next finishing ends it.
+TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItWaits)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    const int old = 3000;
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped while it waits" : "waits the read out");
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("DELETE FROM CurvesResults_table")});
+        killedBatch(old);
+        ASSERT_FALSE(HasFatalFailure());
+        result(old + 1, 1, QStringLiteral("2026-02-01T00:00:00"));
+        apptest::HeldReadThread read(defaultPath());
+        read.take();
+        std::atomic<bool> stopped{false};
+        std::mutex toldMutex;
+        QStringList told;
+        HeldFileWait::Watch watch;
+        watch.stopped = [&stopped] { return stopped.load(); };
+        watch.told = [&](bool held) {
+            {
+                std::lock_guard<std::mutex> lock(toldMutex);
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+            }
+            if (!held)
+                return;
+            if (stop) {
+                stopped = true;
+                return;
+            }
+            // Several busy time-outs, then the read ends.
+            QThread::msleep(5 * 100);
+            read.release();
+        };
+        OptnDbArchiveMove::FinishedArchives finished;
+        {
+            LogCapture quiet;
+            std::unique_ptr<QThread> finishing(QThread::create(
+                [&] { finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives, {}, QString(), watch); }));
+            finishing->start();
+            ASSERT_TRUE(finishing->wait(60000));
+        }
+        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        const QString written = stop ? OptnDbArchiveMove::unfinishedName(archiveFile()) : archiveFile();
+        EXPECT_EQ(results(written).size(), old);
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+        if (!stop) {
+            EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+            EXPECT_EQ(results(defaultPath()), names({old + 1}));
+            EXPECT_EQ(tools(defaultPath()), names({old + 1}));
+            EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+            continue;
+        }
+        // Nothing left the results file while it waited: the rest stays for the next finishing, which ends it.
+        EXPECT_EQ(finished.stopped, QStringList{archiveFile()});
+        EXPECT_TRUE(finished.completed.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+        EXPECT_EQ(results(defaultPath()).size(), old + 1);
+        read.release();
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+        EXPECT_EQ(results(defaultPath()), names({old + 1}));
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+    }
 }
 
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,

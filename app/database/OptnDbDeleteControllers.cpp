@@ -59,6 +59,7 @@ void OptnDbDeleteControllers::onDeleteUnderway(int p_nNbRecordDeleted)
 void OptnDbDeleteControllers::onStopRequest()
 {
     std::lock_guard<std::mutex> lock(m_contextMutex);
+    m_bStopRequested = true;
     if (m_pRunningContext) {
         m_pRunningContext->setAbort();
         m_bAborted = true;
@@ -279,6 +280,7 @@ bool OptnDbDeleteControllers::processDelete()
         {
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_bAborted = false;
+            m_bStopRequested = false;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }
@@ -296,8 +298,16 @@ bool OptnDbDeleteControllers::processDelete()
         if (result && m_bVacuum) {
             datas->releaseQueries();
             datas->emitDataBaseChange();
+            // Another program reading the file keeps the VACUUM from writing it back: it is done again until the
+            // file is free, and says so, or until the job is stopped (the purge stays done).
             QSqlQuery vacuum(*m_pDatabase);
-            if (vacuum.exec(QStringLiteral("vacuum")))
+            HeldFileWait::Watch watch;
+            watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+            watch.stopped = [this] { return m_bStopRequested.load(); };
+            qint64 waitedMs = 0;
+            if (HeldFileWait::run(
+                    *m_pDatabase, [&vacuum] { return vacuum.exec(QStringLiteral("vacuum")); },
+                    [&vacuum] { return vacuum.lastError(); }, watch, waitedMs))
                 APP_DEBUG(kDeleteJobUnit, QStringLiteral("Vacuum ok"));
             else
                 APP_CRITICAL(kDeleteJobUnit, vacuum.lastError().text());

@@ -6,7 +6,9 @@
 // before the commit; the count of all the rows told once committed), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
-// failure and does not VACUUM.
+// failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its first
+// deletion beside a write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say
+// so; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out).
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 
@@ -54,8 +56,8 @@ signals:
     // each (the last at the size of its pages). On the job's thread.
     void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
-    // On the job's thread: the purge's commit waits for the results file that another program holds (true), or
-    // no longer waits (false).
+    // On the job's thread: the purge's first deletion, its commit or the VACUUM after it waits for the results file
+    // that another program holds (true), or no longer waits (false).
     void sg_resultsFileHeld(bool held);
 
 public slots:
@@ -92,5 +94,7 @@ private:
     std::mutex m_contextMutex;
     CtxtOptnDbDeleteTable* m_pRunningContext = nullptr;
     std::atomic<bool> m_bAborted{false};
+    // A stop asked for during the run, also after its deletion (it ends the VACUUM's wait for a held file).
+    std::atomic<bool> m_bStopRequested{false};
     QSqlDatabase* m_pDatabase = nullptr;
 };

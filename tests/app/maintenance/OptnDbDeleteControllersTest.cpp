@@ -413,6 +413,72 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 
+// The purge's other statements that another program's hold of the file refuses wait too, told as its commit's wait:
+// its first deletion beside another program's write transaction, and the VACUUM after the commit beside a read
+// (held across several busy time-outs, shortened here). A stop during the VACUUM's wait leaves the purge done.
+TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionAndItsVacuumWaitForAFileAnotherProgramHolds)
+{
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    apptest::BusyTimeoutScope timeout(100);
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    struct Case {
+        const char* what;
+        apptest::HeldFileLock::Kind kind;
+        bool afterCommit; // taken once the purge is committed (before the file's cut), else before the purge
+        bool stop;
+    };
+    const Case cases[] = {
+        {"a write transaction before the first deletion", apptest::HeldFileLock::Write, false, false},
+        {"a read before the VACUUM", apptest::HeldFileLock::Read, true, false},
+        {"a read before the VACUUM, stopped while it waits", apptest::HeldFileLock::Read, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(deletionHierarchyRows().mid(5, 35));
+        apptest::HeldReadThread held(db->databaseName(), c.kind);
+        if (!c.afterCommit)
+            held.take();
+        OptnDbDeleteControllers job;
+        job.initFullDelete(true);
+        QStringList told;
+        // The step that tells every row deleted comes once the purge is committed.
+        int total = -1;
+        bool committed = false;
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job, [&](int count) { total = count; });
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int deleted) {
+            if (deleted < total || committed)
+                return;
+            committed = true;
+            if (c.afterCommit)
+                held.take();
+        });
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job, [&](bool isHeld) {
+            told << QStringLiteral("%1 %2").arg(committed ? "after" : "before").arg(isHeld ? "held" : "free");
+            if (!isHeld)
+                return;
+            if (c.stop) {
+                job.onStopRequest();
+                return;
+            }
+            QThread::msleep(5 * 100);
+            held.release();
+        });
+        bool purged = false;
+        bool failed = false;
+        {
+            LogCapture log;
+            purged = job.processDelete();
+            failed = log.contains("database is locked") && !c.stop;
+        }
+        EXPECT_TRUE(purged);
+        EXPECT_FALSE(failed);
+        const char* when = c.afterCommit ? "after" : "before";
+        EXPECT_EQ(told, (QStringList{QStringLiteral("%1 held").arg(when), QStringLiteral("%1 free").arg(when)}));
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+    }
+    GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+}
+
 TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)
 {
     // The rows the purge deletes: its count, and what its steps say they deleted.

@@ -121,9 +121,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.setRowCounts(rowCounts.get());
         // Another program reading the file (a backup, a database browser) keeps the commit from writing it: the
         // commit waits until the read ends, and says so, or until the purge is stopped.
-        HeldFileWait::Watch watch;
-        watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
-        context.waitForHeldFile(watch);
+        context.waitForHeldFile(heldFileWatch());
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
@@ -155,7 +153,11 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // Each step of the cut is told: at a large file they take seconds together.
         if (result && shrink.held())
             emit sg_fileCut(QFileInfo(database->databaseName()).size());
-        if (result && !shrink.shrink(m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }))
+        // A step waits for another program's write, as the deletion does; a stop leaves the rest of the cut.
+        const HeldFileWait::Watch cutWatch = heldFileWatch();
+        if (result
+            && !shrink.shrink(
+                m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }, &cutWatch))
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
     }
@@ -164,6 +166,14 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (cacheSize.isValid())
         secure.exec(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize.toLongLong()));
     return result;
+}
+
+HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
+{
+    HeldFileWait::Watch watch;
+    watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    watch.stopped = [this] { return m_bStopRequested.load(); };
+    return watch;
 }
 
 QVariant OptnDbDeleteControllers::enlargeCache(QSqlDatabase* database)
@@ -301,13 +311,10 @@ bool OptnDbDeleteControllers::processDelete()
             // Another program reading the file keeps the VACUUM from writing it back: it is done again until the
             // file is free, and says so, or until the job is stopped (the purge stays done).
             QSqlQuery vacuum(*m_pDatabase);
-            HeldFileWait::Watch watch;
-            watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
-            watch.stopped = [this] { return m_bStopRequested.load(); };
             qint64 waitedMs = 0;
             if (HeldFileWait::run(
                     *m_pDatabase, [&vacuum] { return vacuum.exec(QStringLiteral("vacuum")); },
-                    [&vacuum] { return vacuum.lastError(); }, watch, waitedMs))
+                    [&vacuum] { return vacuum.lastError(); }, heldFileWatch(), waitedMs))
                 APP_DEBUG(kDeleteJobUnit, QStringLiteral("Vacuum ok"));
             else
                 APP_CRITICAL(kDeleteJobUnit, vacuum.lastError().text());

@@ -15,6 +15,7 @@
 #include "database/sSelectionItem.h"
 #include "database/DeferredShrink.h"
 #include "database/Enum_DeleteType.h"
+#include "database/HeldFileWait.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -77,6 +78,8 @@ private:
     // The bytes of the file's pages in use but the kept tables': what the purge's clearing of whole tables reads.
     // 0 when not known.
     qint64 bytesToClear(QSqlDatabase* database) const;
+    // The wait of a statement for a file that another program holds: told by sg_resultsFileHeld, ended by a stop.
+    HeldFileWait::Watch heldFileWatch();
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;

@@ -414,46 +414,64 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
 }
 
 // The purge's other statements that another program's hold of the file refuses wait too, told as its commit's wait:
-// its first deletion beside another program's write transaction, and the VACUUM after the commit beside a read
-// (held across several busy time-outs, shortened here). A stop during the VACUUM's wait leaves the purge done.
-TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionAndItsVacuumWaitForAFileAnotherProgramHolds)
+// its first deletion and the steps of the file's cut beside another program's write transaction, the VACUUM after the
+// commit beside a read (held across several busy time-outs, shortened here). A stop during the VACUUM's wait leaves
+// the purge done.
+TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitForAFileAnotherProgramHolds)
 {
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
     apptest::BusyTimeoutScope timeout(100);
     const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    enum When { BeforeThePurge, OnceCommitted, AtTheCut };
     struct Case {
         const char* what;
         apptest::HeldFileLock::Kind kind;
-        bool afterCommit; // taken once the purge is committed (before the file's cut), else before the purge
+        When when;
         bool stop;
     };
     const Case cases[] = {
-        {"a write transaction before the first deletion", apptest::HeldFileLock::Write, false, false},
-        {"a read before the VACUUM", apptest::HeldFileLock::Read, true, false},
-        {"a read before the VACUUM, stopped while it waits", apptest::HeldFileLock::Read, true, true},
+        {"a write transaction before the first deletion", apptest::HeldFileLock::Write, BeforeThePurge, false},
+        {"a write transaction before the cut's first step", apptest::HeldFileLock::Write, AtTheCut, false},
+        {"a read before the VACUUM", apptest::HeldFileLock::Read, OnceCommitted, false},
+        {"a read before the VACUUM, stopped while it waits", apptest::HeldFileLock::Read, OnceCommitted, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql(deletionHierarchyRows().mid(5, 35));
-        apptest::HeldReadThread held(db->databaseName(), c.kind);
-        if (!c.afterCommit)
+        const QString location = db->databaseName();
+        // A file that its cut takes several steps to give back.
+        if (c.when == AtTheCut)
+            sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                "INSERT INTO Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum) "
+                                "SELECT 1, randomblob(3000), i FROM n")});
+        apptest::HeldReadThread held(location, c.kind);
+        if (c.when == BeforeThePurge)
             held.take();
         OptnDbDeleteControllers job;
-        job.initFullDelete(true);
+        // The cut without the VACUUM after it, which would write the whole file anew.
+        job.initFullDelete(c.when != AtTheCut);
+        job.setShrinkStepBytes(2LL << 20);
         QStringList told;
-        // The step that tells every row deleted comes once the purge is committed.
+        // The step that tells every row deleted comes once the purge is committed, the cut's first before its first
+        // step.
         int total = -1;
-        bool committed = false;
+        QString at = QStringLiteral("before");
         QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job, [&](int count) { total = count; });
         QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int deleted) {
-            if (deleted < total || committed)
+            if (deleted < total || at != QLatin1String("before"))
                 return;
-            committed = true;
-            if (c.afterCommit)
+            at = QStringLiteral("committed");
+            if (c.when == OnceCommitted)
+                held.take();
+        });
+        int cuts = 0;
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_fileCut, &job, [&](qint64) {
+            at = QStringLiteral("cut");
+            if (cuts++ == 0 && c.when == AtTheCut)
                 held.take();
         });
         QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job, [&](bool isHeld) {
-            told << QStringLiteral("%1 %2").arg(committed ? "after" : "before").arg(isHeld ? "held" : "free");
+            told << at + (isHeld ? QStringLiteral(" held") : QStringLiteral(" free"));
             if (!isHeld)
                 return;
             if (c.stop) {
@@ -472,9 +490,15 @@ TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionAndItsVacuumWaitForAFile
         }
         EXPECT_TRUE(purged);
         EXPECT_FALSE(failed);
-        const char* when = c.afterCommit ? "after" : "before";
-        EXPECT_EQ(told, (QStringList{QStringLiteral("%1 held").arg(when), QStringLiteral("%1 free").arg(when)}));
+        const QString when = QLatin1String(c.when == BeforeThePurge ? "before"
+                                           : c.when == AtTheCut     ? "cut"
+                                                                    : "committed");
+        EXPECT_EQ(told, (QStringList{when + QStringLiteral(" held"), when + QStringLiteral(" free")}));
         EXPECT_TRUE(controllersWithRows().isEmpty());
+        if (c.when == AtTheCut) {
+            EXPECT_GE(cuts, 3);
+            EXPECT_EQ(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
+        }
     }
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }

@@ -698,11 +698,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     int curves = 0;
     bool ok = false;
     bool markerLeft = false;
+    // Another program reading the archive (a database browser, a copy) keeps its commits waiting: they wait until it
+    // is free, and say so, or until the move is stopped.
+    HeldFileWait::Watch archiveHeld;
+    archiveHeld.told = [this](bool held) { emit sg_archiveFileHeld(held); };
+    archiveHeld.stopped = [this] { return stopSeen(); };
     {
         // The controllers' own rows first, in a transaction of the archive alone.
         TransactionGuard head(
             *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
-        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers) && head.commit();
+        qint64 waitedMs = 0;
+        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers)
+             && head.commit(archiveHeld, waitedMs);
     }
     qint64 lastRow = 0;
     ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);
@@ -797,7 +804,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
                 break;
         }
-        ok = slices.endBatch(ok);
+        ok = slices.endBatch(ok, &archiveHeld);
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
         if (ok && pending > 0) {
             OptnDbArchiveSlices::SliceRows rows;

@@ -6,7 +6,8 @@
 // archive (placement rows merged with those already there), then moves the old results in batches of slices
 // (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
 // archive at once, then deleted from the results database in a short transaction of its own whose commit is kept
-// short, so that the views read the results database all along; the deletion runs on a connection and thread of
+// short, so that the views read the results database all along (a commit into the archive that another program's
+// read of the archive file refuses waits until it is free, told by sg_archiveFileHeld, or until a stop); the deletion runs on a connection and thread of
 // its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
 // While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
 // ends the count. Progress is told after every slice copied and every part of a deletion, with the tool rows and
@@ -132,6 +133,9 @@ signals:
     // While a deletion from the results file waits for another program's lock of the file (true), and when it
     // no longer waits (false).
     void sg_resultsFileHeld(bool held);
+    // While a commit into the archive waits for another program's read of the archive file (true), and when it no
+    // longer waits (false).
+    void sg_archiveFileHeld(bool held);
 
 public slots:
     // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).

@@ -95,6 +95,9 @@ void ApplicationPrompts::onArchive()
         progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
                                : QString());
     });
+    connect(run, &OptnDbArchive::sg_archiveFileHeld, progress, [progress](bool held) {
+        progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD") : QString());
+    });
     connect(run, &OptnDbArchive::sg_archiveFailed, this,
             [this, run] { onArchiveFailed(run->failureReason(), run->partialOutcomeText()); });
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);

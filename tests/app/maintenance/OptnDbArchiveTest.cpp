@@ -12,6 +12,7 @@
 #include "SanitizedBuild.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
@@ -691,6 +692,80 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
         EXPECT_TRUE(results(defaultPath()).isEmpty()) << c.what;
         EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(file).fileName()}) << c.what;
     }
+}
+
+// Another program reading the archive file that a move appends to (a database browser, a copy of it) across several
+// busy time-outs (shortened here), from before the move or once results have moved: the move's commits into the
+// archive wait it out and say so, and every old result moves once. Stopped while it waits, the move keeps each result
+// in one file.
+TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAndSaysSo)
+{
+    // The move's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
+    apptest::BusyTimeoutScope timeout(100);
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const struct {
+        const char* what;
+        bool holdFirst; // held before the move; otherwise once results have moved
+        bool stop;
+    } cases[] = {{"held before the move", true, false},
+                 {"held once results have moved", false, false},
+                 {"stopped while it waits", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+        oldResults(old);
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), archiveFile()));
+        QFile::setPermissions(archiveFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(archiveFile(), TYPE_DATABASE_ARCHIVE));
+        apptest::HeldReadThread read(archiveFile());
+        if (c.holdFirst)
+            read.take();
+        OptnDbArchiveMove move(keep);
+        QStringList told;
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_archiveFileHeld, &move,
+            [&](bool held) {
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                if (!held)
+                    return;
+                if (c.stop) {
+                    move.onStopRequest();
+                    return;
+                }
+                QThread::msleep(5 * 100);
+                read.release();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_nbDataChange, &move,
+            [&](TypeImportExportTable table, int count) {
+                if (table == TABLE_RESULTS && count > 0 && !read.taken())
+                    read.take();
+            },
+            Qt::DirectConnection);
+        bool moved = false;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, archiveFile());
+        }
+        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        const QStringList archived = results(archiveFile());
+        const QStringList left = results(defaultPath());
+        EXPECT_EQ(archived.size() + left.size(), old);
+        EXPECT_TRUE(
+            (QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty());
+        EXPECT_EQ(moved, !c.stop);
+        EXPECT_EQ(move.wasStopped(), c.stop);
+        EXPECT_EQ(archived.size(), c.stop ? 0 : old);
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+    }
+    GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 
 // Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
@@ -1689,7 +1764,7 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
                                        "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
                                        "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
                                        "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
-                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)"}));
+                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

@@ -7,8 +7,9 @@
 // (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
 // archive at once, then deleted from the results database in a short transaction of its own whose commit is kept
 // short, so that the views read the results database all along (a commit into the archive that another program's
-// read of the archive file refuses waits until it is free, told by sg_archiveFileHeld, or until a stop); the deletion runs on a connection and thread of
-// its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
+// read of the archive file refuses waits until it is free, told by sg_archiveFileHeld, or until a stop); the
+// deletion runs on a connection and thread of its own beside the copy of the next batch (OptnDbArchiveRemoval), so
+// at most two batches are in both files.
 // While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
 // ends the count. Progress is told after every slice copied and every part of a deletion, with the tool rows and
 // curves copied out of those counted with the old results (a result counts half

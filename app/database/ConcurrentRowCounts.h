@@ -6,7 +6,7 @@
 // kStepRows: the count of a big table reads a whole index (seconds at ten million rows, beside a clearing that reads
 // the same disk), and a part of its rows is never more than the table holds. stop() gives up what runs and waits
 // for the thread: it must come before the job commits, or the commit would wait for the count's read lock.
-// Thread-safe: count() may be called from any thread; made, stopped and destroyed on one thread.
+// Thread-safe: count() and countedSoFar() may be called from any thread; made, stopped and destroyed on one thread.
 #pragma once
 
 #include <QHash>

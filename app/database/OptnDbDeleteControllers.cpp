@@ -146,6 +146,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // are freed: it is held, and done in steps after the commit that keep only other writers out.
         DeferredShrink shrink(*database);
         result = context.end(result);
+        // A stop from here on (while the file is cut) leaves the deletion done.
+        m_bCommitted = result;
         if (!result && m_sFailure.isEmpty())
             m_sFailure = context.error();
         if (result && m_type == DeleteAllResults)
@@ -291,6 +293,7 @@ bool OptnDbDeleteControllers::processDelete()
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_bAborted = false;
             m_bStopRequested = false;
+            m_bCommitted = false;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }
@@ -299,13 +302,13 @@ bool OptnDbDeleteControllers::processDelete()
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_pRunningContext = nullptr;
         }
-        if (m_bAborted) {
+        if (m_bAborted && !m_bCommitted) {
             // What was committed stays deleted, the rest was rolled back: the deletion did not finish.
             APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
             result = false;
             m_sFailure.clear();
         }
-        if (result && m_bVacuum) {
+        if (result && m_bVacuum && !m_bStopRequested) {
             datas->releaseQueries();
             datas->emitDataBaseChange();
             // Another program reading the file keeps the VACUUM from writing it back: it is done again until the

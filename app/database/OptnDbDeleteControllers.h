@@ -97,7 +97,9 @@ private:
     std::mutex m_contextMutex;
     CtxtOptnDbDeleteTable* m_pRunningContext = nullptr;
     std::atomic<bool> m_bAborted{false};
-    // A stop asked for during the run, also after its deletion (it ends the VACUUM's wait for a held file).
+    // A stop asked for during the run, also after its deletion (it ends the cut's and the VACUUM's wait for a held
+    // file, and leaves the VACUUM out); whether the run's last transaction was committed (job's thread).
     std::atomic<bool> m_bStopRequested{false};
+    bool m_bCommitted = false;
     QSqlDatabase* m_pDatabase = nullptr;
 };

@@ -415,8 +415,8 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
 
 // The purge's other statements that another program's hold of the file refuses wait too, told as its commit's wait:
 // its first deletion and the steps of the file's cut beside another program's write transaction, the VACUUM after the
-// commit beside a read (held across several busy time-outs, shortened here). A stop during the VACUUM's wait leaves
-// the purge done.
+// commit beside a read (held across several busy time-outs, shortened here). A stop during the cut's or the VACUUM's
+// wait leaves the purge done.
 TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitForAFileAnotherProgramHolds)
 {
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
@@ -432,6 +432,8 @@ TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitFo
     const Case cases[] = {
         {"a write transaction before the first deletion", apptest::HeldFileLock::Write, BeforeThePurge, false},
         {"a write transaction before the cut's first step", apptest::HeldFileLock::Write, AtTheCut, false},
+        {"a write transaction before the cut's first step, stopped while it waits", apptest::HeldFileLock::Write,
+         AtTheCut, true},
         {"a read before the VACUUM", apptest::HeldFileLock::Read, OnceCommitted, false},
         {"a read before the VACUUM, stopped while it waits", apptest::HeldFileLock::Read, OnceCommitted, true},
     };
@@ -495,9 +497,12 @@ TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitFo
                                                                     : "committed");
         EXPECT_EQ(told, (QStringList{when + QStringLiteral(" held"), when + QStringLiteral(" free")}));
         EXPECT_TRUE(controllersWithRows().isEmpty());
-        if (c.when == AtTheCut) {
+        // Stopped, the cut leaves its tail for the next opening.
+        if (c.when == AtTheCut && !c.stop) {
             EXPECT_GE(cuts, 3);
             EXPECT_EQ(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
+        } else if (c.when == AtTheCut) {
+            EXPECT_GT(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
         }
     }
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);

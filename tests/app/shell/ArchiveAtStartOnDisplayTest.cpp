@@ -127,6 +127,35 @@ protected:
         const QVariantList counts = apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
         return counts.value(0, -1).toInt();
     }
+    std::string said() { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); }
+    // Waits for the wait box alone above the main window (at most 90 s); whether both were found.
+    bool waitBoxOverMain(quint64& main, quint64& box)
+    {
+        return EventWait::until(
+            [&] {
+                const QVector<quint64> shown = shownWindows();
+                main = 0;
+                for (quint64 window : shown)
+                    if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
+                        main = window;
+                box = main != 0 && shown.size() == 2 && shown.last() != main ? shown.last() : 0;
+                return box != 0;
+            },
+            90000);
+    }
+    // Waits for a box of the analyzer with that title to hold the keyboard (at most 90 s): the box, or 0.
+    quint64 activeBoxTitled(const QString& title)
+    {
+        quint64 box = 0;
+        EventWait::until(
+            [&] {
+                const quint64 active = m_probe->activeWindow();
+                box = shownWindows().contains(active) && m_probe->title(active) == title ? active : 0;
+                return box != 0;
+            },
+            90000);
+        return box;
+    }
     // What a killed run left: a batch in both files, the archive under its unfinished name, the marker beside it.
     void killedArchive(const QString& archive)
     {
@@ -240,23 +269,11 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
 
     XvfbTest::DisplayInput input(m_environment);
     ASSERT_TRUE(startAnalyzer());
-    const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
-    const auto mainOf = [this](const QVector<quint64>& shown) {
-        for (quint64 window : shown)
-            if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
-                return window;
-        return quint64(0);
-    };
 
     // The wait box above the main window while the finishing waits.
     quint64 main = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            const QVector<quint64> shown = shownWindows();
-            main = mainOf(shown);
-            return main != 0 && shown.size() == 2 && shown.last() != main;
-        },
-        90000))
+    quint64 box = 0;
+    ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
     QTest::qWait(1000);
@@ -269,15 +286,9 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
 
     // Let go: the outcome's box takes the wait box's place, above the main window, with the keyboard.
     ASSERT_TRUE(writer.release());
-    quint64 told = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            const quint64 active = m_probe->activeWindow();
-            told = shownWindows().contains(active) && m_probe->title(active) == QStringLiteral("Archive") ? active : 0;
-            return told != 0;
-        },
-        90000))
-        << "no outcome box; shown: " << titles(shownWindows()).toStdString() << "; the analyzer said: " << said();
+    const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
+    ASSERT_NE(told, 0u) << "no outcome box; shown: " << titles(shownWindows()).toStdString()
+                        << "; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-told.png"));
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
@@ -321,19 +332,9 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
 
     XvfbTest::DisplayInput input(m_environment);
     ASSERT_TRUE(startAnalyzer());
-    const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
     quint64 main = 0;
     quint64 box = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            const QVector<quint64> shown = shownWindows();
-            for (quint64 window : shown)
-                if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
-                    main = window;
-            box = main != 0 && shown.size() == 2 && shown.last() != main ? shown.last() : 0;
-            return box != 0;
-        },
-        90000))
+    ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
     // Its text and the Abort button make the box grow once the wait is told.
@@ -346,16 +347,9 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     EXPECT_EQ(m_probe->activeWindow(), box);
 
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
-    quint64 told = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            const quint64 active = m_probe->activeWindow();
-            told = shownWindows().contains(active) && m_probe->title(active) == QStringLiteral("Archive") ? active : 0;
-            return told != 0;
-        },
-        90000))
-        << "no box after the stop; shown: " << titles(shownWindows()).toStdString()
-        << "; the analyzer said: " << said();
+    const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
+    ASSERT_NE(told, 0u) << "no box after the stop; shown: " << titles(shownWindows()).toStdString()
+                        << "; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-stopped.png"));
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();

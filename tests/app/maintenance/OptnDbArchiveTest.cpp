@@ -1084,15 +1084,18 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
 }
 
-// Another program holds a read of the results file across several busy time-outs (shortened here) while the start
-// finishes what a killed move left: the finishing waits it out, says so meanwhile, and every result ends in one file,
-// the marker gone. Stopped while it waits, it leaves the rest with its marker, told, and the next finishing ends it.
+// Another program holds a read of the results file across several busy time-outs (shortened here) while the start,
+// or the next move into the folder, finishes what a killed move left: the finishing waits it out, says so meanwhile,
+// and every result ends in one file, the marker gone. Stopped while it waits, it leaves the rest with its marker,
+// told, and the next finishing ends it.
 TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItWaits)
 {
     apptest::BusyTimeoutScope timeout(100);
     const int old = 3000;
-    for (const bool stop : {false, true}) {
-        SCOPED_TRACE(stop ? "stopped while it waits" : "waits the read out");
+    enum Road { AtTheStart, StoppedAtTheStart, ByTheNextMove };
+    for (const Road road : {AtTheStart, StoppedAtTheStart, ByTheNextMove}) {
+        const bool stop = road == StoppedAtTheStart;
+        SCOPED_TRACE(road == AtTheStart ? "waits the read out" : stop ? "stopped while it waits" : "by the next move");
         QDir(m_archives).removeRecursively();
         QDir().mkpath(m_archives);
         sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table"),
@@ -1123,19 +1126,24 @@ TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItW
             read.release();
         };
         OptnDbArchiveMove::FinishedArchives finished;
-        {
+        if (road == ByTheNextMove) {
+            OptnDbArchiveMove next(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate));
+            QObject::connect(&next, &OptnDbArchiveMove::sg_resultsFileHeld, &next, watch.told, Qt::DirectConnection);
+            LogCapture quiet;
+            EXPECT_TRUE(next.moveOldResults({1}, archiveFile("Archive_test_01_01_2025_00_00_00.db")));
+        } else {
             LogCapture quiet;
             std::unique_ptr<QThread> finishing(QThread::create(
                 [&] { finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives, {}, QString(), watch); }));
             finishing->start();
             ASSERT_TRUE(finishing->wait(60000));
         }
-        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        EXPECT_EQ(told.mid(0, 2), (QStringList{"held", "free"}));
         const QString written = stop ? OptnDbArchiveMove::unfinishedName(archiveFile()) : archiveFile();
         EXPECT_EQ(results(written).size(), old);
         EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
         if (!stop) {
-            EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+            EXPECT_EQ(finished.completed, road == AtTheStart ? QStringList{archiveFile()} : QStringList());
             EXPECT_EQ(results(defaultPath()), names({old + 1}));
             EXPECT_EQ(tools(defaultPath()), names({old + 1}));
             EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());

@@ -5,7 +5,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <sqlite3.h>
 
@@ -17,8 +16,8 @@ const int kBusyTimeoutMs = 100;
 } // namespace
 
 ConcurrentRowCounts::ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
-                                         const QHash<QString, QString>& indexes)
-    : m_sFileName(fileName), m_tables(tables), m_indexes(indexes)
+                                         const QHash<QString, QString>& indexes, RowsHook hook)
+    : m_sFileName(fileName), m_tables(tables), m_indexes(indexes), m_hook(std::move(hook))
 {
     m_thread = std::thread(&ConcurrentRowCounts::run, this);
 }
@@ -32,6 +31,12 @@ qint64 ConcurrentRowCounts::count(const QString& table) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_counts.value(table, -1);
+}
+
+qint64 ConcurrentRowCounts::countedSoFar(const QString& table) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_countedSoFar.value(table, 0);
 }
 
 void ConcurrentRowCounts::stop()
@@ -59,30 +64,51 @@ void ConcurrentRowCounts::run()
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_pHandle = m_bStop ? nullptr : GenericDataBase::sqliteHandle(db);
             }
+            sqlite3* handle = GenericDataBase::sqliteHandle(db);
             for (const QString& table : m_tables) {
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
                     if (m_bStop || !m_pHandle)
                         break;
                 }
-                QSqlQuery query(db);
-                const QString statement = QStringLiteral("SELECT COUNT(*) FROM ") + table;
-                // SQLite's count of a whole table takes the index it deems smallest whatever the statement names; with
-                // a condition it scans the one named. A missing index, or one that leaves rows out, does not prepare:
-                // the count is SQLite's own then.
+                // Row after row, so that the rows counted so far are known: SQLite's count of a whole table tells
+                // nothing until its end. Through the named index (of few pages) where the file has it and it holds
+                // every row: a missing index, or one that leaves rows out, does not prepare, and SQLite chooses then.
+                const QByteArray statement = QByteArrayLiteral("SELECT 1 FROM ") + table.toUtf8();
                 const QString index = m_indexes.value(table);
-                const bool counted = (!index.isEmpty()
-                                      && query.prepare(statement + QStringLiteral(" INDEXED BY ") + index
-                                                       + QStringLiteral(" WHERE 1")))
-                                         ? query.exec()
-                                         : query.exec(statement);
-                if (counted && query.next()) {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_counts.insert(table, query.value(0).toLongLong());
-                } else {
-                    APP_DEBUG(kConcurrentRowCountsUnit,
-                              QStringLiteral("No count of %1: %2").arg(table, query.lastError().text()));
+                sqlite3_stmt* rows = nullptr;
+                if (!index.isEmpty()
+                    && sqlite3_prepare_v2(handle, (statement + " INDEXED BY " + index.toUtf8()).constData(), -1, &rows,
+                                          nullptr)
+                           != SQLITE_OK) {
+                    sqlite3_finalize(rows);
+                    rows = nullptr;
                 }
+                int result = rows ? SQLITE_OK : sqlite3_prepare_v2(handle, statement.constData(), -1, &rows, nullptr);
+                qint64 counted = 0;
+                while (result == SQLITE_OK || result == SQLITE_ROW) {
+                    result = sqlite3_step(rows);
+                    if (result == SQLITE_ROW && ++counted % kStepRows != 0)
+                        continue;
+                    if (result != SQLITE_ROW && result != SQLITE_DONE)
+                        break;
+                    const bool last = result == SQLITE_DONE;
+                    {
+                        std::lock_guard<std::mutex> lock(m_mutex);
+                        m_countedSoFar.insert(table, counted);
+                        if (last)
+                            m_counts.insert(table, counted);
+                    }
+                    if (m_hook)
+                        m_hook(table, counted, last);
+                    if (last)
+                        break;
+                }
+                if (result != SQLITE_DONE)
+                    APP_DEBUG(
+                        kConcurrentRowCountsUnit,
+                        QStringLiteral("No count of %1: %2").arg(table, QString::fromUtf8(sqlite3_errmsg(handle))));
+                sqlite3_finalize(rows);
             }
             std::lock_guard<std::mutex> lock(m_mutex);
             m_pHandle = nullptr;

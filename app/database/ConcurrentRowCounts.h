@@ -2,15 +2,18 @@
 // and a thread of its own, beside a job that empties them in one transaction on another connection. The count sees
 // the file as it was committed, so before the job's commit it is the rows each table had when the job began: what
 // the clearing of the whole table then deletes. A table's count is known once its statement ended; a count that
-// could not be read (a lock held, a missing table) stays unknown. stop() gives up what runs and waits for the
-// thread: it must come before the job commits, or the commit would wait for the count's read lock.
-// Thread-safe: count() may be called from any thread; made, stopped and destroyed on one thread.
+// could not be read (a lock held, a missing table) stays unknown. Meanwhile the rows counted so far are known, every
+// kStepRows: the count of a big table reads a whole index (seconds at ten million rows, beside a clearing that reads
+// the same disk), and a part of its rows is never more than the table holds. stop() gives up what runs and waits
+// for the thread: it must come before the job commits, or the commit would wait for the count's read lock.
+// Thread-safe: count() and countedSoFar() may be called from any thread; made, stopped and destroyed on one thread.
 #pragma once
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -21,14 +24,22 @@ public:
     // Starts counting the tables of the file (table and index names are the program's own, never outside input). A
     // table named in indexes is counted through that index (one of few pages) where the file has it and it holds
     // every row; else through the index SQLite chooses.
-    ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
-                        const QHash<QString, QString>& indexes = {});
+    // The rows between two steps of a table's count so far.
+    static constexpr qint64 kStepRows = 4096;
+    // Called on the count's thread each time a table's rows counted so far grew, and with its whole count at its end
+    // (last true); tests hold a count there.
+    using RowsHook = std::function<void(const QString& table, qint64 rows, bool last)>;
+
+    ConcurrentRowCounts(const QString& fileName, const QStringList& tables, const QHash<QString, QString>& indexes = {},
+                        RowsHook hook = {});
     ~ConcurrentRowCounts();
     ConcurrentRowCounts(const ConcurrentRowCounts&) = delete;
     ConcurrentRowCounts& operator=(const ConcurrentRowCounts&) = delete;
 
     // The table's rows, or -1 while not known.
     qint64 count(const QString& table) const;
+    // The table's rows once known, else those counted so far (0 before its count began).
+    qint64 countedSoFar(const QString& table) const;
     void stop();
 
 private:
@@ -37,8 +48,10 @@ private:
     const QString m_sFileName;
     const QStringList m_tables;
     const QHash<QString, QString> m_indexes;
+    const RowsHook m_hook;
     mutable std::mutex m_mutex;
     QHash<QString, qint64> m_counts;
+    QHash<QString, qint64> m_countedSoFar;
     sqlite3* m_pHandle = nullptr;
     bool m_bStop = false;
     std::thread m_thread;

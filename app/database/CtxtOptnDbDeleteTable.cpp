@@ -95,12 +95,8 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
     if (commit && !m_bAbort) {
         bool committed = false;
         if (m_bWaitsForHeldFile) {
-            // A stop ends the wait too.
-            HeldFileWait::Watch watch = m_heldFileWatch;
-            const std::function<bool()> stopped = m_heldFileWatch.stopped;
-            watch.stopped = [this, stopped] { return m_bAbort || (stopped && stopped()); };
             qint64 waitedMs = 0;
-            committed = transaction->commit(watch, waitedMs);
+            committed = transaction->commit(stoppableWatch(), waitedMs);
             if (waitedMs > 0)
                 APP_WARNING(kCtxtUnit,
                             QStringLiteral("Another program held the file: the commit waited %1 ms : ").arg(waitedMs)
@@ -118,4 +114,27 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
     transaction.reset();
     APP_DEBUG(kCtxtUnit, QStringLiteral("Rollback : ") + m_sName);
     return false;
+}
+
+HeldFileWait::Watch CtxtOptnDbDeleteTable::stoppableWatch()
+{
+    // A stop ends the wait too.
+    HeldFileWait::Watch watch = m_heldFileWatch;
+    const std::function<bool()> stopped = m_heldFileWatch.stopped;
+    watch.stopped = [this, stopped] { return m_bAbort || (stopped && stopped()); };
+    return watch;
+}
+
+bool CtxtOptnDbDeleteTable::runWaitingForHeldFile(const std::function<bool()>& attempt,
+                                                  const std::function<QSqlError()>& lastError)
+{
+    if (!m_bWaitsForHeldFile)
+        return attempt();
+    qint64 waitedMs = 0;
+    const bool passed = HeldFileWait::run(*m_pDatabase, attempt, lastError, stoppableWatch(), waitedMs);
+    if (waitedMs > 0)
+        APP_WARNING(kCtxtUnit,
+                    QStringLiteral("Another program held the file: a statement waited %1 ms : ").arg(waitedMs)
+                        + m_sName);
+    return passed;
 }

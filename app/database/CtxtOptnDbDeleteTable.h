@@ -10,10 +10,12 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class ConcurrentRowCounts;
 class QSqlDatabase;
+class QSqlError;
 class TransactionGuard;
 
 class CtxtOptnDbDeleteTable {
@@ -33,6 +35,10 @@ public:
         m_heldFileWatch = watch;
         m_bWaitsForHeldFile = true;
     }
+    // Runs a statement of the run (true: it passed); with a watch given, one that another program's lock of the
+    // file refuses (its write transaction, before the run's first deletion) is run again until it passes or the run
+    // is stopped (HeldFileWait).
+    bool runWaitingForHeldFile(const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError);
     // Why the run failed: the first error noted by a node, or why its transaction did not begin or commit (empty
     // when nothing failed, or after a stop).
     const QString& error() const { return m_sError; }
@@ -69,6 +75,8 @@ public:
 
 private:
     bool open();
+    // The watch given, which a stop of the run ends too.
+    HeldFileWait::Watch stoppableWatch();
 
     QSqlDatabase* m_pDatabase;
     std::unique_ptr<TransactionGuard> m_transaction;

@@ -127,13 +127,14 @@ void DeferredShrink::release()
     m_pFile = nullptr;
 }
 
-bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep)
+bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep,
+                            const HeldFileWait::Watch* heldFile)
 {
     sqlite3_file* file = m_pFile;
     release();
     if (!m_bHeld || !file)
         return true;
-    return cutSteps(m_database, file, stepBytes, afterStep);
+    return cutSteps(m_database, file, stepBytes, afterStep, heldFile);
 }
 
 bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitMs,
@@ -157,20 +158,25 @@ bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitM
     if (image <= 0 || current <= image)
         return true;
     const int busy = GenericDataBase::swapBusyTimeout(database, waitMs);
-    const bool cut = cutSteps(database, file, stepBytes, afterStep);
+    const bool cut = cutSteps(database, file, stepBytes, afterStep, nullptr);
     GenericDataBase::swapBusyTimeout(database, busy);
     return cut;
 }
 
 bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
-                              const std::function<void(qint64 fileBytes)>& afterStep)
+                              const std::function<void(qint64 fileBytes)>& afterStep,
+                              const HeldFileWait::Watch* heldFile)
 {
     const qint64 step = std::max<qint64>(stepBytes, 1);
     for (;;) {
         QSqlQuery query(database);
         // Keeps other writers out, not readers: none of them grows the file meanwhile, and none reads past the size
         // the header tells.
-        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        const auto begin = [&query] { return query.exec(QStringLiteral("BEGIN IMMEDIATE")); };
+        qint64 waitedMs = 0;
+        if (!(heldFile ? HeldFileWait::run(
+                  database, begin, [&query] { return query.lastError(); }, *heldFile, waitedMs)
+                       : begin()))
             return false;
         sqlite3_int64 current = 0;
         qint64 image = -1;

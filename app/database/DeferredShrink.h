@@ -9,6 +9,8 @@
 // Not thread-safe: made, used and destroyed on the thread of the connection, between its statements.
 #pragma once
 
+#include "database/HeldFileWait.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -35,8 +37,11 @@ public:
     bool held() const;
     // Holds no more, then cuts the tail held in steps of at most stepBytes, each under BEGIN IMMEDIATE; afterStep
     // is called inside each step's transaction, after its cut. False when a step could not run (another writer
-    // kept the file past the busy time-out, a failed cut): what is left of the tail stays, as after a crash.
-    bool shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep = {});
+    // kept the file past the busy time-out, a failed cut): what is left of the tail stays, as after a crash. With
+    // heldFile given, a step that another program's write keeps out waits for it instead (HeldFileWait), until the
+    // file is free or heldFile's stop.
+    bool shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep = {},
+                const HeldFileWait::Watch* heldFile = nullptr);
 
     // Whether the first 100 bytes of a database file tell a valid size of exactly bytes (the page count, valid for
     // the file's change counter, times the page size).
@@ -53,7 +58,7 @@ public:
 private:
     void release();
     static bool cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
-                         const std::function<void(qint64 fileBytes)>& afterStep);
+                         const std::function<void(qint64 fileBytes)>& afterStep, const HeldFileWait::Watch* heldFile);
 
     QSqlDatabase& m_database;
     sqlite3_file* m_pFile = nullptr;

@@ -59,6 +59,7 @@ void OptnDbDeleteControllers::onDeleteUnderway(int p_nNbRecordDeleted)
 void OptnDbDeleteControllers::onStopRequest()
 {
     std::lock_guard<std::mutex> lock(m_contextMutex);
+    m_bStopRequested = true;
     if (m_pRunningContext) {
         m_pRunningContext->setAbort();
         m_bAborted = true;
@@ -120,9 +121,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.setRowCounts(rowCounts.get());
         // Another program reading the file (a backup, a database browser) keeps the commit from writing it: the
         // commit waits until the read ends, and says so, or until the purge is stopped.
-        HeldFileWait::Watch watch;
-        watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
-        context.waitForHeldFile(watch);
+        context.waitForHeldFile(heldFileWatch());
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
@@ -147,6 +146,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // are freed: it is held, and done in steps after the commit that keep only other writers out.
         DeferredShrink shrink(*database);
         result = context.end(result);
+        // A stop from here on (while the file is cut) leaves the deletion done.
+        m_bCommitted = result;
         if (!result && m_sFailure.isEmpty())
             m_sFailure = context.error();
         if (result && m_type == DeleteAllResults)
@@ -154,7 +155,11 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // Each step of the cut is told: at a large file they take seconds together.
         if (result && shrink.held())
             emit sg_fileCut(QFileInfo(database->databaseName()).size());
-        if (result && !shrink.shrink(m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }))
+        // A step waits for another program's write, as the deletion does; a stop leaves the rest of the cut.
+        const HeldFileWait::Watch cutWatch = heldFileWatch();
+        if (result
+            && !shrink.shrink(
+                m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }, &cutWatch))
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
     }
@@ -163,6 +168,14 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (cacheSize.isValid())
         secure.exec(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize.toLongLong()));
     return result;
+}
+
+HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
+{
+    HeldFileWait::Watch watch;
+    watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    watch.stopped = [this] { return m_bStopRequested.load(); };
+    return watch;
 }
 
 QVariant OptnDbDeleteControllers::enlargeCache(QSqlDatabase* database)
@@ -279,6 +292,8 @@ bool OptnDbDeleteControllers::processDelete()
         {
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_bAborted = false;
+            m_bStopRequested = false;
+            m_bCommitted = false;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }
@@ -287,17 +302,22 @@ bool OptnDbDeleteControllers::processDelete()
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_pRunningContext = nullptr;
         }
-        if (m_bAborted) {
+        if (m_bAborted && !m_bCommitted) {
             // What was committed stays deleted, the rest was rolled back: the deletion did not finish.
             APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
             result = false;
             m_sFailure.clear();
         }
-        if (result && m_bVacuum) {
+        if (result && m_bVacuum && !m_bStopRequested) {
             datas->releaseQueries();
             datas->emitDataBaseChange();
+            // Another program reading the file keeps the VACUUM from writing it back: it is done again until the
+            // file is free, and says so, or until the job is stopped (the purge stays done).
             QSqlQuery vacuum(*m_pDatabase);
-            if (vacuum.exec(QStringLiteral("vacuum")))
+            qint64 waitedMs = 0;
+            if (HeldFileWait::run(
+                    *m_pDatabase, [&vacuum] { return vacuum.exec(QStringLiteral("vacuum")); },
+                    [&vacuum] { return vacuum.lastError(); }, heldFileWatch(), waitedMs))
                 APP_DEBUG(kDeleteJobUnit, QStringLiteral("Vacuum ok"));
             else
                 APP_CRITICAL(kDeleteJobUnit, vacuum.lastError().text());

@@ -6,13 +6,16 @@
 // before the commit; the count of all the rows told once committed), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
-// failure and does not VACUUM.
+// failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its first
+// deletion beside a write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say
+// so; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out).
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 
 #include "database/sSelectionItem.h"
 #include "database/DeferredShrink.h"
 #include "database/Enum_DeleteType.h"
+#include "database/HeldFileWait.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -54,8 +57,8 @@ signals:
     // each (the last at the size of its pages). On the job's thread.
     void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
-    // On the job's thread: the purge's commit waits for the results file that another program holds (true), or
-    // no longer waits (false).
+    // On the job's thread: the purge's first deletion, its commit or the VACUUM after it waits for the results file
+    // that another program holds (true), or no longer waits (false).
     void sg_resultsFileHeld(bool held);
 
 public slots:
@@ -75,6 +78,8 @@ private:
     // The bytes of the file's pages in use but the kept tables': what the purge's clearing of whole tables reads.
     // 0 when not known.
     qint64 bytesToClear(QSqlDatabase* database) const;
+    // The wait of a statement for a file that another program holds: told by sg_resultsFileHeld, ended by a stop.
+    HeldFileWait::Watch heldFileWatch();
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
@@ -92,5 +97,9 @@ private:
     std::mutex m_contextMutex;
     CtxtOptnDbDeleteTable* m_pRunningContext = nullptr;
     std::atomic<bool> m_bAborted{false};
+    // A stop asked for during the run, also after its deletion (it ends the cut's and the VACUUM's wait for a held
+    // file, and leaves the VACUUM out); whether the run's last transaction was committed (job's thread).
+    std::atomic<bool> m_bStopRequested{false};
+    bool m_bCommitted = false;
     QSqlDatabase* m_pDatabase = nullptr;
 };

@@ -116,21 +116,26 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
 bool OptnDbDeleteTableFull::clear(CtxtOptnDbDeleteTable& context, QSqlQuery& query, int& told)
 {
     const QString statement = QStringLiteral("DELETE FROM ") + m_sTableName;
+    // The run's first deletion takes the file's write lock: another program's write transaction keeps it waiting.
+    const auto exec = [&] {
+        return context.runWaitingForHeldFile([&] { return query.exec(statement); },
+                                             [&query] { return query.lastError(); });
+    };
     const qint64 left = context.bytesToClear();
     const ConcurrentRowCounts* counts = context.rowCounts();
     if (left <= 0 || !counts)
-        return query.exec(statement);
+        return exec();
     // The bytes the job's thread read tell how far the clearing went; the table's rows are the ones counted beside
-    // it (its span of row ids may be far more than its rows), told only once known.
+    // it (its span of row ids may be far more than its rows): while that count still runs, those counted so far.
     // told is written on the watch's thread only, and read here after its stop.
     ThreadReadWatch watch(context.underwayPeriodMs(), [this, left, counts, &told](qint64 read) {
-        const int rows = underwayRows(counts->count(m_sTableName), read, left);
+        const int rows = underwayRows(counts->countedSoFar(m_sTableName), read, left);
         if (rows > told) {
             told = rows;
             emit sg_deleteUnderway(rows);
         }
     });
-    const bool ok = query.exec(statement);
+    const bool ok = exec();
     const qint64 read = watch.stop();
     context.setBytesToClear(read < 0 || read >= left ? 0 : left - read);
     return ok;

@@ -116,6 +116,7 @@ void OptnDbArchive::startMove()
         m_iLeft = left;
     });
     connect(move, &OptnDbArchiveMove::sg_resultsFileHeld, this, &OptnDbArchive::sg_resultsFileHeld);
+    connect(move, &OptnDbArchiveMove::sg_archiveFileHeld, this, &OptnDbArchive::sg_archiveFileHeld);
     connect(move, &OptnDbArchiveMove::controllerExportTerminated, this, &OptnDbArchive::onControllerExportTerminated);
     connect(move, &OptnDbArchiveMove::sg_nbDataCountChange, this, &OptnDbArchive::sg_nbDataCountChange);
     connect(move, &OptnDbArchiveMove::sg_nbDataChange, this, &OptnDbArchive::sg_nbDataChange);

@@ -86,6 +86,8 @@ signals:
     void sg_archiveFailed();
     // The move waits for the results file that another program holds (true), or no longer waits (false).
     void sg_resultsFileHeld(bool held);
+    // The move waits for the archive file that another program reads (true), or no longer waits (false).
+    void sg_archiveFileHeld(bool held);
 
 public slots:
     void onControllerExportTerminated(Enum_data_import_overwrite_status status, bool p_bResult);

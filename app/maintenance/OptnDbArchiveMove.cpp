@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchivePace.h"
@@ -132,8 +133,11 @@ void setFinishingCache(QSqlDatabase& db)
 // the file's readers wait for a commit at most, and a kill between two leaves the rest to the next finishing.
 // deleting, when given, is told after each deletion's commit how many results the deletions have taken out of the
 // results file so far, and its false answer ends them there (stopped, the rest left); its deletions aim at a
-// copied slice's time, so that it is told about as often as the copy tells its slices.
-bool removeInSlices(OptnDbArchiveSlices& slices, const std::function<bool(int)>& deleting, bool& stopped)
+// copied slice's time, so that it is told about as often as the copy tells its slices. A deletion that another
+// program's hold of the file refuses is rolled back and done again until it commits (HeldFileWait, told through
+// heldFile); heldFile's stopped() ends that wait, and the deletions after any of them, as deleting's false answer.
+bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::function<bool(int)>& deleting,
+                    const HeldFileWait::Watch& heldFile, bool& stopped)
 {
     OptnDbArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults, OptnDbArchiveRemoval::kLeastBatchResults,
                            OptnDbArchiveSlices::kMaxBatchResults);
@@ -141,14 +145,28 @@ bool removeInSlices(OptnDbArchiveSlices& slices, const std::function<bool(int)>&
     QElapsedTimer timer;
     int removed = 0;
     stopped = false;
+    const auto stop = [&heldFile] { return heldFile.stopped && heldFile.stopped(); };
     for (;;) {
         timer.start();
-        const int slice = slices.remove(pace.next(aimMs, OptnDbArchiveRemoval::kCommitAimMs));
+        const int size = pace.next(aimMs, OptnDbArchiveRemoval::kCommitAimMs);
+        int slice = -1;
+        qint64 heldMs = 0;
+        HeldFileWait::run(
+            db,
+            [&] {
+                slice = slices.remove(size);
+                return slice >= 0;
+            },
+            [&slices] { return slices.lastError(); }, heldFile, heldMs);
+        if (slice < 0 && stop()) {
+            stopped = true;
+            return false;
+        }
         if (slice <= 0)
             return slice == 0;
-        pace.took(slice, timer.elapsed(), slices.lastCommitMs());
+        pace.took(slice, timer.elapsed() - heldMs, slices.lastCommitMs());
         removed += slices.lastRemovedResults();
-        if (deleting && !deleting(removed)) {
+        if ((deleting && !deleting(removed)) || stop()) {
             stopped = true;
             return false;
         }
@@ -239,9 +257,10 @@ QString OptnDbArchiveMove::movingName(const QString& fileName)
 
 bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& written,
                                      const std::function<bool(int)>& deleting, const QString& lockedSource,
-                                     bool& foreign)
+                                     const HeldFileWait::Watch& heldFile, bool& foreign, bool& stopped)
 {
     foreign = false;
+    stopped = false;
     const QString marker = movingName(archive);
     QFile file(marker);
     if (!file.open(QIODevice::ReadOnly))
@@ -279,7 +298,6 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
         && QFileInfo(sourceLock.leftArchive()) != QFileInfo(archive))
         sourceLock.leaveArchive(sourceLock.leftArchive());
     bool finished = true;
-    bool stopped = false;
     if (QFileInfo::exists(written)) {
         // A name of this thread's own: a move's thread and the start-up may each finish a folder.
         const QString connection
@@ -287,7 +305,7 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(source);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            db.setConnectOptions(GenericDataBase::connectOptions());
             finished = db.open();
             QSqlQuery attach(db);
             if (finished) {
@@ -309,10 +327,16 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
                                   >= 0
                            && (!bounded || slices.keepStoredSince(endRow))
                            && (!numbered || slices.noteAssemblyProcessesAbove(lastRow));
-                const bool removed = finished && removeInSlices(slices, deleting, stopped);
+                const bool removed = finished && removeInSlices(db, slices, deleting, heldFile, stopped);
                 // After a stop too: the assembly processes that the deleted results named, once no result left
-                // names them (the candidates are the connection's own and go with it).
-                finished = (removed || stopped) && slices.removeAssemblyProcesses() && removed;
+                // names them (the candidates are the connection's own and go with it), done again as a deletion
+                // while another program holds the file.
+                qint64 heldMs = 0;
+                finished = (removed || stopped)
+                           && HeldFileWait::run(
+                               db, [&slices] { return slices.removeAssemblyProcesses(); },
+                               [&slices] { return slices.lastError(); }, heldFile, heldMs)
+                           && removed;
             }
             if (stopped)
                 APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move stopped before its end, the rest "
@@ -352,7 +376,8 @@ QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 }
 
 OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
-    const QString& folder, const std::function<bool(int)>& deleting, const QString& lockedSource)
+    const QString& folder, const std::function<bool(int)>& deleting, const QString& lockedSource,
+    const HeldFileWait::Watch& heldFile)
 {
     FinishedArchives finished;
     // What is told adds up over the archives; a stop ends the finishing of the folder.
@@ -384,11 +409,14 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         const bool marked = QFileInfo::exists(movingName(archive));
         before = told;
         bool foreign = false;
-        const bool moved = finishMoving(archive, written, step, lockedSource, foreign);
+        bool left = false;
+        const bool moved = finishMoving(archive, written, step, lockedSource, heldFile, foreign, left);
         if (foreign)
             finished.kept << written;
-        if (stopped)
+        if (left || stopped) {
+            finished.stopped << archive;
             break;
+        }
         if (moved && !unfinished && QFileInfo::exists(archive)) {
             // An archive that was there before its move: the move's results are now in it alone, or, killed before
             // it moved any, it is as it was.
@@ -570,15 +598,20 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // results file (no total); after a stop what is left stays for the next finishing.
     // A move of this results file killed into another folder (another data folder's) is finished first too: its
     // last batches would otherwise be moved again, into both archives.
+    // Its deletions wait for a results file that another program holds, as the move's, and the box says so.
     const QString lockedSource = OptnDbArchiveLock::lockFileFor(db->databaseName());
+    HeldFileWait::Watch finishingHeld;
+    finishingHeld.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    finishingHeld.stopped = [this] { return stopSeen(); };
     const QString leftFolder = QFileInfo(sourceLock.leftArchive()).absolutePath();
     if (!sourceLock.leftArchive().isEmpty() && leftFolder != QFileInfo(fileName).absolutePath()
         && QFileInfo(leftFolder).isDir())
         finishUnfinishedArchives(
-            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource);
+            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld);
     if (!stopSeen())
         finishUnfinishedArchives(
-            QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource);
+            QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource,
+            finishingHeld);
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -665,11 +698,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     int curves = 0;
     bool ok = false;
     bool markerLeft = false;
+    // Another program reading the archive (a database browser, a copy) keeps its commits waiting: they wait until it
+    // is free, and say so, or until the move is stopped.
+    HeldFileWait::Watch archiveHeld;
+    archiveHeld.told = [this](bool held) { emit sg_archiveFileHeld(held); };
+    archiveHeld.stopped = [this] { return stopSeen(); };
     {
         // The controllers' own rows first, in a transaction of the archive alone.
         TransactionGuard head(
             *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
-        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers) && head.commit();
+        qint64 waitedMs = 0;
+        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers)
+             && head.commit(archiveHeld, waitedMs);
     }
     qint64 lastRow = 0;
     ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);
@@ -764,7 +804,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
                 break;
         }
-        ok = slices.endBatch(ok);
+        ok = slices.endBatch(ok, &archiveHeld);
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
         if (ok && pending > 0) {
             OptnDbArchiveSlices::SliceRows rows;

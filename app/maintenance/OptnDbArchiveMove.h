@@ -6,8 +6,10 @@
 // archive (placement rows merged with those already there), then moves the old results in batches of slices
 // (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
 // archive at once, then deleted from the results database in a short transaction of its own whose commit is kept
-// short, so that the views read the results database all along; the deletion runs on a connection and thread of
-// its own beside the copy of the next batch (OptnDbArchiveRemoval), so at most two batches are in both files.
+// short, so that the views read the results database all along (a commit into the archive that another program's
+// read of the archive file refuses waits until it is free, told by sg_archiveFileHeld, or until a stop); the
+// deletion runs on a connection and thread of its own beside the copy of the next batch (OptnDbArchiveRemoval), so
+// at most two batches are in both files.
 // While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
 // ends the count. Progress is told after every slice copied and every part of a deletion, with the tool rows and
 // curves copied out of those counted with the old results (a result counts half
@@ -25,13 +27,15 @@
 // sized and committed one by one as the move's (the marker stays until the last), then a new file is removed when
 // it holds nothing and given its name otherwise. A marker whose results file is not there or is another file is
 // kept, its archive left as it is; a journal left beside an archive is rolled back first. A move tells the results its finishing has taken out so far
-// after each of those deletions, and a stop ends it between two (the rest is left to the next finishing).
+// after each of those deletions, and a stop ends it between two (the rest is left to the next finishing); a deletion
+// that another program's hold of the results file refuses waits until the file is free (a stop ends that wait too).
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
 // worker's thread. Whoever hands it its work by a queued signal removes that connection again on its own thread
 // (the move, destroyed on its thread, is then nobody's receiver), and waits for the thread to end before it
 // drops what the move reports to.
 #pragma once
 
+#include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 
@@ -83,7 +87,8 @@ public:
     // Of archives that were there before their move: appended, those whose move was finished (its results now in
     // the archive alone); rolledBack, those whose move was killed before it moved any (its transaction rolled back,
     // the archive as it was). kept: the files whose move's results file is not there or is another file than the
-    // one the move was written for: left as they are, with their marker.
+    // one the move was written for: left as they are, with their marker. stopped: the archive whose finishing was
+    // stopped, left with its marker (and the rest of the folder) for the next finishing.
     struct FinishedArchives {
         QStringList completed;
         QStringList removed;
@@ -91,10 +96,11 @@ public:
         QStringList appended;
         QStringList rolledBack;
         QStringList kept;
+        QStringList stopped;
         bool isEmpty() const
         {
             return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty() && appended.isEmpty()
-                   && rolledBack.isEmpty() && kept.isEmpty();
+                   && rolledBack.isEmpty() && kept.isEmpty() && stopped.isEmpty();
         }
     };
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
@@ -104,9 +110,14 @@ public:
     // what is left stays, with its marker, for the next finishing.
     // lockedSource: the lock file (OptnDbArchiveLock::lockFileFor) of the results file whose archive the caller
     // holds; the finishing takes that of every other results file it deletes from.
+    // A deletion that another program's hold of the results file refuses (a long read: a backup, a database browser)
+    // waits until the file is free, as the move's own deletions: heldFile.told(true) when such a wait begins,
+    // told(false) when it ends; heldFile.stopped() ends the wait, and the finishing between two deletions, as
+    // deleting's false answer does.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
                                                      const std::function<bool(int)>& deleting = {},
-                                                     const QString& lockedSource = QString());
+                                                     const QString& lockedSource = QString(),
+                                                     const HeldFileWait::Watch& heldFile = {});
     // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
     // it), whatever writes them now: what finishUnfinishedArchives looks at.
     static QStringList unfinishedArchives(const QString& folder);
@@ -123,6 +134,9 @@ signals:
     // While a deletion from the results file waits for another program's lock of the file (true), and when it
     // no longer waits (false).
     void sg_resultsFileHeld(bool held);
+    // While a commit into the archive waits for another program's read of the archive file (true), and when it no
+    // longer waits (false).
+    void sg_archiveFileHeld(bool held);
 
 public slots:
     // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).
@@ -140,8 +154,10 @@ private:
     // nothing is left in both files (the marker is then removed). deleting as finishUnfinishedArchives's, of this
     // archive alone.
     // foreign: the marker's results file is not there or is another file (the marker stays).
+    // stopped: the finishing was stopped (deleting, heldFile) before its end, the marker kept.
     static bool finishMoving(const QString& archive, const QString& written, const std::function<bool(int)>& deleting,
-                             const QString& lockedSource, bool& foreign);
+                             const QString& lockedSource, const HeldFileWait::Watch& heldFile, bool& foreign,
+                             bool& stopped);
     bool stopSeen() const;
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();

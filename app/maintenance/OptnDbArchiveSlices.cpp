@@ -279,9 +279,10 @@ bool OptnDbArchiveSlices::beginBatch()
     return m_pBatch->began();
 }
 
-bool OptnDbArchiveSlices::endBatch(bool commit)
+bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldFile)
 {
-    const bool ok = commit && m_pBatch && m_pBatch->commit();
+    qint64 waitedMs = 0;
+    const bool ok = commit && m_pBatch && (heldFile ? m_pBatch->commit(*heldFile, waitedMs) : m_pBatch->commit());
     m_pBatch.reset();
     return ok;
 }

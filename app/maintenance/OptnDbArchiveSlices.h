@@ -21,6 +21,8 @@
 // limit date is bound. Not thread-safe: a connection belongs to the thread that opened it.
 #pragma once
 
+#include "database/HeldFileWait.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QSqlError>
@@ -89,9 +91,10 @@ public:
     // For a finishing: only the temporary tables.
     bool prepareFinishing();
     // The archive's transaction of a batch, and its end: committed when commit is true (then true when it could
-    // be), rolled back otherwise (also when the slices are destroyed first).
+    // be), rolled back otherwise (also when the slices are destroyed first). With heldFile given, a commit that
+    // another program's read of the archive refuses is tried again until it passes or heldFile's stop (HeldFileWait).
     bool beginBatch();
-    bool endBatch(bool commit);
+    bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr);
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
     // -1 on failure.
     int pick(int count);

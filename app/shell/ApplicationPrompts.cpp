@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "settings/Settings.h"
@@ -13,8 +14,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPushButton>
 #include <QThread>
 #include <QWidget>
+
+#include <atomic>
 
 namespace {
 QString objectText(const char* key)
@@ -89,6 +94,9 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_resultsFileHeld, progress, [progress](bool held) {
         progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
                                : QString());
+    });
+    connect(run, &OptnDbArchive::sg_archiveFileHeld, progress, [progress](bool held) {
+        progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD") : QString());
     });
     connect(run, &OptnDbArchive::sg_archiveFailed, this,
             [this, run] { onArchiveFailed(run->failureReason(), run->partialOutcomeText()); });
@@ -171,8 +179,26 @@ void ApplicationPrompts::finishUnfinishedArchives()
     const QString resultsFile = Datas::getInstance()->getDatabaseLocation();
     // Written by the worker before its end, read here once the end has come through the queue.
     const auto finished = std::make_shared<OptnDbArchiveMove::FinishedArchives>();
-    m_pFinishing.reset(QThread::create([folder, resultsFile, finished] {
-        *finished = OptnDbArchiveMove::finishUnfinishedArchives(folder);
+    // While another program holds the results file, the finishing waits for it: the box says so and offers to stop
+    // it (the rest is left, with its marker, to the next start).
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    HeldFileWait::Watch heldFile;
+    heldFile.stopped = [stop] { return stop->load(); };
+    heldFile.told = [this, stop](bool held) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, held] {
+                if (!m_pFinishingBox || *stop)
+                    return;
+                m_pFinishingBox->setText(
+                    held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
+                         : QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+                m_pFinishingBox->abortButton()->setVisible(held);
+            },
+            Qt::QueuedConnection);
+    };
+    m_pFinishing.reset(QThread::create([folder, resultsFile, finished, heldFile] {
+        *finished = OptnDbArchiveMove::finishUnfinishedArchives(folder, {}, QString(), heldFile);
         // The super-journal of a move that died can outlive its journals (one not yet made hot is only removed);
         // once they are gone, the results file's recovery removes it.
         if (!finished->isEmpty())
@@ -196,6 +222,8 @@ void ApplicationPrompts::finishUnfinishedArchives()
         Qt::QueuedConnection);
     m_pFinishingBox = new LoadingWheel(m_pMainWindow, false);
     m_pFinishingBox->setText(QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
+    connect(
+        m_pFinishingBox, &LoadingWheel::sg_abort, this, [stop] { *stop = true; }, Qt::DirectConnection);
     m_pFinishingBox->show();
     m_pFinishing->start();
 }
@@ -223,6 +251,8 @@ void ApplicationPrompts::tellFinishedArchives(const OptnDbArchiveMove::FinishedA
         paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_ROLLED_BACK", finished.rolledBack);
     if (!finished.kept.isEmpty())
         paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_KEPT", finished.kept);
+    if (!finished.stopped.isEmpty())
+        paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_STOPPED", finished.stopped);
     const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
     const QString text = paragraphs.join(QStringLiteral("\n\n"));
     if (finished.notRenamed.isEmpty() && finished.kept.isEmpty())

@@ -4,7 +4,8 @@
 // critical box), the questions that transfers ask from their worker threads (update a known system, go on with a
 // low battery), and the closing of the configuration window. The answers go out as signals to the objects
 // waiting for them. What a killed archive run left unfinished is finished on a worker of its own under the wait
-// box, and told when the worker is done.
+// box, and told when the worker is done; while another program holds the results file, the box says that the
+// finishing waits for it and offers Abort, which leaves the rest to the next start.
 // Loop thread only: the questions arrive as queued signals on the GUI thread.
 #pragma once
 
@@ -68,8 +69,9 @@ public slots:
     // Finishes what an archive run that died left unfinished in the archive folder, on a worker thread under the
     // wait box (it may delete a batch of results from the results database), and once the worker is done tells
     // the user what became of each file: given its archive name, removed (its results never left the database),
-    // or left under its unfinished name (a critical box); a super-journal of the dead move that no journal names
-    // any more is removed. Returns at once; sg_archivesFinished() tells the end. Does nothing when nothing in the
+    // or left under its unfinished name (a critical box), or stopped (Abort, shown while another program holds the
+    // results file and the finishing waits for it); a super-journal of the dead move that no journal names any more
+    // is removed. Returns at once; sg_archivesFinished() tells the end. Does nothing when nothing in the
     // folder is unfinished.
     void finishUnfinishedArchives();
 

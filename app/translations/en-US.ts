@@ -308,12 +308,15 @@
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_PART</source><translation>The archive was stopped after %1 results had been moved into the archive:
 %2
 %3 old results are still in the database; the next archive goes on into this file.</translation></message>
+    <message><source>DCT_MOT_ARCHIVE_FILE_HELD</source><translation>Another program holds the archive file: the archive waits until it is free...</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_HELD_ARCHIVE</source><translation>Another program holds the results file: the archive waits until it is free...</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED</source><translation>The archive that the last run left unfinished holds the results moved into it but could not be given its name; they are in the file:
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_APPENDED</source><translation>The archive that the last run left unfinished holds the results moved into it; they have left the database:
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_ROLLED_BACK</source><translation>The archive that the last run left unfinished received no result and is as it was; the results are still in the database:
+%1</translation></message>
+    <message><source>DCT_MOT_UNFINISHED_ARCHIVE_STOPPED</source><translation>The finishing of the archive that the last run left unfinished was stopped; the next start finishes it, and until then some of its results may also be in the database:
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_KEPT</source><translation>The archive that a run left unfinished was written from a database that is not there or is another file now; it is left as it is, and the results it holds may also be in that database:
 %1</translation></message>

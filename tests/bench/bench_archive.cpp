@@ -14,6 +14,7 @@
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "paths/AppFolders.h"
+#include "utils/FileCacheDrop.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -425,6 +426,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
     const QDateTime keep = QDateTime::fromString(QString::fromStdString(limit), Qt::ISODate);
     // KELVO_BENCH_PURGE_ONLY=1: no archive (neither the job's nor the best's), the purge of the whole file.
     const bool purgeOnly = qEnvironmentVariableIntValue("KELVO_BENCH_PURGE_ONLY") == 1;
+    // KELVO_BENCH_COLD=1: each job starts on a file out of the system's cache, as after a restart (the copy leaves
+    // it cached).
+    const bool cold = qEnvironmentVariableIntValue("KELVO_BENCH_COLD") == 1;
     for (auto _ : state) {
         state.PauseTiming();
         Datas::deleteInstance();
@@ -476,6 +480,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             // Another analyzer's transfer beside the job: a writer committing every 100 ms.
             apptest::PollingWriter writer(loaded, 100);
             writer.start();
+            if (cold)
+                FileCacheDrop::drop(loaded);
             OptnDbArchiveMove move(keep);
             // A step is named by what moved it: the count (no total of the tool rows yet), a copied slice (the
             // tool rows moved on) or a deletion (only the results).
@@ -523,12 +529,19 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             BesideTheJob beside(loaded, folder.path());
             apptest::PollingWriter writer(loaded, 100);
             writer.start();
+            if (cold)
+                FileCacheDrop::drop(loaded);
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
             // Directly: the steps told while a table is cleared come from another thread.
             QObject::connect(
                 &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
                 [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
+            // The count and the steps of the file's cut move the box too.
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job,
+                             [&](int total) { purgeGaps.step("count", total); });
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_fileCut, &job,
+                             [&](qint64 fileBytes) { purgeGaps.step("cut", fileBytes >> 20); });
             purged = job.processDelete();
             writer.stop();
             purgeWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),

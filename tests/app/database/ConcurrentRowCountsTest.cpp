@@ -61,6 +61,9 @@ TEST_F(ConcurrentRowCountsTest, CountsTheCommittedRowsBesideAWriterThatEmptiedTh
     EXPECT_EQ(counts.count(QStringLiteral("a")), 3000);
     EXPECT_EQ(counts.count(QStringLiteral("missing")), -1);
     EXPECT_EQ(counts.count(QStringLiteral("b")), 5);
+    // Once counted, the rows counted so far are the count; none of a table that could not be counted.
+    EXPECT_EQ(counts.countedSoFar(QStringLiteral("a")), 3000);
+    EXPECT_EQ(counts.countedSoFar(QStringLiteral("missing")), 0);
     EXPECT_EQ(counts.count(QStringLiteral("endless")), -1) << "not asked for";
     counts.stop();
     counts.stop();

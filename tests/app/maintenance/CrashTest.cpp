@@ -2,6 +2,7 @@
 // databases: every file they leave opens sound (SQLite rolls a hot journal back on the first read), and no
 // result is lost: each one of the original set is still in the source or in the copy the job made of it.
 #include "AppTestSupport.h"
+#include "HeldFileLock.h"
 #include "ResultsDatabaseMaker.h"
 #include "ScriptedStart.h"
 #include "crash/LoggedRenumbering.h"
@@ -643,6 +644,31 @@ protected:
                   << partials << " leaving an unfinished archive; the program started after each" << std::endl;
     }
 
+    // The job in the child, killed just before the sync of the source's journal at its sync-th commit.
+    static ChildRun runKilledAt(const char* job, const QString& folder, const QString& archives, int sync)
+    {
+        qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal " + QByteArray::number(sync));
+        const ChildRun run = runChild(QString::fromLatin1(job), folder, archives, KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        return run;
+    }
+    // A move killed at its first deletion's commit in the folder: the folder of its archive, the archive, and the
+    // results copied into it (old ones).
+    static QString killedMoveIn(const apptest::DataFolder& folder, const QSet<QString>& old, QString& archive,
+                                QSet<QString>& copied)
+    {
+        const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
+        QDir().mkpath(archives);
+        const ChildRun move = runKilledAt("archive", folder.path(), archives, 1);
+        EXPECT_FALSE(move.ended()) << move.all();
+        archive = OptnDbArchiveMove::unfinishedArchives(archives).value(0);
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archive)));
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        copied = contentOf(OptnDbArchiveMove::unfinishedName(archive)).results;
+        EXPECT_TRUE(!copied.isEmpty() && old.contains(copied));
+        return archives;
+    }
+
     QString m_sourceFile = sourceTemplate();
     bool m_inWalMode = false;
     Content m_source;
@@ -951,24 +977,8 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
     QSet<QString> old;
     useArchiveSource(recent, old);
     ASSERT_FALSE(HasFatalFailure());
-    const auto runKilledAt = [](const char* job, const QString& folder, const QString& archives, int sync) {
-        qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal " + QByteArray::number(sync));
-        const ChildRun run = runChild(QString::fromLatin1(job), folder, archives, KillPoint{});
-        qunsetenv("KELVO_KILL_AT_NTH");
-        return run;
-    };
-    // The folder of the killed move's archive, the archive, and the results copied into it.
     const auto killedMove = [&](const apptest::DataFolder& folder, QString& archive, QSet<QString>& copied) {
-        const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
-        QDir().mkpath(archives);
-        const ChildRun move = runKilledAt("archive", folder.path(), archives, 1);
-        EXPECT_FALSE(move.ended()) << move.all();
-        archive = OptnDbArchiveMove::unfinishedArchives(archives).value(0);
-        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archive)));
-        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
-        copied = contentOf(OptnDbArchiveMove::unfinishedName(archive)).results;
-        EXPECT_TRUE(!copied.isEmpty() && old.contains(copied));
-        return archives;
+        return killedMoveIn(folder, old, archive, copied);
     };
     // A whole finishing, traced: the journal syncs of its commits into the source.
     int syncs = 0;
@@ -1033,6 +1043,46 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
               << " slices; the program started after each" << std::endl;
     // The first two batches of the move: two slices of the finishing at least.
     EXPECT_GE(leftCounts.size(), 2) << "kills in two slices at least";
+}
+
+// The start's finishing of a killed move beside another program's read of the source held across several busy
+// time-outs (shortened in the child), killed while it waits: nothing left the source meanwhile, the marker stays,
+// and the program started once the read has ended finishes the archive, each result then in one of the two files.
+TEST_F(CrashTest, AFinishingKilledWhileItWaitsForAHeldReadIsFinishedByTheNextStart)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto folder = freshFolder();
+    QString archive;
+    QSet<QString> copied;
+    const QString archives = killedMoveIn(*folder, old, archive, copied);
+    ASSERT_FALSE(HasFailure());
+    const QSet<QString> before = contentOf(Datas::defaultDataBasePath()).results;
+    ChildRun run;
+    {
+        apptest::HeldReadThread read(Datas::defaultDataBasePath());
+        read.take();
+        qputenv("KELVO_CHILD_BUSY_TIMEOUT_MS", "100");
+        // Killed after it said that it waits, several busy time-outs later.
+        run = runChild(QStringLiteral("finish"), folder->path(), archives, KillPoint{1, 5 * 100, 0});
+        qunsetenv("KELVO_CHILD_BUSY_TIMEOUT_MS");
+    }
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.killed) << run.all();
+    EXPECT_EQ(run.lines.filter(QRegularExpression(QStringLiteral("^step 1 held "))).size(), 1) << run.all();
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+    EXPECT_TRUE(contentOf(Datas::defaultDataBasePath()).results == before) << "nothing left while it waited";
+
+    const Content source = sourceAfterTheStartOn(*folder, archive);
+    const Content archived = contentOf(archive);
+    EXPECT_EQ(archived.integrity, QStringLiteral("ok")) << archived.error.toStdString();
+    EXPECT_TRUE(source.results == m_source.results - copied) << source.results.size() << " results in the source";
+    EXPECT_TRUE(archived.results == copied) << archived.results.size() << " results in the archive";
+    EXPECT_EQ(source.tools + archived.tools, m_source.tools);
+    EXPECT_EQ(source.orphans, 0);
+    EXPECT_EQ(archived.orphans, 0);
 }
 
 // A batch's deletion from the source commits only once the next batch is committed in the archive (the two run side

@@ -12,6 +12,8 @@
 #include "SanitizedBuild.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
@@ -40,6 +42,8 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -690,6 +694,80 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
     }
 }
 
+// Another program reading the archive file that a move appends to (a database browser, a copy of it) across several
+// busy time-outs (shortened here), from before the move or once results have moved: the move's commits into the
+// archive wait it out and say so, and every old result moves once. Stopped while it waits, the move keeps each result
+// in one file.
+TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAndSaysSo)
+{
+    // The move's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
+    apptest::BusyTimeoutScope timeout(100);
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const struct {
+        const char* what;
+        bool holdFirst; // held before the move; otherwise once results have moved
+        bool stop;
+    } cases[] = {{"held before the move", true, false},
+                 {"held once results have moved", false, false},
+                 {"stopped while it waits", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+        oldResults(old);
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), archiveFile()));
+        QFile::setPermissions(archiveFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(archiveFile(), TYPE_DATABASE_ARCHIVE));
+        apptest::HeldReadThread read(archiveFile());
+        if (c.holdFirst)
+            read.take();
+        OptnDbArchiveMove move(keep);
+        QStringList told;
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_archiveFileHeld, &move,
+            [&](bool held) {
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                if (!held)
+                    return;
+                if (c.stop) {
+                    move.onStopRequest();
+                    return;
+                }
+                QThread::msleep(5 * 100);
+                read.release();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_nbDataChange, &move,
+            [&](TypeImportExportTable table, int count) {
+                if (table == TABLE_RESULTS && count > 0 && !read.taken())
+                    read.take();
+            },
+            Qt::DirectConnection);
+        bool moved = false;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, archiveFile());
+        }
+        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        const QStringList archived = results(archiveFile());
+        const QStringList left = results(defaultPath());
+        EXPECT_EQ(archived.size() + left.size(), old);
+        EXPECT_TRUE(
+            (QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty());
+        EXPECT_EQ(moved, !c.stop);
+        EXPECT_EQ(move.wasStopped(), c.stop);
+        EXPECT_EQ(archived.size(), c.stop ? 0 : old);
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+    }
+    GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+}
+
 // Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
 // leaves it the file between its transactions, so that it is never refused, gets most of the commits due in the
 // move's time through, and waits for one of the move's transactions at most, not for a batch's copy and deletion.
@@ -1067,6 +1145,88 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(tools(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// Another program holds a read of the results file across several busy time-outs (shortened here) while the start,
+// or the next move into the folder, finishes what a killed move left: the finishing waits it out, says so meanwhile,
+// and every result ends in one file, the marker gone. Stopped while it waits, it leaves the rest with its marker,
+// told, and the next finishing ends it.
+TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItWaits)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    const int old = 3000;
+    enum Road { AtTheStart, StoppedAtTheStart, ByTheNextMove };
+    for (const Road road : {AtTheStart, StoppedAtTheStart, ByTheNextMove}) {
+        const bool stop = road == StoppedAtTheStart;
+        SCOPED_TRACE(road == AtTheStart ? "waits the read out" : stop ? "stopped while it waits" : "by the next move");
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("DELETE FROM CurvesResults_table")});
+        killedBatch(old);
+        ASSERT_FALSE(HasFatalFailure());
+        result(old + 1, 1, QStringLiteral("2026-02-01T00:00:00"));
+        apptest::HeldReadThread read(defaultPath());
+        read.take();
+        std::atomic<bool> stopped{false};
+        std::mutex toldMutex;
+        QStringList told;
+        HeldFileWait::Watch watch;
+        watch.stopped = [&stopped] { return stopped.load(); };
+        watch.told = [&](bool held) {
+            {
+                std::lock_guard<std::mutex> lock(toldMutex);
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+            }
+            if (!held)
+                return;
+            if (stop) {
+                stopped = true;
+                return;
+            }
+            // Several busy time-outs, then the read ends.
+            QThread::msleep(5 * 100);
+            read.release();
+        };
+        OptnDbArchiveMove::FinishedArchives finished;
+        if (road == ByTheNextMove) {
+            OptnDbArchiveMove next(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate));
+            QObject::connect(&next, &OptnDbArchiveMove::sg_resultsFileHeld, &next, watch.told, Qt::DirectConnection);
+            LogCapture quiet;
+            EXPECT_TRUE(next.moveOldResults({1}, archiveFile("Archive_test_01_01_2025_00_00_00.db")));
+        } else {
+            LogCapture quiet;
+            std::unique_ptr<QThread> finishing(QThread::create(
+                [&] { finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives, {}, QString(), watch); }));
+            finishing->start();
+            ASSERT_TRUE(finishing->wait(60000));
+        }
+        EXPECT_EQ(told.mid(0, 2), (QStringList{"held", "free"}));
+        const QString written = stop ? OptnDbArchiveMove::unfinishedName(archiveFile()) : archiveFile();
+        EXPECT_EQ(results(written).size(), old);
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+        if (!stop) {
+            EXPECT_EQ(finished.completed, road == AtTheStart ? QStringList{archiveFile()} : QStringList());
+            EXPECT_EQ(results(defaultPath()), names({old + 1}));
+            EXPECT_EQ(tools(defaultPath()), names({old + 1}));
+            EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+            continue;
+        }
+        // Nothing left the results file while it waited: the rest stays for the next finishing, which ends it.
+        EXPECT_EQ(finished.stopped, QStringList{archiveFile()});
+        EXPECT_TRUE(finished.completed.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+        EXPECT_EQ(results(defaultPath()).size(), old + 1);
+        read.release();
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+        EXPECT_EQ(results(defaultPath()), names({old + 1}));
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+    }
 }
 
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,
@@ -1715,7 +1875,7 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
                                        "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
                                        "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
                                        "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
-                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)"}));
+                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

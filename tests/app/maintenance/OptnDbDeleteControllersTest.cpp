@@ -10,6 +10,7 @@
 #include "database/OptnDbDeleteTableFull.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -411,6 +413,101 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 
+// The purge's other statements that another program's hold of the file refuses wait too, told as its commit's wait:
+// its first deletion and the steps of the file's cut beside another program's write transaction, the VACUUM after the
+// commit beside a read (held across several busy time-outs, shortened here). A stop during the cut's or the VACUUM's
+// wait leaves the purge done.
+TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitForAFileAnotherProgramHolds)
+{
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    apptest::BusyTimeoutScope timeout(100);
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    enum When { BeforeThePurge, OnceCommitted, AtTheCut };
+    struct Case {
+        const char* what;
+        apptest::HeldFileLock::Kind kind;
+        When when;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"a write transaction before the first deletion", apptest::HeldFileLock::Write, BeforeThePurge, false},
+        {"a write transaction before the cut's first step", apptest::HeldFileLock::Write, AtTheCut, false},
+        {"a write transaction before the cut's first step, stopped while it waits", apptest::HeldFileLock::Write,
+         AtTheCut, true},
+        {"a read before the VACUUM", apptest::HeldFileLock::Read, OnceCommitted, false},
+        {"a read before the VACUUM, stopped while it waits", apptest::HeldFileLock::Read, OnceCommitted, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(deletionHierarchyRows().mid(5, 35));
+        const QString location = db->databaseName();
+        // A file that its cut takes several steps to give back.
+        if (c.when == AtTheCut)
+            sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                "INSERT INTO Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum) "
+                                "SELECT 1, randomblob(3000), i FROM n")});
+        apptest::HeldReadThread held(location, c.kind);
+        if (c.when == BeforeThePurge)
+            held.take();
+        OptnDbDeleteControllers job;
+        // The cut without the VACUUM after it, which would write the whole file anew.
+        job.initFullDelete(c.when != AtTheCut);
+        job.setShrinkStepBytes(2LL << 20);
+        QStringList told;
+        // The step that tells every row deleted comes once the purge is committed, the cut's first before its first
+        // step.
+        int total = -1;
+        QString at = QStringLiteral("before");
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job, [&](int count) { total = count; });
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted, &job, [&](int deleted) {
+            if (deleted < total || at != QLatin1String("before"))
+                return;
+            at = QStringLiteral("committed");
+            if (c.when == OnceCommitted)
+                held.take();
+        });
+        int cuts = 0;
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_fileCut, &job, [&](qint64) {
+            at = QStringLiteral("cut");
+            if (cuts++ == 0 && c.when == AtTheCut)
+                held.take();
+        });
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job, [&](bool isHeld) {
+            told << at + (isHeld ? QStringLiteral(" held") : QStringLiteral(" free"));
+            if (!isHeld)
+                return;
+            if (c.stop) {
+                job.onStopRequest();
+                return;
+            }
+            QThread::msleep(5 * 100);
+            held.release();
+        });
+        bool purged = false;
+        bool failed = false;
+        {
+            LogCapture log;
+            purged = job.processDelete();
+            failed = log.contains("database is locked") && !c.stop;
+        }
+        EXPECT_TRUE(purged);
+        EXPECT_FALSE(failed);
+        const QString when = QLatin1String(c.when == BeforeThePurge ? "before"
+                                           : c.when == AtTheCut     ? "cut"
+                                                                    : "committed");
+        EXPECT_EQ(told, (QStringList{when + QStringLiteral(" held"), when + QStringLiteral(" free")}));
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+        // Stopped, the cut leaves its tail for the next opening.
+        if (c.when == AtTheCut && !c.stop) {
+            EXPECT_GE(cuts, 3);
+            EXPECT_EQ(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
+        } else if (c.when == AtTheCut) {
+            EXPECT_GT(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
+        }
+    }
+    GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+}
+
 TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)
 {
     // The rows the purge deletes: its count, and what its steps say they deleted.
@@ -580,6 +677,33 @@ private:
     std::mutex m_mutex;
 };
 
+// Clears the tree in one transaction beside the counts, as the purge does (its cache holds what the clearing changes:
+// a spill would wait for the counts' read), a step told every millisecond into steps; cleared runs before the commit.
+// Whether it was committed.
+bool clearBeside(OptnDbDeleteTableFull& root, ConcurrentRowCounts& counts, DeleteNodeSteps& steps,
+                 const std::function<void()>& cleared = {})
+{
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    QSqlQuery pragma(*db);
+    if (!pragma.exec(QStringLiteral("PRAGMA cache_size")) || !pragma.next())
+        return false;
+    const int cacheSize = pragma.value(0).toInt();
+    pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    root.connectDeleteUnderway(&steps, SLOT(onUnderway(int)));
+    root.connectDeleteDone(&steps, SLOT(onDone(int)));
+    CtxtOptnDbDeleteTable context(db);
+    context.beginClearing(QFileInfo(db->databaseName()).size());
+    context.setUnderwayPeriodMs(1);
+    context.setRowCounts(&counts);
+    const bool deleted = context.begin() && root.doDelete(context);
+    if (cleared)
+        cleared();
+    context.setRowCounts(nullptr);
+    const bool committed = context.end(deleted);
+    pragma.exec(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize));
+    return deleted && committed;
+}
+
 // While SQLite clears a table, its rows as counted beside the clearing are told in proportion to the bytes read:
 // steps rising, never above the rows its end then tells, though the table's span of row ids is twice its rows.
 TEST_F(OptnDbDeleteControllersTest, AClearedTableTellsStepsFromItsRowsCountedBesideItNeverAboveItsEnd)
@@ -607,15 +731,7 @@ TEST_F(OptnDbDeleteControllersTest, AClearedTableTellsStepsFromItsRowsCountedBes
     EXPECT_EQ(counts.count(QStringLiteral("Tools_table")), 5);
 
     DeleteNodeSteps steps;
-    root.connectDeleteUnderway(&steps, SLOT(onUnderway(int)));
-    root.connectDeleteDone(&steps, SLOT(onDone(int)));
-    CtxtOptnDbDeleteTable context(db);
-    context.beginClearing(QFileInfo(db->databaseName()).size());
-    context.setUnderwayPeriodMs(1);
-    context.setRowCounts(&counts);
-    ASSERT_TRUE(context.begin());
-    ASSERT_TRUE(root.doDelete(context));
-    ASSERT_TRUE(context.end(true));
+    ASSERT_TRUE(clearBeside(root, counts, steps));
 
     // The results are cleared first: their steps, then their end.
     QList<int> resultSteps;
@@ -635,6 +751,57 @@ TEST_F(OptnDbDeleteControllersTest, AClearedTableTellsStepsFromItsRowsCountedBes
         EXPECT_GT(resultSteps[i], i > 0 ? resultSteps[i - 1] : 0) << i;
         EXPECT_LE(resultSteps[i], results - 1 - results / 10) << i;
     }
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+}
+
+// The count beside the clearing reads a whole index, at a big file for seconds: while it still runs, the clearing
+// tells steps from the rows it has counted so far (the box moves from the start), never above them.
+TEST_F(OptnDbDeleteControllersTest, AClearedTableTellsStepsWhileItsCountBesideItStillRuns)
+{
+    const int results = spreadResults();
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    OptnDbDeleteTableFull root(db, nullptr);
+    QVariantList none;
+    root.init(DeleteTighteningUnits, none);
+    QStringList tables;
+    root.deletionOrder(tables);
+    // The count of the results is held after its first rows until the clearing has ended.
+    QSemaphore counting;
+    QSemaphore cleared;
+    std::atomic<qint64> heldAt{-1};
+    ConcurrentRowCounts counts(db->databaseName(), tables,
+                               {{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}},
+                               [&](const QString& table, qint64 rows, bool last) {
+                                   if (table != QLatin1String("Result_table") || last || heldAt >= 0)
+                                       return;
+                                   heldAt = rows;
+                                   counting.release();
+                                   cleared.tryAcquire(1, 60000);
+                               });
+    ASSERT_TRUE(counting.tryAcquire(1, 60000));
+    EXPECT_EQ(heldAt, ConcurrentRowCounts::kStepRows);
+    EXPECT_EQ(counts.count(QStringLiteral("Result_table")), -1);
+    EXPECT_EQ(counts.countedSoFar(QStringLiteral("Result_table")), ConcurrentRowCounts::kStepRows);
+
+    DeleteNodeSteps steps;
+    ASSERT_TRUE(clearBeside(root, counts, steps, [&] {
+        cleared.release();
+        counts.stop();
+    }));
+
+    QList<int> resultSteps;
+    for (const auto& step : steps.m_steps) {
+        if (!step.first.isEmpty())
+            break;
+        resultSteps << step.second;
+    }
+    ASSERT_FALSE(steps.m_steps.isEmpty());
+    ASSERT_FALSE(resultSteps.isEmpty()) << "no step while the results were cleared";
+    for (int i = 0; i < resultSteps.size(); ++i) {
+        EXPECT_GT(resultSteps[i], i > 0 ? resultSteps[i - 1] : 0) << i;
+        EXPECT_LT(resultSteps[i], ConcurrentRowCounts::kStepRows) << i;
+    }
+    EXPECT_EQ(steps.m_steps.at(resultSteps.size()), qMakePair(QStringLiteral("Result_table"), results));
     EXPECT_TRUE(controllersWithRows().isEmpty());
 }
 

@@ -12,10 +12,12 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -82,6 +84,23 @@ protected:
         return apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
             .value(0)
             .toInt();
+    }
+    // What a killed archive run left: the results numbered below 2 copied into the archive, which keeps its
+    // unfinished name, and still in the results file, the marker beside the archive naming the results file.
+    void killedArchive(const QString& archive)
+    {
+        const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+        apptest::copyTemplate(partial);
+        ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
+        const QString source = QStringLiteral("ATTACH DATABASE '%1' AS src").arg(loaded());
+        apptest::runSql(partial, {source,
+                                  QStringLiteral("INSERT INTO Result_table SELECT * FROM src.Result_table WHERE "
+                                                 "res_resNum < 2"),
+                                  QStringLiteral("INSERT INTO Tools_table SELECT * FROM src.Tools_table WHERE "
+                                                 "tools_resNum < 2")});
+        QFile marker(OptnDbArchiveMove::movingName(archive));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFileInfo(loaded()).absoluteFilePath().toUtf8() + '\n');
     }
     bool progressShown() const
     {
@@ -493,20 +512,8 @@ TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxAndTo
     results({13, 13, 13});
     archiveOn(m_archives);
     const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
-    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
-    apptest::copyTemplate(partial);
-    ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
-    const QString source = QStringLiteral("ATTACH DATABASE '%1' AS src").arg(loaded());
-    apptest::runSql(partial, {source,
-                              QStringLiteral("INSERT INTO Result_table SELECT * FROM src.Result_table WHERE "
-                                             "res_resNum < 2"),
-                              QStringLiteral("INSERT INTO Tools_table SELECT * FROM src.Tools_table WHERE "
-                                             "tools_resNum < 2")});
-    {
-        QFile marker(OptnDbArchiveMove::movingName(archive));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-        marker.write(QFileInfo(loaded()).absoluteFilePath().toUtf8() + '\n');
-    }
+    killedArchive(archive);
+    ASSERT_FALSE(HasFatalFailure());
     const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
     const QString name = QStringLiteral("another program");
     {
@@ -538,6 +545,72 @@ TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxAndTo
     EXPECT_EQ(count(loaded(), "Result_table"), 1);
     EXPECT_EQ(count(loaded(), "Tools_table"), 1);
     EXPECT_EQ(count(archive, "Result_table"), 2);
+}
+
+// Another program holds a read of the results file across several busy time-outs (shortened here) while the start
+// finishes a killed archive: the wait box says that the finishing waits and offers Abort. Once the read ends the
+// archive is finished and told; Escape instead stops the finishing, which leaves the rest with its marker, says so,
+// and the next start finishes it.
+TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeavesTheRestToTheNextStart)
+{
+    shelltest::EnglishTranslation english;
+    apptest::BusyTimeoutScope timeout(100);
+    archiveOn(m_archives);
+    const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+    const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape while it waits" : "the read ends");
+        apptest::runSql(loaded(),
+                        {QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
+                         QStringLiteral("DELETE FROM CurvesResults_table")});
+        QFile::remove(archive);
+        results({13, 13, 13});
+        m_script.acknowledged.clear();
+        const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+        killedArchive(archive);
+        ASSERT_FALSE(HasFatalFailure());
+        apptest::HeldReadThread read(loaded());
+        read.take();
+        m_prompts->finishUnfinishedArchives();
+        const QString waits = QStringLiteral("Another program holds the results file: the archive waits until it is "
+                                             "free...");
+        ASSERT_TRUE(eventually([&] { return boxes().size() == 1 && boxes().first()->messageLabel()->text() == waits; }))
+            << (boxes().isEmpty() ? std::string() : boxes().first()->messageLabel()->text().toStdString());
+        LoadingWheel* box = boxes().first();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->abortButton()->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), box);
+        // Several busy time-outs.
+        QTest::qWait(5 * 100);
+        if (escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            read.release();
+        EXPECT_TRUE(eventually([&] { return boxes().isEmpty() && !m_prompts->isFinishingArchives(); }));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        read.release();
+        if (escape) {
+            ASSERT_EQ(m_script.acknowledged.size(), 1);
+            EXPECT_TRUE(
+                m_script.acknowledged.first().contains(QStringLiteral("was stopped; the next start finishes it")))
+                << m_script.acknowledged.first().toStdString();
+            EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+            EXPECT_EQ(count(loaded(), "Result_table"), 3);
+            EXPECT_EQ(count(partial, "Result_table"), 2);
+            // The next start.
+            m_script.acknowledged.clear();
+            m_prompts->finishUnfinishedArchives();
+            EXPECT_TRUE(eventually([&] { return !m_prompts->isFinishingArchives(); }));
+        }
+        ASSERT_EQ(m_script.acknowledged.size(), 1);
+        EXPECT_TRUE(m_script.acknowledged.first().contains(QStringLiteral("has been given its name")))
+            << m_script.acknowledged.first().toStdString();
+        EXPECT_TRUE(m_script.criticals.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")), QStringList{QFileInfo(archive).fileName()});
+        EXPECT_EQ(count(loaded(), "Result_table"), 1);
+        EXPECT_EQ(count(archive, "Result_table"), 2);
+    }
 }
 
 // What the finishing keeps is told in the error box: an unfinished archive whose results file is not there any more

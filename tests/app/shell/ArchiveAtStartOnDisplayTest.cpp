@@ -127,6 +127,64 @@ protected:
         const QVariantList counts = apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
         return counts.value(0, -1).toInt();
     }
+    std::string said() { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); }
+    // Waits for the wait box alone above the main window (at most 90 s); whether both were found.
+    bool waitBoxOverMain(quint64& main, quint64& box)
+    {
+        return EventWait::until(
+            [&] {
+                const QVector<quint64> shown = shownWindows();
+                main = 0;
+                for (quint64 window : shown)
+                    if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
+                        main = window;
+                box = main != 0 && shown.size() == 2 && shown.last() != main ? shown.last() : 0;
+                return box != 0;
+            },
+            90000);
+    }
+    // Waits for a box of the analyzer with that title to hold the keyboard (at most 90 s): the box, or 0.
+    quint64 activeBoxTitled(const QString& title)
+    {
+        quint64 box = 0;
+        EventWait::until(
+            [&] {
+                const quint64 active = m_probe->activeWindow();
+                box = shownWindows().contains(active) && m_probe->title(active) == title ? active : 0;
+                return box != 0;
+            },
+            90000);
+        return box;
+    }
+    // What a killed run left: a batch in both files, the archive under its unfinished name, the marker beside it.
+    void killedArchive(const QString& archive)
+    {
+        const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), partial));
+        QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed batch"));
+            db.setDatabaseName(partial);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            for (const QString& statement :
+                 {QStringLiteral("ATTACH DATABASE '%1' AS src").arg(results()),
+                  QStringLiteral(
+                      "INSERT INTO Result_table SELECT * FROM src.Result_table WHERE rowid % 2 = 0 AND rowid < 10"),
+                  QStringLiteral("INSERT INTO Tools_table SELECT t.* FROM src.Tools_table t JOIN Result_table r ON "
+                                 "r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
+                                 "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum"),
+                  QStringLiteral("DETACH DATABASE src")})
+                ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("killed batch"));
+        {
+            QFile marker(OptnDbArchiveMove::movingName(archive));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(QFileInfo(results()).absoluteFilePath().toUtf8() + '\n');
+        }
+    }
     bool save(const char* name)
     {
         return m_probe->screenshot().save(QStringLiteral(KELVO_ARTIFACTS_DIR) + QLatin1Char('/') + QLatin1String(name));
@@ -201,30 +259,8 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
 {
     const QString archive = archives() + QStringLiteral("/Archive_killed_01_06_2024_00_00_00.db");
     const QString partial = OptnDbArchiveMove::unfinishedName(archive);
-    ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), partial));
-    QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(Datas::setDbType(partial, TYPE_DATABASE_ARCHIVE));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed batch"));
-        db.setDatabaseName(partial);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const QString& statement :
-             {QStringLiteral("ATTACH DATABASE '%1' AS src").arg(results()),
-              QStringLiteral(
-                  "INSERT INTO Result_table SELECT * FROM src.Result_table WHERE rowid % 2 = 0 AND rowid < 10"),
-              QStringLiteral("INSERT INTO Tools_table SELECT t.* FROM src.Tools_table t JOIN Result_table r ON "
-                             "r.res_GUIDFirstPart = t.tools_resGUIDFirstPart AND r.res_GUIDSecondPart = "
-                             "t.tools_resGUIDSecondPart AND r.res_resNum = t.tools_resNum"),
-              QStringLiteral("DETACH DATABASE src")})
-            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("killed batch"));
-    {
-        QFile marker(OptnDbArchiveMove::movingName(archive));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-        marker.write(QFileInfo(results()).absoluteFilePath().toUtf8() + '\n');
-    }
+    killedArchive(archive);
+    ASSERT_FALSE(HasFatalFailure());
     const int before = selectCount(results());
     const int batch = selectCount(partial);
     ASSERT_GT(batch, 0);
@@ -233,23 +269,11 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
 
     XvfbTest::DisplayInput input(m_environment);
     ASSERT_TRUE(startAnalyzer());
-    const auto said = [this] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
-    const auto mainOf = [this](const QVector<quint64>& shown) {
-        for (quint64 window : shown)
-            if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
-                return window;
-        return quint64(0);
-    };
 
     // The wait box above the main window while the finishing waits.
     quint64 main = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            const QVector<quint64> shown = shownWindows();
-            main = mainOf(shown);
-            return main != 0 && shown.size() == 2 && shown.last() != main;
-        },
-        90000))
+    quint64 box = 0;
+    ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
     QTest::qWait(1000);
@@ -262,15 +286,9 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
 
     // Let go: the outcome's box takes the wait box's place, above the main window, with the keyboard.
     ASSERT_TRUE(writer.release());
-    quint64 told = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            const quint64 active = m_probe->activeWindow();
-            told = shownWindows().contains(active) && m_probe->title(active) == QStringLiteral("Archive") ? active : 0;
-            return told != 0;
-        },
-        90000))
-        << "no outcome box; shown: " << titles(shownWindows()).toStdString() << "; the analyzer said: " << said();
+    const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
+    ASSERT_NE(told, 0u) << "no outcome box; shown: " << titles(shownWindows()).toStdString()
+                        << "; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-told.png"));
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
@@ -297,6 +315,48 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
         << "the keyboard is not back in the main window; shown: " << titles(shownWindows()).toStdString();
+}
+
+// The same, the finishing stopped while it waits: once its first try has waited out the busy time-out, its wait box
+// says that another program holds the results file and shows Abort, with the keyboard; Escape ends it, the box that
+// tells the stop (the rest left to the next start) takes its place, and nothing has left the results file.
+TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWithEscape)
+{
+    const QString archive = archives() + QStringLiteral("/Archive_killed_01_06_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    killedArchive(archive);
+    ASSERT_FALSE(HasFatalFailure());
+    const int before = selectCount(results());
+    shelltest::ExclusiveLock writer(results(), false);
+    ASSERT_TRUE(writer.held()) << writer.said();
+
+    XvfbTest::DisplayInput input(m_environment);
+    ASSERT_TRUE(startAnalyzer());
+    quint64 main = 0;
+    quint64 box = 0;
+    ASSERT_TRUE(waitBoxOverMain(main, box))
+        << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
+        << "; the analyzer said: " << said();
+    // Its text and the Abort button make the box grow once the wait is told.
+    const QRect first = m_probe->geometry(box);
+    ASSERT_TRUE(EventWait::until([&] { return m_probe->geometry(box) != first; }, 60000))
+        << "the wait box never told the wait; the analyzer said: " << said();
+    QTest::qWait(1000);
+    EXPECT_TRUE(save("unfinished-archive-held.png"));
+    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, box})) << titles(shownWindows()).toStdString();
+    EXPECT_EQ(m_probe->activeWindow(), box);
+
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
+    ASSERT_NE(told, 0u) << "no box after the stop; shown: " << titles(shownWindows()).toStdString()
+                        << "; the analyzer said: " << said();
+    QTest::qWait(1000);
+    EXPECT_TRUE(save("unfinished-archive-stopped.png"));
+    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(partial));
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+    ASSERT_TRUE(writer.release());
+    EXPECT_EQ(selectCount(results()), before);
 }
 
 } // namespace

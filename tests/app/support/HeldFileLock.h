@@ -63,14 +63,14 @@ private:
     QString m_name;
 };
 
-// Another program's read of a file, held on a thread of its own from take() (which returns once it holds) to
-// release(); both may be called from any thread.
+// Another program's read of a file (or its lock of the kind given), held on a thread of its own from take() (which
+// returns once it holds) to release(); both may be called from any thread.
 class HeldReadThread {
 public:
-    explicit HeldReadThread(const QString& file)
-        : m_thread(QThread::create([this, file] {
+    explicit HeldReadThread(const QString& file, HeldFileLock::Kind kind = HeldFileLock::Read)
+        : m_thread(QThread::create([this, file, kind] {
               m_take.acquire();
-              HeldFileLock lock(file, HeldFileLock::Read);
+              HeldFileLock lock(file, kind);
               m_taken.release();
               m_release.acquire();
           }))

@@ -9,7 +9,9 @@
 //   archive the archive move of the results older than a month into a new archive file in the destination
 //           folder, or into the existing archive file that the destination names (ending in ".db");
 //   finish  the finishing of what a killed archive move left in the destination folder, as the start runs it
-//           (on a worker thread of its own); it succeeds when nothing is left unfinished there.
+//           (on a worker thread of its own); it succeeds when nothing is left unfinished there. Its wait for a
+//           results file that another program holds is announced as the steps "held" and "free".
+// KELVO_CHILD_BUSY_TIMEOUT_MS, when set, is the busy time-out of the job's connections.
 // The kill hook of KillPointVfs.h is installed when its variables are set, so that a test may also kill the job
 // at a step of a commit.
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
@@ -22,6 +24,8 @@
 #include "base/ProcessLogOutput.h"
 #include "database/BackupDBThread.h"
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchive.h"
@@ -234,10 +238,14 @@ bool runArchive(QCoreApplication& app, const QString& destination)
     return succeeded;
 }
 
-// The start's finishing of the archives that killed moves left in the folder.
+// The start's finishing of the archives that killed moves left in the folder; a wait for the results file that another
+// program holds is told as a step ("held", then "free").
 bool runFinishing(const QString& folder)
 {
-    std::unique_ptr<QThread> thread(QThread::create([folder] { OptnDbArchiveMove::finishUnfinishedArchives(folder); }));
+    HeldFileWait::Watch heldFile;
+    heldFile.told = [](bool held) { step(held ? QStringLiteral("held") : QStringLiteral("free")); };
+    std::unique_ptr<QThread> thread(QThread::create(
+        [folder, heldFile] { OptnDbArchiveMove::finishUnfinishedArchives(folder, {}, QString(), heldFile); }));
     thread->start();
     thread->wait();
     return OptnDbArchiveMove::unfinishedArchives(folder).isEmpty();
@@ -263,6 +271,11 @@ int main(int argc, char** argv)
         return 2;
 
     registerMaintenanceMetaTypes();
+    // KELVO_CHILD_BUSY_TIMEOUT_MS: the busy time-out of the job's connections, shortened for a test.
+    bool shortened = false;
+    const int busyTimeoutMs = qEnvironmentVariableIntValue("KELVO_CHILD_BUSY_TIMEOUT_MS", &shortened);
+    if (shortened)
+        GenericDataBase::setBusyTimeoutMs(busyTimeoutMs);
     Datas* datas = Datas::getInstance();
     if (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize())
         return 3;

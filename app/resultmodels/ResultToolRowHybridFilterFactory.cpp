@@ -908,6 +908,36 @@ QString ResultToolRowHybridFilterFactory::dateWindowOwnResultsFirst(const QStrin
         .replace(window, resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWalked));
 }
 
+QString ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(const QString& statement)
+{
+    if (dateWindowSearched(statement).isEmpty() || resultToolRowHybridFilterFactorySpindleRows(statement).isEmpty())
+        return QString();
+    // The unit's results of the window on its own index of days (its controller and unit before the days).
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER"), window,
+                            QStringLiteral("res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ") + window);
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowsAwayCount(const QString& statement)
+{
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (rows.isEmpty())
+        return QString();
+    // Each tool row's result looked for among its own unit's first, in the order of the walk (as the walked window
+    // of days finds it), and only where it is not there by its key.
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE ")
+           + rows
+           + QStringLiteral(
+               " AND NOT EXISTS (SELECT 1 FROM Result_table AS ownResult INDEXED BY IDX_RESULT_UNIT_NUM WHERE "
+               "ownResult.res_cUniqueIdentifier=Tools_table.tools_cUniqueIdentifier AND "
+               "ownResult.res_tuID=Tools_table.tools_tuID AND ownResult.res_resNum=Tools_table.tools_resNum AND "
+               "+ownResult.res_GUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+               "+ownResult.res_GUIDSecondPart=Tools_table.tools_resGUIDSecondPart) AND EXISTS (SELECT 1 FROM "
+               "Result_table AS keyResult WHERE keyResult.res_GUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+               "keyResult.res_GUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
+               "keyResult.res_resNum=Tools_table.tools_resNum) LIMIT :timeWindowBound)");
+}
+
 QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)
 {
     // The results form in the order of the result numbers only: its own index then gives the order.

@@ -151,6 +151,14 @@ public:
     // random place (TimeWindowChoice, for a window that holds more results of the file than the walk's tool rows).
     // Empty where dateWindowSearched is.
     static QString dateWindowOwnResultsFirst(const QString& statement);
+    // The same statement with its window of days searched on IDX_RESULT_UNIT_DATE_ORDER among the results stored
+    // under the controller and unit of its tool rows, each result's tool rows found by its key: the same rows in
+    // the same order only where no tool row of the selection names a result stored under another unit
+    // (toolRowsAwayCount is 0; TimeWindowChoice). Empty where dateWindowSearched or toolRowsCount is.
+    static QString dateWindowOwnUnitSearched(const QString& statement);
+    // The tool rows of the statement's spindle or tool that name a result stored under another controller or unit
+    // than their own, at most :timeWindowBound (:cid, :tuID, :spID and :toolSerial); empty where toolRowsCount is.
+    static QString toolRowsAwayCount(const QString& statement);
     // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
     static QString dateWindowCount();
     // A row statement of the results form in the order of the result numbers with its window of days only tested

@@ -14,7 +14,13 @@
 // A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
 // count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
 // file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched), and otherwise
-// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst); a unit's
+// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst). Where no
+// tool row of the spindle or tool names a result stored under another unit than its own (the tool rows the storage
+// writes; a file of another program or an older database may hold others), its rows are those of its unit's
+// results in the window, which are searched on IDX_RESULT_UNIT_DATE_ORDER instead (dateWindowOwnUnitSearched) when
+// they are within the bound: counting those tool rows reads every tool row of the selection with its result, about
+// as the walk does, so it is counted only where the walk or the file's window costs as much (for the list's count
+// and its pages together), and a Known of the caller keeps the count for as long as the file is unchanged. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
 // its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when
@@ -25,27 +31,51 @@
 // Stateless; the queries are of the connection given.
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+#include <mutex>
 
 class QSqlDatabase;
 
 class TimeWindowChoice {
 public:
+    // What the choices of one list's statements learnt of its file: for each spindle or tool, the number of its
+    // tool rows that name a result stored under another unit, with the state of the file it was counted in (the
+    // connection's PRAGMA data_version and total_changes()). A count is taken only while both are as they were: a
+    // commit of another connection or a change through this one counts anew. Of one connection to one file: a
+    // caller that opens another clears it.
+    class Known {
+    public:
+        void clear();
+
+    private:
+        friend class TimeWindowChoice;
+        struct Count {
+            qint64 dataVersion = -1;
+            qint64 changes = -1;
+            qint64 away = -1;
+        };
+        std::mutex m_mutex;
+        QHash<QString, Count> m_counts;
+    };
+
     // The most entries of the window for which it is searched, on a file of the given results and pages of
     // pageSize rows (at least one page).
     static qint64 bound(qint64 results, int pageSize);
     // The statement to run for a row or count statement with its values: the statement itself, or its window
     // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
+    // known: the counts the choice learnt of the file before and keeps (none: counted each time they are needed).
     static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                int pageSize);
+                                int pageSize, Known* known = nullptr);
     // The statement to run for a row statement read from its first row on (not from its end): a window of days in
     // the order of the result numbers is walked along that order when at most the bound of the file's results are
     // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
     // otherwise statementFor.
     static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                       int pageSize);
+                                       int pageSize, Known* known = nullptr);
 
     // The statement whose last rows (rows of them, a page for 0) are read from its last one up
     // (reversedRowStatement), given the one chosen for reading from its first row (forward): the same but for a
@@ -54,7 +84,7 @@ public:
     // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
     // finds a short last page sooner).
     static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                   int pageSize, const QString& forward, int rows = 0);
+                                   int pageSize, const QString& forward, int rows = 0, Known* known = nullptr);
 
 private:
     // The results of db's file (its largest row id; -1 when it cannot be read), and the bound on it.
@@ -63,5 +93,8 @@ private:
     // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
     // the last one.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                          int pageSize, bool fromTheEnd, int endRows = 0);
+                          int pageSize, bool fromTheEnd, int endRows, Known* known);
+    // The state of db's file that a Known count was taken in: its data version and the changes through db (false
+    // when they cannot be read).
+    static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);
 };

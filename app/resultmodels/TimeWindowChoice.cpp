@@ -211,11 +211,13 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             }
         }
         const qint64 walked = counted(toolRows, 100 * most);
-        // Counted to twice the tool rows: the tool rows away from their unit are looked for (a walk of the tool rows
-        // with their results, to the first one found) where the walk or the search of the file's window costs at
-        // least half as much, as a list runs its count and its pages on the same road.
-        const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), 2 * walked + 1) : -1;
-        if (!away.isEmpty() && !awayKnown && walked > 0 && window >= 0 && walked <= 2 * window) {
+        // The tool rows away from their unit are looked for (a walk of the tool rows with their results, to the first
+        // one found) where the walk or the search of the file's window costs at least half as much, as a list runs
+        // its count and its pages on the same road: the window counted to twice the tool rows then.
+        const bool lookForAway = !away.isEmpty() && !awayKnown && walked > 0;
+        const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), (lookForAway ? 2 : 1) * walked + 1)
+                                          : -1;
+        if (lookForAway && window >= 0 && walked <= 2 * window) {
             state.away = counted(away, 1);
             if (!key.isEmpty() && state.away >= 0) {
                 const std::lock_guard<std::mutex> lock(known->m_mutex);

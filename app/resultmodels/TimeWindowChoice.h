@@ -28,7 +28,7 @@
 // line's or area's list in the order of the numbers (no window of days or dates and times) merges the rows of each
 // of its controllers, at most 64 of them (placeMerged): the walk of the file's number index tests
 // every other controller's result that stands between the place's.
-// Stateless; the queries are of the connection given.
+// Stateless but for the Known a caller hands over; the queries are of the connection given.
 #pragma once
 
 #include <QHash>
@@ -42,8 +42,8 @@ class QSqlDatabase;
 
 class TimeWindowChoice {
 public:
-    // What the choices of one list's statements learnt of its file: for each spindle or tool, the number of its
-    // tool rows that name a result stored under another unit, with the state of the file it was counted in (the
+    // What the choices of one list's statements learnt of its file: for each spindle or tool, whether a tool row of
+    // it names a result stored under another unit (counted to the first one), with the state of the file (the
     // connection's PRAGMA data_version and total_changes()). A count is taken only while both are as they were: a
     // commit of another connection or a change through this one counts anew. Of one connection to one file: a
     // caller that opens another clears it.

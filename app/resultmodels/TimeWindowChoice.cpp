@@ -49,7 +49,14 @@ qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
 void TimeWindowChoice::Known::clear()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_counts.clear();
+    m_learnt.clear();
+}
+
+void TimeWindowChoice::Known::keepFoundOnly()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_learnt.begin(); it != m_learnt.end();)
+        it = it->found ? std::next(it) : m_learnt.erase(it);
 }
 
 bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes)
@@ -188,27 +195,36 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     if (!days.isEmpty()) {
         const QString ownUnit = Factory::dateWindowOwnUnitSearched(statement);
         const qint64 unitWindow = ownUnit.isEmpty() ? -1 : counted(Factory::unitDateWindowCount(), most + 1);
-        const QString away = unitWindow >= 0 && unitWindow <= most ? Factory::toolRowsAwayCount(statement) : QString();
-        // The count kept for the selection's tool rows (the statement's values with the text) in this state of the
-        // file: read before the count, so that a change while it runs counts anew next time.
-        Known::Count state;
+        const QString away = unitWindow >= 0 && unitWindow <= most ? Factory::toolRowAway(statement) : QString();
+        // What was learnt of the selection's tool rows (the statement's values with the text): a tool row found away
+        // from its unit holds while it still is (one look at it); none found, while the file is as it was then (its
+        // state read before the search, so that a change while it runs searches anew next time).
+        Known::Learnt state;
         QString key;
         bool awayKnown = false;
-        if (!away.isEmpty() && known && fileState(db, state.dataVersion, state.changes)) {
+        if (!away.isEmpty() && known) {
             key = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n') + away;
             for (const char* name : {":cid", ":tuID", ":spID", ":toolSerial"}) {
                 const QVariant value = binds.value(QLatin1String(name));
                 key += QLatin1Char('\n')
                        + (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('=') + value.toString());
             }
-            const std::lock_guard<std::mutex> lock(known->m_mutex);
-            const auto kept = known->m_counts.constFind(key);
-            if (kept != known->m_counts.constEnd() && kept->dataVersion == state.dataVersion
-                && kept->changes == state.changes) {
-                if (kept->away == 0)
-                    return ownUnit;
-                awayKnown = true;
+            Known::Learnt kept;
+            {
+                const std::lock_guard<std::mutex> lock(known->m_mutex);
+                kept = known->m_learnt.value(key);
             }
+            if (kept.found && prepared(Factory::toolRowStillAway(statement))) {
+                query.bindValue(QStringLiteral(":awayToolRow"), kept.row);
+                awayKnown = query.exec() && query.next();
+                query.finish();
+            }
+            const bool stateRead = !awayKnown && fileState(db, state.dataVersion, state.changes);
+            if (stateRead && !kept.found && kept.dataVersion >= 0 && kept.dataVersion == state.dataVersion
+                && kept.changes == state.changes)
+                return ownUnit;
+            if (!stateRead)
+                key.clear();
         }
         const qint64 walked = counted(toolRows, 100 * most);
         // The tool rows away from their unit are looked for (a walk of the tool rows with their results, to the first
@@ -217,13 +233,16 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         const bool lookForAway = !away.isEmpty() && !awayKnown && walked > 0;
         const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), (lookForAway ? 2 : 1) * walked + 1)
                                           : -1;
-        if (lookForAway && window >= 0 && walked <= 2 * window) {
-            state.away = counted(away, 1);
-            if (!key.isEmpty() && state.away >= 0) {
+        if (lookForAway && window >= 0 && walked <= 2 * window && prepared(away)) {
+            const bool looked = query.exec();
+            state.found = looked && query.next();
+            state.row = state.found ? query.value(0).toLongLong() : 0;
+            query.finish();
+            if (looked && !key.isEmpty()) {
                 const std::lock_guard<std::mutex> lock(known->m_mutex);
-                known->m_counts.insert(key, state);
+                known->m_learnt.insert(key, state);
             }
-            if (state.away == 0)
+            if (looked && !state.found)
                 return ownUnit;
         }
         if (window >= 0 && window <= walked)

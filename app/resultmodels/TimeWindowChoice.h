@@ -42,24 +42,27 @@ class QSqlDatabase;
 
 class TimeWindowChoice {
 public:
-    // What the choices of one list's statements learnt of its file: for each spindle or tool, whether a tool row of
-    // it names a result stored under another unit (counted to the first one), with the state of the file (the
-    // connection's PRAGMA data_version and total_changes()). A count is taken only while both are as they were: a
-    // commit of another connection or a change through this one counts anew. Of one connection to one file: a
-    // caller that opens another clears it.
+    // What the choices of one list's statements learnt of its file: for each spindle or tool, the first of its tool
+    // rows that names a result stored under another unit (looked at again before it counts: it holds while that tool
+    // row still does), or that there is none, with the state of the file it was learnt in (the connection's PRAGMA
+    // data_version and total_changes()), taken only while both are as they were: a commit of another connection
+    // or a change through this one looks anew. Of one connection to one file: a caller that opens another clears
+    // it; keepFoundOnly forgets what holds only while the file is unchanged.
     class Known {
     public:
         void clear();
+        void keepFoundOnly();
 
     private:
         friend class TimeWindowChoice;
-        struct Count {
+        struct Learnt {
             qint64 dataVersion = -1;
             qint64 changes = -1;
-            qint64 away = -1;
+            bool found = false;
+            qint64 row = 0;
         };
         std::mutex m_mutex;
-        QHash<QString, Count> m_counts;
+        QHash<QString, Learnt> m_learnt;
     };
 
     // The most entries of the window for which it is searched, on a file of the given results and pages of
@@ -67,7 +70,7 @@ public:
     static qint64 bound(qint64 results, int pageSize);
     // The statement to run for a row or count statement with its values: the statement itself, or its window
     // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
-    // known: the counts the choice learnt of the file before and keeps (none: counted each time they are needed).
+    // known: what the choice learnt of the file before, and keeps (none: looked for each time it is needed).
     static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                 int pageSize, Known* known = nullptr);
     // The statement to run for a row statement read from its first row on (not from its end): a window of days in
@@ -94,7 +97,7 @@ private:
     // the last one.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                           int pageSize, bool fromTheEnd, int endRows, Known* known);
-    // The state of db's file that a Known count was taken in: its data version and the changes through db (false
-    // when they cannot be read).
+    // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
+    // they cannot be read).
     static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);
 };

@@ -628,9 +628,9 @@ TEST_F(TimeWindowRows, ASpindlesWindowOfDaysIsSearchedAmongItsUnitsResultsOnlyWh
     EXPECT_GT(unitRoads, 0);
 }
 
-// The count of a spindle's tool rows away from their unit kept by the caller holds only while the file is unchanged:
-// a tool row of another connection that names a result of another unit, then its removal through this connection,
-// each counted anew.
+// What the caller keeps of a spindle's tool rows away from their unit: that there is none only while the file is
+// unchanged, one found while it still names a result of another unit. A tool row of another connection that names a
+// result of another unit, then its removal through this connection, each looked for anew.
 TEST_F(TimeWindowRows, AKeptCountOfToolRowsAwayFromTheirUnitIsCountedAnewAfterAChange)
 {
     ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
@@ -669,6 +669,11 @@ TEST_F(TimeWindowRows, AKeptCountOfToolRowsAwayFromTheirUnitIsCountedAnewAfterAC
     const QStringList with = rowsOf(withRowId(rows.text), rows.binds());
     EXPECT_EQ(with.size(), before.size() + 1);
     EXPECT_EQ(rowsOf(withRowId(afterWrite), rows.binds()), with);
+    // The tool row found away from its unit holds through other changes, and when only what was found is kept.
+    QSqlQuery other(m_db);
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE Result_table SET res_status=0 WHERE rowid=1")));
+    known.keepFoundOnly();
+    EXPECT_EQ(chosen(), afterWrite);
     QSqlQuery remove(m_db);
     ASSERT_TRUE(
         remove.exec(QStringLiteral("DELETE FROM Tools_table WHERE rowid=(SELECT MAX(rowid) FROM Tools_table)")));

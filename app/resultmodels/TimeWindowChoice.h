@@ -18,9 +18,10 @@
 // tool row of the spindle or tool names a result stored under another unit than its own (the tool rows the storage
 // writes; a file of another program or an older database may hold others), its rows are those of its unit's
 // results in the window, which are searched on IDX_RESULT_UNIT_DATE_ORDER instead (dateWindowOwnUnitSearched) when
-// they are within the bound: counting those tool rows reads every tool row of the selection with its result, about
-// as the walk does, so it is counted only where the walk or the file's window costs as much (for the list's count
-// and its pages together), and a Known of the caller keeps the count for as long as the file is unchanged. A unit's
+// they are within the bound: looking for such a tool row reads every tool row of the selection with its result (to
+// the first one found), about as the walk does, so it is looked for only where the walk or the file's window costs
+// as much (for the list's count and its pages together), and a Known of the caller keeps what was found: none for
+// as long as the file is unchanged, one for as long as it is still such a tool row. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched). A spindle's or a tool's list in the order of the days sorts every tool row of it before
 // its first row; one of more tool rows than the bound is led by the results in that order instead (datesLed) when

@@ -512,6 +512,7 @@ void ResultRowMakerThread::dropStatements()
     m_pResultQuery.reset();
     m_pResultAtRowQuery.reset();
     m_sConnectionName.clear();
+    m_roadsKnown.clear();
     m_loopStatementVersion = 0;
     m_bQueryParked = false;
 }
@@ -560,6 +561,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
     if (m_loopFreshVersion != load.freshVersion) {
         m_loopFreshVersion = load.freshVersion;
         m_psetCache.clear();
+        m_roadsKnown.keepFoundOnly();
         m_controllerRecord.reset();
     }
     if (!m_pQuery || m_loopStatementVersion != load.statementVersion) {
@@ -583,9 +585,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // tool's rows in the order of the days, whose road is chosen for each end.
         const int pageSize = lockedPageSize();
         m_sBuiltStatement = load.statement;
-        m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize);
+        m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize,
+                                                                 &m_roadsKnown);
         m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
-                                                            m_sLoopStatement);
+                                                            m_sLoopStatement, 0, &m_roadsKnown);
         // Each as the file's indexes let it run (NamedIndexes): the same rows.
         m_sLoopStatement = NamedIndexes::runnable(*database, m_sLoopStatement, load.statement);
         m_sEndStatement = NamedIndexes::runnable(*database, m_sEndStatement, load.statement);
@@ -993,7 +996,7 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     const QString end = NamedIndexes::runnable(*database,
                                                TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
                                                                                  load.binds, lockedPageSize(),
-                                                                                 m_sLoopStatement, rows),
+                                                                                 m_sLoopStatement, rows, &m_roadsKnown),
                                                m_sBuiltStatement);
     int results = 0;
     int read = 0;
@@ -1183,10 +1186,11 @@ bool ResultRowMakerThread::countRecords(Load& load)
         QSqlQuery query(*database);
         query.setForwardOnly(true);
         // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
-        bool done = query.prepare(NamedIndexes::runnable(
-            *database,
-            TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds, lockedPageSize()),
-            load.countStatement));
+        bool done = query.prepare(
+            NamedIndexes::runnable(*database,
+                                   TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds,
+                                                                  lockedPageSize(), &m_roadsKnown),
+                                   load.countStatement));
         if (done) {
             for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());

@@ -28,6 +28,7 @@
 #include "resultmodels/ResultTreeData.h"
 #include "resultmodels/RowLoadReply.h"
 #include "resultmodels/RowLoadingMode.h"
+#include "resultmodels/TimeWindowChoice.h"
 
 #include <QHash>
 #include <QList>
@@ -332,6 +333,10 @@ private:
     // The PSets of the current row query, by GUID; a PSet first met in a query is read from the file and decoded
     // only when the process keeps no decoding of its stored value (PsetRecordCache).
     QHash<GUIDData, CachedPset> m_psetCache;
+    // What the choices of the roads learnt of the file (whether a spindle's tool rows all name results of their own
+    // unit): that they do, for the current query's count and pages while the file is unchanged; a tool row that
+    // names another unit's result, for as long as it still does.
+    TimeWindowChoice::Known m_roadsKnown;
     // The results of the current row query that were counted out (no line), each once however often read.
     QSet<QString> m_countedOut;
     // Those counted that gave no result (unreadable, not found): they stay in the count, not among the results.

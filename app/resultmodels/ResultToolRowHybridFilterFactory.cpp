@@ -116,6 +116,18 @@ const char* const kResultToolRowHybridFilterFactoryDateWindow
 // The same, only tested along the walk of the order (the unary "+": no date index).
 const char* const kResultToolRowHybridFilterFactoryDateWalked
     = "+date(res_date)>=date(:BeginDate) AND +date(res_date)<=date(:EndDate)";
+// The tool row names a result, and no result of its own controller and unit: its result is stored under another
+// unit. Its result looked for among its own unit's first, in the order of a walk of the spindle's tool rows (as the
+// walked window of days finds it), and only where it is not there by its key.
+const char* const kResultToolRowHybridFilterFactoryResultOfAnotherUnit
+    = " AND NOT EXISTS (SELECT 1 FROM Result_table AS ownResult INDEXED BY IDX_RESULT_UNIT_NUM WHERE "
+      "ownResult.res_cUniqueIdentifier=Tools_table.tools_cUniqueIdentifier AND "
+      "ownResult.res_tuID=Tools_table.tools_tuID AND ownResult.res_resNum=Tools_table.tools_resNum AND "
+      "+ownResult.res_GUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+      "+ownResult.res_GUIDSecondPart=Tools_table.tools_resGUIDSecondPart) AND EXISTS (SELECT 1 FROM Result_table AS "
+      "keyResult WHERE keyResult.res_GUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+      "keyResult.res_GUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
+      "keyResult.res_resNum=Tools_table.tools_resNum)";
 // A searched window's results lead the tool rows of a spindle or a tool: each result's own tool rows, by its key.
 const char* const kResultToolRowHybridFilterFactoryResultsOfTools
     = " FROM Result_table INDEXED BY %1 CROSS JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
@@ -906,6 +918,35 @@ QString ResultToolRowHybridFilterFactory::dateWindowOwnResultsFirst(const QStrin
         .replace(statement.indexOf(tools), tools.size(),
                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryToolsOfOwnResult))
         .replace(window, resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWalked));
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(const QString& statement)
+{
+    if (dateWindowSearched(statement).isEmpty() || resultToolRowHybridFilterFactorySpindleRows(statement).isEmpty())
+        return QString();
+    // The unit's results of the window on its own index of days (its controller and unit before the days).
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER"), window,
+                            QStringLiteral("res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ") + window);
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowAway(const QString& statement)
+{
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral("SELECT Tools_table.rowid FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE ") + rows
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultOfAnotherUnit)
+           + QStringLiteral(" LIMIT 1");
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowStillAway(const QString& statement)
+{
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral("SELECT 1 FROM Tools_table WHERE Tools_table.rowid=:awayToolRow AND ") + rows
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultOfAnotherUnit);
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)

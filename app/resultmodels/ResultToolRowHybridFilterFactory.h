@@ -151,6 +151,17 @@ public:
     // random place (TimeWindowChoice, for a window that holds more results of the file than the walk's tool rows).
     // Empty where dateWindowSearched is.
     static QString dateWindowOwnResultsFirst(const QString& statement);
+    // The same statement with its window of days searched on IDX_RESULT_UNIT_DATE_ORDER among the results stored
+    // under the controller and unit of its tool rows, each result's tool rows found by its key: the same rows in
+    // the same order only where no tool row of the selection names a result stored under another unit (toolRowAway
+    // finds none; TimeWindowChoice). Empty where dateWindowSearched or toolRowsCount is.
+    static QString dateWindowOwnUnitSearched(const QString& statement);
+    // The row id of the first tool row of the statement's spindle or tool (in the order of the result numbers) that
+    // names a result stored under another controller or unit than its own, no row when none does (:cid, :tuID,
+    // :spID and :toolSerial); toolRowStillAway: a row when the tool row of row id :awayToolRow is still such a tool
+    // row of the selection. Empty where toolRowsCount is.
+    static QString toolRowAway(const QString& statement);
+    static QString toolRowStillAway(const QString& statement);
     // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
     static QString dateWindowCount();
     // A row statement of the results form in the order of the result numbers with its window of days only tested

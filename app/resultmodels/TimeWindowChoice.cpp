@@ -46,8 +46,32 @@ qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
     return results < 0 ? -1 : bound(results, pageSize);
 }
 
+void TimeWindowChoice::Known::clear()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_learnt.clear();
+}
+
+void TimeWindowChoice::Known::keepFoundOnly()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_learnt.begin(); it != m_learnt.end();)
+        it = it->found ? std::next(it) : m_learnt.erase(it);
+}
+
+bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT data_version, total_changes() FROM pragma_data_version")) || !query.next())
+        return false;
+    dataVersion = query.value(0).toLongLong();
+    changes = query.value(1).toLongLong();
+    return true;
+}
+
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,
-                                              const QMap<QString, QVariant>& binds, int pageSize)
+                                              const QMap<QString, QVariant>& binds, int pageSize, Known* known)
 {
     const QString walked = ResultToolRowHybridFilterFactory::dateWindowWalked(statement);
     const qint64 most = walked.isEmpty() ? -1 : fileBound(db, pageSize);
@@ -61,18 +85,18 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
                 return walked;
         }
     }
-    return statementFor(db, statement, binds, pageSize);
+    return statementFor(db, statement, binds, pageSize, known);
 }
 
 QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                       int pageSize)
+                                       int pageSize, Known* known)
 {
-    return chosen(db, statement, binds, pageSize, false);
+    return chosen(db, statement, binds, pageSize, false, 0, known);
 }
 
 QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& statement,
                                           const QMap<QString, QVariant>& binds, int pageSize, const QString& forward,
-                                          int rows)
+                                          int rows, Known* known)
 {
     // Only a walked window of days, a lead of the results by day and a time of day of the results form read their
     // two ends on roads of their own.
@@ -81,11 +105,11 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
-    return chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize);
+    return chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
 }
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                 int pageSize, bool fromTheEnd, int endRows)
+                                 int pageSize, bool fromTheEnd, int endRows, Known* known)
 {
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
@@ -168,12 +192,64 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString toolRows = Factory::toolRowsCount(statement);
     if (toolRows.isEmpty())
         return statement;
-    // A window of days of a spindle or a tool: searched when it holds fewer results than the tool rows its walk
+    // A window of days of a spindle or a tool: its unit's results in it searched on the unit's index of days when
+    // they are within the bound and no tool row of the selection names a result stored under another unit (then
+    // they are its results). Otherwise searched when it holds fewer results of the file than the tool rows its walk
     // would read to the window; otherwise walked, each tool row's result found among its unit's first.
     const QString walk = days.isEmpty() ? statement : Factory::dateWindowOwnResultsFirst(statement);
     if (!days.isEmpty()) {
+        const QString ownUnit = Factory::dateWindowOwnUnitSearched(statement);
+        const qint64 unitWindow = ownUnit.isEmpty() ? -1 : counted(Factory::unitDateWindowCount(), most + 1);
+        const QString away = unitWindow >= 0 && unitWindow <= most ? Factory::toolRowAway(statement) : QString();
+        // What was learnt of the selection's tool rows (the statement's values with the text): a tool row found away
+        // from its unit holds while it still is (one look at it); none found, while the file is as it was then (its
+        // state read before the search, so that a change while it runs searches anew next time).
+        Known::Learnt state;
+        QString key;
+        bool awayKnown = false;
+        if (!away.isEmpty() && known) {
+            key = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n') + away;
+            for (const char* name : {":cid", ":tuID", ":spID", ":toolSerial"}) {
+                const QVariant value = binds.value(QLatin1String(name));
+                key += QLatin1Char('\n')
+                       + (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('=') + value.toString());
+            }
+            Known::Learnt kept;
+            {
+                const std::lock_guard<std::mutex> lock(known->m_mutex);
+                kept = known->m_learnt.value(key);
+            }
+            if (kept.found && prepared(Factory::toolRowStillAway(statement))) {
+                query.bindValue(QStringLiteral(":awayToolRow"), kept.row);
+                awayKnown = query.exec() && query.next();
+                query.finish();
+            }
+            const bool stateRead = !awayKnown && fileState(db, state.dataVersion, state.changes);
+            if (stateRead && !kept.found && kept.dataVersion >= 0 && kept.dataVersion == state.dataVersion
+                && kept.changes == state.changes)
+                return ownUnit;
+            if (!stateRead)
+                key.clear();
+        }
         const qint64 walked = counted(toolRows, 100 * most);
-        const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), walked + 1) : -1;
+        // The tool rows away from their unit are looked for (a walk of the tool rows with their results, to the first
+        // one found) where the walk or the search of the file's window costs at least half as much, as a list runs
+        // its count and its pages on the same road: the window counted to twice the tool rows then.
+        const bool lookForAway = !away.isEmpty() && !awayKnown && walked > 0;
+        const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), (lookForAway ? 2 : 1) * walked + 1)
+                                          : -1;
+        if (lookForAway && window >= 0 && walked <= 2 * window && prepared(away)) {
+            const bool looked = query.exec();
+            state.found = looked && query.next();
+            state.row = state.found ? query.value(0).toLongLong() : 0;
+            query.finish();
+            if (looked && !key.isEmpty()) {
+                const std::lock_guard<std::mutex> lock(known->m_mutex);
+                known->m_learnt.insert(key, state);
+            }
+            if (looked && !state.found)
+                return ownUnit;
+        }
         if (window >= 0 && window <= walked)
             return days;
     }

@@ -14,7 +14,14 @@
 // A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
 // count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
 // file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched), and otherwise
-// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst); a unit's
+// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst). Where no
+// tool row of the spindle or tool names a result stored under another unit than its own (the tool rows the storage
+// writes; a file of another program or an older database may hold others), its rows are those of its unit's
+// results in the window, which are searched on IDX_RESULT_UNIT_DATE_ORDER instead (dateWindowOwnUnitSearched) when
+// they are within the bound: looking for such a tool row reads every tool row of the selection with its result (to
+// the first one found), about as the walk does, so it is looked for only where the walk or the file's window costs
+// as much (for the list's count and its pages together), and a Known of the caller keeps what was found: none for
+// as long as the file is unchanged, one for as long as it is still such a tool row. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the
 // window alone, in the order of the numbers and for the count (placeDateWindowSearched). A spindle's or a tool's
@@ -24,30 +31,57 @@
 // line's or area's list in the order of the numbers (no window of days or dates and times) merges the rows of each
 // of its controllers, at most 64 of them (placeMerged): the walk of the file's number index tests
 // every other controller's result that stands between the place's.
-// Stateless; the queries are of the connection given.
+// Stateless but for the Known a caller hands over; the queries are of the connection given.
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+#include <mutex>
 
 class QSqlDatabase;
 
 class TimeWindowChoice {
 public:
+    // What the choices of one list's statements learnt of its file: for each spindle or tool, the first of its tool
+    // rows that names a result stored under another unit (looked at again before it counts: it holds while that tool
+    // row still does), or that there is none, with the state of the file it was learnt in (the connection's PRAGMA
+    // data_version and total_changes()), taken only while both are as they were: a commit of another connection
+    // or a change through this one looks anew. Of one connection to one file: a caller that opens another clears
+    // it; keepFoundOnly forgets what holds only while the file is unchanged.
+    class Known {
+    public:
+        void clear();
+        void keepFoundOnly();
+
+    private:
+        friend class TimeWindowChoice;
+        struct Learnt {
+            qint64 dataVersion = -1;
+            qint64 changes = -1;
+            bool found = false;
+            qint64 row = 0;
+        };
+        std::mutex m_mutex;
+        QHash<QString, Learnt> m_learnt;
+    };
+
     // The most entries of the window for which it is searched, on a file of the given results and pages of
     // pageSize rows (at least one page).
     static qint64 bound(qint64 results, int pageSize);
     // The statement to run for a row or count statement with its values: the statement itself, or its window
     // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
+    // known: what the choice learnt of the file before, and keeps (none: looked for each time it is needed).
     static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                int pageSize);
+                                int pageSize, Known* known = nullptr);
     // The statement to run for a row statement read from its first row on (not from its end): a window of days in
     // the order of the result numbers is walked along that order when at most the bound of the file's results are
     // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
     // otherwise statementFor.
     static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                       int pageSize);
+                                       int pageSize, Known* known = nullptr);
 
     // The statement whose last rows (rows of them, a page for 0) are read from its last one up
     // (reversedRowStatement), given the one chosen for reading from its first row (forward): the same but for a
@@ -56,7 +90,7 @@ public:
     // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
     // finds a short last page sooner).
     static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                   int pageSize, const QString& forward, int rows = 0);
+                                   int pageSize, const QString& forward, int rows = 0, Known* known = nullptr);
 
 private:
     // The results of db's file (its largest row id; -1 when it cannot be read), and the bound on it.
@@ -65,5 +99,8 @@ private:
     // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
     // the last one.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                          int pageSize, bool fromTheEnd, int endRows = 0);
+                          int pageSize, bool fromTheEnd, int endRows, Known* known);
+    // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
+    // they cannot be read).
+    static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);
 };

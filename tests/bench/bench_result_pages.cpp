@@ -25,7 +25,9 @@
 // into the file, the newest day) in
 // both orders (number, date): its first page, its last page and its count, statement side, the program's statements
 // as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
-// statements of the same meaning that give its rows; then the busy spindle of the copy below in both orders, and an
+// statements of the same meaning that give its rows (a view's count and pages sharing what their choices learnt, as
+// the row thread's do), then the spindle and the tool under three days from that day; then the busy spindle of the
+// copy below in both orders, and an
 // area of that copy whose controllers number their results apart from (below) every other controller's. The
 // figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
@@ -368,6 +370,9 @@ public:
 
     void run(const PagesPlace& place, const PagesWindow& window, const Built& built)
     {
+        // A view's count and pages share what their roads' choices learnt, as the row thread's do (a new order is
+        // a new query).
+        m_known.clear();
         const ResultToolRowHybridFilterFactory::Statement count = built(true, QStringLiteral("res_resNum"));
         QList<qint64> counted;
         const QString countText = chosen(count, nullptr, 0);
@@ -380,6 +385,8 @@ public:
         const int pages = (std::max(0, results) + m_pageSize - 1) / m_pageSize;
         const int rest = results > 0 ? results - (pages - 1) * m_pageSize : m_pageSize;
         for (const bool byDate : {false, true}) {
+            if (byDate)
+                m_known.clear();
             const ResultToolRowHybridFilterFactory::Statement rows = built(
                 false, byDate ? m_dateSort : QStringLiteral("res_resNum"));
             const std::string sorted = where + (byDate ? ", by date" : ", by number");
@@ -408,10 +415,11 @@ private:
         QElapsedTimer timer;
         timer.start();
         const QMap<QString, QVariant> binds = statement.bindsByName();
-        QString text = way == 0 ? TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize)
-                                : TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize);
+        QString text = way == 0
+                           ? TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize, &m_known)
+                           : TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize, &m_known);
         if (way < 0)
-            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text, rows);
+            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text, rows, &m_known);
         if (seconds)
             *seconds = timer.nsecsElapsed() / 1e9;
         return text;
@@ -586,6 +594,7 @@ private:
     int& m_status;
     int m_figures = 0;
     QStringList m_over;
+    TimeWindowChoice::Known m_known;
 };
 
 } // namespace
@@ -1116,6 +1125,7 @@ int main(int argc, char** argv)
             QStringLiteral("time(r.res_date)>='03:00:00' AND time(r.res_date)<='03:00:59'"),
             QStringLiteral("IDX_RESULT_TIME")};
         // A day a quarter into the file: away from the newest results, a small share of the file's and of a unit's.
+        PagesWindow olderDays;
         {
             QSqlQuery quarter(db);
             if (quarter.exec(
@@ -1129,6 +1139,17 @@ int main(int argc, char** argv)
                         {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{older, older}, ARG_DATE_INTERVAL)}},
                         QStringLiteral("date(r.res_date)='%1'").arg(older.toString(Qt::ISODate)),
                         QStringLiteral("IDX_RESULT_DATE_ORDER")};
+                // Three days from it: of a spindle, its unit's results in them within the bound, the file's more
+                // than the spindle's tool rows (the walk of every tool row chosen before).
+                const QDate last = older.addDays(2);
+                if (older.isValid() && last < day)
+                    olderDays = PagesWindow{
+                        "days " + older.toString(Qt::ISODate).toStdString() + " to "
+                            + last.toString(Qt::ISODate).toStdString(),
+                        {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{older, last}, ARG_DATE_INTERVAL)}},
+                        QStringLiteral("date(r.res_date) BETWEEN '%1' AND '%2'")
+                            .arg(older.toString(Qt::ISODate), last.toString(Qt::ISODate)),
+                        QStringLiteral("IDX_RESULT_DATE_ORDER")};
             }
         }
         if (day.isValid())
@@ -1141,6 +1162,11 @@ int main(int argc, char** argv)
             for (const PagesWindow& window : windows)
                 matrix.run(place, window, [&](bool count, const QString& sort) {
                     return statementOf(place.kind, place.selection, window.filters, count, sort);
+                });
+        for (const PagesPlace& place : places)
+            if (!olderDays.filters.isEmpty() && !place.tools.isEmpty())
+                matrix.run(place, olderDays, [&](bool count, const QString& sort) {
+                    return statementOf(place.kind, place.selection, olderDays.filters, count, sort);
                 });
 
         // A tool used only on older results of a unit, as a tool exchanged on a spindle long ago leaves its rows: on a

@@ -269,6 +269,18 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                          ResultToolRowHybridFilterFactory::reversedRowStatement(days) + QStringLiteral(" LIMIT 50"),
                          binds, true, -1, bound, false, true});
                 }
+                // The same among the unit's results on its own index of days, as the row thread does while no tool
+                // row of the selection names a result of another unit.
+                const QString unitDays = ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(built.text);
+                if (!unitDays.isEmpty()) {
+                    statements.append(
+                        {name + QStringLiteral("unit's days searched, rows by ") + QLatin1String(sort).trimmed(),
+                         unitDays, binds, true, -1, bound, false, true});
+                    statements.append(
+                        {name + QStringLiteral("unit's days searched, last page by ") + QLatin1String(sort).trimmed(),
+                         ResultToolRowHybridFilterFactory::reversedRowStatement(unitDays) + QStringLiteral(" LIMIT 50"),
+                         binds, true, -1, bound, false, true});
+                }
             }
             if (throughTools) {
                 const auto curves = factory.rowStatement(kind, values, true, QLatin1String(sorts[0]), false);
@@ -288,6 +300,10 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
             if (!days.isEmpty())
                 statements.append(
                     {name + QStringLiteral("days searched, count"), days, countBinds, false, -1, bound, false, true});
+            const QString unitDays = ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(count.text);
+            if (!unitDays.isEmpty())
+                statements.append({name + QStringLiteral("unit's days searched, count"), unitDays, countBinds, false,
+                                   -1, bound, false, true});
         }
     }
     return statements;

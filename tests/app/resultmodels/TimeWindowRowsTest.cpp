@@ -7,7 +7,8 @@
 // The same for every selection kind, a spindle's and a tool's tool rows led by the window's results (a result named
 // by several tool rows, by rows of another spindle, serial or unit, by the rows of another controller's result),
 // and for a date-and-time window searched on its own index: rows, rows from the end and counts alike. A window of
-// days is walked along the order of the numbers from the newest end while it holds the newest results.
+// days is walked along the order of the numbers from the newest end while it holds the newest results; a spindle's or
+// a tool's is searched among its unit's results while none of its tool rows names a result of another unit.
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
@@ -49,6 +50,31 @@ QStringList oddForms(const QString& day, const QString& time)
             day + QLatin1Char('T') + time + QStringLiteral("-05:30"),
             day + QLatin1Char('T') + time.left(5)};
 }
+
+// Tool rows of results: each one's key, then the given controller, unit, spindle and serial (columns of the result or
+// values), for the results of the condition that follows (none: every result).
+QString toolRowsOfResults(const char* place, const char* condition = "")
+{
+    return QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                          "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT "
+                          "res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, %1 FROM Result_table%2")
+        .arg(QLatin1String(place), QLatin1String(condition));
+}
+
+// Spindle 1 of unit 1 of controller 1, and its tools of serial A and B.
+QList<QPair<int, QList<QVariant>>> spindleAndTools()
+{
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    return {{Factory::SELECTION_SPINDLE, spindle},
+            {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("A")},
+            {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("B")}};
+}
+
+// A second controller of the first one's place.
+const char* const kSecondController
+    = "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+      "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', 'Area 1', 'Ctrl 2', 2, 0)";
 
 class TimeWindowRows : public ::testing::Test {
 protected:
@@ -117,9 +143,7 @@ protected:
         QSqlQuery insert(m_db);
         ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
         // A second controller of the same place, with a unit of the same number; a second unit of the first.
-        ASSERT_TRUE(insert.exec(QStringLiteral(
-            "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
-            "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', 'Area 1', 'Ctrl 2', 2, 0)")));
+        ASSERT_TRUE(insert.exec(QLatin1String(kSecondController)));
         ASSERT_TRUE(
             insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
                                        "tUnint_name) VALUES (2, 1, 'Unit'), (1, 2, 'Unit 2')")));
@@ -131,16 +155,42 @@ protected:
         // The tool rows of each result on spindle 1 of its controller 1 and unit, of serial A or B; every eleventh on
         // spindle 2 instead; every fifth named twice on its spindle (once of each serial); the results of the second
         // controller named by tool rows of the first's (a file brought from elsewhere).
-        ASSERT_TRUE(insert.exec(QStringLiteral(
-            "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
-            "res_GUIDSecondPart, res_resNum, 1, res_tuID, CASE WHEN rowid % 11 = 0 THEN 2 ELSE 1 END, CASE WHEN rowid % "
-            "2 = 0 THEN 'A' ELSE 'B' END FROM Result_table")));
-        ASSERT_TRUE(insert.exec(QStringLiteral(
-            "INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
-            "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT res_GUIDFirstPart, "
-            "res_GUIDSecondPart, res_resNum, 1, res_tuID, 1, CASE WHEN rowid % 2 = 0 THEN 'B' ELSE 'A' END FROM "
-            "Result_table WHERE rowid % 5 = 0")));
+        ASSERT_TRUE(insert.exec(toolRowsOfResults("1, res_tuID, CASE WHEN rowid % 11 = 0 THEN 2 ELSE 1 END, CASE WHEN "
+                                                  "rowid % 2 = 0 THEN 'A' ELSE 'B' END")));
+        ASSERT_TRUE(insert.exec(toolRowsOfResults("1, res_tuID, 1, CASE WHEN rowid % 2 = 0 THEN 'B' ELSE 'A' END",
+                                                  " WHERE rowid % 5 = 0")));
+        ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    }
+
+    // Results of controller 1's unit 1 only every eighth (few of the unit in any window, many of the file), the
+    // others of its unit 2 and of controller 2's units; two at the ends of the numbers. Each named by a tool row of
+    // spindle 1 of its own controller and unit, of serial A or B, every fifth of unit 1 by one of each; a tool row
+    // of that spindle names no result.
+    void addToolRowsOfOwnUnits()
+    {
+        const QStringList statements{
+            QLatin1String(kSecondController),
+            QStringLiteral(
+                "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES "
+                "(2, 1, 'Unit'), (2, 2, 'Unit 2'), (1, 2, 'Unit 2')"),
+            QStringLiteral("UPDATE Result_table SET res_tuID=2 WHERE rowid % 8 <> 0"),
+            QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=2 WHERE rowid % 8 IN (3, 6)"),
+            QStringLiteral("UPDATE Result_table SET res_tuID=1 WHERE rowid % 8 = 6"),
+            QStringLiteral("UPDATE Result_table SET res_type=1 + rowid % 4 WHERE rowid % 6 = 1"),
+            QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                           "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_type) VALUES ('edge-high', '7', "
+                           "9223372036854775807, 1, 1, '2024-03-09T10:00:00.000Z', 1, 1), ('edge-low', '7', "
+                           "-9223372036854775808, 1, 1, '2024-03-10T10:00:00.000Z', 1, 1)"),
+            toolRowsOfResults("res_cUniqueIdentifier, res_tuID, 1, CASE WHEN rowid % 2 = 0 THEN 'A' ELSE 'B' END"),
+            toolRowsOfResults("1, 1, 1, CASE WHEN rowid % 2 = 0 THEN 'B' ELSE 'A' END",
+                              " WHERE res_cUniqueIdentifier=1 AND res_tuID=1 AND rowid % 5 = 0"),
+            QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                           "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) VALUES ('none', "
+                           "'7', 16, 1, 1, 1, 'A')")};
+        QSqlQuery insert(m_db);
+        ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+        for (const QString& statement : statements)
+            ASSERT_TRUE(insert.exec(statement)) << insert.lastError().text().toStdString();
         ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
     }
 
@@ -432,12 +482,7 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
 TEST_F(TimeWindowRows, ASpindlesWindowOfDaysWalkedFindsEachResultAmongItsUnitsFirst)
 {
     ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
-    const QList<QVariant> spindle{
-        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
-    const QList<QPair<int, QList<QVariant>>> selections{
-        {Factory::SELECTION_SPINDLE, spindle},
-        {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("A")},
-        {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("B")}};
+    const QList<QPair<int, QList<QVariant>>> selections = spindleAndTools();
     int foreign = 0;
     for (const QPair<QDate, QDate>& days :
          {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
@@ -473,6 +518,179 @@ TEST_F(TimeWindowRows, ASpindlesWindowOfDaysWalkedFindsEachResultAmongItsUnitsFi
         }
     }
     EXPECT_GT(foreign, 0);
+}
+
+// A spindle's or a tool's window of days on the roads the choice takes, against its statement as built (which walks
+// every tool row and finds each one's result by its key): the same rows in the same order from either end and the
+// same count, on a file whose tool rows all name results of their own unit (the unit's results in the window are
+// then searched on its own index of days) and on the same file with one tool row of the selection naming a result
+// stored under another unit, in the window or out of it, numbered like a result of the unit or at the end of the
+// numbers (then never).
+TEST_F(TimeWindowRows, ASpindlesWindowOfDaysIsSearchedAmongItsUnitsResultsOnlyWhileEachToolRowNamesOneOfThem)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    const QList<QPair<int, QList<QVariant>>> selections = spindleAndTools();
+    // Each case's tool row of spindle 1 of unit 1 (of its serial) names a result stored under another unit.
+    const QString toolRow = toolRowsOfResults("1, 1, 1, '%1'", " WHERE %2");
+    const QString result = QStringLiteral(
+        "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, "
+        "res_date, res_status, res_type) VALUES ('away', '7', %1, '%2', 1, 1)");
+    struct Away {
+        const char* name;
+        QStringList statements;
+        QString serial; // of the tool row away from its unit (none: no such row)
+    };
+    const std::vector<Away> cases = {
+        {"every tool row names a result of its own unit", {}, QString()},
+        {"a result of another unit of the controller, in the window",
+         {toolRow.arg(QStringLiteral("A"), QStringLiteral("rowid=(SELECT MIN(rowid) FROM Result_table WHERE "
+                                                          "res_cUniqueIdentifier=1 AND res_tuID=2 AND "
+                                                          "date(res_date)='2024-03-09')"))},
+         QStringLiteral("A")},
+        {"a result of another controller numbered like one of the unit",
+         {result.arg(QStringLiteral("(SELECT MIN(res_resNum) FROM Result_table WHERE res_cUniqueIdentifier=1 AND "
+                                    "res_tuID=1 AND res_resNum > 0), 2, 1"),
+                     QStringLiteral("2024-03-10T12:00:00.000Z")),
+          toolRow.arg(QStringLiteral("B"), QStringLiteral("res_GUIDFirstPart='away'"))},
+         QStringLiteral("B")},
+        {"a result of another unit, out of the windows",
+         {result.arg(QStringLiteral("5, 1, 2"), QStringLiteral("2023-01-01T12:00:00.000Z")),
+          toolRow.arg(QStringLiteral("A"), QStringLiteral("res_GUIDFirstPart='away'"))},
+         QStringLiteral("A")},
+        {"a result of another unit at the end of the numbers",
+         {result.arg(QStringLiteral("9223372036854775807, 2, 2"), QStringLiteral("2024-03-09T23:59:59.999Z")),
+          toolRow.arg(QStringLiteral("B"), QStringLiteral("res_GUIDFirstPart='away'"))},
+         QStringLiteral("B")},
+    };
+    struct Days {
+        const char* name;
+        QDate begin, end;
+        // Whether the file's results in it are enough for the tool rows away from their unit to be counted (else
+        // only a count kept from a window before, in the same state of the file, leads to the unit's index).
+        bool counted;
+    };
+    const std::vector<Days> windows = {
+        {"the two days", QDate(2024, 3, 9), QDate(2024, 3, 10), true},
+        {"the leap day to the tenth", QDate(2024, 2, 29), QDate(2024, 3, 10), true},
+        {"a day", QDate(2024, 3, 10), QDate(2024, 3, 10), true},
+        {"before every result", QDate(2023, 1, 1), QDate(2023, 1, 1), false},
+        {"the file's first day", QDate(1, 1, 1), QDate(1, 1, 1), false},
+        {"the file's last day", QDate(9999, 12, 31), QDate(9999, 12, 31), false},
+        {"days that end before they begin", QDate(2024, 3, 10), QDate(2024, 3, 9), false},
+    };
+    // One for every case: a change of the file through this connection counts anew.
+    TimeWindowChoice::Known known;
+    int unitRoads = 0;
+    for (const Away& c : cases) {
+        QSqlQuery change(m_db);
+        ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+        for (const QString& statement : c.statements)
+            ASSERT_TRUE(change.exec(statement)) << change.lastError().text().toStdString();
+        for (const Days& w : windows) {
+            const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, w.begin, w.end);
+            for (const auto& selected : selections) {
+                const bool away = !c.serial.isEmpty()
+                                  && (selected.first == Factory::SELECTION_SPINDLE
+                                      || selected.second.last().toString() == c.serial);
+                SCOPED_TRACE(std::string(c.name) + ", " + w.name + ", kind " + std::to_string(selected.first) + " "
+                             + selected.second.last().toString().toStdString());
+                for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+                    for (bool ascending : {false, true}) {
+                        const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                                            QLatin1String(sort), ascending);
+                        const Factory::Statement count = filter.countStatement(selected.first, selected.second, false,
+                                                                               QLatin1String(sort), ascending);
+                        const QStringList expected = rowsOf(withRowId(rows.text), rows.binds());
+                        ASSERT_EQ(rowsOf(count.text, count.binds()), QStringList{QString::number(expected.size())});
+                        for (TimeWindowChoice::Known* kept : {&known, static_cast<TimeWindowChoice::Known*>(nullptr)}) {
+                            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text,
+                                                                                          rows.bindsByName(), 50, kept);
+                            EXPECT_EQ(rowsOf(withRowId(forward), rows.binds()), expected) << forward.toStdString();
+                            const QString end = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(),
+                                                                                  50, forward, 0, kept);
+                            QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(end)), rows.binds());
+                            std::reverse(reversed.begin(), reversed.end());
+                            EXPECT_EQ(reversed, expected) << end.toStdString();
+                            const QString counted = TimeWindowChoice::statementFor(m_db, count.text,
+                                                                                   count.bindsByName(), 50, kept);
+                            EXPECT_EQ(rowsOf(counted, count.binds()), QStringList{QString::number(expected.size())})
+                                << counted.toStdString();
+                            // The unit's own index of days, for the unit's few results in the window, never with
+                            // a tool row away from its unit.
+                            const bool expectUnit = !away && (kept || w.counted);
+                            const QString plan = rowsOf(forward, rows.binds(), true).join(QStringLiteral("; "));
+                            const bool unitRoad = plan.contains(
+                                QLatin1String("USING INDEX IDX_RESULT_UNIT_DATE_ORDER"));
+                            EXPECT_EQ(unitRoad, expectUnit) << plan.toStdString();
+                            EXPECT_EQ(rowsOf(counted, count.binds(), true)
+                                          .join(QStringLiteral("; "))
+                                          .contains(QLatin1String("USING INDEX IDX_RESULT_UNIT_DATE_ORDER")),
+                                      expectUnit);
+                            unitRoads += unitRoad ? 1 : 0;
+                        }
+                        if (c.serial.isEmpty() && w.counted) {
+                            EXPECT_FALSE(expected.isEmpty());
+                        }
+                    }
+                }
+            }
+        }
+        ASSERT_TRUE(change.exec(QStringLiteral("ROLLBACK")));
+    }
+    EXPECT_GT(unitRoads, 0);
+}
+
+// What the caller keeps of a spindle's tool rows away from their unit: that there is none only while the file is
+// unchanged, one found while it still names a result of another unit. A tool row of another connection that names a
+// result of another unit, then its removal through this connection, each looked for anew.
+TEST_F(TimeWindowRows, AKeptCountOfToolRowsAwayFromTheirUnitIsCountedAnewAfterAChange)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    const Factory::Statement rows = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
+                                                        QStringLiteral("res_resNum"), false);
+    const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
+    ASSERT_FALSE(own.isEmpty());
+    TimeWindowChoice::Known known;
+    const auto chosen = [&] {
+        return TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), 50, &known);
+    };
+    const QStringList before = rowsOf(withRowId(rows.text), rows.binds());
+    EXPECT_EQ(chosen(), own);
+    EXPECT_EQ(chosen(), own);
+    {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(m_path);
+            ASSERT_TRUE(other.open());
+            QSqlQuery write(other);
+            ASSERT_TRUE(
+                write.exec(toolRowsOfResults("1, 1, 1, 'A'", " WHERE rowid=(SELECT MAX(rowid) FROM Result_table "
+                                                             "WHERE res_tuID=2 AND date(res_date)='2024-03-10')")))
+                << write.lastError().text().toStdString();
+            write.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    const QString afterWrite = chosen();
+    EXPECT_NE(afterWrite, own);
+    const QStringList with = rowsOf(withRowId(rows.text), rows.binds());
+    EXPECT_EQ(with.size(), before.size() + 1);
+    EXPECT_EQ(rowsOf(withRowId(afterWrite), rows.binds()), with);
+    // The tool row found away from its unit holds through other changes, and when only what was found is kept.
+    QSqlQuery other(m_db);
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE Result_table SET res_status=0 WHERE rowid=1")));
+    known.keepFoundOnly();
+    EXPECT_EQ(chosen(), afterWrite);
+    QSqlQuery remove(m_db);
+    ASSERT_TRUE(
+        remove.exec(QStringLiteral("DELETE FROM Tools_table WHERE rowid=(SELECT MAX(rowid) FROM Tools_table)")));
+    EXPECT_EQ(chosen(), own);
+    EXPECT_EQ(rowsOf(withRowId(own), rows.binds()), before);
 }
 
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:

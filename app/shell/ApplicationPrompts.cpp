@@ -35,6 +35,9 @@ ApplicationPrompts::~ApplicationPrompts()
     if (m_pFinishing)
         ThreadJoin::join(*m_pFinishing);
     delete m_pFinishingBox;
+    // A run still asking its question when the program ends (a move that runs is stopped and waited for at the
+    // quit, before this): it ends with the prompts.
+    delete m_pArchiveRun.data();
 }
 
 bool ApplicationPrompts::loadArchiveParameters()

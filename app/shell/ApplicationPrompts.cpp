@@ -7,6 +7,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "settings/Settings.h"
 #include "utils/ThreadJoin.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
@@ -79,6 +80,7 @@ void ApplicationPrompts::onArchive()
         run->goOnInto(m_sGoOnArchive);
     auto* progress = new ControllersDbLoadingWheelImportExport(m_pMainWindow);
     progress->setTransfertMode(TRANSFER_ARCHIVE);
+    BoxPlace::keepOverMaximised(*progress, m_pMainWindow);
     // The progress shows once the user has said yes: before, nothing runs, and the question stands alone.
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, progress, [progress](bool yes) {
         if (yes)
@@ -227,6 +229,9 @@ void ApplicationPrompts::finishUnfinishedArchives()
     m_pFinishingBox->setText(QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
     connect(
         m_pFinishingBox, &LoadingWheel::sg_abort, this, [stop] { *stop = true; }, Qt::DirectConnection);
+    // At the start the main window is not maximised yet when the box opens: it is centred on the room the window
+    // takes, also once its text and Abort make it grow.
+    BoxPlace::keepOverMaximised(*m_pFinishingBox, m_pMainWindow);
     m_pFinishingBox->show();
     m_pFinishing->start();
 }

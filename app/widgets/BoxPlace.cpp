@@ -9,16 +9,18 @@
 #include <algorithm>
 
 namespace {
-// Moves the box once it is shown, when its size is final (the box's own show sets it).
+// Moves the box once it is shown, when its size is final (the box's own show sets it), and again when it grows or
+// shrinks while shown (a wait box whose text changes).
 class MaximisedPlace : public QObject {
 public:
     MaximisedPlace(QDialog& box, QWidget* window) : QObject(&box), itsWindow(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::ShowToParent || !itsWindow || !itsWindow->isMaximized())
-            return false;
         auto* box = static_cast<QWidget*>(watched);
+        const bool resized = event->type() == QEvent::Resize && box->isVisible();
+        if ((event->type() != QEvent::ShowToParent && !resized) || !itsWindow || !itsWindow->isMaximized())
+            return false;
         const QScreen* screen = itsWindow->screen();
         if (!screen)
             return false;

@@ -17,6 +17,7 @@ public:
     // The top left corner of a box of that size centred on over, moved inside available as far as it fits (its top
     // left corner kept in when it is larger).
     static QPoint centred(const QSize& box, const QRect& over, const QRect& available);
-    // Has the box, once shown, centred on the maximised window of parent, if it is one; nothing otherwise.
+    // Has the box, once shown and whenever its size changes while shown, centred on the maximised window of parent,
+    // if it is one; nothing otherwise.
     static void keepOverMaximised(QDialog& box, QWidget* parent);
 };

@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -142,6 +143,12 @@ protected:
                 return box != 0;
             },
             90000);
+    }
+    // Whether the box is centred on the main window, within a title bar.
+    bool centredOn(quint64 box, quint64 main)
+    {
+        const QPoint offset = m_probe->geometry(box).center() - m_probe->geometry(main).center();
+        return std::abs(offset.x()) <= 40 && std::abs(offset.y()) <= 40;
     }
     // Waits for a box of the analyzer with that title to hold the keyboard (at most 90 s): the box, or 0.
     quint64 activeBoxTitled(const QString& title)
@@ -282,6 +289,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
     ASSERT_EQ(waiting.size(), 2) << titles(waiting).toStdString();
     EXPECT_EQ(waiting.first(), main);
     EXPECT_LT(m_probe->geometry(waiting.last()).width(), XvfbTest::kScreenWidth / 2);
+    EXPECT_TRUE(centredOn(box, main)) << "the wait box is not centred on the main window";
     EXPECT_TRUE(QFileInfo::exists(partial)) << "nothing finished while the lock is held";
 
     // Let go: the outcome's box takes the wait box's place, above the main window, with the keyboard.
@@ -343,6 +351,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
         << "the wait box never told the wait; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-held.png"));
+    EXPECT_TRUE(centredOn(box, main)) << "the wait box, grown, is not centred on the main window";
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, box})) << titles(shownWindows()).toStdString();
     EXPECT_EQ(m_probe->activeWindow(), box);
 

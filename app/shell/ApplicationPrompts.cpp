@@ -33,6 +33,10 @@ ApplicationPrompts::ApplicationPrompts(UserAsker* asker, QObject* parent) : QObj
 
 ApplicationPrompts::~ApplicationPrompts()
 {
+    // A finishing that waits for a file another program holds stops there: the program's end does not wait for it
+    // (the rest is left, with its marker, to the next start).
+    if (m_pFinishingStop)
+        *m_pFinishingStop = true;
     if (m_pFinishing)
         ThreadJoin::join(*m_pFinishing);
     delete m_pFinishingBox;
@@ -187,6 +191,7 @@ void ApplicationPrompts::finishUnfinishedArchives()
     // While another program holds the results file, the finishing waits for it: the box says so and offers to stop
     // it (the rest is left, with its marker, to the next start).
     const auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_pFinishingStop = stop;
     HeldFileWait::Watch heldFile;
     heldFile.stopped = [stop] { return stop->load(); };
     heldFile.told = [this, stop](bool held) {

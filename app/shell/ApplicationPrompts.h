@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class LoadingWheel;
@@ -91,6 +92,7 @@ private:
     QString m_sGoOnResults;
     QPointer<OptnDbArchive> m_pArchiveRun; // the run that asks or moves, until it has ended
     std::unique_ptr<QThread> m_pFinishing; // the finishing of unfinished archives, until its outcome is told
+    std::shared_ptr<std::atomic<bool>> m_pFinishingStop; // set, the finishing stops (its Abort, the program's end)
     QPointer<LoadingWheel> m_pFinishingBox;
     bool m_bArchiveAfterFinishing = false; // an offer of the archive came while the finishing ran
 };

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -26,7 +27,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -611,6 +614,38 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
         EXPECT_EQ(count(loaded(), "Result_table"), 1);
         EXPECT_EQ(count(archive, "Result_table"), 2);
     }
+}
+
+// The program's end while the finishing waits for another program's read does not wait for the read: the finishing
+// stops there and leaves the rest, with its marker, to the next start (the read is let go once the end is over,
+// or after 20 s by a thread of its own, which fails the test).
+TEST_F(ApplicationPromptsTest, TheProgramsEndWhileAFinishingWaitsForAHeldReadDoesNotWaitForIt)
+{
+    shelltest::EnglishTranslation english;
+    apptest::BusyTimeoutScope timeout(100);
+    archiveOn(m_archives);
+    const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+    results({13, 13, 13});
+    killedArchive(archive);
+    ASSERT_FALSE(HasFatalFailure());
+    apptest::HeldReadThread read(loaded());
+    read.take();
+    m_prompts->finishUnfinishedArchives();
+    const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
+    ASSERT_TRUE(eventually([&] { return boxes().size() == 1 && boxes().first()->abortButton()->isVisible(); }));
+    QSemaphore ended;
+    std::atomic<bool> releasedFirst{false};
+    std::thread releaser([&] {
+        if (!ended.tryAcquire(1, 20000))
+            releasedFirst = true;
+        read.release();
+    });
+    m_prompts.reset();
+    ended.release();
+    releaser.join();
+    EXPECT_FALSE(releasedFirst) << "the end waited for the other program's read";
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+    EXPECT_EQ(count(loaded(), "Result_table"), 3);
 }
 
 // What the finishing keeps is told in the error box: an unfinished archive whose results file is not there any more

@@ -1,7 +1,10 @@
 #include "database/RollbackJournal.h"
 
+#include "database/DeferredShrink.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QVector>
 
 #include <sqlite3.h>
 
@@ -41,23 +44,61 @@ bool checksumHolds(const QByteArray& page, uint32_t nonce, uint32_t checksum)
     return sum == checksum;
 }
 
-// Whether a database header (the start of a first page) counts pages, when its count is valid (not zero, written
-// with the change counter it holds, as SQLite 3.7 and later write it).
-bool countHolds(const QByteArray& header, uint32_t pages)
+// Whether a database header (the start of a first page) counts no more than pages, when its count is valid (not
+// zero, written with the change counter it holds, as SQLite 3.7 and later write it). The journal counts the pages
+// of the whole file, a tail past the header's pages included.
+bool countWithin(const QByteArray& header, uint32_t pages)
 {
     const uint32_t counted = bigEndian(header, 28);
-    return counted == 0 || bigEndian(header, 24) != bigEndian(header, 92) || counted == pages;
+    return counted == 0 || bigEndian(header, 24) != bigEndian(header, 92) || counted <= pages;
 }
+
+// A record of the journal: its page and where its bytes begin.
+struct Record {
+    uint32_t page = 0;
+    qint64 data = 0;
+};
 
 struct JournalScan {
     bool whole = true; // every record its headers count is there
     bool pageOneFound = false;
     QByteArray pageOne; // the first page as it was before the transaction, when the journal keeps it
+    uint32_t highestPage = 0; // the highest page among the records played
+    // The records written after the journal's last sync, whose checksums hold: SQLite does not play them, and
+    // their pages cannot have been written to the file since (a page goes to the file only once its record is
+    // synced): the file still holds each of them as the record keeps it.
+    QVector<Record> unsynced;
 };
 
+// The records of a segment that its writer has not synced yet (its header's magic and count still zero), up to the
+// first that is not whole.
+void scanUnsynced(QFile& journal, qint64 header, uint32_t pageSize, uint32_t sectorSize, const QByteArray& first,
+                  JournalScan& found)
+{
+    const QByteArray head = journal.seek(header) ? journal.read(kHeaderBytes) : QByteArray();
+    if (head.size() != kHeaderBytes || head.left(12) != QByteArray(12, '\0') || head.mid(16) != first.mid(16))
+        return;
+    const uint32_t nonce = bigEndian(head, 12);
+    const uint32_t originalPages = bigEndian(first, 16);
+    const qint64 recordSize = static_cast<qint64>(pageSize) + 8;
+    for (qint64 offset = header + sectorSize; offset + recordSize <= journal.size(); offset += recordSize) {
+        if (!journal.seek(offset))
+            return;
+        const QByteArray record = journal.read(recordSize);
+        if (record.size() != recordSize)
+            return;
+        const uint32_t page = bigEndian(record, 0);
+        if (page == 0 || page > originalPages
+            || !checksumHolds(record.mid(4, static_cast<int>(pageSize)), nonce, bigEndian(record, 4 + pageSize)))
+            return;
+        found.unsynced.append({page, offset + 4});
+    }
+}
+
 // Walks the segments as SQLite plays them back, up to the first record it would not play (page 0, the
-// super-journal's name, a bad checksum) or the first header that is none; looks for the first page's record.
-JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
+// super-journal's name, a bad checksum) or the first header that is none; looks for the first page's record, then
+// for records written after the last sync.
+JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize, const QByteArray& first)
 {
     JournalScan found;
     const qint64 size = journal.size();
@@ -66,17 +107,18 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
     qint64 header = 0;
     while (header + kHeaderBytes <= size && journal.seek(header)) {
         const QByteArray head = journal.read(kHeaderBytes);
-        if (head.size() != kHeaderBytes || !head.startsWith(kJournalMagic))
+        if (head.size() != kHeaderBytes || !head.startsWith(kJournalMagic)) {
+            scanUnsynced(journal, header, pageSize, sectorSize, first, found);
             break;
+        }
         const uint32_t counted = bigEndian(head, 8);
         const uint32_t nonce = bigEndian(head, 12);
         qint64 offset = header + sectorSize;
         const qint64 records = counted == kCountFromSize ? std::max<qint64>(0, (size - offset) / recordSize) : counted;
         if (counted != kCountFromSize && offset + records * recordSize > size)
             found.whole = false;
-        const qint64 end = offset + records * recordSize;
-        // Once the first page's record is found, the rest is only looked at for its length.
-        for (; offset < end && !found.pageOneFound; offset += recordSize) {
+        const qint64 end = std::min(size, offset + records * recordSize);
+        for (; offset + recordSize <= end; offset += recordSize) {
             if (!journal.seek(offset))
                 return found;
             const QByteArray number = journal.read(4);
@@ -85,7 +127,9 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
             const uint32_t page = bigEndian(number, 0);
             if (page == 0 || page == superJournalPage)
                 return found;
-            if (page != 1)
+            found.highestPage = std::max(found.highestPage, page);
+            // Only the first page's record is read whole: the rest are looked at for their page numbers.
+            if (page != 1 || found.pageOneFound)
                 continue;
             const QByteArray data = journal.read(pageSize);
             const QByteArray checksum = journal.read(4);
@@ -101,7 +145,7 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize)
             found.pageOneFound = true;
             found.pageOne = data;
         }
-        offset = end;
+        offset = std::max(offset, end);
         header = ((offset - 1) / sectorSize + 1) * sectorSize;
     }
     return found;
@@ -131,13 +175,13 @@ public:
         sqlite3_int64 bytes = 0;
         return m_file && m_file->pMethods->xFileSize(m_file, &bytes) == SQLITE_OK ? bytes : 0;
     }
-    // The bytes from the start; fewer when the file is shorter.
-    QByteArray read(int bytes) const
+    // The bytes from at on; fewer when the file is shorter.
+    QByteArray read(int bytes, qint64 at = 0) const
     {
-        if (!m_file || bytes <= 0)
+        if (!m_file || bytes <= 0 || at < 0)
             return QByteArray();
-        QByteArray data(static_cast<int>(std::min<qint64>(bytes, size())), '\0');
-        if (data.isEmpty() || m_file->pMethods->xRead(m_file, data.data(), data.size(), 0) != SQLITE_OK)
+        QByteArray data(static_cast<int>(std::max<qint64>(0, std::min<qint64>(bytes, size() - at))), '\0');
+        if (data.isEmpty() || m_file->pMethods->xRead(m_file, data.data(), data.size(), at) != SQLITE_OK)
             return QByteArray();
         return data;
     }
@@ -175,29 +219,50 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     // (SQLite before 3.5.8 wrote no page size there: the file's is meant.)
     if (pageSize == 0)
         pageSize = filePageSize;
-    if (!powerOfTwoWithin(pageSize, 512, 65536) || !powerOfTwoWithin(sectorSize, 32, 65536) || pageSize != filePageSize)
+    if (!powerOfTwoWithin(pageSize, 512, 65536) || !powerOfTwoWithin(sectorSize, 32, 65536))
         return JOURNAL_NOT_ITS_OWN;
-    const JournalScan found = scan(journal, pageSize, sectorSize);
+    const JournalScan found = scan(journal, pageSize, sectorSize, head);
     if (!found.whole)
         return JOURNAL_NOT_ITS_OWN;
+    // The pages written to the journal after its last sync are still in the file as the journal keeps them.
+    const qint64 fileBytes = database.size();
+    for (const Record& record : found.unsynced) {
+        const qint64 at = static_cast<qint64>(record.page - 1) * pageSize;
+        if (!journal.seek(record.data)
+            || database.read(static_cast<int>(pageSize), at) != journal.read(static_cast<int>(pageSize)))
+            return JOURNAL_NOT_ITS_OWN;
+    }
     const uint32_t fileCounter = bigEndian(fileHeader, 24);
     if (found.pageOneFound) {
-        // The kept first page counts the pages the file had when the transaction began, as the journal's header
-        // does. It is written at the commit only, with the change counter one above the one it had (the same one
-        // for a writer that keeps the file locked between its transactions, which counts once): the file's first
-        // page is still the one the journal keeps, or that one's next.
-        if (bigEndian(found.pageOne, 16, 2) != bigEndian(fileHeader, 16, 2)
-            || !countHolds(found.pageOne, originalPages))
+        // The kept first page is the one the file had when the transaction began: of the journal's page size, and
+        // counting no more pages than the file had then (the journal counts a tail past them too). Only the
+        // commit writes it, with the change counter one above the one it had (the same one for a writer that keeps
+        // the file locked between its transactions, which counts once), and the page size it changes to: the
+        // file's first page is still the one the journal keeps, or that one's next.
+        uint32_t keptPageSize = bigEndian(found.pageOne, 16, 2);
+        if (keptPageSize == 1)
+            keptPageSize = 65536;
+        if (keptPageSize != pageSize || !countWithin(found.pageOne, originalPages))
             return JOURNAL_NOT_ITS_OWN;
+        // Until the commit has written the pages, the file only grows; it is cut to the pages its new first page
+        // counts only after.
+        const qint64 filePages = (fileBytes + pageSize - 1) / pageSize;
         if (database.read(static_cast<int>(pageSize)) == found.pageOne)
-            return JOURNAL_OWN;
+            return filePages >= originalPages ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
         const uint32_t kept = bigEndian(found.pageOne, 24);
-        return fileCounter == kept + 1u || fileCounter == kept ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
+        if (fileCounter != kept + 1u && fileCounter != kept)
+            return JOURNAL_NOT_ITS_OWN;
+        const qint64 counted = DeferredShrink::sizeInHeader(
+            reinterpret_cast<const unsigned char*>(fileHeader.constData()));
+        return filePages >= originalPages || fileBytes == counted ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
     }
-    // The transaction had not changed the first page: the file began it with the pages its header counts, and
-    // it only grows until the commit.
-    const qint64 filePages = (database.size() + pageSize - 1) / pageSize;
-    if (filePages < originalPages)
+    // The transaction had not changed the first page: it allocated, freed and moved no page (each of those
+    // changes the first page first), so the file has the page size, the pages and the length it began with, and
+    // the journal keeps only pages its header counts.
+    const qint64 filePages = (fileBytes + pageSize - 1) / pageSize;
+    if (pageSize != filePageSize || filePages != originalPages || !countWithin(fileHeader, originalPages))
         return JOURNAL_NOT_ITS_OWN;
-    return countHolds(fileHeader, originalPages) ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
+    const uint32_t counted = bigEndian(fileHeader, 28);
+    const bool countValid = counted != 0 && bigEndian(fileHeader, 24) == bigEndian(fileHeader, 92);
+    return !countValid || found.highestPage <= counted ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
 }

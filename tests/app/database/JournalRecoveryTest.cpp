@@ -4,19 +4,26 @@
 // any more are removed, one that a journal still names is kept; a file that is no database stays refused. Only a
 // journal that can be the file's own is played.
 #include "DatasFixture.h"
+#include "KillPointVfs.h"
 
 #include "database/GenericDataBase.h"
 #include "database/RollbackJournal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sqlite3.h>
+
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -146,6 +153,69 @@ void writeJournalNaming(const QString& journal, const QString& superJournal)
     file.write(QByteArray::fromHex("d9d505f920a163d7"));
 }
 
+// The files of a folder by name, as they are.
+using FolderFiles = std::map<QString, QByteArray>;
+
+FolderFiles folderFiles(const QString& folder)
+{
+    FolderFiles files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        files[info.fileName()] = apptest::fileState(info.filePath()).bytes;
+    return files;
+}
+
+void putBack(const QString& folder, const FolderFiles& files)
+{
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        QFile::remove(info.filePath());
+    for (const auto& file : files)
+        writeBytes(folder + QLatin1Char('/') + file.first, file.second);
+}
+
+// Runs the statements on one connection of SQLite itself (no driver between), as any program does.
+bool sqliteRuns(const QString& path, const QStringList& statements)
+{
+    sqlite3* connection = nullptr;
+    bool ran = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+               == SQLITE_OK;
+    for (const QString& statement : statements) {
+        if (!ran)
+            break;
+        ran = sqlite3_exec(connection, statement.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        EXPECT_TRUE(ran) << statement.toStdString() << ": " << sqlite3_errmsg(connection);
+    }
+    sqlite3_close(connection);
+    return ran;
+}
+
+// The files of the database's folder as a kill leaves them at each step of the statements' run: before each write
+// into the database or a journal, each truncation, sync and deletion of them.
+std::vector<FolderFiles> crashStates(const QString& path, const QStringList& statements)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    std::vector<FolderFiles> states;
+    EXPECT_TRUE(killpoint::watch([&folder, &states](const char*, const char* file) {
+        if (!QFile::decodeName(file).startsWith(folder + QLatin1Char('/')))
+            return;
+        FolderFiles now = folderFiles(folder);
+        if (states.empty() || states.back() != now)
+            states.push_back(std::move(now));
+    }));
+    EXPECT_TRUE(sqliteRuns(path, statements));
+    killpoint::watch({});
+    states.push_back(folderFiles(folder));
+    return states;
+}
+
+QString rowsInserted(const QString& table, int rows)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO %2 (v) SELECT hex(randomblob(120)) FROM n")
+        .arg(rows)
+        .arg(table);
+}
+
 TEST_F(JournalRecovery, EveryReadOnlyOpeningRollsTheDeadTransactionBackFirst)
 {
     Datas* datas = loaded();
@@ -211,6 +281,11 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
         m_folder.file(QStringLiteral("crashed")), kFactories, deleteAll,
         {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Later')"),
          QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Later'")});
+    // The same with a transaction that changed no first page: its journal keeps none.
+    const TransactionFiles crashedInPlace = transactionFiles(
+        m_folder.file(QStringLiteral("crashedinplace")), kFactories, inPlace,
+        {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Later')"),
+         QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Later'")});
     const int pageSize = apptest::selectColumn(ours.committed, QStringLiteral("PRAGMA page_size")).value(0).toInt();
     // The file as the commit's first write leaves it: its first page the committed one, the rest as spilled.
     const QByteArray firstPageWritten = bytes(ours.committed).left(pageSize) + bytes(ours.during).mid(pageSize);
@@ -228,6 +303,8 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
         {"own journal of a transaction that left the first page", bytes(unchangedFirst.during),
          bytes(unchangedFirst.journal), kFactories},
         {"a backup put back beside the crash's journal", bytes(crashed.backup), bytes(crashed.journal), -1},
+        {"a backup put back beside the crash's journal that keeps no first page", bytes(crashedInPlace.backup),
+         bytes(crashedInPlace.journal), -1},
         {"another file's journal", bytes(ours.committed), bytes(other.journal), -1},
         {"another file's journal that left the first page", bytes(unchangedFirst.committed),
          bytes(otherInPlace.journal), -1},
@@ -254,6 +331,110 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
         EXPECT_EQ(refusal.kind, DataBaseFileRefusal::REFUSAL_FOREIGN_JOURNAL);
         EXPECT_EQ(bytes(path), c.file);
         EXPECT_EQ(bytes(path + kJournal), c.journal);
+    }
+}
+
+// SQLite's own journal of any transaction over the file, taken at every step a kill can stop it at, on a file that
+// ends at its pages and on one longer than them (the tail a stopped cut leaves; the journal counts it among the
+// pages): each is judged the file's own, and rolling it back leaves the file byte for byte as SQLite's own playback
+// of the same files does. (Several transactions: the pages they spill before the commit, a file shrunk by auto-vacuum
+// or a VACUUM, the page size changed, a savepoint rolled back, journals kept or truncated, a super-journal.)
+TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwnAndPlayedAsSQLitePlaysIt)
+{
+    const QStringList table{QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"),
+                            rowsInserted(QStringLiteral("t"), 100)};
+    const auto made = [&table](const char* pageSize, const char* autoVacuum, const QStringList& more = {}) {
+        return QStringList{QStringLiteral("PRAGMA page_size = ") + QLatin1String(pageSize),
+                           QStringLiteral("PRAGMA auto_vacuum = ") + QLatin1String(autoVacuum)}
+               + table + more;
+    };
+    const QString spill = QStringLiteral("PRAGMA cache_size = 5");
+    const QString inPlace = QStringLiteral("UPDATE t SET v = lower(v)");
+    const struct {
+        const char* name;
+        QStringList made;
+        QStringList transaction; // %1: the folder
+    } cases[] = {
+        {"inserts", made("1024", "FULL"), {spill, rowsInserted(QStringLiteral("t"), 100)}},
+        {"in-place updates", made("1024", "FULL"), {spill, inPlace}},
+        {"deletions that shrink the file",
+         made("1024", "FULL"),
+         {spill, QStringLiteral("DELETE FROM t WHERE id > 20")}},
+        {"incremental auto-vacuum",
+         made("1024", "INCREMENTAL"),
+         {spill, QStringLiteral("BEGIN"), QStringLiteral("DELETE FROM t WHERE id > 20"),
+          QStringLiteral("PRAGMA incremental_vacuum(15)"), QStringLiteral("COMMIT")}},
+        {"VACUUM",
+         made("1024", "NONE", {QStringLiteral("DELETE FROM t WHERE id % 2 = 0")}),
+         {QStringLiteral("VACUUM")}},
+        {"a larger page size",
+         made("1024", "NONE"),
+         {QStringLiteral("PRAGMA page_size = 8192"), QStringLiteral("VACUUM")}},
+        {"a smaller page size",
+         made("4096", "NONE"),
+         {QStringLiteral("PRAGMA page_size = 1024"), QStringLiteral("VACUUM")}},
+        {"a savepoint that spills",
+         made("1024", "FULL"),
+         {spill, QStringLiteral("BEGIN"), QStringLiteral("SAVEPOINT s"), inPlace, QStringLiteral("ROLLBACK TO s"),
+          rowsInserted(QStringLiteral("t"), 20), QStringLiteral("RELEASE s"), QStringLiteral("COMMIT")}},
+        {"a persistent journal",
+         made("1024", "FULL",
+              {QStringLiteral("PRAGMA journal_mode = PERSIST"), QStringLiteral("DELETE FROM t WHERE id = 1")}),
+         {QStringLiteral("PRAGMA journal_mode = PERSIST"), spill, QStringLiteral("DELETE FROM t WHERE id % 3 = 0")}},
+        {"a truncated journal",
+         made("1024", "FULL"),
+         {QStringLiteral("PRAGMA journal_mode = TRUNCATE"), spill, rowsInserted(QStringLiteral("t"), 60)}},
+        {"a super-journal",
+         made("1024", "FULL",
+              {QStringLiteral("ATTACH '%1/a.db' AS a"),
+               QStringLiteral("CREATE TABLE a.t (id INTEGER PRIMARY KEY, v TEXT)")}),
+         {QStringLiteral("ATTACH '%1/a.db' AS a"), spill, QStringLiteral("BEGIN"),
+          rowsInserted(QStringLiteral("t"), 40), rowsInserted(QStringLiteral("a.t"), 40), QStringLiteral("COMMIT")}},
+    };
+    QRandomGenerator random(7);
+    // Each of the thousands of playbacks syncs the files: in memory when the system has a file system there.
+    const QTemporaryDir inMemory(QStringLiteral("/dev/shm/kelvo-journal-XXXXXX"));
+    const auto stepsFolder = [this, &inMemory](const QString& name) {
+        return inMemory.isValid() ? inMemory.filePath(name) : m_folder.file(name);
+    };
+    for (const auto& c : cases) {
+        for (const bool tail : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tail ? ", with a tail" : ""));
+            const QString folder = stepsFolder(QStringLiteral("steps-%1-%2").arg(&c - cases).arg(tail));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString path = folder + QStringLiteral("/r.db");
+            const auto inFolder = [&folder](QStringList statements) {
+                for (QString& statement : statements)
+                    statement.replace(QStringLiteral("%1"), folder);
+                return statements;
+            };
+            ASSERT_TRUE(sqliteRuns(path, inFolder(c.made)));
+            if (tail) {
+                // Three pages of what the pages cut away held.
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                QByteArray bytes(3 * 4096, '\0');
+                for (char& byte : bytes)
+                    byte = static_cast<char>(random.bounded(256));
+                file.write(bytes);
+            }
+            const std::vector<FolderFiles> states = crashStates(path, inFolder(c.transaction));
+            int hot = 0;
+            for (size_t step = 0; step < states.size(); ++step) {
+                SCOPED_TRACE("step " + std::to_string(step) + " of " + std::to_string(states.size()));
+                putBack(folder, states[step]);
+                ASSERT_TRUE(sqliteRuns(path, {QStringLiteral("SELECT count(*) FROM sqlite_master")}));
+                const QByteArray played = apptest::fileState(path).bytes;
+                putBack(folder, states[step]);
+                const RollbackJournal::Verdict verdict = RollbackJournal::judge(path, path + kJournal);
+                EXPECT_TRUE(verdict == RollbackJournal::JOURNAL_OWN || verdict == RollbackJournal::JOURNAL_NOT_HOT)
+                    << verdict;
+                hot += verdict == RollbackJournal::JOURNAL_OWN;
+                EXPECT_TRUE(GenericDataBase::recoverJournal(path));
+                EXPECT_TRUE(apptest::fileState(path).bytes == played);
+            }
+            EXPECT_GT(hot, 0);
+        }
     }
 }
 

@@ -434,7 +434,8 @@ TEST_F(ProgramStart, AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid)
 // SQLite plays any hot journal it finds under the file's name. A user who put a backup back over the results file
 // after a crash, the crash's journal still beside it, or a journal of another file under the file's name: the
 // start plays neither onto the file, changes neither file, and says which journal is not the file's and what to
-// do; once the journal is moved away the program starts on the file as it is.
+// do (keep both, send both for help; never move the journal away); once the journal is gone the program starts on
+// the file as it is.
 TEST_F(ProgramStart, AJournalBesideTheResultsFileThatIsNotItsOwnIsNamedAndLeftAsItIs)
 {
     ASSERT_EQ(run({QStringLiteral("--quit-after-start"), QStringLiteral("-nolog")}).exitCode, 0);
@@ -466,7 +467,11 @@ TEST_F(ProgramStart, AJournalBesideTheResultsFileThatIsNotItsOwnIsNamedAndLeftAs
                                           + QStringLiteral(" beside the database ") + results
                                           + QStringLiteral(" is not the one of this file")))
             << ended.errors.toStdString();
-        EXPECT_TRUE(ended.errors.contains(QStringLiteral("move the journal away"))) << ended.errors.toStdString();
+        // (moving the journal away breaks a file whose own it is after all: the box says to keep both and send them)
+        EXPECT_FALSE(ended.errors.contains(QStringLiteral("move the journal away"))) << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("Do not move or delete the journal")))
+            << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("send both to your support"))) << ended.errors.toStdString();
         EXPECT_FALSE(ended.errors.contains(QStringLiteral("invalid"))) << ended.errors.toStdString();
         EXPECT_TRUE(apptest::fileState(results) == fileBefore);
         EXPECT_TRUE(apptest::fileState(journal) == journalBefore);

@@ -42,6 +42,19 @@ std::string g_nthKind;
 std::string g_nthFileEnd;
 long g_nth = 0;
 std::atomic<long> g_matching{0};
+std::mutex g_watchMutex;
+std::function<void(const char*, const char*)> g_watch;
+
+void watched(const char* operation, const char* name)
+{
+    std::function<void(const char*, const char*)> before;
+    {
+        std::lock_guard<std::mutex> lock(g_watchMutex);
+        before = g_watch;
+    }
+    if (before)
+        before(operation, name ? name : "");
+}
 
 bool endsWith(const char* name, const std::string& end)
 {
@@ -54,6 +67,7 @@ void step(const char* operation, Kind kind, const char* name)
 {
     if (kind == KIND_OTHER)
         return;
+    watched(operation, name);
     const long n = ++g_steps;
     if (!g_tracePath.empty()) {
         std::lock_guard<std::mutex> lock(g_traceMutex);
@@ -98,6 +112,8 @@ int fileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 
     const File* own = reinterpret_cast<File*>(file);
     if (own->kind == KIND_DB)
         step("write", own->kind, own->name->c_str());
+    else if (own->kind != KIND_OTHER)
+        watched("write", own->name->c_str());
     return own->real->pMethods->xWrite(own->real, buffer, amount, offset);
 }
 int fileTruncate(sqlite3_file* file, sqlite3_int64 size)
@@ -282,6 +298,8 @@ int vfsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out)
 
 } // namespace
 
+bool install();
+
 bool installFromEnvironment()
 {
     const char* trace = std::getenv("KELVO_KILL_TRACE");
@@ -301,10 +319,24 @@ bool installFromEnvironment()
             g_nth = number;
         }
     }
-    if (g_real != nullptr)
-        return true;
     g_tracePath = trace ? trace : "";
     g_killAt = at ? std::atol(at) : 0;
+    return install();
+}
+
+bool watch(std::function<void(const char* operation, const char* file)> before)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_watchMutex);
+        g_watch = std::move(before);
+    }
+    return install();
+}
+
+bool install()
+{
+    if (g_real != nullptr)
+        return true;
     sqlite3_initialize();
     g_real = sqlite3_vfs_find(nullptr);
     if (g_real == nullptr || g_real->iVersion < 2)

@@ -15,10 +15,17 @@
 // Thread-safe: the steps of every thread are counted in one sequence.
 #pragma once
 
+#include <functional>
+
 namespace killpoint {
 
 // Installs the hook when KELVO_KILL_TRACE, KELVO_KILL_AT or KELVO_KILL_AT_NTH is set; whether it did. Call before the first
 // connection opens.
 bool installFromEnvironment();
+
+// Installs the hook in this process (once, whatever the environment) and calls before(operation, file) before each
+// step and before each write into a journal too, on the thread that takes it, until called again with an empty
+// function: a test takes there the files as a kill at that step would leave them.
+bool watch(std::function<void(const char* operation, const char* file)> before);
 
 } // namespace killpoint

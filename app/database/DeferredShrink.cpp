@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -70,7 +71,122 @@ int holdingTruncate(sqlite3_file* file, sqlite3_int64 size)
     return hold->original->xTruncate(file, size);
 }
 
+// A connection whose commits cut a tail left past its file's pages: its own methods, the same as SQLite's but for
+// the locks, which tell when a write transaction ended and the connection lets the file go.
+struct TailCut {
+    const sqlite3_io_methods* original = nullptr;
+    sqlite3_io_methods methods{};
+    std::string journal;
+    std::string wal;
+    qint64 stepBytes = DeferredShrink::kStepBytes;
+    bool wrote = false;
+};
+
+std::map<sqlite3_file*, std::unique_ptr<TailCut>>& tailCuts()
+{
+    static std::map<sqlite3_file*, std::unique_ptr<TailCut>> files;
+    return files;
+}
+
+TailCut* tailCutOf(sqlite3_file* file)
+{
+    std::lock_guard<std::mutex> lock(holdsMutex());
+    const auto found = tailCuts().find(file);
+    return found != tailCuts().end() ? found->second.get() : nullptr;
+}
+
+bool absentOrEmpty(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 ? errno == ENOENT : info.st_size == 0;
+}
+
+// After a write transaction, as the connection lets the file go: a step of the tail is cut under the file's
+// reserved lock (no other writer grows the file meanwhile, and readers never read past the pages the header
+// tells), when no other writer holds the file, no journal waits to be played and no held shrink cuts it itself.
+void cutAfterCommit(sqlite3_file* file, const TailCut& cut)
+{
+    {
+        std::lock_guard<std::mutex> lock(holdsMutex());
+        if (holds().count(file))
+            return;
+    }
+    if (cut.original->xLock(file, SQLITE_LOCK_RESERVED) != SQLITE_OK)
+        return;
+    sqlite3_int64 current = 0;
+    unsigned char header[100];
+    if (absentOrEmpty(cut.journal) && absentOrEmpty(cut.wal) && cut.original->xFileSize(file, &current) == SQLITE_OK
+        && cut.original->xRead(file, header, sizeof header, 0) == SQLITE_OK) {
+        const qint64 image = DeferredShrink::sizeInHeader(header);
+        if (image > 0 && current > image)
+            cut.original->xTruncate(file, std::max<qint64>(image, current - cut.stepBytes));
+    }
+    cut.original->xUnlock(file, SQLITE_LOCK_SHARED);
+}
+
+int cuttingLock(sqlite3_file* file, int level)
+{
+    TailCut* cut = tailCutOf(file);
+    if (!cut)
+        return SQLITE_IOERR_LOCK;
+    const int rc = cut->original->xLock(file, level);
+    if (rc == SQLITE_OK && level >= SQLITE_LOCK_RESERVED)
+        cut->wrote = true;
+    return rc;
+}
+
+int cuttingUnlock(sqlite3_file* file, int level)
+{
+    TailCut* cut = tailCutOf(file);
+    if (!cut)
+        return SQLITE_IOERR_UNLOCK;
+    // Only once the connection has ended its read too: its next read learns the file's size again.
+    if (level == SQLITE_LOCK_NONE && cut->wrote) {
+        cut->wrote = false;
+        cutAfterCommit(file, *cut);
+    }
+    return cut->original->xUnlock(file, level);
+}
+
+int cuttingClose(sqlite3_file* file)
+{
+    const sqlite3_io_methods* original = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(holdsMutex());
+        const auto found = tailCuts().find(file);
+        if (found == tailCuts().end())
+            return SQLITE_IOERR_CLOSE;
+        original = found->second->original;
+        tailCuts().erase(found);
+    }
+    return original->xClose(file);
+}
+
 } // namespace
+
+void DeferredShrink::cutTailsAfterCommits(QSqlDatabase& database, qint64 stepBytes)
+{
+    sqlite3* connection = GenericDataBase::sqliteHandle(database);
+    sqlite3_file* file = nullptr;
+    const char* name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    if (!name || !*name || sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK
+        || !file || !file->pMethods)
+        return;
+    auto cut = std::make_unique<TailCut>();
+    cut->original = file->pMethods;
+    cut->methods = *file->pMethods;
+    cut->methods.xLock = cuttingLock;
+    cut->methods.xUnlock = cuttingUnlock;
+    cut->methods.xClose = cuttingClose;
+    cut->journal = std::string(name) + "-journal";
+    cut->wal = std::string(name) + "-wal";
+    cut->stepBytes = std::max<qint64>(stepBytes, 1);
+    std::lock_guard<std::mutex> lock(holdsMutex());
+    if (holds().count(file) || tailCuts().count(file))
+        return;
+    file->pMethods = &cut->methods;
+    tailCuts().emplace(file, std::move(cut));
+}
 
 DeferredShrink::DeferredShrink(QSqlDatabase& database) : m_database(database)
 {

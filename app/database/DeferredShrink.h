@@ -55,6 +55,12 @@ public:
     static bool cutTail(QSqlDatabase& database, qint64 stepBytes, int waitMs,
                         const std::function<void(qint64 fileBytes)>& afterStep = {});
 
+    // From now on, each write transaction of the open connection cuts a step of at most stepBytes of a tail
+    // past the pages of its main file (a cut stopped or given up), once it ends and the connection lets the file
+    // go, under the file's reserved lock, when no other writer holds the file and no journal lies beside it;
+    // nothing while a held shrink of this class cuts the file itself. Until the connection closes.
+    static void cutTailsAfterCommits(QSqlDatabase& database, qint64 stepBytes);
+
 private:
     void release();
     static bool cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,

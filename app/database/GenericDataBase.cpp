@@ -477,6 +477,8 @@ bool GenericDataBase::connection()
     if (!DeferredShrink::cutTail(m_dataBase, DeferredShrink::kStepBytes, kTailCutWaitMs))
         APP_WARNING(kGenericDataBaseUnit,
                     QStringLiteral("The file keeps a tail past its pages: ") + m_sDataBaseFileName);
+    // A tail left later (a purge's cut stopped beside another program) is cut by this connection's next commits.
+    DeferredShrink::cutTailsAfterCommits(m_dataBase, DeferredShrink::kStepBytes);
     // A compaction rewrites the whole file: only worth it when a good share of it is free pages (a file with
     // full auto-vacuum keeps none; an older file without it gets it through this compaction).
     if (m_bCompactOnOpen && compactionDue()) {

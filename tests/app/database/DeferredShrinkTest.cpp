@@ -204,6 +204,39 @@ TEST_F(DeferredShrinkTest, TheNextOpeningCutsATailThatAStoppedShrinkLeft)
     EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM kept"), 1);
 }
 
+// A tail left while the program's connection is open (a purge's cut stopped, an opening's cut given up beside
+// another writer) is cut by that connection's next write transaction as it ends, not only at the next opening;
+// not while a held shrink of its own is to cut the file itself.
+TEST_F(DeferredShrinkTest, TheNextCommitOfAnOpenConnectionCutsATailLeftWhileItWasOpen)
+{
+    GenericDataBase program(file(), QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(program.loadDataBase() && program.connection());
+    QSqlDatabase own = *program.getDataBase();
+    const qint64 before = fileBytes();
+    ASSERT_TRUE(commitLeavingATail(database("shrinking"), "DELETE FROM t WHERE rowid > 100"));
+    ASSERT_EQ(fileBytes(), before);
+    ASSERT_LT(imageBytes(database("reader")), before);
+
+    // Its own purge: the commit's shrink held, the tail left to the steps.
+    run(own, "BEGIN");
+    run(own, "DELETE FROM t WHERE rowid > 50");
+    {
+        DeferredShrink shrink(own);
+        run(own, "COMMIT");
+        EXPECT_TRUE(shrink.held());
+        EXPECT_EQ(fileBytes(), before) << "the held shrink's own steps cut the file";
+    }
+    // (the hold gone without its steps, as a stopped purge leaves it)
+    EXPECT_EQ(fileBytes(), before);
+    run(own, "INSERT INTO kept VALUES ('later')");
+    EXPECT_EQ(fileBytes(), imageBytes(database("reader")));
+    EXPECT_EQ(integrity(database("reader")), QStringLiteral("ok"));
+    EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM kept"), 2);
+    EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM t"), 50);
+    own = QSqlDatabase();
+    program.disconnection();
+}
+
 // The bytes of a database are its pages as SQLite counts them: without a valid page count in its header (or without
 // a database) the file's size; without a file, none.
 TEST_F(DeferredShrinkTest, TheBytesOfADatabaseAreItsPages)

@@ -3,6 +3,7 @@
 // result is lost: each one of the original set is still in the source or in the copy the job made of it.
 #include "AppTestSupport.h"
 #include "HeldFileLock.h"
+#include "KillPointVfs.h"
 #include "ResultsDatabaseMaker.h"
 #include "ScriptedStart.h"
 #include "crash/LoggedRenumbering.h"
@@ -21,6 +22,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <iostream>
@@ -838,6 +841,75 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAPurgesCommits)
         EXPECT_TRUE(sameRows(after, m_source) || (after.results.isEmpty() && after.tools == 0 && after.curves == 0))
             << after.results.size() << " results, " << after.tools << " tool rows, " << after.curves << " curves";
     });
+}
+
+// A purge killed at its cut leaves the results file longer than its pages; a write killed on that file then (rows
+// inserted, their pages spilled into the file before the commit, or the commit's first page written) leaves a hot
+// journal that counts the tail among the file's pages. The program started on what both kills left plays the
+// journal (it is the file's own), cuts the tail and starts on the purged file, nothing of the killed write in it
+// and nothing left beside it.
+TEST_F(CrashTest, TheProgramStartsAfterAPurgeKilledAtItsCutAndAWriteKilledOnTheFileItLeft)
+{
+    const auto writeFile = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    };
+    QByteArray cut;
+    Content purged;
+    {
+        const auto folder = freshFolder();
+        const QString path = Datas::defaultDataBasePath();
+        qputenv("KELVO_KILL_AT_NTH", "truncate db datas.db 1");
+        const ChildRun purge = runChild(QStringLiteral("purge"), folder->path(), QString(), KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        ASSERT_FALSE(purge.ended()) << purge.all();
+        ASSERT_EQ(leftOver(folder->path()), QStringList());
+        ASSERT_GT(QFileInfo(path).size(), GenericDataBase::databaseBytes(path) + (1 << 20)) << "no tail left";
+        purged = contentOf(path);
+        ASSERT_TRUE(purged.results.isEmpty()) << purged.results.size();
+        cut = apptest::fileState(path).bytes;
+    }
+    // The results file and its journal before each write of the killed transaction into the file.
+    QList<QPair<QByteArray, QByteArray>> kills;
+    {
+        const auto folder = freshFolder();
+        const QString path = Datas::defaultDataBasePath();
+        writeFile(path, cut);
+        const QString journal = path + QStringLiteral("-journal");
+        ASSERT_TRUE(killpoint::watch([&](const char* operation, const char* file) {
+            if (qstrcmp(operation, "write") == 0 && QFile::decodeName(file) == path && QFileInfo::exists(journal))
+                kills.append({apptest::fileState(path).bytes, apptest::fileState(journal).bytes});
+        }));
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &writer), SQLITE_OK);
+        for (const char* statement :
+             {"PRAGMA cache_size = 5", "BEGIN",
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) INSERT INTO "
+              "Factory_table (fact_name, fact_description) SELECT 'Killed ' || i, hex(randomblob(200)) FROM n",
+              "COMMIT"})
+            EXPECT_EQ(sqlite3_exec(writer, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(writer);
+        killpoint::watch({});
+    }
+    ASSERT_GT(kills.size(), 2);
+    // The first spill, one in the middle, and the commit's writes.
+    for (const int at : {0, static_cast<int>(kills.size() / 2), static_cast<int>(kills.size() - 1)}) {
+        SCOPED_TRACE("killed before write " + std::to_string(at) + " of " + std::to_string(kills.size()));
+        const auto folder = freshFolder();
+        const QString path = Datas::defaultDataBasePath();
+        writeFile(path, kills.at(at).first);
+        writeFile(path + QStringLiteral("-journal"), kills.at(at).second);
+        const ProgramRun program = startProgram(folder->path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder->path()), QStringList());
+        EXPECT_EQ(QFileInfo(path).size(), GenericDataBase::databaseBytes(path)) << "a tail past the pages is left";
+        const Content after = contentOf(path);
+        EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString();
+        EXPECT_TRUE(sameRows(after, purged));
+        EXPECT_EQ(after.placements, purged.placements) << "the killed write is not rolled back";
+    }
 }
 
 // A results file reached through a symbolic link (the data folder's file a link to one on another disk) keeps its

@@ -82,6 +82,13 @@ struct TailCut {
     bool wrote = false;
 };
 
+// The files whose tail a shrink's steps are cutting (the commits of those steps cut nothing themselves).
+std::map<sqlite3_file*, int>& cutsInSteps()
+{
+    static std::map<sqlite3_file*, int> files;
+    return files;
+}
+
 std::map<sqlite3_file*, std::unique_ptr<TailCut>>& tailCuts()
 {
     static std::map<sqlite3_file*, std::unique_ptr<TailCut>> files;
@@ -108,7 +115,7 @@ void cutAfterCommit(sqlite3_file* file, const TailCut& cut)
 {
     {
         std::lock_guard<std::mutex> lock(holdsMutex());
-        if (holds().count(file))
+        if (holds().count(file) || cutsInSteps().count(file))
             return;
     }
     if (cut.original->xLock(file, SQLITE_LOCK_RESERVED) != SQLITE_OK)
@@ -284,6 +291,23 @@ bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64
                               const HeldFileWait::Watch* heldFile)
 {
     const qint64 step = std::max<qint64>(stepBytes, 1);
+    // The steps' own commits leave the cut to the steps.
+    struct InSteps {
+        sqlite3_file* file;
+        explicit InSteps(sqlite3_file* cut) : file(cut)
+        {
+            std::lock_guard<std::mutex> lock(holdsMutex());
+            ++cutsInSteps()[file];
+        }
+        ~InSteps()
+        {
+            std::lock_guard<std::mutex> lock(holdsMutex());
+            if (--cutsInSteps()[file] <= 0)
+                cutsInSteps().erase(file);
+        }
+        InSteps(const InSteps&) = delete;
+        InSteps& operator=(const InSteps&) = delete;
+    } inSteps(file);
     for (;;) {
         QSqlQuery query(database);
         // Keeps other writers out, not readers: none of them grows the file meanwhile, and none reads past the size

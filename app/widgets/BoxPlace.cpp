@@ -13,6 +13,9 @@ namespace {
 // How long after the box was put somewhere the window manager may still shift it (its decoration, its own
 // placement at the box's first showing), in milliseconds: a move then is the manager's, not the user's.
 constexpr int kSettleMs = 700;
+// How far from there a box must be found to be taken as moved by the user, in pixels (more than a manager's late
+// shift by its frame).
+constexpr int kMovedDistance = 48;
 
 // Moves the box once it is shown, when its size is final (the box's own show sets it), and again when it grows or
 // shrinks while shown (a wait box whose text changes), as long as it is where it was put: a box the user has
@@ -32,7 +35,8 @@ public:
             itsPlaced = false;
         if ((!shown && !resized) || !itsWindow || !itsWindow->isMaximized())
             return false;
-        if (resized && itsPlaced && itsSincePlaced.elapsed() >= kSettleMs && box->pos() != itsPlace)
+        if (resized && itsPlaced && itsSincePlaced.elapsed() >= kSettleMs
+            && (box->pos() - itsPlace).manhattanLength() > kMovedDistance)
             return false;
         const QScreen* screen = itsWindow->screen();
         if (!screen)

@@ -133,8 +133,8 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
-    const QString longer = QStringLiteral("Another program holds the results database: waiting for it to let go.\n")
-                               .repeated(4);
+    const QString longer
+        = QStringLiteral("Another program holds the results database: waiting for it to let go.\n").repeated(4);
     const auto showBox = [&](QMessageBox& box) {
         box.setModal(false);
         BoxPlace::keepOverMaximised(box, &window);
@@ -156,8 +156,8 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
     // (a user takes more than a second to reach the box's title bar; until then the window manager may still
     // shift it)
     QTest::qWait(1000);
-    ASSERT_TRUE(input.run({QStringLiteral("windowmove"), QString::number(moved.winId()), QStringLiteral("40"),
-                           QStringLiteral("60")}));
+    ASSERT_TRUE(input.run(
+        {QStringLiteral("windowmove"), QString::number(moved.winId()), QStringLiteral("40"), QStringLiteral("60")}));
     ASSERT_TRUE(widgetstest::eventually([&] { return moved.frameGeometry().center().x() < available.center().x(); }));
     QTest::qWait(300);
     const QPoint aside = moved.pos();

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -21,6 +22,14 @@ constexpr int kTextPixels = 40;
 constexpr int kLeft = 50;
 // Left-aligned and vertically centred in their boxes, which the line's flow makes as wide as their texts.
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+constexpr int kHeaderFlags = Qt::AlignHCenter | Qt::TextWordWrap;
+
+QFont headerFont()
+{
+    QFont font(QFont().family(), 15);
+    font.setBold(true);
+    return font;
+}
 
 QString tr(const char* key)
 {
@@ -47,9 +56,9 @@ int curvePrintPageWidth(const QPainter* painter, int pageWidth)
     return painter->device() ? painter->device()->width() : 1 << 20;
 }
 
-// The texts of a line in the boxes the flow gave them; y goes below the line's lowest box.
+// The texts of a line in the boxes the flow gave them (drawn when draw); y goes below the line's lowest box.
 void curvePrintPageDrawFlowed(QPainter* painter, int& y, const QStringList& texts,
-                              const QVector<CurvePrintPage::LinePiece>& pieces, int right)
+                              const QVector<CurvePrintPage::LinePiece>& pieces, int right, bool draw = true)
 {
     const QVector<QRect> boxes = CurvePrintPage::flowLine(pieces, kLeft, right, y, kLineHeight, [&](int i, int width) {
         const QString& text = texts.at(i);
@@ -60,13 +69,70 @@ void curvePrintPageDrawFlowed(QPainter* painter, int& y, const QStringList& text
     int bottom = y + kLineHeight;
     for (int i = 0; i < boxes.size(); ++i) {
         const QRect& box = boxes.at(i);
+        bottom = std::max(bottom, box.top() + box.height());
+        if (!draw)
+            continue;
         const bool wrapped = box.width() < pieces.at(i).width;
         const int flags = wrapped ? (Qt::AlignLeft | Qt::AlignTop | wrapFlags(painter, texts.at(i), box.width()))
                                   : kTextFlags;
         painter->drawText(box, flags, texts.at(i));
-        bottom = std::max(bottom, box.top() + box.height());
     }
     y = bottom;
+}
+
+// The location line (system, unit, tool) of a result, drawn when draw.
+void curvePrintPageLocation(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth, bool draw)
+{
+    // Each label is measured with its colon and drawn with ": "; the unit's text is measured on its number
+    // without the one added for the user.
+    const QString system = tr("DCT_MOT_SYSTEM");
+    const QString unit = tr("DCT_MOT_TIGHTENING_UNIT");
+    const QString tool = tr("DCT_MOT_TOOL");
+    const QString unitText = QString::number(result.tuId + 1) + QLatin1Char(' ') + result.unitName;
+    const QString toolNumber = QString::number(result.spindle + 1);
+    const QStringList texts{system + QStringLiteral(": "), result.controllerName,
+                            unit + QStringLiteral(": "),   unitText,
+                            tool + QStringLiteral(": "),   toolNumber};
+    const QVector<CurvePrintPage::LinePiece> pieces{
+        {textWidth(painter, system + QLatin1Char(':')) + 10, 0, true},
+        {textWidth(painter, result.controllerName) + 10, 65, false},
+        {textWidth(painter, unit + QLatin1Char(':')) + 10, 50, true},
+        {textWidth(painter, QString::number(result.tuId) + QLatin1Char(' ') + result.unitName) + 10, 65, false},
+        {textWidth(painter, tool + QLatin1Char(':')) + 10, 50, true},
+        {textWidth(painter, toolNumber) + 5, 0, false},
+    };
+    curvePrintPageDrawFlowed(painter, y, texts, pieces, curvePrintPageWidth(painter, pageWidth), draw);
+}
+
+// The PSet line of a result, drawn when draw.
+void curvePrintPagePset(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth, bool draw)
+{
+    const QString label = tr("DCT_MOT_PSET");
+    const QString pset = QString::number(result.cycleId) + QLatin1Char(' ') + result.psetName;
+    const QVector<CurvePrintPage::LinePiece> pieces{
+        {textWidth(painter, label + QLatin1Char(':')) + 10, 10, true},
+        {std::max(200, textWidth(painter, pset) + 5), 0, false},
+    };
+    curvePrintPageDrawFlowed(painter, y, {label + QStringLiteral(": "), pset}, pieces,
+                             curvePrintPageWidth(painter, pageWidth), draw);
+}
+
+// The block of a result in its font, drawn when draw; y goes below it.
+void curvePrintPageBlock(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth, bool draw)
+{
+    painter->save();
+    painter->setPen(Qt::black);
+    QFont font;
+    font.setPixelSize(kTextPixels);
+    painter->setFont(font);
+    if (draw)
+        CurvePrintPage::printResultLine(painter, y, result);
+    else
+        y += kLineHeight;
+    curvePrintPageLocation(painter, y, result, pageWidth, draw);
+    if (result.resultType == 1)
+        curvePrintPagePset(painter, y, result, pageWidth, draw);
+    painter->restore();
 }
 
 } // namespace
@@ -122,45 +188,105 @@ QRect CurvePrintPage::pageRect(const QPrinter* printer)
     return QRect(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
 }
 
+CurvePrintPage::PagePlan CurvePrintPage::planPrint(QPainter* painter, const QRect& pageRect,
+                                                   const QMap<QString, ResultDataStruct>& results,
+                                                   const QString& viewText)
+{
+    QVector<int> heights;
+    for (const ResultDataStruct& result : results)
+        heights.append(blockHeight(painter, result, pageRect.width()));
+    return planPages(headerHeight(painter, pageRect, headerText(results, viewText)), heights, pageRect.height());
+}
+
 void CurvePrintPage::printPage(QPainter* painter, const QRect& pageRect, const QMap<QString, ResultDataStruct>& results,
                                const QString& viewText, ChartViewer* viewer)
 {
+    const QString title = headerText(results, viewText);
     int y = 0;
-    printHeader(painter, y, pageRect, headerText(results, viewText));
-    for (const ResultDataStruct& result : results)
-        printResultInformations(painter, y, result);
+    printHeader(painter, y, pageRect, title);
+    // (a device without pages takes everything on its one)
+    QPagedPaintDevice* pages = dynamic_cast<QPagedPaintDevice*>(painter->device());
+    const PagePlan plan = planPrint(painter, pageRect, results, viewText);
+    int page = 0;
+    const auto goTo = [&](const Place& place) {
+        if (!pages)
+            return;
+        while (page < place.page && pages->newPage()) {
+            ++page;
+            int top = 0;
+            printHeader(painter, top, pageRect, title);
+        }
+        y = place.top;
+    };
+    int index = 0;
+    for (const ResultDataStruct& result : results) {
+        goTo(plan.blocks.at(index++));
+        printResultInformations(painter, y, result, pageRect.width());
+    }
+    goTo(plan.chart);
     printChart(painter, y, pageRect, viewer);
+}
+
+int CurvePrintPage::leastChartHeight(int pageHeight)
+{
+    return pageHeight / 4;
+}
+
+CurvePrintPage::PagePlan CurvePrintPage::planPages(int textTop, const QVector<int>& blockHeights, int pageHeight)
+{
+    PagePlan plan;
+    int page = 0;
+    int y = textTop;
+    for (const int height : blockHeights) {
+        if (y > textTop && y + height > pageHeight) {
+            ++page;
+            y = textTop;
+        }
+        plan.blocks.append(Place{page, y});
+        y += height;
+    }
+    const QRect page0(0, 0, 1, pageHeight);
+    if (chartRect(y, page0).height() < leastChartHeight(pageHeight) && (y > textTop || page > 0)) {
+        ++page;
+        y = textTop;
+    }
+    plan.chart = Place{page, y};
+    plan.pages = page + 1;
+    return plan;
 }
 
 void CurvePrintPage::printHeader(QPainter* painter, int& y, const QRect& pageRect, const QString& text)
 {
     painter->save();
     painter->setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QFont font(QFont().family(), 15);
-    font.setBold(true);
-    painter->setFont(font);
+    painter->setFont(headerFont());
     // A title wider than the page (ten result numbers and the view) is wrapped at its blanks, so that it stays
     // on the page; the blocks below start under its last line.
-    const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
-    const QRect wrapped = painter->fontMetrics().boundingRect(QRect(0, 0, pageRect.width(), 150), flags, text);
-    const int height = std::max(150, wrapped.height());
-    painter->drawText(QRect(0, 0, pageRect.width(), height), flags, text);
+    const int height = headerHeight(painter, pageRect, text) - 50;
+    painter->drawText(QRect(0, 0, pageRect.width(), height), kHeaderFlags, text);
     painter->restore();
     y = height + 50;
 }
 
-void CurvePrintPage::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
+int CurvePrintPage::headerHeight(QPainter* painter, const QRect& pageRect, const QString& text)
 {
     painter->save();
-    painter->setPen(Qt::black);
-    QFont font;
-    font.setPixelSize(kTextPixels);
-    painter->setFont(font);
-    printResultLine(painter, y, result);
-    printLocationLine(painter, y, result, pageWidth);
-    if (result.resultType == 1)
-        printPsetLine(painter, y, result, pageWidth);
+    painter->setFont(headerFont());
+    const QRect wrapped = painter->fontMetrics().boundingRect(QRect(0, 0, pageRect.width(), 150), kHeaderFlags, text);
     painter->restore();
+    return std::max(150, wrapped.height()) + 50;
+}
+
+void CurvePrintPage::printResultInformations(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
+{
+    curvePrintPageBlock(painter, y, result, pageWidth, true);
+}
+
+int CurvePrintPage::blockHeight(QPainter* painter, const ResultDataStruct& result, int pageWidth)
+{
+    int y = 0;
+    curvePrintPageBlock(painter, y, result, pageWidth, false);
+    return y;
 }
 
 void CurvePrintPage::printResultLine(QPainter* painter, int& y, const ResultDataStruct& result)
@@ -182,37 +308,12 @@ void CurvePrintPage::printResultLine(QPainter* painter, int& y, const ResultData
 
 void CurvePrintPage::printLocationLine(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
 {
-    // Each label is measured with its colon and drawn with ": "; the unit's text is measured on its number
-    // without the one added for the user.
-    const QString system = tr("DCT_MOT_SYSTEM");
-    const QString unit = tr("DCT_MOT_TIGHTENING_UNIT");
-    const QString tool = tr("DCT_MOT_TOOL");
-    const QString unitText = QString::number(result.tuId + 1) + QLatin1Char(' ') + result.unitName;
-    const QString toolNumber = QString::number(result.spindle + 1);
-    const QStringList texts{system + QStringLiteral(": "), result.controllerName,
-                            unit + QStringLiteral(": "),   unitText,
-                            tool + QStringLiteral(": "),   toolNumber};
-    const QVector<LinePiece> pieces{
-        {textWidth(painter, system + QLatin1Char(':')) + 10, 0, true},
-        {textWidth(painter, result.controllerName) + 10, 65, false},
-        {textWidth(painter, unit + QLatin1Char(':')) + 10, 50, true},
-        {textWidth(painter, QString::number(result.tuId) + QLatin1Char(' ') + result.unitName) + 10, 65, false},
-        {textWidth(painter, tool + QLatin1Char(':')) + 10, 50, true},
-        {textWidth(painter, toolNumber) + 5, 0, false},
-    };
-    curvePrintPageDrawFlowed(painter, y, texts, pieces, curvePrintPageWidth(painter, pageWidth));
+    curvePrintPageLocation(painter, y, result, pageWidth, true);
 }
 
 void CurvePrintPage::printPsetLine(QPainter* painter, int& y, const ResultDataStruct& result, int pageWidth)
 {
-    const QString label = tr("DCT_MOT_PSET");
-    const QString pset = QString::number(result.cycleId) + QLatin1Char(' ') + result.psetName;
-    const QVector<LinePiece> pieces{
-        {textWidth(painter, label + QLatin1Char(':')) + 10, 10, true},
-        {std::max(200, textWidth(painter, pset) + 5), 0, false},
-    };
-    curvePrintPageDrawFlowed(painter, y, {label + QStringLiteral(": "), pset}, pieces,
-                             curvePrintPageWidth(painter, pageWidth));
+    curvePrintPagePset(painter, y, result, pageWidth, true);
 }
 
 QVector<QRect> CurvePrintPage::flowLine(const QVector<LinePiece>& pieces, int left, int right, int y, int lineHeight,
@@ -250,7 +351,7 @@ QVector<QRect> CurvePrintPage::flowLine(const QVector<LinePiece>& pieces, int le
 
 QRect CurvePrintPage::chartRect(int y, const QRect& pageRect)
 {
-    return QRect(kLeft, y + 10, pageRect.width() - kLeft, pageRect.height() - y - 50);
+    return QRect(kLeft, y + 10, pageRect.width() - kLeft, std::max(0, pageRect.height() - y - 50));
 }
 
 void CurvePrintPage::printChart(QPainter* painter, int y, const QRect& pageRect, ChartViewer* viewer)

@@ -1,5 +1,6 @@
-// Printing of the curve window: one landscape page with a red title, one block per result and the chart on its
-// ten axes without its legend (CurvePrintPage); the print dialog and the preview go through the user asker.
+// Printing of the curve window: landscape pages with a red title, one block per result and the chart on its
+// ten axes without its legend (CurvePrintPage, which moves the chart to a page of its own when the blocks leave
+// it too little room); the print dialog and the preview go through the user asker.
 #include "charts/CurveWindow.h"
 
 #include "charts/CurvePrintPage.h"
@@ -46,12 +47,8 @@ void CurveWindow::print(QPrinter* printer)
         APP_WARNING(kCurveWindowPrintUnit, QStringLiteral("Printer not ready"));
         return;
     }
-    const QRect pageRect = CurvePrintPage::pageRect(printer);
-    int y = 0;
-    printHeader(&painter, y, pageRect);
-    for (const ResultDataStruct& result : qAsConst(m_mapResultData))
-        printResultInformations(&painter, y, result);
-    CurvePrintPage::printChart(&painter, y, pageRect, getChartViewer());
+    CurvePrintPage::printPage(&painter, CurvePrintPage::pageRect(printer), m_mapResultData, getCurveIndexText(),
+                              getChartViewer());
     painter.end();
 }
 

@@ -90,8 +90,9 @@ void PsetDataStruct::build(Cycle* cycle, const quint64& guidFirst, const quint64
                                  QString::fromUtf8(spindle->getItsCurveParameters().getSComment().c_str()));
     }
     nbSteps = static_cast<int>(cycle->updateNbMacStep());
-    static const QRegularExpression kControlCharacters(QStringLiteral("[\n\t\r]"));
-    name = QString::fromUtf8(cycle->getSDescription().c_str()).remove(kControlCharacters);
+    // A tab or a line break between two words of the name is shown, and exported, as one blank ("Axle, rear left").
+    static const QRegularExpression kControlCharacters(QStringLiteral("[\n\t\r]+"));
+    name = QString::fromUtf8(cycle->getSDescription().c_str()).replace(kControlCharacters, QStringLiteral(" "));
     storageVersion = QString::fromUtf8(cycle->getSStorageVersion().c_str());
 
     // The tools of one group share one limit table per step: the limits of the group's first tool that the

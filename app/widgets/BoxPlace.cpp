@@ -1,6 +1,7 @@
 #include "widgets/BoxPlace.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -9,8 +10,16 @@
 #include <algorithm>
 
 namespace {
+// How long after the box was put somewhere the window manager may still shift it (its decoration, its own
+// placement at the box's first showing), in milliseconds: a move then is the manager's, not the user's.
+constexpr int kSettleMs = 700;
+// How far from there a box must be found to be taken as moved by the user, in pixels (more than a manager's late
+// shift by its frame).
+constexpr int kMovedDistance = 48;
+
 // Moves the box once it is shown, when its size is final (the box's own show sets it), and again when it grows or
-// shrinks while shown (a wait box whose text changes).
+// shrinks while shown (a wait box whose text changes), as long as it is where it was put: a box the user has
+// dragged aside stays where the user left it.
 class MaximisedPlace : public QObject {
 public:
     MaximisedPlace(QDialog& box, QWidget* window) : QObject(&box), itsWindow(window) {}
@@ -18,19 +27,34 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* box = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Move && itsPlaced && itsSincePlaced.elapsed() < kSettleMs)
+            itsPlace = box->pos();
+        const bool shown = event->type() == QEvent::ShowToParent;
         const bool resized = event->type() == QEvent::Resize && box->isVisible();
-        if ((event->type() != QEvent::ShowToParent && !resized) || !itsWindow || !itsWindow->isMaximized())
+        if (shown)
+            itsPlaced = false;
+        if ((!shown && !resized) || !itsWindow || !itsWindow->isMaximized())
+            return false;
+        if (resized && itsPlaced && itsSincePlaced.elapsed() >= kSettleMs
+            && (box->pos() - itsPlace).manhattanLength() > kMovedDistance)
             return false;
         const QScreen* screen = itsWindow->screen();
         if (!screen)
             return false;
         const QRect available = screen->availableGeometry();
-        box->move(BoxPlace::centred(box->frameGeometry().size(), available, available));
+        itsPlace = BoxPlace::centred(box->frameGeometry().size(), available, available);
+        itsPlaced = true;
+        itsSincePlaced.start();
+        box->move(itsPlace);
         return false;
     }
 
 private:
     QPointer<QWidget> itsWindow;
+    // Where the box was last put (its frame's top left corner, as the window manager settled it), once it is.
+    QPoint itsPlace;
+    bool itsPlaced = false;
+    QElapsedTimer itsSincePlaced;
 };
 } // namespace
 

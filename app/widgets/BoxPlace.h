@@ -18,6 +18,7 @@ public:
     // left corner kept in when it is larger).
     static QPoint centred(const QSize& box, const QRect& over, const QRect& available);
     // Has the box, once shown and whenever its size changes while shown, centred on the maximised window of parent,
-    // if it is one; nothing otherwise.
+    // if it is one; nothing otherwise. A box the user has moved since it was put there stays where the user left it
+    // until it is shown again.
     static void keepOverMaximised(QDialog& box, QWidget* parent);
 };

@@ -53,3 +53,29 @@ QString BreakableText::breakable(const QString& text, int longestWord)
     }
     return out;
 }
+
+QString BreakableText::asWritten(const QString& copied, const QString& shown, const QString& written, int start)
+{
+    if (shown == written || copied.isEmpty() || shown.isEmpty())
+        return copied;
+    if (copied.contains(shown)) {
+        QString out = copied;
+        return out.replace(shown, written);
+    }
+    if (start < 0)
+        start = shown.indexOf(copied);
+    if (start < 0 || start + copied.size() > shown.size() || shown.mid(start, copied.size()) != copied)
+        return copied;
+    // The characters of shown that breakable put in: those where shown and written part.
+    QString out;
+    out.reserve(copied.size());
+    int w = 0;
+    for (int i = 0; i < start + copied.size(); ++i) {
+        const bool own = w < written.size() && shown.at(i) == written.at(w);
+        if (own)
+            ++w;
+        if (i >= start && (own || shown.at(i) != kBreakChance))
+            out += shown.at(i);
+    }
+    return out;
+}

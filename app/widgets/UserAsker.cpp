@@ -2,6 +2,7 @@
 
 #include "widgets/AppContext.h"
 #include "widgets/BoxPlace.h"
+#include "widgets/BoxTextCopy.h"
 #include "widgets/BreakableText.h"
 #include "widgets/HiddenNamesProxy.h"
 #include "widgets/MainWindowHold.h"
@@ -47,6 +48,7 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, cons
                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, BreakableText::breakable(text), buttons, parent);
+    BoxTextCopy::keepWritten(box, text);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     MessageBoxTitle::keepWhole(box);
@@ -96,6 +98,7 @@ int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& t
                          int defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, title, BreakableText::breakable(text), QMessageBox::NoButton, parent);
+    BoxTextCopy::keepWritten(box, text);
     MessageBoxTitle::keepWhole(box);
     keepInSight(box, parent);
     BoxPlace::keepOverMaximised(box, parent);

@@ -1378,7 +1378,7 @@ void BatteryToolManagerTarnSession::enterDefaultState()
 }
 void BatteryToolManagerTarnSession::armResultWatch()
 {
-    itsTimeout = scheduleTimeout(BatteryToolSessionTimings::resultPollPeriodMs(), "waitingForAResult");
+    armTimeout(&itsTimeout, BatteryToolSessionTimings::resultPollPeriodMs(), "waitingForAResult");
 }
 
 bool BatteryToolManagerTarnSession::onTimeoutDestroyed(IOxfTimeout* timeout)
@@ -1407,8 +1407,7 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
     }
     if (bStackSessionLeft) {
         // The stack session may be gone: nothing more reaches it, and the watch ends.
-        if (event == itsTimeout)
-            itsTimeout = nullptr; // delivered: the framework frees it
+        forgetTimeout(&itsTimeout, event); // delivered: the framework frees it
         cancelTimeout(&itsTimeout);
         watchState = watchIdle;
         return Consumed;
@@ -1430,10 +1429,10 @@ IOxfReactive::TakeEventStatus BatteryToolManagerTarnSession::processEvent()
     if (watchState != watchWaiting)
         return NotConsumed;
     if (id == OMTimeoutEventId) {
-        // A timeout that is no longer the pending one is left alone.
-        if (event != itsTimeout)
+        // A timeout that is no longer the pending one is left alone; the pending one is delivered, and the
+        // framework frees it.
+        if (!forgetTimeout(&itsTimeout, event))
             return NotConsumed;
-        itsTimeout = nullptr; // delivered: the framework frees it
         checkForResult();
         armResultWatch();
         return Consumed;

@@ -113,6 +113,10 @@ bool OMReactive::onTimeoutDestroyed(IOxfTimeout* /*timeout*/)
 void OMReactive::destroy()
 {
     setFlag(UnderDestructionFlag);
+    // From here on the tick thread posts nothing to this object, which its thread may delete at any moment
+    // (a timeout armed meanwhile is cancelled by its arming, which sees the flag).
+    if (OMTimerManager* timerManager = OMTimerManager::instance())
+        timerManager->cancelTimeouts(this);
     IOxfActive* context = getActiveContext();
     if (m_ownsActiveContext && context != nullptr) {
         // An active object is its own thread: the thread's end deletes it.
@@ -218,15 +222,30 @@ void OMReactive::takeEventDirect(IOxfEvent* event)
 
 IOxfTimeout* OMReactive::scheduleTimeout(uint32_t delay, const char* stateName)
 {
-    OMTimerManager* timerManager = OMTimerManager::instance();
-    if (timerManager == nullptr)
-        return nullptr;
-    OMTimeout* timeout = new OMTimeout(this, delay, stateName);
-    if (!timerManager->schedule(timeout)) {
-        timeoutLost(timeout);
-        return nullptr;
-    }
+    IOxfTimeout* timeout = nullptr;
+    armTimeout(&timeout, delay, stateName);
     return timeout;
+}
+
+bool OMReactive::armTimeout(IOxfTimeout** member, uint32_t delay, const char* stateName)
+{
+    OMTimerManager* timerManager = OMTimerManager::instance();
+    if (timerManager == nullptr) {
+        *member = nullptr;
+        return false;
+    }
+    OMTimeout* timeout = new OMTimeout(this, delay, stateName);
+    if (!timerManager->schedule(timeout, member)) {
+        timeoutLost(timeout);
+        return false;
+    }
+    // destroy() sets the flag before it cancels this object's timeouts: either it found this one, or this
+    // cancels it now.
+    if (hasFlag(UnderDestructionFlag)) {
+        timerManager->cancel(member);
+        return false;
+    }
+    return true;
 }
 
 IOxfActive* OMReactive::getActiveContext() const
@@ -348,10 +367,15 @@ void OMReactive::cancelTimeout(IOxfTimeout** timeout)
     }
 }
 
-void OMReactive::forgetTimeout(IOxfTimeout** timeout, const IOxfTimeout* destroyed)
+bool OMReactive::forgetTimeout(IOxfTimeout** timeout, const IOxfEvent* gone)
 {
-    if (timeout != nullptr && destroyed != nullptr && *timeout == destroyed)
-        *timeout = nullptr;
+    if (OMTimerManager* timerManager = OMTimerManager::instance())
+        return timerManager->forget(timeout, gone);
+    // (no timer manager, or one being released, whose tick thread has stopped)
+    if (timeout == nullptr || gone == nullptr || *timeout == nullptr || *timeout != gone)
+        return false;
+    *timeout = nullptr;
+    return true;
 }
 
 int OMReactive::getMaxNullSteps()

@@ -42,7 +42,13 @@ public:
     bool startBehavior() override;
     virtual void handleNotConsumed(IOxfEvent* event, NotConsumedReason reason);
     virtual void takeEventDirect(IOxfEvent* event);
+    // A timeout to this reactive after delay, or null when it cannot be made (no timer manager, the store full) or
+    // the reactive is under destruction.
     virtual IOxfTimeout* scheduleTimeout(uint32_t delay, const char* stateName);
+    // As scheduleTimeout, the timeout kept in *member under the timer manager's lock (so that the tick thread,
+    // which may post or free it at once, and forgetTimeout always meet the member under that lock); false (the
+    // member cleared) when no timeout was armed.
+    bool armTimeout(IOxfTimeout** member, uint32_t delay, const char* stateName);
     IOxfActive* getActiveContext() const override;
     virtual void setActiveContext(IOxfActive* thread);
     virtual IOxfEvent* getCurrentEvent() const;
@@ -64,11 +70,12 @@ public:
     // Cancels the timeout kept in *timeout (when any) and clears the member, under the timer manager's lock
     // (OMTimerManager::cancel), so that it cannot meet the tick thread freeing the same timeout.
     static void cancelTimeout(IOxfTimeout** timeout);
-    // Clears the member *timeout when it keeps the timeout being destroyed. For onTimeoutDestroyed: the framework
-    // frees, without delivering it, a timeout that comes after the reactive's thread stopped taking events, and
-    // whoever kept it must not cancel it later. Takes no lock (it runs under the timer manager's when the tick
-    // thread frees the timeout, which is what makes a later cancelTimeout find the member cleared).
-    static void forgetTimeout(IOxfTimeout** timeout, const IOxfTimeout* destroyed);
+    // Clears the member *timeout when it keeps the timeout being destroyed or delivered (gone); true when it did.
+    // For onTimeoutDestroyed: the framework frees, without delivering it, a timeout that comes after the reactive's
+    // thread stopped taking events, on that thread or on the tick thread, and whoever kept it must not cancel it
+    // later. Under the timer manager's lock (recursive: the tick thread frees a timeout under it), the one that
+    // cancelTimeout and armTimeout take, so the member is never met by two threads at once.
+    static bool forgetTimeout(IOxfTimeout** timeout, const IOxfEvent* gone);
     // Limit on consecutive null transitions; 0 or less means no limit.
     static int getMaxNullSteps();
     static void setMaxNullSteps(int maxNullSteps);

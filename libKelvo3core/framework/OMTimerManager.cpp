@@ -176,24 +176,36 @@ void OMTimerManager::post(IOxfTimeout* timeout)
     }
 }
 
-bool OMTimerManager::schedule(IOxfTimeout* timeout)
+bool OMTimerManager::schedule(IOxfTimeout* timeout, IOxfTimeout** member)
 {
     if (timeout == nullptr)
         return false;
     StoreLock lock(m_storeLock);
     timeout->setDueTime(m_now + timeout->getDelayTime());
-    if (m_timeouts.isFull() && !purgeCanceled())
-        return false;
-    return m_timeouts.add(timeout);
+    const bool added = (!m_timeouts.isFull() || purgeCanceled()) && m_timeouts.add(timeout);
+    if (member != nullptr)
+        *member = added ? timeout : nullptr;
+    return added;
 }
 
-void OMTimerManager::cancelTimeouts(const IOxfReactive* destination)
+void OMTimerManager::cancelTimeouts(IOxfReactive* destination)
 {
     StoreLock lock(m_storeLock);
     m_timeouts.forEach([destination](IOxfTimeout* timeout) {
-        if (timeout->getDestination() == destination)
+        if (timeout->getDestination() == destination) {
+            destination->onTimeoutDestroyed(timeout);
             timeout->cancel();
+        }
     });
+}
+
+bool OMTimerManager::forget(IOxfTimeout** member, const IOxfEvent* timeout)
+{
+    StoreLock lock(m_storeLock);
+    if (member == nullptr || timeout == nullptr || *member == nullptr || *member != timeout)
+        return false;
+    *member = nullptr;
+    return true;
 }
 
 void OMTimerManager::cancel(IOxfTimeout** timeout)

@@ -39,10 +39,14 @@ public:
     virtual void initTimer();
     virtual void post(IOxfTimeout* timeout);
 
-    // Registers a timeout whose destination and delay are set; false when the store is full.
-    bool schedule(IOxfTimeout* timeout);
-    // Cancels the stored timeouts addressed to a reactive that goes away.
-    void cancelTimeouts(const IOxfReactive* destination);
+    // Registers a timeout whose destination and delay are set; false when the store is full. With a member, the
+    // timeout is kept in *member under the store lock, before the tick thread can post or free it (cleared when the store refuses it).
+    bool schedule(IOxfTimeout* timeout, IOxfTimeout** member = nullptr);
+    // Cancels the stored timeouts addressed to a reactive that goes away; each is forgotten by the reactive first
+    // (onTimeoutDestroyed), as it is freed later without telling it.
+    void cancelTimeouts(IOxfReactive* destination);
+    // Clears *member when it keeps the timeout (or the event that is one), under the store lock; true when it did.
+    bool forget(IOxfTimeout** member, const IOxfEvent* timeout);
     // Cancels the timeout kept in *timeout (when any) and clears the member, under the store lock. The tick
     // thread frees a timeout it cannot post under that lock too, and its owner forgets it there (onTimeoutDestroyed),
     // so a timeout freed meanwhile is found cleared here and nothing freed is touched.

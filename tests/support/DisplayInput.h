@@ -42,7 +42,7 @@ public:
         return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     }
 
-private:
+    // Any other xdotool command ("windowmove", "mousedown").
     bool run(const QStringList& arguments)
     {
         QProcess tool;
@@ -51,6 +51,7 @@ private:
         return tool.waitForFinished(kWaitMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     }
 
+private:
     QProcessEnvironment itsEnvironment;
 };
 

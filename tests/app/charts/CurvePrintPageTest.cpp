@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtMath>
 
 #include <qwt_legend.h>
@@ -24,6 +27,40 @@
 namespace curveprintpagetest {
 
 const QString kArtifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+
+// A chart with curves, shown, and a high-resolution printer into the artifacts' PDF file name + ".pdf" with the
+// page's margins.
+struct PdfPrint {
+    explicit PdfPrint(const QString& name) : pdf(kArtifacts + QLatin1Char('/') + name + QStringLiteral(".pdf"))
+    {
+        plot.viewer.show();
+        plot.viewer.replot();
+        printtest::printLandscapeToPdf(printer, pdf);
+        CurvePrintPage::setPixelMargins(&printer);
+    }
+    static bool prepare()
+    {
+        chartstest::ensureApplication();
+        loadWidgetIcons();
+        return QDir().mkpath(kArtifacts);
+    }
+    // (the application first: the chart is a widget)
+    const bool ready = prepare();
+    chartstest::ViewerWithCurves plot;
+    QPrinter printer{QPrinter::HighResolution};
+    QString pdf;
+};
+
+// Each curve drawn in the chart's rectangle below top of the page, on its picture rasterised at 100 dpi.
+void expectCurvesInChart(const QImage& png, const QRect& page, int top)
+{
+    const double scale = png.width() / static_cast<double>(page.width());
+    const QRect chart = CurvePrintPage::chartRect(top, page);
+    const QRect chartOnPng(qFloor(chart.left() * scale), qFloor(chart.top() * scale), qCeil(chart.width() * scale),
+                           qCeil(chart.height() * scale));
+    for (const chartstest::PlainCurve& curve : chartstest::plainCurves())
+        EXPECT_GT(printtest::pixelsOf(png, curve.colour, chartOnPng & png.rect()), 50) << curve.title;
+}
 
 ResultDataStruct result(int number, int kind, int status)
 {
@@ -219,6 +256,117 @@ TEST(CurvePrintPage, ALongSystemNameWrapsAndKeepsTheUnitAndTheTool)
     image.copy(0, 0, pageWidth, y).save(kArtifacts + QStringLiteral("/curve-print-long-system-name.png"));
 }
 
+// The pages of a print on a page 1000 high whose blocks start at 200 (the chart's least height: 250).
+TEST(CurvePrintPage, PlanPutsTheBlocksAboveTheBottomAndGivesTheChartItsRoom)
+{
+    using Place = CurvePrintPage::Place;
+    struct Row {
+        const char* name;
+        QVector<int> heights;
+        QVector<QPair<int, int>> blocks; // (page, top) of each block
+        QPair<int, int> chart;
+        int pages;
+    };
+    const Row rows[] = {
+        {"no block", {}, {}, {0, 200}, 1},
+        {"one block, the chart below it", {135}, {{0, 200}}, {0, 335}, 1},
+        {"the chart's least room left exactly", {200, 300}, {{0, 200}, {0, 400}}, {0, 700}, 1},
+        {"one pixel less: the chart alone", {200, 301}, {{0, 200}, {0, 400}}, {1, 200}, 2},
+        {"a block ending on the bottom stays", {400, 400}, {{0, 200}, {0, 600}}, {1, 200}, 2},
+        {"a block past the bottom goes on", {400, 401}, {{0, 200}, {1, 200}}, {1, 601}, 2},
+        {"ten blocks of five lines",
+         QVector<int>(10, 225),
+         {{0, 200}, {0, 425}, {0, 650}, {1, 200}, {1, 425}, {1, 650}, {2, 200}, {2, 425}, {2, 650}, {3, 200}},
+         {3, 425},
+         4},
+        {"a block taller than a page, alone", {900, 100}, {{0, 200}, {1, 200}}, {1, 300}, 2},
+    };
+    for (const Row& row : rows) {
+        const CurvePrintPage::PagePlan plan = CurvePrintPage::planPages(200, row.heights, 1000);
+        ASSERT_EQ(plan.blocks.size(), row.blocks.size()) << row.name;
+        for (int i = 0; i < plan.blocks.size(); ++i) {
+            const Place& place = plan.blocks.at(i);
+            EXPECT_EQ(qMakePair(place.page, place.top), row.blocks.at(i)) << row.name << ", block " << i;
+        }
+        EXPECT_EQ(qMakePair(plan.chart.page, plan.chart.top), row.chart) << row.name;
+        EXPECT_EQ(plan.pages, row.pages) << row.name;
+        EXPECT_GE(CurvePrintPage::chartRect(plan.chart.top, QRect(0, 0, 3000, 1000)).height(), 250) << row.name;
+    }
+}
+
+// Ten results with a system name of 135 characters and a PSet name of 204 printed to PDF on A4 landscape (their
+// blocks alone are taller than the page): no word of any page passes the page's printable bottom, every block is
+// printed whole, and the chart, below the last block on the last page, has its room.
+TEST(CurvePrintPage, TenLongBlocksGoOnFurtherPagesAndTheChartHasItsRoom)
+{
+    PdfPrint print(QStringLiteral("curve-print-ten-long-blocks"));
+    QMap<QString, ResultDataStruct> results;
+    for (int i = 0; i < 10; ++i) {
+        ResultDataStruct r = result(100 + i, 1, 1);
+        r.controllerName = QString(QStringLiteral("Assembly line 12 station 7 ")).repeated(5);
+        r.unitName = QStringLiteral("Unit%1").arg(i);
+        r.psetName = QString(QStringLiteral("final-tightening-")).repeated(12);
+        results.insert(QStringLiteral("%1-1").arg(i), r);
+    }
+    const QRect page = CurvePrintPage::pageRect(&print.printer);
+    CurvePrintPage::PagePlan plan;
+    {
+        QPainter painter(&print.printer);
+        ASSERT_TRUE(painter.isActive());
+        EXPECT_GT(CurvePrintPage::blockHeight(&painter, results.first(), page.width()), 4 * 45) << "the names wrap";
+        plan = CurvePrintPage::planPrint(&painter, page, results, QStringLiteral("Curves over time"));
+        CurvePrintPage::printPage(&painter, page, results, QStringLiteral("Curves over time"), &print.plot.viewer);
+    }
+    print.plot.viewer.hide();
+    ASSERT_GT(plan.pages, 1);
+    EXPECT_EQ(plan.chart.page, plan.pages - 1);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftoppm = printtest::pdftoppmProgram();
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "poppler-utils are missing: scripts/install-deps installs them";
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-bbox"), print.pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    // Each page's height in points and the bottom of its printable area (the margins are 50 pixels at 300 dpi).
+    const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    const QRegularExpression wordTag(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                                    "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int pages = 0;
+    int units = 0;
+    double bottom = 0;
+    const QStringList lines = html.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch p = pageTag.match(line);
+        if (p.hasMatch()) {
+            ++pages;
+            bottom = p.captured(2).toDouble() - 50.0 * 72.0 / 300.0;
+        }
+        const QRegularExpressionMatch w = wordTag.match(line);
+        if (!w.hasMatch())
+            continue;
+        EXPECT_LE(w.captured(2).toDouble(), bottom + 0.5) << "page " << pages << ": " << w.captured(3).toStdString();
+        if (w.captured(3).startsWith(QStringLiteral("Unit")))
+            ++units;
+    }
+    EXPECT_EQ(pages, plan.pages);
+    EXPECT_EQ(units, 10) << "each block's unit is printed";
+
+    // The chart's page: each curve in the chart's rectangle.
+    QFile::remove(kArtifacts + QStringLiteral("/curve-print-ten-long-blocks-chart.png"));
+    QProcess rasterise;
+    rasterise.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                               QStringLiteral("-f"), QString::number(plan.pages), QStringLiteral("-singlefile"),
+                               print.pdf, kArtifacts + QStringLiteral("/curve-print-ten-long-blocks-chart")});
+    ASSERT_TRUE(rasterise.waitForFinished(30000));
+    const QImage png(kArtifacts + QStringLiteral("/curve-print-ten-long-blocks-chart.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GE(CurvePrintPage::chartRect(plan.chart.top, page).height(),
+              CurvePrintPage::leastChartHeight(page.height()));
+    expectCurvesInChart(png, page, plan.chart.top);
+}
+
 TEST(ChartRenderer, DiscardedLegendLeavesItsRoomToTheCanvas)
 {
     chartstest::ensureApplication();
@@ -268,45 +416,32 @@ TEST(ChartRenderer, LegendKeptWhenNotDiscarded)
 
 TEST(CurvePrintPage, PageAsPdfAndPng)
 {
-    chartstest::ensureApplication();
-    ASSERT_TRUE(QDir().mkpath(kArtifacts));
-    chartstest::ViewerWithCurves plot;
-    loadWidgetIcons();
-    plot.viewer.show();
-    plot.viewer.replot();
-    const QString pdf = kArtifacts + QStringLiteral("/curve-window-print.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printtest::printLandscapeToPdf(printer, pdf);
-    CurvePrintPage::setPixelMargins(&printer);
+    PdfPrint print(QStringLiteral("curve-window-print"));
     QMap<QString, ResultDataStruct> results;
     results.insert(QStringLiteral("1-1"), result(1234, 1, 1));
     results.insert(QStringLiteral("2-1"), result(987, 2, -1));
-    const QRect page = CurvePrintPage::pageRect(&printer);
-    EXPECT_EQ(printer.pageLayout().fullRectPixels(300).width() - page.width(), 100);
+    const QRect page = CurvePrintPage::pageRect(&print.printer);
+    EXPECT_EQ(print.printer.pageLayout().fullRectPixels(300).width() - page.width(), 100);
     {
-        QPainter painter(&printer);
+        QPainter painter(&print.printer);
         ASSERT_TRUE(painter.isActive());
-        CurvePrintPage::printPage(&painter, page, results, QStringLiteral("Curves over time"), &plot.viewer);
+        CurvePrintPage::printPage(&painter, page, results, QStringLiteral("Curves over time"), &print.plot.viewer);
     }
-    ASSERT_TRUE(QFile::exists(pdf));
-    plot.viewer.hide();
+    ASSERT_TRUE(QFile::exists(print.pdf));
+    print.plot.viewer.hide();
 
     const QString pdftoppm = printtest::pdftoppmProgram();
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
     std::string error;
-    const QImage png = printtest::rasteriseAt100Dpi(pdftoppm, pdf, kArtifacts + QStringLiteral("/curve-window-print"),
-                                                    error);
+    const QImage png = printtest::rasteriseAt100Dpi(pdftoppm, print.pdf,
+                                                    kArtifacts + QStringLiteral("/curve-window-print"), error);
     ASSERT_FALSE(png.isNull()) << error;
 
     // At 100 dpi a third of the page's pixels: each curve in the chart below the two blocks, the red title
     // above them.
+    expectCurvesInChart(png, page, 200 + 5 * 45);
     const double scale = png.width() / static_cast<double>(page.width());
-    const QRect chart = CurvePrintPage::chartRect(200 + 5 * 45, page);
-    const QRect chartOnPng(qFloor(chart.left() * scale), qFloor(chart.top() * scale), qCeil(chart.width() * scale),
-                           qCeil(chart.height() * scale));
-    for (const chartstest::PlainCurve& curve : chartstest::plainCurves())
-        EXPECT_GT(printtest::pixelsOf(png, curve.colour, chartOnPng & png.rect()), 50) << curve.title;
     EXPECT_GT(printtest::pixelsOf(png, QColor(255, 0, 0), QRect(0, 0, png.width(), qCeil(150 * scale))), 50);
 }
 

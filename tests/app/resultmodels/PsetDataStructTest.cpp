@@ -130,7 +130,8 @@ TEST(PsetDataStruct, BuiltFromAPset)
     PsetDataStruct pset;
     pset.build(&cycle, 0x1122334455667788ull, 0x99aabbccddeeff00ull);
 
-    EXPECT_EQ(pset.name, "Frontandrear 7");
+    // The tab and the line break between the words are one blank each, as the user wrote them apart.
+    EXPECT_EQ(pset.name, "Front and rear 7");
     EXPECT_EQ(pset.storageVersion, "3.2");
     EXPECT_EQ(pset.nbSteps, 3);
     EXPECT_EQ(pset.guidFirstPart, 0x1122334455667788ull);

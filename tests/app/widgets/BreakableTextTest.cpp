@@ -46,6 +46,35 @@ TEST(BreakableText, LongWordsGetBreakChancesAfterSeparatorsAndLongStretches)
         EXPECT_EQ(BreakableText::breakable(c.text, c.longest), c.expected) << c.what;
 }
 
+// What is copied from a box, as written: the whole shown text (inside the box's own copy), a piece found where it
+// was taken, or first where the text holds it; a zero-width space of the text itself is kept.
+TEST(BreakableText, ACopiedPieceIsAsWritten)
+{
+    const QString written = QStringLiteral("Kept: /aa/bbbbbbbb/c") + z + QStringLiteral("d and /aa/bbbbbbbb/x");
+    const QString shown = BreakableText::breakable(written, 6);
+    ASSERT_NE(shown, written);
+    const int second = shown.lastIndexOf(QStringLiteral("/") + z + QStringLiteral("aa"));
+    const struct {
+        const char* what;
+        QString copied;
+        int start;
+        QString expected;
+    } cases[] = {
+        {"the whole text", shown, 0, written},
+        {"the whole text inside the box's copy", QStringLiteral("---\nTitle\n---\n") + shown + QStringLiteral("\n---"),
+         -1, QStringLiteral("---\nTitle\n---\n") + written + QStringLiteral("\n---")},
+        {"the first path, found", shown.mid(6, shown.indexOf(QStringLiteral(" and")) - 6), -1,
+         QStringLiteral("/aa/bbbbbbbb/c") + z + QStringLiteral("d")},
+        {"the second path where it was taken", shown.mid(second), second, QStringLiteral("/aa/bbbbbbbb/x")},
+        {"a piece without a break chance", QStringLiteral("Kept"), 0, QStringLiteral("Kept")},
+        {"a piece the text does not hold", QStringLiteral("other") + z, -1, QStringLiteral("other") + z},
+        {"a start that does not hold the piece: left as it is", shown.mid(second), 0, shown.mid(second)},
+        {"empty", QString(), -1, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BreakableText::asWritten(c.copied, shown, written, c.start), c.expected) << c.what;
+}
+
 // A box that tells of a file the program could not write, whose name is a long word: the whole name within the
 // box, on as many lines as it needs.
 TEST(BreakableText, AFailedSavesBoxShowsItsLongPathWhole)

@@ -60,6 +60,18 @@ private:
     }
 };
 
+// A manager logger that holds the session's end at its destructor's first line for a while, as a slow end does: the
+// watch's pending timeout falls due meanwhile.
+class SlowEndLogger : public FakeManagerLogger {
+public:
+    void logToDeviceManager(OMString& text) override
+    {
+        if (text.str().find("destructor BatteryToolManagerTarnSession") != std::string::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        FakeManagerLogger::logToDeviceManager(text);
+    }
+};
+
 // Whether the thread's queue holds a timeout.
 bool timeoutQueued(Session& session)
 {
@@ -177,6 +189,25 @@ TEST_F(SessionResultWatchTest, EndedWhileItsTimeoutIsQueued)
     spy->destroy();
     spy->letGo = true;
     EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+}
+
+// Ended from another thread while it polls, with a slow end: the watch's timeouts fall due while the session ends,
+// one freed by the session's own thread after its delivery, the next one refused and freed by the tick thread. The
+// session forgets each under one lock, nothing reaches it once it has begun to go, and the polls stop.
+TEST_F(SessionResultWatchTest, EndedWhileItsTimeoutsFallDue)
+{
+    SlowEndLogger slowLog;
+    for (int round = 1; round <= 3; ++round) {
+        WatchSpy* spy = new WatchSpy(checks, &slowLog, &callback, &device, folder.path());
+        ASSERT_TRUE(spy->startBehavior());
+        const int before = checks.count.load();
+        spy->send(new msgStartWaitingForAResult());
+        ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= before + 2; }));
+        spy->setBDisconnecting(true);
+        spy->destroy();
+        ASSERT_TRUE(waitUntil([&] { return slowLog.count("destructor BatteryToolManagerTarnSession") == round; }));
+        expectNoMoreChecks();
+    }
 }
 
 TEST_F(SessionResultWatchTest, TerminationWhileWaitingEndsThePolls)

@@ -181,6 +181,10 @@ TEST_F(TimerManager, TimeoutsStillStoredForADeletedReactiveAreNeverPosted)
     ASSERT_NE(reactive->scheduleTimeout(60000, nullptr), nullptr);
     reactive->destroy();
     ASSERT_TRUE(deleted.wait());
+    // The reactive forgot its stored timeouts as it began to go (destroy cancels them); once it is deleted
+    // nothing reaches it.
+    EXPECT_NE(told, nullptr);
+    told = nullptr;
     ManualClock::tick();
     EXPECT_EQ(told, nullptr);
     EXPECT_EQ(pool.countFree(), freeBefore - 1);

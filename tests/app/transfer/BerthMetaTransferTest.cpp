@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -1126,6 +1127,10 @@ TEST_F(BerthOnAFullDisk, AnUpdateOnADiskThatFillsKeepsWhatWasNotStoredToBeReadAg
         EXPECT_EQ(dialogResults(tools[1][0]->port), stored);
         const bool told = errorCodes().contains(TRANSFER_ERROR_RESULTS_NOT_STORED);
         EXPECT_EQ(told, stored < 300);
+        // The dialog names the full disk where the tool's results are counted.
+        const QString tip = resultsTip(tools[1][0]->port);
+        EXPECT_EQ(tip.contains(QRegularExpression(QStringLiteral("the disk is full in|The transfer needs"))), told)
+            << tip.toStdString();
 
         runTools(tools[2]);
         EXPECT_EQ(storedOf(serialNumber), 400);

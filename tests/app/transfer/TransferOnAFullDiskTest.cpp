@@ -75,12 +75,16 @@ protected:
             results += row.section(QLatin1Char('|'), 3, 3).toInt();
         return results;
     }
-    QStringList transferTexts() const
+    // What the information dialog's cells and their tips say, one line each.
+    static QStringList shownTexts()
     {
-        TransferErrorMap errors;
-        for (const ContextError& error : manager->context()->getTransferErrors())
-            errors[error.getCode()] << error.getValue();
-        return resultErrorsText(errors, {}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList texts;
+        InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
+        for (int r = 0; model && r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                for (int role : {Qt::DisplayRole, Qt::ToolTipRole})
+                    texts << model->data(model->index(r, c), role).toString().split(QLatin1Char('\n'));
+        return texts;
     }
     // What the file holds must be sound whatever the moment: each unit's results without a gap or a repeat from
     // its first one, and each curve beside its result.
@@ -155,13 +159,13 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         EXPECT_EQ(dialogResults(), stored)
             << dialogRows().join(QLatin1Char('\n')).toStdString() << " / "
             << column(QStringLiteral("SELECT res_tuID || ':' || COUNT(*) FROM Result_table GROUP BY res_tuID")).size();
-        const bool told = !transferTexts().filter(QStringLiteral("The results database could not store")).isEmpty();
-        EXPECT_EQ(told, stored < 3000);
+        const QStringList shown = shownTexts();
+        const bool told = !shown.filter(QStringLiteral("The results database could not store")).isEmpty();
+        EXPECT_EQ(told, stored < 3000) << shown.join(QLatin1Char('\n')).toStdString();
         if (told) {
-            EXPECT_FALSE(transferTexts()
-                             .filter(QRegularExpression(QStringLiteral("the disk is full in|The transfer needs")))
-                             .isEmpty())
-                << transferTexts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(
+                shown.filter(QRegularExpression(QStringLiteral("the disk is full in|The transfer needs"))).isEmpty())
+                << shown.join(QLatin1Char('\n')).toStdString();
         }
 
         ASSERT_TRUE(run(known(controller)));

@@ -111,11 +111,12 @@ protected:
 TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
 {
     struct Case {
-        int fillAtMs;
+        int fillAtMs; // -1: before the run
         qint64 leftBytes;
         int freeAtMs; // -1: after the run
     };
-    const Case cases[] = {{0, 0, -1},
+    const Case cases[] = {{-1, 0, -1},
+                          {0, 0, -1},
                           {150, 0, -1},
                           {400, 0, 150},
                           {900, 0, 600},
@@ -146,7 +147,10 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
             if (c.freeAtMs >= 0)
                 QTimer::singleShot(c.freeAtMs, [&] { m_disk->free(); });
         });
-        fill.start(c.fillAtMs);
+        if (c.fillAtMs < 0)
+            ASSERT_TRUE(m_disk->fill(c.leftBytes));
+        else
+            fill.start(c.fillAtMs);
         ASSERT_TRUE(run(known(controller)));
         fill.stop();
         QTest::qWait(c.freeAtMs + 50);

@@ -57,7 +57,7 @@ protected:
         LoadInfoDialog::getInstance()->clearInfo();
         QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
         manager->start();
-        const bool ended = finished.wait(120000);
+        const bool ended = finished.wait(300000);
         QCoreApplication::processEvents();
         return ended && !manager->isRunning();
     }

@@ -163,6 +163,10 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         EXPECT_EQ(dialogResults(), stored)
             << dialogRows().join(QLatin1Char('\n')).toStdString() << " / "
             << column(QStringLiteral("SELECT res_tuID || ':' || COUNT(*) FROM Result_table GROUP BY res_tuID")).size();
+        LoadInfoDialog::getInstance()->showInfo();
+        EXPECT_EQ(LoadInfoDialog::getInstance()->runStateText().section(QLatin1Char('\n'), 0, 0),
+                  stored < 3000 ? LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS")
+                                : LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED"));
         const QStringList shown = shownTexts();
         const bool told = !shown.filter(QStringLiteral("The results database could not store")).isEmpty();
         EXPECT_EQ(told, stored < 3000) << shown.join(QLatin1Char('\n')).toStdString();

@@ -347,12 +347,6 @@ void StorageThread::commitTransaction()
 {
     if (!m_bInTransaction)
         return;
-    // The pending rows go with the commit: what a commit that lands leaves counted is what the file holds.
-    submitToolResult(true);
-    submitTighteningResults(true);
-    submitAssemblyProcessResults(true);
-    if (!m_bInTransaction)
-        return;
     QSqlDatabase* db = database();
     qint64 waitedMs = 0;
     // Another program reading the file keeps the commit from writing it: the commit waits until the read ends.
@@ -457,7 +451,6 @@ void StorageThread::stopStorage(const QString& cause)
     };
     m_loadInfo.iPsetErrors += psetsStored(m_loadInfo) - psetsStored(m_committedInfo);
     m_loadInfo.iApStored = m_committedInfo.iApStored;
-    noteCommitted();
     if (m_pResults)
         m_pResults->clear();
     if (m_pTools)
@@ -467,6 +460,7 @@ void StorageThread::stopStorage(const QString& cause)
     m_pendingResultKeys.clear();
     m_uiPendingResultBytes = 0;
     m_controllerTools.clear();
+    noteCommitted();
     if (m_pContext) {
         m_pContext->addTransferError(ContextError(
             TRANSFER_ERROR_RESULTS_NOT_STORED, m_loadInfo.iTuId,
@@ -476,6 +470,15 @@ void StorageThread::stopStorage(const QString& cause)
         // Nothing may land above what was lost: the transfer ends here.
         m_pContext->setCanceled(true);
     }
+}
+
+void StorageThread::noteCommitted()
+{
+    m_committedInfo = m_loadInfo;
+    if (m_pResults)
+        m_committedInfo.iResultsStored -= m_pResults->size();
+    if (m_pApResults)
+        m_committedInfo.iApStored -= m_pApResults->size();
 }
 
 void StorageThread::resetUnitCounters()

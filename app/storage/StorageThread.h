@@ -73,9 +73,9 @@ public:
     static constexpr int kWriteCacheKiB = 65536;
     // The longest this thread waits for a row of the transfer's own to be written.
     static constexpr int kTransferWriteWaitMs = 10000;
-    // The free disk a run keeps beside the results file: room for what a transaction writes (its pages and their
-    // journal, within the write cache). Below it the run stops before SQLite refuses a commit.
-    static constexpr qint64 kDiskMarginBytes = 2LL * kWriteCacheKiB * 1024;
+    // The free disk a run keeps beside the results file: room for what a transaction may write (its pages, within
+    // the write cache, and their journal). Below it the run stops before SQLite refuses a commit.
+    static constexpr qint64 kDiskMarginBytes = qint64(kWriteCacheKiB) * 1024;
 
     explicit StorageThread(QObject* parent = nullptr);
     ~StorageThread() override;
@@ -204,8 +204,9 @@ private:
     QSqlDatabase* database() const;
     // The payload of a result or curve as its row keeps it: the form the compression stage made, or made here.
     QByteArray storedForm(const StorageObject& object);
-    // The counters of the current unit as the last commit that landed left them.
-    void noteCommitted() { m_committedInfo = m_loadInfo; }
+    // The counters of the current unit as the last commit that landed left them (the rows still waiting in the
+    // batches are not in the file yet).
+    void noteCommitted();
     void resetUnitCounters();
     bool stopped() const { return !m_sStopCause.isEmpty(); }
     // Ends the storage of the run for good: what the open transaction held is rolled back and counted as not

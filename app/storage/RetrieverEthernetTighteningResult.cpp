@@ -254,7 +254,10 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
     m_iStrategy = STRATEGY_RANGE;
     if (!checked) {
         APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Update Strategy : FAILED"));
-        finishUnit();
+        if (m_iNotLookedUp >= 0)
+            endReport();
+        else
+            finishUnit();
     } else if (m_iNumberToRead > 0) {
         requestPackagesFromFirstId();
     } else {
@@ -402,8 +405,12 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     QSqlQuery check(*Datas::getInstance()->getDataBase());
     check.prepare(SQL_SELECT_RESULT_EXISTS);
     bool found = false;
-    if (!lookUp(&check, first, second, number, found))
+    if (!lookUp(&check, first, second, number, found)) {
+        // Told as a failed look-up of a result, and the unit ends: nothing of it is read, and the next update
+        // asks again from the newest result stored.
+        m_iNotLookedUp = number;
         return false;
+    }
 
     if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {
         APP_DEBUG(kRetrieverEthernetTighteningResultUnit,

@@ -1,5 +1,6 @@
 #include "storage/RowBatch.h"
 
+#include "database/GenericDataBase.h"
 #include "database/StorageStatements.h"
 
 #include <QSqlDatabase>
@@ -27,26 +28,43 @@ QVariant RowBatch::value(const Row& row, const QString& name) const
 QList<int> RowBatch::write(QSqlDatabase& db, QString& lastError)
 {
     QList<int> refused;
+    m_lastRefusal = QSqlError();
     if (m_rows.isEmpty())
         return refused;
     QSqlQuery query(db);
     if (!query.prepare(m_sStatement)) {
-        lastError = query.lastError().text();
+        m_lastRefusal = query.lastError();
+        lastError = m_lastRefusal.text();
         for (int i = 0; i < m_rows.size(); ++i)
             refused << i;
         m_rows.clear();
         return refused;
     }
+    const bool inTransaction = GenericDataBase::isInTransaction(db);
     for (int i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows.at(i);
         // The placeholders stand in the order of the columns: each is bound by its position.
         for (int c = 0; c < m_columns.size(); ++c)
             query.bindValue(c, row.at(c));
         if (!query.exec()) {
-            lastError = query.lastError().text();
+            m_lastRefusal = query.lastError();
+            lastError = m_lastRefusal.text();
             refused << i;
+            if (endsWriting(m_lastRefusal) || (inTransaction && !GenericDataBase::isInTransaction(db))) {
+                for (int rest = i + 1; rest < m_rows.size(); ++rest)
+                    refused << rest;
+                break;
+            }
         }
     }
     m_rows.clear();
     return refused;
+}
+
+bool RowBatch::endsWriting(const QSqlError& error)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    // SQLITE_READONLY, SQLITE_IOERR, SQLITE_CORRUPT, SQLITE_FULL, SQLITE_CANTOPEN, SQLITE_NOTADB.
+    return number && (code == 8 || code == 10 || code == 11 || code == 13 || code == 14 || code == 26);
 }

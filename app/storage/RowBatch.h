@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,12 +41,19 @@ public:
 
     // Writes every pending row on db, in the order they were appended, and empties the batch. Returns the
     // indexes of the rows the database refused; lastError receives the text of the last refusal. When the
-    // statement cannot even be prepared every row is refused.
+    // statement cannot even be prepared every row is refused; after a refusal that ends writing (endsWriting, or
+    // a transaction SQLite rolled back) every later row is refused unwritten.
     QList<int> write(QSqlDatabase& db, QString& lastError);
+    // Whether error means the file cannot be written at all (a full disk, an I/O error, a read-only or damaged
+    // file): SQLite may have rolled back the whole transaction, and no later row may be written in its place.
+    static bool endsWriting(const QSqlError& error);
+    // The last refusal of the last write (its SQLite code tells a full disk from a duplicate key).
+    const QSqlError& lastRefusal() const { return m_lastRefusal; }
 
 private:
     QString m_sTable;
     QStringList m_columns;
     QString m_sStatement;
     QVector<Row> m_rows;
+    QSqlError m_lastRefusal;
 };

@@ -11,12 +11,16 @@
 #include "storage/StorageStack.h"
 #include "storage/StorageWakeRelay.h"
 #include "transferbase/TransferContext.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/TransferMetaTypes.h"
+#include "utils/FreeDisk.h"
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -129,7 +133,11 @@ void StorageThread::run()
     m_controllerTools.clear();
     m_bCanceled = false;
     m_bTransferEnded = false;
+    m_sStopCause.clear();
+    noteCommitted();
     beginTransaction();
+    // A disk already short of room stops the transfer before anything is read.
+    checkDiskRoom();
 
     emit sg_controllerType(-1);
     m_iLastSource = 3;
@@ -152,6 +160,7 @@ void StorageThread::run()
         if (!canceled && !m_pStorageStack->isEmpty()) {
             openTransaction();
             handleObject(m_pStorageStack->pop());
+            transactionLost();
             if (m_bInTransaction && m_sinceOthersTurn.elapsed() > kBusyCommitIntervalMs) {
                 commitTransaction();
                 beginTransaction();
@@ -169,22 +178,19 @@ void StorageThread::run()
     submitToolResult(true);
     submitTighteningResults(true);
     submitAssemblyProcessResults(true);
+    // A commit refused for a busy database is tried again (each try waits out the busy time-out); one still
+    // refused is rolled back and counted as not stored, so that the connection leaves the run outside any
+    // transaction. The last summary is sent once its rows landed or were counted back.
+    for (int attempt = 0; attempt < kRunEndCommitAttempts && m_bInTransaction; ++attempt)
+        commitTransaction();
+    if (m_bInTransaction)
+        stopStorage(QStringLiteral("another program kept the results file in %1").arg(resultsFolder()));
     flushUnit(true);
     if (m_pContext)
         emit sg_setErrors(m_pContext->getTransferErrors(), m_pContext->getStorageErrors());
     if (m_bCurveWarning)
         emit sg_warningCurveAndResultCountAreNotTheSame(
             QCoreApplication::translate("StorageThread", "DCT_MOT_WARNING_ALL_CURVES_CANNOT_BE_IMPORTED"));
-    // A commit refused for a busy database is tried again (each try waits out the busy time-out); one still
-    // refused is rolled back, so that the connection leaves the run outside any transaction.
-    for (int attempt = 0; attempt < kRunEndCommitAttempts && m_bInTransaction; ++attempt)
-        commitTransaction();
-    if (m_bInTransaction) {
-        if (QSqlDatabase* db = database())
-            db->rollback();
-        m_bInTransaction = false;
-        m_bDirty = false;
-    }
     releaseModels();
     compression.stop();
     m_pStorageStack->clear();
@@ -318,10 +324,10 @@ void StorageThread::noteResultsFileWait(qint64 waitedMs)
 
 void StorageThread::openTransaction()
 {
-    if (m_bInTransaction)
+    if (m_bInTransaction || stopped())
         return;
     QSqlDatabase* db = database();
-    if (!db)
+    if (!db || !checkDiskRoom())
         return;
     // The write lock is taken at the start: a transaction that has only read cannot wait for the transfer's
     // writes on another connection (SQLite refuses it at once to avoid a deadlock), so its next insert would
@@ -350,14 +356,135 @@ void StorageThread::commitTransaction()
                                waitedMs);
     noteResultsFileWait(waitedMs);
     if (!committed) {
-        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + db->lastError().text());
+        const QSqlError error = db->lastError();
+        APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + error.text());
         // A commit refused for a busy database leaves the transaction open: the thread stays in it and its rows
-        // go with the next commit, instead of every later BEGIN failing inside it and the rows being lost.
-        if (GenericDataBase::isInTransaction(*db))
+        // go with the next commit, instead of every later BEGIN failing inside it and the rows being lost. Any
+        // other refusal (SQLite rolled the transaction back, or the file cannot be written) ends the storage.
+        if (!RowBatch::endsWriting(error) && GenericDataBase::isInTransaction(*db))
             return;
+        stopStorage(writeFailure(error.text()));
+        return;
     }
     m_bInTransaction = false;
     m_bDirty = false;
+    noteCommitted();
+}
+
+QString StorageThread::resultsFolder() const
+{
+    QSqlDatabase* db = database();
+    return db ? QDir::toNativeSeparators(QFileInfo(db->databaseName()).absolutePath()) : QString();
+}
+
+bool StorageThread::checkDiskRoom()
+{
+    if (stopped())
+        return false;
+    QSqlDatabase* db = database();
+    if (!db)
+        return true;
+    QString text;
+    if (FreeDisk::hasRoom(QStringLiteral("transfer"), QFileInfo(db->databaseName()).absolutePath(), kDiskMarginBytes,
+                          text))
+        return true;
+    stopStorage(text);
+    return false;
+}
+
+QString StorageThread::writeFailure(const QString& sqlError) const
+{
+    // The cause as the user can act on it: a disk without room is named so, with the folder.
+    QString text;
+    QSqlDatabase* db = database();
+    const bool room = !db
+                      || FreeDisk::hasRoom(QStringLiteral("transfer"), QFileInfo(db->databaseName()).absolutePath(),
+                                           kDiskMarginBytes, text);
+    if (!room || sqlError.contains(QStringLiteral("full"), Qt::CaseInsensitive))
+        return QStringLiteral("the disk is full in %1 (%2)").arg(resultsFolder(), sqlError);
+    return QStringLiteral("the results file in %1 could not be written (%2)").arg(resultsFolder(), sqlError);
+}
+
+bool StorageThread::stopsStorage(const QSqlError& error)
+{
+    if (stopped())
+        return true;
+    if (RowBatch::endsWriting(error)) {
+        stopStorage(writeFailure(error.text()));
+        return true;
+    }
+    return transactionLost();
+}
+
+bool StorageThread::transactionLost()
+{
+    QSqlDatabase* db = database();
+    if (stopped() || !m_bInTransaction || !db || GenericDataBase::isInTransaction(*db))
+        return stopped();
+    // SQLite rolled the transaction back on its own (a full disk, an I/O error within a statement).
+    stopStorage(writeFailure(db->lastError().text()));
+    return true;
+}
+
+void StorageThread::stopStorage(const QString& cause)
+{
+    if (stopped())
+        return;
+    QSqlDatabase* db = database();
+    if (db && GenericDataBase::isInTransaction(*db))
+        db->rollback();
+    m_bInTransaction = false;
+    m_bDirty = false;
+    m_sStopCause = cause;
+    APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Storage stopped: ") + m_sStopCause);
+    // What the rolled-back transaction and the pending rows held is not counted as stored (the summary shows the
+    // results stored less the result errors: the lost ones are told by the cause, not as errors of their own).
+    // The errors since the last commit go too: their results are read again with the others.
+    m_loadInfo.iResultsStored = m_committedInfo.iResultsStored;
+    m_loadInfo.iResultErrors = m_committedInfo.iResultErrors;
+    const auto curvesStored = [](const sLoadInfo& info) {
+        return info.iCurvesHandled - info.iCurveErrors - info.iCurvesMissing;
+    };
+    m_loadInfo.iCurveErrors += curvesStored(m_loadInfo) - curvesStored(m_committedInfo);
+    const auto psetsStored = [](const sLoadInfo& info) {
+        return info.iPsetsHandled - info.iPsetErrors - info.iPsetsMissing;
+    };
+    m_loadInfo.iPsetErrors += psetsStored(m_loadInfo) - psetsStored(m_committedInfo);
+    m_loadInfo.iApStored = m_committedInfo.iApStored;
+    if (m_pResults)
+        m_pResults->clear();
+    if (m_pTools)
+        m_pTools->clear();
+    if (m_pApResults)
+        m_pApResults->clear();
+    m_pendingResultKeys.clear();
+    m_uiPendingResultBytes = 0;
+    m_controllerTools.clear();
+    noteCommitted();
+    if (m_pContext) {
+        m_pContext->addTransferError(ContextError(
+            TRANSFER_ERROR_RESULTS_NOT_STORED, m_loadInfo.iTuId,
+            m_loadInfo.sAddress.isEmpty() ? m_pContext->getCurrentControllerName() : m_loadInfo.sControllerName,
+            m_loadInfo.sAddress.isEmpty() ? m_pContext->getCurrentControllerAddress() : m_loadInfo.sAddress,
+            m_sStopCause));
+        // Nothing may land above what was lost: the transfer ends here.
+        m_pContext->setCanceled(true);
+    }
+}
+
+void StorageThread::noteCommitted()
+{
+    m_committedInfo = m_loadInfo;
+    if (m_pResults)
+        m_committedInfo.iResultsStored -= m_pResults->size();
+    if (m_pApResults)
+        m_committedInfo.iApStored -= m_pApResults->size();
+}
+
+void StorageThread::resetUnitCounters()
+{
+    m_loadInfo.resetCounters();
+    noteCommitted();
 }
 
 void StorageThread::resetLoadInfo()
@@ -373,6 +500,9 @@ void StorageThread::flushUnit(bool force)
     submitTighteningResults(true);
     submitAssemblyProcessResults(true);
     storeControllerTools();
+    // The summary counts what the file holds: the unit's rows are committed (or counted back) first.
+    commitTransaction();
+    beginTransaction();
     if (m_bControllerRecorded || m_iControllersSeen == 0)
         emit sg_addUnitInfo(m_loadInfo);
 }
@@ -393,6 +523,13 @@ void StorageThread::handleObject(const StorageObject& object)
             emit sg_DownloadFromBerth();
     }
     m_iLastSource = object.eSource;
+    // After the storage stopped, what still comes is neither stored nor counted.
+    if (stopped()) {
+        if (object.eType == STORAGE_RESULT || object.eType == STORAGE_CURVE || object.eType == STORAGE_PSET
+            || object.eType == STORAGE_AP_RESULT || object.eType == STORAGE_UNREAD_RECORDS
+            || object.eType == STORAGE_CURVE_NOT_FOUND || object.eType == STORAGE_PSET_NOT_FOUND)
+            return;
+    }
 
     switch (object.eType) {
     // The reserved codes 0, 2 and 11 have no name.
@@ -403,7 +540,7 @@ void StorageThread::handleObject(const StorageObject& object)
         break;
     case STORAGE_CONTROLLER_BEGIN:
         m_bControllerRecorded = true;
-        m_loadInfo.resetCounters();
+        resetUnitCounters();
         m_loadInfo.iControllerId = object.iId;
         m_loadInfo.iTuId = -1;
         m_loadInfo.sControllerName = textPayload(object.baData);
@@ -446,7 +583,7 @@ void StorageThread::handleObject(const StorageObject& object)
         flushUnit(false);
         endOfUnit();
         emit sg_setNextTighteningUnit(object.eType == STORAGE_UPDATED_TU);
-        m_loadInfo.resetCounters();
+        resetUnitCounters();
         m_loadInfo.iTuId = object.iTuId;
         break;
     case STORAGE_RESULT_TARGET:
@@ -599,6 +736,10 @@ void StorageThread::submitAssemblyProcessResults(bool force)
 {
     if (!m_pApResults || (m_pApResults->size() < kApBatchRows && !force))
         return;
+    if (stopped()) {
+        resetApResultTable();
+        return;
+    }
     const int n = m_pApResults->size();
     APP_DEBUG(kStorageThreadUnit, QStringLiteral("%1").arg(n));
     QList<QVariant> numbers;
@@ -615,7 +756,8 @@ void StorageThread::submitAssemblyProcessResults(bool force)
         QList<QVariant> refusedNumbers;
         for (int index : refused)
             refusedNumbers << numbers.at(index);
-        reportRefusedRows(refusedNumbers, 19, error, "assembly process result");
+        if (!stopsStorage(m_pApResults->lastRefusal()))
+            reportRefusedRows(refusedNumbers, 19, error, "assembly process result");
     }
     resetApResultTable();
 }

@@ -73,6 +73,9 @@ public:
     static constexpr int kWriteCacheKiB = 65536;
     // The longest this thread waits for a row of the transfer's own to be written.
     static constexpr int kTransferWriteWaitMs = 10000;
+    // The free disk a run keeps beside the results file: room for what a transaction may write (its pages, within
+    // the write cache, and their journal). Below it the run stops before SQLite refuses a commit.
+    static constexpr qint64 kDiskMarginBytes = qint64(kWriteCacheKiB) * 1024;
 
     explicit StorageThread(QObject* parent = nullptr);
     ~StorageThread() override;
@@ -86,6 +89,9 @@ public:
     // Bookkeeping of the current controller and unit, for the information dialog and for tests.
     const sLoadInfo& loadInfo() const { return m_loadInfo; }
     bool curveWarning() const { return m_bCurveWarning; }
+    // Why the storage stopped for good in the last run (the results file could not be written, the disk ran
+    // short); empty when it did not.
+    const QString& stopCause() const { return m_sStopCause; }
 
     // ---- Batches and writers (the storage thread's own, see the thread rule) ------------------------------
     // The batches, the shared query and the statements on the calling thread's connection.
@@ -198,6 +204,25 @@ private:
     QSqlDatabase* database() const;
     // The payload of a result or curve as its row keeps it: the form the compression stage made, or made here.
     QByteArray storedForm(const StorageObject& object);
+    // The counters of the current unit as the last commit that landed left them (the rows still waiting in the
+    // batches are not in the file yet).
+    void noteCommitted();
+    void resetUnitCounters();
+    bool stopped() const { return !m_sStopCause.isEmpty(); }
+    // Ends the storage of the run for good: what the open transaction held is rolled back and counted as not
+    // stored, the pending rows are dropped, the cause is told in the unit's summary and the transfer is stopped,
+    // so that nothing lands above what was lost (the next update asks for it again). Nothing is written after.
+    void stopStorage(const QString& cause);
+    // Whether error is one after which the results file cannot be written (a full disk, an I/O error, a
+    // read-only file, a damaged file); if so the storage is stopped with it. A transaction that SQLite rolled back
+    // on its own stops it too.
+    bool stopsStorage(const QSqlError& error);
+    bool transactionLost();
+    // The disk of the results file has kDiskMarginBytes free; otherwise the storage is stopped with the need.
+    bool checkDiskRoom();
+    // The stop's cause for a write SQLite refused: "the disk is full in <folder>" when it is, else the error.
+    QString writeFailure(const QString& sqlError) const;
+    QString resultsFolder() const;
     // Counts nothing: records one storage error listing the first and last refused number, and logs.
     void reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error, const char* what);
 
@@ -222,6 +247,8 @@ private:
     TransferContext* m_pContext = nullptr;
     std::atomic<bool> m_bImportFromZip{false};
     bool m_bCurveWarning = false;
+    sLoadInfo m_committedInfo;
+    QString m_sStopCause;
     bool m_bInTransaction = false;
     // Something was written (or read, which also holds a lock) since the last commit.
     bool m_bDirty = false;

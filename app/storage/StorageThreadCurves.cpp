@@ -65,6 +65,7 @@ void StorageThread::storeCurve(const StorageObject& object)
             if (!query.exec()) {
                 StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadCurvesUnit));
                 ++m_loadInfo.iCurveErrors;
+                stopsStorage(query.lastError());
             }
             query.finish();
         } else {

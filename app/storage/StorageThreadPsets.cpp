@@ -108,6 +108,7 @@ void StorageThread::storePset(const StorageObject& object)
                 if (!query.exec()) {
                     StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadPsetsUnit));
                     ++m_loadInfo.iPsetErrors;
+                    stopsStorage(query.lastError());
                 }
             }
             query.finish();

@@ -373,6 +373,13 @@ void StorageThread::submitTighteningResults(bool force)
 
 void StorageThread::writeResultsAndTools()
 {
+    if (stopped()) {
+        // Counted back when the storage stopped: nothing is written after.
+        resetResultTable();
+        resetToolResultTable();
+        m_uiPendingResultBytes = 0;
+        return;
+    }
     QSqlDatabase* db = database();
     const int n = m_pResults->size();
     APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("%1").arg(n));
@@ -400,6 +407,12 @@ void StorageThread::writeResultsAndTools()
             refusedNumbers << numbers.at(index);
             const auto& key = keys.at(index);
             refusedKeys << std::get<0>(key) + QLatin1Char('/') + std::get<1>(key) + QLatin1Char('/') + std::get<2>(key);
+        }
+        if (stopsStorage(m_pResults->lastRefusal())) {
+            // The whole transaction is gone with the refused rows, and the tool rows go with them.
+            resetResultTable();
+            resetToolResultTable();
+            return;
         }
         reportRefusedRows(refusedNumbers, 17, error, "result");
     }
@@ -431,6 +444,10 @@ void StorageThread::writeResultsAndTools()
         QList<QVariant> refusedNumbers;
         for (int index : refusedTools)
             refusedNumbers << toolNumbers.at(index);
+        if (stopsStorage(m_pTools->lastRefusal())) {
+            resetToolResultTable();
+            return;
+        }
         reportRefusedRows(refusedNumbers, 18, error, "tool");
     }
     resetToolResultTable();

@@ -6,6 +6,7 @@
 #include "database/StorageStatements.h"
 
 #include <QMap>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -15,7 +16,7 @@ const char* const kStorageThreadToolsUnit = "StorageThread";
 void StorageThread::storeControllerTools()
 {
     APP_DEBUG(kStorageThreadToolsUnit, QString());
-    if (m_controllerTools.isEmpty() || !m_pQuery)
+    if (m_controllerTools.isEmpty() || !m_pQuery || stopped())
         return;
     m_bDirty = true;
     QSqlQuery& query = *m_pQuery;
@@ -41,8 +42,11 @@ void StorageThread::storeControllerTools()
         query.bindValue(QStringLiteral(":TUId"), tool.iTuId);
         query.bindValue(QStringLiteral(":ToolId"), tool.iSpindleId);
         query.bindValue(QStringLiteral(":tSerial"), tool.sSerial);
-        if (!query.exec())
+        if (!query.exec()) {
             StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
+            if (stopsStorage(query.lastError()))
+                break;
+        }
     }
     query.finish();
     m_controllerTools.clear();
@@ -50,22 +54,27 @@ void StorageThread::storeControllerTools()
 
 void StorageThread::storeUnreadRecords(const StorageObject& object)
 {
-    if (!m_pQuery || object.iId < 0)
+    if (!m_pQuery || object.iId < 0 || stopped())
         return;
     // The results read before are written first, in this transaction or an earlier one: a record is never
     // forgotten before its result is in the file.
     submitToolResult(true);
     submitTighteningResults(true);
+    // Results refused with their transaction leave the records kept as they were: they are read again.
+    if (stopped())
+        return;
     m_bDirty = true;
     const QString name = StorageStatements::unreadRecordsName(object.iId);
     // Offsets follow the separator: without one, nothing is left to ask again.
     const QString value = QString::fromLatin1(object.baData);
     const bool forget = value.section(QLatin1Char(';'), 1).isEmpty();
-    if (forget)
-        StatementRun::run(*m_pQuery, StorageStatements::forgetUnreadRecords(), {{":name", name}},
-                          STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
-    else
-        StatementRun::run(*m_pQuery, StorageStatements::storeUnreadRecords(), {{":name", name}, {":value", value}},
-                          STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
+    const bool written = forget
+                             ? StatementRun::run(*m_pQuery, StorageStatements::forgetUnreadRecords(), {{":name", name}},
+                                                 STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit))
+                             : StatementRun::run(*m_pQuery, StorageStatements::storeUnreadRecords(),
+                                                 {{":name", name}, {":value", value}},
+                                                 STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadToolsUnit));
+    if (!written)
+        stopsStorage(m_pQuery->lastError());
     m_pQuery->finish();
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Keys of the transfer-error codes 1 to 30 (index = code - 1).
+// Keys of the transfer-error codes 1 to 31 (index = code - 1).
 const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_CONNECTION_TIMEOUT"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_THE_CONNECTION_WAS_REFUSED_BY_THE_PEER"),
@@ -41,6 +41,7 @@ const char* const kTransferKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULT_COUNTER_WRAPPED_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1"),
     QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_NOT_LOOKED_UP_PERCENT1"),
+    QT_TRANSLATE_NOOP("QObject", "DCT_MOT_RESULTS_NOT_STORED_PERCENT1"),
 };
 
 // Keys of the storage-error codes 1 to 30 (index = code - 1).
@@ -164,7 +165,7 @@ QString transferErrorText(const int& code, const QVariantList& values)
         return QString(text).replace(QStringLiteral("%1"), QString::number(seconds));
     }
     if (code == TRANSFER_WARNING_PLAIN_FALLBACK || code == TRANSFER_ERROR_NO_TLS
-        || code == TRANSFER_ERROR_RESULT_COUNTER_WRAPPED)
+        || code == TRANSFER_ERROR_RESULT_COUNTER_WRAPPED || code == TRANSFER_ERROR_RESULTS_NOT_STORED)
         return QString(text).replace(QStringLiteral("%1"), distinctTexts(values));
     if (code == TRANSFER_ERROR_TLS) {
         // What the TLS layer said, once per distinct text.
@@ -193,7 +194,7 @@ QString tighteningUnitErrorsText(const TransferErrorMap& transferErrors, const S
 
 QString resultErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return sectionText(transferErrors, {17, 24, 25, 28, 30}, storageErrors, {5, 9, 10, 17});
+    return sectionText(transferErrors, {17, 24, 25, 28, 30, 31}, storageErrors, {5, 9, 10, 17});
 }
 
 QString curveErrorsText(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
@@ -219,7 +220,7 @@ bool hasConnectionFailure(const TransferErrorMap& transferErrors, const StorageE
 
 bool hasResultErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)
 {
-    return containsAny(transferErrors, {17, 24, 25, 28, 30}) || containsAny(storageErrors, {5, 9, 10, 17});
+    return containsAny(transferErrors, {17, 24, 25, 28, 30, 31}) || containsAny(storageErrors, {5, 9, 10, 17});
 }
 
 bool hasCurveErrors(const TransferErrorMap& transferErrors, const StorageErrorMap& storageErrors)

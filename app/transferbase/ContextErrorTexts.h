@@ -54,7 +54,11 @@ enum ETransferErrorCode : int {
     TRANSFER_WARNING_RESULTS_FILE_HELD = 29,
     // A tightening result read whose look-up in the results database failed (after any wait for the file): it was
     // not stored and is read again at the next update. Value: its result number.
-    TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP = 30
+    TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP = 30,
+    // The results database could not store what was read (a full disk, a file that cannot be written): what its
+    // last transaction held was rolled back and not counted, the transfer was stopped, and the results not stored
+    // are read at the next update. Value: the cause, with the folder of the results file.
+    TRANSFER_ERROR_RESULTS_NOT_STORED = 31
 };
 
 // Codes of the storage-error list (problems with the results database).
@@ -98,7 +102,7 @@ using StorageErrorMap = QMap<int, QVariantList>;
 
 // The text of a transfer-error code; codes 20 and 21 put the first value in place of "%1" (21 without a value:
 // empty), code 24 the sum of its values (counts of several reads), codes 25 and 30 their distinct values
-// ascending (the records, the result numbers), codes 26 and 27 the distinct texts of their values, what the socket said, code 28 those of its values,
+// ascending (the records, the result numbers), codes 26 and 27 the distinct texts of their values, what the socket said, code 31 those of its values, the causes, code 28 those of its values,
 // the numbers, code 29 the largest (seconds waited); code 22 adds the distinct texts of its values, what the TLS
 // layer said. Empty for codes without a text.
 QString transferErrorText(const int& code, const QVariantList& values);

@@ -159,6 +159,7 @@
     <message><source>DCT_MOT_RESULTS_OF_ANOTHER_SYSTEM_PERCENT1</source><translation>%1 tightening results were not stored: results with the same identifiers are already stored under another system.</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_WAS_HELD_PERCENT1</source><translation>Another program held the results file: the transfer waited %1 s for it.</translation></message>
     <message><source>DCT_MOT_RESULTS_NOT_LOOKED_UP_PERCENT1</source><translation>Tightening results %1 could not be looked up in the results database: they were not stored and are read at the next update.</translation></message>
+    <message><source>DCT_MOT_RESULTS_NOT_STORED_PERCENT1</source><translation>The results database could not store what was read: %1. The transfer was stopped; what was not stored is read at the next update.</translation></message>
     <message><source>DCT_MOT_SKIPPED_BY_USER</source><translation>Not read: the user chose not to update this system.</translation></message>
     <message><source>DCT_MOT_SOCKET_ERROR</source><translation>Connection error.</translation></message>
     <message><source>DCT_MOT_TAMSEL_INCORRECT_VERSION</source><translation>The docking station software %1 is not supported.</translation></message>

@@ -471,6 +471,31 @@ TEST_F(ResultRetrieval, AResultWhoseLookUpFailsIsAskedForByTheNextUpdate)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_resNum) FROM Result_table")), 80);
 }
 
+// The update's check of the newest stored result fails for good (another program renamed the results table): the
+// unit ends told as a failed look-up of that result, not as a unit with nothing new, and nothing is pushed; with the
+// table back, the next update asks from the newest stored result again and stores each new result once.
+TEST_F(ResultRetrieval, ACheckWhoseLookUpFailsEndsTheUnitAsAFailedLookUp)
+{
+    renewedForAnUpdate();
+    sql({QStringLiteral("ALTER TABLE Result_table RENAME TO Gone")});
+    ASSERT_TRUE(readUnit(1));
+    EXPECT_EQ(ofKind(drained(), STORAGE_RESULT).size(), 0);
+    QList<QPair<int, qint64>> told;
+    for (const ContextError& error : m_context.getTransferErrors())
+        told << qMakePair(error.getCode(), error.getValue().toLongLong());
+    EXPECT_EQ(told, (QList<QPair<int, qint64>>{{TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP, 20}}));
+
+    sql({QStringLiteral("ALTER TABLE Gone RENAME TO Result_table")});
+    m_context.clearErrors();
+    ASSERT_TRUE(readUnit(1));
+    for (const StorageObject& o : drained())
+        m_storage.push(o);
+    storeQueued();
+    EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+    EXPECT_EQ(storedResults(), 80);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_resNum) FROM Result_table")), 80);
+}
+
 // The PSets and curves the read results use are collected for the retrievers that follow, each curve once.
 TEST_F(ResultRetrieval, CollectsPsetsAndCurvesOfTheReadResults)
 {

@@ -6,9 +6,11 @@
 #include "database/StoredForms.h"
 #include "storage/ResultCRC.h"
 #include "storage/StorageThread.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/TransferContext.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -266,6 +268,35 @@ TEST_F(StorageWriters, RefusedResultRowKeepsTheRestOfItsBatch)
     EXPECT_EQ(errors.first().getCode(), 17);
     EXPECT_EQ(errors.first().getValue().toList(), (QVariantList{3u, 3u}));
     ASSERT_TRUE(trigger.exec(QStringLiteral("DROP TRIGGER refuse_three")));
+}
+
+// A file the database cannot write (read-only here; a full disk and an I/O error take the same way): the batch is not
+// counted as stored, the storage stops with the cause and the folder told and the transfer canceled, and nothing is
+// written after, even once the file could be written again: nothing lands above what was lost.
+TEST_F(StorageWriters, AFileThatCannotBeWrittenStopsTheStorageAndCountsNothing)
+{
+    QSqlQuery pragma(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = ON")));
+    for (quint32 n = 1; n <= 5; ++n)
+        store(tighteningResult(n, guidHex(n, 0, 0, 2), {1}));
+    m_thread.submitTighteningResults(true);
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = OFF")));
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    EXPECT_EQ(m_thread.loadInfo().iResultsStored - m_thread.loadInfo().iResultErrors, 0);
+    EXPECT_TRUE(m_thread.stopCause().startsWith(QStringLiteral("the results file in ")))
+        << m_thread.stopCause().toStdString();
+    EXPECT_TRUE(m_thread.stopCause().contains(QFileInfo(Datas::getInstance()->getDatabaseLocation()).absolutePath()));
+    EXPECT_TRUE(m_context.isCanceled());
+    EXPECT_TRUE(m_context.getStorageErrors().isEmpty());
+    const QList<ContextError> told = m_context.getTransferErrors();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().getCode(), TRANSFER_ERROR_RESULTS_NOT_STORED);
+    EXPECT_EQ(told.first().getValue().toString(), m_thread.stopCause());
+
+    store(tighteningResult(6, guidHex(6, 0, 0, 2), {1}));
+    m_thread.submitTighteningResults(true);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    EXPECT_EQ(rows(QStringLiteral("Tools_table")), 0);
 }
 
 // A result handed again (a controller that overwrote results while they were read answers some twice; a run

@@ -11,6 +11,7 @@
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"
 #include "QuestionBoxesOnDisplay.h"
+#include "SmallDisk.h"
 #include "StandInApplication.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
@@ -22,9 +23,11 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
+#include "paths/AppFolders.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningStepResultBySpindle.h"
+#include "storage/StorageThread.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
 #include "transferbase/ContextErrorTexts.h"
@@ -37,9 +40,11 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -1039,6 +1044,99 @@ TEST_F(BerthMetaTransferTest, StationsChatteringAfterTheStackGaveThemUpEndWithTh
     EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
     for (DockedTool* docked : chattering)
         EXPECT_GT(docked->station->chatteredFrames(), 10) << docked->port.toStdString();
+}
+
+// The results file on a small disk of its own that another program fills during a tool's update, at several
+// moments, and frees at several others (or only after the run): whatever SQLite refused or the storage stopped
+// before, the records not stored stay to be read again, nothing of the tool lands above them, the summary counts
+// what the file holds and names the full disk, and the next update, with room again, brings each result once.
+class BerthOnAFullDisk : public BerthMetaTransferTest {
+protected:
+    void SetUp() override
+    {
+        m_disk = std::make_unique<apptest::SmallDisk>(AppFolders::dataBasesFolder(),
+                                                      StorageThread::kDiskMarginBytes + (48LL << 20));
+        if (!m_disk->mounted())
+            GTEST_SKIP() << m_disk->reason().toStdString();
+        BerthMetaTransferTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_disk->mounted())
+            BerthMetaTransferTest::TearDown();
+        m_disk.reset();
+    }
+    int dialogResults(const QString& port)
+    {
+        int results = 0;
+        for (const QString& row : dialogRows())
+            if (row.section(QLatin1Char('|'), 0, 0).contains(port))
+                results += row.section(QLatin1Char('|'), 3, 3).toInt();
+        return results;
+    }
+    std::unique_ptr<apptest::SmallDisk> m_disk;
+};
+
+TEST_F(BerthOnAFullDisk, AnUpdateOnADiskThatFillsKeepsWhatWasNotStoredToBeReadAgain)
+{
+    struct State {
+        int results;
+        std::set<int> spoilt;
+        std::set<int> refused;
+    };
+    struct Case {
+        const char* name;
+        std::vector<State> runs;
+        int fillAtMs;
+        qint64 leftBytes;
+        int freeAtMs; // -1: after the run
+    };
+    const qint64 short_ = StorageThread::kDiskMarginBytes - (1 << 20);
+    const std::vector<State> runs = {{100, {}, {}}, {400, {}, {}}, {400, {}, {}}};
+    const Case all[] = {
+        {"full before the update", runs, 0, 0, -1},          {"full early", runs, 300, 0, -1},
+        {"full later, freed soon", runs, 900, 0, 200},       {"full later still", runs, 1500, 0, -1},
+        {"full half-way, freed at once", runs, 1100, 0, 20}, {"short of room, freed soon", runs, 600, short_, 300}};
+    int serial = 60;
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Case one[] = {c};
+        const std::vector<std::vector<DockedTool*>> tools = dockRuns(one, 3, 300 + serial, serial);
+        serial += 2;
+        ASSERT_EQ(tools.size(), 3u);
+        const QString serialNumber = tools[0][0]->serial;
+        runTools(tools[0]);
+        ASSERT_EQ(storedOf(serialNumber), 100);
+
+        QTimer fill;
+        fill.setSingleShot(true);
+        QObject::connect(&fill, &QTimer::timeout, [&] {
+            EXPECT_TRUE(m_disk->fill(c.leftBytes));
+            if (c.freeAtMs >= 0)
+                QTimer::singleShot(c.freeAtMs, [&] { m_disk->free(); });
+        });
+        fill.start(c.fillAtMs);
+        runTools(tools[1]);
+        fill.stop();
+        QTest::qWait(c.freeAtMs + 50);
+        m_disk->free();
+        const int stored = storedOf(serialNumber) - 100;
+        std::printf("%s: %d of 300 stored\n", c.name, stored);
+        EXPECT_EQ(dialogResults(tools[1][0]->port), stored);
+        const bool told = errorCodes().contains(TRANSFER_ERROR_RESULTS_NOT_STORED);
+        EXPECT_EQ(told, stored < 300);
+        // The dialog names the full disk where the tool's results are counted.
+        const QString tip = resultsTip(tools[1][0]->port);
+        EXPECT_EQ(tip.contains(QRegularExpression(QStringLiteral("the disk is full in|The transfer needs"))), told)
+            << tip.toStdString();
+
+        runTools(tools[2]);
+        EXPECT_EQ(storedOf(serialNumber), 400);
+        EXPECT_EQ(dialogResults(tools[2][0]->port), 300 - stored);
+        EXPECT_FALSE(errorCodes().contains(TRANSFER_ERROR_RESULTS_NOT_STORED));
+    }
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(ContextErrorTextsTest, EachCodeHasItsKey)
                              {22, "DCT_MOT_TLS_ERROR_CHECK_VERSION"},
                              {23, "DCT_MOT_SKIPPED_BY_USER"},
                              {26, "DCT_MOT_READ_OVER_PLAIN_TEXT_PERCENT1"},
-                             {31, nullptr},
+                             {31, "DCT_MOT_RESULTS_NOT_STORED_PERCENT1"},
+                             {32, nullptr},
                              {-4, nullptr}};
     for (const Case& c : transfer)
         EXPECT_EQ(transferErrorText(c.code, {}), c.key ? t(c.key) : QString()) << c.code;
@@ -167,11 +168,11 @@ TEST_F(ContextErrorTextsTest, ColumnTestsTakeTheirOwnSets)
         {"system", hasSystemErrors, {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 27}, {22, 24, 25, 26}},
         {"unit storage", hasTighteningUnitStorageErrors, {}, {22, 23, 27}},
         {"connection", hasConnectionFailure, {1, 2, 3, 20, 21, 23, 27}, {}},
-        {"results", hasResultErrors, {17, 24, 25, 28, 30}, {5, 9, 10, 17}},
+        {"results", hasResultErrors, {17, 24, 25, 28, 30, 31}, {5, 9, 10, 17}},
         {"curves", hasCurveErrors, {18}, {3, 8, 15, 16, 21}},
     };
     for (const Case& c : cases) {
-        for (int code = 0; code <= 31; ++code) {
+        for (int code = 0; code <= 32; ++code) {
             EXPECT_EQ(c.test(codes({code}), {}), c.transferCodes.contains(code)) << c.name << " transfer " << code;
             EXPECT_EQ(c.test({}, codes({code})), c.storageCodes.contains(code)) << c.name << " storage " << code;
         }

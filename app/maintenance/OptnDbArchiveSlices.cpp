@@ -1,5 +1,7 @@
 #include "maintenance/OptnDbArchiveSlices.h"
 
+#include "database/ArchivedNewest.h"
+
 #include "database/StatementCancel.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
@@ -438,7 +440,12 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     int removedResults = 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    bool ok = transaction.began();
+    // A unit's newest result that leaves stays known to the results database (its number bounds the next update),
+    // with the deletion.
+    bool ok = transaction.began() && exec(ArchivedNewest::createStatement(QStringLiteral("main")))
+              && exec(ArchivedNewest::keepStatement(QStringLiteral("main"), QStringLiteral("(SELECT g1, g2, num FROM ")
+                                                                                + kRemovingTable
+                                                                                + QStringLiteral(" WHERE held)")));
     // Deleted part after part, each told, in the one transaction.
     for (int first = 0; ok && first < taken; first += kRemovePartResults) {
         const int last = qMin(first + kRemovePartResults, taken) - 1;

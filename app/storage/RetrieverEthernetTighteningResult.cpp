@@ -1,6 +1,7 @@
 #include "storage/RetrieverEthernetTighteningResult.h"
 
 #include "base/RhpBinary.h"
+#include "database/ArchivedNewest.h"
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "database/StatementRun.h"
@@ -403,6 +404,11 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     check.prepare(SQL_SELECT_RESULT_EXISTS);
     bool found = false;
     if (!lookUp(&check, first, second, number, found))
+        return false;
+    // The unit's newest result may have left for an archive: it is the stored one all the same.
+    if (!found
+        && !ArchivedNewest::holds(*Datas::getInstance()->getDataBase(), m_storageObject.iId, m_storageObject.iTuId,
+                                  first, second, number, found))
         return false;
 
     if (m_iStrategy == STRATEGY_CONTROLLER_LAST_STORED && found) {

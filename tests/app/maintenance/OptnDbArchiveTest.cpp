@@ -11,7 +11,10 @@
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/Datas.h"
+#include "database/DatabaseVersionChecker.h"
+#include "database/OptnDbDeleteControllers.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
@@ -1862,6 +1865,68 @@ TEST_F(OptnDbArchiveTest, ARunBesideAnotherArchiveOfTheResultsFileIsRefusedAndTo
     runJob(job, true, &success);
     EXPECT_TRUE(success);
     EXPECT_TRUE(results(loadedFile).isEmpty());
+}
+
+// A unit's newest result that an archive moves stays known to the results file, also to a file of an earlier build
+// that has no table for it yet (the archive makes it, and the file still compares as the template's structure):
+// its number is the unit's last stored one, an older result moved later does not lower it, and the deletion of
+// the controller or the purge forgets it with the units.
+TEST_F(OptnDbArchiveTest, TheNewestNumberOfAUnitTheArchiveEmptiedStaysUntilTheUnitGoes)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    for (const char* end : {"controller deleted", "purge"}) {
+        SCOPED_TRACE(end);
+        sql({QStringLiteral("DROP TABLE IF EXISTS ArchivedNewest_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, "
+                            "ctrl_assemblyLine, ctrl_workingArea) VALUES (1, 'F1', 'L1', 'A1')"),
+             QStringLiteral("INSERT OR IGNORE INTO TighteningUnits_table VALUES (1, 1, 'unit')"),
+             QStringLiteral("INSERT OR IGNORE INTO TighteningUnits_table VALUES (2, 1, 'unit')")});
+        for (int n : {5, 7})
+            result(n, 1, QStringLiteral("2024-01-01T00:00:00"));
+        result(9, 2, QStringLiteral("2024-01-01T00:00:00"));
+        result(10, 2, QStringLiteral("2026-01-01T00:00:00"));
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(move(keep, {1, 2}, archiveFile()).success);
+        }
+        ASSERT_TRUE(ArchivedNewest::present(*Datas::getInstance()->getDataBase()));
+        EXPECT_EQ(texts(defaultPath(), "arn_cUniqueIdentifier || '/' || arn_tuID || '/' || arn_resNum || '/' || "
+                                       "arn_GUIDFirstPart || '/' || arn_date FROM ArchivedNewest_table"),
+                  QStringList{"1/1/7/g7/2024-01-01T00:00:00"});
+        // An older result of the unit stored again and moved by a later archive leaves the number as it is.
+        result(3, 1, QStringLiteral("2024-01-01T00:00:00"));
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+        }
+        QMap<int, unsigned int> last;
+        ASSERT_TRUE(Datas::getInstance()->getLastControllerResults(1, last));
+        EXPECT_EQ(last, (QMap<int, unsigned int>{{1, 7u}}));
+        ASSERT_TRUE(Datas::getInstance()->getLastControllerResults(2, last));
+        EXPECT_EQ(last, (QMap<int, unsigned int>{{1, 10u}}));
+        {
+            GenericDataBase templateDb(Datas::templateDataBasePath(), QStringLiteral("QSQLITE"));
+            templateDb.setReadOnly(true);
+            ASSERT_TRUE(templateDb.loadDataBase() && templateDb.connection());
+            DatabaseVersionChecker checker;
+            checker.compare(*templateDb.getDataBase(), *Datas::getInstance()->getDataBase());
+            EXPECT_TRUE(checker.haveSameStructure());
+            templateDb.disconnection();
+        }
+        OptnDbDeleteControllers job;
+        if (QLatin1String(end) == QLatin1String("purge")) {
+            job.initFullDelete(false);
+        } else {
+            sSelectionItem controller;
+            controller.iType = 4;
+            controller.vPath = {QStringLiteral("F1"), QStringLiteral("L1"), QStringLiteral("A1"), 1};
+            job.init(DeleteController, controller, false);
+        }
+        ASSERT_TRUE(job.processDelete());
+        EXPECT_TRUE(texts(defaultPath(), "arn_resNum FROM ArchivedNewest_table").isEmpty());
+        QFile::remove(archiveFile());
+    }
 }
 
 TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)

@@ -27,26 +27,27 @@ QString ArchivedNewest::createStatement(const QString& schema)
                             "(arn_cUniqueIdentifier, arn_tuID))");
 }
 
-QString ArchivedNewest::keepStatement(const QString& schema, const QString& archived)
+QString ArchivedNewest::keepStatement(const QString& schema, const QString& archivedControllers,
+                                      const QString& archived)
 {
     const QString results = schema + QStringLiteral(".Result_table");
     const QString table = schema + QLatin1Char('.') + tableName();
-    // The units are those of the archived results; each unit's newest number is found on its number index.
+    // The units are those of the archived results' controllers (a few rows), each unit's newest result is found on
+    // its number index, and only then looked for among the archived results.
     return QStringLiteral("INSERT OR REPLACE INTO ") + table
            + QStringLiteral(" (arn_cUniqueIdentifier, arn_tuID, arn_resNum, arn_GUIDFirstPart, arn_GUIDSecondPart, "
                             "arn_date) SELECT r.res_cUniqueIdentifier, r.res_tuID, r.res_resNum, r.res_GUIDFirstPart, "
-                            "r.res_GUIDSecondPart, r.res_date FROM (SELECT DISTINCT x.res_cUniqueIdentifier AS c, "
-                            "x.res_tuID AS t FROM ")
-           + results + QStringLiteral(" AS x WHERE (x.res_GUIDFirstPart, x.res_GUIDSecondPart, x.res_resNum) IN ")
-           + archived + QStringLiteral(") AS u JOIN ") + results
-           + QStringLiteral(" AS r ON r.res_cUniqueIdentifier = u.c AND r.res_tuID = u.t AND r.res_resNum = (SELECT "
-                            "MAX(m.res_resNum) FROM ")
+                            "r.res_GUIDSecondPart, r.res_date FROM ")
+           + schema + QStringLiteral(".TighteningUnits_table AS u JOIN ") + results
+           + QStringLiteral(" AS r ON r.res_cUniqueIdentifier = u.tUnint_cUniqueIdentifier AND r.res_tuID = "
+                            "u.tUnint_ID AND r.res_resNum = (SELECT MAX(m.res_resNum) FROM ")
            + results
-           + QStringLiteral(" AS m WHERE m.res_cUniqueIdentifier = u.c AND m.res_tuID = u.t) WHERE "
-                            "(r.res_GUIDFirstPart, r.res_GUIDSecondPart, r.res_resNum) IN ")
+           + QStringLiteral(" AS m WHERE m.res_cUniqueIdentifier = u.tUnint_cUniqueIdentifier AND m.res_tuID = "
+                            "u.tUnint_ID) WHERE u.tUnint_cUniqueIdentifier IN ")
+           + archivedControllers + QStringLiteral(" AND (r.res_GUIDFirstPart, r.res_GUIDSecondPart, r.res_resNum) IN ")
            + archived + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + table
-           + QStringLiteral(" AS a WHERE a.arn_cUniqueIdentifier = u.c AND a.arn_tuID = u.t AND a.arn_resNum >= "
-                            "r.res_resNum)");
+           + QStringLiteral(" AS a WHERE a.arn_cUniqueIdentifier = r.res_cUniqueIdentifier AND a.arn_tuID = "
+                            "r.res_tuID AND a.arn_resNum >= r.res_resNum)");
 }
 
 bool ArchivedNewest::present(QSqlDatabase& db)
@@ -75,8 +76,8 @@ QMap<int, unsigned int> ArchivedNewest::numbers(QSqlDatabase* db, int controller
     return numbers;
 }
 
-bool ArchivedNewest::holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second,
-                           quint32 number, bool& held)
+bool ArchivedNewest::holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second, quint32 number,
+                           bool& held)
 {
     held = false;
     if (!present(db))

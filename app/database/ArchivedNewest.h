@@ -17,9 +17,9 @@ public:
     // Makes the table in schema when it is missing (a file of an earlier build).
     static QString createStatement(const QString& schema);
     // In the transaction that deletes the results the subselect archived names (their GUID halves and numbers),
-    // before they leave schema: the newest result of each of their units, when it is one of them and above what
-    // the table keeps of the unit.
-    static QString keepStatement(const QString& schema, const QString& archived);
+    // before they leave schema: the newest result of each unit of their controllers (the subselect
+    // archivedControllers), when it is one of them and above what the table keeps of the unit.
+    static QString keepStatement(const QString& schema, const QString& archivedControllers, const QString& archived);
     // The archived newest number of each unit of the controller (none without a connection or when the file has no
     // such table).
     static QMap<int, unsigned int> numbers(QSqlDatabase* db, int controllerId);

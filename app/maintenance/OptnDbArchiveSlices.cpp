@@ -443,9 +443,10 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     // A unit's newest result that leaves stays known to the results database (its number bounds the next update),
     // with the deletion.
     bool ok = transaction.began() && exec(ArchivedNewest::createStatement(QStringLiteral("main")))
-              && exec(ArchivedNewest::keepStatement(QStringLiteral("main"), QStringLiteral("(SELECT g1, g2, num FROM ")
-                                                                                + kRemovingTable
-                                                                                + QStringLiteral(" WHERE held)")));
+              && exec(ArchivedNewest::keepStatement(
+                  QStringLiteral("main"),
+                  QStringLiteral("(SELECT ctrl FROM ") + kRemovingTable + QStringLiteral(" WHERE held)"),
+                  QStringLiteral("(SELECT g1, g2, num FROM ") + kRemovingTable + QStringLiteral(" WHERE held)")));
     // Deleted part after part, each told, in the one transaction.
     for (int first = 0; ok && first < taken; first += kRemovePartResults) {
         const int last = qMin(first + kRemovePartResults, taken) - 1;

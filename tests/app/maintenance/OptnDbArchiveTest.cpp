@@ -39,6 +39,9 @@
 #include <QTranslator>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -1927,6 +1930,62 @@ TEST_F(OptnDbArchiveTest, TheNewestNumberOfAUnitTheArchiveEmptiedStaysUntilTheUn
         EXPECT_TRUE(texts(defaultPath(), "arn_resNum FROM ArchivedNewest_table").isEmpty());
         QFile::remove(archiveFile());
     }
+}
+
+// One archive lock a results file, whatever name or user reaches it: two hard links of one file in two folders
+// exclude each other, another user takes the lock after the first let it go, and a folder that user cannot write
+// is told as such, not as another archive holding the lock.
+TEST_F(OptnDbArchiveTest, TheArchiveLockIsOneAFileWhateverLinkOrUserAndTellsWhyItFails)
+{
+    const QString a = m_folder.file(QStringLiteral("a"));
+    const QString b = m_folder.file(QStringLiteral("b"));
+    const QString c = m_folder.file(QStringLiteral("c"));
+    for (const QString& folder : {a, b, c})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QString first = a + QStringLiteral("/datas.db");
+    const QString linked = b + QStringLiteral("/datas.db");
+    const QString unwritableFolder = c + QStringLiteral("/datas.db");
+    for (const QString& file : {first, unwritableFolder}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("x");
+    }
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(linked).constData()), 0);
+    {
+        OptnDbArchiveLock one;
+        OptnDbArchiveLock two;
+        ASSERT_TRUE(one.tryLock(first));
+        EXPECT_FALSE(two.tryLock(linked));
+        // Held by another, not failed (the holder's text lies beside the other name).
+        EXPECT_TRUE(two.failure().isEmpty()) << two.failure().toStdString();
+        OptnDbArchiveLock three;
+        EXPECT_FALSE(three.tryLock(first));
+        EXPECT_FALSE(three.holder().isEmpty());
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a child as another user needs root";
+    // The other user may reach and write the results files and the first folder, not the third one.
+    for (const QString& path : {m_folder.path(), a, b})
+        ::chmod(QFile::encodeName(path).constData(), 0777);
+    ::chmod(QFile::encodeName(c).constData(), 0755);
+    for (const QString& file : {first, unwritableFolder})
+        ::chmod(QFile::encodeName(file).constData(), 0666);
+    // 0: locked, 1: refused as held, 2: refused with a reason of its own.
+    const auto asOtherUser = [](const QString& file) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            OptnDbArchiveLock lock;
+            ::_exit(lock.tryLock(file) ? 0 : lock.failure().isEmpty() ? 1 : 2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(asOtherUser(first), 0);
+    EXPECT_EQ(asOtherUser(linked), 0);
+    EXPECT_EQ(asOtherUser(unwritableFolder), 2);
 }
 
 TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)

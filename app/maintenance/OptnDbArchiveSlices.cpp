@@ -437,12 +437,17 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     const int taken = static_cast<int>(rows.size());
     if (taken == 0)
         return 0;
+    // A file of an earlier build gets the table of the units' newest archived results first, on its own: inside
+    // the transaction, its reading of the schema would begin it as a read, and the deletion's write would then not
+    // wait for another program's lock.
+    if (!ArchivedNewest::present(m_db) && !exec(ArchivedNewest::createStatement(QStringLiteral("main"))))
+        return -1;
     int removedResults = 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
     // A unit's newest result that leaves stays known to the results database (its number bounds the next update),
     // with the deletion.
-    bool ok = transaction.began() && exec(ArchivedNewest::createStatement(QStringLiteral("main")))
+    bool ok = transaction.began()
               && exec(ArchivedNewest::keepStatement(
                   QStringLiteral("main"),
                   QStringLiteral("(SELECT ctrl FROM ") + kRemovingTable + QStringLiteral(" WHERE held)"),

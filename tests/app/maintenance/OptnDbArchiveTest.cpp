@@ -1070,9 +1070,8 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesLeftAreFoundInOneReadOfTheResults)
 }
 
 // A marker is finished only against the results file it was written for. A killed move's marker (as the move wrote
-// it) whose results file is not there any more, or is another file under its name now (as when the start's update
-// moved the old file aside and made a new one), is kept with its archive, which keeps its unfinished name, and
-// told; nothing leaves the file under the marker's name. A move into an archive whose marker is kept so is refused
+// it) whose results file is not there any more, or is another file under its name now (one without the move's
+// token in it), is kept with its archive, which keeps its unfinished name, and told; nothing leaves the file under the marker's name. A move into an archive whose marker is kept so is refused
 // and leaves the marker as it was.
 TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndTold)
 {
@@ -1104,6 +1103,9 @@ TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndT
             ASSERT_TRUE(QFile::copy(defaultPath(), aside));
             ASSERT_TRUE(QFile::remove(defaultPath()));
             ASSERT_TRUE(QFile::copy(aside, defaultPath()));
+            // Another database under the name: it does not hold the move's token (a copy with the same bytes does,
+            // and is finished as the file itself).
+            sql({QStringLiteral("DELETE FROM InfoBase_table WHERE info_name = 'ArchiveMove'")});
         }
         {
             QFile marker(OptnDbArchiveMove::movingName(archiveFile()));

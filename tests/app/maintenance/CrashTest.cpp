@@ -27,6 +27,8 @@
 #include <memory>
 #include <random>
 
+#include <unistd.h>
+
 namespace {
 
 // What a results database holds, read over a connection of its own opened as the analyzer opens it.
@@ -529,10 +531,14 @@ protected:
     }
 
     // Another analyzer's data folder, whose results file is a link to the folder's.
-    static bool shareResultsFile(const apptest::DataFolder& folder, const QTemporaryDir& other)
+    static bool shareResultsFile(const apptest::DataFolder& folder, const QTemporaryDir& other, bool hardLink = false)
     {
         const QString resultsName = QDir(folder.path()).relativeFilePath(Datas::defaultDataBasePath());
         QDir().mkpath(QFileInfo(other.filePath(resultsName)).absolutePath());
+        if (hardLink)
+            return ::link(QFile::encodeName(Datas::defaultDataBasePath()).constData(),
+                          QFile::encodeName(other.filePath(resultsName)).constData())
+                   == 0;
         return QFile::link(Datas::defaultDataBasePath(), other.filePath(resultsName));
     }
     // The results of the archive files in the folders, each file checked; inBoth counts those in two of them.
@@ -1261,9 +1267,10 @@ TEST_F(CrashTest, AKilledMoveIntoAnArchiveIsFinishedInTheFolderItLiesInAfterARep
     }
 }
 
-// Two analyzers sharing one results file, each with a data folder of its own (the second's results file a link to
-// the first's), archive it at once or 1 or 2 s apart, into one archive folder or into one each: one archive of the
-// file at a time, the other refused and told so; each result ends in exactly one file, and the old ones all leave.
+// Two analyzers sharing one results file, each with a data folder of its own (the second's results file a symbolic
+// or a hard link to the first's), archive it at once or 1 or 2 s apart, into one archive folder or into one each:
+// one archive of the file at a time, the other refused and told so; each result ends in exactly one file, and the
+// old ones all leave.
 TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneArchive)
 {
     QSet<QString> recent;
@@ -1271,13 +1278,22 @@ TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneAr
     useArchiveSource(recent, old);
     ASSERT_FALSE(HasFatalFailure());
     int refused = 0;
-    for (bool oneFolder : {true, false}) {
-        for (int apartMs : {0, 1000, 2000}) {
-            SCOPED_TRACE(testing::Message()
-                         << (oneFolder ? "one archive folder, " : "two archive folders, ") << apartMs << " ms apart");
+    struct Case {
+        bool oneFolder;
+        int apartMs;
+        bool hardLink; // the second data folder's results file a hard link, else a symbolic one
+    };
+    const Case cases[] = {{true, 0, false},     {true, 1000, false},  {true, 2000, false}, {false, 0, false},
+                          {false, 1000, false}, {false, 2000, false}, {false, 0, true},    {false, 1000, true}};
+    for (const Case& c : cases) {
+        const bool oneFolder = c.oneFolder;
+        const int apartMs = c.apartMs;
+        {
+            SCOPED_TRACE(testing::Message() << (oneFolder ? "one archive folder, " : "two archive folders, ") << apartMs
+                                            << " ms apart" << (c.hardLink ? ", a hard link" : ""));
             const auto folder = freshFolder();
             QTemporaryDir other;
-            ASSERT_TRUE(shareResultsFile(*folder, other));
+            ASSERT_TRUE(shareResultsFile(*folder, other, c.hardLink));
             const QStringList archiveFolders{folder->file(QStringLiteral("DataBases/Archives")),
                                              other.filePath(QStringLiteral("DataBases/Archives"))};
             for (const QString& archives : archiveFolders)

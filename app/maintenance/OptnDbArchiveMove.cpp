@@ -102,14 +102,14 @@ bool sameFile(const QString& a, const QString& b)
 // copy of it with the same bytes), never on another one under that name.
 const QString kMoveTokenName = QStringLiteral("ArchiveMove");
 
-// The token a results file holds (empty when none or unreadable), read over a connection of its own.
-QString moveTokenOf(const QString& resultsFile)
+// The token a results file holds (empty when none), read over a connection of its own; false when the file could
+// not be read for now (another program holding it locked past the busy time-out).
+bool moveTokenOf(const QString& resultsFile, QString& token)
 {
-    if (!QFileInfo::exists(resultsFile))
-        return QString();
+    token.clear();
     const QString connection
         = QStringLiteral("ArchiveToken-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-    QString token;
+    bool read = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(resultsFile);
@@ -120,12 +120,14 @@ QString moveTokenOf(const QString& resultsFile)
             query.bindValue(QStringLiteral(":name"), kMoveTokenName);
             if (query.exec() && query.next())
                 token = query.value(0).toString();
+            const QString code = query.lastError().nativeErrorCode();
+            read = code != QLatin1String("5") && code != QLatin1String("6");
             query.finish();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    return token;
+    return read;
 }
 
 // The results file a marker is finished against: the one it names while it lies where it was written, else the one
@@ -139,11 +141,17 @@ QString markedSource(const QString& marker, const QString& marked, const QString
 }
 
 // Whether source is the results file the marker was written for: it holds the marker's token (or, for a marker of
-// an earlier version, has its identity).
-bool isMarkedFile(const QString& source, const QString& identity, const QString& token)
+// an earlier version, has its identity). unknown: the file could not be read to tell (it is then not the file).
+bool isMarkedFile(const QString& source, const QString& identity, const QString& token, bool& unknown)
 {
-    return !source.isEmpty() && QFileInfo::exists(source)
-           && (token.isEmpty() ? sameIdentity(identity, fileIdentity(source)) : moveTokenOf(source) == token);
+    unknown = false;
+    if (source.isEmpty() || !QFileInfo::exists(source))
+        return false;
+    if (token.isEmpty())
+        return sameIdentity(identity, fileIdentity(source));
+    QString held;
+    unknown = !moveTokenOf(source, held);
+    return !unknown && held == token;
 }
 
 // The results file whose move the marker of archive names, when it is there and is that file; empty otherwise.
@@ -156,7 +164,9 @@ QString markedResultsFile(const QString& archive)
     for (int line = 0; line < 7; ++line)
         lines << QString::fromUtf8(file.readLine()).trimmed();
     const QString source = markedSource(file.fileName(), lines.at(0), lines.at(5), lines.at(6));
-    return isMarkedFile(source, lines.at(3), lines.at(4)) ? source : QString();
+    // A file that cannot be read now is taken as the marker's: the finishing then waits for it or leaves it for later.
+    bool unknown = false;
+    return isMarkedFile(source, lines.at(3), lines.at(4), unknown) || unknown ? source : QString();
 }
 
 // The time a slice's copy aims at: a batch ends after the slice that takes it past kBatchAimMs.
@@ -362,7 +372,14 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     const QString relative = QString::fromUtf8(file.readLine()).trimmed();
     file.close();
     const QString source = markedSource(marker, marked, writtenIn, relative);
-    const bool itsFile = isMarkedFile(source, identity, token);
+    bool unknown = false;
+    const bool itsFile = isMarkedFile(source, identity, token, unknown);
+    if (QFileInfo::exists(written) && unknown) {
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left for later, its results file ") + source
+                                                + QStringLiteral(" cannot be read now: ") + archive);
+        stopped = true;
+        return false;
+    }
     if (QFileInfo::exists(written) && !itsFile) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left as it is: its results file ")
                                                  + (source.isEmpty() ? marked : source)

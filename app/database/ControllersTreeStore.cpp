@@ -1,6 +1,7 @@
 // ControllersTreeStore: the controllers tree's statements on the GUI thread's connection.
 #include "database/ControllersTreeStore.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/Datas.h"
 #include "database/SqlQueryHelpers.h"
 #include "utils/AppLog.h"
@@ -8,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
@@ -129,6 +131,10 @@ bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kin
                                           + QLatin1Char(' ') + query->lastError().text());
         return false;
     }
+    // A unit's newest result that an archive took away still bounds what the update asks for.
+    QMap<int, unsigned int> archived;
+    if (kind == LastNumber::TighteningResult)
+        archived = ArchivedNewest::numbers(Datas::getInstance()->getDataBase(), controllerId.toInt());
     for (const QVariant& unitId : unitIds) {
         query->bindValue(QStringLiteral(":cid"), controllerId);
         query->bindValue(QStringLiteral(":tuID"), unitId);
@@ -140,7 +146,7 @@ bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kin
         unsigned int last = 0;
         while (query->next())
             last = query->value(0).toUInt();
-        numbers << last;
+        numbers << std::max(last, archived.value(unitId.toInt()));
     }
     return true;
 }

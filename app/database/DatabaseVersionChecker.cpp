@@ -1,5 +1,6 @@
 #include "database/DatabaseVersionChecker.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/DatabaseStructureQueries.h"
 #include "database/StoredVersion.h"
 
@@ -232,6 +233,9 @@ bool DatabaseVersionChecker::getTableList(QSqlDatabase& db)
 void DatabaseVersionChecker::readStructure(QSqlDatabase& db, DBStructure& structure) const
 {
     for (const QString& table : m_tableList) {
+        // A table that a file of an earlier build of this version makes only when it first needs it.
+        if (table == ArchivedNewest::tableName())
+            continue;
         const QSqlRecord record = db.record(table);
         QList<QPair<QString, int>> fields;
         for (int i = 0; i < record.count(); ++i)

@@ -1,6 +1,8 @@
 // Datas: the last stored result number per tightening unit and the labels of the database columns.
 #include "database/Datas.h"
 
+#include "database/ArchivedNewest.h"
+
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,6 +86,8 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
         return false;
     }
     maximum->prepare(SQL_MAX_RESULT_OF_UNIT);
+    // A unit's newest result that an archive took away still bounds what the update asks for.
+    const QMap<int, unsigned int> archived = ArchivedNewest::numbers(getDataBase(), controllerId);
     bool complete = true;
     while (units->next()) {
         const QVariant unit = units->value(0);
@@ -96,7 +101,7 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
             continue;
         }
         if (maximum->next())
-            lastResults[unit.toInt()] = maximum->value(0).toUInt();
+            lastResults[unit.toInt()] = std::max(maximum->value(0).toUInt(), archived.value(unit.toInt()));
     }
     // A walk that ended on an error is not the whole list of units either.
     if (units->lastError().isValid()) {
@@ -136,7 +141,9 @@ QMap<int, unsigned int> Datas::getLastControllerResults(const QString& mac, cons
             continue;
         }
         if (maximum->next())
-            lastResults[unit.toInt()] = maximum->value(0).toUInt();
+            lastResults[unit.toInt()] = std::max(
+                maximum->value(0).toUInt(),
+                ArchivedNewest::numbers(getDataBase(), controller.toInt()).value(unit.toInt()));
     }
     return lastResults;
 }

@@ -1,5 +1,6 @@
 #include "database/OptnDbDeleteTableFull.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "utils/AppLog.h"
@@ -101,6 +102,10 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     }
     const int affected = query.numRowsAffected();
     const int deleted = affected < 0 ? m_iRowCount : affected;
+    // What an archive kept of the units goes with them.
+    if (m_sTableName == QLatin1String(deleteTypeTable(DeleteTighteningUnits))
+        && !ArchivedNewest::forget(*m_pDatabase, false, QVariant()))
+        return false;
     // Once the big tables are cleared (what is left to read is a small part of what was; else with the last table,
     // the tree's root), the pages the clearing read leave the system's cache before this table's end is told.
     const bool cleared = context.clearingBytes() > 0

@@ -1,5 +1,6 @@
 #include "database/OptnDbDeleteTableSelection.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/OptnDbDeleteTableCtrlList.h"
 #include "utils/AppLog.h"
@@ -174,6 +175,10 @@ bool OptnDbDeleteTableSelection::doDelete(CtxtOptnDbDeleteTable& context)
                                          + query.lastError().text());
         return false;
     }
+    // What an archive kept of the controller's units goes with them: the controller is new to a later transfer.
+    if (m_sTableName == QLatin1String(deleteTypeTable(DeleteTighteningUnits)) && !m_bindings.isEmpty()
+        && !ArchivedNewest::forget(*m_pDatabase, true, m_bindings.first().second))
+        return false;
     emit sg_deleteDone(m_iRowCount);
     return true;
 }

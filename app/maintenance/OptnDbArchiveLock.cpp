@@ -11,8 +11,12 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QLockFile>
@@ -57,11 +61,29 @@ bool OptnDbArchiveLock::tryLock(const QString& resultsFile, const QString& archi
     unlock();
     m_sHolder.clear();
     m_sLeftArchive.clear();
+    m_sFailure.clear();
+    // Every name of the results file (another path, a hard link) and every user meet in the lock of the file
+    // itself; the file beside it holds the holder's text.
+    if (!lockResultsFile(resultsFile))
+        return false;
     const QByteArray path = QFile::encodeName(lockFileFor(resultsFile));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // An existing lock file is opened without O_CREAT (a world-writable sticky folder refuses that on another
+    // user's file); a new one is made writable by every user, whatever the umask, so that another user's archive
+    // takes it too.
+    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            ::fchmod(fd, 0666);
+        else if (errno == EEXIST)
+            fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    }
     if (fd < 0) {
-        APP_CRITICAL(kOptnDbArchiveLockUnit, QStringLiteral("Can't open the archive lock ") + QFile::decodeName(path)
-                                                 + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
+        m_sFailure = QStringLiteral("The archive lock %1 cannot be opened (%2); the folder and the file must be "
+                                    "writable by the user who archives")
+                         .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(errno)));
+        APP_CRITICAL(kOptnDbArchiveLockUnit, m_sFailure);
+        releaseResultsFile();
         return false;
     }
     // A lock of the open file, not of the process: another job of this process is refused as another program is.
@@ -73,6 +95,15 @@ bool OptnDbArchiveLock::tryLock(const QString& resultsFile, const QString& archi
 #else
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 #endif
+    const int lockError = errno;
+    if (!locked && lockError != EAGAIN && lockError != EACCES && lockError != EWOULDBLOCK) {
+        m_sFailure = QStringLiteral("The archive lock %1 cannot be taken (%2)")
+                         .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(lockError)));
+        APP_CRITICAL(kOptnDbArchiveLockUnit, m_sFailure);
+        ::close(fd);
+        releaseResultsFile();
+        return false;
+    }
     // "<holder>\n<archive file>\n", or nothing once let go.
     QByteArray text(kHolderBytes, '\0');
     const ssize_t read = ::pread(fd, text.data(), static_cast<size_t>(text.size()), 0);
@@ -80,6 +111,7 @@ bool OptnDbArchiveLock::tryLock(const QString& resultsFile, const QString& archi
     if (!locked) {
         m_sHolder = lines.value(0).trimmed();
         ::close(fd);
+        releaseResultsFile();
         return false;
     }
     m_sLeftArchive = lines.value(1).trimmed();
@@ -113,6 +145,99 @@ void OptnDbArchiveLock::unlock()
         APP_WARNING(kOptnDbArchiveLockUnit, QStringLiteral("Can't empty the archive lock"));
     ::close(m_iFd);
     m_iFd = -1;
+    releaseResultsFile();
+}
+
+namespace {
+// The descriptors of results files that locks of this process opened: never closed, as a close would let go the
+// locks SQLite holds on the file for this process; one that no lock uses serves the next lock of that file.
+std::mutex s_resultsFilesMutex;
+std::vector<std::pair<std::pair<unsigned long, unsigned long>, int>> s_idleResultsFiles;
+
+// A byte far past those SQLite locks (from 1 GiB on): the archive's own.
+const off_t kArchiveLockByte = off_t(1) << 62;
+
+bool setArchiveByte(int fd, short type)
+{
+    struct flock byte = {};
+    byte.l_type = type;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = kArchiveLockByte;
+    byte.l_len = 1;
+#ifdef F_OFD_SETLK
+    return ::fcntl(fd, F_OFD_SETLK, &byte) == 0;
+#else
+    return ::fcntl(fd, F_SETLK, &byte) == 0;
+#endif
+}
+} // namespace
+
+bool OptnDbArchiveLock::lockResultsFile(const QString& resultsFile)
+{
+    const QByteArray path = QFile::encodeName(resultsFile);
+    struct stat info = {};
+    if (::stat(path.constData(), &info) != 0) {
+        // A results file that is not there yet has no other name to meet on.
+        if (errno == ENOENT)
+            return true;
+        m_sFailure = QStringLiteral("The results file %1 cannot be read (%2)")
+                         .arg(resultsFile, QString::fromLocal8Bit(strerror(errno)));
+        APP_CRITICAL(kOptnDbArchiveLockUnit, m_sFailure);
+        return false;
+    }
+    const std::pair<unsigned long, unsigned long> key{static_cast<unsigned long>(info.st_dev),
+                                                      static_cast<unsigned long>(info.st_ino)};
+    int fd = -1;
+    {
+        std::lock_guard<std::mutex> lock(s_resultsFilesMutex);
+        for (auto it = s_idleResultsFiles.begin(); it != s_idleResultsFiles.end(); ++it) {
+            if (it->first == key) {
+                fd = it->second;
+                s_idleResultsFiles.erase(it);
+                break;
+            }
+        }
+    }
+    if (fd < 0)
+        fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        m_sFailure = QStringLiteral("The results file %1 cannot be written by this user (%2)")
+                         .arg(resultsFile, QString::fromLocal8Bit(strerror(errno)));
+        APP_CRITICAL(kOptnDbArchiveLockUnit, m_sFailure);
+        return false;
+    }
+    m_resultsFileKey = key;
+    m_iResultsFd = fd;
+    if (setArchiveByte(fd, F_WRLCK))
+        return true;
+    const int error = errno;
+    releaseResultsFile();
+    if (error != EAGAIN && error != EACCES) {
+        m_sFailure = QStringLiteral("The archive lock of %1 cannot be taken (%2)")
+                         .arg(resultsFile, QString::fromLocal8Bit(strerror(error)));
+        APP_CRITICAL(kOptnDbArchiveLockUnit, m_sFailure);
+        return false;
+    }
+    // Held by another: its holder is read from the file beside it.
+    const QByteArray beside = QFile::encodeName(lockFileFor(resultsFile));
+    QByteArray text(kHolderBytes, '\0');
+    const int besideFd = ::open(beside.constData(), O_RDONLY | O_CLOEXEC);
+    if (besideFd >= 0) {
+        const ssize_t read = ::pread(besideFd, text.data(), static_cast<size_t>(text.size()), 0);
+        m_sHolder = QString::fromUtf8(text.left(qMax<ssize_t>(0, read))).section(QLatin1Char('\n'), 0, 0).trimmed();
+        ::close(besideFd);
+    }
+    return false;
+}
+
+void OptnDbArchiveLock::releaseResultsFile()
+{
+    if (m_iResultsFd < 0)
+        return;
+    setArchiveByte(m_iResultsFd, F_UNLCK);
+    std::lock_guard<std::mutex> lock(s_resultsFilesMutex);
+    s_idleResultsFiles.emplace_back(m_resultsFileKey, m_iResultsFd);
+    m_iResultsFd = -1;
 }
 
 #else

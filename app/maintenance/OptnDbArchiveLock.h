@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #ifndef Q_OS_UNIX
 #include <memory>
 class QLockFile;
@@ -32,6 +34,9 @@ public:
     bool isLocked() const;
     // The holder that refused the last tryLock(): "host, process n" (empty when unknown).
     const QString& holder() const { return m_sHolder; }
+    // Why the last tryLock() failed when no holder refused it (the lock could not be opened or taken): empty when
+    // another holds the lock.
+    const QString& failure() const { return m_sFailure; }
     // After a tryLock() that took the lock: the archive file of a holder that died holding it (empty when none).
     const QString& leftArchive() const { return m_sLeftArchive; }
 
@@ -39,9 +44,15 @@ private:
     QString m_sHolder;
     QString m_sLeftArchive;
     bool m_bLeaveText = false;
+    QString m_sFailure;
 #ifdef Q_OS_UNIX
     void writeText(const QString& archive);
+    // The lock of the results file itself (a byte of its own), which every name of the file meets.
+    bool lockResultsFile(const QString& resultsFile);
+    void releaseResultsFile();
     int m_iFd = -1;
+    int m_iResultsFd = -1;
+    std::pair<unsigned long, unsigned long> m_resultsFileKey{0, 0};
 #else
     std::unique_ptr<QLockFile> m_pLock;
 #endif

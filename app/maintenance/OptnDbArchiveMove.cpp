@@ -25,6 +25,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUuid>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -80,6 +81,92 @@ bool sameIdentity(const QString& marked, const QString& now)
             return false;
     }
     return true;
+}
+
+// Whether two paths are one file (the same device and inode).
+bool sameFile(const QString& a, const QString& b)
+{
+#ifdef Q_OS_UNIX
+    struct stat first = {};
+    struct stat second = {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &first) == 0
+           && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+#else
+    return !a.isEmpty() && QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+#endif
+}
+
+// The name under which a move notes its token in the results file's InfoBase_table, beside its marker: a
+// finishing acts only on a results file that holds the marker's token (the file the marker was written for, or a
+// copy of it with the same bytes), never on another one under that name.
+const QString kMoveTokenName = QStringLiteral("ArchiveMove");
+
+// The token a results file holds (empty when none), read over a connection of its own; false when the file could
+// not be read for now (another program holding it locked past the busy time-out).
+bool moveTokenOf(const QString& resultsFile, QString& token)
+{
+    token.clear();
+    const QString connection
+        = QStringLiteral("ArchiveToken-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    bool read = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(resultsFile);
+        db.setConnectOptions(GenericDataBase::connectOptions());
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name = :name"));
+            query.bindValue(QStringLiteral(":name"), kMoveTokenName);
+            if (query.exec() && query.next())
+                token = query.value(0).toString();
+            const QString code = query.lastError().nativeErrorCode();
+            read = code != QLatin1String("5") && code != QLatin1String("6");
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return read;
+}
+
+// The results file a marker is finished against: the one it names while it lies where it was written, else the one
+// at the same place beside it (empty when the marker does not say).
+QString markedSource(const QString& marker, const QString& marked, const QString& writtenIn, const QString& relative)
+{
+    const QString markerFolder = QFileInfo(marker).absoluteDir().canonicalPath();
+    if (writtenIn.isEmpty() || markerFolder == writtenIn)
+        return marked;
+    return relative.isEmpty() ? QString() : QDir::cleanPath(markerFolder + QLatin1Char('/') + relative);
+}
+
+// Whether source is the results file the marker was written for: it holds the marker's token (or, for a marker of
+// an earlier version, has its identity). unknown: the file could not be read to tell (it is then not the file).
+bool isMarkedFile(const QString& source, const QString& identity, const QString& token, bool& unknown)
+{
+    unknown = false;
+    if (source.isEmpty() || !QFileInfo::exists(source))
+        return false;
+    if (token.isEmpty())
+        return sameIdentity(identity, fileIdentity(source));
+    QString held;
+    unknown = !moveTokenOf(source, held);
+    return !unknown && held == token;
+}
+
+// The results file whose move the marker of archive names, when it is there and is that file; empty otherwise.
+QString markedResultsFile(const QString& archive)
+{
+    QFile file(besideName(archive, kMovingSuffix));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QStringList lines;
+    for (int line = 0; line < 7; ++line)
+        lines << QString::fromUtf8(file.readLine()).trimmed();
+    const QString source = markedSource(file.fileName(), lines.at(0), lines.at(5), lines.at(6));
+    // A file that cannot be read now is taken as the marker's: the finishing then waits for it or leaves it for later.
+    bool unknown = false;
+    return isMarkedFile(source, lines.at(3), lines.at(4), unknown) || unknown ? source : QString();
 }
 
 // The time a slice's copy aims at: a batch ends after the slice that takes it past kBatchAimMs.
@@ -265,7 +352,7 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     QFile file(marker);
     if (!file.open(QIODevice::ReadOnly))
         return !file.exists();
-    const QString source = QString::fromUtf8(file.readLine()).trimmed();
+    const QString marked = QString::fromUtf8(file.readLine()).trimmed();
     // The archive's last row before the move: only the rows after it are the move's; and the results file's last
     // row of the move's results: a result in a later row was stored there again during the move. A marker without
     // them (of an earlier version) leaves the archive's newest batch to take.
@@ -276,10 +363,26 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     // The results file's identity when the marker was written (none in a marker of an earlier version): only that
     // file is finished against; a missing one, or another file under its name, keeps the marker.
     const QString identity = QString::fromUtf8(file.readLine()).trimmed();
+    // The move's token in the results file, the marker's folder and the results file's path from it (none in a
+    // marker of an earlier version): a marker that lies elsewhere than where it was written (its data folder
+    // renamed, moved or copied) is finished only against the results file at the same place beside it, so that a
+    // copy's marker never acts on the original's file; a file without the token is another file.
+    const QString token = QString::fromUtf8(file.readLine()).trimmed();
+    const QString writtenIn = QString::fromUtf8(file.readLine()).trimmed();
+    const QString relative = QString::fromUtf8(file.readLine()).trimmed();
     file.close();
-    if (QFileInfo::exists(written)
-        && (source.isEmpty() || !QFileInfo::exists(source) || !sameIdentity(identity, fileIdentity(source)))) {
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left as it is: its results file ") + source
+    const QString source = markedSource(marker, marked, writtenIn, relative);
+    bool unknown = false;
+    const bool itsFile = isMarkedFile(source, identity, token, unknown);
+    if (QFileInfo::exists(written) && unknown) {
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left for later, its results file ") + source
+                                                + QStringLiteral(" cannot be read now: ") + archive);
+        stopped = true;
+        return false;
+    }
+    if (QFileInfo::exists(written) && !itsFile) {
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Archive's move left as it is: its results file ")
+                                                 + (source.isEmpty() ? marked : source)
                                                  + QStringLiteral(" is not there or is another file: ") + archive);
         foreign = true;
         return false;
@@ -587,9 +690,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // results file's archive lock from here to its end, the finishing of what an earlier move left included.
     OptnDbArchiveLock sourceLock;
     if (!sourceLock.tryLock(db->databaseName(), QFileInfo(fileName).absoluteFilePath())) {
-        m_sFailure = QStringLiteral("Another program is archiving this results database (%1); try again once it has "
-                                    "ended.")
-                         .arg(sourceLock.holder().isEmpty() ? QStringLiteral("unknown") : sourceLock.holder());
+        m_sFailure = !sourceLock.failure().isEmpty()
+                         ? sourceLock.failure() + QLatin1Char('.')
+                         : QStringLiteral("Another program is archiving this results database (%1); try again once it "
+                                          "has ended.")
+                               .arg(sourceLock.holder().isEmpty() ? QStringLiteral("unknown") : sourceLock.holder());
         APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
         return false;
     }
@@ -603,9 +708,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     HeldFileWait::Watch finishingHeld;
     finishingHeld.told = [this](bool held) { emit sg_resultsFileHeld(held); };
     finishingHeld.stopped = [this] { return stopSeen(); };
-    const QString leftFolder = QFileInfo(sourceLock.leftArchive()).absolutePath();
-    if (!sourceLock.leftArchive().isEmpty() && leftFolder != QFileInfo(fileName).absolutePath()
-        && QFileInfo(leftFolder).isDir())
+    // A left archive whose marker is not this results file's (the lock file came with a copy of the data folder,
+    // or the file it names is another one now) is no business of this move: it neither finishes nor blocks it.
+    QString leftArchive = sourceLock.leftArchive();
+    if (!leftArchive.isEmpty() && QFileInfo::exists(movingName(leftArchive))
+        && !sameFile(markedResultsFile(leftArchive), db->databaseName())) {
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("An unfinished archive of another results file is left to "
+                                                           "it: ")
+                                                + leftArchive);
+        leftArchive.clear();
+    }
+    const QString leftFolder = QFileInfo(leftArchive).absolutePath();
+    if (!leftArchive.isEmpty() && leftFolder != QFileInfo(fileName).absolutePath() && QFileInfo(leftFolder).isDir())
         finishUnfinishedArchives(
             leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld);
     if (!stopSeen())
@@ -616,11 +730,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         m_bStopped = true;
         return false;
     }
-    if (!sourceLock.leftArchive().isEmpty() && QFileInfo::exists(movingName(sourceLock.leftArchive()))) {
+    if (!leftArchive.isEmpty() && QFileInfo::exists(movingName(leftArchive))) {
         m_sFailure = QStringLiteral("An archive of this results database that was stopped is not finished yet: %1.")
-                         .arg(QDir::toNativeSeparators(sourceLock.leftArchive()));
+                         .arg(QDir::toNativeSeparators(leftArchive));
         APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
-        sourceLock.leaveArchive(sourceLock.leftArchive());
+        sourceLock.leaveArchive(leftArchive);
         return false;
     }
     // An earlier move's marker that its finishing kept names results that may be in both files: this move would
@@ -728,9 +842,30 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         const QFileInfo results(db->databaseName());
         const QString resultsPath = results.canonicalFilePath().isEmpty() ? results.absoluteFilePath()
                                                                           : results.canonicalFilePath();
-        ok = marker.open(QIODevice::WriteOnly)
+        // The move's token, committed in the results file before the marker names it.
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            TransactionGuard noted(
+                *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
+            QSqlQuery note(*db);
+            qint64 waitedMs = 0;
+            ok = noted.began()
+                 && note.prepare(QStringLiteral("INSERT OR REPLACE INTO main.InfoBase_table (info_name, info_value) "
+                                                "VALUES (:name, :token)"));
+            if (ok) {
+                note.bindValue(QStringLiteral(":name"), kMoveTokenName);
+                note.bindValue(QStringLiteral(":token"), token);
+                ok = note.exec();
+            }
+            note.finish();
+            ok = ok && noted.commit(finishingHeld, waitedMs);
+        }
+        const QString markerFolder = QFileInfo(movingName(fileName)).absoluteDir().canonicalPath();
+        ok = ok && marker.open(QIODevice::WriteOnly)
              && marker.write(resultsPath.toUtf8() + '\n' + QByteArray::number(lastRow) + '\n'
-                             + QByteArray::number(slices.endRow()) + '\n' + fileIdentity(resultsPath).toUtf8() + '\n')
+                             + QByteArray::number(slices.endRow()) + '\n' + fileIdentity(resultsPath).toUtf8() + '\n'
+                             + token.toUtf8() + '\n' + markerFolder.toUtf8() + '\n'
+                             + QDir(markerFolder).relativeFilePath(resultsPath).toUtf8() + '\n')
                     > 0
              && marker.commit();
         if (!ok)

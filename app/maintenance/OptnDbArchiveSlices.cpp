@@ -1,5 +1,7 @@
 #include "maintenance/OptnDbArchiveSlices.h"
 
+#include "database/ArchivedNewest.h"
+
 #include "database/StatementCancel.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
@@ -435,10 +437,21 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     const int taken = static_cast<int>(rows.size());
     if (taken == 0)
         return 0;
+    // A file of an earlier build gets the table of the units' newest archived results first, on its own: inside
+    // the transaction, its reading of the schema would begin it as a read, and the deletion's write would then not
+    // wait for another program's lock.
+    if (!ArchivedNewest::present(m_db) && !exec(ArchivedNewest::createStatement(QStringLiteral("main"))))
+        return -1;
     int removedResults = 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    bool ok = transaction.began();
+    // A unit's newest result that leaves stays known to the results database (its number bounds the next update),
+    // with the deletion.
+    bool ok = transaction.began()
+              && exec(ArchivedNewest::keepStatement(
+                  QStringLiteral("main"),
+                  QStringLiteral("(SELECT ctrl FROM ") + kRemovingTable + QStringLiteral(" WHERE held)"),
+                  QStringLiteral("(SELECT g1, g2, num FROM ") + kRemovingTable + QStringLiteral(" WHERE held)")));
     // Deleted part after part, each told, in the one transaction.
     for (int first = 0; ok && first < taken; first += kRemovePartResults) {
         const int last = qMin(first + kRemovePartResults, taken) - 1;

@@ -1,6 +1,7 @@
 #include "storage/RetrieverEthernetTighteningResult.h"
 
 #include "base/RhpBinary.h"
+#include "database/ArchivedNewest.h"
 #include "database/Datas.h"
 #include "database/SqlStatements.h"
 #include "database/StatementRun.h"
@@ -408,6 +409,13 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     if (!lookUp(&check, first, second, number, found)) {
         // Told as a failed look-up of a result, and the unit ends: nothing of it is read, and the next update
         // asks again from the newest result stored.
+        m_iNotLookedUp = number;
+        return false;
+    }
+    // The unit's newest result may have left for an archive: it is the stored one all the same.
+    if (!found
+        && !ArchivedNewest::holds(*Datas::getInstance()->getDataBase(), m_storageObject.iId, m_storageObject.iTuId,
+                                  first, second, number, found)) {
         m_iNotLookedUp = number;
         return false;
     }

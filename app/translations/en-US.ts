@@ -320,7 +320,8 @@
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_STOPPED</source><translation>The finishing of the archive that the last run left unfinished was stopped; the next start finishes it, and until then some of its results may also be in the database:
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_KEPT</source><translation>The archive that a run left unfinished was written from a database that is not there or is another file now; it is left as it is, and the results it holds may also be in that database:
-%1</translation></message>
+%1
+To finish it, put that database back in its place and start the program again. To keep both files as they are, delete the file of the same name that begins with a dot and ends in ".moving" beside the archive; the archive then no longer waits for that database, and later archives are not held up by it.</translation></message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -175,6 +175,19 @@ CREATE TABLE CurvesResults_table (
     PRIMARY KEY (curve_GUIDFirstPart, curve_GUIDSecondPart)
 );
 
+-- The newest result of each tightening unit that an archive took out of this file (ArchivedNewest): an update
+-- asks the unit only for the results above it. A file of an earlier build of this version makes it at its first
+-- archive.
+CREATE TABLE ArchivedNewest_table (
+    arn_cUniqueIdentifier INTEGER,
+    arn_tuID INTEGER,
+    arn_resNum INTEGER,
+    arn_GUIDFirstPart TEXT,
+    arn_GUIDSecondPart TEXT,
+    arn_date TEXT,
+    PRIMARY KEY (arn_cUniqueIdentifier, arn_tuID)
+);
+
 -- Indexes. The result views read a page of results newest first (by date) for the whole base, a place, a
 -- controller or a tightening unit, and the tools of results by result and by spindle: each has an index that
 -- gives its rows in that order, so that the first page is read without sorting every result. No index repeats

@@ -30,6 +30,8 @@
 #include <memory>
 #include <random>
 
+#include <unistd.h>
+
 namespace {
 
 // What a results database holds, read over a connection of its own opened as the analyzer opens it.
@@ -532,10 +534,14 @@ protected:
     }
 
     // Another analyzer's data folder, whose results file is a link to the folder's.
-    static bool shareResultsFile(const apptest::DataFolder& folder, const QTemporaryDir& other)
+    static bool shareResultsFile(const apptest::DataFolder& folder, const QTemporaryDir& other, bool hardLink = false)
     {
         const QString resultsName = QDir(folder.path()).relativeFilePath(Datas::defaultDataBasePath());
         QDir().mkpath(QFileInfo(other.filePath(resultsName)).absolutePath());
+        if (hardLink)
+            return ::link(QFile::encodeName(Datas::defaultDataBasePath()).constData(),
+                          QFile::encodeName(other.filePath(resultsName)).constData())
+                   == 0;
         return QFile::link(Datas::defaultDataBasePath(), other.filePath(resultsName));
     }
     // The results of the archive files in the folders, each file checked; inBoth counts those in two of them.
@@ -647,6 +653,20 @@ protected:
                   << partials << " leaving an unfinished archive; the program started after each" << std::endl;
     }
 
+    // An archive of the older results, made once for the run under name (an archive there before a move into it).
+    static QString olderArchive(const QString& name)
+    {
+        const QString held = s_files->filePath(name);
+        if (!QFileInfo::exists(held)) {
+            EXPECT_TRUE(QFile::copy(olderTemplate(), held));
+            QFile::setPermissions(held, QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_TRUE(Datas::setDbType(held, TYPE_DATABASE_ARCHIVE));
+        }
+        return held;
+    }
+    // The first sync of the source's journal at a move's first deletion (each commit syncs it twice): its first
+    // commit into the results file notes the move's token (before its marker), the deletions' commits follow.
+    static constexpr int kFirstDeletionSync = 3;
     // The job in the child, killed just before the sync of the source's journal at its sync-th commit.
     static ChildRun runKilledAt(const char* job, const QString& folder, const QString& archives, int sync)
     {
@@ -662,7 +682,7 @@ protected:
     {
         const QString archives = folder.file(QStringLiteral("DataBases/Archives"));
         QDir().mkpath(archives);
-        const ChildRun move = runKilledAt("archive", folder.path(), archives, 1);
+        const ChildRun move = runKilledAt("archive", folder.path(), archives, kFirstDeletionSync);
         EXPECT_FALSE(move.ended()) << move.all();
         archive = OptnDbArchiveMove::unfinishedArchives(archives).value(0);
         EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::unfinishedName(archive)));
@@ -990,10 +1010,10 @@ TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainBeforeOrDuring
         const char* what;
         const QString& archive;
         bool storedDuring;
-        const char* killAt;
+        int killAtSync; // of the source's journal
     } cases[] = {
-        {"archived earlier and stored again since", earlier, false, "sync journal datas.db-journal 1"},
-        {"stored again during the move", older, true, "sync journal datas.db-journal 3"},
+        {"archived earlier and stored again since", earlier, false, kFirstDeletionSync},
+        {"stored again during the move", older, true, kFirstDeletionSync + 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1004,9 +1024,7 @@ TEST_F(CrashTest, AKilledMoveIntoAnArchiveLeavesWhatWasStoredAgainBeforeOrDuring
         ASSERT_TRUE(QFile::copy(c.archive, archive));
         if (c.storedDuring)
             apptest::runSql(Datas::defaultDataBasePath(), storeAgain);
-        qputenv("KELVO_KILL_AT_NTH", c.killAt);
-        const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), archive, KillPoint{});
-        qunsetenv("KELVO_KILL_AT_NTH");
+        const ChildRun run = runKilledAt("archive", folder->path(), archive, c.killAtSync);
         ASSERT_TRUE(run.started);
         ASSERT_FALSE(run.ended()) << run.all();
         ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive))) << "killed inside the move";
@@ -1170,7 +1188,7 @@ TEST_F(CrashTest, AKillAtTheFirstDeletionsCommitLeavesTwoBatchesInBothFilesForTh
     const auto folder = freshFolder();
     const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
     QDir().mkpath(archives);
-    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal 1");
+    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal " + QByteArray::number(kFirstDeletionSync));
     const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), archives, KillPoint{});
     qunsetenv("KELVO_KILL_AT_NTH");
     ASSERT_TRUE(run.started);
@@ -1206,12 +1224,8 @@ TEST_F(CrashTest, AMoveIntoAnExistingArchiveKilledInItsFirstCommitLeavesTheArchi
     QSet<QString> old;
     useArchiveSource(recent, old);
     ASSERT_FALSE(HasFatalFailure());
-    const QString held = s_files->filePath(QStringLiteral("first-commit-archive.db"));
-    if (!QFileInfo::exists(held)) {
-        ASSERT_TRUE(QFile::copy(olderTemplate(), held));
-        QFile::setPermissions(held, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(Datas::setDbType(held, TYPE_DATABASE_ARCHIVE));
-    }
+    const QString held = olderArchive(QStringLiteral("first-commit-archive.db"));
+    ASSERT_FALSE(HasFailure());
     const Content before = contentOf(held);
     for (const char* killAt : {"write db Archive_older.db 2", "sync db Archive_older.db 1"}) {
         SCOPED_TRACE(killAt);
@@ -1245,9 +1259,90 @@ TEST_F(CrashTest, AMoveIntoAnExistingArchiveKilledInItsFirstCommitLeavesTheArchi
     }
 }
 
-// Two analyzers sharing one results file, each with a data folder of its own (the second's results file a link to
-// the first's), archive it at once or 1 or 2 s apart, into one archive folder or into one each: one archive of the
-// file at a time, the other refused and told so; each result ends in exactly one file, and the old ones all leave.
+// A move into an archive already there killed at its first deletion's commit (two batches in both files), then the
+// results file replaced by a copy of itself (another inode, what a restore or a sync tool makes), the data folder
+// moved elsewhere, or the data folder copied: the program started on each finishes the move in that folder, each
+// result in exactly one of its files, and a copy's start leaves the original's files as they were (the original's
+// own start finishes them after).
+TEST_F(CrashTest, AKilledMoveIntoAnArchiveIsFinishedInTheFolderItLiesInAfterAReplacedFileAMovedOrACopiedFolder)
+{
+    QSet<QString> recent;
+    QSet<QString> old;
+    useArchiveSource(recent, old);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString held = olderArchive(QStringLiteral("kept-archive.db"));
+    ASSERT_FALSE(HasFailure());
+    const Content before = contentOf(held);
+    const QString archiveName = QStringLiteral("DataBases/Archives/Archive_older.db");
+    // The results file's place in a data folder.
+    QString resultsName;
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Each result once in the folder's two files, all of them there.
+    const auto expectWhole = [&](const QString& folder) {
+        const ProgramRun program = startProgram(folder);
+        EXPECT_TRUE(program.finished);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(leftOver(folder), QStringList());
+        const QString archive = folder + QLatin1Char('/') + archiveName;
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+        const Content source = contentOf(folder + QLatin1Char('/') + resultsName);
+        const Content archived = contentOf(archive);
+        EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
+        EXPECT_EQ(archived.integrity, QStringLiteral("ok")) << archived.error.toStdString();
+        EXPECT_TRUE((source.results & archived.results).isEmpty())
+            << (source.results & archived.results).size() << " results in both files";
+        EXPECT_TRUE((source.results | archived.results) == (m_source.results | before.results));
+        EXPECT_TRUE(source.results.contains(recent));
+    };
+    for (const char* after : {"replaced", "moved", "copied"}) {
+        SCOPED_TRACE(after);
+        auto folder = freshFolder();
+        resultsName = QDir(folder->path()).relativeFilePath(Datas::defaultDataBasePath());
+        QDir().mkpath(folder->file(QStringLiteral("DataBases/Archives")));
+        ASSERT_TRUE(QFile::copy(held, folder->file(archiveName)));
+        qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal " + QByteArray::number(kFirstDeletionSync));
+        const ChildRun run = runChild(QStringLiteral("archive"), folder->path(), folder->file(archiveName),
+                                      KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        ASSERT_TRUE(run.started);
+        ASSERT_FALSE(run.ended()) << run.all();
+        ASSERT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(folder->file(archiveName))));
+        const QString results = Datas::defaultDataBasePath();
+        if (QLatin1String(after) == QLatin1String("replaced")) {
+            ASSERT_TRUE(QFile::copy(results, results + QStringLiteral(".restored")));
+            ASSERT_EQ(::rename(QFile::encodeName(results + QStringLiteral(".restored")).constData(),
+                               QFile::encodeName(results).constData()),
+                      0);
+            expectWhole(folder->path());
+            continue;
+        }
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("data"));
+        if (QLatin1String(after) == QLatin1String("moved")) {
+            ASSERT_TRUE(QDir().rename(folder->path(), target));
+            expectWhole(target);
+            // The folder back where its object removes it.
+            ASSERT_TRUE(QDir().rename(target, folder->path()));
+            continue;
+        }
+        ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), folder->path(), target}), 0);
+        const QByteArray original = bytes(results);
+        const QByteArray originalArchive = bytes(folder->file(archiveName));
+        expectWhole(target);
+        EXPECT_TRUE(bytes(results) == original) << "the original's results file changed";
+        EXPECT_TRUE(bytes(folder->file(archiveName)) == originalArchive) << "the original's archive changed";
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(folder->file(archiveName))));
+        expectWhole(folder->path());
+    }
+}
+
+// Two analyzers sharing one results file, each with a data folder of its own (the second's results file a symbolic
+// or a hard link to the first's), archive it at once or 1 or 2 s apart, into one archive folder or into one each:
+// one archive of the file at a time, the other refused and told so; each result ends in exactly one file, and the
+// old ones all leave.
 TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneArchive)
 {
     QSet<QString> recent;
@@ -1255,13 +1350,22 @@ TEST_F(CrashTest, TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneAr
     useArchiveSource(recent, old);
     ASSERT_FALSE(HasFatalFailure());
     int refused = 0;
-    for (bool oneFolder : {true, false}) {
-        for (int apartMs : {0, 1000, 2000}) {
-            SCOPED_TRACE(testing::Message()
-                         << (oneFolder ? "one archive folder, " : "two archive folders, ") << apartMs << " ms apart");
+    struct Case {
+        bool oneFolder;
+        int apartMs;
+        bool hardLink; // the second data folder's results file a hard link, else a symbolic one
+    };
+    const Case cases[] = {{true, 0, false},     {true, 1000, false},  {true, 2000, false}, {false, 0, false},
+                          {false, 1000, false}, {false, 2000, false}, {false, 0, true},    {false, 1000, true}};
+    for (const Case& c : cases) {
+        const bool oneFolder = c.oneFolder;
+        const int apartMs = c.apartMs;
+        {
+            SCOPED_TRACE(testing::Message() << (oneFolder ? "one archive folder, " : "two archive folders, ") << apartMs
+                                            << " ms apart" << (c.hardLink ? ", a hard link" : ""));
             const auto folder = freshFolder();
             QTemporaryDir other;
-            ASSERT_TRUE(shareResultsFile(*folder, other));
+            ASSERT_TRUE(shareResultsFile(*folder, other, c.hardLink));
             const QStringList archiveFolders{folder->file(QStringLiteral("DataBases/Archives")),
                                              other.filePath(QStringLiteral("DataBases/Archives"))};
             for (const QString& archives : archiveFolders)
@@ -1318,7 +1422,7 @@ TEST_F(CrashTest, AKilledArchiveBlocksNoLaterArchiveOfItsResultsFileAndIsFinishe
     const auto folder = freshFolder();
     const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
     QDir().mkpath(archives);
-    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal 2");
+    qputenv("KELVO_KILL_AT_NTH", "sync journal datas.db-journal " + QByteArray::number(kFirstDeletionSync + 1));
     const ChildRun killed = runChild(QStringLiteral("archive"), folder->path(), archives, KillPoint{});
     qunsetenv("KELVO_KILL_AT_NTH");
     ASSERT_TRUE(killed.started);

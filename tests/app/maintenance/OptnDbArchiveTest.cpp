@@ -11,7 +11,10 @@
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/Datas.h"
+#include "database/DatabaseVersionChecker.h"
+#include "database/OptnDbDeleteControllers.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
@@ -36,6 +39,9 @@
 #include <QTranslator>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -1064,9 +1070,8 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesLeftAreFoundInOneReadOfTheResults)
 }
 
 // A marker is finished only against the results file it was written for. A killed move's marker (as the move wrote
-// it) whose results file is not there any more, or is another file under its name now (as when the start's update
-// moved the old file aside and made a new one), is kept with its archive, which keeps its unfinished name, and
-// told; nothing leaves the file under the marker's name. A move into an archive whose marker is kept so is refused
+// it) whose results file is not there any more, or is another file under its name now (one without the move's
+// token in it), is kept with its archive, which keeps its unfinished name, and told; nothing leaves the file under the marker's name. A move into an archive whose marker is kept so is refused
 // and leaves the marker as it was.
 TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndTold)
 {
@@ -1098,6 +1103,9 @@ TEST_F(OptnDbArchiveTest, AMarkerWhoseResultsFileIsMissingOrAnotherOneIsKeptAndT
             ASSERT_TRUE(QFile::copy(defaultPath(), aside));
             ASSERT_TRUE(QFile::remove(defaultPath()));
             ASSERT_TRUE(QFile::copy(aside, defaultPath()));
+            // Another database under the name: it does not hold the move's token (a copy with the same bytes does,
+            // and is finished as the file itself).
+            sql({QStringLiteral("DELETE FROM InfoBase_table WHERE info_name = 'ArchiveMove'")});
         }
         {
             QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
@@ -1862,6 +1870,124 @@ TEST_F(OptnDbArchiveTest, ARunBesideAnotherArchiveOfTheResultsFileIsRefusedAndTo
     runJob(job, true, &success);
     EXPECT_TRUE(success);
     EXPECT_TRUE(results(loadedFile).isEmpty());
+}
+
+// A unit's newest result that an archive moves stays known to the results file, also to a file of an earlier build
+// that has no table for it yet (the archive makes it, and the file still compares as the template's structure):
+// its number is the unit's last stored one, an older result moved later does not lower it, and the deletion of
+// the controller or the purge forgets it with the units.
+TEST_F(OptnDbArchiveTest, TheNewestNumberOfAUnitTheArchiveEmptiedStaysUntilTheUnitGoes)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    for (const char* end : {"controller deleted", "purge"}) {
+        SCOPED_TRACE(end);
+        sql({QStringLiteral("DROP TABLE IF EXISTS ArchivedNewest_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, "
+                            "ctrl_assemblyLine, ctrl_workingArea) VALUES (1, 'F1', 'L1', 'A1')"),
+             QStringLiteral("INSERT OR IGNORE INTO TighteningUnits_table VALUES (1, 1, 'unit')"),
+             QStringLiteral("INSERT OR IGNORE INTO TighteningUnits_table VALUES (2, 1, 'unit')")});
+        for (int n : {5, 7})
+            result(n, 1, QStringLiteral("2024-01-01T00:00:00"));
+        result(9, 2, QStringLiteral("2024-01-01T00:00:00"));
+        result(10, 2, QStringLiteral("2026-01-01T00:00:00"));
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(move(keep, {1, 2}, archiveFile()).success);
+        }
+        ASSERT_TRUE(ArchivedNewest::present(*Datas::getInstance()->getDataBase()));
+        EXPECT_EQ(texts(defaultPath(), "arn_cUniqueIdentifier || '/' || arn_tuID || '/' || arn_resNum || '/' || "
+                                       "arn_GUIDFirstPart || '/' || arn_date FROM ArchivedNewest_table"),
+                  QStringList{"1/1/7/g7/2024-01-01T00:00:00"});
+        // An older result of the unit stored again and moved by a later archive leaves the number as it is.
+        result(3, 1, QStringLiteral("2024-01-01T00:00:00"));
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+        }
+        QMap<int, unsigned int> last;
+        ASSERT_TRUE(Datas::getInstance()->getLastControllerResults(1, last));
+        EXPECT_EQ(last, (QMap<int, unsigned int>{{1, 7u}}));
+        ASSERT_TRUE(Datas::getInstance()->getLastControllerResults(2, last));
+        EXPECT_EQ(last, (QMap<int, unsigned int>{{1, 10u}}));
+        {
+            GenericDataBase templateDb(Datas::templateDataBasePath(), QStringLiteral("QSQLITE"));
+            templateDb.setReadOnly(true);
+            ASSERT_TRUE(templateDb.loadDataBase() && templateDb.connection());
+            DatabaseVersionChecker checker;
+            checker.compare(*templateDb.getDataBase(), *Datas::getInstance()->getDataBase());
+            EXPECT_TRUE(checker.haveSameStructure());
+            templateDb.disconnection();
+        }
+        OptnDbDeleteControllers job;
+        if (QLatin1String(end) == QLatin1String("purge")) {
+            job.initFullDelete(false);
+        } else {
+            sSelectionItem controller;
+            controller.iType = 4;
+            controller.vPath = {QStringLiteral("F1"), QStringLiteral("L1"), QStringLiteral("A1"), 1};
+            job.init(DeleteController, controller, false);
+        }
+        ASSERT_TRUE(job.processDelete());
+        EXPECT_TRUE(texts(defaultPath(), "arn_resNum FROM ArchivedNewest_table").isEmpty());
+        QFile::remove(archiveFile());
+    }
+}
+
+// One archive lock a results file, whatever name or user reaches it: two hard links of one file in two folders
+// exclude each other, another user takes the lock after the first let it go, and a folder that user cannot write
+// is told as such, not as another archive holding the lock.
+TEST_F(OptnDbArchiveTest, TheArchiveLockIsOneAFileWhateverLinkOrUserAndTellsWhyItFails)
+{
+    const QString a = m_folder.file(QStringLiteral("a"));
+    const QString b = m_folder.file(QStringLiteral("b"));
+    const QString c = m_folder.file(QStringLiteral("c"));
+    for (const QString& folder : {a, b, c})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QString first = a + QStringLiteral("/datas.db");
+    const QString linked = b + QStringLiteral("/datas.db");
+    const QString unwritableFolder = c + QStringLiteral("/datas.db");
+    for (const QString& file : {first, unwritableFolder}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("x");
+    }
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(linked).constData()), 0);
+    {
+        OptnDbArchiveLock one;
+        OptnDbArchiveLock two;
+        ASSERT_TRUE(one.tryLock(first));
+        EXPECT_FALSE(two.tryLock(linked));
+        // Held by another, not failed (the holder's text lies beside the other name).
+        EXPECT_TRUE(two.failure().isEmpty()) << two.failure().toStdString();
+        OptnDbArchiveLock three;
+        EXPECT_FALSE(three.tryLock(first));
+        EXPECT_FALSE(three.holder().isEmpty());
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a child as another user needs root";
+    // The other user may reach and write the results files and the first folder, not the third one.
+    for (const QString& path : {m_folder.path(), a, b})
+        ::chmod(QFile::encodeName(path).constData(), 0777);
+    ::chmod(QFile::encodeName(c).constData(), 0755);
+    for (const QString& file : {first, unwritableFolder})
+        ::chmod(QFile::encodeName(file).constData(), 0666);
+    // 0: locked, 1: refused as held, 2: refused with a reason of its own.
+    const auto asOtherUser = [](const QString& file) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            OptnDbArchiveLock lock;
+            ::_exit(lock.tryLock(file) ? 0 : lock.failure().isEmpty() ? 1 : 2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(asOtherUser(first), 0);
+    EXPECT_EQ(asOtherUser(linked), 0);
+    EXPECT_EQ(asOtherUser(unwritableFolder), 2);
 }
 
 TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)

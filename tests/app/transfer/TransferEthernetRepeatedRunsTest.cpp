@@ -5,12 +5,17 @@
 // read whole in a first run and in a later one, and a counter that wrapped past that range is told, not read.
 #include "EthernetManagerRun.h"
 
+#include "database/ControllersTreeStore.h"
+#include "maintenance/ListInt.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "protocol/ResultListByIDReadingRequestData.h"
 #include "transferbase/ContextErrorTexts.h"
+#include "utils/ThreadJoin.h"
 
 #include "SimulatedControllerData.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -171,6 +176,105 @@ protected:
 
     std::unique_ptr<TransferManagerEthernet> manager;
 };
+
+// Sends a move its work by a queued signal, as the archive run does.
+class ArchiveSender : public QObject {
+    Q_OBJECT
+signals:
+    void sg_processController(ListInt p_ctrlList, QString sDBFileName);
+};
+
+// Moves the results of the controller dated before keep into the archive file, as an archive run does; whether
+// it succeeded.
+bool archive(const QDateTime& keep, int controller, const QString& file)
+{
+    registerMaintenanceMetaTypes();
+    ArchiveSender sender;
+    QThread thread;
+    auto* worker = new OptnDbArchiveMove(keep);
+    worker->moveToThread(&thread);
+    bool success = false;
+    QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &sender,
+                     [&success](Enum_data_import_overwrite_status, bool ok) { success = ok; });
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(&sender, &ArchiveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
+    ThreadJoin::markEnd(thread);
+    thread.start();
+    ListInt list;
+    list.append(controller);
+    emit sender.sg_processController(list, file);
+    QObject::disconnect(&sender, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(ThreadJoin::join(thread));
+    QCoreApplication::sendPostedEvents();
+    return success;
+}
+
+// An archive that takes every result of one unit and the oldest of another, then an update (asked by the
+// question as a known controller is, or with a limit as the controllers tree hands it over): only the results
+// the controller made since are stored, none of the archived ones again, and no result is in both files.
+TEST_F(TransferEthernetRepeatedRuns, AnUpdateAfterAnArchiveThatEmptiedAUnitStoresOnlyTheNewResults)
+{
+    for (const bool withLimit : {false, true}) {
+        SCOPED_TRACE(withLimit ? "with a limit" : "asked");
+        sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
+             QStringLiteral("DELETE FROM CurvesResults_table"), QStringLiteral("DELETE FROM Controllers_table"),
+             QStringLiteral("DELETE FROM TighteningUnits_table"), QStringLiteral("DELETE FROM ArchivedNewest_table")});
+        SimulatedController controller;
+        controller.setData(std::make_unique<SimulatedControllerData>(withLimit ? 43u : 41u, sizes(2, 12)));
+        listenTls(controller);
+        const std::vector<uint32_t> units = controller.data().unitIds();
+        ASSERT_EQ(units.size(), 2u);
+        ASSERT_TRUE(run(known(controller)));
+        ASSERT_EQ(count(QStringLiteral("Result_table")), 24);
+        const int id = column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0).toInt();
+
+        // Every result of the first unit and the six oldest of the second are old.
+        sql({QStringLiteral("UPDATE Result_table SET res_date = '2020-01-01T00:00:00' WHERE res_tuID = %1 OR "
+                            "(res_tuID = %2 AND res_resNum <= 6)")
+                 .arg(units[0])
+                 .arg(units[1])});
+        const QString file = m_folder.file(QStringLiteral("Archive_update.db"));
+        ASSERT_TRUE(archive(QDateTime(QDate(2021, 1, 1), QTime(0, 0)), id, file));
+        ASSERT_EQ(count(QStringLiteral("Result_table")), 6);
+
+        for (const uint32_t unit : units)
+            ASSERT_TRUE(controller.data().addResults(unit, 3));
+        StandInApplication::instance()->clearQuestions();
+        if (withLimit) {
+            ControllerInfo entry = known(controller);
+            entry.m_iId = id;
+            entry.m_retrieveConfiguration.bUpdate = true;
+            entry.m_retrieveConfiguration.iMaxCount = 100;
+            QList<unsigned int> numbers;
+            ASSERT_TRUE(ControllersTreeStore::readLastNumbers(
+                "test", ControllersTreeStore::LastNumber::TighteningResult, id, {units[0], units[1]}, numbers));
+            EXPECT_EQ(numbers, (QList<unsigned int>{12u, 12u}));
+            entry.m_retrieveConfiguration.lastResults = {{static_cast<int>(units[0]), numbers[0]},
+                                                         {static_cast<int>(units[1]), numbers[1]}};
+            ASSERT_TRUE(run(entry));
+        } else {
+            ASSERT_TRUE(run(known(controller)));
+            EXPECT_EQ(StandInApplication::instance()->questions().size(), 1);
+        }
+        EXPECT_TRUE(manager->context()->getStorageErrors().isEmpty());
+        const auto numbersOf = [this](uint32_t unit, const QString& in) {
+            QStringList stored;
+            for (const QVariant& v : apptest::selectColumn(
+                     in,
+                     QStringLiteral("SELECT res_resNum FROM Result_table WHERE res_tuID = %1 ORDER BY 1").arg(unit)))
+                stored << v.toString();
+            return stored.join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(numbersOf(units[0], Datas::getInstance()->getDatabaseLocation()), QStringLiteral("13 14 15"));
+        EXPECT_EQ(numbersOf(units[1], Datas::getInstance()->getDatabaseLocation()),
+                  QStringLiteral("7 8 9 10 11 12 13 14 15"));
+        EXPECT_EQ(numbersOf(units[0], file), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12"));
+        EXPECT_EQ(numbersOf(units[1], file), QStringLiteral("1 2 3 4 5 6"));
+        EXPECT_EQ(count(QStringLiteral("CurvesResults_table")), 12 * 2);
+        EXPECT_EQ(resultsWithoutTheirToolRows(), 0);
+        QFile::remove(file);
+    }
+}
 
 // Three runs from the same typed address, with new results before the third: one controller row (the one the
 // first run made, with the MAC address and serial number the controller gave), every result stored once under
@@ -343,3 +447,5 @@ TEST_F(TransferEthernetRepeatedRuns, AWrappedResultCounterIsNotReadAndSaysWhy)
 }
 
 } // namespace
+
+#include "TransferEthernetRepeatedRunsTest.moc"

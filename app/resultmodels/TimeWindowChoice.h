@@ -63,6 +63,11 @@ public:
             qint64 changes = -1;
             bool found = false;
             qint64 row = 0;
+            // The largest row ids of the tool rows and of the results when none was found, with their rows' values.
+            qint64 toolRows = -1;
+            QString toolValues;
+            qint64 resultRows = -1;
+            QString resultValues;
         };
         std::mutex m_mutex;
         QHash<QString, Learnt> m_learnt;
@@ -103,4 +108,7 @@ private:
     // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
     // they cannot be read).
     static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);
+    // The largest row ids of db's tool rows and results with the values of their rows into learnt, or (then) the
+    // largest row ids with the values of the rows of then's row ids (false when they cannot be read).
+    static bool rowsWritten(QSqlDatabase& db, Known::Learnt& learnt, const Known::Learnt* then);
 };

@@ -717,6 +717,17 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                     {})
                                  .value(0)
                                  .toLongLong();
+        const qint64 older = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)<'%1'")
+                                        .arg(w.begin.toString(Qt::ISODate)),
+                                    {})
+                                 .value(0)
+                                 .toLongLong();
+        const qint64 window = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date) BETWEEN "
+                                                    "'%1' AND '%2'")
+                                         .arg(w.begin.toString(Qt::ISODate), w.end.toString(Qt::ISODate)),
+                                     {})
+                                  .value(0)
+                                  .toLongLong();
         const qint64 unitWindow = w.begin <= w.end
                                       ? rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date) "
                                                               "BETWEEN '%1' AND '%2' AND res_cUniqueIdentifier=1 AND "
@@ -751,7 +762,12 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
                 EXPECT_EQ(forward, newer <= bound ? walked : own) << newer << " newer results, bound " << bound;
-                EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward), own);
+                // A place's window that holds the file's oldest results and more than the bound is walked from the
+                // oldest end too.
+                const bool oldestWalked = kind == Factory::SELECTION_FACTORY && older <= bound && window > bound;
+                EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward),
+                          oldestWalked ? walked : own)
+                    << older << " older results, " << window << " in the window, bound " << bound;
             }
         }
         // Not by date, and not where tool rows lead.
@@ -992,6 +1008,17 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
     for (const QPair<QDate, QDate>& days :
          {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
           qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 9))}) {
+        // The place's results in the window against those before and after it (its controllers are the file's).
+        const auto placeResults = [&](const char* condition) {
+            return rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier IN (1, 2) AND ")
+                              + QString::fromLatin1(condition).arg(days.first.toString(Qt::ISODate),
+                                                                   days.second.toString(Qt::ISODate)),
+                          {})
+                .value(0)
+                .toLongLong();
+        };
+        const bool wide = placeResults("date(res_date) BETWEEN '%1' AND '%2'")
+                          > placeResults("(date(res_date)<'%1' OR date(res_date)>'%2')");
         for (const bool status : {false, true}) {
             Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
             if (status)
@@ -1009,8 +1036,18 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
                     for (const Factory::Statement* statement : {&built, &count}) {
                         const QString searched = Factory::placeDateWindowSearched(statement->text);
                         ASSERT_FALSE(searched.isEmpty()) << statement->text.toStdString();
+                        // The count of a window that holds more of the place's results than stand outside it: each
+                        // unit's results on the index that holds their days, the window tested on it alone.
+                        const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement->text);
+                        ASSERT_EQ(unitsCounted.isEmpty(), statement == &built);
                         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, statement->text, statement->bindsByName(), 50),
-                                  searched);
+                                  statement == &count && wide ? unitsCounted : searched);
+                        if (statement == &count) {
+                            EXPECT_EQ(rowsOf(unitsCounted, count.binds()), rowsOf(count.text, count.binds()));
+                            EXPECT_TRUE(rowsOf(unitsCounted, count.binds(), true)
+                                            .join(QStringLiteral("; "))
+                                            .contains(QLatin1String("USING COVERING INDEX IDX_RESULT_VIEW_COUNT")));
+                        }
                         const QString plan = rowsOf(searched, statement->binds(), true).join(QStringLiteral("; "));
                         EXPECT_TRUE(plan.startsWith(QLatin1String("SCAN Controllers_table; SEARCH Result_table USING "
                                                                   "INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=? "

@@ -53,13 +53,6 @@ void TimeWindowChoice::Known::clear()
     m_learnt.clear();
 }
 
-void TimeWindowChoice::Known::keepFoundOnly()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_learnt.begin(); it != m_learnt.end();)
-        it = it->found ? std::next(it) : m_learnt.erase(it);
-}
-
 bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes)
 {
     QSqlQuery query(db);

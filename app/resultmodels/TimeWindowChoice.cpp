@@ -197,18 +197,19 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (older >= 0 && older <= most && counted(Factory::placeDateWindowCount(statement, 0), most + 1) > most)
                 return walkedDays;
         }
-        // Its count, of a window that holds more of the place's results than stand outside it (at most a hundred
-        // bounds of them): each unit's results read on an index that holds their days, instead of the window's
-        // results each looked up in the table.
+        // Its count, of a window that holds more than a fifth of the place's results: each unit's results read on an
+        // index that holds their days (several of them a window's result read with its table row), instead of the
+        // window's results each looked up in the table. Its results in the window counted first (at most a hundred
+        // bounds of them: fewer than its road reads), then those outside it to four times as many.
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
         if (!unitsCounted.isEmpty()) {
-            const qint64 limit = 100 * most;
-            const qint64 before = counted(Factory::placeDateWindowCount(statement, -1), limit + 1);
-            const qint64 after = before >= 0 && before <= limit
-                                     ? counted(Factory::placeDateWindowCount(statement, 1), limit - before + 1)
-                                     : -1;
-            if (after >= 0 && before + after <= limit
-                && counted(Factory::placeDateWindowCount(statement, 0), before + after + 1) > before + after)
+            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), 100 * most);
+            qint64 outside = inside > most ? counted(Factory::placeDateWindowCount(statement, -1), 4 * inside + 1) : -1;
+            if (outside >= 0 && outside <= 4 * inside) {
+                const qint64 after = counted(Factory::placeDateWindowCount(statement, 1), 4 * inside - outside + 1);
+                outside = after >= 0 ? outside + after : -1;
+            }
+            if (outside >= 0 && outside <= 4 * inside)
                 return unitsCounted;
         }
         return placeDays;

@@ -28,7 +28,7 @@
 // window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window: its
 // last rows walked from the oldest end where at most the bound of the file's results are older than the window and
 // more than the bound of the place's are in it, its count of each unit's results on IDX_RESULT_VIEW_COUNT where the
-// window holds more of the place's results than stand outside it (placeDateWindowUnitsCounted). A spindle's or a tool's
+// window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A spindle's or a tool's
 // list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the
 // bound is led by the results in that order instead (datesLed) when
 // a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,

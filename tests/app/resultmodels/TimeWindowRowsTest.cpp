@@ -1237,8 +1237,11 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
                 .value(0)
                 .toLongLong();
         };
-        const bool wide = placeResults("date(res_date) BETWEEN '%1' AND '%2'")
-                          > placeResults("(date(res_date)<'%1' OR date(res_date)>'%2')");
+        const qint64 inside = placeResults("date(res_date) BETWEEN '%1' AND '%2'");
+        const bool wide = inside > TimeWindowChoice::bound(
+                              rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(),
+                              50)
+                          && placeResults("(date(res_date)<'%1' OR date(res_date)>'%2')") <= 4 * inside;
         for (const bool status : {false, true}) {
             Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
             if (status)
@@ -1256,8 +1259,8 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
                     for (const Factory::Statement* statement : {&built, &count}) {
                         const QString searched = Factory::placeDateWindowSearched(statement->text);
                         ASSERT_FALSE(searched.isEmpty()) << statement->text.toStdString();
-                        // The count of a window that holds more of the place's results than stand outside it: each
-                        // unit's results on the index that holds their days, the window tested on it alone.
+                        // The count of a window that holds more than the bound and a fifth of the place's results:
+                        // each unit's results on the index that holds their days, the window tested on it alone.
                         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement->text);
                         ASSERT_EQ(unitsCounted.isEmpty(), statement == &built);
                         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, statement->text, statement->bindsByName(), 50),

@@ -1068,6 +1068,12 @@ QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statem
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString& statement)
 {
+    return statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid")) ? QString()
+                                                                           : controllersDateWindowLed(statement);
+}
+
+QString ResultToolRowHybridFilterFactory::controllersDateWindowLed(const QString& statement)
+{
     // The results form of a place above a controller: its controllers joined to the results, which the planner
     // reads on IDX_RESULT_DATE_ORDER (every controller's results of the window, each joined to its controller).
     const QString controllers = QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS)
@@ -1087,8 +1093,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString&
     // Rows in the order of the numbers, or the count in any order, under one window of days; not where another
     // index may find fewer results (a window of dates and times, a range of result numbers).
     if ((rows ? !numbers.match(statement).hasMatch() : !statement.startsWith(countHead + controllers)) || end < 0
-        || at < end || conditions.indexOf(window, at + 1) >= 0
-        || statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid"))
+        || at < end || conditions.indexOf(window, at + 1) >= 0 || conditions.contains(QLatin1String("res_tuID=:tuID"))
         || conditions.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow))
         || conditions.contains(QLatin1String("res_resNum>=")) || conditions.contains(QLatin1String("res_resNum=")))
         return QString();
@@ -1103,13 +1108,13 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString&
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QString& statement)
 {
-    // The count of placeDateWindowSearched's statements only; the units of the place's controllers, then each unit's
+    // The count of controllersDateWindowLed's statements only; the units of the place's controllers, then each unit's
     // results on its own ranges of IDX_RESULT_VIEW_COUNT (of each type shown), the window tested on the index's dates.
     const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
     const QString units = QStringLiteral(" JOIN TighteningUnits_table ")
                           + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_UNIT);
     const int unitsAt = statement.indexOf(units);
-    if (!statement.startsWith(countHead) || placeDateWindowSearched(statement).isEmpty() || unitsAt < 0)
+    if (!statement.startsWith(countHead) || controllersDateWindowLed(statement).isEmpty() || unitsAt < 0)
         return QString();
     const int listed = countHead.size() + static_cast<int>(qstrlen(" JOIN "));
     const int end = statement.indexOf(QStringLiteral(") ")
@@ -1124,7 +1129,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QStr
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side)
 {
-    const QString searched = placeDateWindowSearched(statement);
+    const QString searched = controllersDateWindowLed(statement);
     const QString on = QStringLiteral(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE ")
                        + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER);
     const int from = searched.indexOf(QLatin1String(" FROM ("));

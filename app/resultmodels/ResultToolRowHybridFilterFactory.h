@@ -197,12 +197,16 @@ public:
     // IDX_RESULT_DATE_ORDER, scattered over the file, and looks up the controller of each). Empty for another text,
     // and where another index may find fewer results (a window of dates and times, a range of result numbers).
     static QString placeDateWindowSearched(const QString& statement);
-    // The count of such a statement that reads each of the place's units' results on its own ranges of
-    // IDX_RESULT_VIEW_COUNT, the window tested on the index alone: for a window that holds most of the place's
-    // results (TimeWindowChoice, by placeDateWindowCount). Empty where placeDateWindowSearched is, and for rows.
+    // The same for a controller's statement too (the planner takes that index for a controller by itself).
+    static QString controllersDateWindowLed(const QString& statement);
+    // The count of such a statement (of a place or a controller) that reads each of its units' results on its own
+    // ranges of IDX_RESULT_VIEW_COUNT, the window tested on the index alone: for a window that holds a fair share of
+    // the place's results (TimeWindowChoice, by placeDateWindowCount). Empty where controllersDateWindowLed is, and
+    // for rows.
     static QString placeDateWindowUnitsCounted(const QString& statement);
-    // The place's results on IDX_RESULT_CTRL_DATE before the window of days (side -1), in it (0) or after it (1), at
-    // most :timeWindowBound (the statement's other placeholders: the place's). Empty where placeDateWindowSearched is.
+    // The place's or controller's results on IDX_RESULT_CTRL_DATE before the window of days (side -1), in it (0) or
+    // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's). Empty where
+    // controllersDateWindowLed is.
     static QString placeDateWindowCount(const QString& statement, int side);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM

@@ -114,7 +114,7 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // two ends on roads of their own.
     using Factory = ResultToolRowHybridFilterFactory;
     if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
-        && Factory::placeDateWindowSearched(statement).isEmpty()
+        && Factory::controllersDateWindowLed(statement).isEmpty()
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
@@ -137,9 +137,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString led = Factory::datesLed(statement);
     const QString place = Factory::placeControllers(statement);
     const QString placeDays = Factory::placeDateWindowSearched(statement);
+    // A controller's too: its wide window counted on its units' results, its last rows walked.
+    const QString controllersDays = Factory::controllersDateWindowLed(statement);
     if (!db.isOpen()
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
-            && days.isEmpty() && led.isEmpty() && place.isEmpty() && placeDays.isEmpty()))
+            && days.isEmpty() && led.isEmpty() && place.isEmpty() && controllersDays.isEmpty()))
         return statement;
     const qint64 results = fileResults(db);
     if (results < 0)
@@ -186,9 +188,9 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         if (rows >= 0 && rows <= limit)
             return road.searched;
     }
-    // A factory, line or area under a window of days: its controllers' results of the window, whatever its size (the
-    // newest day is walked before this, forwardStatementFor).
-    if (!placeDays.isEmpty()) {
+    // A factory, line or area under a window of days: its controllers' results of the window (the newest day is
+    // walked before this, forwardStatementFor); a controller's on the planner's own road; but for a wide window.
+    if (!controllersDays.isEmpty()) {
         // Its last rows, of a window that holds the file's oldest results (at most the bound before it) and more than
         // the bound of the place's: walked from the oldest end, as forwardStatementFor walks the newest.
         const QString walkedDays = Factory::dateWindowWalked(statement);
@@ -212,7 +214,8 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (outside >= 0 && outside <= 4 * inside)
                 return unitsCounted;
         }
-        return placeDays;
+        if (!placeDays.isEmpty())
+            return placeDays;
     }
     // A factory, line or area in the order of the numbers: its controllers' rows merged (a few arms at most).
     if (!place.isEmpty()) {

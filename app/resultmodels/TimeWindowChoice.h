@@ -25,8 +25,8 @@
 // what was written since holds none, one for as long as it is still such a tool row. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the
-// window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window: its
-// last rows walked from the oldest end where at most the bound of the file's results are older than the window and
+// window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window (of
+// a controller too): its last rows walked from the oldest end where at most the bound of the file's results are older than the window and
 // more than the bound of the place's are in it, its count of each unit's results on IDX_RESULT_VIEW_COUNT where the
 // window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A spindle's or a tool's
 // list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the

@@ -982,9 +982,9 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
                 EXPECT_EQ(forward, newer <= bound ? walked : own) << newer << " newer results, bound " << bound;
-                // A place's window that holds the file's oldest results and more than the bound is walked from the
-                // oldest end too.
-                const bool oldestWalked = kind == Factory::SELECTION_FACTORY && older <= bound && window > bound;
+                // A place's or a controller's window that holds the file's oldest results and more than the bound
+                // (all of this file's results are the controller's) is walked from the oldest end too.
+                const bool oldestWalked = kind != Factory::SELECTION_UNIT && older <= bound && window > bound;
                 EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward),
                           oldestWalked ? walked : own)
                     << older << " older results, " << window << " in the window, bound " << bound;
@@ -1229,19 +1229,34 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
          {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
           qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 9))}) {
         // The place's results in the window against those before and after it (its controllers are the file's).
-        const auto placeResults = [&](const char* condition) {
-            return rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier IN (1, 2) AND ")
+        const auto placeResults = [&](const char* controllers, const char* condition) {
+            return rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier IN (%1) AND ")
+                                  .arg(QLatin1String(controllers))
                               + QString::fromLatin1(condition).arg(days.first.toString(Qt::ISODate),
                                                                    days.second.toString(Qt::ISODate)),
                           {})
                 .value(0)
                 .toLongLong();
         };
-        const qint64 inside = placeResults("date(res_date) BETWEEN '%1' AND '%2'");
-        const bool wide = inside > TimeWindowChoice::bound(
-                              rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(),
-                              50)
-                          && placeResults("(date(res_date)<'%1' OR date(res_date)>'%2')") <= 4 * inside;
+        const auto wideFor = [&](const char* controllers) {
+            const qint64 inside = placeResults(controllers, "date(res_date) BETWEEN '%1' AND '%2'");
+            return inside > TimeWindowChoice::bound(
+                       rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(), 50)
+                   && placeResults(controllers, "(date(res_date)<'%1' OR date(res_date)>'%2')") <= 4 * inside;
+        };
+        const bool wide = wideFor("1, 2");
+        // A controller's count the same way (its rows on the planner's own road).
+        {
+            const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second)
+                                                 .countStatement(Factory::SELECTION_CONTROLLER,
+                                                                 QList<QVariant>(area) << 1, false,
+                                                                 QStringLiteral("res_resNum"), false);
+            const QString unitsCounted = Factory::placeDateWindowUnitsCounted(count.text);
+            ASSERT_FALSE(unitsCounted.isEmpty()) << count.text.toStdString();
+            EXPECT_EQ(TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 50),
+                      wideFor("1") ? unitsCounted : count.text);
+            EXPECT_EQ(rowsOf(unitsCounted, count.binds()), rowsOf(count.text, count.binds()));
+        }
         for (const bool status : {false, true}) {
             Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
             if (status)

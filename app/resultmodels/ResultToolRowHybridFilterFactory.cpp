@@ -1109,7 +1109,8 @@ QString ResultToolRowHybridFilterFactory::controllersDateWindowLed(const QString
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QString& statement)
 {
     // The count of controllersDateWindowLed's statements only; the units of the place's controllers, then each unit's
-    // results on its own ranges of IDX_RESULT_VIEW_COUNT (of each type shown), the window tested on the index's dates.
+    // results on its own ranges of IDX_RESULT_VIEW_COUNT (of each type shown), the window tested on the index's dates
+    // (each result's day taken once).
     const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
     const QString units = QStringLiteral(" JOIN TighteningUnits_table ")
                           + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_UNIT);
@@ -1124,7 +1125,9 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QStr
            + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS "
                             "JOIN Result_table INDEXED BY IDX_RESULT_VIEW_COUNT ON "
                             "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID")
-           + statement.mid(unitsAt + units.size());
+           + statement.mid(unitsAt + units.size())
+                 .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                          QStringLiteral("date(res_date) BETWEEN date(:BeginDate) AND date(:EndDate)"));
 }
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side)

@@ -199,20 +199,33 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (older >= 0 && older <= most && counted(Factory::placeDateWindowCount(statement, 0), most + 1) > most)
                 return walkedDays;
         }
-        // Its count, of a window that holds more than a fifth of the place's results: each unit's results read on an
-        // index that holds their days (several of them a window's result read with its table row), instead of the
-        // window's results each looked up in the table. Its results in the window counted first (at most a hundred
-        // bounds of them: fewer than its road reads), then those outside it to four times as many.
+        // A controller's first rows, of a window that holds more than the bound of its results and at least as many
+        // as it holds after the window: walked from the newest end on its own index of the numbers (the planner's
+        // road reads the window's results with their table rows and sorts them).
+        if (!fromTheEnd && placeDays.isEmpty() && !walkedDays.isEmpty()) {
+            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), results);
+            const qint64 newer = inside > most ? counted(Factory::placeDateWindowCount(statement, 1), inside + 1) : -1;
+            if (newer >= 0 && newer <= inside)
+                return walkedDays;
+        }
+        // Its count, of a window that holds more than the bound and a fifth of the place's results: each unit's
+        // results read on an index that holds their days (several of them a window's result read with its table row),
+        // instead of the window's results each looked up in the table. Its results in the window counted first, to
+        // ten bounds, then those outside it to four times as many; while both are at their limit, again to four
+        // times the limit (what is read for the choice stays a share of what the count reads).
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
-        if (!unitsCounted.isEmpty()) {
-            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), 100 * most);
-            qint64 outside = inside > most ? counted(Factory::placeDateWindowCount(statement, -1), 4 * inside + 1) : -1;
-            if (outside >= 0 && outside <= 4 * inside) {
-                const qint64 after = counted(Factory::placeDateWindowCount(statement, 1), 4 * inside - outside + 1);
-                outside = after >= 0 ? outside + after : -1;
-            }
-            if (outside >= 0 && outside <= 4 * inside)
+        for (qint64 limit = 10 * most; !unitsCounted.isEmpty() && limit > 0; limit *= 4) {
+            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), limit);
+            if (inside <= most)
+                break;
+            const qint64 before = counted(Factory::placeDateWindowCount(statement, -1), 4 * inside + 1);
+            const qint64 after = before >= 0 && before <= 4 * inside
+                                     ? counted(Factory::placeDateWindowCount(statement, 1), 4 * inside - before + 1)
+                                     : -1;
+            if (after >= 0 && before + after <= 4 * inside)
                 return unitsCounted;
+            if (inside < limit || limit >= results)
+                break;
         }
         if (!placeDays.isEmpty())
             return placeDays;

@@ -926,10 +926,11 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
     struct Window {
         QDate begin, end;
     };
+    int controllerWalks = 0;
     for (const Window& w :
          {Window{QDate(2024, 3, 10), QDate(2024, 3, 10)}, Window{QDate(2024, 3, 9), QDate(2024, 3, 10)},
-          Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(9999, 12, 31), QDate(9999, 12, 31)},
-          Window{QDate(2024, 3, 10), QDate(2024, 3, 9)}}) {
+          Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(2024, 2, 29), QDate(2024, 3, 9)},
+          Window{QDate(9999, 12, 31), QDate(9999, 12, 31)}, Window{QDate(2024, 3, 10), QDate(2024, 3, 9)}}) {
         SCOPED_TRACE(w.begin.toString(Qt::ISODate).toStdString() + " to " + w.end.toString(Qt::ISODate).toStdString());
         const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, w.begin, w.end);
         const qint64 newer = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)>'%1'")
@@ -981,7 +982,12 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 ASSERT_FALSE(own.isEmpty());
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
-                EXPECT_EQ(forward, newer <= bound ? walked : own) << newer << " newer results, bound " << bound;
+                // A controller's too where its window holds more than the bound and no fewer than are newer.
+                const bool newestWalked = newer <= bound
+                                          || (kind == Factory::SELECTION_CONTROLLER && window > bound
+                                              && newer <= window);
+                EXPECT_EQ(forward, newestWalked ? walked : own) << newer << " newer results, bound " << bound;
+                controllerWalks += kind == Factory::SELECTION_CONTROLLER && newer > bound && forward == walked ? 1 : 0;
                 // A place's or a controller's window that holds the file's oldest results and more than the bound
                 // (all of this file's results are the controller's) is walked from the oldest end too.
                 const bool oldestWalked = kind != Factory::SELECTION_UNIT && older <= bound && window > bound;
@@ -1030,6 +1036,7 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                                          .text)
                         .isEmpty());
     }
+    EXPECT_GT(controllerWalks, 0);
 }
 
 // A spindle's or a tool's rows in the order of the days, led by the results walked in that order instead of sorted

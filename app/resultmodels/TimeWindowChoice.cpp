@@ -327,6 +327,15 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         if (ownWithin && noneHolds())
             return ownUnit;
         const qint64 walked = counted(toolRows, 100 * most);
+        // A busy unit of a known selection: its window against the walk's tool rows, then the file's window only to
+        // as many results as the unit's (what was learnt stands for the look).
+        if (!ownWithin && unitWindow > most && walked > most && !awayKnown && !key.isEmpty() && !kept.found
+            && kept.dataVersion >= 0) {
+            const qint64 unitRows = counted(Factory::unitDateWindowCount(), walked + 1);
+            if (unitRows >= 0 && unitRows <= walked && counted(Factory::dateWindowCount(), unitRows) >= unitRows
+                && noneHolds())
+                return ownUnit;
+        }
         // The tool rows away from their unit are looked for (a walk of the tool rows with their results, to the first
         // one found) where the walk or the search of the file's window costs at least half as much, as a list runs
         // its count and its pages on the same road: the window counted to twice the tool rows then.

@@ -561,7 +561,6 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
     if (m_loopFreshVersion != load.freshVersion) {
         m_loopFreshVersion = load.freshVersion;
         m_psetCache.clear();
-        m_roadsKnown.keepFoundOnly();
         m_controllerRecord.reset();
     }
     if (!m_pQuery || m_loopStatementVersion != load.statementVersion) {

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
+
 // The results form reads each result once: the controller and unit joins are on their keys and the tool rows are
 // looked up with EXISTS, so its rows need no DISTINCT (which would only delay the first page). Each row names the
 // result's row id, from which the row thread reads its stored markup without a search of the key (the key is checked).
@@ -949,6 +951,47 @@ QString ResultToolRowHybridFilterFactory::toolRowStillAway(const QString& statem
            + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultOfAnotherUnit);
 }
 
+QString ResultToolRowHybridFilterFactory::toolRowAwaySince(const QString& statement)
+{
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (rows.isEmpty())
+        return QString();
+    // Along the table from the row id on (the rows written since), not along the spindle's index.
+    return QStringLiteral(
+               "SELECT Tools_table.rowid FROM Tools_table NOT INDEXED WHERE Tools_table.rowid>:checkedToolRow "
+               "AND ")
+           + rows + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultOfAnotherUnit)
+           + QStringLiteral(" ORDER BY Tools_table.rowid LIMIT 1");
+}
+
+QString ResultToolRowHybridFilterFactory::resultNamedAwaySince(const QString& statement)
+{
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral(
+               "SELECT 1 FROM Result_table NOT INDEXED WHERE Result_table.rowid>:checkedResultRow AND EXISTS "
+               "(SELECT 1 FROM Tools_table INDEXED BY IDX_TOOLS_RESULT WHERE "
+               "tools_resGUIDFirstPart=res_GUIDFirstPart AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+               "tools_resNum=res_resNum AND ")
+           + rows
+           + QStringLiteral(" AND NOT (tools_cUniqueIdentifier=res_cUniqueIdentifier AND tools_tuID=res_tuID)) "
+                            "LIMIT 1");
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowsWritten()
+{
+    // Each table's largest row id, and the values of its row of row id :toolRow or :resultRow (NULL: that largest).
+    return QStringLiteral(
+        "SELECT (SELECT MAX(rowid) FROM Tools_table), (SELECT quote(tools_cUniqueIdentifier)||','||quote(tools_tuID)"
+        "||','||quote(tools_spindleID)||','||quote(tools_spindleSerial)||','||quote(tools_resNum)||','"
+        "||quote(tools_resGUIDFirstPart)||','||quote(tools_resGUIDSecondPart) FROM Tools_table WHERE "
+        "rowid=coalesce(:toolRow, (SELECT MAX(rowid) FROM Tools_table))), (SELECT MAX(rowid) FROM Result_table), "
+        "(SELECT quote(res_cUniqueIdentifier)||','||quote(res_tuID)||','||quote(res_resNum)||','"
+        "||quote(res_GUIDFirstPart)||','||quote(res_GUIDSecondPart) FROM Result_table WHERE "
+        "rowid=coalesce(:resultRow, (SELECT MAX(rowid) FROM Result_table)))");
+}
+
 QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)
 {
     // The results form in the order of the result numbers only: its own index then gives the order.
@@ -1025,6 +1068,12 @@ QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statem
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString& statement)
 {
+    return statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid")) ? QString()
+                                                                           : controllersDateWindowLed(statement);
+}
+
+QString ResultToolRowHybridFilterFactory::controllersDateWindowLed(const QString& statement)
+{
     // The results form of a place above a controller: its controllers joined to the results, which the planner
     // reads on IDX_RESULT_DATE_ORDER (every controller's results of the window, each joined to its controller).
     const QString controllers = QStringLiteral(" JOIN (") + resultToolRowHybridFilterFactoryText(SQL_ALL_CONTROLLERS)
@@ -1044,8 +1093,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString&
     // Rows in the order of the numbers, or the count in any order, under one window of days; not where another
     // index may find fewer results (a window of dates and times, a range of result numbers).
     if ((rows ? !numbers.match(statement).hasMatch() : !statement.startsWith(countHead + controllers)) || end < 0
-        || at < end || conditions.indexOf(window, at + 1) >= 0
-        || statement.contains(QLatin1String("ctrl_uniqueIdentifier=:cid"))
+        || at < end || conditions.indexOf(window, at + 1) >= 0 || conditions.contains(QLatin1String("res_tuID=:tuID"))
         || conditions.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateTimeWindow))
         || conditions.contains(QLatin1String("res_resNum>=")) || conditions.contains(QLatin1String("res_resNum=")))
         return QString();
@@ -1056,6 +1104,52 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowSearched(const QString&
     return head.left(table) + statement.mid(listed, end + 1 - listed)
            + QStringLiteral(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE ")
            + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER) + statement.mid(end + joined.size());
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QString& statement)
+{
+    // The count of controllersDateWindowLed's statements only; the units of the place's controllers, then each unit's
+    // results on its own ranges of IDX_RESULT_VIEW_COUNT (of each type shown), the window tested on the index's dates
+    // (each result's day taken once).
+    const QString countHead = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
+    const QString units = QStringLiteral(" JOIN TighteningUnits_table ")
+                          + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_UNIT);
+    const int unitsAt = statement.indexOf(units);
+    if (!statement.startsWith(countHead) || controllersDateWindowLed(statement).isEmpty() || unitsAt < 0)
+        return QString();
+    const int listed = countHead.size() + static_cast<int>(qstrlen(" JOIN "));
+    const int end = statement.indexOf(QStringLiteral(") ")
+                                      + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER));
+    const int table = countHead.size() - static_cast<int>(qstrlen("Result_table"));
+    return countHead.left(table) + statement.mid(listed, end + 1 - listed)
+           + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier CROSS "
+                            "JOIN Result_table INDEXED BY IDX_RESULT_VIEW_COUNT ON "
+                            "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID")
+           + statement.mid(unitsAt + units.size())
+                 .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                          QStringLiteral("date(res_date) BETWEEN date(:BeginDate) AND date(:EndDate)"));
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side)
+{
+    const QString searched = controllersDateWindowLed(statement);
+    const QString on = QStringLiteral(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE ")
+                       + resultToolRowHybridFilterFactoryText(SQL_ON_RESULT_CONTROLLER);
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    const int end = searched.indexOf(on);
+    if (searched.isEmpty() || from < 0 || end < 0)
+        return QString();
+    const char* const sides[] = {"date(res_date)<date(:BeginDate)", kResultToolRowHybridFilterFactoryDateWindow,
+                                 "date(res_date)>date(:EndDate)"};
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1") + searched.mid(from, end + on.size() - from)
+           + QStringLiteral(" WHERE ") + QLatin1String(sides[std::max(-1, std::min(1, side)) + 1])
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::dateWindowOlder()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE "
+                          "date(res_date)<date(:BeginDate) LIMIT :timeWindowBound)");
 }
 
 QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, const QList<qlonglong>& controllers)

@@ -162,6 +162,15 @@ public:
     // row of the selection. Empty where toolRowsCount is.
     static QString toolRowAway(const QString& statement);
     static QString toolRowStillAway(const QString& statement);
+    // The same looks at the rows written since a look: toolRowAwaySince, the first such tool row above the row id
+    // :checkedToolRow; resultNamedAwaySince, a row when a result above the row id :checkedResultRow is named by a tool
+    // row of the selection stored under another unit (it may have made one of the older tool rows such a row).
+    // toolRowsWritten: the largest row id of the tool rows, the values of the tool row of row id :toolRow (NULL: of
+    // that largest one; no row: NULL), then the same of the results (:resultRow). Empty where toolRowsCount is
+    // (toolRowsWritten: never).
+    static QString toolRowAwaySince(const QString& statement);
+    static QString resultNamedAwaySince(const QString& statement);
+    static QString toolRowsWritten();
     // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
     static QString dateWindowCount();
     // A row statement of the results form in the order of the result numbers with its window of days only tested
@@ -171,6 +180,8 @@ public:
     static QString dateWindowWalked(const QString& statement);
     // The results of the file after the window of days, at most :timeWindowBound (:EndDate).
     static QString dateWindowNewer();
+    // The results of the file before the window of days, at most :timeWindowBound (:BeginDate).
+    static QString dateWindowOlder();
     // The tool rows of the statement's spindle or tool, at most :timeWindowBound (:cid, :tuID, :spID and
     // :toolSerial); empty for a statement whose tool rows are not of one spindle of one unit.
     static QString toolRowsCount(const QString& statement);
@@ -186,6 +197,17 @@ public:
     // IDX_RESULT_DATE_ORDER, scattered over the file, and looks up the controller of each). Empty for another text,
     // and where another index may find fewer results (a window of dates and times, a range of result numbers).
     static QString placeDateWindowSearched(const QString& statement);
+    // The same for a controller's statement too (the planner takes that index for a controller by itself).
+    static QString controllersDateWindowLed(const QString& statement);
+    // The count of such a statement (of a place or a controller) that reads each of its units' results on its own
+    // ranges of IDX_RESULT_VIEW_COUNT, the window tested on the index alone: for a window that holds a fair share of
+    // the place's results (TimeWindowChoice, by placeDateWindowCount). Empty where controllersDateWindowLed is, and
+    // for rows.
+    static QString placeDateWindowUnitsCounted(const QString& statement);
+    // The place's or controller's results on IDX_RESULT_CTRL_DATE before the window of days (side -1), in it (0) or
+    // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's). Empty where
+    // controllersDateWindowLed is.
+    static QString placeDateWindowCount(const QString& statement, int side);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM
     // (one arm of a compound statement a controller, in the order of the list): the same rows in the same order,

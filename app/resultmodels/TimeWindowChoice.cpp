@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -52,13 +53,6 @@ void TimeWindowChoice::Known::clear()
     m_learnt.clear();
 }
 
-void TimeWindowChoice::Known::keepFoundOnly()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_learnt.begin(); it != m_learnt.end();)
-        it = it->found ? std::next(it) : m_learnt.erase(it);
-}
-
 bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes)
 {
     QSqlQuery query(db);
@@ -67,6 +61,24 @@ bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& 
         return false;
     dataVersion = query.value(0).toLongLong();
     changes = query.value(1).toLongLong();
+    return true;
+}
+
+bool TimeWindowChoice::rowsWritten(QSqlDatabase& db, Known::Learnt& learnt, const Known::Learnt* then)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(ResultToolRowHybridFilterFactory::toolRowsWritten()))
+        return false;
+    query.bindValue(QStringLiteral(":toolRow"), then ? QVariant(then->toolRows) : QVariant(QVariant::LongLong));
+    query.bindValue(QStringLiteral(":resultRow"), then ? QVariant(then->resultRows) : QVariant(QVariant::LongLong));
+    if (!query.exec() || !query.next())
+        return false;
+    // An empty table's row ids start at one.
+    learnt.toolRows = query.value(0).isNull() ? 0 : query.value(0).toLongLong();
+    learnt.toolValues = query.value(1).toString();
+    learnt.resultRows = query.value(2).isNull() ? 0 : query.value(2).toLongLong();
+    learnt.resultValues = query.value(3).toString();
     return true;
 }
 
@@ -102,6 +114,7 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // two ends on roads of their own.
     using Factory = ResultToolRowHybridFilterFactory;
     if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
+        && Factory::controllersDateWindowLed(statement).isEmpty()
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
@@ -124,9 +137,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString led = Factory::datesLed(statement);
     const QString place = Factory::placeControllers(statement);
     const QString placeDays = Factory::placeDateWindowSearched(statement);
+    // A controller's too: its wide window counted on its units' results, its last rows walked.
+    const QString controllersDays = Factory::controllersDateWindowLed(statement);
     if (!db.isOpen()
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
-            && days.isEmpty() && led.isEmpty() && place.isEmpty() && placeDays.isEmpty()))
+            && days.isEmpty() && led.isEmpty() && place.isEmpty() && controllersDays.isEmpty()))
         return statement;
     const qint64 results = fileResults(db);
     if (results < 0)
@@ -173,10 +188,48 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         if (rows >= 0 && rows <= limit)
             return road.searched;
     }
-    // A factory, line or area under a window of days: its controllers' results of the window, whatever its size (the
-    // newest day is walked before this, forwardStatementFor).
-    if (!placeDays.isEmpty())
-        return placeDays;
+    // A factory, line or area under a window of days: its controllers' results of the window (the newest day is
+    // walked before this, forwardStatementFor); a controller's on the planner's own road; but for a wide window.
+    if (!controllersDays.isEmpty()) {
+        // Its last rows, of a window that holds the file's oldest results (at most the bound before it) and more than
+        // the bound of the place's: walked from the oldest end, as forwardStatementFor walks the newest.
+        const QString walkedDays = Factory::dateWindowWalked(statement);
+        if (fromTheEnd && !walkedDays.isEmpty()) {
+            const qint64 older = counted(Factory::dateWindowOlder(), most + 1);
+            if (older >= 0 && older <= most && counted(Factory::placeDateWindowCount(statement, 0), most + 1) > most)
+                return walkedDays;
+        }
+        // A controller's first rows, of a window that holds more than the bound of its results and at least as many
+        // as it holds after the window: walked from the newest end on its own index of the numbers (the planner's
+        // road reads the window's results with their table rows and sorts them).
+        if (!fromTheEnd && placeDays.isEmpty() && !walkedDays.isEmpty()) {
+            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), results);
+            const qint64 newer = inside > most ? counted(Factory::placeDateWindowCount(statement, 1), inside + 1) : -1;
+            if (newer >= 0 && newer <= inside)
+                return walkedDays;
+        }
+        // Its count, of a window that holds more than the bound and a fifth of the place's results: each unit's
+        // results read on an index that holds their days (several of them a window's result read with its table row),
+        // instead of the window's results each looked up in the table. Its results in the window counted first, to
+        // ten bounds, then those outside it to four times as many; while both are at their limit, again to four
+        // times the limit (what is read for the choice stays a share of what the count reads).
+        const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
+        for (qint64 limit = 10 * most; !unitsCounted.isEmpty() && limit > 0; limit *= 4) {
+            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), limit);
+            if (inside <= most)
+                break;
+            const qint64 before = counted(Factory::placeDateWindowCount(statement, -1), 4 * inside + 1);
+            const qint64 after = before >= 0 && before <= 4 * inside
+                                     ? counted(Factory::placeDateWindowCount(statement, 1), 4 * inside - before + 1)
+                                     : -1;
+            if (after >= 0 && before + after <= 4 * inside)
+                return unitsCounted;
+            if (inside < limit || limit >= results)
+                break;
+        }
+        if (!placeDays.isEmpty())
+            return placeDays;
+    }
     // A factory, line or area in the order of the numbers: its controllers' rows merged (a few arms at most).
     if (!place.isEmpty()) {
         QList<qlonglong> controllers;
@@ -199,12 +252,12 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString walk = days.isEmpty() ? statement : Factory::dateWindowOwnResultsFirst(statement);
     if (!days.isEmpty()) {
         const QString ownUnit = Factory::dateWindowOwnUnitSearched(statement);
-        const qint64 unitWindow = ownUnit.isEmpty() ? -1 : counted(Factory::unitDateWindowCount(), most + 1);
-        const QString away = unitWindow >= 0 && unitWindow <= most ? Factory::toolRowAway(statement) : QString();
+        qint64 unitWindow = ownUnit.isEmpty() ? -1 : counted(Factory::unitDateWindowCount(), most + 1);
+        const QString away = ownUnit.isEmpty() ? QString() : Factory::toolRowAway(statement);
         // What was learnt of the selection's tool rows (the statement's values with the text): a tool row found away
-        // from its unit holds while it still is (one look at it); none found, while the file is as it was then (its
-        // state read before the search, so that a change while it runs searches anew next time).
-        Known::Learnt state;
+        // from its unit holds while it still is (one look at it); none found, while the file is as it was then or
+        // what was written since (the rows above the row ids of then, while those rows are the same) holds none.
+        Known::Learnt kept;
         QString key;
         bool awayKnown = false;
         if (!away.isEmpty() && known) {
@@ -214,7 +267,6 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 key += QLatin1Char('\n')
                        + (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('=') + value.toString());
             }
-            Known::Learnt kept;
             {
                 const std::lock_guard<std::mutex> lock(known->m_mutex);
                 kept = known->m_learnt.value(key);
@@ -224,29 +276,95 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 awayKnown = query.exec() && query.next();
                 query.finish();
             }
-            const bool stateRead = !awayKnown && fileState(db, state.dataVersion, state.changes);
-            if (stateRead && !kept.found && kept.dataVersion >= 0 && kept.dataVersion == state.dataVersion
-                && kept.changes == state.changes)
-                return ownUnit;
-            if (!stateRead)
-                key.clear();
         }
+        const auto learn = [&known, &key](const Known::Learnt& learnt) {
+            if (key.isEmpty())
+                return;
+            const std::lock_guard<std::mutex> lock(known->m_mutex);
+            known->m_learnt.insert(key, learnt);
+        };
+        // Whether none kept holds (then learnt anew for the file as it is now).
+        const auto noneHolds = [&]() {
+            if (key.isEmpty() || kept.found || kept.dataVersion < 0)
+                return false;
+            Known::Learnt now;
+            if (!fileState(db, now.dataVersion, now.changes))
+                return false;
+            if (now.dataVersion == kept.dataVersion && now.changes == kept.changes)
+                return true;
+            // The rows of the row ids of then must be the same rows and no row id above them may have been given
+            // before (SQLite gives the next one above the largest, but at the largest row id any free one).
+            constexpr qint64 largest = std::numeric_limits<qint64>::max();
+            Known::Learnt then;
+            if (!rowsWritten(db, then, &kept) || then.toolValues != kept.toolValues
+                || then.resultValues != kept.resultValues || then.toolRows < kept.toolRows
+                || then.resultRows < kept.resultRows || kept.toolRows == largest || kept.resultRows == largest
+                || !rowsWritten(db, now, nullptr))
+                return false;
+            // A tool row written since that is away from its unit (then kept while it still is), or a result written
+            // since that a tool row of the selection names under another unit (then looked for anew).
+            bool held = false;
+            if (prepared(Factory::toolRowAwaySince(statement))) {
+                query.bindValue(QStringLiteral(":checkedToolRow"), kept.toolRows);
+                if (query.exec()) {
+                    now.found = query.next();
+                    now.row = now.found ? query.value(0).toLongLong() : 0;
+                    held = !now.found;
+                }
+            }
+            query.finish();
+            if (held && prepared(Factory::resultNamedAwaySince(statement))) {
+                query.bindValue(QStringLiteral(":checkedResultRow"), kept.resultRows);
+                held = query.exec() && !query.next();
+            }
+            query.finish();
+            if (held || now.found)
+                learn(now);
+            awayKnown = now.found;
+            return held;
+        };
+        const bool ownWithin = unitWindow >= 0 && unitWindow <= most;
+        if (ownWithin && noneHolds())
+            return ownUnit;
         const qint64 walked = counted(toolRows, 100 * most);
+        // A busy unit of a known selection: its window against the walk's tool rows, then the file's window only to
+        // as many results as the unit's (what was learnt stands for the look).
+        if (!ownWithin && unitWindow > most && walked > most && !awayKnown && !key.isEmpty() && !kept.found
+            && kept.dataVersion >= 0) {
+            const qint64 unitRows = counted(Factory::unitDateWindowCount(), walked + 1);
+            if (unitRows >= 0 && unitRows <= walked && counted(Factory::dateWindowCount(), unitRows) >= unitRows
+                && noneHolds())
+                return ownUnit;
+        }
         // The tool rows away from their unit are looked for (a walk of the tool rows with their results, to the first
         // one found) where the walk or the search of the file's window costs at least half as much, as a list runs
         // its count and its pages on the same road: the window counted to twice the tool rows then.
         const bool lookForAway = !away.isEmpty() && !awayKnown && walked > 0;
         const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), (lookForAway ? 2 : 1) * walked + 1)
                                           : -1;
-        if (lookForAway && window >= 0 && walked <= 2 * window && prepared(away)) {
+        // A unit of more results in the window than the bound: its own index of days where it holds fewer of them
+        // than the other roads read (the file's window or the walk's tool rows), counted to that many.
+        bool ownCheaper = ownWithin;
+        if (lookForAway && !ownWithin && unitWindow > most && window >= 0) {
+            const qint64 cheaper = std::min(walked, window);
+            unitWindow = cheaper > most ? counted(Factory::unitDateWindowCount(), cheaper + 1) : -1;
+            ownCheaper = unitWindow >= 0 && unitWindow <= cheaper;
+            if (ownCheaper && noneHolds())
+                return ownUnit;
+        }
+        if (ownCheaper && lookForAway && !awayKnown && window >= 0 && walked <= 2 * window) {
+            // The state and the rows written before the look, so that a change while it runs is looked at next time.
+            Known::Learnt state;
+            const bool stateRead = !key.isEmpty() && fileState(db, state.dataVersion, state.changes)
+                                   && rowsWritten(db, state, nullptr);
+            if (!prepared(away))
+                return statement;
             const bool looked = query.exec();
             state.found = looked && query.next();
             state.row = state.found ? query.value(0).toLongLong() : 0;
             query.finish();
-            if (looked && !key.isEmpty()) {
-                const std::lock_guard<std::mutex> lock(known->m_mutex);
-                known->m_learnt.insert(key, state);
-            }
+            if (looked && stateRead)
+                learn(state);
             if (looked && !state.found)
                 return ownUnit;
         }

@@ -18,13 +18,17 @@
 // tool row of the spindle or tool names a result stored under another unit than its own (the tool rows the storage
 // writes; a file of another program or an older database may hold others), its rows are those of its unit's
 // results in the window, which are searched on IDX_RESULT_UNIT_DATE_ORDER instead (dateWindowOwnUnitSearched) when
-// they are within the bound: looking for such a tool row reads every tool row of the selection with its result (to
-// the first one found), about as the walk does, so it is looked for only where the walk or the file's window costs
-// as much (for the list's count and its pages together), and a Known of the caller keeps what was found: none for
-// as long as the file is unchanged, one for as long as it is still such a tool row. A unit's
+// they are within the bound or fewer than both the file's window and the walk's tool rows (a busy unit): looking for
+// such a tool row reads every tool row of the selection with its result (to the first one found), about as the walk
+// does, so it is looked for only where the walk or the file's window costs as much (for the list's count and its
+// pages together), and a Known of the caller keeps what was found: none for as long as the file is unchanged or
+// what was written since holds none, one for as long as it is still such a tool row. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the
-// window alone, in the order of the numbers and for the count (placeDateWindowSearched). A spindle's or a tool's
+// window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window (of
+// a controller too): its last rows walked from the oldest end where at most the bound of the file's results are older than the window and
+// more than the bound of the place's are in it, its count of each unit's results on IDX_RESULT_VIEW_COUNT where the
+// window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A spindle's or a tool's
 // list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the
 // bound is led by the results in that order instead (datesLed) when
 // a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,
@@ -48,13 +52,13 @@ public:
     // What the choices of one list's statements learnt of its file: for each spindle or tool, the first of its tool
     // rows that names a result stored under another unit (looked at again before it counts: it holds while that tool
     // row still does), or that there is none, with the state of the file it was learnt in (the connection's PRAGMA
-    // data_version and total_changes()), taken only while both are as they were: a commit of another connection
-    // or a change through this one looks anew. Of one connection to one file: a caller that opens another clears
-    // it; keepFoundOnly forgets what holds only while the file is unchanged.
+    // data_version and total_changes()) and the largest row ids of the tool rows and the results then, with those
+    // rows' values: it holds while the state is the same, or while the rows written since (above those row ids) hold
+    // no such tool row and no result such a tool row names, those rows are the same and no row id can have been
+    // given again below them. Of one connection to one file: a caller that opens another clears it.
     class Known {
     public:
         void clear();
-        void keepFoundOnly();
 
     private:
         friend class TimeWindowChoice;
@@ -63,6 +67,11 @@ public:
             qint64 changes = -1;
             bool found = false;
             qint64 row = 0;
+            // The largest row ids of the tool rows and of the results when none was found, with their rows' values.
+            qint64 toolRows = -1;
+            QString toolValues;
+            qint64 resultRows = -1;
+            QString resultValues;
         };
         std::mutex m_mutex;
         QHash<QString, Learnt> m_learnt;
@@ -103,4 +112,7 @@ private:
     // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
     // they cannot be read).
     static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);
+    // The largest row ids of db's tool rows and results with the values of their rows into learnt, or (then) the
+    // largest row ids with the values of the rows of then's row ids (false when they cannot be read).
+    static bool rowsWritten(QSqlDatabase& db, Known::Learnt& learnt, const Known::Learnt* then);
 };

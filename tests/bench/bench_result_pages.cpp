@@ -22,11 +22,12 @@
 // counts, each against the tool's own rows read apart.
 // Then every place (factory, line, area of several controllers, controller, unit, spindle, tool) under every window
 // (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter
-// into the file, the newest day) in
+// into the file, the days of the whole file, their older half, the newest day) in
 // both orders (number, date): its first page, its last page and its count, statement side, the program's statements
 // as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
 // statements of the same meaning that give its rows (a view's count and pages sharing what their choices learnt, as
-// the row thread's do), then the spindle and the tool under three days from that day; then the busy spindle of the
+// the row thread's do), then the spindle and the tool under three days from that day, then the windows of days again
+// at the page size a result panel opens with (10) where the run's is another; then the busy spindle of the
 // copy below in both orders, and an
 // area of that copy whose controllers number their results apart from (below) every other controller's. The
 // figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
@@ -329,6 +330,8 @@ QString pagesUnitExists()
 
 // A best statement's figures under this count as this: the fixed cost of a model is a few milliseconds.
 constexpr double kPagesFloorSeconds = 0.020;
+// The page size a result panel opens with (the first of its choices).
+constexpr int kPagesProgramPageSize = 10;
 
 // A place of the matrix: its selection, its results' condition on the result r (a factory to a unit) or its tool
 // rows' on the tool row t (a spindle, a tool), and the best statement of its count without a window.
@@ -361,8 +364,9 @@ struct PagesWindow {
 // index with the place tested, and for a day the place's own index of days.
 class PagesMatrix {
 public:
-    PagesMatrix(QSqlDatabase& db, int pageSize, int runs, const QString& dateSort, int& status)
-        : m_db(db), m_pageSize(pageSize), m_runs(runs), m_dateSort(dateSort), m_status(status)
+    PagesMatrix(QSqlDatabase& db, int pageSize, int runs, const QString& dateSort, int& status,
+                const std::string& suffix = std::string())
+        : m_db(db), m_pageSize(pageSize), m_runs(runs), m_dateSort(dateSort), m_status(status), m_suffix(suffix)
     {
     }
 
@@ -378,7 +382,7 @@ public:
         const QString countText = chosen(count, nullptr, 0);
         pagesStatementSeconds(m_db, countText, count.binds(), 0, &counted, 0);
         const int results = static_cast<int>(counted.value(0, -1));
-        const std::string where = std::string(place.name) + ", " + window.name;
+        const std::string where = std::string(place.name) + ", " + window.name + m_suffix;
         std::printf("\n== matrix: %s: %d results\n  count: %s\n  its plan: %s\n", where.c_str(), results,
                     qPrintable(countText), qPrintable(benchQueryPlan(m_db, countText, count.binds())));
         figure("count, " + where, count, 0, countBests(place, window), 0, false);
@@ -592,6 +596,8 @@ private:
     int m_runs;
     QString m_dateSort;
     int& m_status;
+    // After each figure's place and window (the page size where it is not the run's).
+    std::string m_suffix;
     int m_figures = 0;
     QStringList m_over;
     TimeWindowChoice::Known m_known;
@@ -1152,6 +1158,35 @@ int main(int argc, char** argv)
                         QStringLiteral("IDX_RESULT_DATE_ORDER")};
             }
         }
+        // Wide windows of days: the days of the whole file, and the older half of them (a wide window away from the
+        // newest results, as a year of a file of several years).
+        QList<PagesWindow> wideDays;
+        {
+            QSqlQuery first(db);
+            if (day.isValid()
+                && first.exec(QStringLiteral("SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER "
+                                             "WHERE date(res_date) IS NOT NULL ORDER BY date(res_date) LIMIT 1"))
+                && first.next()) {
+                const QDate oldest = QDate::fromString(first.value(0).toString(), Qt::ISODate);
+                const QDate middle = oldest.isValid() ? oldest.addDays(oldest.daysTo(day) / 2) : QDate();
+                const auto daysFrom = [](const QDate& from, const QDate& to) {
+                    return PagesWindow{
+                        "days " + from.toString(Qt::ISODate).toStdString() + " to "
+                            + to.toString(Qt::ISODate).toStdString(),
+                        {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{from, to}, ARG_DATE_INTERVAL)}},
+                        QStringLiteral("date(r.res_date) BETWEEN '%1' AND '%2'")
+                            .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)),
+                        QStringLiteral("IDX_RESULT_DATE_ORDER")};
+                };
+                if (oldest.isValid() && oldest < day) {
+                    wideDays << daysFrom(oldest, day);
+                    wideDays.last().name += " (the whole file)";
+                    wideDays << daysFrom(oldest, middle);
+                    wideDays.last().name += " (its older half)";
+                }
+            }
+        }
+        windows << wideDays;
         if (day.isValid())
             windows << PagesWindow{"newest day",
                                    {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{day, day}, ARG_DATE_INTERVAL)}},
@@ -1168,6 +1203,24 @@ int main(int argc, char** argv)
                 matrix.run(place, olderDays, [&](bool count, const QString& sort) {
                     return statementOf(place.kind, place.selection, olderDays.filters, count, sort);
                 });
+        // The windows of days again at the page size a result panel opens with, where the run's is another: the
+        // bound of a window's road is of the page size (a unit's window of days over it at ten rows, within it at
+        // fifty).
+        if (pageSize != kPagesProgramPageSize) {
+            PagesMatrix programPages{db,     kPagesProgramPageSize,
+                                     runs,   byDate->sortColumn,
+                                     status, ", page size " + std::to_string(kPagesProgramPageSize)};
+            for (const PagesPlace& place : places) {
+                QList<PagesWindow> daysWindows = wideDays;
+                if (!olderDays.filters.isEmpty() && !place.tools.isEmpty())
+                    daysWindows << olderDays;
+                for (const PagesWindow& window : daysWindows)
+                    programPages.run(place, window, [&](bool count, const QString& sort) {
+                        return statementOf(place.kind, place.selection, window.filters, count, sort);
+                    });
+            }
+            programPages.summary();
+        }
 
         // A tool used only on older results of a unit, as a tool exchanged on a spindle long ago leaves its rows: on a
         // copy of the file in a folder of this run (the kept file is only read), the spindle above, made busy, holds a

@@ -19,9 +19,11 @@
 #include "resultmodels/TimeWindowChoice.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -29,6 +31,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -254,6 +257,15 @@ Factory windowFactory(Enum_ProfileColumn column, const QVariant& begin, const QV
     for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
         factory.addFilter(it.key(), it.value());
     return factory;
+}
+
+// The rows of spindle 1 of unit 1 of controller 1 under the days 2024-03-09 and 10, newest first.
+Factory::Statement spindleTwoDaysRows()
+{
+    const QList<QVariant> spindle{
+        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
+    return windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10))
+        .rowStatement(Factory::SELECTION_SPINDLE, spindle, false, QStringLiteral("res_resNum"), false);
 }
 
 Factory timeFactory(const QTime& begin, const QTime& end)
@@ -640,17 +652,13 @@ TEST_F(TimeWindowRows, ASpindlesWindowOfDaysIsSearchedAmongItsUnitsResultsOnlyWh
     EXPECT_GT(unitRoads, 0);
 }
 
-// What the caller keeps of a spindle's tool rows away from their unit: that there is none only while the file is
-// unchanged, one found while it still names a result of another unit. A tool row of another connection that names a
+// What the caller keeps of a spindle's tool rows away from their unit: that there is none while the file is
+// unchanged or what was written since holds none, one found while it still names a result of another unit. A tool row of another connection that names a
 // result of another unit, then its removal through this connection, each looked for anew.
 TEST_F(TimeWindowRows, AKeptCountOfToolRowsAwayFromTheirUnitIsCountedAnewAfterAChange)
 {
     ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
-    const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
-    const QList<QVariant> spindle{
-        QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1, 1, 1};
-    const Factory::Statement rows = filter.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
-                                                        QStringLiteral("res_resNum"), false);
+    const Factory::Statement rows = spindleTwoDaysRows();
     const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
     ASSERT_FALSE(own.isEmpty());
     TimeWindowChoice::Known known;
@@ -681,16 +689,228 @@ TEST_F(TimeWindowRows, AKeptCountOfToolRowsAwayFromTheirUnitIsCountedAnewAfterAC
     const QStringList with = rowsOf(withRowId(rows.text), rows.binds());
     EXPECT_EQ(with.size(), before.size() + 1);
     EXPECT_EQ(rowsOf(withRowId(afterWrite), rows.binds()), with);
-    // The tool row found away from its unit holds through other changes, and when only what was found is kept.
+    // The tool row found away from its unit holds through other changes.
     QSqlQuery other(m_db);
     ASSERT_TRUE(other.exec(QStringLiteral("UPDATE Result_table SET res_status=0 WHERE rowid=1")));
-    known.keepFoundOnly();
     EXPECT_EQ(chosen(), afterWrite);
     QSqlQuery remove(m_db);
     ASSERT_TRUE(
         remove.exec(QStringLiteral("DELETE FROM Tools_table WHERE rowid=(SELECT MAX(rowid) FROM Tools_table)")));
     EXPECT_EQ(chosen(), own);
     EXPECT_EQ(rowsOf(withRowId(own), rows.binds()), before);
+}
+
+// That no tool row of a spindle names a result of another unit holds across the commits of another connection that
+// only add rows of their own unit: the rows written since are looked at, not every tool row of the spindle again.
+// Where the rows written since may have made one such a tool row, or the row ids may have been given again, the look
+// is the whole one: a tool row away from its unit written since; a result of another unit written since with the key
+// of a tool row whose result was missing; the largest tool row and the largest result written again at their row
+// ids under another unit; a tool row at the largest row id, after which SQLite gives any free one.
+TEST_F(TimeWindowRows, WhatWasLearntOfToolRowsAwayHoldsAcrossCommitsThatOnlyAddRowsOfTheirUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    const Factory::Statement rows = spindleTwoDaysRows();
+    const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
+    const QString look = Factory::toolRowAway(rows.text);
+    ASSERT_FALSE(own.isEmpty());
+    // The statements this connection runs.
+    QStringList ran;
+    const QVariant handle = m_db.driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_trace_v2(
+        connection, SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) {
+            static_cast<QStringList*>(context)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+            return 0;
+        },
+        &ran);
+    TimeWindowChoice::Known known;
+    const auto chosen = [&] {
+        ran.clear();
+        const QString text = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), 50, &known);
+        EXPECT_EQ(rowsOf(withRowId(text), rows.binds()), rowsOf(withRowId(rows.text), rows.binds()));
+        return text;
+    };
+    const auto written = [&](const QStringList& statements) {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(m_path);
+            ASSERT_TRUE(other.open());
+            QSqlQuery write(other);
+            ASSERT_TRUE(write.exec(QStringLiteral("BEGIN")));
+            for (const QString& statement : statements)
+                ASSERT_TRUE(write.exec(statement)) << write.lastError().text().toStdString() << "\n"
+                                                   << statement.toStdString();
+            ASSERT_TRUE(write.exec(QStringLiteral("COMMIT")));
+            write.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    EXPECT_EQ(chosen(), own);
+    EXPECT_TRUE(ran.contains(look));
+    // A result of the unit with its tool row, in the window, and a result of another unit with its own tool row.
+    const QString result = QStringLiteral(
+        "INSERT INTO Result_table (%1res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, "
+        "res_date, res_status, res_type) VALUES (%2'%3', '7', %4, %5, '2024-03-10T12:00:00.000Z', 1, 1)");
+    const QString toolRow = QStringLiteral(
+        "INSERT INTO Tools_table (%1tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) VALUES (%2'%3', '7', %4, %5, 1, "
+        "'A')");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("rows of their own unit added, " + std::to_string(i));
+        const QString guid = QStringLiteral("own-%1").arg(i);
+        ASSERT_NO_FATAL_FAILURE(
+            written({result.arg(QString(), QString(), guid, QStringLiteral("1000"), QStringLiteral("1, 1")),
+                     toolRow.arg(QString(), QString(), guid, QStringLiteral("1000"), QStringLiteral("1, 1")),
+                     result.arg(QString(), QString(), guid + QStringLiteral("-other"), QStringLiteral("1000"),
+                                QStringLiteral("2, 1")),
+                     toolRow.arg(QString(), QString(), guid + QStringLiteral("-other"), QStringLiteral("1000"),
+                                 QStringLiteral("2, 1"))}));
+        EXPECT_EQ(chosen(), own);
+        EXPECT_FALSE(ran.contains(look));
+    }
+    const auto largest = [&](const char* table) {
+        return rowsOf(QStringLiteral("SELECT MAX(rowid) FROM ") + QLatin1String(table), {}).value(0);
+    };
+    struct Hostile {
+        const char* name;
+        std::function<QStringList()> made;
+    };
+    const std::vector<Hostile> cases = {
+        {"a tool row of the spindle naming a result of another unit",
+         [&] {
+             return QStringList{toolRow.arg(QString(), QString(), QStringLiteral("own-0-other"), QStringLiteral("1000"),
+                                            QStringLiteral("1, 1"))};
+         }},
+        {"a result of another unit with the key of a tool row whose result is missing",
+         [&] {
+             return QStringList{result.arg(QString(), QString(), QStringLiteral("none"), QStringLiteral("16"),
+                                           QStringLiteral("2, 1"))};
+         }},
+        {"the largest tool row written again at its row id, naming a result of another unit",
+         [&] {
+             const QString at = largest("Tools_table");
+             return QStringList{QStringLiteral("DELETE FROM Tools_table WHERE rowid=") + at,
+                                toolRow.arg(QStringLiteral("rowid, "), at + QStringLiteral(", "),
+                                            QStringLiteral("own-1-other"), QStringLiteral("1000"),
+                                            QStringLiteral("1, 1")),
+                                toolRow.arg(QString(), QString(), QStringLiteral("own-2"), QStringLiteral("1000"),
+                                            QStringLiteral("1, 1"))};
+         }},
+        {"the largest result written again at its row id under another unit, with the key of a tool row whose "
+         "result is missing",
+         [&] {
+             const QString at = largest("Result_table");
+             return QStringList{QStringLiteral("DELETE FROM Result_table WHERE rowid=") + at,
+                                result.arg(QStringLiteral("rowid, "), at + QStringLiteral(", "), QStringLiteral("none"),
+                                           QStringLiteral("16"), QStringLiteral("2, 1"))};
+         }},
+        {"a tool row at the largest row id, then one away from its unit",
+         [&] {
+             return QStringList{toolRow.arg(QStringLiteral("rowid, "), QStringLiteral("9223372036854775807, "),
+                                            QStringLiteral("own-1"), QStringLiteral("1000"), QStringLiteral("1, 1"))};
+         }},
+    };
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each from a state where none is away and that was learnt (the whole look where it must be).
+        chosen();
+        ASSERT_EQ(chosen(), own);
+        const QStringList statements = c.made();
+        ASSERT_NO_FATAL_FAILURE(written(statements));
+        if (QLatin1String(c.name).startsWith(QLatin1String("a tool row at the largest"))) {
+            // Not away itself; the next row id is any free one.
+            EXPECT_EQ(chosen(), own);
+            ASSERT_NO_FATAL_FAILURE(written({toolRow.arg(QString(), QString(), QStringLiteral("own-0-other"),
+                                                         QStringLiteral("1000"), QStringLiteral("1, 1"))}));
+        }
+        EXPECT_NE(chosen(), own);
+        EXPECT_TRUE(ran.contains(look) || ran.contains(Factory::toolRowAwaySince(rows.text)));
+        // Undone: none away again.
+        ASSERT_NO_FATAL_FAILURE(
+            written({QStringLiteral("DELETE FROM Tools_table WHERE tools_cUniqueIdentifier=1 AND tools_tuID=1 AND "
+                                    "tools_spindleID=1 AND tools_resGUIDFirstPart LIKE 'own-%-other'"),
+                     QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='none'")}));
+        EXPECT_EQ(chosen(), own);
+    }
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+}
+
+// A unit of more results in a window of days than the bound (ten rows a page), but of fewer than the file holds in
+// the window and than the spindle has tool rows: its own index of days, for the rows from either end and the count,
+// while none of the spindle's tool rows names a result of another unit; with one that does, not.
+TEST_F(TimeWindowRows, ABusyUnitsWindowOfDaysIsSearchedOnItsOwnIndexWhenItHoldsFewerThanTheOtherRoadsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    constexpr int kPage = 10;
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
+    const qint64 unitWindow = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier=1 "
+                                                    "AND res_tuID=1 AND date(res_date) BETWEEN '2024-03-09' AND "
+                                                    "'2024-03-10'"),
+                                     {})
+                                  .value(0)
+                                  .toLongLong();
+    const qint64 fileWindow = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date) BETWEEN "
+                                                    "'2024-03-09' AND '2024-03-10'"),
+                                     {})
+                                  .value(0)
+                                  .toLongLong();
+    ASSERT_GT(unitWindow, TimeWindowChoice::bound(results, kPage));
+    ASSERT_LE(unitWindow, TimeWindowChoice::bound(results, 50));
+    int ownRoads = 0;
+    for (const bool away : {false, true}) {
+        QSqlQuery change(m_db);
+        ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+        if (away) {
+            ASSERT_TRUE(change.exec(toolRowsOfResults("1, 1, 1, 'A'", " WHERE rowid=(SELECT MIN(rowid) FROM "
+                                                                      "Result_table WHERE res_tuID=2 AND "
+                                                                      "date(res_date)='2024-03-09')")));
+        }
+        for (const auto& selected : spindleAndTools()) {
+            SCOPED_TRACE(std::string(away ? "a tool row away, " : "") + "kind " + std::to_string(selected.first) + " "
+                         + selected.second.last().toString().toStdString());
+            const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                                QStringLiteral("res_resNum"), false);
+            const Factory::Statement count = filter.countStatement(selected.first, selected.second, false,
+                                                                   QStringLiteral("res_resNum"), false);
+            const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
+            // Its unit's window against the fewer of the file's window and the selection's tool rows.
+            const bool tool = selected.first == Factory::SELECTION_TOOL;
+            const qint64 toolRows = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE "
+                                                          "tools_cUniqueIdentifier=1 AND tools_tuID=1 AND "
+                                                          "tools_spindleID=1%1")
+                                               .arg(tool ? QStringLiteral(" AND tools_spindleSerial='%1'")
+                                                               .arg(selected.second.last().toString())
+                                                         : QString()),
+                                           {})
+                                        .value(0)
+                                        .toLongLong();
+            const bool expectOwn = (!away || (tool && selected.second.last().toString() == QLatin1String("B")))
+                                   && unitWindow <= std::min(toolRows, fileWindow);
+            TimeWindowChoice::Known known;
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), kPage,
+                                                                          &known);
+            EXPECT_EQ(forward == own, expectOwn) << unitWindow << " of the unit, " << toolRows << " tool rows";
+            ownRoads += forward == own ? 1 : 0;
+            EXPECT_EQ(rowsOf(withRowId(forward), rows.binds()), rowsOf(withRowId(rows.text), rows.binds()));
+            const QString end = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(), kPage, forward,
+                                                                  0, &known);
+            EXPECT_EQ(end == own, expectOwn);
+            EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(end)), rows.binds()),
+                      rowsOf(withRowId(Factory::reversedRowStatement(rows.text)), rows.binds()));
+            const QString counted = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), kPage,
+                                                                   &known);
+            EXPECT_EQ(counted == Factory::dateWindowOwnUnitSearched(count.text), expectOwn);
+            EXPECT_EQ(rowsOf(counted, count.binds()), rowsOf(count.text, count.binds()));
+        }
+        ASSERT_TRUE(change.exec(QStringLiteral("ROLLBACK")));
+    }
+    EXPECT_GE(ownRoads, 2);
 }
 
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:
@@ -706,10 +926,11 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
     struct Window {
         QDate begin, end;
     };
+    int controllerWalks = 0;
     for (const Window& w :
          {Window{QDate(2024, 3, 10), QDate(2024, 3, 10)}, Window{QDate(2024, 3, 9), QDate(2024, 3, 10)},
-          Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(9999, 12, 31), QDate(9999, 12, 31)},
-          Window{QDate(2024, 3, 10), QDate(2024, 3, 9)}}) {
+          Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(2024, 2, 29), QDate(2024, 3, 9)},
+          Window{QDate(9999, 12, 31), QDate(9999, 12, 31)}, Window{QDate(2024, 3, 10), QDate(2024, 3, 9)}}) {
         SCOPED_TRACE(w.begin.toString(Qt::ISODate).toStdString() + " to " + w.end.toString(Qt::ISODate).toStdString());
         const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, w.begin, w.end);
         const qint64 newer = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)>'%1'")
@@ -717,6 +938,17 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                     {})
                                  .value(0)
                                  .toLongLong();
+        const qint64 older = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)<'%1'")
+                                        .arg(w.begin.toString(Qt::ISODate)),
+                                    {})
+                                 .value(0)
+                                 .toLongLong();
+        const qint64 window = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date) BETWEEN "
+                                                    "'%1' AND '%2'")
+                                         .arg(w.begin.toString(Qt::ISODate), w.end.toString(Qt::ISODate)),
+                                     {})
+                                  .value(0)
+                                  .toLongLong();
         const qint64 unitWindow = w.begin <= w.end
                                       ? rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date) "
                                                               "BETWEEN '%1' AND '%2' AND res_cUniqueIdentifier=1 AND "
@@ -750,8 +982,18 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 ASSERT_FALSE(own.isEmpty());
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
-                EXPECT_EQ(forward, newer <= bound ? walked : own) << newer << " newer results, bound " << bound;
-                EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward), own);
+                // A controller's too where its window holds more than the bound and no fewer than are newer.
+                const bool newestWalked = newer <= bound
+                                          || (kind == Factory::SELECTION_CONTROLLER && window > bound
+                                              && newer <= window);
+                EXPECT_EQ(forward, newestWalked ? walked : own) << newer << " newer results, bound " << bound;
+                controllerWalks += kind == Factory::SELECTION_CONTROLLER && newer > bound && forward == walked ? 1 : 0;
+                // A place's or a controller's window that holds the file's oldest results and more than the bound
+                // (all of this file's results are the controller's) is walked from the oldest end too.
+                const bool oldestWalked = kind != Factory::SELECTION_UNIT && older <= bound && window > bound;
+                EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward),
+                          oldestWalked ? walked : own)
+                    << older << " older results, " << window << " in the window, bound " << bound;
             }
         }
         // Not by date, and not where tool rows lead.
@@ -794,6 +1036,7 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                                          .text)
                         .isEmpty());
     }
+    EXPECT_GT(controllerWalks, 0);
 }
 
 // A spindle's or a tool's rows in the order of the days, led by the results walked in that order instead of sorted
@@ -992,6 +1235,35 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
     for (const QPair<QDate, QDate>& days :
          {qMakePair(QDate(2024, 3, 9), QDate(2024, 3, 9)), qMakePair(QDate(2024, 2, 29), QDate(2024, 3, 10)),
           qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 9))}) {
+        // The place's results in the window against those before and after it (its controllers are the file's).
+        const auto placeResults = [&](const char* controllers, const char* condition) {
+            return rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier IN (%1) AND ")
+                                  .arg(QLatin1String(controllers))
+                              + QString::fromLatin1(condition).arg(days.first.toString(Qt::ISODate),
+                                                                   days.second.toString(Qt::ISODate)),
+                          {})
+                .value(0)
+                .toLongLong();
+        };
+        const auto wideFor = [&](const char* controllers) {
+            const qint64 inside = placeResults(controllers, "date(res_date) BETWEEN '%1' AND '%2'");
+            return inside > TimeWindowChoice::bound(
+                       rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(), 50)
+                   && placeResults(controllers, "(date(res_date)<'%1' OR date(res_date)>'%2')") <= 4 * inside;
+        };
+        const bool wide = wideFor("1, 2");
+        // A controller's count the same way (its rows on the planner's own road).
+        {
+            const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second)
+                                                 .countStatement(Factory::SELECTION_CONTROLLER,
+                                                                 QList<QVariant>(area) << 1, false,
+                                                                 QStringLiteral("res_resNum"), false);
+            const QString unitsCounted = Factory::placeDateWindowUnitsCounted(count.text);
+            ASSERT_FALSE(unitsCounted.isEmpty()) << count.text.toStdString();
+            EXPECT_EQ(TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 50),
+                      wideFor("1") ? unitsCounted : count.text);
+            EXPECT_EQ(rowsOf(unitsCounted, count.binds()), rowsOf(count.text, count.binds()));
+        }
         for (const bool status : {false, true}) {
             Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
             if (status)
@@ -1009,8 +1281,18 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
                     for (const Factory::Statement* statement : {&built, &count}) {
                         const QString searched = Factory::placeDateWindowSearched(statement->text);
                         ASSERT_FALSE(searched.isEmpty()) << statement->text.toStdString();
+                        // The count of a window that holds more than the bound and a fifth of the place's results:
+                        // each unit's results on the index that holds their days, the window tested on it alone.
+                        const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement->text);
+                        ASSERT_EQ(unitsCounted.isEmpty(), statement == &built);
                         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, statement->text, statement->bindsByName(), 50),
-                                  searched);
+                                  statement == &count && wide ? unitsCounted : searched);
+                        if (statement == &count) {
+                            EXPECT_EQ(rowsOf(unitsCounted, count.binds()), rowsOf(count.text, count.binds()));
+                            EXPECT_TRUE(rowsOf(unitsCounted, count.binds(), true)
+                                            .join(QStringLiteral("; "))
+                                            .contains(QLatin1String("USING COVERING INDEX IDX_RESULT_VIEW_COUNT")));
+                        }
                         const QString plan = rowsOf(searched, statement->binds(), true).join(QStringLiteral("; "));
                         EXPECT_TRUE(plan.startsWith(QLatin1String("SCAN Controllers_table; SEARCH Result_table USING "
                                                                   "INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=? "

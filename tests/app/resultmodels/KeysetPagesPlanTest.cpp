@@ -168,15 +168,15 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
     for (const auto& window : windows) {
         Factory factory;
         factory.addFilter(window.first, window.second);
-        for (const int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_WORKING_AREA,
-                               Factory::SELECTION_UNIT, Factory::SELECTION_SPINDLE, Factory::SELECTION_TOOL})
+        for (const int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_WORKING_AREA, Factory::SELECTION_UNIT,
+                               Factory::SELECTION_SPINDLE, Factory::SELECTION_TOOL})
             for (const char* sort : {"res_resNum", " date(res_date), res_date"})
                 for (const bool ascending : {false, true})
                     statements << resultviews::fromFactory(
                         "windowed rows",
-                        factory.rowStatement(kind, resultviews::selectionOf(kind, QString(), QString(), 3,
-                                                                            QStringLiteral("T1-1")),
-                                             false, QString::fromLatin1(sort), ascending));
+                        factory.rowStatement(
+                            kind, resultviews::selectionOf(kind, QString(), QString(), 3, QStringLiteral("T1-1")),
+                            false, QString::fromLatin1(sort), ascending));
     }
     // The roads of a statement that the row thread may read in pages (each empty where it does not apply).
     const QList<QPair<const char*, std::function<QString(const QString&)>>> roads{
@@ -217,10 +217,9 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
                 ++known;
                 continue;
             }
-            EXPECT_EQ(lost, QString())
-                << first.join(QLatin1Char('\n')).toStdString() << "\n--\n"
-                << after.join(QLatin1Char('\n')).toStdString() << "\n"
-                << next.toStdString();
+            EXPECT_EQ(lost, QString()) << first.join(QLatin1Char('\n')).toStdString() << "\n--\n"
+                                       << after.join(QLatin1Char('\n')).toStdString() << "\n"
+                                       << next.toStdString();
             ++checked;
         }
     }

@@ -1,6 +1,8 @@
 // KeysetPages: the page statements of a row statement, read on after the last row's order values.
 #include "resultmodels/KeysetPages.h"
 
+#include <QPair>
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -9,6 +11,31 @@ namespace {
 
 const char* const kKeysetPagesOrder = " ORDER BY ";
 const char* const kKeysetPagesBound = ":rowPageBound";
+
+// The table whose column a term of the order names: by its table's name, or by the prefix of its columns.
+QString keysetPagesTableOf(const QString& term)
+{
+    static const QList<QPair<QString, QString>> prefixes{
+        {QStringLiteral("tools_"), QStringLiteral("Tools_table")},
+        {QStringLiteral("res_"), QStringLiteral("Result_table")},
+        {QStringLiteral("ctrl_"), QStringLiteral("Controllers_table")},
+        {QStringLiteral("tUnint_"), QStringLiteral("TighteningUnits_table")},
+        {QStringLiteral("curve_"), QStringLiteral("CurvesResults_table")}};
+    for (const auto& prefix : prefixes)
+        if (term.contains(prefix.second + QLatin1Char('.')) || term.contains(prefix.first))
+            return prefix.second;
+    return QString();
+}
+
+// The table that a statement's CROSS JOIN keeps the outer loop (the first of its FROM); none when the planner
+// chooses the order of its tables.
+QString keysetPagesOuterTable(const QString& body)
+{
+    static const QRegularExpression from(QStringLiteral("^.*? FROM (\\w+)(?: INDEXED BY \\w+)? CROSS JOIN "),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = from.match(body);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
 
 } // namespace
 
@@ -63,6 +90,15 @@ KeysetPages::KeysetPages(const QString& rowStatement)
                   + m_terms.at(i) + QStringLiteral(") AS ") + typeName(i).mid(1) + QLatin1Char(',');
     m_body = rowStatement.mid(head.size(), order - head.size());
     m_order = rowStatement.mid(order);
+    // The bounds search the index of the walk only where the walk's table holds their term: a term of a table
+    // joined inside the walk would be searched on that table's index as a range, in place of the join's own
+    // terms, and each row of the walk would read the joined table's rows up to the bound. Such a term is only
+    // tested (the unary "+").
+    const QString outer = keysetPagesOuterTable(m_body);
+    for (const QString& term : m_terms) {
+        const QString table = keysetPagesTableOf(term);
+        m_tested << (outer.isEmpty() || table.isEmpty() || outer == table ? term : QStringLiteral("+") + term);
+    }
 }
 
 void KeysetPages::setRowIdBound(qint64 bound)
@@ -102,7 +138,7 @@ QString KeysetPages::keyValue(int term) const
 
 QString KeysetPages::after(int at) const
 {
-    const QString& term = m_terms.at(at);
+    const QString& term = m_tested.at(at);
     const bool empty = m_lastKind.at(at) == KEY_NULL;
     const bool last = at == m_terms.size() - 1;
     const QString key = keyValue(at);
@@ -132,7 +168,7 @@ QString KeysetPages::statement() const
         // Unary "+": the bound only tests the rows the statement's own order walks.
         text += QStringLiteral(" AND +Result_table.rowid<=") + QLatin1String(kKeysetPagesBound);
     if (!m_lastKind.isEmpty()) {
-        const QString& first = m_terms.first();
+        const QString& first = m_tested.first();
         const bool emptyFirst = m_lastKind.first() == KEY_NULL;
         if (m_emptyFirstKeys && !emptyFirst)
             text += QStringLiteral(" AND ") + first + QStringLiteral(" IS NULL");

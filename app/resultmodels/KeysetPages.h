@@ -7,7 +7,8 @@
 // already read do not move the rest.
 // An order term's value may be empty (NULL as SQLite types it; an empty text or blob is a value): SQLite puts
 // those first going up and last going down. Each page's condition leads with a bound on the first term that an
-// index can search; going down from a value, that bound leaves the rows of an empty first term out, and the
+// index can search (a term of a table that the statement's CROSS JOIN reads inside its walk is only tested, so
+// that the join's own terms search that table); going down from a value, that bound leaves the rows of an empty first term out, and the
 // reading takes them after the others (turnToEmptyFirstKeys). A row whose row id was read before is refused
 // (take): the reading ends rather than go round.
 // Not thread-safe: a plain value of the thread that reads.
@@ -72,6 +73,9 @@ private:
     QString m_body;
     QString m_order;
     QStringList m_terms;
+    // Each term as the pages' conditions write it: searched on an index, or only tested where it is of a table
+    // joined inside the statement's walk.
+    QStringList m_tested;
     bool m_ascending = true;
     qint64 m_rowIdBound = -1;
     QList<QVariant> m_last;

@@ -747,27 +747,38 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
     if (cancelled(load))
         return false;
     if (m_rows.isEmpty()) {
-        // Counted out once per query: reading the same rows again (a restart, a page loaded anew) leaves the
-        // count as it is.
-        const QString key = resultKey(row);
-        if (!m_countedOut.contains(key)) {
-            m_countedOut.insert(key);
-            --m_iRecordCount;
-        }
+        countOut(row);
         APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Results has no step or no tool"));
         return false;
     }
     // What the model's row check makes of the lines, as the model would when it appends the result.
+    QVector<bool> visible;
+    visible.reserve(m_rows.size());
     for (ResultToolRow& line : m_rows) {
         line.psCommonResultPart = &m_commonData;
+        visible.append(line.isVisible);
         if (load.rowCheck) {
             const bool passes = load.rowCheck(line);
             line.isVisible = line.isVisible && passes;
         }
     }
+    // A result that shows no line whatever the row check (its lines all of another spindle than the view's: a
+    // tool row of the spindle that names a result of another unit) is counted out, as one without a line.
+    const auto showsNoLineOfTheView = [&] {
+        QList<ResultToolRow> unchecked = m_rows;
+        for (int i = 0; i < unchecked.size(); ++i)
+            unchecked[i].isVisible = visible.at(i);
+        m_bShowsNoLineOfTheView
+            = ResultTreeData(m_controllerRecord.data(), m_commonData, unchecked).displayedToolCount() == 0;
+        if (m_bShowsNoLineOfTheView)
+            countOut(row);
+    };
+    m_bShowsNoLineOfTheView = false;
     if (m_resultSink) {
         const ResultTreeData result(m_controllerRecord.data(), m_commonData, m_rows);
         displayed = result.displayedToolCount() > 0;
+        if (!displayed)
+            showsNoLineOfTheView();
         if (!m_resultSink(result))
             load.sinkRefused = true;
         if (displayed)
@@ -777,9 +788,22 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
     load.reply.results.append(ResultTreeData(m_controllerRecord.data(), m_commonData, m_rows));
     load.resultKeys.append(resultKey(row));
     displayed = load.reply.results.last().displayedToolCount() > 0;
+    if (!displayed)
+        showsNoLineOfTheView();
     if (displayed)
         ++load.reply.displayedCount;
     return true;
+}
+
+void ResultRowMakerThread::countOut(const QSqlRecord& row)
+{
+    // Counted out once per query: reading the same rows again (a restart, a page loaded anew) leaves the count as
+    // it is.
+    const QString key = resultKey(row);
+    if (!m_countedOut.contains(key)) {
+        m_countedOut.insert(key);
+        --m_iRecordCount;
+    }
 }
 
 int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
@@ -794,8 +818,11 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
         }
         bool shown = false;
         if (takeRow(load, m_pQuery->record(), shown)) {
+            // A result that shows no line of the view (whatever the row check) takes no place among its results.
             if (shown)
                 ++displayed;
+            else if (m_bShowsNoLineOfTheView && !cancelled(load))
+                keepNoResultRow(m_pQuery->at());
         } else if (!cancelled(load)) {
             keepNoResultRow(m_pQuery->at());
         }

@@ -259,6 +259,8 @@ private:
     // Takes a row of the query: true when a result was built into the reply; displayed tells whether it has a
     // displayed tool group.
     bool takeRow(Load& load, const QSqlRecord& row, bool& displayed);
+    // Counts a row's result out of the query's count (it shows no line), once.
+    void countOut(const QSqlRecord& row);
     // Reads and takes rows until limit of them are shown, the query ends or the load is cancelled, telling the
     // progress against total after each row; returns how many were shown.
     int takeRows(Load& load, int limit, int total);
@@ -283,7 +285,8 @@ private:
     bool loadIntervalFromTheEnd(Load& load, int rows);
     // The key of a row's result (GUID halves and number).
     static QString resultKey(const QSqlRecord& row);
-    // A row of the query (its position) that gave no result of the view: no line, unreadable, no number.
+    // A row of the query (its position) that gave no result of the view: no line (none of the view's spindle
+    // among them), unreadable, no number.
     void keepNoResultRow(int queryRow);
     // The query row of the result at a position among the results of the view (the rows before it that gave
     // none, as far as the loads met them, take no place); a negative position as it is.
@@ -343,6 +346,8 @@ private:
     QSet<QString> m_countedNotShown;
     // The positions of the current row query's rows read in its order that gave no result, ascending.
     std::vector<int> m_noResultRows;
+    // The last result taken shows no line of the view whatever the row check.
+    bool m_bShowsNoLineOfTheView = false;
     // The page each result was given to by the current row query's intervals of m_iPageOfResultSize results.
     QHash<QString, int> m_pageOfResult;
     int m_iPageOfResultSize = -1;

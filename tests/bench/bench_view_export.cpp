@@ -3,6 +3,8 @@
 // each result written as it is built), against the best the same process does with the same meaning: the same
 // rows read in one statement that carries their stored markup, each converted by the row thread's conversion and
 // written by the same CSV writer.
+// First the pages of an export of the busiest spindle's window of four days, page by page on each road the lists
+// take for it, against the best page of the same meaning (viewExportSpindlePages).
 // Views: the controller with the most results, and at one million results the whole factory, at ten million the
 // smallest area of more than one controller. Each view is built as
 // a result panel builds it (models maker, first page, count), and the process's resident memory then is the
@@ -20,15 +22,21 @@
 #include "SimulatedControllerAnswers.h"
 
 #include "database/Datas.h"
+#include "filtermenus/MakeFilters.h"
+#include "resultmodels/KeysetPages.h"
 #include "resultmodels/ModelsMakerThread.h"
+#include "resultmodels/NamedIndexes.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/ResultTreeData.h"
 #include "resultmodels/ResultViewExport.h"
+#include "resultmodels/TimeWindowChoice.h"
 #include "settings/Settings.h"
 #include "utils/CsvWriter.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -229,6 +237,159 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
     return seconds;
 }
 
+// The pages of an export of a spindle's window of days read one after the other as the export reads them
+// (KeysetPages after the last row's keys, a page of kViewExportPageRows rows), on each road the lists take for
+// such a window, each page's statement timed to its last row against the best page of the same meaning written
+// here: the road's own statement with the page's rows after the last one's keys compared as a row value of terms
+// kept off every index (the unary "+"), read to the same number of rows. Returns false when a page is over twice
+// its best (a best under 20 ms counted as 20 ms) or a page's statement of the road the list takes holds the file
+// over a second.
+const int kViewExportPageRows = 1000;
+
+double viewExportPageRun(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds, int rows,
+                         QList<QSqlRecord>* kept)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(text)) {
+        std::fprintf(stderr, "page: %s\n", qPrintable(query.lastError().text()));
+        return -1;
+    }
+    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    QElapsedTimer timer;
+    timer.start();
+    if (!query.exec())
+        return -1;
+    int read = 0;
+    while (read < rows && query.next()) {
+        if (kept)
+            kept->append(query.record());
+        ++read;
+    }
+    query.finish();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+bool viewExportSpindlePages(const QString& path)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    bool met = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_view_pages"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery pick(db);
+        // The busiest spindle of the file, and the four days a quarter into its dates.
+        if (!db.open()
+            || !pick.exec(QStringLiteral(
+                "SELECT tools_cUniqueIdentifier, tools_tuID, tools_spindleID, ctrl_factory, ctrl_assemblyLine, "
+                "ctrl_workingArea FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE JOIN Controllers_table ON "
+                "ctrl_uniqueIdentifier=tools_cUniqueIdentifier GROUP BY 1, 2, 3 ORDER BY COUNT(*) DESC LIMIT 1"))
+            || !pick.next()) {
+            std::fprintf(stderr, "no spindle in %s\n", qPrintable(path));
+            return false;
+        }
+        const QList<QVariant> spindle{pick.value(3), pick.value(4), pick.value(5),
+                                      pick.value(0), pick.value(1), pick.value(2)};
+        QSqlQuery days(db);
+        if (!days.exec(QStringLiteral("SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER ORDER "
+                                      "BY date(res_date), res_date LIMIT 1 OFFSET (SELECT MAX(rowid) / 4 FROM "
+                                      "Result_table)"))
+            || !days.next())
+            return false;
+        const QDate first = QDate::fromString(days.value(0).toString(), Qt::ISODate);
+        struct_FilterConfiguration window;
+        window.value = QVariantList{first, first.addDays(3)};
+        window.applyType = FILTER_APPLY_RESULT;
+        window.valuesType = ARG_DATE_INTERVAL;
+        Factory factory;
+        const QMap<Enum_ProfileColumn, Filter> made = makeFilters({{PROFILE_COL_RESULT_DATE, window}});
+        for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+            factory.addFilter(it.key(), it.value());
+        factory.setBatchDecrementsShown(false);
+        const Factory::Statement built = factory.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
+                                                              QStringLiteral("res_resNum"), false);
+        const QMap<QString, QVariant> binds = built.bindsByName();
+        std::printf("\n== pages of an export of spindle %d/%d/%d, days %s to %s, %d rows a page\n",
+                    spindle.at(3).toInt(), spindle.at(4).toInt(), spindle.at(5).toInt() + 1,
+                    qPrintable(first.toString(Qt::ISODate)), qPrintable(first.addDays(3).toString(Qt::ISODate)),
+                    kViewExportPageRows);
+        const QList<QPair<const char*, QString>> roads{
+            {"as the list chooses", TimeWindowChoice::forwardStatementFor(db, built.text, binds, kViewExportPageRows)},
+            {"the window's results lead (days searched)", Factory::dateWindowSearched(built.text)},
+            {"the unit's results of the window lead", Factory::dateWindowOwnUnitSearched(built.text)},
+            {"the tool rows walked, each result among its unit's first",
+             Factory::dateWindowOwnResultsFirst(built.text)}};
+        for (const auto& road : roads) {
+            const QString text = NamedIndexes::runnable(db, road.second, built.text);
+            KeysetPages pages(text);
+            if (!pages.isPaged()) {
+                std::printf("  %s: not read in pages\n", road.first);
+                continue;
+            }
+            bool ascending = true;
+            const QStringList terms = KeysetPages::orderTerms(text, ascending);
+            const int order = text.lastIndexOf(QLatin1String(" ORDER BY "));
+            double worst = 0;
+            double longest = 0;
+            int pageCount = 0;
+            int rows = 0;
+            QSqlRecord previous;
+            for (; pageCount < 200; ++pageCount) {
+                QMap<QString, QVariant> all = binds;
+                const KeysetPages::Binds keys = pages.binds();
+                for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+                    all.insert(it.key(), it.value());
+                QList<QSqlRecord> read;
+                const double seconds = viewExportPageRun(db, pages.statement(), all, kViewExportPageRows, &read);
+                if (seconds < 0) {
+                    met = false;
+                    break;
+                }
+                // The best: the rows after the last one's keys as a row value, every term only tested.
+                double best = seconds;
+                if (pageCount > 0) {
+                    QStringList tested;
+                    QStringList values;
+                    QMap<QString, QVariant> bestBinds = binds;
+                    for (int i = 0; i < terms.size(); ++i) {
+                        tested << QStringLiteral("+") + terms.at(i);
+                        values << QStringLiteral(":benchKey%1").arg(i);
+                        bestBinds.insert(values.last(), previous.value(QStringLiteral("rowPageKey%1").arg(i)));
+                    }
+                    const QString page = text.left(order) + QStringLiteral(" AND (") + tested.join(QLatin1Char(','))
+                                         + (ascending ? QStringLiteral(")>(") : QStringLiteral(")<("))
+                                         + values.join(QLatin1Char(',')) + QStringLiteral(")") + text.mid(order);
+                    best = viewExportPageRun(db, page, bestBinds, kViewExportPageRows, nullptr);
+                }
+                const double ratio = seconds / std::max(0.02, best);
+                worst = std::max(worst, ratio);
+                longest = std::max(longest, seconds);
+                if (pageCount < 3 || ratio > 2.0)
+                    std::printf("  %s, page %d: %.3f s, best %.3f s, ratio %.2f\n", road.first, pageCount + 1, seconds,
+                                best, ratio);
+                std::fflush(stdout);
+                rows += read.size();
+                bool taken = true;
+                for (const QSqlRecord& row : read)
+                    taken = taken && pages.take(row);
+                if (!taken || read.size() < kViewExportPageRows)
+                    break;
+                previous = read.last();
+            }
+            std::printf("  %s: %d rows in %d pages, the longest page %.3f s, the worst ratio %.2f\n", road.first, rows,
+                        pageCount + 1, longest, worst);
+            // The file is held about a second at most on the road the list takes; the others are timed for their
+            // ratios (a road the list does not choose for this file may read more in any page, its best as well).
+            if (worst > 2.0 || (&road == &roads.first() && longest > 1.0))
+                met = false;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pages"));
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -281,9 +442,9 @@ int main(int argc, char** argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
+    int status = viewExportSpindlePages(path) ? 0 : 1;
     const int runs = std::max(1, benchRuns());
-    std::printf("%d runs a side, alternating\n", runs);
-    int status = 0;
+    std::printf("\n%d runs a side, alternating\n", runs);
     for (const ViewExportView& view : views) {
         ModelsMakerThread maker;
         if (!viewExportFirstPage(maker, view)) {

@@ -179,9 +179,12 @@ TEST_F(ProfileResultTreeModelColumnSortTest, EachSortingTitleOrdersTheListAndThe
         }
         sorted << key;
     }
-    // Every column of role 258 that the profile shows, and the PSet name among those that do not sort.
+    // Every column of role 258 that the profile shows, and the PSet name, the type and the status among those that
+    // do not sort.
     EXPECT_EQ(sorted.size(), 23) << sorted.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(unsorted.contains(QStringLiteral("PsetName"))) << unsorted.join(QLatin1Char(' ')).toStdString();
+    for (const char* key : {"PsetName", "res_type", "res_status"})
+        EXPECT_TRUE(unsorted.contains(QLatin1String(key)))
+            << key << ": " << unsorted.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 

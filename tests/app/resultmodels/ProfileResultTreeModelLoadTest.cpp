@@ -246,6 +246,97 @@ TEST_F(ProfileResultTreeModelLoadTest, RowSideFiltersRetestTheLoadedResultsAndFi
     EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
 }
 
+// A spindle's list whose tool rows also name results stored under another unit, whose tools are numbered otherwise
+// (a file brought from elsewhere): those results are read and give the spindle no line. They take no place: the
+// pages reached one after the other from the first hold every shown result once, and so do the last page and a
+// load of everything after the first page.
+class ProfileResultTreeModelAwayTest : public PagedModelFixture {
+protected:
+    // Three tools a unit: its spindle 2 is one of the other file's results' none.
+    ResultsDatabaseMaker::Sizes madeSizes() const override
+    {
+        ResultsDatabaseMaker::Sizes sizes = PagedModelFixture::madeSizes();
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 3, 13);
+        return sizes;
+    }
+};
+
+TEST_F(ProfileResultTreeModelAwayTest, AResultOfTheSpindleThatShowsNoLineTakesNoPlaceInThePages)
+{
+    // The results of a file of two tools a unit, stored under unit 2 here, each named by a tool row of spindle 2 of
+    // unit 1.
+    ResultsDatabaseMaker::Sizes sizes;
+    sizes.controllers = 1;
+    sizes.places = 1;
+    sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 13);
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    QString error;
+    ASSERT_TRUE(ResultsDatabaseMaker::make(other, kSeed + 1, sizes, error)) << error.toStdString();
+    const QVariant controller = controllerSelection().at(3);
+    const QList<QVariant> units = column(QStringLiteral("SELECT DISTINCT res_tuID FROM Result_table ORDER BY 1"));
+    ASSERT_EQ(units.size(), 2);
+    sql({QStringLiteral("ATTACH '%1' AS other").arg(other),
+         QStringLiteral("CREATE TEMP TABLE moved AS SELECT * FROM other.Result_table"),
+         QStringLiteral("UPDATE moved SET res_cUniqueIdentifier=%1, res_tuID=%2")
+             .arg(controller.toInt())
+             .arg(units.at(1).toInt()),
+         QStringLiteral("INSERT INTO Result_table SELECT * FROM moved"),
+         QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, tools_resNum, "
+                        "tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial) SELECT "
+                        "res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, %1, %2, 2, 'away' FROM moved")
+             .arg(controller.toInt())
+             .arg(units.at(0).toInt())});
+    const QList<QVariant> spindle{QVariant(), QVariant(), QVariant(), controller, units.at(0), 2};
+    const auto spindleList = [&](ProfileResultTreeModel& model) {
+        model.setProfileFromModelMaker(profile());
+        EXPECT_EQ(handOver(model, ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, spindle), 26);
+        return waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); });
+    };
+    // What the list shows: the unit's own results, newest number first.
+    QStringList all;
+    for (const QVariant& key : column(QStringLiteral("SELECT res_GUIDFirstPart || '|' || res_GUIDSecondPart || '|' || "
+                                                     "res_resNum FROM Result_table WHERE res_tuID=%1 ORDER BY "
+                                                     "res_resNum DESC")
+                                          .arg(units.at(0).toInt())))
+        all << key.toString();
+    ASSERT_EQ(all.size(), 13);
+
+    ProfileResultTreeModel model;
+    treetest::ModelCheck check(&model);
+    ASSERT_TRUE(spindleList(model));
+    // The keys of the page a list shows.
+    const auto pageKeys = [](const ProfileResultTreeModel& list) {
+        QStringList keys;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const CommonResultDataStruct result = list.getResultFromRow(row).commonResultData();
+            keys << QStringLiteral("%1|%2|%3")
+                        .arg(result.resultGuidFirstPart, result.resultGuidSecondPart, QString::number(result.resNum));
+        }
+        return keys;
+    };
+    QStringList paged = pageKeys(model);
+    for (int page = 1; page < 10 && paged.size() < all.size(); ++page) {
+        ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::refresh, [&] { model.nextPage(); }));
+        if (model.currentPage() != page)
+            break;
+        paged << pageKeys(model);
+    }
+    EXPECT_EQ(paged, all);
+
+    // From the last page up, in a list of its own.
+    ProfileResultTreeModel fromTheEnd;
+    ASSERT_TRUE(spindleList(fromTheEnd));
+    ASSERT_TRUE(waitFor(fromTheEnd, &ProfileResultTreeModel::refresh, [&] { fromTheEnd.lastPage(); }));
+    const QStringList last = pageKeys(fromTheEnd);
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_EQ(last, all.mid(all.size() - last.size())) << "the last page holds the last results";
+    // Everything after the first page, in a list of its own.
+    ProfileResultTreeModel loadedAll;
+    ASSERT_TRUE(spindleList(loadedAll));
+    EXPECT_EQ(shownResults(loadedAll, true), all);
+    EXPECT_TRUE(check.failures().isEmpty()) << check.failures().toStdString();
+}
+
 TEST_F(ProfileResultTreeModelLoadTest, LatestPageRequestWins)
 {
     const QList<int> all = everything();

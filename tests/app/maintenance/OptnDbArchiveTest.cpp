@@ -35,6 +35,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTranslator>
 
@@ -1939,9 +1940,13 @@ TEST_F(OptnDbArchiveTest, TheNewestNumberOfAUnitTheArchiveEmptiedStaysUntilTheUn
 // is told as such, not as another archive holding the lock.
 TEST_F(OptnDbArchiveTest, TheArchiveLockIsOneAFileWhateverLinkOrUserAndTellsWhyItFails)
 {
-    const QString a = m_folder.file(QStringLiteral("a"));
-    const QString b = m_folder.file(QStringLiteral("b"));
-    const QString c = m_folder.file(QStringLiteral("c"));
+    // In a folder of its own under /tmp, which every user may pass through: the test run's temporary folder may
+    // be its owner's alone, and the other user could not even reach the files.
+    QTemporaryDir reachable(QStringLiteral("/tmp/kelvo-archive-lock-XXXXXX"));
+    ASSERT_TRUE(reachable.isValid());
+    const QString a = reachable.filePath(QStringLiteral("a"));
+    const QString b = reachable.filePath(QStringLiteral("b"));
+    const QString c = reachable.filePath(QStringLiteral("c"));
     for (const QString& folder : {a, b, c})
         ASSERT_TRUE(QDir().mkpath(folder));
     const QString first = a + QStringLiteral("/datas.db");
@@ -1967,7 +1972,7 @@ TEST_F(OptnDbArchiveTest, TheArchiveLockIsOneAFileWhateverLinkOrUserAndTellsWhyI
     if (::geteuid() != 0)
         GTEST_SKIP() << "a child as another user needs root";
     // The other user may reach and write the results files and the first folder, not the third one.
-    for (const QString& path : {m_folder.path(), a, b})
+    for (const QString& path : {reachable.path(), a, b})
         ::chmod(QFile::encodeName(path).constData(), 0777);
     ::chmod(QFile::encodeName(c).constData(), 0755);
     for (const QString& file : {first, unwritableFolder})

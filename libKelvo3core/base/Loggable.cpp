@@ -10,9 +10,20 @@
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
+// The QuietLockRefusals living on this thread.
+thread_local int t_quietLockRefusals = 0;
+
+bool isLockRefusal(const OMString& record)
+{
+    const std::string text(record.data(), record.length());
+    return text.find("database is locked") != std::string::npos
+           || text.find("database table is locked") != std::string::npos;
+}
+
 // Every Loggable keeps the one process-wide logger; it hands each record to the output the program named, else to the console.
 // A writer is counted in the phase it finds before it reads the output, and checks after counting itself that the
 // phase still holds (else it counts again in the new one: a writer counted late in an old phase would be waited for
@@ -127,6 +138,8 @@ OMString Loggable::formatLogHeader(const char* unit, int32_t line, const char* m
 
 void Loggable::writeRecord(APIAdapterToOSForLoggable* out, const int32_t& level, const OMString& record)
 {
+    if (t_quietLockRefusals > 0 && level <= ERROR && isLockRefusal(record))
+        return;
     // A repeat of a warning is counted while a transfer runs, and written with its count at the end.
     if (!RepeatedLogRecords::admit(level, record))
         return;
@@ -191,6 +204,16 @@ void Loggable::logValue(const int32_t& level, const char* unit, int32_t line, bo
                         const void* value) const
 {
     log(level, unit, line, enabled, method, shortNumber("%p", value));
+}
+
+Loggable::QuietLockRefusals::QuietLockRefusals()
+{
+    ++t_quietLockRefusals;
+}
+
+Loggable::QuietLockRefusals::~QuietLockRefusals()
+{
+    --t_quietLockRefusals;
 }
 
 void Loggable::logRecord(const int32_t& level, const char* unit, int32_t line, const char* method,

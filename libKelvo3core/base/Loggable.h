@@ -83,6 +83,17 @@ public:
     static bool isLevelEnabled(int32_t level) { return getLogLevel() > level - 1; }
     static LoggableState& state();
 
+    // While one lives on a thread, that thread's error records of SQLite's refusal for a lock ("database is
+    // locked", "database table is locked") are not written: the statement is being retried until the file is free,
+    // and the wait is told in lines of its own. Other records, and the other threads', are written as ever.
+    class QuietLockRefusals {
+    public:
+        QuietLockRefusals();
+        ~QuietLockRefusals();
+        QuietLockRefusals(const QuietLockRefusals&) = delete;
+        QuietLockRefusals& operator=(const QuietLockRefusals&) = delete;
+    };
+
 private:
     static void writeRecord(APIAdapterToOSForLoggable* logger, const int32_t& level, const OMString& record);
     // The process-wide logger, set as the library is loaded; an object made before that (null) asks for it

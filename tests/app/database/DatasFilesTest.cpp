@@ -2,7 +2,11 @@
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 
+#include "base/APIAdapterToOSForLoggable.h"
+#include "base/Loggable.h"
+#include "base/ProcessLogOutput.h"
 #include "database/HeldFileWait.h"
+#include "database/StatementRun.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +18,8 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -324,6 +330,83 @@ TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
         file.disconnection();
     }
     EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_TIME")));
+}
+
+class RecordedLog : public APIAdapterToOSForLoggable {
+public:
+    bool write(const OMString& record, const int32_t& level) override
+    {
+        m_records.emplace_back(level, QString::fromUtf8(record.data(), static_cast<int>(record.length())));
+        return true;
+    }
+    // The records of the levels up to level (more severe or as severe) that contain the text.
+    int count(int32_t level, const QString& text) const
+    {
+        int n = 0;
+        for (const auto& r : m_records)
+            n += r.first <= level && r.second.contains(text) ? 1 : 0;
+        return n;
+    }
+    std::vector<std::pair<int32_t, QString>> m_records;
+};
+
+// Another program holding the file: the tries refused for the lock while they are waited out are no error lines,
+// the wait is told in one line at its start and one at its end; a wait given up stays an error.
+TEST_F(DatasFiles, AHeldFileWaitIsToldOnceAndItsRefusedTriesAreNoErrors)
+{
+    const QString path = m_folder.file(QStringLiteral("held.db"));
+    apptest::copyTemplate(path);
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "waited out");
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(file.loadDataBase() && file.connection());
+        ASSERT_TRUE(QSqlQuery(*file.getDataBase()).exec(QStringLiteral("PRAGMA busy_timeout = 50")));
+        auto other = std::make_unique<apptest::HeldFileLock>(path, apptest::HeldFileLock::Write);
+        QSqlQuery write(*file.getDataBase());
+        int tries = 0;
+        HeldFileWait::Watch watch;
+        watch.stopped = [&tries, givenUp] { return givenUp && tries >= 4; };
+        RecordedLog log;
+        setProcessLogOutput(&log);
+        qint64 waitedMs = 0;
+        const bool passed = HeldFileWait::run(
+            *file.getDataBase(),
+            [&] {
+                if (++tries == 4 && !givenUp)
+                    other.reset();
+                return StatementRun::run(write, QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = :same"),
+                                         {{":same", 0}}, STATEMENT_LOG(Loggable::CRITICAL, "Test"));
+            },
+            [&write] { return write.lastError(); }, watch, waitedMs);
+        setProcessLogOutput(nullptr);
+        EXPECT_EQ(passed, !givenUp);
+        EXPECT_EQ(tries, 4);
+        EXPECT_EQ(log.count(Loggable::WARNING, QStringLiteral("Waiting for another program to let go of ") + path), 1);
+        EXPECT_EQ(log.count(Loggable::WARNING, QStringLiteral("Wait for ") + path + QStringLiteral(" ended")),
+                  givenUp ? 0 : 1);
+        EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("is locked")), givenUp ? 1 : 0);
+        EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("given up")), givenUp ? 1 : 0);
+        write.finish();
+        other.reset();
+        file.disconnection();
+    }
+    // An error that is not a lock is an error line during a wait too.
+    GenericDataBase file(path, QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(file.loadDataBase() && file.connection());
+    QSqlQuery wrong(*file.getDataBase());
+    RecordedLog log;
+    setProcessLogOutput(&log);
+    qint64 waitedMs = 0;
+    EXPECT_FALSE(HeldFileWait::run(
+        *file.getDataBase(),
+        [&wrong] {
+            return StatementRun::run(wrong, QStringLiteral("SELECT no_column FROM BDDVersion_table"), {},
+                                     STATEMENT_LOG(Loggable::CRITICAL, "Test"));
+        },
+        [&wrong] { return wrong.lastError(); }, HeldFileWait::Watch{}, waitedMs));
+    setProcessLogOutput(nullptr);
+    EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("no_column")), 1);
+    file.disconnection();
 }
 
 // A stop asked of the start's index update while it makes an index of many results ends that statement, not only

@@ -182,6 +182,8 @@ void OptnDbArchiveRemoval::run()
                 HeldFileWait::Watch watch;
                 watch.stopped = m_stopped;
                 watch.told = [this](bool held) { m_bHeld = held; };
+                // Told within about a second, and the file left to the others between the tries.
+                watch = HeldFileWait::soonToldLettingGo(watch);
                 qint64 heldMs = 0;
                 ok = HeldFileWait::run(
                          db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
@@ -218,6 +220,7 @@ void OptnDbArchiveRemoval::run()
             HeldFileWait::Watch watch;
             watch.stopped = m_stopped;
             watch.told = [this](bool held) { m_bHeld = held; };
+            watch = HeldFileWait::soonToldLettingGo(watch);
             qint64 heldMs = 0;
             assembly = HeldFileWait::run(
                 db, [&slices] { return slices->removeAssemblyProcesses(); }, [&slices] { return slices->lastError(); },

@@ -13,24 +13,31 @@ namespace {
 // shrinks while shown (a wait box whose text changes).
 class MaximisedPlace : public QObject {
 public:
-    MaximisedPlace(QDialog& box, QWidget* window) : QObject(&box), itsWindow(window) {}
+    // always: centred on the window whatever its state, else only while it is maximised (on the room it takes).
+    MaximisedPlace(QDialog& box, QWidget* window, bool always = false)
+        : QObject(&box), itsWindow(window), itsAlways(always)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* box = static_cast<QWidget*>(watched);
         const bool resized = event->type() == QEvent::Resize && box->isVisible();
-        if ((event->type() != QEvent::ShowToParent && !resized) || !itsWindow || !itsWindow->isMaximized())
+        if ((event->type() != QEvent::ShowToParent && !resized) || !itsWindow
+            || !(itsAlways || itsWindow->isMaximized()))
             return false;
         const QScreen* screen = itsWindow->screen();
         if (!screen)
             return false;
         const QRect available = screen->availableGeometry();
-        box->move(BoxPlace::centred(box->frameGeometry().size(), available, available));
+        const QRect over = itsAlways && !itsWindow->isMaximized() ? itsWindow->frameGeometry() : available;
+        box->move(BoxPlace::centred(box->frameGeometry().size(), over, available));
         return false;
     }
 
 private:
     QPointer<QWidget> itsWindow;
+    bool itsAlways = false;
 };
 } // namespace
 
@@ -49,4 +56,11 @@ void BoxPlace::keepOverMaximised(QDialog& box, QWidget* parent)
     if (!parent)
         return;
     box.installEventFilter(new MaximisedPlace(box, parent->window()));
+}
+
+void BoxPlace::keepOver(QDialog& box, QWidget* over)
+{
+    if (!over)
+        return;
+    box.installEventFilter(new MaximisedPlace(box, over->window(), true));
 }

@@ -20,4 +20,7 @@ public:
     // Has the box, once shown and whenever its size changes while shown, centred on the maximised window of parent,
     // if it is one; nothing otherwise.
     static void keepOverMaximised(QDialog& box, QWidget* parent);
+    // Has the box, once shown and whenever its size changes while shown, centred on the window over, whatever its
+    // state (a dialog of the program), kept inside the screen's available area.
+    static void keepOver(QDialog& box, QWidget* over);
 };

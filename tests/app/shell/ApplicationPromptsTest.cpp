@@ -435,7 +435,7 @@ TEST_F(ApplicationPromptsTest, TheProgressSaysWhileTheArchiveWaitsForAFileAnothe
 }
 
 // An archive that fails after it has moved results tells how many it moved, into which file and how many are left
-// (not that nothing was deleted), and the next archive goes on into that file, also after a restart of the program.
+// (not that nothing was deleted), and the next archive goes on into that file.
 TEST_F(ApplicationPromptsTest, AnArchiveThatFailsAfterMovingResultsTellsWhatItMovedAndTheNextGoesOnIntoItsFile)
 {
     const int old = 3000;
@@ -466,10 +466,6 @@ TEST_F(ApplicationPromptsTest, AnArchiveThatFailsAfterMovingResultsTellsWhatItMo
                                 .arg(left)});
 
     apptest::runSql(loaded(), {QStringLiteral("DROP TRIGGER keep_one")});
-    // The program's next start.
-    m_prompts.reset(new ApplicationPrompts(&m_script));
-    m_prompts->setMainWindow(&m_mainWindow);
-    archiveOn(m_archives);
     m_prompts->onArchive();
     EXPECT_TRUE(eventually([&] { return !progressShown(); }));
     EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")), files);

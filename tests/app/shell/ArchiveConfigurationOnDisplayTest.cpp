@@ -67,26 +67,35 @@ protected:
             GTEST_SKIP() << "run by ArchiveConfigurationOnDisplay on an X display of its own";
         DatabaseCommandsFixture::SetUp();
     }
+    // The main window, served by asker, then the archive configuration opened from its menu entry, with the
+    // keyboard for the program and the window manager; null when one of them did not come.
+    QPointer<DbArchiveConfigurationDialog> openConfiguration(shelltest::ReturnTypingAsker& asker,
+                                                             XvfbTest::DisplayProbe& probe)
+    {
+        MainWindow& w = window();
+        asker.serve(w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(probe.connected());
+        w.activateWindow();
+        auto* entry = w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
+        if (!settled([&] { return probe.activeWindow() == w.winId(); }) || entry == nullptr)
+            return nullptr;
+        entry->trigger();
+        const QPointer<DbArchiveConfigurationDialog> dialog = shownDialog();
+        if (dialog.isNull() || !settled([&] { return probe.activeWindow() == dialog->winId(); }))
+            return nullptr;
+        return dialog;
+    }
 };
 
 TEST_F(ArchiveConfigurationOnDisplayChild, AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard)
 {
     shelltest::ReturnTypingAsker asker;
     MainWindow& w = window();
-    asker.serve(w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
-    ASSERT_TRUE(probe.connected());
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
-    w.activateWindow();
-    ASSERT_TRUE(settled([&] { return probe.activeWindow() == w.winId(); }));
-
-    auto* entry = w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    const QPointer<DbArchiveConfigurationDialog> dialog = shownDialog();
+    const QPointer<DbArchiveConfigurationDialog> dialog = openConfiguration(asker, probe);
     ASSERT_FALSE(dialog.isNull());
-    ASSERT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }));
 
     // Purge the database, clicked; OK typed on the question; Return typed on the box that tells the end.
     auto* purge = dialog->findChild<QPushButton*>(QStringLiteral("btnPurgeCurrentDb"));
@@ -128,17 +137,10 @@ TEST_F(ArchiveConfigurationOnDisplayChild, APurgeBesideAReadWaitsOverTheDialogAn
                                               "res_resNum, res_date) VALUES ('a', 'b', 1, '2024-01-01T00:00:00')")});
     shelltest::ReturnTypingAsker asker;
     MainWindow& w = window();
-    asker.serve(w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
-    ASSERT_TRUE(probe.connected());
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
-    w.activateWindow();
-    ASSERT_TRUE(settled([&] { return probe.activeWindow() == w.winId(); }));
-    w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"))->trigger();
-    const QPointer<DbArchiveConfigurationDialog> dialog = shownDialog();
+    const QPointer<DbArchiveConfigurationDialog> dialog = openConfiguration(asker, probe);
     ASSERT_FALSE(dialog.isNull());
-    ASSERT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }));
 
     apptest::HeldReadThread read(loaded());
     read.take();

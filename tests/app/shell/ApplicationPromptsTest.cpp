@@ -557,8 +557,11 @@ TEST_F(ApplicationPromptsTest, AStoppedArchiveIsToldAlsoWhenItMovedNothing)
                 EXPECT_TRUE(eventually(
                     [&] { return progress && progress->messageLabel()->text().contains(note.toHtmlEscaped()); }));
                 EXPECT_LT(sinceYes.elapsed(), GenericDataBase::kBusyTimeoutMs / 2);
-                if (progress)
+                if (progress) {
+                    QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
+                    progress->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/archive-progress-waits.png"));
                     QTest::keyClick(progress, Qt::Key_Escape);
+                }
             }
             EXPECT_TRUE(eventually([&] { return !progressShown(); }));
             warned = log.contains("Archiving is stopped during process.");
@@ -733,6 +736,10 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
     const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape while it waits" : "the read ends");
+        // A start of its own (the answer No of the first holds for its run).
+        m_prompts.reset(new ApplicationPrompts(&m_script));
+        m_prompts->setMainWindow(&m_mainWindow);
+        archiveOn(m_archives);
         apptest::runSql(loaded(),
                         {QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
                          QStringLiteral("DELETE FROM CurvesResults_table")});
@@ -745,6 +752,9 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
         apptest::HeldReadThread read(loaded());
         read.take();
         m_prompts->finishUnfinishedArchives();
+        // A transfer ends meanwhile: the archive is offered after the finishing, unless the user stopped it.
+        m_script.questions.clear();
+        m_prompts->onArchive();
         const QString waits = QStringLiteral("Another program holds the results file: the archive waits until it is "
                                              "free...");
         ASSERT_TRUE(eventually([&] { return boxes().size() == 1 && boxes().first()->messageLabel()->text() == waits; }))
@@ -762,6 +772,11 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
         EXPECT_TRUE(eventually([&] { return boxes().isEmpty() && !m_prompts->isFinishingArchives(); }));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         read.release();
+        if (escape)
+            QTest::qWait(1000);
+        else
+            EXPECT_TRUE(eventually([&] { return !m_script.questions.isEmpty(); }));
+        EXPECT_EQ(m_script.questions.size(), escape ? 0 : 1);
         if (escape) {
             ASSERT_EQ(m_script.acknowledged.size(), 1);
             EXPECT_TRUE(

@@ -484,11 +484,11 @@ TEST_F(ApplicationPromptsTest, AnArchiveStoppedAfterMovingResultsGoesOnIntoItsFi
     {
         LogCapture quiet;
         m_prompts->onArchive();
-        // Abort once the first results have left the database.
+        // Escape once the first results have left the database.
         ASSERT_TRUE(eventually([&] {
             auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
             if (progress && count(loaded(), "Result_table") < old)
-                progress->abortButton()->click();
+                QTest::keyClick(progress, Qt::Key_Escape);
             return !progressShown();
         }));
     }

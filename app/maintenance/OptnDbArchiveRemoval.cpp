@@ -182,8 +182,10 @@ void OptnDbArchiveRemoval::run()
                 HeldFileWait::Watch watch;
                 watch.stopped = m_stopped;
                 watch.told = [this](bool held) { m_bHeld = held; };
-                // Told within about a second, and the file left to the others between the tries.
-                watch = HeldFileWait::soonToldLettingGo(watch);
+                // The file left to the others between the tries. The first try keeps the connection's busy
+                // time-out: the commit may wait for a batch's copy on the move's own connection, and a shorter try
+                // would redo deletions that wait only for it.
+                watch.letGoMs = HeldFileWait::kLetGoMs;
                 qint64 heldMs = 0;
                 ok = HeldFileWait::run(
                          db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
@@ -220,7 +222,7 @@ void OptnDbArchiveRemoval::run()
             HeldFileWait::Watch watch;
             watch.stopped = m_stopped;
             watch.told = [this](bool held) { m_bHeld = held; };
-            watch = HeldFileWait::soonToldLettingGo(watch);
+            watch.letGoMs = HeldFileWait::kLetGoMs;
             qint64 heldMs = 0;
             assembly = HeldFileWait::run(
                 db, [&slices] { return slices->removeAssemblyProcesses(); }, [&slices] { return slices->lastError(); },

@@ -521,8 +521,8 @@ TEST_F(ApplicationPromptsTest, AnArchiveStoppedAfterMovingResultsGoesOnIntoItsFi
 }
 
 // The progress shows its title and Abort. A stop is always told, also one that moved nothing: by Abort as the
-// archive starts, and by Escape while it waits for another program's read, which it tells within about a second of
-// the wait's start (under the program's own busy time-out); nothing is left in the archive folder either way.
+// archive starts, and by Escape while it waits for another program's read (under the program's own busy
+// time-out); nothing is left in the archive folder either way.
 TEST_F(ApplicationPromptsTest, AStoppedArchiveIsToldAlsoWhenItMovedNothing)
 {
     oldResultsOfOne(loaded(), 600);
@@ -556,7 +556,6 @@ TEST_F(ApplicationPromptsTest, AStoppedArchiveIsToldAlsoWhenItMovedNothing)
             if (waiting) {
                 EXPECT_TRUE(eventually(
                     [&] { return progress && progress->messageLabel()->text().contains(note.toHtmlEscaped()); }));
-                EXPECT_LT(sinceYes.elapsed(), GenericDataBase::kBusyTimeoutMs / 2);
                 if (progress) {
                     QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
                     progress->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/archive-progress-waits.png"));
@@ -622,8 +621,8 @@ TEST_F(ApplicationPromptsTest, WhileTheArchiveWaitsForAHeldReadOtherProgramsGoOn
 }
 
 // Yes beside another program's long read with a write waiting behind it (whose pending lock refuses every new
-// read): nothing of the archive runs on the window's thread, the wait is told, and the archive ends once the file is
-// free, as it would alone.
+// read): nothing of the archive runs on the window's thread, the wait is told within about a second, and the archive
+// ends once the file is free, as it would alone.
 TEST_F(ApplicationPromptsTest, AnArchiveBesideAReadAndAWriteWaitingBehindItRunsNothingOnTheWindowsThread)
 {
     oldResultsOfOne(loaded(), 600);
@@ -646,10 +645,14 @@ TEST_F(ApplicationPromptsTest, AnArchiveBesideAReadAndAWriteWaitingBehindItRunsN
         apptest::GuiThreadStatements::take();
         m_prompts->onArchive();
         EXPECT_TRUE(eventually([&] { return asked; }));
+        QElapsedTimer sinceYes;
+        sinceYes.start();
         told = eventually([&] {
             auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
             return progress && progress->messageLabel()->text().contains(note.toHtmlEscaped());
         });
+        // Within about a second of the yes, under the program's own busy time-out.
+        EXPECT_LT(sinceYes.elapsed(), GenericDataBase::kBusyTimeoutMs / 2);
         QObject::disconnect(answered);
         held.release();
         EXPECT_TRUE(held.finish());

@@ -7,7 +7,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,13 @@ bool HeldFileWait::isHeld(const QSqlError& error)
     return error.databaseText().contains(QLatin1String("is locked"));
 }
 
+HeldFileWait::Watch HeldFileWait::soonToldLettingGo(Watch watch)
+{
+    watch.firstTryBusyMs = kTellWithinMs;
+    watch.letGoMs = kLetGoMs;
+    return watch;
+}
+
 bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
                        const std::function<QSqlError()>& lastError, const Watch& watch, qint64& waitedMs,
                        const std::function<void()>& before)
@@ -41,7 +50,14 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     // The first try's own busy time-out counts in the wait.
     QElapsedTimer waited;
     waited.start();
-    if (attempt())
+    // A shorter first try tells the wait sooner; a connection's own shorter time-out stays.
+    int had = watch.firstTryBusyMs > 0 ? GenericDataBase::swapBusyTimeout(db, watch.firstTryBusyMs) : -1;
+    if (had >= 0 && had < watch.firstTryBusyMs)
+        GenericDataBase::swapBusyTimeout(db, had);
+    bool passed = attempt();
+    if (had >= watch.firstTryBusyMs)
+        GenericDataBase::swapBusyTimeout(db, had);
+    if (passed)
         return true;
     const QSqlError refusal = lastError();
     if (!isHeld(refusal))
@@ -57,10 +73,14 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
                                        + QStringLiteral(" (") + refusal.text() + QLatin1Char(')'));
     if (watch.told)
         watch.told(true);
-    const int had = GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
-    bool passed = false;
+    const int own = GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
     bool held = true;
     for (;;) {
+        // The file is left to the other programs for a while: their reads and writes go on between the tries.
+        if (watch.letGoMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(watch.letGoMs));
+        if (watch.stopped && watch.stopped())
+            break;
         if (before)
             before();
         passed = attempt();
@@ -68,7 +88,7 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         if (passed || !held || (watch.stopped && watch.stopped()))
             break;
     }
-    GenericDataBase::swapBusyTimeout(db, had);
+    GenericDataBase::swapBusyTimeout(db, own);
     waitedMs = waited.elapsed();
     quiet.reset();
     if (passed || !held)

@@ -24,7 +24,21 @@ public:
         std::function<bool()> stopped;
         // Called with true when the first try was refused for the lock, with false when the wait ends.
         std::function<void(bool held)> told;
+        // The busy time-out of the first try, in milliseconds, when the wait is to be told sooner than the
+        // connection's own time-out (0: the connection's own).
+        int firstTryBusyMs = 0;
+        // How long the file is left to other programs after each refused try, in milliseconds (0: the next try
+        // follows at once). Only for an attempt that ends its transaction when it is refused: one that keeps it
+        // keeps its locks meanwhile, and the pending lock of a refused commit keeps every new reader out.
+        int letGoMs = 0;
     };
+
+    // The busy time-out of a first try that is told within about a second, and the pause between two tries of an
+    // attempt that lets the file go when refused.
+    static constexpr int kTellWithinMs = 1000;
+    static constexpr int kLetGoMs = 250;
+    // watch, told within about a second and letting the file go between its tries.
+    static Watch soonToldLettingGo(Watch watch);
 
     // Whether the error is SQLite's refusal for a lock it could not have ("database is locked", "database table is
     // locked"), on a statement or on a commit.

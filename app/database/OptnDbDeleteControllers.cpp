@@ -175,6 +175,8 @@ HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
     HeldFileWait::Watch watch;
     watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
     watch.stopped = [this] { return m_bStopRequested.load(); };
+    // Told within about a second; its statements keep the purge's transaction between their tries.
+    watch.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     return watch;
 }
 

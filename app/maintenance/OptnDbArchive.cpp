@@ -3,6 +3,7 @@
 #include "database/Datas.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "utils/AppLog.h"
+#include "utils/QueuedCall.h"
 #include "utils/ThreadJoin.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,11 @@ OptnDbArchive::OptnDbArchive(QObject* parent) : QObject(parent) {}
 
 OptnDbArchive::~OptnDbArchive()
 {
+    // The check whether anything is due ends with its statement (a program's end interrupts its wait).
+    if (m_pCheck) {
+        m_pCheck->requestInterruption();
+        ThreadJoin::join(*m_pCheck);
+    }
     APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("OptnDbArchive"));
 }
 
@@ -53,7 +59,27 @@ void OptnDbArchive::processArchive()
     m_iLeft = 0;
     m_sFailureReason.clear();
     Datas* datas = Datas::getInstance();
-    if (datas->getCurrentDbType() == TYPE_DATABASE_ARCHIVE || !getIsResultToArchive()) {
+    if (datas->getCurrentDbType() == TYPE_DATABASE_ARCHIVE) {
+        APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Nothing to archive."));
+        finish(m_bSuccess);
+        return;
+    }
+    // Whether a result is due is read on a thread of its own, never on the window's: the file may be held by
+    // another program for longer than the busy time-out. The run goes on when the answer comes back.
+    m_pCheck.reset(QThread::create([this] {
+        const bool due = getIsResultToArchive();
+        QueuedCall::post(this, [this, due] { onDueChecked(due); });
+    }));
+    datas->adoptWorker(m_pCheck.get());
+    m_pCheck->start();
+}
+
+void OptnDbArchive::onDueChecked(bool due)
+{
+    if (m_pCheck)
+        ThreadJoin::join(*m_pCheck);
+    m_pCheck.reset();
+    if (!due) {
         APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Nothing to archive."));
         finish(m_bSuccess);
         return;
@@ -88,12 +114,9 @@ void OptnDbArchive::startMove()
     // One keep date for the controller list, the copy and the deletion.
     const QDateTime now = QDateTime::currentDateTime();
     m_keepDate = now.addMonths(-static_cast<int>(m_param.m_uiResultKeep));
+    // The controllers are listed by the move on its thread (never on the window's), waiting as the move does for a
+    // results file that another program holds; a failure there is the move's, and told.
     m_ctrlListToArchive.clear();
-    if (!getControllerListToArchive(m_ctrlListToArchive)) {
-        m_bSuccess = false;
-        finish(m_bSuccess);
-        return;
-    }
     m_iCurrentOptn = 0;
     // After a run that failed or was stopped, the next one goes on into its archive.
     const bool goesOn = !m_sGoOnArchive.isEmpty() && QFileInfo::exists(m_sGoOnArchive)
@@ -105,6 +128,7 @@ void OptnDbArchive::startMove()
 
     m_pMoveStop = std::make_shared<std::atomic<bool>>(false);
     auto* move = new OptnDbArchiveMove(m_keepDate, m_pMoveStop);
+    move->setListsControllers(true);
     auto* thread = new QThread;
     m_pMoveThread = thread;
     move->moveToThread(thread);
@@ -186,12 +210,18 @@ bool OptnDbArchive::getIsResultToArchive()
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime archiveDate = now.addMonths(-static_cast<int>(m_param.m_uiResultArchive));
     APP_DEBUG(kOptnDbArchiveUnit, isoText(now) + QStringLiteral(" archive date ") + isoText(archiveDate));
-    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    if (!query)
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    if (db == nullptr)
         return false;
+    std::unique_ptr<QSqlQuery> query(new QSqlQuery(*db));
+    query->setForwardOnly(true);
     query->prepare(QStringLiteral("SELECT 1 FROM Result_table where res_date < :ArchiveDate LIMIT 1"));
     query->bindValue(QStringLiteral(":ArchiveDate"), isoText(archiveDate));
-    if (!query->exec()) {
+    // Another program's hold of the file is waited for, until the program ends.
+    HeldFileWait::Watch heldFile;
+    QThread* thread = QThread::currentThread();
+    heldFile.stopped = [thread] { return thread->isInterruptionRequested(); };
+    if (!runWaitingForTheFile(*db, *query, heldFile)) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                              + query->lastError().text());
         return false;
@@ -199,16 +229,25 @@ bool OptnDbArchive::getIsResultToArchive()
     return query->next() && query->value(0).toInt() == 1;
 }
 
-bool OptnDbArchive::getControllerListToArchive(QList<int>& list)
+bool OptnDbArchive::runWaitingForTheFile(QSqlDatabase& db, QSqlQuery& query, const HeldFileWait::Watch& heldFile)
 {
-    return controllersWithResultsBefore(m_keepDate, list);
+    qint64 waitedMs = 0;
+    const bool passed = HeldFileWait::run(
+        db, [&query] { return query.exec(); }, [&query] { return query.lastError(); }, heldFile, waitedMs);
+    if (waitedMs > 0)
+        APP_WARNING(kOptnDbArchiveUnit,
+                    QStringLiteral("Another program held the results file for %1 ms").arg(waitedMs));
+    return passed;
 }
 
-bool OptnDbArchive::controllersWithResultsBefore(const QDateTime& keepDate, QList<int>& list)
+bool OptnDbArchive::controllersWithResultsBefore(const QDateTime& keepDate, QList<int>& list,
+                                                 const HeldFileWait::Watch& heldFile)
 {
-    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    if (!query)
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    if (db == nullptr)
         return false;
+    std::unique_ptr<QSqlQuery> query(new QSqlQuery(*db));
+    query->setForwardOnly(true);
     // The distinct controllers of the results older than the keep date, found by seeks (a DISTINCT of the old
     // results, or a look at each controller's results for an old one, reads a whole index on the GUI thread:
     // seconds at millions of results). The controllers are walked from each to the next, the last step (no next
@@ -227,7 +266,7 @@ bool OptnDbArchive::controllersWithResultsBefore(const QDateTime& keepDate, QLis
         "Result_table WHERE res_cUniqueIdentifier IS d.v AND date(res_date) = d.day AND res_date < :ResultKeepDate)"));
     query->bindValue(QStringLiteral(":ResultKeepDate"), isoText(keepDate));
     query->bindValue(QStringLiteral(":NullKeepDate"), isoText(keepDate));
-    if (!query->exec()) {
+    if (!runWaitingForTheFile(*db, *query, heldFile)) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                              + query->lastError().text());
         return false;

@@ -1,5 +1,5 @@
 // OptnDbArchive: one automatic archive run. When the loaded database is a current one holding a result older
-// than the archive months, it asks the user (emits sg_doArchiveRequest() and goes on when the answer reaches
+// than the archive months (read on a thread of its own), it asks the user (emits sg_doArchiveRequest() and goes on when the answer reaches
 // onDoArchiveAnswer(); it waits in no event loop of its own) and, on yes, has an OptnDbArchiveMove on a thread of
 // its own move the results older than the kept months of every controller that has any into a new archive
 // database in the archive folder, slice by slice (see OptnDbArchiveMove): a failure or a stop keeps what was moved,
@@ -9,6 +9,7 @@
 // Loop thread only: the object lives on the GUI thread; the move runs on a thread of its own.
 #pragma once
 
+#include "database/HeldFileWait.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/ParamOptnDbArchive.h"
@@ -24,6 +25,9 @@
 #include <atomic>
 #include <memory>
 
+class QSqlDatabase;
+class QSqlQuery;
+
 class OptnDbArchive : public QObject {
     Q_OBJECT
 
@@ -34,14 +38,16 @@ public:
     // The run's own copy of the archive parameters, set by the starter before processArchive().
     ParamOptnDbArchive m_param;
 
-    // Starts the run: it ends at once (nothing to archive) or goes on in onDoArchiveAnswer().
+    // Starts the run: it ends (nothing to archive) or asks once the check on its thread has answered, and goes on
+    // in onDoArchiveAnswer().
     void processArchive();
-    // Whether a result is dated before now minus the archive months.
+    // Whether a result is dated before now minus the archive months (on the calling thread's connection, waiting
+    // for a file another program holds until the thread is interrupted).
     bool getIsResultToArchive();
-    // The controllers that have results before the keep date.
-    bool getControllerListToArchive(QList<int>& list);
-    // The controllers that have results dated before keepDate, in the loaded results database.
-    static bool controllersWithResultsBefore(const QDateTime& keepDate, QList<int>& list);
+    // The controllers that have results dated before keepDate, in the loaded results database, on the calling
+    // thread's connection; a results file another program holds is waited for (heldFile).
+    static bool controllersWithResultsBefore(const QDateTime& keepDate, QList<int>& list,
+                                             const HeldFileWait::Watch& heldFile = {});
     // The archive file of the run (empty before the move starts).
     const QString& archiveFileName() const { return m_sDBFileName; }
     // Why the move failed, for the user (empty when there is no more to say than that it failed).
@@ -96,6 +102,9 @@ public slots:
     void onStopRequest();
 
 private:
+    // The answer of the check whether a result is due, on this object's thread.
+    void onDueChecked(bool due);
+    static bool runWaitingForTheFile(QSqlDatabase& db, QSqlQuery& query, const HeldFileWait::Watch& heldFile);
     void startMove();
     void stopped();
     void finish(bool success);
@@ -115,6 +124,8 @@ private:
     // The running move's stop flag, shared with it: the move may already be gone when a stop comes.
     std::shared_ptr<std::atomic<bool>> m_pMoveStop;
     QPointer<QThread> m_pMoveThread;
+    // The check whether a result is due, from processArchive() to its answer.
+    std::unique_ptr<QThread> m_pCheck;
     bool m_bAwaitingAnswer = false;
     bool m_bTerminated = false;
 };

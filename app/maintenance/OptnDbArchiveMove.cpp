@@ -1,9 +1,12 @@
 #include "maintenance/OptnDbArchiveMove.h"
 
+#include "maintenance/OptnDbArchive.h"
+
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "database/TransactionGuard.h"
+#include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
@@ -214,6 +217,33 @@ void setFinishingCache(QSqlDatabase& db)
                                                                                                : 0;
     OptnDbArchiveSlices::setDeletionCache(pragma, {QStringLiteral("main")}, kMoveCacheKiB,
                                           pageSize > 0 ? kMoveSpillKiB * 1024LL / pageSize : 0);
+}
+
+// Waits until the file can be read (another program's write waiting behind a long read refuses every new read), on
+// a connection of its own that runs nothing when it opens; whether it could be read.
+bool waitUntilReadable(const QString& file, const HeldFileWait::Watch& heldFile)
+{
+    const QString name
+        = QStringLiteral("archive-readable-%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
+    bool readable = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(file);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (probe.open()) {
+            QSqlQuery query(probe);
+            qint64 waitedMs = 0;
+            readable = HeldFileWait::run(
+                probe, [&query] { return query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")); },
+                [&query] { return query.lastError(); }, heldFile, waitedMs);
+            if (!readable)
+                APP_CRITICAL(kOptnDbArchiveMoveUnit,
+                             QStringLiteral("The results file cannot be read: ") + query.lastError().text());
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return readable;
 }
 
 // What is left to delete, out of the results file in deletions sized as the move's, each committed on its own:
@@ -671,7 +701,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         m_bStopped = true;
         return false;
     }
+    // The move's waits for a results file that another program holds are told (sg_resultsFileHeld()) and end on a
+    // stop; its deletions let the file go between their tries.
+    HeldFileWait::Watch finishingHeld;
+    finishingHeld.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    finishingHeld.stopped = [this] { return stopSeen(); };
+    finishingHeld = HeldFileWait::soonToldLettingGo(finishingHeld);
     Datas* datas = Datas::getInstance();
+    // This thread's connection reads the file as it opens, with no word: the file is first waited for, told.
+    if (!waitUntilReadable(datas->getDatabaseLocation(), finishingHeld)) {
+        m_bStopped = stopSeen();
+        return false;
+    }
     QSqlDatabase* db = datas->getDataBase();
     if (db == nullptr || !db->isOpen()) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No results database"));
@@ -705,9 +746,6 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // last batches would otherwise be moved again, into both archives.
     // Its deletions wait for a results file that another program holds, as the move's, and the box says so.
     const QString lockedSource = OptnDbArchiveLock::lockFileFor(db->databaseName());
-    HeldFileWait::Watch finishingHeld;
-    finishingHeld.told = [this](bool held) { emit sg_resultsFileHeld(held); };
-    finishingHeld.stopped = [this] { return stopSeen(); };
     // A left archive whose marker is not this results file's (the lock file came with a copy of the data folder,
     // or the file it names is another one now) is no business of this move: it neither finishes nor blocks it.
     QString leftArchive = sourceLock.leftArchive();
@@ -744,11 +782,17 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                      QStringLiteral("An earlier move into the archive is unfinished : ") + fileName);
         return false;
     }
+    QList<int> listed;
+    if (m_bListsControllers && !OptnDbArchive::controllersWithResultsBefore(m_keepDate, listed, finishingHeld)) {
+        m_bStopped = stopSeen();
+        return false;
+    }
+    const QList<int>& toMove = m_bListsControllers ? listed : controllers;
     OptnDbArchiveSlices slices(*db, archiveSchema());
     int total = 0;
     // While the old results are counted, the results' line tells the count so far (none moved yet).
     const auto counting = [&step](int counted) { return step(counted, 0); };
-    if (!slices.countOldResults(controllers, m_keepDate, total, counting, m_iCountStepMs)) {
+    if (!slices.countOldResults(toMove, m_keepDate, total, counting, m_iCountStepMs)) {
         m_bStopped = stopSeen();
         return false;
     }
@@ -817,12 +861,14 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     HeldFileWait::Watch archiveHeld;
     archiveHeld.told = [this](bool held) { emit sg_archiveFileHeld(held); };
     archiveHeld.stopped = [this] { return stopSeen(); };
+    // A commit keeps its transaction between its tries: only told sooner.
+    archiveHeld.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     {
         // The controllers' own rows first, in a transaction of the archive alone.
         TransactionGuard head(
             *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
         qint64 waitedMs = 0;
-        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), controllers)
+        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), toMove)
              && head.commit(archiveHeld, waitedMs);
     }
     qint64 lastRow = 0;

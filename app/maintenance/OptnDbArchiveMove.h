@@ -74,6 +74,9 @@ public:
     qint64 neededBytes() const { return m_iNeededBytes; }
     // The time between two steps of the count of the old results (0: a step at every look).
     void setCountStepMs(qint64 ms) { m_iCountStepMs = ms; }
+    // The move lists the controllers that have old results itself, on its thread, before it counts them (the
+    // list it is handed is not used): waiting, as its deletions, for a results file that another program holds.
+    void setListsControllers(bool lists) { m_bListsControllers = lists; }
 
     // The schema name under which the archive file is attached.
     static const QString& archiveSchema();
@@ -169,6 +172,7 @@ private:
     QString m_sFailure;
     qint64 m_iNeededBytes = 0;
     qint64 m_iCountStepMs;
+    bool m_bListsControllers = false;
     int m_iMoved = 0;
     int m_iLeft = 0;
 };

@@ -182,6 +182,10 @@ void OptnDbArchiveRemoval::run()
                 HeldFileWait::Watch watch;
                 watch.stopped = m_stopped;
                 watch.told = [this](bool held) { m_bHeld = held; };
+                // The file left to the others between the tries. The first try keeps the connection's busy
+                // time-out: the commit may wait for a batch's copy on the move's own connection, and a shorter try
+                // would redo deletions that wait only for it.
+                watch.letGoMs = HeldFileWait::kLetGoMs;
                 qint64 heldMs = 0;
                 ok = HeldFileWait::run(
                          db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
@@ -218,6 +222,7 @@ void OptnDbArchiveRemoval::run()
             HeldFileWait::Watch watch;
             watch.stopped = m_stopped;
             watch.told = [this](bool held) { m_bHeld = held; };
+            watch.letGoMs = HeldFileWait::kLetGoMs;
             qint64 heldMs = 0;
             assembly = HeldFileWait::run(
                 db, [&slices] { return slices->removeAssemblyProcesses(); }, [&slices] { return slices->lastError(); },

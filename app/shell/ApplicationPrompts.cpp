@@ -5,6 +5,7 @@
 #include "database/HeldFileWait.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "utils/ThreadJoin.h"
 #include "widgets/BoxPlace.h"
@@ -14,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QThread>
@@ -26,6 +29,13 @@ namespace {
 QString objectText(const char* key)
 {
     return QCoreApplication::translate("QObject", key);
+}
+
+// The archive that the next archive goes on into and the results file it moved them from, one a line: kept with
+// the data folder, so that the next start goes on into it too.
+QString goOnFile()
+{
+    return AppFolders::dataFile(QStringLiteral("DataBases/ArchiveToGoOnInto.txt"));
 }
 } // namespace
 
@@ -79,11 +89,13 @@ void ApplicationPrompts::onArchive()
     auto* run = new OptnDbArchive(nullptr);
     m_pArchiveRun = run;
     run->m_param = m_archiveParameters;
+    readGoOn();
     // A run that failed or was stopped after it had moved results: this one goes on into its archive.
     if (!m_sGoOnArchive.isEmpty() && m_sGoOnResults == Datas::getInstance()->getDatabaseLocation())
         run->goOnInto(m_sGoOnArchive);
     auto* progress = new ControllersDbLoadingWheelImportExport(m_pMainWindow);
     progress->setTransfertMode(TRANSFER_ARCHIVE);
+    progress->showTitleAndAbort(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"));
     BoxPlace::keepOverMaximised(*progress, m_pMainWindow);
     // The progress shows once the user has said yes: before, nothing runs, and the question stands alone.
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, progress, [progress](bool yes) {
@@ -118,25 +130,49 @@ void ApplicationPrompts::onArchive()
                                   QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_DONE")
                                       .arg(QDir::toNativeSeparators(run->archiveFileName())));
     });
-    // A stopped run that moved results says what it did, as a failed one does.
+    // A stopped run says what it did, as a failed one does: what it moved, or that it moved none.
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run](bool success) {
-        if (!success && run->wasStopped() && run->movedResults() > 0)
-            m_pAsker->acknowledge(m_pMainWindow,
-                                  QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
-                                  run->partialOutcomeText());
-        if (success) {
-            m_sGoOnArchive.clear();
-            m_sGoOnResults.clear();
-        } else if (run->movedResults() > 0) {
-            m_sGoOnArchive = run->archiveFileName();
-            m_sGoOnResults = Datas::getInstance()->getDatabaseLocation();
-        }
+        if (!success && run->wasStopped())
+            m_pAsker->acknowledge(
+                m_pMainWindow, QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+                run->movedResults() > 0
+                    ? run->partialOutcomeText()
+                    : QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_NONE"));
+        if (success)
+            keepGoOn(QString(), QString());
+        else if (run->movedResults() > 0)
+            keepGoOn(run->archiveFileName(), Datas::getInstance()->getDatabaseLocation());
     });
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this] { m_pArchiveRun = nullptr; });
     connect(run, &OptnDbArchive::sg_archiveTerminated, run, &QObject::deleteLater);
 
     run->processArchive();
     activateMainWindow();
+}
+
+void ApplicationPrompts::readGoOn()
+{
+    QFile file(goOnFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    m_sGoOnArchive = QString::fromUtf8(file.readLine()).trimmed();
+    m_sGoOnResults = QString::fromUtf8(file.readLine()).trimmed();
+}
+
+void ApplicationPrompts::keepGoOn(const QString& archive, const QString& results)
+{
+    m_sGoOnArchive = archive;
+    m_sGoOnResults = results;
+    if (archive.isEmpty()) {
+        QFile::remove(goOnFile());
+        return;
+    }
+    QDir().mkpath(QFileInfo(goOnFile()).absolutePath());
+    QSaveFile file(goOnFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
+        || file.write(archive.toUtf8() + '\n' + results.toUtf8() + '\n') < 0 || !file.commit())
+        APP_WARNING("ApplicationPrompts",
+                    QStringLiteral("The archive to go on into is not kept for the next start: ") + file.errorString());
 }
 
 void ApplicationPrompts::onDoArchiveRequest()
@@ -194,6 +230,9 @@ void ApplicationPrompts::finishUnfinishedArchives()
     m_pFinishingStop = stop;
     HeldFileWait::Watch heldFile;
     heldFile.stopped = [stop] { return stop->load(); };
+    // Told within about a second; its deletions leave the file to the other programs between their tries.
+    heldFile.firstTryBusyMs = HeldFileWait::kTellWithinMs;
+    heldFile.letGoMs = HeldFileWait::kLetGoMs;
     heldFile.told = [this, stop](bool held) {
         QMetaObject::invokeMethod(
             this,
@@ -223,6 +262,11 @@ void ApplicationPrompts::finishUnfinishedArchives()
             if (m_pFinishingBox)
                 m_pFinishingBox->ondestroy();
             tellFinishedArchives(*finished);
+            // A finishing the user stopped is asked again at the next start, and the archive with it: not now.
+            if (!finished->stopped.isEmpty()) {
+                m_bArchiveAfterFinishing = false;
+                m_bArchiveRefused = true;
+            }
             emit sg_archivesFinished();
             if (m_bArchiveAfterFinishing) {
                 m_bArchiveAfterFinishing = false;

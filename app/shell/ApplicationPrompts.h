@@ -1,7 +1,7 @@
 // ApplicationPrompts: what the application object answers while the program runs: the automatic archive (its
 // parameters, kept in the settings database, and the run offered at the end of start-up and after every transfer,
-// with the question whether to archive now; a refusal holds until the program ends; a failed run is told in a
-// critical box), the questions that transfers ask from their worker threads (update a known system, go on with a
+// with the question whether to archive now; a refusal holds until the program ends; the progress shows its title
+// and Abort; a failed run is told in a critical box, a stopped one in a box of its own), the questions that transfers ask from their worker threads (update a known system, go on with a
 // low battery), and the closing of the configuration window. The answers go out as signals to the objects
 // waiting for them. What a killed archive run left unfinished is finished on a worker of its own under the wait
 // box, and told when the worker is done; while another program holds the results file, the box says that the
@@ -65,19 +65,23 @@ public slots:
     void onConfExit();
     // A failed archive run: the critical box, with the reason when there is one; outcome, when given, tells what
     // the run moved before it failed (OptnDbArchive::partialOutcomeText()) in place of the plain failure. A
-    // stopped run says only what it moved, when it moved any.
+    // stopped run says what it moved, or that it moved none.
     void onArchiveFailed(const QString& reason = QString(), const QString& outcome = QString());
     // Finishes what an archive run that died left unfinished in the archive folder, on a worker thread under the
     // wait box (it may delete a batch of results from the results database), and once the worker is done tells
     // the user what became of each file: given its archive name, removed (its results never left the database),
     // or left under its unfinished name (a critical box), or stopped (Abort, shown while another program holds the
     // results file and the finishing waits for it); a super-journal of the dead move that no journal names any more
-    // is removed. Returns at once; sg_archivesFinished() tells the end. Does nothing when nothing in the
+    // is removed. A finishing the user stopped leaves the archive's offer to the next start. Returns at once; sg_archivesFinished() tells the end. Does nothing when nothing in the
     // folder is unfinished.
     void finishUnfinishedArchives();
 
 private:
     void activateMainWindow();
+    // The archive to go on into and its results file: read from the data folder, and kept there (cleared by empty
+    // names).
+    void readGoOn();
+    void keepGoOn(const QString& archive, const QString& results);
     // The box that tells the finishing's outcome.
     void tellFinishedArchives(const OptnDbArchiveMove::FinishedArchives& finished);
 
@@ -87,7 +91,7 @@ private:
     ParamOptnDbArchive m_archiveParameters;
     bool m_bArchiveRefused = false;
     // The archive of the last run that failed or was stopped after moving results, and the results file it moved
-    // them from: the next run on that file goes on into it.
+    // them from: the next run on that file goes on into it, also after a restart (kept in the data folder).
     QString m_sGoOnArchive;
     QString m_sGoOnResults;
     QPointer<OptnDbArchive> m_pArchiveRun; // the run that asks or moves, until it has ended

@@ -309,6 +309,7 @@
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_PART</source><translation>The archive was stopped after %1 results had been moved into the archive:
 %2
 %3 old results are still in the database; the next archive goes on into this file.</translation></message>
+    <message><source>DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_NONE</source><translation>The archive was stopped before it moved any result: every result is still in the database.</translation></message>
     <message><source>DCT_MOT_ARCHIVE_FILE_HELD</source><translation>Another program holds the archive file: the archive waits until it is free...</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_HELD_ARCHIVE</source><translation>Another program holds the results file: the archive waits until it is free...</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED</source><translation>The archive that the last run left unfinished holds the results moved into it but could not be given its name; they are in the file:
@@ -631,6 +632,7 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_PURGE_DATABASE</source><translation>Purge the database</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_HELD_PURGE</source><translation>Another program holds the results file: the purge waits until it is free...</translation></message>
+    <message><source>DCT_MOT_PURGE_STOPPED</source><translation>The purge was stopped: every result is kept.</translation></message>
     <message><source>DCT_MOT_PURGE_DONE</source><translation>The database has been purged.</translation></message>
     <message><source>DCT_MOT_ALL_RESULT_AND_PSET_WILL_BE_DELETED</source><translation>All results and PSets will be deleted.</translation></message>
     <message numerus="yes"><source>DCT_MOT_ARCHIVE_INFO_1</source><translation><numerusform>The archive will be offered when the database holds results older than %1 month; </numerusform><numerusform>The archive will be offered when the database holds results older than %1 months; </numerusform></translation></message>

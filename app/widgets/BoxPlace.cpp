@@ -22,7 +22,11 @@ constexpr int kMovedDistance = 48;
 // dragged aside stays where the user left it.
 class MaximisedPlace : public QObject {
 public:
-    MaximisedPlace(QDialog& box, QWidget* window) : QObject(&box), itsWindow(window) {}
+    // always: centred on the window whatever its state, else only while it is maximised (on the room it takes).
+    MaximisedPlace(QDialog& box, QWidget* window, bool always = false)
+        : QObject(&box), itsWindow(window), itsAlways(always)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -33,7 +37,7 @@ public:
         const bool resized = event->type() == QEvent::Resize && box->isVisible();
         if (shown)
             itsPlaced = false;
-        if ((!shown && !resized) || !itsWindow || !itsWindow->isMaximized())
+        if ((!shown && !resized) || !itsWindow || !(itsAlways || itsWindow->isMaximized()))
             return false;
         if (resized && itsPlaced && itsSincePlaced.elapsed() >= kSettleMs
             && (box->pos() - itsPlace).manhattanLength() > kMovedDistance)
@@ -42,7 +46,8 @@ public:
         if (!screen)
             return false;
         const QRect available = screen->availableGeometry();
-        itsPlace = BoxPlace::centred(box->frameGeometry().size(), available, available);
+        const QRect over = itsAlways && !itsWindow->isMaximized() ? itsWindow->frameGeometry() : available;
+        itsPlace = BoxPlace::centred(box->frameGeometry().size(), over, available);
         itsPlaced = true;
         itsSincePlaced.start();
         box->move(itsPlace);
@@ -51,6 +56,7 @@ public:
 
 private:
     QPointer<QWidget> itsWindow;
+    bool itsAlways = false;
     // Where the box was last put (its frame's top left corner, as the window manager settled it), once it is.
     QPoint itsPlace;
     bool itsPlaced = false;
@@ -73,4 +79,11 @@ void BoxPlace::keepOverMaximised(QDialog& box, QWidget* parent)
     if (!parent)
         return;
     box.installEventFilter(new MaximisedPlace(box, parent->window()));
+}
+
+void BoxPlace::keepOver(QDialog& box, QWidget* over)
+{
+    if (!over)
+        return;
+    box.installEventFilter(new MaximisedPlace(box, over->window(), true));
 }

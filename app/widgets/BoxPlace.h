@@ -21,4 +21,7 @@ public:
     // if it is one; nothing otherwise. A box the user has moved since it was put there stays where the user left it
     // until it is shown again.
     static void keepOverMaximised(QDialog& box, QWidget* parent);
+    // Has the box, once shown and whenever its size changes while shown, centred on the window over, whatever its
+    // state (a dialog of the program), kept inside the screen's available area.
+    static void keepOver(QDialog& box, QWidget* over);
 };

@@ -36,6 +36,17 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    m_pLblTitle = new QLabel(this);
+    m_pLblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = m_pLblTitle->font();
+    titleFont.setBold(true);
+    m_pLblTitle->setFont(titleFont);
+    m_pLblTitle->setAlignment(Qt::AlignCenter);
+    m_pLblTitle->setContentsMargins(LoadingWheel::kTextMargin, LoadingWheel::kTextMargin / 2, LoadingWheel::kTextMargin,
+                                    0);
+    m_pLblTitle->hide();
+    layout->addWidget(m_pLblTitle);
+
     m_pLblMSG = new QLabel(this);
     m_pLblMSG->setObjectName(QStringLiteral("lblMSG"));
     QFont labelFont = m_pLblMSG->font();
@@ -70,6 +81,18 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
 
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelImportExport::onAbort);
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelImportExport::sg_abort);
+}
+
+void ControllersDbLoadingWheelImportExport::showTitleAndAbort(const QString& title)
+{
+    m_pLblTitle->setText(title);
+    m_pLblTitle->show();
+    // The title and the button take room of their own.
+    setMaximumHeight(maximumHeight() + m_pLblTitle->sizeHint().height() + m_pBtnAbort->maximumHeight());
+    m_pBtnAbort->show();
+    connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelImportExport::sg_closeRequest,
+            Qt::UniqueConnection);
+    adjustSize();
 }
 
 void ControllersDbLoadingWheelImportExport::setText(QString text)

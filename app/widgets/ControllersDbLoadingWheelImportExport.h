@@ -2,7 +2,8 @@
 // frameless, opaque and application-modal like the wait dialog, with the rows handled and to handle of the
 // controllers, curves, results and tool rows, and a bar of the share of the results handled (busy while their
 // total is not known). Closing it (Escape, the window's close request) asks the job to stop
-// (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy().
+// (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy(). A job that can be stopped at
+// any time shows its title above the counts and Abort under them (showTitleAndAbort()), whose click is the close.
 // Loop thread only.
 #pragma once
 
@@ -20,6 +21,10 @@ public:
     explicit ControllersDbLoadingWheelImportExport(QWidget* parent = nullptr);
 
     QLabel* messageLabel() const { return m_pLblMSG; }
+    QLabel* titleLabel() const { return m_pLblTitle; }
+    QPushButton* abortButton() const { return m_pBtnAbort; }
+    // The title above the counts and the Abort button, which asks the job to stop as Escape does.
+    void showTitleAndAbort(const QString& title);
     QProgressBar* progressBar() const { return m_pProgressBar; }
     int transferMode() const { return m_eMode; }
 
@@ -43,6 +48,7 @@ public slots:
 private:
     void updateText();
 
+    QLabel* m_pLblTitle = nullptr;
     QLabel* m_pLblMSG = nullptr;
     QPushButton* m_pBtnAbort = nullptr;
     QProgressBar* m_pProgressBar = nullptr;

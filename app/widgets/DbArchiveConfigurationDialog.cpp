@@ -7,6 +7,7 @@
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 #include "widgets/mySlider.h"
@@ -32,6 +33,12 @@ namespace {
 QString archiveFormText(const char* key, int count = -1)
 {
     return QCoreApplication::translate("dbarchiveconfigurationdialog", key, nullptr, count);
+}
+
+// The width the purge's wait box may take: its dialog's.
+int wheelRoom(const QWidget* wheel)
+{
+    return wheel->parentWidget() ? wheel->parentWidget()->width() : 0;
 }
 
 // The purge's wait text: its title, the rows deleted out of those counted and, while the file is cut to its
@@ -284,6 +291,8 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
 {
     auto* wheel = new LoadingWheel(this, false);
     wheel->setText(archiveFormText("DCT_MOT_PURGE_DATABASE"));
+    // Over this dialog, also when the wait's text and Abort make it grow; never wider than the dialog.
+    BoxPlace::keepOver(*wheel, this);
     wheel->show();
 
     // The job works on its thread's own connection; its transactions stay there.
@@ -314,18 +323,23 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [told](int count) { told->total = count; });
     connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, told](int deleted) {
         told->deleted = deleted;
-        wheel->setText(purgeProgressText(deleted, told->total, -1));
+        wheel->setWrappedText(purgeProgressText(deleted, told->total, -1), wheelRoom(wheel));
         wheel->percentage(std::min(deleted, told->total), std::max(told->total, 1));
     });
     connect(job, &OptnDbDeleteControllers::sg_fileCut, wheel, [wheel, told](qint64 fileBytes) {
-        wheel->setText(purgeProgressText(told->deleted, told->total, fileBytes));
+        wheel->setWrappedText(purgeProgressText(told->deleted, told->total, fileBytes), wheelRoom(wheel));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
+    // A purge the user stopped is told as a stop.
+    auto stopped = std::make_shared<bool>(false);
+    connect(wheel, &LoadingWheel::sg_abort, this, [stopped] { *stopped = true; });
     // While its commit waits for another program to let the file go, the box says so and offers to stop it.
     connect(job, &OptnDbDeleteControllers::sg_resultsFileHeld, wheel, [wheel, told](bool held) {
-        wheel->setText(held ? archiveFormText("DCT_MOT_RESULTS_FILE_HELD_PURGE")
-                            : purgeProgressText(told->deleted, told->total, -1));
+        // The button first: the wrapped text's height is measured beside it.
         wheel->abortButton()->setVisible(held);
+        wheel->setWrappedText(held ? archiveFormText("DCT_MOT_RESULTS_FILE_HELD_PURGE")
+                                   : purgeProgressText(told->deleted, told->total, -1),
+                              wheelRoom(wheel));
     });
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
@@ -335,9 +349,12 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     // The wait dialog ends the same way whatever the purge did, and is gone before the box that tells the end, so
     // that the keyboard comes back to this dialog after it: afterwards the explanation gives the size the database
     // has now, and a purge that failed says so.
-    connect(thread, &QThread::finished, this, [this, purged, reason] {
+    connect(thread, &QThread::finished, this, [this, purged, reason, stopped] {
         updateArchiveInfo();
-        if (!*purged)
+        if (!*purged && *stopped)
+            AppContext::userAsker().acknowledge(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
+                                                archiveFormText("DCT_MOT_PURGE_STOPPED"));
+        else if (!*purged)
             AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                              reason->isEmpty() ? archiveFormText("DCT_MOT_PURGE_FAILED")
                                                                : archiveFormText("DCT_MOT_PURGE_FAILED")

@@ -39,7 +39,7 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : FramelessDialog(pa
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     resize(200, 126);
-    setMinimumSize(60, 48);
+    setMinimumSize(60, kMinimumHeight);
     setMaximumSize(200, 254);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setWindowTitle(wheelFormText("WAIT"));
@@ -121,7 +121,27 @@ void LoadingWheel::setText(QString text)
     const int width = qMax(200, QFontMetrics(font).horizontalAdvance(text) + 2 * kTextMargin);
     setMaximumWidth(qMax(maximumWidth(), width));
     setMinimumWidth(width);
+    label->setWordWrap(false);
+    label->setContentsMargins(0, 0, 0, 0);
+    setMinimumHeight(kMinimumHeight);
     label->setText(text);
+}
+
+void LoadingWheel::setWrappedText(const QString& text, int maxWidth)
+{
+    setText(text);
+    if (maxWidth <= 0 || minimumWidth() <= maxWidth)
+        return;
+    QLabel* label = m_pForm->lblMSG;
+    label->setWordWrap(true);
+    label->setContentsMargins(kTextMargin, 0, kTextMargin, 0);
+    const int width = qMax(200, maxWidth);
+    setMinimumWidth(width);
+    setMaximumWidth(width);
+    // The height the wrapped lines take at that width (a window's size hint leaves it out).
+    const int height = qMin(maximumHeight(), layout()->totalHeightForWidth(width));
+    setMinimumHeight(height);
+    resize(width, height);
 }
 
 void LoadingWheel::percentage(int iValue, int iMaxValue)

@@ -19,6 +19,8 @@ class LoadingWheel : public FramelessDialog {
 public:
     // The margin, in pixels, between the message and each edge of the box.
     static constexpr int kTextMargin = 12;
+    // The least height of the box (a wrapped message makes it taller).
+    static constexpr int kMinimumHeight = 48;
 
     LoadingWheel(QWidget* parent, bool showAbort);
     ~LoadingWheel() override;
@@ -36,6 +38,8 @@ signals:
 
 public slots:
     void setText(QString text);
+    // The message wrapped within maxWidth pixels, the box no wider (a sentence over a dialog that is not wider).
+    void setWrappedText(const QString& text, int maxWidth);
     void percentage(int iValue, int iMaxValue);
     void onAbort();
     void ondestroy();

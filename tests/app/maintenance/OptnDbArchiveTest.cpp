@@ -359,7 +359,10 @@ TEST_F(OptnDbArchiveTest, AMoveStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
     job.m_param.m_bActivateEnableTrigger = true;
     job.m_param.m_sArchiveDirectory = m_archives;
     QSignalSpy ended(&job, &OptnDbArchive::sg_archiveTerminated);
+    // The question comes once the check on its thread has found old results.
+    QSignalSpy asked(&job, &OptnDbArchive::sg_doArchiveRequest);
     job.processArchive();
+    ASSERT_TRUE(asked.wait(10000));
     job.onDoArchiveAnswer(true);
     ASSERT_FALSE(job.archiveFileName().isEmpty());
     Datas::deleteInstance();

@@ -2,11 +2,14 @@
 // rest of the run, done, failing) and the questions of the transfers and the closing of the configuration window.
 #include "DatabaseCommandsFixture.h"
 
+#include "GuiThreadStatements.h"
 #include "HeldFileLock.h"
+#include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
+#include "database/GenericDataBase.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
@@ -470,29 +473,202 @@ TEST_F(ApplicationPromptsTest, AnArchiveThatFailsAfterMovingResultsTellsWhatItMo
     EXPECT_EQ(count(loaded(), "Result_table"), 0);
 }
 
-TEST_F(ApplicationPromptsTest, StoppedArchiveEndsWithTheWarningAndNoBox)
+// An archive stopped after it has moved results says so, and the next start's archive goes on into its file: all
+// the old results end in that one archive.
+TEST_F(ApplicationPromptsTest, AnArchiveStoppedAfterMovingResultsGoesOnIntoItsFileAtTheNextStart)
 {
-    results({13, 1});
+    const int old = 6000;
+    oldResultsOfOne(loaded(), old);
     archiveOn(m_archives);
     m_script.yesAnswers = {true};
-    // The user closes the progress dialog as the run starts.
-    QObject::connect(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, [this] {
-        for (auto* progress : m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>())
-            progress->reject();
-    });
-    bool closed = false;
-    bool warned = false;
     {
-        LogCapture log;
+        LogCapture quiet;
         m_prompts->onArchive();
-        closed = eventually([&] { return !progressShown(); });
-        warned = log.contains("Archiving is stopped during process.");
+        // Escape once the first results have left the database.
+        ASSERT_TRUE(eventually([&] {
+            auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+            if (progress && count(loaded(), "Result_table") < old)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            return !progressShown();
+        }));
     }
-    EXPECT_TRUE(closed);
-    EXPECT_TRUE(warned);
-    EXPECT_TRUE(m_script.criticals.isEmpty());
-    EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
-    EXPECT_EQ(count(loaded(), "Result_table"), 2);
+    QStringList files = filesIn(m_archives, QStringLiteral("Archive_*.db"));
+    ASSERT_EQ(files.size(), 1);
+    const QString archive = m_archives + QLatin1Char('/') + files.first();
+    const int left = count(loaded(), "Result_table");
+    ASSERT_GT(left, 0) << "the archive ended before its stop";
+    ASSERT_EQ(m_script.acknowledged.size(), 1);
+    EXPECT_TRUE(m_script.acknowledged.first().endsWith(
+        QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_PART")
+            .arg(old - left)
+            .arg(QDir::toNativeSeparators(archive))
+            .arg(left)))
+        << m_script.acknowledged.first().toStdString();
+
+    // The program's next start.
+    m_prompts.reset(new ApplicationPrompts(&m_script));
+    m_prompts->setMainWindow(&m_mainWindow);
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    {
+        LogCapture quiet;
+        m_prompts->onArchive();
+        EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    }
+    EXPECT_EQ(filesIn(m_archives, QStringLiteral("Archive_*.db")), files);
+    EXPECT_EQ(count(archive, "Result_table"), old);
+    EXPECT_EQ(count(loaded(), "Result_table"), 0);
+}
+
+// The progress shows its title and Abort. A stop is always told, also one that moved nothing: by Abort as the
+// archive starts, and by Escape while it waits for another program's read (under the program's own busy
+// time-out); nothing is left in the archive folder either way.
+TEST_F(ApplicationPromptsTest, AStoppedArchiveIsToldAlsoWhenItMovedNothing)
+{
+    oldResultsOfOne(loaded(), 600);
+    archiveOn(m_archives);
+    const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
+    const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "Escape while it waits for a read" : "Abort as it starts");
+        m_script.acknowledged.clear();
+        m_script.yesAnswers = {true};
+        std::unique_ptr<apptest::HeldReadThread> read;
+        if (waiting) {
+            read = std::make_unique<apptest::HeldReadThread>(loaded());
+            read->take();
+        }
+        QPointer<ControllersDbLoadingWheelImportExport> progress;
+        bool titled = false;
+        const auto answered = QObject::connect(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, [&] {
+            progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+            titled = progress && !progress->titleLabel()->isHidden() && progress->titleLabel()->text() == title
+                     && !progress->abortButton()->isHidden();
+            if (progress && !waiting)
+                progress->abortButton()->click();
+        });
+        bool warned = false;
+        {
+            LogCapture log;
+            QElapsedTimer sinceYes;
+            sinceYes.start();
+            m_prompts->onArchive();
+            if (waiting) {
+                EXPECT_TRUE(eventually(
+                    [&] { return progress && progress->messageLabel()->text().contains(note.toHtmlEscaped()); }));
+                if (progress) {
+                    QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
+                    progress->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/archive-progress-waits.png"));
+                    QTest::keyClick(progress, Qt::Key_Escape);
+                }
+            }
+            EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+            warned = log.contains("Archiving is stopped during process.");
+        }
+        QObject::disconnect(answered);
+        if (read)
+            read->release();
+        EXPECT_TRUE(titled);
+        EXPECT_TRUE(warned);
+        EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join('\n').toStdString();
+        EXPECT_EQ(m_script.acknowledged, QStringList{title + QStringLiteral(": ")
+                                                     + QCoreApplication::translate(
+                                                         "OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_NONE")});
+        EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty())
+            << filesIn(m_archives, "*").join(' ').toStdString();
+        EXPECT_EQ(count(loaded(), "Result_table"), 600);
+    }
+}
+
+// While the archive waits for another program's long read, it lets the file go between its tries: a third program
+// goes on reading it all along, each read waiting less than a second.
+TEST_F(ApplicationPromptsTest, WhileTheArchiveWaitsForAHeldReadOtherProgramsGoOnReading)
+{
+    oldResultsOfOne(loaded(), 600);
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    apptest::HeldReadThread read(loaded());
+    read.take();
+    const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    int reads = 0;
+    int refused = 0;
+    {
+        LogCapture quiet;
+        m_prompts->onArchive();
+        ASSERT_TRUE(eventually([&] {
+            auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+            return progress && progress->messageLabel()->text().contains(note.toHtmlEscaped());
+        }));
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("third"));
+            reader.setDatabaseName(loaded());
+            reader.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+            ASSERT_TRUE(reader.open());
+            for (; reads < 12; ++reads) {
+                QSqlQuery query(reader);
+                if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM Tools_table")) || !query.next())
+                    ++refused;
+                query.finish();
+                QTest::qWait(97);
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("third"));
+        read.release();
+        EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+    }
+    EXPECT_EQ(refused, 0) << "of " << reads;
+    EXPECT_EQ(count(loaded(), "Result_table"), 0);
+}
+
+// Yes beside another program's long read with a write waiting behind it (whose pending lock refuses every new
+// read): nothing of the archive runs on the window's thread, the wait is told within about a second, and the archive
+// ends once the file is free, as it would alone.
+TEST_F(ApplicationPromptsTest, AnArchiveBesideAReadAndAWriteWaitingBehindItRunsNothingOnTheWindowsThread)
+{
+    oldResultsOfOne(loaded(), 600);
+    archiveOn(m_archives);
+    m_script.yesAnswers = {true};
+    const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    apptest::HeldReadBesideACommit held(loaded(), 30000);
+    bool asked = false;
+    bool told = false;
+    QStringList texts;
+    int onWindowsThread = 0;
+    {
+        LogCapture quiet;
+        // Whether a result is due is read while the file is free; the file is held as the user answers, before
+        // the run hears the answer: the yes meets the held file.
+        const auto answered = QObject::connect(m_prompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, [&] {
+            asked = true;
+            held.begin();
+        });
+        apptest::GuiThreadStatements::take();
+        m_prompts->onArchive();
+        EXPECT_TRUE(eventually([&] { return asked; }));
+        QElapsedTimer sinceYes;
+        sinceYes.start();
+        told = eventually([&] {
+            auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+            return progress && progress->messageLabel()->text().contains(note.toHtmlEscaped());
+        });
+        // Within about a second of the yes, under the program's own busy time-out.
+        EXPECT_LT(sinceYes.elapsed(), GenericDataBase::kBusyTimeoutMs / 2);
+        QObject::disconnect(answered);
+        held.release();
+        EXPECT_TRUE(held.finish());
+        EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+        onWindowsThread = apptest::GuiThreadStatements::take(&texts);
+        if (!told)
+            std::cerr << quiet.text();
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(onWindowsThread, 0) << texts.join('\n').toStdString();
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join('\n').toStdString();
+    EXPECT_EQ(count(loaded(), "Result_table"), 0);
+    const QStringList files = filesIn(m_archives, QStringLiteral("*"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(count(m_archives + QLatin1Char('/') + files.first(), "Result_table"), 600);
 }
 
 TEST_F(ApplicationPromptsTest, AnArchiveDatabaseIsNeverArchived)
@@ -563,6 +739,10 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
     const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape while it waits" : "the read ends");
+        // A start of its own (the answer No of the first holds for its run).
+        m_prompts.reset(new ApplicationPrompts(&m_script));
+        m_prompts->setMainWindow(&m_mainWindow);
+        archiveOn(m_archives);
         apptest::runSql(loaded(),
                         {QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM Tools_table"),
                          QStringLiteral("DELETE FROM CurvesResults_table")});
@@ -575,6 +755,9 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
         apptest::HeldReadThread read(loaded());
         read.take();
         m_prompts->finishUnfinishedArchives();
+        // A transfer ends meanwhile: the archive is offered after the finishing, unless the user stopped it.
+        m_script.questions.clear();
+        m_prompts->onArchive();
         const QString waits = QStringLiteral("Another program holds the results file: the archive waits until it is "
                                              "free...");
         ASSERT_TRUE(eventually([&] { return boxes().size() == 1 && boxes().first()->messageLabel()->text() == waits; }))
@@ -592,6 +775,11 @@ TEST_F(ApplicationPromptsTest, AFinishingBesideAHeldReadSaysItWaitsAndEscapeLeav
         EXPECT_TRUE(eventually([&] { return boxes().isEmpty() && !m_prompts->isFinishingArchives(); }));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         read.release();
+        if (escape)
+            QTest::qWait(1000);
+        else
+            EXPECT_TRUE(eventually([&] { return !m_script.questions.isEmpty(); }));
+        EXPECT_EQ(m_script.questions.size(), escape ? 0 : 1);
         if (escape) {
             ASSERT_EQ(m_script.acknowledged.size(), 1);
             EXPECT_TRUE(

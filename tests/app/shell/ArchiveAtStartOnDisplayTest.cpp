@@ -14,12 +14,14 @@
 #include "ResultsDatabaseMaker.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "database/StoredForms.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -364,6 +366,21 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
     EXPECT_TRUE(QFileInfo::exists(partial));
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+
+    // Return on it: the archive is not offered now (the next start finishes, then asks); the keyboard is back in
+    // the main window, and Ctrl+Q ends the program at once, the other program still holding the file.
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    EXPECT_FALSE(EventWait::until([&] { return shownWindows().size() > 1 && !shownWindows().contains(told); }, 3000))
+        << "a box after the stop: " << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 10000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+    EXPECT_TRUE(save("unfinished-archive-stopped-then.png"));
+    ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
+    QElapsedTimer ending;
+    ending.start();
+    EXPECT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000))
+        << "the program did not end; shown: " << titles(shownWindows()).toStdString();
+    EXPECT_LT(ending.elapsed(), GenericDataBase::kBusyTimeoutMs);
     ASSERT_TRUE(writer.release());
     EXPECT_EQ(selectCount(results()), before);
 }

@@ -2,19 +2,23 @@
 // again on an X server of its own with openbox): opened from the main window's menu entry, the database purged
 // from it as a user does (the button clicked on the display, OK typed on the question, Return on the box that
 // tells the end). Afterwards the dialog stands above the main window with the keyboard, and Escape typed closes
-// it; a screenshot after the purge goes into the build tree's artifacts.
+// it; a screenshot after the purge goes into the build tree's artifacts. A purge beside another program's read: its
+// wait box sits over the dialog, no wider, with the keyboard, and Escape on it stops the purge, told as a stop.
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
 #include "EventWait.h"
+#include "HeldFileLock.h"
 #include "ReturnTypingAsker.h"
 
 #include "widgets/AppContext.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/KeyboardReturn.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,6 +32,7 @@ namespace {
 
 const char* const kShotsVariable = "KELVO_ARCHIVE_CONFIGURATION_SHOTS";
 const char* const kShot = "archive-configuration-after-purge.png";
+const char* const kWaitShot = "archive-configuration-purge-waits.png";
 
 // Whether the condition comes to hold and still holds a moment later (the window manager passes the keyboard
 // from a closed box to the next window by way of no window).
@@ -62,26 +67,35 @@ protected:
             GTEST_SKIP() << "run by ArchiveConfigurationOnDisplay on an X display of its own";
         DatabaseCommandsFixture::SetUp();
     }
+    // The main window, served by asker, then the archive configuration opened from its menu entry, with the
+    // keyboard for the program and the window manager; null when one of them did not come.
+    QPointer<DbArchiveConfigurationDialog> openConfiguration(shelltest::ReturnTypingAsker& asker,
+                                                             XvfbTest::DisplayProbe& probe)
+    {
+        MainWindow& w = window();
+        asker.serve(w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(probe.connected());
+        w.activateWindow();
+        auto* entry = w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
+        if (!settled([&] { return probe.activeWindow() == w.winId(); }) || entry == nullptr)
+            return nullptr;
+        entry->trigger();
+        const QPointer<DbArchiveConfigurationDialog> dialog = shownDialog();
+        if (dialog.isNull() || !settled([&] { return probe.activeWindow() == dialog->winId(); }))
+            return nullptr;
+        return dialog;
+    }
 };
 
 TEST_F(ArchiveConfigurationOnDisplayChild, AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard)
 {
     shelltest::ReturnTypingAsker asker;
     MainWindow& w = window();
-    asker.serve(w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
-    ASSERT_TRUE(probe.connected());
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
-    w.activateWindow();
-    ASSERT_TRUE(settled([&] { return probe.activeWindow() == w.winId(); }));
-
-    auto* entry = w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    const QPointer<DbArchiveConfigurationDialog> dialog = shownDialog();
+    const QPointer<DbArchiveConfigurationDialog> dialog = openConfiguration(asker, probe);
     ASSERT_FALSE(dialog.isNull());
-    ASSERT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }));
 
     // Purge the database, clicked; OK typed on the question; Return typed on the box that tells the end.
     auto* purge = dialog->findChild<QPushButton*>(QStringLiteral("btnPurgeCurrentDb"));
@@ -117,6 +131,63 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AfterThePurgeTheDialogStandsAboveTheM
     AppContext::setMainWindow(nullptr);
 }
 
+TEST_F(ArchiveConfigurationOnDisplayChild, APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt)
+{
+    apptest::runSql(loaded(), {QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum, res_date) VALUES ('a', 'b', 1, '2024-01-01T00:00:00')")});
+    shelltest::ReturnTypingAsker asker;
+    MainWindow& w = window();
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    const QPointer<DbArchiveConfigurationDialog> dialog = openConfiguration(asker, probe);
+    ASSERT_FALSE(dialog.isNull());
+
+    apptest::HeldReadThread read(loaded());
+    read.take();
+    auto* purge = dialog->findChild<QPushButton*>(QStringLiteral("btnPurgeCurrentDb"));
+    ASSERT_TRUE(input.click(purge->mapToGlobal(purge->rect().center())));
+    QPointer<LoadingWheel> wheel;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            wheel = dialog->findChild<LoadingWheel*>();
+            return wheel && wheel->isVisible() && wheel->abortButton()->isVisible();
+        },
+        30000))
+        << "the purge's wait was never told";
+    ASSERT_TRUE(settled([&] { return probe.activeWindow() == wheel->winId(); }));
+    const QRect box = probe.geometry(wheel->winId());
+    const QRect over = probe.geometry(dialog->winId());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    EXPECT_TRUE(!shot.isNull()
+                && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kWaitShot)));
+    const QPoint offCentre = box.center() - over.center();
+    EXPECT_LE(offCentre.manhattanLength(), 40)
+        << "the box at " << box.x() << ", " << box.y() << ", the dialog at " << over.x() << ", " << over.y();
+    EXPECT_LE(box.width(), over.width());
+    // Its text whole.
+    const QLabel* text = wheel->messageLabel();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+
+    // Escape on it: the purge stops, told as a stop over the dialog (Return typed on it), every result kept.
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    ASSERT_TRUE(EventWait::until([&] { return asker.acknowledged.size() == 1 && !boxShown(); }, 60000))
+        << asker.criticals.join(QStringLiteral(", ")).toStdString();
+    read.release();
+    EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(asker.acknowledged.value(0),
+              QCoreApplication::translate("dbarchiveconfigurationdialog", "DCT_MOT_PURGE_DATABASE")
+                  + QStringLiteral(": ")
+                  + QCoreApplication::translate("dbarchiveconfigurationdialog", "DCT_MOT_PURGE_STOPPED"));
+    EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 1);
+    EXPECT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }));
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(EventWait::until([&] { return dialog.isNull() || !dialog->isVisible(); }, 10000));
+    w.setAsker(&m_script);
+    AppContext::setUserAsker(nullptr);
+    AppContext::setMainWindow(nullptr);
+}
+
 TEST(ArchiveConfigurationOnDisplay, AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -125,11 +196,17 @@ TEST(ArchiveConfigurationOnDisplay, AfterThePurgeTheDialogStandsAboveTheMainWind
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     if (!XvfbTest::DisplayInput::installed())
         GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ArchiveConfigurationOnDisplayChild.*"),
-                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-                                                       {QLatin1String(kShot)}, 120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+    const QList<QPair<QString, const char*>> children{
+        {QStringLiteral("AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard"), kShot},
+        {QStringLiteral("APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt"), kWaitShot}};
+    for (const auto& child : children) {
+        SCOPED_TRACE(child.first.toStdString());
+        const QVector<QImage> shots = XvfbTest::childShots(
+            QStringLiteral("ArchiveConfigurationOnDisplayChild.") + child.first, kShotsVariable,
+            QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(child.second)}, 120000);
+        ASSERT_EQ(shots.size(), 1);
+        EXPECT_FALSE(shots.at(0).isNull());
+    }
 }
 
 } // namespace

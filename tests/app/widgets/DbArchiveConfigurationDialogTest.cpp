@@ -8,6 +8,7 @@
 #include "HeldWriteTransaction.h"
 #include "RecordingAsker.h"
 
+#include "database/GenericDataBase.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "widgets/AppContext.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
@@ -412,39 +413,58 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
 // the file sound.
 // While another program holds the database past the busy time-out, the purge's box says that the purge waits for it
 // and offers Abort, which stops the purge: nothing is deleted, and the box that follows says it was not purged.
+// While another program reads the file, the purge's wait is told within about a second, also under the program's
+// own busy time-out, in a box no wider than the dialog; Abort or Escape stops it, which is told as a stop (not as a
+// failure), and every result is kept.
 TEST_F(DbArchiveConfigurationDialogTest, APurgeWaitingForAFileAnotherProgramHoldsSaysSoAndItsAbortStopsIt)
 {
     sql(kPlacesAndController);
     sql({"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_date, "
          "res_cUniqueIdentifier) VALUES ('a', 'b', 1, '2024-01-01T00:00:00', 1)"});
-    apptest::BusyTimeoutScope timeout(100);
     EnglishTexts english;
-    ParamOptnDbArchive parameters;
-    DbArchiveConfigurationDialog dialog(&parameters);
-    dialog.open();
-    QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
-    apptest::HeldReadThread read(defaultPath());
-    read.take();
-    m_asker.confirmAnswers = {true};
-    child<QPushButton>(dialog, "btnPurgeCurrentDb")->click();
-    QPointer<LoadingWheel> wheel;
-    const bool told = QTest::qWaitFor(
-        [&] {
-            const QList<LoadingWheel*> wheels = dialog.findChildren<LoadingWheel*>();
-            wheel = wheels.isEmpty() ? nullptr : wheels.first();
-            return wheel && wheel->abortButton()->isVisible()
-                   && wheel->messageLabel()->text()
-                          == QStringLiteral("Another program holds the results file: the purge waits until it is "
-                                            "free...");
-        },
-        20000);
-    ASSERT_TRUE(told) << (wheel ? wheel->messageLabel()->text().toStdString() : std::string("no box"));
-    wheel->abortButton()->click();
-    ASSERT_TRUE(finished.wait(20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.findChildren<LoadingWheel*>().isEmpty(); }, 20000));
-    EXPECT_EQ(m_asker.criticals,
-              (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
-    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 1);
+    for (const bool ownTimeout : {false, true}) {
+        SCOPED_TRACE(ownTimeout ? "the program's busy time-out, Escape" : "a short busy time-out, Abort");
+        std::unique_ptr<apptest::BusyTimeoutScope> timeout(ownTimeout ? nullptr : new apptest::BusyTimeoutScope(100));
+        m_asker.criticals.clear();
+        m_asker.acknowledged.clear();
+        ParamOptnDbArchive parameters;
+        DbArchiveConfigurationDialog dialog(&parameters);
+        dialog.resize(520, dialog.height());
+        dialog.open();
+        QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+        apptest::HeldReadThread read(defaultPath());
+        read.take();
+        m_asker.confirmAnswers = {true};
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        child<QPushButton>(dialog, "btnPurgeCurrentDb")->click();
+        QPointer<LoadingWheel> wheel;
+        const bool told = QTest::qWaitFor(
+            [&] {
+                const QList<LoadingWheel*> wheels = dialog.findChildren<LoadingWheel*>();
+                wheel = wheels.isEmpty() ? nullptr : wheels.first();
+                return wheel && wheel->abortButton()->isVisible()
+                       && wheel->messageLabel()->text()
+                              == QStringLiteral("Another program holds the results file: the purge waits until it "
+                                                "is free...");
+            },
+            20000);
+        ASSERT_TRUE(told) << (wheel ? wheel->messageLabel()->text().toStdString() : std::string("no box"));
+        if (ownTimeout) {
+            EXPECT_LT(sinceClick.elapsed(), GenericDataBase::kBusyTimeoutMs / 2);
+        }
+        EXPECT_LE(wheel->width(), dialog.width());
+        if (ownTimeout)
+            QTest::keyClick(wheel, Qt::Key_Escape);
+        else
+            wheel->abortButton()->click();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.findChildren<LoadingWheel*>().isEmpty(); }, 20000));
+        EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
+        EXPECT_EQ(m_asker.acknowledged,
+                  (QStringList{"Purge the database: The purge was stopped: every result is kept."}));
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 1);
+    }
 }
 
 TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsDownIsWaitedFor)

@@ -888,23 +888,28 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         const QFileInfo results(db->databaseName());
         const QString resultsPath = results.canonicalFilePath().isEmpty() ? results.absoluteFilePath()
                                                                           : results.canonicalFilePath();
-        // The move's token, committed in the results file before the marker names it.
+        // The move's token, committed in the results file before the marker names it: one statement of its own
+        // (a refused commit rolls it back and lets the file go, so that others read on between the tries).
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        {
-            TransactionGuard noted(
-                *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
+        if (ok) {
             QSqlQuery note(*db);
             qint64 waitedMs = 0;
-            ok = noted.began()
-                 && note.prepare(QStringLiteral("INSERT OR REPLACE INTO main.InfoBase_table (info_name, info_value) "
-                                                "VALUES (:name, :token)"));
-            if (ok) {
-                note.bindValue(QStringLiteral(":name"), kMoveTokenName);
-                note.bindValue(QStringLiteral(":token"), token);
-                ok = note.exec();
-            }
-            note.finish();
-            ok = ok && noted.commit(finishingHeld, waitedMs);
+            ok = note.prepare(QStringLiteral("INSERT OR REPLACE INTO main.InfoBase_table (info_name, info_value) "
+                                             "VALUES (:name, :token)"));
+            note.bindValue(QStringLiteral(":name"), kMoveTokenName);
+            note.bindValue(QStringLiteral(":token"), token);
+            ok = ok
+                 && HeldFileWait::run(
+                     *db,
+                     [&note] {
+                         const bool done = note.exec();
+                         note.finish();
+                         return done;
+                     },
+                     [&note] { return note.lastError(); }, finishingHeld, waitedMs);
+            if (!ok)
+                APP_CRITICAL(kOptnDbArchiveMoveUnit,
+                             QStringLiteral("SQL Error : the move's token: ") + note.lastError().text());
         }
         const QString markerFolder = QFileInfo(movingName(fileName)).absoluteDir().canonicalPath();
         ok = ok && marker.open(QIODevice::WriteOnly)

@@ -26,6 +26,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -488,7 +489,13 @@ TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitFo
         {
             LogCapture log;
             purged = job.processDelete();
-            failed = log.contains("database is locked") && !c.stop;
+            // A refusal logged as an error (the wait's own lines, which name what it waits for, are warnings).
+            std::istringstream lines(log.text());
+            for (std::string line; std::getline(lines, line);)
+                failed = failed
+                         || ((line.rfind("CRITICAL", 0) == 0 || line.rfind("ERROR", 0) == 0)
+                             && line.find("database is locked") != std::string::npos);
+            failed = failed && !c.stop;
         }
         EXPECT_TRUE(purged);
         EXPECT_FALSE(failed);

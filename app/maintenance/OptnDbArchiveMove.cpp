@@ -89,6 +89,9 @@ const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
 // on, and a writer of the results file waits for the batch's end to commit).
 const qint64 kBatchAimMs = 250;
+// The same while no other connection writes the results file (OptnDbArchiveRemoval::othersWrite()): a writer that
+// comes then waits for one such copy at most.
+const qint64 kQuietBatchAimMs = 1000;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -713,10 +716,24 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
     qint64 lastRow = 0;
     ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);
+    // The totals of the tool rows and curves are told once the tally beside the move has reached the last old
+    // result (the box tells the rows moved alone until then); the copy goes no further than the tally.
+    bool totalsTold = false;
+    const auto tally = [&] {
+        if (!slices.tallyOld())
+            return false;
+        if (slices.tallied() && !totalsTold) {
+            totalsTold = true;
+            emit sg_nbDataCountChange(TABLE_TOOLS, slices.oldTools());
+            emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, slices.oldCurves());
+        }
+        return true;
+    };
     if (ok) {
         emit sg_nbDataCountChange(TABLE_RESULTS, total);
-        emit sg_nbDataCountChange(TABLE_TOOLS, slices.oldTools());
-        emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, slices.oldCurves());
+        emit sg_nbDataCountChange(TABLE_TOOLS, -1);
+        emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, -1);
+        ok = tally();
         emit sg_nbDataChange(TABLE_RESULTS, 0);
         emit sg_nbDataChange(TABLE_TOOLS, 0);
         emit sg_nbDataChange(TABLE_CURVES_RESULTS, 0);
@@ -728,7 +745,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         const QFileInfo results(db->databaseName());
         const QString resultsPath = results.canonicalFilePath().isEmpty() ? results.absoluteFilePath()
                                                                           : results.canonicalFilePath();
-        ok = marker.open(QIODevice::WriteOnly)
+        ok = ok && marker.open(QIODevice::WriteOnly)
              && marker.write(resultsPath.toUtf8() + '\n' + QByteArray::number(lastRow) + '\n'
                              + QByteArray::number(slices.endRow()) + '\n' + fileIdentity(resultsPath).toUtf8() + '\n')
                     > 0
@@ -773,11 +790,15 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     bool allPicked = false;
     bool notHanded = false;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
+        // While the batch before is deleted, the tally goes on (it only reads the results file).
+        while (ok && !slices.tallied() && !removal.hasRoom() && !stopSeen())
+            ok = tally();
         // The copy of a batch begins once the batch before the last one is deleted: at most two are in both files.
-        ok = removal.waitForRoom(tellRemoved);
+        ok = ok && removal.waitForRoom(tellRemoved);
         if (!ok)
             break;
         const int batchSize = removal.batchSize();
+        const qint64 batchAimMs = removal.othersWrite() ? kBatchAimMs : kQuietBatchAimMs;
         int pending = 0;
         ok = slices.beginBatch();
         batchTimer.start();
@@ -786,10 +807,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             // A batch's first slice is the smallest: the step before it came ahead of the batch before's commit
             // in the archive and of the deletion's commit that the copy waited for.
             const bool first = pending == 0;
-            const int picked = slices.pick(
-                qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending));
+            const int size = qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending);
+            int picked = slices.pick(size);
+            while (picked == 0 && !slices.tallied() && (ok = tally()))
+                picked = slices.pick(size);
             int copiedTools = 0;
-            ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
+            ok = ok && picked >= 0 && (picked == 0 || slices.copy(copiedTools));
             allPicked = picked == 0;
             if (!ok || allPicked)
                 break;
@@ -801,7 +824,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 copyPace.took(picked, timer.elapsed());
             removed = removal.removed();
             tell();
-            if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
+            if (pending >= batchSize || batchTimer.elapsed() >= batchAimMs || stopSeen())
                 break;
         }
         ok = slices.endBatch(ok, &archiveHeld);
@@ -822,6 +845,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     OptnDbArchiveSlices::SliceRows left;
     const bool allRemoved = removal.finish(left, tellRemoved);
     moved = static_cast<int>(removal.committed());
+    m_iTurns = removal.turnsLeft();
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     tellHeld(false);

@@ -69,6 +69,8 @@ public:
     // The results the last move took out of the results file into the archive, and the old results it left there
     // (of those counted at its start).
     int movedResults() const { return m_iMoved; }
+    // The turns the last move's deletions left to other writers of the results file (none while nobody else wrote).
+    int turnsLeftToOthers() const { return m_iTurns; }
     int leftResults() const { return m_iLeft; }
     // The free disk the last move asked for, in bytes.
     qint64 neededBytes() const { return m_iNeededBytes; }
@@ -170,5 +172,6 @@ private:
     qint64 m_iNeededBytes = 0;
     qint64 m_iCountStepMs;
     int m_iMoved = 0;
+    int m_iTurns = 0;
     int m_iLeft = 0;
 };

@@ -770,6 +770,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     QThread* moveThread = QThread::currentThread();
     removal.setStopped(
         [stop = m_pStopRequested, moveThread] { return *stop || moveThread->isInterruptionRequested(); });
+    if (m_iQuietAfterMs >= 0)
+        removal.setQuietAfterMs(m_iQuietAfterMs);
     ok = ok && removal.start();
     bool heldTold = false;
     const auto tellHeld = [&](bool held) {
@@ -787,14 +789,22 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     };
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
+    qint64 copyMs = 0;
+    qint64 roomMs = 0;
+    int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
-        // While the batch before is deleted, the tally goes on (it only reads the results file).
-        while (ok && !slices.tallied() && !removal.hasRoom() && !stopSeen())
+        // The tally stays a batch ahead of the copy, mostly while the batch before is deleted (it only reads the
+        // results file): a deletion's commit waits for one piece of it at most.
+        while (ok && !slices.tallied() && slices.talliedResults() < copied + OptnDbArchiveSlices::kMaxBatchResults
+               && !stopSeen())
             ok = tally();
         // The copy of a batch begins once the batch before the last one is deleted: at most two are in both files.
+        QElapsedTimer room;
+        room.start();
         ok = ok && removal.waitForRoom(tellRemoved);
+        roomMs += room.elapsed();
         if (!ok)
             break;
         const int batchSize = removal.batchSize();
@@ -828,6 +838,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 break;
         }
         ok = slices.endBatch(ok, &archiveHeld);
+        copyMs += batchTimer.elapsed();
+        ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
         if (ok && pending > 0) {
             OptnDbArchiveSlices::SliceRows rows;
@@ -846,6 +858,16 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const bool allRemoved = removal.finish(left, tellRemoved);
     moved = static_cast<int>(removal.committed());
     m_iTurns = removal.turnsLeft();
+    m_iDeletions = removal.deletions();
+    m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms), %6 turns, the copy "
+                             "waited %7 ms for the deletions")
+                  .arg(batches)
+                  .arg(copyMs)
+                  .arg(removal.deletions())
+                  .arg(removal.deletionMs())
+                  .arg(removal.commitMs())
+                  .arg(m_iTurns)
+                  .arg(roomMs);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     tellHeld(false);

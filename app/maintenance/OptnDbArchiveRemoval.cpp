@@ -78,12 +78,6 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed;
 }
 
-bool OptnDbArchiveRemoval::hasRoom()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bFailed || m_iDeleted >= m_iHanded - 1;
-}
-
 void OptnDbArchiveRemoval::hand(OptnDbArchiveSlices::SliceRows rows)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -157,7 +151,7 @@ void OptnDbArchiveRemoval::run()
             if (waited || now != version)
                 othersSeen.restart();
             version = now;
-            m_bOthersWrite = othersSeen.elapsed() < kQuietAfterMs;
+            m_bOthersWrite = othersSeen.elapsed() < m_iQuietAfterMs;
         };
         while (ok) {
             OptnDbArchiveSlices::SliceRows rows;
@@ -220,6 +214,9 @@ void OptnDbArchiveRemoval::run()
                 m_committed += taken;
                 left -= taken;
                 const qint64 tookMs = timer.elapsed() - heldMs;
+                ++m_iDeletions;
+                m_iDeletionMs += tookMs;
+                m_iCommitMs += slices->lastCommitMs();
                 // Other writers of the results file, when there are any, have their turn before the next deletion
                 // or copy.
                 lookForOthers(heldMs > 0);

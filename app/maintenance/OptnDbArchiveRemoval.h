@@ -40,14 +40,14 @@ public:
     static constexpr int kOtherWritersTurnMs = 150;
     // Another connection's commit into the results file is seen by the file's data version, looked at after each
     // deletion and each turn (and a deletion that waited for another program's lock counts as one). Once none has
-    // been seen for kQuietAfterMs, nobody else writes: the deletions aim at kQuietRemoveAimMs with commits of at
+    // been seen for kQuietAfterMs (longer than a writer's wait beside short deletions), nobody else writes: the deletions aim at kQuietRemoveAimMs with commits of at
     // most kQuietCommitAimMs (the file's readers wait for one of them at most) and leave no turn. A writer that
     // comes then takes the write lock while the next batch is copied (the copy only reads the results file), after
     // one deletion at most, and its commit brings the short deletions and their turns back at once. A run begins as
     // though another connection wrote.
-    static constexpr qint64 kQuietAfterMs = 1000;
-    static constexpr qint64 kQuietRemoveAimMs = 1000;
-    static constexpr qint64 kQuietCommitAimMs = 400;
+    static constexpr qint64 kQuietAfterMs = 3000;
+    static constexpr qint64 kQuietRemoveAimMs = 2000;
+    static constexpr qint64 kQuietCommitAimMs = 700;
     // The first batch's size (before any deletion is measured) and the least one.
     static constexpr int kFirstBatchResults = 250;
     static constexpr int kLeastBatchResults = 100;
@@ -74,17 +74,21 @@ public:
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
     // when a deletion failed.
     bool waitForRoom(const std::function<void()>& waiting);
-    // Whether waitForRoom() would return at once.
-    bool hasRoom();
     // A batch committed in the archive, to delete.
     void hand(OptnDbArchiveSlices::SliceRows rows);
     // The results deleted and told so far (each part of a deletion counts once deleted; a deletion that fails
     // takes its parts back).
     qint64 removed() const { return m_removed; }
+    // How long no other connection's commit is to be seen before the deletions are the larger ones (kQuietAfterMs
+    // unless set, before start()).
+    void setQuietAfterMs(qint64 ms) { m_iQuietAfterMs = ms; }
     // Whether another connection was seen writing into the results file within the last kQuietAfterMs.
     bool othersWrite() const { return m_bOthersWrite; }
-    // The turns left to other writers so far.
+    // The turns left to other writers so far; the deletions committed, the time they took and their commits'.
     int turnsLeft() const { return m_iTurns; }
+    int deletions() const { return m_iDeletions; }
+    qint64 deletionMs() const { return m_iDeletionMs; }
+    qint64 commitMs() const { return m_iCommitMs; }
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
     // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
@@ -127,6 +131,10 @@ private:
     std::atomic<qint64> m_committed{0};
     std::atomic<bool> m_bHeld{false};
     std::atomic<bool> m_bOthersWrite{true};
+    qint64 m_iQuietAfterMs = kQuietAfterMs;
     std::atomic<int> m_iTurns{0};
+    std::atomic<int> m_iDeletions{0};
+    std::atomic<qint64> m_iDeletionMs{0};
+    std::atomic<qint64> m_iCommitMs{0};
     std::function<bool()> m_stopped;
 };

@@ -301,7 +301,7 @@ bool OptnDbArchiveSlices::tallyOld()
     if (m_tallyRow)
         query.bindValue(QStringLiteral(":last"), *m_tallyRow);
     query.bindValue(QStringLiteral(":limit"), m_countLimit);
-    query.bindValue(QStringLiteral(":rows"), kCountRows);
+    query.bindValue(QStringLiteral(":rows"), kTallyRows);
     ok = ok && query.exec() && query.next();
     if (!ok) {
         m_lastError = query.lastError();
@@ -317,7 +317,7 @@ bool OptnDbArchiveSlices::tallyOld()
     m_iOldTools = static_cast<int>(qMin<qint64>(m_iTalliedTools, INT_MAX));
     m_iOldCurves = static_cast<int>(qMin<qint64>(m_iTalliedCurves, INT_MAX));
     // The last piece: fewer than asked for, or up to the count's last row.
-    m_bTallied = rows < kCountRows || (m_tallyRow && *m_tallyRow >= m_endRow);
+    m_bTallied = rows < kTallyRows || (m_tallyRow && *m_tallyRow >= m_endRow);
     return true;
 }
 

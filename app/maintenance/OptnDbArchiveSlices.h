@@ -53,6 +53,8 @@ public:
     // The old results read by one statement of countOldResults(): about a slice's time, other writers' commits
     // waiting for it at most that long.
     static constexpr qint64 kCountRows = 20000;
+    // The old results of one statement of tallyOld(): it runs beside the deletions, whose commits wait for it.
+    static constexpr qint64 kTallyRows = 2500;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     // The spill threshold of the schemas' caches on pragma's connection, in pages (0: no spill at all on the
@@ -78,7 +80,7 @@ public:
     bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
                          const std::function<bool(int)>& counting = {}, qint64 stepMs = kCountStepMs);
     // The tool rows and the curves of the results the last count counted (those of their keys), tallied after the
-    // count a piece of kCountRows results at a time in the order of their rows (tallyOld(), beside the move): once
+    // count a piece of kTallyRows results at a time in the order of their rows (tallyOld(), beside the move): once
     // every piece is (tallied()); meanwhile those of the talliedResults() first.
     bool tallyOld();
     bool tallied() const { return m_bTallied; }

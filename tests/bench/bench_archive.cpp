@@ -459,6 +459,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         double aloneCountSeconds = 0;
         double aloneReaderMs = 0;
         int aloneTurns = 0;
+        QString alonePace;
+        QString besidePace;
         if (!purgeOnly) {
             QElapsedTimer alone;
             alone.start();
@@ -476,6 +478,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 aloneMoved = move.moveOldResults(controllers,
                                                  archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
                 aloneTurns = move.turnsLeftToOthers();
+                alonePace = move.paceSummary();
                 beside.stop();
                 aloneReaderMs = beside.longestWaitMs();
             }
@@ -548,6 +551,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             moved = move.moveOldResults(controllers,
                                         archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
             needed = move.neededBytes();
+            besidePace = move.paceSummary();
             writer.stop();
             archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
                              writer.longestWaitFromMs / 1000.0};
@@ -636,6 +640,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         "seconds at ten million)\n",
                         aloneSeconds, bestArchiveSeconds, aloneSeconds / bestArchiveSeconds, aloneTurns, aloneReaderMs,
                         aloneCountSeconds, countSeconds);
+        if (!purgeOnly)
+            std::printf("  alone: %s\n  beside the writer: %s\n", qPrintable(alonePace), qPrintable(besidePace));
         if (!purgeOnly)
             archiveGaps.print("archive");
         std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");

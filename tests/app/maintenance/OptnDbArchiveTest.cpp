@@ -189,17 +189,20 @@ protected:
         int status = -1;
         bool stopped = false;
         int turns = -1; // the turns the deletions left to other writers
+        int deletions = -1;
     };
     MoveOutcome move(const QDateTime& keep, const QList<int>& controllers, const QString& file,
-                     bool stopAfterCount = false, const std::function<void()>& told = {})
+                     bool stopAfterCount = false, const std::function<void()>& told = {}, qint64 quietAfterMs = -1)
     {
         auto* thread = new QThread;
         auto* worker = new OptnDbArchiveMove(keep);
+        worker->setQuietAfterMs(quietAfterMs);
         worker->moveToThread(thread);
         MoveOutcome outcome;
         QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
                          [&outcome, worker](Enum_data_import_overwrite_status status, bool success) {
                              outcome.turns = worker->turnsLeftToOthers();
+                             outcome.deletions = worker->deletionsDone();
                              outcome.success = success;
                              outcome.status = status;
                              outcome.stopped = status == OVERWRITE_CANCEL;
@@ -853,8 +856,8 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
 }
 
 // The deletions leave the file to other writers after each of them only while another connection writes it: alone,
-// a move leaves no turn after its first second (each one a deletion's 150 ms otherwise); beside a writer that
-// commits every 100 ms, nearly every deletion is followed by one.
+// a move leaves no turn once nobody has written for the time set (here 200 ms; each turn a deletion's 150 ms
+// otherwise); beside a writer that commits every 100 ms, the deletions are followed by turns.
 TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -863,13 +866,13 @@ TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
     QTemporaryDir keptFolder;
     const QString kept = keptFolder.filePath(QStringLiteral("kept.db"));
     ASSERT_TRUE(QFile::copy(defaultPath(), kept));
-    const int firstSecondTurns = static_cast<int>(OptnDbArchiveRemoval::kQuietAfterMs
-                                                  / OptnDbArchiveRemoval::kOtherWritersTurnMs)
-                                 + 1;
-    const MoveOutcome alone = move(keep, {1}, archiveFile());
+    const qint64 quietAfterMs = 200;
+    const int firstTurns = static_cast<int>(quietAfterMs / OptnDbArchiveRemoval::kOtherWritersTurnMs) + 1;
+    const MoveOutcome alone = move(keep, {1}, archiveFile(), false, {}, quietAfterMs);
     EXPECT_TRUE(alone.success);
     EXPECT_EQ(results(archiveFile()).size(), old);
-    EXPECT_LE(alone.turns, firstSecondTurns);
+    EXPECT_LE(alone.turns, firstTurns);
+    EXPECT_GT(alone.deletions, 2 * firstTurns);
 
     // The same move again, beside a writer.
     Datas::deleteInstance();
@@ -884,9 +887,10 @@ TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
     EXPECT_TRUE(beside.success);
     EXPECT_EQ(results(second).size(), old);
     EXPECT_EQ(writer.refused, 0);
-    std::cout << "[ turns    ] alone " << alone.turns << ", beside a writer " << beside.turns << " (its "
-              << writer.commits << " commits, " << writer.longestWaitMs << " ms at most)" << std::endl;
-    EXPECT_GT(beside.turns, firstSecondTurns);
+    std::cout << "[ turns    ] alone " << alone.turns << " after " << alone.deletions << " deletions, beside a writer "
+              << beside.turns << " after " << beside.deletions << " (its " << writer.commits << " commits, "
+              << writer.longestWaitMs << " ms at most)" << std::endl;
+    EXPECT_GT(beside.turns * 2, beside.deletions);
 }
 
 // A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends
@@ -1741,11 +1745,11 @@ TEST_F(OptnDbArchiveTest, TheCountOfTheOldResultsReadsThemAPieceAtATime)
     EXPECT_EQ(count, old);
     // The tool rows are tallied after the count, a piece at a time too.
     int pieces = 0;
-    while (!slices.tallied() && pieces < 10) {
+    while (!slices.tallied() && pieces < old) {
         ASSERT_TRUE(slices.tallyOld());
         ++pieces;
     }
-    EXPECT_EQ(pieces, 4);
+    EXPECT_EQ(pieces, old / OptnDbArchiveSlices::kTallyRows + 1);
     EXPECT_EQ(slices.talliedResults(), old);
     EXPECT_EQ(slices.oldTools(), old);
     EXPECT_EQ(slices.endRow(), column(QStringLiteral("SELECT MAX(rowid) FROM Result_table WHERE res_date < "

@@ -91,7 +91,7 @@ const int kFirstSliceResults = 250;
 const qint64 kBatchAimMs = 250;
 // The same while no other connection writes the results file (OptnDbArchiveRemoval::othersWrite()): a writer that
 // comes then waits for one such copy at most.
-const qint64 kQuietBatchAimMs = 1500;
+const qint64 kQuietBatchAimMs = 1000;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.

@@ -46,8 +46,8 @@ public:
     // one deletion at most, and its commit brings the short deletions and their turns back at once. A run begins as
     // though another connection wrote.
     static constexpr qint64 kQuietAfterMs = 3000;
-    static constexpr qint64 kQuietRemoveAimMs = 3000;
-    static constexpr qint64 kQuietCommitAimMs = 1500;
+    static constexpr qint64 kQuietRemoveAimMs = 2000;
+    static constexpr qint64 kQuietCommitAimMs = 700;
     // The first batch's size (before any deletion is measured) and the least one.
     static constexpr int kFirstBatchResults = 250;
     static constexpr int kLeastBatchResults = 100;

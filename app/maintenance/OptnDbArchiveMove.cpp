@@ -179,6 +179,9 @@ const int kFirstSliceResults = 250;
 // The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
 // on, and a writer of the results file waits for the batch's end to commit).
 const qint64 kBatchAimMs = 250;
+// The same while no other connection writes the results file (OptnDbArchiveRemoval::othersWrite()): a writer that
+// comes then waits for one such copy at most.
+const qint64 kQuietBatchAimMs = 1000;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -873,10 +876,24 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
     qint64 lastRow = 0;
     ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);
+    // The totals of the tool rows and curves are told once the tally beside the move has reached the last old
+    // result (the box tells the rows moved alone until then); the copy goes no further than the tally.
+    bool totalsTold = false;
+    const auto tally = [&] {
+        if (!slices.tallyOld())
+            return false;
+        if (slices.tallied() && !totalsTold) {
+            totalsTold = true;
+            emit sg_nbDataCountChange(TABLE_TOOLS, slices.oldTools());
+            emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, slices.oldCurves());
+        }
+        return true;
+    };
     if (ok) {
         emit sg_nbDataCountChange(TABLE_RESULTS, total);
-        emit sg_nbDataCountChange(TABLE_TOOLS, slices.oldTools());
-        emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, slices.oldCurves());
+        emit sg_nbDataCountChange(TABLE_TOOLS, -1);
+        emit sg_nbDataCountChange(TABLE_CURVES_RESULTS, -1);
+        ok = tally();
         emit sg_nbDataChange(TABLE_RESULTS, 0);
         emit sg_nbDataChange(TABLE_TOOLS, 0);
         emit sg_nbDataChange(TABLE_CURVES_RESULTS, 0);
@@ -939,6 +956,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     QThread* moveThread = QThread::currentThread();
     removal.setStopped(
         [stop = m_pStopRequested, moveThread] { return *stop || moveThread->isInterruptionRequested(); });
+    if (m_iQuietAfterMs >= 0)
+        removal.setQuietAfterMs(m_iQuietAfterMs);
     ok = ok && removal.start();
     bool heldTold = false;
     const auto tellHeld = [&](bool held) {
@@ -956,14 +975,26 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     };
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
+    qint64 copyMs = 0;
+    qint64 roomMs = 0;
+    int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
+        // The tally stays a batch ahead of the copy, mostly while the batch before is deleted (it only reads the
+        // results file): a deletion's commit waits for one piece of it at most.
+        while (ok && !slices.tallied() && slices.talliedResults() < copied + OptnDbArchiveSlices::kMaxBatchResults
+               && !stopSeen())
+            ok = tally();
         // The copy of a batch begins once the batch before the last one is deleted: at most two are in both files.
-        ok = removal.waitForRoom(tellRemoved);
+        QElapsedTimer room;
+        room.start();
+        ok = ok && removal.waitForRoom(tellRemoved);
+        roomMs += room.elapsed();
         if (!ok)
             break;
         const int batchSize = removal.batchSize();
+        const qint64 batchAimMs = removal.othersWrite() ? kBatchAimMs : kQuietBatchAimMs;
         int pending = 0;
         ok = slices.beginBatch();
         batchTimer.start();
@@ -972,10 +1003,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             // A batch's first slice is the smallest: the step before it came ahead of the batch before's commit
             // in the archive and of the deletion's commit that the copy waited for.
             const bool first = pending == 0;
-            const int picked = slices.pick(
-                qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending));
+            const int size = qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending);
+            int picked = slices.pick(size);
+            while (picked == 0 && !slices.tallied() && (ok = tally()))
+                picked = slices.pick(size);
             int copiedTools = 0;
-            ok = picked >= 0 && (picked == 0 || slices.copy(copiedTools));
+            ok = ok && picked >= 0 && (picked == 0 || slices.copy(copiedTools));
             allPicked = picked == 0;
             if (!ok || allPicked)
                 break;
@@ -987,10 +1020,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 copyPace.took(picked, timer.elapsed());
             removed = removal.removed();
             tell();
-            if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
+            if (pending >= batchSize || batchTimer.elapsed() >= batchAimMs || stopSeen())
                 break;
         }
         ok = slices.endBatch(ok, &archiveHeld);
+        copyMs += batchTimer.elapsed();
+        ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
         if (ok && pending > 0) {
             OptnDbArchiveSlices::SliceRows rows;
@@ -1008,6 +1043,17 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     OptnDbArchiveSlices::SliceRows left;
     const bool allRemoved = removal.finish(left, tellRemoved);
     moved = static_cast<int>(removal.committed());
+    m_iTurns = removal.turnsLeft();
+    m_iDeletions = removal.deletions();
+    m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms), %6 turns, the copy "
+                             "waited %7 ms for the deletions")
+                  .arg(batches)
+                  .arg(copyMs)
+                  .arg(removal.deletions())
+                  .arg(removal.deletionMs())
+                  .arg(removal.commitMs())
+                  .arg(m_iTurns)
+                  .arg(roomMs);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     tellHeld(false);

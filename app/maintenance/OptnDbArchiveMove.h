@@ -69,6 +69,13 @@ public:
     // The results the last move took out of the results file into the archive, and the old results it left there
     // (of those counted at its start).
     int movedResults() const { return m_iMoved; }
+    // The turns the last move's deletions left to other writers of the results file (none while nobody else wrote).
+    int turnsLeftToOthers() const { return m_iTurns; }
+    int deletionsDone() const { return m_iDeletions; }
+    // For the checks: how long no other writer is to be seen before the deletions are the larger ones without turns.
+    void setQuietAfterMs(qint64 ms) { m_iQuietAfterMs = ms; }
+    // How the last move's time went: its batches and their copies, its deletions and their commits, its turns.
+    QString paceSummary() const { return m_sPace; }
     int leftResults() const { return m_iLeft; }
     // The free disk the last move asked for, in bytes.
     qint64 neededBytes() const { return m_iNeededBytes; }
@@ -174,5 +181,9 @@ private:
     qint64 m_iCountStepMs;
     bool m_bListsControllers = false;
     int m_iMoved = 0;
+    int m_iTurns = 0;
+    int m_iDeletions = 0;
+    qint64 m_iQuietAfterMs = -1; // the removal's own
+    QString m_sPace;
     int m_iLeft = 0;
 };

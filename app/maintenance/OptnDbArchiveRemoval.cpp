@@ -16,6 +16,13 @@ namespace {
 const char* const kOptnDbArchiveRemovalUnit = "OptnDbArchiveRemoval";
 
 const auto kWaitingStep = std::chrono::milliseconds(200);
+
+// The results file's data version on db's connection: it changes with every commit of another connection.
+QVariant dataVersion(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA main.data_version")) && query.next() ? query.value(0) : QVariant();
+}
 } // namespace
 
 OptnDbArchiveRemoval::OptnDbArchiveRemoval(const QString& resultsFile, const QString& written, const QString& schema,
@@ -48,7 +55,7 @@ bool OptnDbArchiveRemoval::start()
 int OptnDbArchiveRemoval::batchSize()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_pace.next(kRemoveAimMs, kCommitAimMs);
+    return m_bOthersWrite ? m_pace.next(kRemoveAimMs, kCommitAimMs) : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
 }
 
 void OptnDbArchiveRemoval::waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done,
@@ -135,6 +142,17 @@ void OptnDbArchiveRemoval::run()
             m_changed.notify_all();
         }
         int batch = 0;
+        // When another connection's commit was last seen (the run's start counts as one).
+        QElapsedTimer othersSeen;
+        othersSeen.start();
+        QVariant version = dataVersion(db);
+        const auto lookForOthers = [&](bool waited) {
+            const QVariant now = dataVersion(db);
+            if (waited || now != version)
+                othersSeen.restart();
+            version = now;
+            m_bOthersWrite = othersSeen.elapsed() < m_iQuietAfterMs;
+        };
         while (ok) {
             OptnDbArchiveSlices::SliceRows rows;
             {
@@ -160,7 +178,8 @@ void OptnDbArchiveRemoval::run()
                 int size = 0;
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
-                    size = m_pace.next(kRemoveAimMs, kCommitAimMs);
+                    size = m_bOthersWrite ? m_pace.next(kRemoveAimMs, kCommitAimMs)
+                                          : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
                 }
                 QElapsedTimer timer;
                 timer.start();
@@ -199,8 +218,17 @@ void OptnDbArchiveRemoval::run()
                 m_committed += taken;
                 left -= taken;
                 const qint64 tookMs = timer.elapsed() - heldMs;
-                // Other writers of the results file have their turn before the next deletion or copy.
-                std::this_thread::sleep_for(std::chrono::milliseconds(kOtherWritersTurnMs));
+                ++m_iDeletions;
+                m_iDeletionMs += tookMs;
+                m_iCommitMs += slices->lastCommitMs();
+                // Other writers of the results file, when there are any, have their turn before the next deletion
+                // or copy.
+                lookForOthers(heldMs > 0);
+                if (m_bOthersWrite) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kOtherWritersTurnMs));
+                    ++m_iTurns;
+                    lookForOthers(false);
+                }
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_pace.took(taken, tookMs, slices->lastCommitMs());
             }
@@ -225,8 +253,11 @@ void OptnDbArchiveRemoval::run()
             watch.letGoMs = HeldFileWait::kLetGoMs;
             qint64 heldMs = 0;
             assembly = HeldFileWait::run(
-                db, [&slices] { return slices->removeAssemblyProcesses(); }, [&slices] { return slices->lastError(); },
-                watch, heldMs);
+                db,
+                [this, &slices] {
+                    return slices->removeAssemblyProcesses([this] { return !(m_stopped && m_stopped()); });
+                },
+                [&slices] { return slices->lastError(); }, watch, heldMs);
             m_bHeld = false;
         }
         slices.reset();

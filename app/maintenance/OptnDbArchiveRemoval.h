@@ -2,7 +2,8 @@
 // the copy of the next batch on the move's connection. The move hands it each batch once the batch is committed in
 // the archive (hand()); it deletes the batch from the results database in transactions (told part by part) whose
 // size is what the pace of the deletions before makes about kRemoveAimMs of work with a commit of at most
-// kCommitAimMs (also the size of the copy's next batch, batchSize()). The order of the commits, whatever a kill interrupts: the archive's commit of batch
+// kCommitAimMs (also the size of the copy's next batch, batchSize()), while other connections write the results
+// file; while none does, larger ones (see kQuietAfterMs). The order of the commits, whatever a kill interrupts: the archive's commit of batch
 // N + 1 comes before the deletion of batch N begins, and the copy of batch N + 2 begins only after its last commit; so
 // at most the archive's last two batches are in both files. The copy and the deletion so take turns, and neither
 // holds a lock of the results database while the other works: another writer of the file waits for one of them at
@@ -37,6 +38,16 @@ public:
     static constexpr qint64 kCommitAimMs = 150;
     // How long the file is left to other writers after each deletion.
     static constexpr int kOtherWritersTurnMs = 150;
+    // Another connection's commit into the results file is seen by the file's data version, looked at after each
+    // deletion and each turn (and a deletion that waited for another program's lock counts as one). Once none has
+    // been seen for kQuietAfterMs (longer than a writer's wait beside short deletions), nobody else writes: the deletions aim at kQuietRemoveAimMs with commits of at
+    // most kQuietCommitAimMs (the file's readers wait for one of them at most) and leave no turn. A writer that
+    // comes then takes the write lock while the next batch is copied (the copy only reads the results file), after
+    // one deletion at most, and its commit brings the short deletions and their turns back at once. A run begins as
+    // though another connection wrote.
+    static constexpr qint64 kQuietAfterMs = 3000;
+    static constexpr qint64 kQuietRemoveAimMs = 2000;
+    static constexpr qint64 kQuietCommitAimMs = 700;
     // The first batch's size (before any deletion is measured) and the least one.
     static constexpr int kFirstBatchResults = 250;
     static constexpr int kLeastBatchResults = 100;
@@ -68,6 +79,16 @@ public:
     // The results deleted and told so far (each part of a deletion counts once deleted; a deletion that fails
     // takes its parts back).
     qint64 removed() const { return m_removed; }
+    // How long no other connection's commit is to be seen before the deletions are the larger ones (kQuietAfterMs
+    // unless set, before start()).
+    void setQuietAfterMs(qint64 ms) { m_iQuietAfterMs = ms; }
+    // Whether another connection was seen writing into the results file within the last kQuietAfterMs.
+    bool othersWrite() const { return m_bOthersWrite; }
+    // The turns left to other writers so far; the deletions committed, the time they took and their commits'.
+    int turnsLeft() const { return m_iTurns; }
+    int deletions() const { return m_iDeletions; }
+    qint64 deletionMs() const { return m_iDeletionMs; }
+    qint64 commitMs() const { return m_iCommitMs; }
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
     // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
@@ -109,5 +130,11 @@ private:
     std::atomic<qint64> m_removed{0};
     std::atomic<qint64> m_committed{0};
     std::atomic<bool> m_bHeld{false};
+    std::atomic<bool> m_bOthersWrite{true};
+    qint64 m_iQuietAfterMs = kQuietAfterMs;
+    std::atomic<int> m_iTurns{0};
+    std::atomic<int> m_iDeletions{0};
+    std::atomic<qint64> m_iDeletionMs{0};
+    std::atomic<qint64> m_iCommitMs{0};
     std::function<bool()> m_stopped;
 };

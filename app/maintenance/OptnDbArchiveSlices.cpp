@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 #include <vector>
@@ -193,28 +194,48 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
         step.restart();
         return !going;
     };
-    // Each old result's tool rows and curves are counted beside it, by its keys alone: the indexes of their results
-    // hold every column those counts read.
-    qint64 tools = 0;
-    qint64 curves = 0;
     // The rows there are when the count begins: those stored later are not looked at.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     bool ok = query.exec(QStringLiteral("SELECT MAX(rowid) FROM main.Result_table")) && query.next();
     const QVariant endRow = ok ? query.value(0) : QVariant();
     query.finish();
+    // Whether a result lies outside the listed controllers: one with none, below the first, between two of them or
+    // above the last (in SQLite's order of values, texts and blobs above every number), each a look at the ends
+    // of a range of the controllers' index.
+    std::vector<int> sorted(controllers.cbegin(), controllers.cend());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    QStringList outside{QStringLiteral("res_cUniqueIdentifier IS NULL")};
+    if (!sorted.empty()) {
+        outside << QStringLiteral("res_cUniqueIdentifier < %1").arg(sorted.front())
+                << QStringLiteral("res_cUniqueIdentifier > %1").arg(sorted.back());
+        for (std::size_t i = 1; i < sorted.size(); ++i)
+            outside << QStringLiteral("(res_cUniqueIdentifier > %1 AND res_cUniqueIdentifier < %2)")
+                           .arg(sorted[i - 1])
+                           .arg(sorted[i]);
+    }
+    QStringList looks;
+    for (const QString& condition : outside)
+        looks << QStringLiteral("EXISTS (SELECT 1 FROM main.Result_table WHERE ") + condition + QLatin1Char(')');
+    ok = ok && query.exec(QStringLiteral("SELECT ") + looks.join(QStringLiteral(" OR "))) && query.next();
+    const bool others = !ok || sorted.empty() || query.value(0).toBool();
+    query.finish();
+    m_countControllers = listed.join(QLatin1Char(','));
+    m_countLimit = limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    m_tallyRow.reset();
+    m_iTallied = m_iTalliedTools = m_iTalliedCurves = 0;
+    m_bTallied = false;
     // The old results a statement at a time, on the index of the dates from the oldest: the results database is
     // read for a statement's time only, between them other writers commit. The piece after the first goes on after
     // the last date and row read (the unary plus keeps the planner on that index).
-    const QString read = QStringLiteral(
-                             "SELECT r.rowid, r.res_date, (SELECT COUNT(*) FROM main.Tools_table AS t WHERE "
-                             "t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND t.tools_resGUIDSecondPart = "
-                             "r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum), (SELECT COUNT(*) FROM "
-                             "main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = r.res_GUIDFirstPart AND "
-                             "c.curve_resGUIDecondPart = r.res_GUIDSecondPart) FROM main.Result_table AS r WHERE "
-                             "r.res_date < :limit AND +r.rowid <= :end AND +r.res_cUniqueIdentifier IN (")
-                         + listed.join(QLatin1Char(','))
-                         + QStringLiteral(")%1 ORDER BY r.res_date, r.rowid LIMIT :rows");
+    // Without a result of another controller, the index's entries are all it reads.
+    const QString read = QStringLiteral("SELECT r.rowid, r.res_date FROM main.Result_table AS r WHERE r.res_date < "
+                                        ":limit AND +r.rowid <= :end")
+                         + (others ? QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + m_countControllers
+                                         + QLatin1Char(')')
+                                   : QString())
+                         + QStringLiteral("%1 ORDER BY r.res_date, r.rowid LIMIT :rows");
     const QString first = read.arg(QString());
     const QString next = read.arg(QStringLiteral(" AND (r.res_date, r.rowid) > (:date, :row)"));
     QVariant lastDate;
@@ -237,8 +258,6 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
                 ++counted;
                 lastRead = query.value(0).toLongLong();
                 lastDate = query.value(1);
-                tools += query.value(2).toLongLong();
-                curves += query.value(3).toLongLong();
                 if (!lastRow || lastRead > *lastRow)
                     lastRow = lastRead;
             }
@@ -256,9 +275,51 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
         return false;
     }
     count = static_cast<int>(counted);
-    m_iOldTools = static_cast<int>(qMin<qint64>(tools, INT_MAX));
-    m_iOldCurves = static_cast<int>(qMin<qint64>(curves, INT_MAX));
+    m_iOldTools = m_iOldCurves = 0;
     m_endRow = lastRow.value_or(0);
+    m_bTallied = !lastRow;
+    return true;
+}
+
+bool OptnDbArchiveSlices::tallyOld()
+{
+    if (m_bTallied)
+        return true;
+    // The counted results in the order of their rows, each one's tool rows and curves by its keys (the indexes of
+    // their results hold every column those counts read), after the last row tallied.
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(
+        QStringLiteral("SELECT COUNT(*), MAX(rid), TOTAL(t), TOTAL(c) FROM (SELECT r.rowid AS rid, (SELECT COUNT(*) "
+                       "FROM main.Tools_table AS t WHERE t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND "
+                       "t.tools_resGUIDSecondPart = r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum) AS t, "
+                       "(SELECT COUNT(*) FROM main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = "
+                       "r.res_GUIDFirstPart AND c.curve_resGUIDecondPart = r.res_GUIDSecondPart) AS c FROM "
+                       "main.Result_table AS r WHERE r.rowid <= :end")
+        + (m_tallyRow ? QStringLiteral(" AND r.rowid > :last") : QString())
+        + QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + m_countControllers
+        + QStringLiteral(") AND +r.res_date < :limit ORDER BY r.rowid LIMIT :rows)"));
+    query.bindValue(QStringLiteral(":end"), m_endRow);
+    if (m_tallyRow)
+        query.bindValue(QStringLiteral(":last"), *m_tallyRow);
+    query.bindValue(QStringLiteral(":limit"), m_countLimit);
+    query.bindValue(QStringLiteral(":rows"), kTallyRows);
+    ok = ok && query.exec() && query.next();
+    if (!ok) {
+        m_lastError = query.lastError();
+        APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        return false;
+    }
+    const qint64 rows = query.value(0).toLongLong();
+    if (rows > 0)
+        m_tallyRow = query.value(1).toLongLong();
+    m_iTallied += rows;
+    m_iTalliedTools += static_cast<qint64>(query.value(2).toDouble());
+    m_iTalliedCurves += static_cast<qint64>(query.value(3).toDouble());
+    m_iOldTools = static_cast<int>(qMin<qint64>(m_iTalliedTools, INT_MAX));
+    m_iOldCurves = static_cast<int>(qMin<qint64>(m_iTalliedCurves, INT_MAX));
+    // The last piece: fewer than asked for, or up to the count's last row.
+    m_bTallied = rows < kTallyRows || (m_tallyRow && *m_tallyRow >= m_endRow);
     return true;
 }
 
@@ -300,7 +361,7 @@ int OptnDbArchiveSlices::pick(int count)
                                    "+res_cUniqueIdentifier IN (")
                   + m_controllers + QStringLiteral(") AND +res_date < :limit ORDER BY rowid LIMIT :count"),
               {{QStringLiteral(":last"), m_lastRow},
-               {QStringLiteral(":end"), m_endRow},
+               {QStringLiteral(":end"), m_tallyRow && !m_bTallied ? qMin(*m_tallyRow, m_endRow) : m_endRow},
                {QStringLiteral(":limit"), m_limit},
                {QStringLiteral(":count"), count}}))
         return -1;
@@ -573,8 +634,17 @@ bool OptnDbArchiveSlices::undoCopy()
            && transaction.commit();
 }
 
-bool OptnDbArchiveSlices::removeAssemblyProcesses()
+bool OptnDbArchiveSlices::removeAssemblyProcesses(const std::function<bool()>& going)
 {
+    // A candidate that one of the files does not hold leaves neither: the results left are not read for it.
+    if (!exec(QStringLiteral("DELETE FROM ") + kAssemblyTable
+              + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM main.AssemblyProcessResults_table AS p WHERE "
+                               "p.ap_GUIDFirstPart = ap1 AND p.ap_GUIDSecondPart = ap2 AND p.ap_num = apn) OR NOT "
+                               "EXISTS (SELECT 1 FROM ")
+              + m_schema
+              + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = ap1 AND "
+                               "a.ap_GUIDSecondPart = ap2 AND a.ap_num = apn)")))
+        return false;
     QSqlQuery any(m_db);
     if (!any.exec(QStringLiteral("SELECT 1 FROM ") + kAssemblyTable + QStringLiteral(" LIMIT 1")))
         return false;
@@ -595,6 +665,11 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses()
     // (an OR) would have every range read the table from its first row.
     qint64 from = std::numeric_limits<qint64>::min();
     for (;;) {
+        if (going && !going()) {
+            m_lastError = QSqlError(QString(), QStringLiteral("stopped"));
+            APP_WARNING(kOptnDbArchiveSlicesUnit, QStringLiteral("Look for the assembly processes left stopped"));
+            return false;
+        }
         QSqlQuery range(m_db);
         range.prepare(QStringLiteral("SELECT MAX(rowid) FROM (SELECT rowid FROM main.Result_table WHERE rowid >= "
                                      ":from ORDER BY rowid LIMIT :rows)"));

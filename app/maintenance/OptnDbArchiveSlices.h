@@ -53,6 +53,8 @@ public:
     // The old results read by one statement of countOldResults(): about a slice's time, other writers' commits
     // waiting for it at most that long.
     static constexpr qint64 kCountRows = 20000;
+    // The old results of one statement of tallyOld(): it runs beside the deletions, whose commits wait for it.
+    static constexpr qint64 kTallyRows = 2500;
 
     OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema);
     // The spill threshold of the schemas' caches on pragma's connection, in pages (0: no spill at all on the
@@ -73,10 +75,16 @@ public:
     // count looks at, and not counted): every stepMs at most (also while
     // the reading passes over results that are not old), counting is told how many have been counted so far, and
     // its false answer gives the count up (false). It is called from within the statement: it must not use the
-    // connection.
+    // connection. When no result of the file lies outside the listed controllers (a look at the ends and gaps of
+    // their list on the controllers' index), the dates' index alone is read, no result's row.
     bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
                          const std::function<bool(int)>& counting = {}, qint64 stepMs = kCountStepMs);
-    // The tool rows and the curves of the results the last count counted (those of their keys).
+    // The tool rows and the curves of the results the last count counted (those of their keys), tallied after the
+    // count a piece of kTallyRows results at a time in the order of their rows (tallyOld(), beside the move): once
+    // every piece is (tallied()); meanwhile those of the talliedResults() first.
+    bool tallyOld();
+    bool tallied() const { return m_bTallied; }
+    qint64 talliedResults() const { return m_iTallied; }
     int oldTools() const { return m_iOldTools; }
     int oldCurves() const { return m_iOldCurves; }
     // For a move, after the count: the controllers (results database id to archive id) and the date before which
@@ -96,7 +104,8 @@ public:
     bool beginBatch();
     bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr);
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
-    // -1 on failure.
+    // -1 on failure. Once a tally has begun, only among the results tallied (a deletion of results not tallied yet
+    // would take their tool rows out of the tally): 0 while it has not reached the next.
     int pick(int count);
     // The newest count results of the archive, above its row aboveRow when given, as what is left to delete; the
     // results they are, -1 on failure.
@@ -131,8 +140,10 @@ public:
     // failed.
     bool undoCopy();
     // The assembly-process results that the moved results named and no result left names, out of the results
-    // database in a transaction of its own.
-    bool removeAssemblyProcesses();
+    // database in a transaction of its own. Only the candidates that both files hold are looked for among the
+    // results left (none: no read of them); going, when given, is asked between two ranges of that read, and its
+    // false answer ends it (false, nothing deleted).
+    bool removeAssemblyProcesses(const std::function<bool()>& going = {});
     // For a finishing: the assembly processes that the archive's results in rows after aboveRow name (what a move
     // wrote), candidates for removeAssemblyProcesses().
     bool noteAssemblyProcessesAbove(qint64 aboveRow);
@@ -156,6 +167,15 @@ private:
     int m_iLastRemovedResults = 0;
     int m_iOldTools = 0;
     int m_iOldCurves = 0;
+    // The count's selection, for the tally: the listed controllers (all of those with results when empty) and the
+    // limit date.
+    QString m_countControllers;
+    QString m_countLimit;
+    std::optional<qint64> m_tallyRow; // the last row tallied
+    qint64 m_iTallied = 0;
+    qint64 m_iTalliedTools = 0;
+    qint64 m_iTalliedCurves = 0;
+    bool m_bTallied = false;
     int m_iLastCopiedCurves = 0;
     QSqlError m_lastError;
     std::unique_ptr<TransactionGuard> m_pBatch;

@@ -453,9 +453,52 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             while (query.next())
                 controllers << query.value(0).toInt();
         }
+        // The archive alone first (no other connection writes; a reader beside it), on a copy of its own: its
+        // time, and how long its count kept the first move waiting.
+        double aloneSeconds = 0;
+        double aloneCountSeconds = 0;
+        double aloneReaderMs = 0;
+        int aloneTurns = 0;
+        QString alonePace;
+        QString besidePace;
+        if (!purgeOnly) {
+            QElapsedTimer alone;
+            alone.start();
+            bool aloneMoved = false;
+            {
+                BesideTheJob beside(loaded, folder.path());
+                if (cold)
+                    FileCacheDrop::drop(loaded);
+                OptnDbArchiveMove move(keep);
+                QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
+                                 [&](TypeImportExportTable table, int count) {
+                                     if (table == TABLE_TOOLS && count > 0 && aloneCountSeconds == 0)
+                                         aloneCountSeconds = alone.nsecsElapsed() / 1e9;
+                                 });
+                aloneMoved = move.moveOldResults(controllers,
+                                                 archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
+                aloneTurns = move.turnsLeftToOthers();
+                alonePace = move.paceSummary();
+                beside.stop();
+                aloneReaderMs = beside.longestWaitMs();
+            }
+            aloneSeconds = alone.nsecsElapsed() / 1e9;
+            Datas::deleteInstance();
+            QFile::remove(loaded);
+            for (const QString& file : QDir(archives).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(archives + QLatin1Char('/') + file);
+            const bool again = aloneMoved && QFile::copy(kept, loaded);
+            QFile::setPermissions(loaded, QFile::ReadOwner | QFile::WriteOwner);
+            datas = Datas::getInstance();
+            if (!again || !datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize()) {
+                state.SkipWithError(aloneMoved ? "results file not loaded again" : "archive alone failed");
+                break;
+            }
+        }
         // The archive, beside a reader.
         QElapsedTimer timer;
         timer.start();
+        double countSeconds = 0;
         ProgressGaps archiveGaps;
         bool moved = false;
         int movedResults = 0;
@@ -491,6 +534,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
                              [&](TypeImportExportTable table, int count) {
                                  if (table == TABLE_TOOLS) {
+                                     if (count > 0 && countSeconds == 0)
+                                         countSeconds = timer.nsecsElapsed() / 1e9;
                                      toolsMoved = count != toolRows;
                                      toolRows = count;
                                      if (count > 0)
@@ -506,6 +551,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             moved = move.moveOldResults(controllers,
                                         archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
             needed = move.neededBytes();
+            besidePace = move.paceSummary();
             writer.stop();
             archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
                              writer.longestWaitFromMs / 1000.0};
@@ -588,6 +634,15 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs,
                         archiveWriter.longestFromS);
         if (!purgeOnly)
+            std::printf("archive alone (a reader beside it, no other writer): %.1f s, best apart %.1f s, ratio %.2f "
+                        "(goal <= 2), %d turns left to others; reader's longest wait %.0f ms (goal <= 1000)\n"
+                        "  the count before the first move: %.1f s alone, %.1f s beside the writer (goal: a few "
+                        "seconds at ten million)\n",
+                        aloneSeconds, bestArchiveSeconds, aloneSeconds / bestArchiveSeconds, aloneTurns, aloneReaderMs,
+                        aloneCountSeconds, countSeconds);
+        if (!purgeOnly)
+            std::printf("  alone: %s\n  beside the writer: %s\n", qPrintable(alonePace), qPrintable(besidePace));
+        if (!purgeOnly)
             archiveGaps.print("archive");
         std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
         std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
@@ -602,6 +657,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         purgeGaps.print("purge");
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;
+        state.counters["alone_ratio"] = aloneSeconds / bestArchiveSeconds;
+        state.counters["count_s"] = countSeconds;
         state.counters["archive_gap_ms"] = archiveGap;
         state.counters["archive_reader_ms"] = archiveReaderMs;
         state.counters["purge_ratio"] = purgeSeconds / bestPurgeSeconds;

@@ -194,16 +194,21 @@ protected:
         bool success = false;
         int status = -1;
         bool stopped = false;
+        int turns = -1; // the turns the deletions left to other writers
+        int deletions = -1;
     };
     MoveOutcome move(const QDateTime& keep, const QList<int>& controllers, const QString& file,
-                     bool stopAfterCount = false, const std::function<void()>& told = {})
+                     bool stopAfterCount = false, const std::function<void()>& told = {}, qint64 quietAfterMs = -1)
     {
         auto* thread = new QThread;
         auto* worker = new OptnDbArchiveMove(keep);
+        worker->setQuietAfterMs(quietAfterMs);
         worker->moveToThread(thread);
         MoveOutcome outcome;
         QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
-                         [&outcome](Enum_data_import_overwrite_status status, bool success) {
+                         [&outcome, worker](Enum_data_import_overwrite_status status, bool success) {
+                             outcome.turns = worker->turnsLeftToOthers();
+                             outcome.deletions = worker->deletionsDone();
                              outcome.success = success;
                              outcome.status = status;
                              outcome.stopped = status == OVERWRITE_CANCEL;
@@ -228,6 +233,36 @@ protected:
         QCoreApplication::sendPostedEvents();
         delete thread;
         return outcome;
+    }
+
+    // An archive attached as "assembly" to the results file's connection, with an assembly-process table of its
+    // own; held names the assembly processes (all numbered 'x', 7) and the schema ("main" or "assembly") holding
+    // each. The connection's handle, for a trace of its statements.
+    sqlite3* attachAssemblyArchive(const std::vector<std::pair<const char*, const char*>>& held)
+    {
+        const QString archive = m_folder.file(QStringLiteral("assembly-archive.db"));
+        QStringList statements{QStringLiteral("ATTACH DATABASE '%1' AS assembly").arg(archive),
+                               QStringLiteral("CREATE TABLE assembly.AssemblyProcessResults_table (ap_GUIDFirstPart, "
+                                              "ap_GUIDSecondPart, ap_num)")};
+        for (const auto& [name, schema] : held)
+            statements << QStringLiteral("INSERT INTO %1.AssemblyProcessResults_table (ap_GUIDFirstPart, "
+                                         "ap_GUIDSecondPart, ap_num) VALUES ('%2', 'x', 7)")
+                              .arg(QLatin1String(schema), QLatin1String(name));
+        QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            EXPECT_TRUE(query.exec(statement))
+                << statement.toStdString() << ": " << query.lastError().text().toStdString();
+        const QVariant handle = db.driver()->handle();
+        EXPECT_STREQ(handle.typeName(), "sqlite3*");
+        return *static_cast<sqlite3* const*>(handle.constData());
+    }
+    // A profile callback adding each statement's steps of SQLite's machine into the qint64 it is given.
+    static int addSteps(unsigned, void* context, void* statement, void*)
+    {
+        *static_cast<qint64*>(context) += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement),
+                                                              SQLITE_STMTSTATUS_VM_STEP, 0);
+        return 0;
     }
 
     // Runs a whole archive job with the given answer to its question; the names of the signals it emitted, in
@@ -270,6 +305,30 @@ protected:
     QString m_archives;
     MoveSender m_sender;
 };
+
+// Dates of results that are not all dates, or not in the program's form, and those about the limits of the tests.
+const char* const kHostileDates[] = {"NULL",
+                                     "20240101",
+                                     "1.5",
+                                     "-1",
+                                     "''",
+                                     "'not a date'",
+                                     "'2025-03-01T12:00:00'",
+                                     "'2025-03-01T11:59:59'",
+                                     "'2025-03-01T11:59:59.999'",
+                                     "'2025-03-01T12:00:00.000'",
+                                     "'2025-03-01 11:00:00'",
+                                     "'2025-03-01T11:00:00Z'",
+                                     "'2025-03-01T13:00:00+02:00'",
+                                     "'2025-3-1T00:00:00'",
+                                     "' 2025-03-01T11:00:00'",
+                                     "'2025-03-02T01:00:00+05:00'",
+                                     "'2025-02-28T23:00:00-14:00'",
+                                     "'2460735.5'",
+                                     "'0001-01-01T00:00:00'",
+                                     "'9999-12-31T23:59:59'",
+                                     "x'00'",
+                                     "'2024-12-31T23:59:59'"};
 
 TEST_F(OptnDbArchiveTest, DueWhenOneResultIsOlderThanTheArchiveMonths)
 {
@@ -805,6 +864,44 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
     }
 }
 
+// The deletions leave the file to other writers after each of them only while another connection writes it: alone,
+// a move leaves no turn once nobody has written for the time set (here 200 ms; each turn a deletion's 150 ms
+// otherwise); beside a writer that commits every 100 ms, the deletions are followed by turns.
+TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 80000;
+    oldResults(old);
+    QTemporaryDir keptFolder;
+    const QString kept = keptFolder.filePath(QStringLiteral("kept.db"));
+    ASSERT_TRUE(QFile::copy(defaultPath(), kept));
+    const qint64 quietAfterMs = 200;
+    const int firstTurns = static_cast<int>(quietAfterMs / OptnDbArchiveRemoval::kOtherWritersTurnMs) + 1;
+    const MoveOutcome alone = move(keep, {1}, archiveFile(), false, {}, quietAfterMs);
+    EXPECT_TRUE(alone.success);
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_LE(alone.turns, firstTurns);
+    EXPECT_GT(alone.deletions, 2 * firstTurns);
+
+    // The same move again, beside a writer.
+    Datas::deleteInstance();
+    ASSERT_TRUE(QFile::remove(defaultPath()) && QFile::copy(kept, defaultPath()));
+    const QString second = archiveFile("Archive_test_02_01_2024_00_00_00.db");
+    Datas* datas = Datas::getInstance();
+    ASSERT_TRUE(datas->loadDataBase() && datas->connectDataBase() && datas->initialize());
+    apptest::PollingWriter writer(defaultPath(), 100);
+    writer.start();
+    const MoveOutcome beside = move(keep, {1}, second);
+    writer.stop();
+    EXPECT_TRUE(beside.success);
+    EXPECT_EQ(results(second).size(), old);
+    EXPECT_EQ(writer.refused, 0);
+    std::cout << "[ turns    ] alone " << alone.turns << " after " << alone.deletions << " deletions, beside a writer "
+              << beside.turns << " after " << beside.deletions << " (its " << writer.commits << " commits, "
+              << writer.longestWaitMs << " ms at most)" << std::endl;
+    EXPECT_GT(beside.turns * 2, beside.deletions);
+}
+
 // A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends
 // at once, and leaves the results file as it was, without a new archive.
 TEST_F(OptnDbArchiveTest, AMoveThatCannotWriteItsMarkerEndsAndLeavesTheResultsAsTheyWere)
@@ -1027,29 +1124,15 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesLeftAreFoundInOneReadOfTheResults)
          QStringLiteral("UPDATE Result_table SET rowid = 9223372036854775807, res_apGUIDFirstPart = 'pLast' WHERE "
                         "res_resNum = 2")});
     // The candidates, in the archive and in the results file: the first and the last row name theirs.
-    const QString archive = m_folder.file(QStringLiteral("assembly-archive.db"));
-    QStringList statements{QStringLiteral("ATTACH DATABASE '%1' AS assembly").arg(archive),
-                           QStringLiteral("CREATE TABLE assembly.AssemblyProcessResults_table (ap_GUIDFirstPart, "
-                                          "ap_GUIDSecondPart, ap_num)")};
+    std::vector<std::pair<const char*, const char*>> held;
     for (const char* name : {"pFirst", "pLast", "pGone"})
         for (const char* schema : {"main", "assembly"})
-            statements << QStringLiteral("INSERT INTO %1.AssemblyProcessResults_table (ap_GUIDFirstPart, "
-                                         "ap_GUIDSecondPart, ap_num) VALUES ('%2', 'x', 7)")
-                              .arg(QLatin1String(schema), QLatin1String(name));
+            held.emplace_back(name, schema);
+    sqlite3* connection = attachAssemblyArchive(held);
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     QSqlQuery query(db);
-    for (const QString& statement : statements)
-        ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
-    query.finish();
-    const QVariant handle = db.driver()->handle();
-    ASSERT_STREQ(handle.typeName(), "sqlite3*");
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     qint64 steps = 0;
-    const auto profile = [](unsigned, void* context, void* statement, void*) {
-        *static_cast<qint64*>(context) += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement),
-                                                              SQLITE_STMTSTATUS_VM_STEP, 0);
-        return 0;
-    };
+    const auto profile = &OptnDbArchiveTest::addSteps;
     {
         OptnDbArchiveSlices slices(db, QStringLiteral("assembly"));
         ASSERT_TRUE(slices.prepareFinishing());
@@ -1071,6 +1154,131 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesLeftAreFoundInOneReadOfTheResults)
     ASSERT_TRUE(query.exec(QStringLiteral("DETACH DATABASE assembly")));
     EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"),
               (QStringList{"pFirst", "pLast"}));
+}
+
+// The candidates that one of the files does not hold cost no read of the results left (a results file whose results
+// name assembly processes it does not hold, as the checks' million-result file), and a stop between two ranges of
+// that read ends it at once, nothing deleted.
+TEST_F(OptnDbArchiveTest, TheEndReadsNoResultForCandidatesNoFileHoldsAndAStopEndsItsRead)
+{
+    const qint64 kept = 4 * OptnDbArchiveSlices::kAssemblyScanRows;
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date, res_apGUIDFirstPart, res_apGUIDSecondPart, "
+                        "res_apNum) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                        "SELECT 'n' || x, 'n', x, 1, 1, '2026-01-01T00:00:00', 'pNone', 'x', 7 FROM n")
+             .arg(kept)});
+    // pMain only in the results file, pArchive only in the archive, pBoth in both (and named by no result).
+    sqlite3* connection = attachAssemblyArchive(
+        {{"pMain", "main"}, {"pArchive", "assembly"}, {"pBoth", "main"}, {"pBoth", "assembly"}});
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    QSqlQuery query(db);
+    const auto profile = &OptnDbArchiveTest::addSteps;
+    const struct {
+        const char* what;
+        QStringList candidates;
+        bool stop;
+        bool removed;
+        QStringList left; // the results file's assembly processes after
+    } cases[] = {
+        {"none held by both files", {"pNone", "pMain", "pArchive"}, false, true, {"pBoth", "pMain"}},
+        {"one held by both, stopped", {"pNone", "pBoth"}, true, false, {"pBoth", "pMain"}},
+        {"one held by both", {"pNone", "pBoth"}, false, true, {"pMain"}},
+    };
+    std::vector<qint64> caseSteps;
+    for (const auto& c : cases) {
+        OptnDbArchiveSlices slices(db, QStringLiteral("assembly"));
+        ASSERT_TRUE(slices.prepareFinishing()) << c.what;
+        for (const QString& candidate : c.candidates)
+            ASSERT_TRUE(query.exec(
+                QStringLiteral("INSERT OR IGNORE INTO temp.archive_assembly VALUES ('%1', 'x', 7)").arg(candidate)))
+                << c.what;
+        query.finish();
+        qint64 steps = 0;
+        int looks = 0;
+        sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, profile, &steps);
+        const bool removed = slices.removeAssemblyProcesses([&] { return !(c.stop && ++looks > 1); });
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        EXPECT_EQ(removed, c.removed) << c.what;
+        caseSteps.push_back(steps);
+        if (c.candidates.contains(QStringLiteral("pBoth"))) {
+            EXPECT_GT(steps, c.stop ? 0 : kept) << c.what;
+        } else {
+            EXPECT_LT(steps, kept / 10) << c.what << ": no result read";
+        }
+
+        EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"), c.left) << c.what;
+    }
+    // The stopped read took one range of the four.
+    ASSERT_EQ(caseSteps.size(), std::size(cases));
+    EXPECT_LT(2 * caseSteps[1], caseSteps[2]) << caseSteps[1] << " stopped, " << caseSteps[2] << " whole";
+    ASSERT_TRUE(query.exec(QStringLiteral("DETACH DATABASE assembly")));
+}
+
+// The count of the old results reads the dates' index alone when all the file's results are of the listed
+// controllers: no statement looks a result's row up, nor its tool rows or curves (those are tallied beside the
+// move); on hostile dates and rows it gives the figures of one statement over the results.
+TEST_F(OptnDbArchiveTest, TheCountOfTheListedControllersOnlyReadsTheDatesIndex)
+{
+    const auto& dates = kHostileDates;
+    QStringList inserts;
+    int number = 0;
+    for (const char* date : dates)
+        for (int controller : {1, 2}) {
+            ++number;
+            inserts << QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                      "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('h%1', 'h', %1, %2, 1, %3)")
+                           .arg(number)
+                           .arg(controller)
+                           .arg(QLatin1String(date));
+        }
+    inserts << QStringLiteral("UPDATE Result_table SET rowid = 9223372036854775807 WHERE rowid = 3")
+            << QStringLiteral("UPDATE Result_table SET rowid = -9223372036854775808 WHERE rowid = 4");
+    sql(inserts);
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    QStringList read;
+    const auto traced = [](unsigned, void* context, void* statement, void*) {
+        static_cast<QStringList*>(context)->append(
+            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+        return 0;
+    };
+    const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-03-01T12:00:00"), Qt::ISODate);
+    OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+    int count = -1;
+    sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, traced, &read);
+    const bool counted = slices.countOldResults({2, 1}, limit, count);
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    ASSERT_TRUE(counted);
+    const QVariantList whole = column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier "
+                                                     "IN (1, 2) AND res_date < '2025-03-01T12:00:00' UNION ALL SELECT "
+                                                     "MAX(rowid) FROM Result_table WHERE res_cUniqueIdentifier IN (1, "
+                                                     "2) AND res_date < '2025-03-01T12:00:00'"));
+    ASSERT_EQ(whole.size(), 2);
+    EXPECT_EQ(count, whole.at(0).toInt());
+    EXPECT_EQ(slices.endRow(), whole.at(1).toLongLong());
+    ASSERT_FALSE(read.isEmpty());
+    for (const QString& statement : read) {
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection, ("EXPLAIN QUERY PLAN " + statement.toStdString()).c_str(), -1, &plan,
+                                     nullptr),
+                  SQLITE_OK)
+            << statement.toStdString();
+        while (sqlite3_step(plan) == SQLITE_ROW) {
+            const QString step = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            // No look at a result's row or at its tool rows or curves, no read of a whole table.
+            EXPECT_FALSE(step.contains(QLatin1String("CORRELATED")) || step.contains(QLatin1String(" USING INDEX "))
+                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))))
+                << step.toStdString() << " in " << statement.toStdString();
+        }
+        sqlite3_finalize(plan);
+    }
+    // A result of another controller: its rows are looked at, and the count is the same.
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('o', 'h', 1, 3, 1, '2020-01-01')")});
+    int again = -1;
+    ASSERT_TRUE(slices.countOldResults({1, 2}, limit, again));
+    EXPECT_EQ(again, count);
 }
 
 // A marker is finished only against the results file it was written for. A killed move's marker (as the move wrote
@@ -1546,6 +1754,14 @@ TEST_F(OptnDbArchiveTest, TheCountOfTheOldResultsReadsThemAPieceAtATime)
     sqlite3_trace_v2(connection, 0, nullptr, nullptr);
     EXPECT_TRUE(counted);
     EXPECT_EQ(count, old);
+    // The tool rows are tallied after the count, a piece at a time too.
+    int pieces = 0;
+    while (!slices.tallied() && pieces < old) {
+        ASSERT_TRUE(slices.tallyOld());
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, old / OptnDbArchiveSlices::kTallyRows + 1);
+    EXPECT_EQ(slices.talliedResults(), old);
     EXPECT_EQ(slices.oldTools(), old);
     EXPECT_EQ(slices.endRow(), column(QStringLiteral("SELECT MAX(rowid) FROM Result_table WHERE res_date < "
                                                      "'2025'"))
@@ -1594,28 +1810,7 @@ TEST_F(OptnDbArchiveTest, TheControllerListSeeksTheDaysOfAControllerWithoutOldRe
 // new results only) and the row ids (at their 64-bit ends, negative).
 TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFiguresOnHostileRows)
 {
-    const char* const dates[] = {"NULL",
-                                 "20240101",
-                                 "1.5",
-                                 "-1",
-                                 "''",
-                                 "'not a date'",
-                                 "'2025-03-01T12:00:00'",
-                                 "'2025-03-01T11:59:59'",
-                                 "'2025-03-01T11:59:59.999'",
-                                 "'2025-03-01T12:00:00.000'",
-                                 "'2025-03-01 11:00:00'",
-                                 "'2025-03-01T11:00:00Z'",
-                                 "'2025-03-01T13:00:00+02:00'",
-                                 "'2025-3-1T00:00:00'",
-                                 "' 2025-03-01T11:00:00'",
-                                 "'2025-03-02T01:00:00+05:00'",
-                                 "'2025-02-28T23:00:00-14:00'",
-                                 "'2460735.5'",
-                                 "'0001-01-01T00:00:00'",
-                                 "'9999-12-31T23:59:59'",
-                                 "x'00'",
-                                 "'2024-12-31T23:59:59'"};
+    const auto& dates = kHostileDates;
     const char* const controllers[] = {"1",
                                        "2",
                                        "3",

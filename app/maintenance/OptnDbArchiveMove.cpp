@@ -801,7 +801,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 copyPace.took(picked, timer.elapsed());
             removed = removal.removed();
             tell();
-            if (pending >= batchSize || batchTimer.elapsed() >= kBatchAimMs || stopSeen())
+            const bool timeUp = OptnDbArchivePace::fixedSize() == 0 && batchTimer.elapsed() >= kBatchAimMs;
+            if (pending >= batchSize || timeUp || stopSeen())
                 break;
         }
         ok = slices.endBatch(ok, &archiveHeld);

@@ -192,6 +192,19 @@ QList<KillPoint> killPoints(std::initializer_list<unsigned> seeds, const ChildRu
     return points;
 }
 
+// The archive's slices, batches and deletions in the children started while it lives sized by count instead of by
+// time: a child then takes the same steps in every run, however loaded the machine, and a kill at a step counted in
+// a traced run falls where the trace saw it.
+struct CountedArchivePace {
+    explicit CountedArchivePace(int results)
+    {
+        qputenv("KELVO_CHILD_ARCHIVE_SLICE_RESULTS", QByteArray::number(results));
+    }
+    ~CountedArchivePace() { qunsetenv("KELVO_CHILD_ARCHIVE_SLICE_RESULTS"); }
+    CountedArchivePace(const CountedArchivePace&) = delete;
+    CountedArchivePace& operator=(const CountedArchivePace&) = delete;
+};
+
 class CrashTest : public ::testing::Test {
 protected:
     // The source database (controllers with their units, PSets, results, tool rows and curves) and an older,
@@ -585,6 +598,8 @@ protected:
     using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
     void programAfterCommitKills(const char* job, const Prepare& prepare, const ProgramCheck& check)
     {
+        // Batches of a quarter of the old results or so: several copies and deletions, as on a quiet machine.
+        const CountedArchivePace pace(600);
         QStringList trace;
         {
             const auto folder = freshFolder();
@@ -1052,6 +1067,9 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
     const auto killedMove = [&](const apptest::DataFolder& folder, QString& archive, QSet<QString>& copied) {
         return killedMoveIn(folder, old, archive, copied);
     };
+    // The killed move and the finishing by the pace's first sizes: the same batches left, and slices finished, in
+    // every run.
+    const CountedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
     // A whole finishing, traced: the journal syncs of its commits into the source.
     int syncs = 0;
     {

@@ -598,8 +598,8 @@ protected:
     using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
     void programAfterCommitKills(const char* job, const Prepare& prepare, const ProgramCheck& check)
     {
-        // Batches of a quarter of the old results or so: several copies and deletions, as on a quiet machine.
-        const CountedArchivePace pace(600);
+        // The pace's first sizes: five batches of the old results, each copy and deletion one commit.
+        const CountedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
         QStringList trace;
         {
             const auto folder = freshFolder();

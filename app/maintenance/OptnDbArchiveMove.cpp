@@ -1020,7 +1020,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 copyPace.took(picked, timer.elapsed());
             removed = removal.removed();
             tell();
-            if (pending >= batchSize || batchTimer.elapsed() >= batchAimMs || stopSeen())
+            const bool timeUp = OptnDbArchivePace::fixedSize() == 0 && batchTimer.elapsed() >= batchAimMs;
+            if (pending >= batchSize || timeUp || stopSeen())
                 break;
         }
         ok = slices.endBatch(ok, &archiveHeld);

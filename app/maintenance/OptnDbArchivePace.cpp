@@ -1,14 +1,31 @@
 #include "maintenance/OptnDbArchivePace.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+std::atomic<int> g_fixedSize{0};
+} // namespace
 
 OptnDbArchivePace::OptnDbArchivePace(int first, int least, int most)
     : m_iSize(std::clamp(first, least, most)), m_iLeast(least), m_iMost(most)
 {
 }
 
+void OptnDbArchivePace::setFixedSize(int results)
+{
+    g_fixedSize = std::max(results, 0);
+}
+
+int OptnDbArchivePace::fixedSize()
+{
+    return g_fixedSize;
+}
+
 int OptnDbArchivePace::next(qint64 aimMs, qint64 commitAimMs)
 {
+    if (const int fixed = g_fixedSize; fixed > 0)
+        return m_iSize = std::clamp(fixed, m_iLeast, m_iMost);
     if (m_msPerResult < 0)
         return m_iSize;
     double size = m_msPerResult > 0 ? std::max<qint64>(aimMs, 0) / m_msPerResult : m_iMost;

@@ -3,7 +3,7 @@
 // about the aimed time at the last slice's pace, and whose commit takes at most the aimed commit time, never more
 // than twice the size asked for before and always within the bounds. Before the first measure, the first size.
 // A slice of less than half the size asked for (the end of a batch) is not measured: it costs far more for each of
-// its results than a full one, mostly its commit's sync. Not thread-safe; a plain value.
+// its results than a full one, mostly its commit's sync. Not thread-safe; a plain value (but for setFixedSize()).
 #pragma once
 
 #include <QtGlobal>
@@ -16,6 +16,12 @@ public:
     int next(qint64 aimMs, qint64 commitAimMs = 0);
     // What the last slice took: count results in ms, commitMs of them its commit's.
     void took(int count, qint64 ms, qint64 commitMs = 0);
+
+    // Every pace of the process from now on sizes by count alone: each size is results (within the pace's
+    // bounds), whatever the slices took, and a move's batch ends by its size alone, so that a move takes the same
+    // steps from run to run on a machine of any speed (a test that kills it at a step of a run before); 0: by time.
+    static void setFixedSize(int results);
+    static int fixedSize();
 
 private:
     int m_iSize;

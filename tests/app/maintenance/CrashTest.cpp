@@ -194,6 +194,19 @@ QList<KillPoint> killPoints(std::initializer_list<unsigned> seeds, const ChildRu
     return points;
 }
 
+// The archive's slices, batches and deletions in the children started while it lives sized by count instead of by
+// time: a child then takes the same steps in every run, however loaded the machine, and a kill at a step counted in
+// a traced run falls where the trace saw it.
+struct CountedArchivePace {
+    explicit CountedArchivePace(int results)
+    {
+        qputenv("KELVO_CHILD_ARCHIVE_SLICE_RESULTS", QByteArray::number(results));
+    }
+    ~CountedArchivePace() { qunsetenv("KELVO_CHILD_ARCHIVE_SLICE_RESULTS"); }
+    CountedArchivePace(const CountedArchivePace&) = delete;
+    CountedArchivePace& operator=(const CountedArchivePace&) = delete;
+};
+
 class CrashTest : public ::testing::Test {
 protected:
     // The source database (controllers with their units, PSets, results, tool rows and curves) and an older,
@@ -591,6 +604,8 @@ protected:
     using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
     void programAfterCommitKills(const char* job, const Prepare& prepare, const ProgramCheck& check)
     {
+        // The pace's first sizes: five batches of the old results, each copy and deletion one commit.
+        const CountedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
         QStringList trace;
         {
             const auto folder = freshFolder();
@@ -1070,6 +1085,9 @@ TEST_F(CrashTest, AFinishingKilledAtEachStepOfItsSlicesIsFinishedByTheNextStart)
     const auto killedMove = [&](const apptest::DataFolder& folder, QString& archive, QSet<QString>& copied) {
         return killedMoveIn(folder, old, archive, copied);
     };
+    // The killed move and the finishing by the pace's first sizes: the same batches left, and slices finished, in
+    // every run.
+    const CountedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
     // A whole finishing, traced: the journal syncs of its commits into the source.
     int syncs = 0;
     {

@@ -12,6 +12,8 @@
 //           (on a worker thread of its own); it succeeds when nothing is left unfinished there. Its wait for a
 //           results file that another program holds is announced as the steps "held" and "free".
 // KELVO_CHILD_BUSY_TIMEOUT_MS, when set, is the busy time-out of the job's connections.
+// KELVO_CHILD_ARCHIVE_SLICE_RESULTS, when set, sizes the archive's slices, batches and deletions by that count instead
+// of by time (OptnDbArchivePace::setFixedSize()), so that the job takes the same steps in every run.
 // The kill hook of KillPointVfs.h is installed when its variables are set, so that a test may also kill the job
 // at a step of a commit.
 // Each progress report of the job is announced on stdout as "step <n> <what>" before the pause, the job's start
@@ -30,6 +32,7 @@
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbImportExport.h"
 
 #include "KillPointVfs.h"
@@ -276,6 +279,10 @@ int main(int argc, char** argv)
     const int busyTimeoutMs = qEnvironmentVariableIntValue("KELVO_CHILD_BUSY_TIMEOUT_MS", &shortened);
     if (shortened)
         GenericDataBase::setBusyTimeoutMs(busyTimeoutMs);
+    bool fixed = false;
+    const int sliceResults = qEnvironmentVariableIntValue("KELVO_CHILD_ARCHIVE_SLICE_RESULTS", &fixed);
+    if (fixed)
+        OptnDbArchivePace::setFixedSize(sliceResults);
     Datas* datas = Datas::getInstance();
     if (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize())
         return 3;

@@ -158,6 +158,11 @@ void AnalyzerTransferManager::resetTransfer()
     m_context.setUpdateAccepted(false);
     m_context.setTransferFinished(false);
     m_context.clearErrors();
+    // Until the transfer reaches a controller of its own, what stops the run (a disk already full when the
+    // storage starts) is told of the first one it was to read, not of the last of the previous run or of none.
+    const QList<ControllerInfo> controllers = m_pTransfer ? m_pTransfer->controllers() : QList<ControllerInfo>();
+    m_context.setCurrentController(controllers.isEmpty() ? QString() : controllers.first().m_controllerName,
+                                   controllers.isEmpty() ? QString() : controllers.first().m_address);
     m_communicationStack.clear();
     m_storageStack.clear();
 }

@@ -1139,4 +1139,25 @@ TEST_F(BerthOnAFullDisk, AnUpdateOnADiskThatFillsKeepsWhatWasNotStoredToBeReadAg
     }
 }
 
+// A disk full before the run, over a station whose tool never links: the storage stops before the transfer
+// reaches the tool, and the stop is told of the station the run was to read, beside its connection error.
+TEST_F(BerthOnAFullDisk, ADiskFullBeforeTheToolLinksIsToldOfItsStation)
+{
+    Settings::getInstance()->changeTimeOut(1500);
+    DockedTool* silent = m_tools->add(57, 91, 3);
+    ASSERT_NE(silent, nullptr);
+    silent->station->setBehaviour(SimulatedStation::silent);
+    scan({silent->port});
+    ASSERT_TRUE(m_disk->fill(0));
+    runTools({silent});
+    m_disk->free();
+    QStringList stops;
+    for (const ContextError& e : m_meta->berthManager()->context()->getTransferErrors())
+        if (e.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+            stops << e.getControllerAddress();
+    EXPECT_EQ(stops, QStringList{silent->port});
+    EXPECT_TRUE(resultsTip(silent->port).contains(QStringLiteral("The transfer needs")))
+        << resultsTip(silent->port).toStdString();
+}
+
 } // namespace

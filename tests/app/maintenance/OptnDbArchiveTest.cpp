@@ -205,10 +205,17 @@ protected:
         worker->setQuietAfterMs(quietAfterMs);
         worker->moveToThread(thread);
         MoveOutcome outcome;
+        // The move's own counts are read on its thread as it ends (the move is deleted once its thread ends,
+        // before the queued outcome comes through).
+        QObject::connect(
+            worker, &OptnDbArchiveMove::controllerExportTerminated, worker,
+            [&outcome, worker] {
+                outcome.turns = worker->turnsLeftToOthers();
+                outcome.deletions = worker->deletionsDone();
+            },
+            Qt::DirectConnection);
         QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
-                         [&outcome, worker](Enum_data_import_overwrite_status status, bool success) {
-                             outcome.turns = worker->turnsLeftToOthers();
-                             outcome.deletions = worker->deletionsDone();
+                         [&outcome](Enum_data_import_overwrite_status status, bool success) {
                              outcome.success = success;
                              outcome.status = status;
                              outcome.stopped = status == OVERWRITE_CANCEL;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -45,7 +46,8 @@ bool chooseFromLabelMenu(XvfbTest::DisplayInput& input, QLabel* label, const QSt
 {
     if (!input.click(label->mapToGlobal(label->rect().center()), 3))
         return false;
-    QMenu* menu = nullptr;
+    // The label deletes its menu once it is closed.
+    QPointer<QMenu> menu;
     if (!widgetstest::eventually([&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu && menu->isVisible();
@@ -54,7 +56,7 @@ bool chooseFromLabelMenu(XvfbTest::DisplayInput& input, QLabel* label, const QSt
     for (QAction* action : menu->actions())
         if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == entry)
             return input.click(menu->mapToGlobal(menu->actionGeometry(action).center()))
-                   && widgetstest::eventually([&] { return !menu->isVisible(); });
+                   && widgetstest::eventually([&] { return !menu || !menu->isVisible(); });
     return false;
 }
 

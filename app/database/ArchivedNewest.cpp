@@ -76,6 +76,24 @@ QMap<int, unsigned int> ArchivedNewest::numbers(QSqlDatabase* db, int controller
     return numbers;
 }
 
+QString ArchivedNewest::heldStatement()
+{
+    return QStringLiteral("SELECT 1 FROM ") + tableName()
+           + QStringLiteral(" WHERE arn_cUniqueIdentifier = :cid AND arn_tuID = :tu AND arn_GUIDFirstPart = :g1 AND "
+                            "arn_GUIDSecondPart = :g2 AND arn_resNum = :num");
+}
+
+void ArchivedNewest::bindHeld(QSqlQuery& query, int controllerId, int unit, quint64 first, quint64 second,
+                              quint32 number)
+{
+    // The halves are compared as Result_table's are (bound as the driver binds an unsigned 64-bit value).
+    query.bindValue(QStringLiteral(":cid"), controllerId);
+    query.bindValue(QStringLiteral(":tu"), unit);
+    query.bindValue(QStringLiteral(":g1"), QVariant(static_cast<qulonglong>(first)));
+    query.bindValue(QStringLiteral(":g2"), QVariant(static_cast<qulonglong>(second)));
+    query.bindValue(QStringLiteral(":num"), QVariant(static_cast<uint>(number)));
+}
+
 bool ArchivedNewest::holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second, quint32 number,
                            bool& held)
 {
@@ -83,15 +101,8 @@ bool ArchivedNewest::holds(QSqlDatabase& db, int controllerId, int unit, quint64
     if (!present(db))
         return true;
     QSqlQuery query(db);
-    // The halves are compared as Result_table's are (bound as the driver binds an unsigned 64-bit value).
-    query.prepare(QStringLiteral("SELECT 1 FROM ") + tableName()
-                  + QStringLiteral(" WHERE arn_cUniqueIdentifier = :cid AND arn_tuID = :tu AND arn_GUIDFirstPart = "
-                                   ":g1 AND arn_GUIDSecondPart = :g2 AND arn_resNum = :num"));
-    query.bindValue(QStringLiteral(":cid"), controllerId);
-    query.bindValue(QStringLiteral(":tu"), unit);
-    query.bindValue(QStringLiteral(":g1"), QVariant(static_cast<qulonglong>(first)));
-    query.bindValue(QStringLiteral(":g2"), QVariant(static_cast<qulonglong>(second)));
-    query.bindValue(QStringLiteral(":num"), QVariant(static_cast<uint>(number)));
+    query.prepare(heldStatement());
+    bindHeld(query, controllerId, unit, first, second, number);
     if (!query.exec()) {
         logFailure(query);
         return false;

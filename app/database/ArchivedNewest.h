@@ -10,6 +10,7 @@
 #include <QString>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 class ArchivedNewest {
 public:
@@ -27,6 +28,10 @@ public:
     // look-up failed.
     static bool holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second, quint32 number,
                       bool& held);
+    // The statement of holds (one row when held), for a caller that runs it itself; bindHeld binds what it looks
+    // for.
+    static QString heldStatement();
+    static void bindHeld(QSqlQuery& query, int controllerId, int unit, quint64 first, quint64 second, quint32 number);
     // Forgets the units of one controller (oneController: bound as :cid) or of every controller; true when the
     // file has no such table.
     static bool forget(QSqlDatabase& db, bool oneController, const QVariant& controllerId);

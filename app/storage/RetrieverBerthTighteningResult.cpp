@@ -1,6 +1,8 @@
 #include "storage/RetrieverBerthTighteningResult.h"
 
 #include "berth/BerthClient.h"
+#include "database/ArchivedNewest.h"
+#include "database/DatabaseStructureQueries.h"
 #include "database/Datas.h"
 #include "database/StatementRun.h"
 #include "database/StorageStatements.h"
@@ -113,6 +115,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     if (m_pExistQuery && !m_pExistQuery->prepare(StorageStatements::resultControllers()))
         StatementRun::logFailure(*m_pExistQuery,
                                  STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+    prepareArchivedLookUp();
 
     RhpPositive count = 0;
     if (!client->getResultCount(count) || (m_pSharedContext && m_pSharedContext->isCanceled())) {
@@ -330,9 +333,55 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
     m_queued.lookUp(first, second, m_storageObject.iId, queuedHere, queuedElsewhere);
     if (queuedHere)
         stored = 1;
+    // The tool's newest result that an archive moved is stored all the same: the search takes its place as the
+    // newest stored one, and a read does not store it again.
+    if (stored == 0) {
+        if (m_bArchivedUnknown)
+            return -1;
+        if (m_pArchivedQuery) {
+            ArchivedNewest::bindHeld(*m_pArchivedQuery, m_storageObject.iId, m_storageObject.iTuId, first, second,
+                                     result.getUiIdRes());
+            if (!execWaitingForTheFile(*m_pArchivedQuery)) {
+                StatementRun::logFailure(*m_pArchivedQuery,
+                                         STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+                return -1;
+            }
+            if (m_pArchivedQuery->next())
+                stored = 1;
+            m_pArchivedQuery->finish();
+        }
+    }
     if (pElsewhere)
         *pElsewhere = elsewhere || queuedElsewhere;
     return stored;
+}
+
+void RetrieverBerthTighteningResult::prepareArchivedLookUp()
+{
+    m_pArchivedQuery.reset();
+    m_bArchivedUnknown = false;
+    // A file of an earlier build that no archive has changed has no such table: nothing of it was archived.
+    std::unique_ptr<QSqlQuery> present(newQuery());
+    bool ok = present && present->prepare(DatabaseStructureQueries::tableExists());
+    if (ok) {
+        present->bindValue(DatabaseStructureQueries::tableNamePlaceholder(), ArchivedNewest::tableName());
+        ok = execWaitingForTheFile(*present);
+    }
+    if (ok && present->next()) {
+        m_pArchivedQuery.reset(newQuery());
+        ok = m_pArchivedQuery && m_pArchivedQuery->prepare(ArchivedNewest::heldStatement());
+        if (!ok && m_pArchivedQuery)
+            StatementRun::logFailure(*m_pArchivedQuery,
+                                     STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+    } else if (!ok && present) {
+        StatementRun::logFailure(*present, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
+    }
+    // Without the answer, no result found missing can be told apart from the archived one: each such look-up
+    // fails.
+    if (!ok) {
+        m_pArchivedQuery.reset();
+        m_bArchivedUnknown = true;
+    }
 }
 
 int RetrieverBerthTighteningResult::storedSince(Result& oldest)

@@ -8,7 +8,8 @@
 // answers around it) is told once in the transfer's errors and stepped past; a search that meets many of them
 // reads everything above the highest result it knows stored instead. Each record is read at most once in a run:
 // what the search read and found not stored waits here until the read reaches its place, and what it read
-// otherwise is not read again.
+// otherwise is not read again. The tool's newest result that an archive moved out of the results database counts as
+// stored, in the search and in the read, so that a tool the archive emptied is read only above it.
 // The records a run could not read are kept per tool in the results database (STORAGE_UNREAD_RECORDS, through the
 // storage thread, after the results read before them): each later run of the tool asks them again while the tool
 // still holds them, tells those still unread, and forgets one once it is read or gone from the tool. The tool holds
@@ -93,10 +94,13 @@ private:
     static void bindResult(QSqlQuery& query, Result& result);
     // The halves of the result's GUID, as the look-up binds them.
     static void halves(Result& result, quint64& first, quint64& second);
-    // Whether the result (by its GUID) is stored under this tool's system, in the results database or handed to
-    // the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
+    // Whether the result (by its GUID) is stored under this tool's system, in the results database (or as the
+    // tool's newest result that an archive moved) or handed to the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
     // it is stored under another system. A look-up refused because another program holds the file waits for it.
     int lookUp(QSqlQuery& query, Result& result, bool* pElsewhere = nullptr);
+    // Prepares the look-up of the tool's newest result that an archive moved (none when the file has no such
+    // table); when it cannot be known, every look-up that finds a result missing fails.
+    void prepareArchivedLookUp();
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);
     // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
@@ -136,6 +140,9 @@ private:
     // The offsets of the records told as not read for this tool in this run.
     std::set<int> m_namedRecords;
     std::unique_ptr<QSqlQuery> m_pExistQuery;
+    // Whether a result not in the results database is the tool's newest that an archive moved.
+    std::unique_ptr<QSqlQuery> m_pArchivedQuery;
+    bool m_bArchivedUnknown = false;
     // The results handed to the storage thread in this run, for every tool of the run.
     QueuedResults m_queued;
     quint16 m_uiResultsToRead = 0;

@@ -37,7 +37,7 @@ void makeResult(Maker& maker, Result& result, const BTToolSide& side, uint16_t t
 } // namespace
 
 RhpBinary BTSoundRecords::result(int32_t apiVersion, uint32_t seed, uint16_t type, uint32_t stepCount,
-                                 uint32_t numberShift)
+                                 uint32_t numberShift, std::optional<uint32_t> number)
 {
     Result model;
     const BTResultWriterV57 writerV57(apiVersion);
@@ -45,7 +45,7 @@ RhpBinary BTSoundRecords::result(int32_t apiVersion, uint32_t seed, uint16_t typ
         BTSeedModelV57 maker(seed, apiVersion);
         const BTToolSide side = maker.toolSide();
         makeResult(maker, model, side, type, stepCount);
-        model.setUiIdRes(model.getUiIdRes() + numberShift);
+        model.setUiIdRes(number ? *number : model.getUiIdRes() + numberShift);
         return writerV57.writeResult(model, batteryTool(), side, kSpindle, maker.getRawDivisor());
     }
     const BTRecordWriter writer(apiVersion);
@@ -65,7 +65,7 @@ RhpBinary BTSoundRecords::result(int32_t apiVersion, uint32_t seed, uint16_t typ
         side = maker.toolSide();
         maker.makeResult(model, batteryTool(), side, kUnit, kSpindle, type, stepCount);
     }
-    model.setUiIdRes(model.getUiIdRes() + numberShift);
+    model.setUiIdRes(number ? *number : model.getUiIdRes() + numberShift);
     return writer.writeResult(model, batteryTool(), side, kSpindle);
 }
 

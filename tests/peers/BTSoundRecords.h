@@ -11,6 +11,7 @@
 #include "base/RhpBinary.h"
 
 #include <cstdint>
+#include <optional>
 
 class BTSoundRecords {
 public:
@@ -18,9 +19,9 @@ public:
 
     // A result record of the type: 1 a tightening with stepCount executed steps (at most ten), 2 a loosening,
     // 3 to 6 (and 8 from version 41 on) a batch action; unit 1, spindle 1. numberShift is added to the result
-    // number that the seed gives (the same GUID under another number).
+    // number that the seed gives (the same GUID under another number); a number given is the result's instead.
     static RhpBinary result(int32_t apiVersion, uint32_t seed, uint16_t type, uint32_t stepCount = 10,
-                            uint32_t numberShift = 0);
+                            uint32_t numberShift = 0, std::optional<uint32_t> number = std::nullopt);
     // A curve record of pointCount samples written into the ring as described; unit 1, spindle 1.
     static RhpBinary curve(int32_t apiVersion, uint32_t seed, uint32_t pointCount, const BTCurveRing& ring);
 };

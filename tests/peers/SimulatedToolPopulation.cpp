@@ -259,15 +259,17 @@ SimulatedToolPopulation::Records SimulatedToolPopulation::records(const Tool& to
     Records made;
     std::mt19937 random(toolSetup.seed);
     std::set<uint32_t> seeds;
+    uint32_t next = toolSetup.firstNumber;
     const auto addResults = [&](std::mt19937& from, std::set<uint32_t>& used, int count) {
         for (int i = 0; i < count; ++i) {
+            const std::optional<uint32_t> number = next > 0 ? std::optional<uint32_t>(next++) : std::nullopt;
             std::vector<uint8_t> record = evenRecord([&]() {
                 // Mostly tightenings, some loosenings, now and then a batch action (types 3 to 6).
                 const uint32_t draw = from() % 20;
                 const uint16_t type = draw < 12 ? 1 : draw < 17 ? 2 : static_cast<uint16_t>(3 + draw % 4);
                 const uint32_t steps = 1 + from() % 5;
                 return BTSoundRecords::result(toolSetup.version, distinctSeed(from, used), type, steps,
-                                              toolSetup.numberShift);
+                                              toolSetup.numberShift, number);
             });
             if (!record.empty())
                 made.results.push_back(std::move(record));

@@ -35,6 +35,9 @@ public:
         // Added to the number of each of its results: another tool of the same seeds and shift 0 gives out the
         // same GUIDs under other numbers.
         uint32_t numberShift = 0;
+        // Above 0: the results are numbered from it, oldest first, one after the other (as a tool counts its
+        // tightenings), instead of by their seeds.
+        uint32_t firstNumber = 0;
         SimulatedToolFaults::Settings faults;
     };
 

@@ -23,6 +23,7 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "framework/OXF.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "paths/AppFolders.h"
 #include "results/Result.h"
 #include "results/TighteningResult.h"
@@ -1044,6 +1045,108 @@ TEST_F(BerthMetaTransferTest, StationsChatteringAfterTheStackGaveThemUpEndWithTh
     EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
     for (DockedTool* docked : chattering)
         EXPECT_GT(docked->station->chatteredFrames(), 10) << docked->port.toStdString();
+}
+
+// An archive that moves every result of one tool and the oldest of another, then an update through the stations,
+// asked by the question as a known tool is, or with a limit as the controllers tree hands it over: only the
+// results each tool made since are stored, none of the archived ones again, and no result is in both files. The
+// tools number their results one after the other.
+TEST_F(BerthMetaTransferTest, AnUpdateAfterAnArchiveThatEmptiedAToolStoresOnlyTheNewResults)
+{
+    for (const bool withLimit : {false, true}) {
+        SCOPED_TRACE(withLimit ? "with a limit" : "asked");
+        TearDown();
+        SetUp();
+        // Each tool as the two runs find it: six results, then three more.
+        const struct {
+            uint32_t firstNumber;
+            std::string serial;
+        } tools[] = {{1001, withLimit ? "0041" : "0031"}, {5001, withLimit ? "0042" : "0032"}};
+        std::vector<DockedTool*> runs[2];
+        for (const auto& t : tools) {
+            SimulatedToolPopulation::Tool setup;
+            setup.version = 57;
+            setup.seed = t.firstNumber + (withLimit ? 7 : 0);
+            setup.serial = t.serial;
+            setup.firstNumber = t.firstNumber;
+            for (int run = 0; run < 2; ++run) {
+                setup.results = run == 0 ? 6 : 9;
+                DockedTool* docked = m_tools->add(setup);
+                ASSERT_NE(docked, nullptr);
+                runs[run].push_back(docked);
+            }
+        }
+        scan();
+        runTools(runs[0]);
+        ASSERT_EQ(count(QStringLiteral("Result_table")), 12);
+        const auto idOf = [this](const std::string& serial) {
+            return column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial = '%1'")
+                              .arg(QString::fromStdString(serial)))
+                .value(0)
+                .toInt();
+        };
+        const int emptied = idOf(tools[0].serial);
+        const int kept = idOf(tools[1].serial);
+
+        // Every result of the first tool and the three oldest of the second are old.
+        sql({QStringLiteral("UPDATE Result_table SET res_date = '2020-01-01T00:00:00' WHERE res_cUniqueIdentifier = "
+                            "%1 OR (res_cUniqueIdentifier = %2 AND res_resNum <= 5003)")
+                 .arg(emptied)
+                 .arg(kept)});
+        const QString file = m_folder.file(QStringLiteral("Archive_docked.db"));
+        // The archive starts from the program's template, which the stations' folder of item tables lacks.
+        bool moved = false;
+        {
+            berthtest::ResourceFolderScope programs{QString()};
+            moved = OptnDbArchiveMove(QDateTime(QDate(2021, 1, 1), QTime(0, 0))).moveOldResults({emptied, kept}, file);
+        }
+        AppFolders::setResourceFolder(dockedtest::tablesParentFolder());
+        ASSERT_TRUE(moved);
+        ASSERT_EQ(count(QStringLiteral("Result_table")), 3);
+
+        StandInApplication::instance()->clearQuestions();
+        if (withLimit) {
+            std::vector<ControllerInfo> entries;
+            for (std::size_t i = 0; i < 2; ++i) {
+                ControllerInfo entry = scannedEntry(runs[1][i]->port);
+                entry.m_iId = idOf(tools[i].serial);
+                entry.m_retrieveConfiguration.bUpdate = true;
+                entry.m_retrieveConfiguration.iMaxCount = 100;
+                ASSERT_TRUE(Datas::getInstance()->getLastControllerResults(entry.m_iId,
+                                                                           entry.m_retrieveConfiguration.lastResults));
+                entries.push_back(entry);
+            }
+            EXPECT_EQ(runEntries(entries), 1);
+        } else {
+            runTools(runs[1]);
+            EXPECT_EQ(StandInApplication::instance()->questions().size(), 2);
+        }
+        // By the tool's serial number: each file numbers its systems itself.
+        const auto numbersOf = [](const std::string& serial, const QString& in) {
+            QStringList numbers;
+            for (const QVariant& v : apptest::selectColumn(
+                     in, QStringLiteral("SELECT res_resNum FROM Result_table JOIN Controllers_table ON "
+                                        "res_cUniqueIdentifier = ctrl_uniqueIdentifier WHERE ctrl_serial = '%1' "
+                                        "ORDER BY 1")
+                             .arg(QString::fromStdString(serial))))
+                numbers << v.toString();
+            return numbers.join(QLatin1Char(' '));
+        };
+        const QString results = Datas::getInstance()->getDatabaseLocation();
+        EXPECT_EQ(numbersOf(tools[0].serial, results), QStringLiteral("1007 1008 1009"));
+        EXPECT_EQ(numbersOf(tools[1].serial, results), QStringLiteral("5004 5005 5006 5007 5008 5009"));
+        EXPECT_EQ(numbersOf(tools[0].serial, file), QStringLiteral("1001 1002 1003 1004 1005 1006"));
+        EXPECT_EQ(numbersOf(tools[1].serial, file), QStringLiteral("5001 5002 5003"));
+        const auto guids = [](const QString& in) {
+            QSet<QString> out;
+            for (const QVariant& v : apptest::selectColumn(in, QStringLiteral("SELECT res_GUIDFirstPart || '/' || "
+                                                                              "res_GUIDSecondPart FROM Result_table")))
+                out.insert(v.toString());
+            return out;
+        };
+        EXPECT_EQ(guids(results).intersect(guids(file)), QSet<QString>());
+        EXPECT_FALSE(errorCodes().contains(TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP));
+    }
 }
 
 // The results file on a small disk of its own that another program fills during a tool's update, at several

@@ -10,6 +10,7 @@
 #include "../transfer/ExportTestSupport.h"
 
 #include "LoopbackTls.h"
+#include "SanitizedBuild.h"
 #include "SimulatedControllerData.h"
 
 #include <QLockFile>
@@ -25,6 +26,10 @@
 namespace {
 
 using Statements = QList<QPair<QString, QList<QByteArray>>>;
+
+// How long a child is given to reach a step it always reaches: a bound for a hung child only, much longer under a
+// sanitizer, whose instrumented import of ten thousand results took over a minute on a loaded machine.
+constexpr int kChildStepMs = kSanitizedBuild ? 600000 : 60000;
 
 class QuitDuringRun : public ::testing::Test {
 protected:
@@ -68,7 +73,7 @@ protected:
         m_child.start(QStringLiteral(KELVO_APP_CHILD), QStringList{mode, value} + more);
         if (!m_child.waitForStarted(30000))
             return false;
-        return QTest::qWaitFor([&] { return said("running") || m_child.state() == QProcess::NotRunning; }, 60000)
+        return QTest::qWaitFor([&] { return said("running") || m_child.state() == QProcess::NotRunning; }, kChildStepMs)
                && said("running");
     }
     bool said(const char* line)
@@ -173,8 +178,9 @@ TEST_F(QuitDuringRun, QuitWhileATransferStoresEndsCleanlyAndTheNextRunStoresEver
     // A run left to its end.
     quitFrame = 0;
     ASSERT_TRUE(startChild(QStringLiteral("transfer"), port));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, 60000)
-                && said("finished"))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, kChildStepMs)
+        && said("finished"))
         << m_child.readAllStandardError().toStdString();
     tellChild("close");
     expectCleanEnd("complete run");
@@ -214,7 +220,7 @@ TEST_F(QuitDuringRun, QuitWhileADockingStationIsReadEndsCleanlyAndTheNextRunStor
                 return docked->requests() - before >= round.requests || said("finished")
                        || m_child.state() == QProcess::NotRunning;
             },
-            60000);
+            kChildStepMs);
         ASSERT_TRUE(reached && docked->requests() - before >= round.requests)
             << name << ": the station took " << docked->requests() - before << " requests; the analyzer said "
             << m_output.toStdString();
@@ -251,9 +257,9 @@ TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRun
             << how << m_child.readAllStandardError().toStdString();
         const qint64 pid = m_child.processId();
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return said("summary shown") || m_child.state() == QProcess::NotRunning; }, 60000)
-            && said("summary shown"))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said("summary shown") || m_child.state() == QProcess::NotRunning; },
+                                    kChildStepMs)
+                    && said("summary shown"))
             << how << ": the summary did not open: " << m_output.toStdString()
             << m_child.readAllStandardError().toStdString();
 
@@ -277,7 +283,7 @@ TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRun
         next.setProcessEnvironment(environment());
         next.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
         next.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), {QStringLiteral("--quit-after-start")});
-        ASSERT_TRUE(next.waitForFinished(60000)) << how;
+        ASSERT_TRUE(next.waitForFinished(kChildStepMs)) << how;
         const QString errors = QString::fromLocal8Bit(next.readAllStandardError());
         EXPECT_EQ(next.exitStatus(), QProcess::NormalExit) << how;
         EXPECT_EQ(next.exitCode(), 0) << how << ": " << errors.toStdString();
@@ -319,8 +325,9 @@ TEST_F(QuitDuringRun, QuitWhileAControllerExportIsImportedEndsCleanlyAndTheNextI
     }
 
     ASSERT_TRUE(startChild(QStringLiteral("import"), zip));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, 60000)
-                && said("finished"))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, kChildStepMs)
+        && said("finished"))
         << m_child.readAllStandardError().toStdString();
     tellChild("quit");
     expectCleanEnd("complete import");

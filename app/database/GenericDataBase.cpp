@@ -310,8 +310,12 @@ bool GenericDataBase::watchLockWaits(const QSqlDatabase& database, LockWaits* wa
             until = lockWaits->deadline;
         if (now >= until || (lockWaits->looking && !lockWaits->looking()))
             return 0;
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(5)));
+        // SQLite's own steps (its default busy handler's), the last one repeated.
+        static constexpr int kSQLiteStepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        constexpr int kSteps = static_cast<int>(sizeof(kSQLiteStepsMs) / sizeof(kSQLiteStepsMs[0]));
+        const std::chrono::milliseconds step(lockWaits->steppedAsSQLite ? kSQLiteStepsMs[std::min(count, kSteps - 1)]
+                                                                        : 5);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now, step));
         return 1;
     };
     return sqlite3_busy_handler(connection, wait, waits) == SQLITE_OK;

@@ -144,12 +144,16 @@ public:
     static bool isInTransaction(const QSqlDatabase& database);
     // How a connection waits for another connection's lock once watchLockWaits() gave it these: each wait lasts
     // timeoutMs (the busy time-out of the connections when negative) at most, and never past deadline once bounded;
-    // met(), when set, is called at the start of each wait, looking() at each look at the lock (about every 5 ms),
-    // whose false ends the wait at once. Read and written on the connection's thread while the connection lives.
+    // met(), when set, is called at the start of each wait, looking() at each look at the lock, whose false ends the
+    // wait at once. The looks come about every 5 ms, or, stepped as SQLite's own busy time-out steps them, after 1
+    // ms, then after longer and longer steps up to 100 ms (so that the connection takes a lock as often as it would
+    // by its time-out beside other waiting connections). Read and written on the connection's thread while the
+    // connection lives.
     struct LockWaits {
         std::chrono::steady_clock::time_point deadline;
         bool bounded = false;
         int timeoutMs = -1;
+        bool steppedAsSQLite = false;
         std::function<void()> met;
         std::function<bool()> looking;
         std::chrono::steady_clock::time_point since; // the start of the current wait

@@ -59,6 +59,7 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         // The connection's own time-out, each look told; given back after the try (which drops the handler).
         GenericDataBase::LockWaits waits;
         waits.timeoutMs = GenericDataBase::busyTimeoutOf(db);
+        waits.steppedAsSQLite = true;
         waits.looking = [&watch, &waits] {
             watch.lockWaiting(waits.since);
             return !(watch.stopped && watch.stopped());

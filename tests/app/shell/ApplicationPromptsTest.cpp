@@ -656,11 +656,12 @@ TEST_F(ApplicationPromptsTest, ADeletionThatMeetsAHeldReadTellsTheWaitSoonAndAbo
         std::atomic<bool> polling{false};
         std::atomic<bool> ending{false};
         std::atomic<qint64> refusedAt{-1};
+        const QString file = loaded();
         std::thread third([&] {
             const QString name = QStringLiteral("third");
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-                db.setDatabaseName(loaded());
+                db.setDatabaseName(file);
                 db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
                 EXPECT_TRUE(db.open());
                 while (!ending) {

@@ -268,12 +268,17 @@ sqlite3* GenericDataBase::sqliteHandle(const QSqlDatabase& database)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-int GenericDataBase::swapBusyTimeout(QSqlDatabase& database, int milliseconds)
+int GenericDataBase::busyTimeoutOf(QSqlDatabase& database)
 {
     QSqlQuery pragma(database);
-    const int had = pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next() ? pragma.value(0).toInt()
-                                                                                        : busyTimeoutMs();
-    pragma.finish();
+    return pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next() ? pragma.value(0).toInt()
+                                                                               : busyTimeoutMs();
+}
+
+int GenericDataBase::swapBusyTimeout(QSqlDatabase& database, int milliseconds)
+{
+    const int had = busyTimeoutOf(database);
+    QSqlQuery pragma(database);
     pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds));
     return had;
 }
@@ -299,13 +304,18 @@ bool GenericDataBase::watchLockWaits(const QSqlDatabase& database, LockWaits* wa
             if (lockWaits->met)
                 lockWaits->met();
         }
-        auto until = lockWaits->since + std::chrono::milliseconds(busyTimeoutMs());
+        auto until = lockWaits->since
+                     + std::chrono::milliseconds(lockWaits->timeoutMs < 0 ? busyTimeoutMs() : lockWaits->timeoutMs);
         if (lockWaits->bounded && lockWaits->deadline < until)
             until = lockWaits->deadline;
-        if (now >= until)
+        if (now >= until || (lockWaits->looking && !lockWaits->looking()))
             return 0;
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(5)));
+        // SQLite's own steps (its default busy handler's), the last one repeated.
+        static constexpr int kSQLiteStepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        constexpr int kSteps = static_cast<int>(sizeof(kSQLiteStepsMs) / sizeof(kSQLiteStepsMs[0]));
+        const std::chrono::milliseconds step(lockWaits->steppedAsSQLite ? kSQLiteStepsMs[std::min(count, kSteps - 1)]
+                                                                        : 5);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now, step));
         return 1;
     };
     return sqlite3_busy_handler(connection, wait, waits) == SQLITE_OK;

@@ -119,8 +119,11 @@ public:
     // The SQLite connection under a QtSql connection, nullptr for another driver or a closed connection.
     static sqlite3* sqliteHandle(const QSqlDatabase& database);
     // Sets the busy time-out of an open connection for a while and returns the one it had, to be given back by the
-    // same call after (busyTimeoutMs() when it cannot be read).
+    // same call after (busyTimeoutMs() when it cannot be read). Setting it replaces a handler of watchLockWaits().
     static int swapBusyTimeout(QSqlDatabase& database, int milliseconds);
+    // The busy time-out of an open connection (0 while watchLockWaits() governs its waits; busyTimeoutMs() when it
+    // cannot be read).
+    static int busyTimeoutOf(QSqlDatabase& database);
     // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
     // SQLite does it, the file first resolved as SQLite resolves it (a symbolic link leads to the file whose
     // journal it is). Only a journal that can be the file's own is played (RollbackJournal): one that cannot is
@@ -140,12 +143,19 @@ public:
     // for a busy database); false for a connection of another driver.
     static bool isInTransaction(const QSqlDatabase& database);
     // How a connection waits for another connection's lock once watchLockWaits() gave it these: each wait lasts
-    // the busy time-out of the connections at most, and never past deadline once bounded; met(), when set, is
-    // called at the start of each wait. Read and written on the connection's thread while the connection lives.
+    // timeoutMs (the busy time-out of the connections when negative) at most, and never past deadline once bounded;
+    // met(), when set, is called at the start of each wait, looking() at each look at the lock, whose false ends the
+    // wait at once. The looks come about every 5 ms, or, stepped as SQLite's own busy time-out steps them, after 1
+    // ms, then after longer and longer steps up to 100 ms (so that the connection takes a lock as often as it would
+    // by its time-out beside other waiting connections). Read and written on the connection's thread while the
+    // connection lives.
     struct LockWaits {
         std::chrono::steady_clock::time_point deadline;
         bool bounded = false;
+        int timeoutMs = -1;
+        bool steppedAsSQLite = false;
         std::function<void()> met;
+        std::function<bool()> looking;
         std::chrono::steady_clock::time_point since; // the start of the current wait
     };
     // Makes every later wait of the SQLite connection for another connection's lock follow *waits, in place of

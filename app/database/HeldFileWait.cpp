@@ -54,7 +54,23 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     int had = watch.firstTryBusyMs > 0 ? GenericDataBase::swapBusyTimeout(db, watch.firstTryBusyMs) : -1;
     if (had >= 0 && had < watch.firstTryBusyMs)
         GenericDataBase::swapBusyTimeout(db, had);
-    bool passed = attempt();
+    bool passed = false;
+    if (watch.lockWaiting) {
+        // The connection's own time-out, each look told; given back after the try (which drops the handler).
+        GenericDataBase::LockWaits waits;
+        waits.timeoutMs = GenericDataBase::busyTimeoutOf(db);
+        waits.steppedAsSQLite = true;
+        waits.looking = [&watch, &waits] {
+            watch.lockWaiting(waits.since);
+            return !(watch.stopped && watch.stopped());
+        };
+        const bool watched = GenericDataBase::watchLockWaits(db, &waits);
+        passed = attempt();
+        if (watched)
+            GenericDataBase::swapBusyTimeout(db, waits.timeoutMs);
+    } else {
+        passed = attempt();
+    }
     if (had >= watch.firstTryBusyMs)
         GenericDataBase::swapBusyTimeout(db, had);
     if (passed)

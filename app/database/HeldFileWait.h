@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QSqlDatabase;
@@ -31,6 +32,12 @@ public:
         // follows at once). Only for an attempt that ends its transaction when it is refused: one that keeps it
         // keeps its locks meanwhile, and the pending lock of a refused commit keeps every new reader out.
         int letGoMs = 0;
+        // When given, the first try waits for each lock it meets as long as, and looking at it as often as, the
+        // connection's busy time-out would (GenericDataBase::LockWaits::steppedAsSQLite), its transaction and locks
+        // kept, and lockWaiting is called at each look (every 100 ms at the longest) with the moment that lock's
+        // wait began: the caller can tell the wait before the first try is refused (told() comes only then).
+        // stopped() ends that wait at its next look, the try refused.
+        std::function<void(std::chrono::steady_clock::time_point since)> lockWaiting = {};
     };
 
     // The busy time-out of a first try that is told within about a second, and the pause between two tries of an

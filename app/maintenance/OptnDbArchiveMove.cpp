@@ -879,8 +879,16 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // The totals of the tool rows and curves are told once the tally beside the move has reached the last old
     // result (the box tells the rows moved alone until then); the copy goes no further than the tally.
     bool totalsTold = false;
+    // The deletions beside the tally, once they run: a deletion's commit waits for a piece of it, which is no other
+    // program's hold of the file.
+    OptnDbArchiveRemoval* beside = nullptr;
     const auto tally = [&] {
-        if (!slices.tallyOld())
+        if (beside)
+            beside->setOwnRead(true);
+        const bool tallied = slices.tallyOld();
+        if (beside)
+            beside->setOwnRead(false);
+        if (!tallied)
             return false;
         if (slices.tallied() && !totalsTold) {
             totalsTold = true;
@@ -958,16 +966,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         [stop = m_pStopRequested, moveThread] { return *stop || moveThread->isInterruptionRequested(); });
     if (m_iQuietAfterMs >= 0)
         removal.setQuietAfterMs(m_iQuietAfterMs);
+    // Told from the removal's thread: this one may meanwhile wait in a piece of the tally for the deletion's commit.
+    removal.setTold([this](bool held) { emit sg_resultsFileHeld(held); });
+    beside = &removal;
     ok = ok && removal.start();
-    bool heldTold = false;
-    const auto tellHeld = [&](bool held) {
-        if (held != heldTold) {
-            heldTold = held;
-            emit sg_resultsFileHeld(held);
-        }
-    };
     const auto tellRemoved = [&] {
-        tellHeld(removal.held());
         if (removal.removed() != removed) {
             removed = removal.removed();
             tell();
@@ -1057,7 +1060,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(roomMs);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
-    tellHeld(false);
+    beside = nullptr;
     if (!allRemoved || notHanded) {
         ok = false;
         markerLeft = removal.leftUnknown() || !slices.putLeft(left) || !slices.undoCopy();

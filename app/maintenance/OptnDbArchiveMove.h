@@ -142,7 +142,8 @@ signals:
     // Before the end: what the move did (movedResults(), leftResults()).
     void sg_movedResults(int moved, int left);
     // While a deletion from the results file waits for another program's lock of the file (true), and when it
-    // no longer waits (false).
+    // no longer waits (false): within about a second of a wait's start. A deletion's wait is told from the thread of
+    // the deletions (OptnDbArchiveRemoval::setTold()).
     void sg_resultsFileHeld(bool held);
     // While a commit into the archive waits for another program's read of the archive file (true), and when it no
     // longer waits (false).

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -108,6 +109,67 @@ bool OptnDbArchiveRemoval::finish(OptnDbArchiveSlices::SliceRows& left, const st
     return !m_bFailed && left.empty();
 }
 
+void OptnDbArchiveRemoval::setOwnRead(bool reading)
+{
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    if (reading) {
+        m_ownReadSince = now;
+    } else {
+        // The end first: a look that sees no read running sees its end.
+        m_ownReadEnded = now;
+        m_ownReadSince = kNoOwnRead;
+    }
+}
+
+HeldFileWait::Watch OptnDbArchiveRemoval::heldWatch()
+{
+    HeldFileWait::Watch watch;
+    watch.stopped = m_stopped;
+    watch.told = [this](bool held) {
+        m_bRefusalTold = held;
+        tellHeld();
+    };
+    // The file left to the others between the tries. The first try keeps the connection's busy time-out, its
+    // transaction kept: the commit may wait for a piece of the move's own tally, and a shorter try would redo
+    // deletions that wait only for it; its wait is told meanwhile.
+    watch.letGoMs = HeldFileWait::kLetGoMs;
+    watch.lockWaiting = [this](Clock::time_point since) { lookAtLockWait(since); };
+    return watch;
+}
+
+void OptnDbArchiveRemoval::lookAtLockWait(Clock::time_point since)
+{
+    if (m_bWaitTold)
+        return;
+    // A read of the move's own that began before the wait may be what it waits for (one that began after cannot
+    // hold the file: the waiting commit's pending lock keeps new reads out): the wait counts from its end.
+    const Clock::rep reading = m_ownReadSince;
+    if (reading != kNoOwnRead && reading <= since.time_since_epoch().count())
+        return;
+    const Clock::rep ended = m_ownReadEnded;
+    const Clock::time_point from = ended != kNoOwnRead ? std::max(since, Clock::time_point(Clock::duration(ended)))
+                                                       : since;
+    const Clock::time_point now = Clock::now();
+    if (now - from < std::chrono::milliseconds(HeldFileWait::kTellWithinMs))
+        return;
+    APP_WARNING(kOptnDbArchiveRemovalUnit,
+                QStringLiteral("A deletion waits for another program to let go of %1 (for %2 ms)")
+                    .arg(m_resultsFile)
+                    .arg(std::chrono::duration_cast<std::chrono::milliseconds>(now - since).count()));
+    m_bWaitTold = true;
+    tellHeld();
+}
+
+void OptnDbArchiveRemoval::tellHeld()
+{
+    const bool held = m_bWaitTold || m_bRefusalTold;
+    if (held == m_bHeld)
+        return;
+    m_bHeld = held;
+    if (m_told)
+        m_told(held);
+}
+
 void OptnDbArchiveRemoval::run()
 {
     const QString connection = QStringLiteral("ArchiveRemoval-%1").arg(reinterpret_cast<quintptr>(this));
@@ -190,6 +252,11 @@ void OptnDbArchiveRemoval::run()
                 const auto attempt = [&] {
                     attemptTold = 0;
                     taken = slices->remove(size, [&](int part) {
+                        // A part deleted: a first try's wait for a lock is over.
+                        if (m_bWaitTold) {
+                            m_bWaitTold = false;
+                            tellHeld();
+                        }
                         attemptTold += part;
                         if (attemptTold > told) {
                             m_removed += attemptTold - told;
@@ -198,17 +265,13 @@ void OptnDbArchiveRemoval::run()
                     });
                     return taken >= 0;
                 };
-                HeldFileWait::Watch watch;
-                watch.stopped = m_stopped;
-                watch.told = [this](bool held) { m_bHeld = held; };
-                // The file left to the others between the tries. The first try keeps the connection's busy
-                // time-out: the commit may wait for a batch's copy on the move's own connection, and a shorter try
-                // would redo deletions that wait only for it.
-                watch.letGoMs = HeldFileWait::kLetGoMs;
                 qint64 heldMs = 0;
                 ok = HeldFileWait::run(
-                         db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
+                         db, attempt, [&slices] { return slices->lastError(); }, heldWatch(), heldMs)
                      && taken > 0;
+                m_bWaitTold = false;
+                m_bRefusalTold = false;
+                tellHeld();
                 if (!ok) {
                     // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
                     // files.
@@ -247,18 +310,16 @@ void OptnDbArchiveRemoval::run()
         // done again while another program's read of the results file refuses the commit.
         bool assembly = false;
         if (m_bOpened) {
-            HeldFileWait::Watch watch;
-            watch.stopped = m_stopped;
-            watch.told = [this](bool held) { m_bHeld = held; };
-            watch.letGoMs = HeldFileWait::kLetGoMs;
             qint64 heldMs = 0;
             assembly = HeldFileWait::run(
                 db,
                 [this, &slices] {
                     return slices->removeAssemblyProcesses([this] { return !(m_stopped && m_stopped()); });
                 },
-                [&slices] { return slices->lastError(); }, watch, heldMs);
-            m_bHeld = false;
+                [&slices] { return slices->lastError(); }, heldWatch(), heldMs);
+            m_bWaitTold = false;
+            m_bRefusalTold = false;
+            tellHeld();
         }
         slices.reset();
         db.close();

@@ -18,15 +18,18 @@
 // run on the removal's thread, which finish() ends.
 #pragma once
 
+#include "database/HeldFileWait.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -65,10 +68,19 @@ public:
     void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
     // Opens the connection on the removal's thread; false when it could not.
     bool start();
-    // Whether a deletion waits for the results file that another program holds: its commit is refused past the
-    // busy time-out, and the deletion is rolled back and done again (HeldFileWait) until it commits, so that the
-    // file's other readers are kept out by one try's commit at most.
+    // Told, on the removal's thread, when a deletion begins to wait for the results file that another program holds
+    // (true) and when it no longer waits (false) (before start()). A deletion's first try waits for the file up to the
+    // busy time-out, its transaction kept: the wait is told once it has lasted about HeldFileWait::kTellWithinMs
+    // (counted from the end of the move's own read that it may wait for, see setOwnRead()); a stop ends it at once.
+    // Past the busy time-out the deletion is rolled back and done again (HeldFileWait) until it commits, the file
+    // left to the others between the tries, so that the file's other readers are kept out by one try's commit at
+    // most.
+    void setTold(std::function<void(bool held)> told) { m_told = std::move(told); }
     bool held() const { return m_bHeld; }
+    // The move's own reads of the results file beside the deletions (its tally), called by the move's thread as
+    // each begins (true) and ends (false): a deletion's commit waits for one of them that began before its wait, and
+    // such a wait is no other program's.
+    void setOwnRead(bool reading);
     // The size of the next batch: what its deletion takes about the aimed time for.
     int batchSize();
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
@@ -102,7 +114,16 @@ public:
     bool assemblyProcessesRemoved() const { return m_bAssemblyRemoved; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void run();
+    // A deletion's watch of another program's hold of the results file.
+    HeldFileWait::Watch heldWatch();
+    // At each look of a first try's wait for a lock that began at since: the wait is told once another program
+    // has held the file for about HeldFileWait::kTellWithinMs.
+    void lookAtLockWait(Clock::time_point since);
+    // Tells a change of m_bWaitTold || m_bRefusalTold.
+    void tellHeld();
     // Waits on the lock for done, calling waiting about every 200 ms without the lock.
     void waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done,
                  const std::function<void()>& waiting);
@@ -137,4 +158,12 @@ private:
     std::atomic<qint64> m_iDeletionMs{0};
     std::atomic<qint64> m_iCommitMs{0};
     std::function<bool()> m_stopped;
+    std::function<void(bool)> m_told;
+    // On the removal's thread: a first try's wait told, a refused try's wait told (HeldFileWait).
+    bool m_bWaitTold = false;
+    bool m_bRefusalTold = false;
+    // Since when the move's own read runs (kNoOwnRead: none), and when the last one ended (the clock's ticks).
+    static constexpr Clock::rep kNoOwnRead = std::numeric_limits<Clock::rep>::min();
+    std::atomic<Clock::rep> m_ownReadSince{kNoOwnRead};
+    std::atomic<Clock::rep> m_ownReadEnded{kNoOwnRead};
 };

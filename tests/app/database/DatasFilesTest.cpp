@@ -1,6 +1,7 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "SanitizedBuild.h"
 
 #include "base/APIAdapterToOSForLoggable.h"
 #include "base/Loggable.h"
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -274,6 +276,60 @@ QVariantList indexesOf(const QString& path)
                                  QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' ORDER BY name"));
 }
 
+// A commit that another program's read keeps waiting, its first try's lock wait watched (lockWaiting): the try
+// waits on with its transaction, each look told with the moment its wait began; the read let go during it, the
+// first try commits, no wait told by told(); a stop ends the wait at once, before the connection's time-out.
+void commitBesideARead(GenericDataBase& file, bool letGo, int ownTimeoutMs)
+{
+    apptest::HeldReadThread read(file.fileName());
+    read.take();
+    QSqlDatabase& db = *file.getDataBase();
+    QSqlQuery write(db);
+    int tries = 0;
+    int looks = 0;
+    int toldHeld = 0;
+    std::chrono::steady_clock::time_point first;
+    bool oneSince = true;
+    const auto afterMs = [&first] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - first).count();
+    };
+    HeldFileWait::Watch watch;
+    watch.stopped = [&] { return !letGo && looks > 0 && afterMs() >= 200; };
+    watch.told = [&toldHeld](bool held) { toldHeld += held ? 1 : 0; };
+    watch.lockWaiting = [&](std::chrono::steady_clock::time_point since) {
+        if (looks++ == 0)
+            first = since;
+        oneSince = oneSince && since == first;
+        if (letGo && afterMs() >= 200)
+            read.release();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    qint64 waitedMs = 0;
+    const bool passed = HeldFileWait::run(
+        db,
+        [&] {
+            ++tries;
+            return write.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                   && write.exec(QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = vers_fourthDigit"))
+                   && write.exec(QStringLiteral("COMMIT"));
+        },
+        [&write] { return write.lastError(); }, watch, waitedMs);
+    const qint64 tookMs = clock.elapsed();
+    if (GenericDataBase::isInTransaction(db))
+        write.exec(QStringLiteral("ROLLBACK"));
+    write.finish();
+    EXPECT_EQ(passed, letGo);
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(toldHeld, 0);
+    EXPECT_GT(looks, 10);
+    EXPECT_TRUE(oneSince);
+    EXPECT_GE(tookMs, 200);
+    if (!kSanitizedBuild) {
+        EXPECT_LT(tookMs, ownTimeoutMs);
+    }
+}
+
 // A wait of the program's own (a held file's retries, the start's index update, a first read that does not wait)
 // sets the connection's busy time-out for a while: after it the connection has the one it had, not the program's.
 TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
@@ -313,6 +369,10 @@ TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
              EXPECT_EQ(tries, 2);
              EXPECT_GT(waitedMs, 0);
          }},
+        {"a commit beside a read, its lock wait watched, the read let go", nullptr,
+         [own](GenericDataBase& file) { commitBesideARead(file, true, own); }},
+        {"a commit beside a read, its lock wait watched, then stopped", nullptr,
+         [own](GenericDataBase& file) { commitBesideARead(file, false, own); }},
         {"index update of a free file", nullptr,
          [](GenericDataBase& file) { EXPECT_EQ(Datas::updateIndexesUnlessHeld(file), Datas::INDEXES_UPDATED); }},
     };

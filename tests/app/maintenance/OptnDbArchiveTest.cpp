@@ -45,6 +45,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -1546,6 +1548,92 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(tools(archiveFile()).size(), old);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// A deletion's commit that waits for a read of the move's own (a piece of its tally, here held as long as another
+// program's read) is not told as another program's hold; once that read is no longer the move's while the file
+// stays held, the wait is told about a second later, and once the file is free the deletion commits and every
+// result leaves the results file.
+TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheMovesOwnReadIsNotToldAsAnotherProgramsHold)
+{
+    const int old = 400;
+    oldResults(old);
+    apptest::copyTemplate(archiveFile());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    OptnDbArchiveSlices::SliceRows rows;
+    {
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+        attach.bindValue(QStringLiteral(":file"), archiveFile());
+        ASSERT_TRUE(attach.exec());
+        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+        int count = 0;
+        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
+        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
+        ASSERT_TRUE(slices.beginBatch());
+        int tools = 0;
+        ASSERT_EQ(slices.pick(old), old);
+        ASSERT_TRUE(slices.copy(tools));
+        ASSERT_TRUE(slices.endBatch(true));
+        ASSERT_TRUE(slices.takeLeft(rows));
+    }
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE archive"));
+    ASSERT_EQ(rows.size(), static_cast<size_t>(old));
+
+    OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    std::mutex toldMutex;
+    QStringList told;
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> toldAt{0};
+    removal.setTold([&](bool held) {
+        std::lock_guard<std::mutex> lock(toldMutex);
+        told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+        if (held && toldAt == 0)
+            toldAt = Clock::now().time_since_epoch().count();
+    });
+    const auto toldNow = [&] {
+        std::lock_guard<std::mutex> lock(toldMutex);
+        return told;
+    };
+    LogCapture quiet;
+    ASSERT_TRUE(removal.start());
+    apptest::HeldReadThread read(defaultPath());
+    removal.setOwnRead(true);
+    read.take();
+    // The first half is deleted once the second is handed: its parts go, its commit waits for the read.
+    removal.hand(OptnDbArchiveSlices::SliceRows(rows.begin(), rows.begin() + old / 2));
+    removal.hand(OptnDbArchiveSlices::SliceRows(rows.begin() + old / 2, rows.end()));
+    QElapsedTimer clock;
+    clock.start();
+    while (removal.removed() < old / 2 && clock.elapsed() < 5000)
+        QThread::msleep(5);
+    ASSERT_EQ(removal.removed(), old / 2);
+    QThread::msleep(1500);
+    EXPECT_EQ(removal.committed(), 0) << "the commit did not wait for the read";
+    EXPECT_TRUE(toldNow().isEmpty()) << "a wait for the move's own read was told";
+    const Clock::time_point ownEnded = Clock::now();
+    removal.setOwnRead(false);
+    while (toldAt == 0 && Clock::now() - ownEnded < std::chrono::seconds(15))
+        QThread::msleep(5);
+    ASSERT_NE(toldAt, 0) << "the wait was never told";
+    const qint64 toldMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              Clock::time_point(Clock::duration(toldAt)) - ownEnded)
+                              .count();
+    EXPECT_GE(toldMs, HeldFileWait::kTellWithinMs);
+    if (!kSanitizedBuild) {
+        EXPECT_LT(toldMs, HeldFileWait::kTellWithinMs + 500);
+    }
+    read.release();
+    OptnDbArchiveSlices::SliceRows left;
+    EXPECT_TRUE(removal.finish(left, {}));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(removal.committed(), old);
+    EXPECT_EQ(toldNow(), (QStringList{"held", "free"}));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_TRUE(tools(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 

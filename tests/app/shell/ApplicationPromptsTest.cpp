@@ -8,6 +8,7 @@
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "SanitizedBuild.h"
 
 #include "database/GenericDataBase.h"
 #include "maintenance/ImportExportTypes.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iostream>
 #include <thread>
 
@@ -618,6 +620,131 @@ TEST_F(ApplicationPromptsTest, WhileTheArchiveWaitsForAHeldReadOtherProgramsGoOn
     }
     EXPECT_EQ(refused, 0) << "of " << reads;
     EXPECT_EQ(count(loaded(), "Result_table"), 0);
+}
+
+// Another program's read (BEGIN and a read kept open) taken once the archive's deletions have begun, under the
+// program's own busy time-out: the deletion's commit meets it and waits, its pending lock refusing a third program's
+// reads from then on, and the box tells the wait within about a second of that moment. Let go, the archive moves on
+// and puts every old result in the archive; Abort while it waits stops it at once and tells what it moved, each
+// result in one file.
+TEST_F(ApplicationPromptsTest, ADeletionThatMeetsAHeldReadTellsTheWaitSoonAndAbortStopsIt)
+{
+    const int old = 20000;
+    const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
+    const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    const auto numbers = [](const QString& file) {
+        const QVariantList column = apptest::selectColumn(file, QStringLiteral("SELECT res_resNum FROM Result_table"));
+        QSet<int> set;
+        for (const QVariant& number : column)
+            set.insert(number.toInt());
+        return set;
+    };
+    for (const bool abort : {false, true}) {
+        SCOPED_TRACE(abort ? "Abort while it waits" : "the read lets go");
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        apptest::runSql(loaded(),
+                        {QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+        oldResultsOfOne(loaded(), old);
+        archiveOn(m_archives);
+        m_script.acknowledged.clear();
+        m_script.yesAnswers = {true};
+        apptest::HeldReadThread read(loaded());
+        // A third program reading the file, refused at once by a lock: its first refusal once the read is held is
+        // the deletion's commit beginning to wait for that read.
+        QElapsedTimer clock;
+        std::atomic<bool> polling{false};
+        std::atomic<bool> ending{false};
+        std::atomic<qint64> refusedAt{-1};
+        const QString file = loaded();
+        std::thread third([&] {
+            const QString name = QStringLiteral("third");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                EXPECT_TRUE(db.open());
+                while (!ending) {
+                    if (polling && refusedAt < 0) {
+                        QSqlQuery query(db);
+                        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !query.next())
+                            refusedAt = clock.elapsed();
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        QPointer<ControllersDbLoadingWheelImportExport> progress;
+        qint64 toldAt = -1;
+        int moving = -1;
+        bool movedOn = false;
+        qint64 stoppedMs = -1;
+        {
+            LogCapture quiet;
+            m_prompts->onArchive();
+            // Once results have left the file, a later deletion meets the read.
+            ASSERT_TRUE(eventually([&] { return count(loaded(), "Result_table") < old; }));
+            read.take();
+            clock.start();
+            polling = true;
+            const bool told = eventually([&] {
+                progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+                return !progress || progress->messageLabel()->text().contains(note.toHtmlEscaped());
+            });
+            toldAt = clock.elapsed();
+            ASSERT_TRUE(told && progress) << "the archive ended before it met the read";
+            moving = progress->progressBar()->value();
+            if (abort) {
+                QElapsedTimer sinceAbort;
+                sinceAbort.start();
+                progress->abortButton()->click();
+                EXPECT_TRUE(eventually([&] { return !progressShown() && !m_script.acknowledged.isEmpty(); }));
+                stoppedMs = sinceAbort.elapsed();
+            } else {
+                read.release();
+                movedOn = eventually([&] {
+                    return !progress
+                           || (progress->progressBar()->value() > moving
+                               && !progress->messageLabel()->text().contains(note.toHtmlEscaped()));
+                });
+                EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+            }
+        }
+        ending = true;
+        third.join();
+        read.release();
+        ASSERT_GE(refusedAt, 0) << "the deletion never waited for the read";
+        if (!kSanitizedBuild) {
+            // Within about a second of the commit's wait (the busy time-out is ten).
+            EXPECT_LT(toldAt - refusedAt, 1500) << "told " << toldAt << " ms, waiting since " << refusedAt << " ms";
+            if (abort) {
+                EXPECT_LT(stoppedMs, 1500);
+            }
+        }
+        EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join('\n').toStdString();
+        const QStringList files = filesIn(m_archives, QStringLiteral("Archive_*.db"));
+        ASSERT_EQ(files.size(), 1);
+        const QString archive = m_archives + QLatin1Char('/') + files.first();
+        const QSet<int> archived = numbers(archive);
+        const QSet<int> left = numbers(loaded());
+        EXPECT_EQ(archived.size() + left.size(), old);
+        EXPECT_TRUE((archived & left).isEmpty());
+        EXPECT_EQ(count(archive, "Result_table"), archived.size());
+        if (!abort) {
+            EXPECT_TRUE(movedOn) << "the counts stood still after the read let go";
+            EXPECT_EQ(archived.size(), old);
+            continue;
+        }
+        EXPECT_GT(archived.size(), 0);
+        EXPECT_GT(left.size(), 0);
+        EXPECT_EQ(m_script.acknowledged,
+                  QStringList{title + QStringLiteral(": ")
+                              + QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_PART")
+                                    .arg(archived.size())
+                                    .arg(QDir::toNativeSeparators(archive))
+                                    .arg(left.size())});
+    }
 }
 
 // Yes beside another program's long read with a write waiting behind it (whose pending lock refuses every new

@@ -13,6 +13,7 @@
 #include "database/OptnDbDeleteControllers.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchiveSlices.h"
 #include "paths/AppFolders.h"
 #include "utils/FileCacheDrop.h"
 
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -392,6 +394,97 @@ bool bestPurge(const QString& file)
     return ok;
 }
 
+// The limit date before which half of the file's results are old: the date of its middle result, to the second.
+std::string halfOfTheFileOld(const QString& file)
+{
+    std::string limit;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT substr(res_date, 1, 19) FROM Result_table ORDER BY res_date LIMIT 1 OFFSET "
+                       "(SELECT COUNT(*) / 2 FROM Result_table)",
+                       -1, &statement, nullptr);
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        limit = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return limit;
+}
+
+// The count of the old results that an archive of half of the big file makes before its first move, on the kept
+// file itself (the count only reads; the whole archive at ten million results takes more than an hour, and its
+// copy 20 GB): the move's own count of every controller's results, against the best statement of the same meaning
+// (one COUNT(*) of the results dated before the limit, with the last row they bound), alternating, KELVO_BENCH_RUNS times (3 unless set), the
+// medians compared (a best under 20 ms counted as 20 ms). Run it alone with --benchmark_filter=OldResultsCount.
+void BM_OldResultsCountOfABigFile(benchmark::State& state)
+{
+    const QString kept = benchMillionResultsFile();
+    if (kept.isEmpty()) {
+        state.SkipWithError("no big results file");
+        return;
+    }
+    const std::string limit = halfOfTheFileOld(kept);
+    const QDateTime keep = QDateTime::fromString(QString::fromStdString(limit), Qt::ISODate);
+    const QString name = QStringLiteral("bench_archive_count");
+    std::vector<double> counts;
+    std::vector<double> bests;
+    int counted = 0;
+    qint64 best = 0;
+    for (auto _ : state) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(kept);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QList<int> controllers;
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"))) {
+            state.SkipWithError("results file not opened");
+            break;
+        }
+        while (query.next())
+            controllers << query.value(0).toInt();
+        query.finish();
+        for (int run = 0; run < std::max(1, benchRuns()); ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            bool ok = false;
+            {
+                OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+                ok = slices.countOldResults(controllers, keep, counted, [](int) { return true; });
+            }
+            counts.push_back(timer.nsecsElapsed() / 1e9);
+            timer.restart();
+            query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM Result_table WHERE res_date < :limit"));
+            query.bindValue(QStringLiteral(":limit"), keep.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+            ok = ok && query.exec() && query.next();
+            best = ok ? query.value(0).toLongLong() : -1;
+            query.finish();
+            bests.push_back(timer.nsecsElapsed() / 1e9);
+            std::printf("  run %d: the move's count %.2f s, best %.2f s\n", run + 1, counts.back(), bests.back());
+            std::fflush(stdout);
+            if (!ok || best != counted) {
+                state.SkipWithError(ok ? "the counts differ" : "count failed");
+                break;
+            }
+        }
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (counts.empty() || bests.size() != counts.size())
+        return;
+    const double count = benchMedian(counts);
+    const double bestSeconds = benchMedian(bests);
+    std::printf("count of the %d results before %s, before the first move: %.2f s (median of %zu), best apart %.2f s, "
+                "ratio %.2f (goal: a few seconds at ten million)\n",
+                counted, limit.c_str(), count, counts.size(), bestSeconds, count / std::max(0.02, bestSeconds));
+    state.counters["count_s"] = count;
+    state.counters["best_s"] = bestSeconds;
+    state.counters["ratio"] = count / std::max(0.02, bestSeconds);
+}
+
+BENCHMARK(BM_OldResultsCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
+
 void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
 {
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bench-archive-XXXXXX"));
@@ -408,21 +501,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
     const QString apart = folder.path() + QStringLiteral("/apart");
     QDir().mkpath(apart);
     const QString apartFile = apart + QStringLiteral("/results.db");
-    std::string limit;
-    {
-        // Half of the file is old: the date of its middle result, to the second.
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(kept).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT substr(res_date, 1, 19) FROM Result_table ORDER BY res_date LIMIT 1 OFFSET "
-                           "(SELECT COUNT(*) / 2 FROM Result_table)",
-                           -1, &statement, nullptr);
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            limit = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-    }
+    const std::string limit = halfOfTheFileOld(kept);
     const QDateTime keep = QDateTime::fromString(QString::fromStdString(limit), Qt::ISODate);
     // KELVO_BENCH_PURGE_ONLY=1: no archive (neither the job's nor the best's), the purge of the whole file.
     const bool purgeOnly = qEnvironmentVariableIntValue("KELVO_BENCH_PURGE_ONLY") == 1;

@@ -32,7 +32,11 @@
 // area of that copy whose controllers number their results apart from (below) every other controller's. The
 // figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
-// KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out).
+// KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
+// (the views' last pages), "figures" (the counts and windows), "matrix", "days10" (the windows of days at ten rows a
+// page) and "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix
+// and the windows of days at ten rows, only the places and windows whose "place, window" it finds), so that a file of
+// ten million results can be timed on some parts within the hour.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -54,6 +58,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -75,6 +80,23 @@ const char* const kPagesColumns = "res_tuID, res_date, res_GUIDFirstPart, res_GU
                                   "ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_IP, ctrl_MAC, "
                                   "ctrl_serial, ctrl_type, ctrl_softVers, ctrl_isWorkgroup, ctrl_uniqueIdentifier, "
                                   "res_type, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_markup";
+
+// Whether KELVO_BENCH_PAGES_PARTS names the part (every part when it is not set).
+bool pagesPart(const char* part)
+{
+    const QString parts = qEnvironmentVariable("KELVO_BENCH_PAGES_PARTS");
+    return parts.isEmpty() || parts.split(QLatin1Char(',')).contains(QLatin1String(part));
+}
+
+// Whether KELVO_BENCH_PAGES_MATCH finds "place, window" (always when it is not set).
+bool pagesMatch(const char* place, const std::string& window)
+{
+    const QString match = qEnvironmentVariable("KELVO_BENCH_PAGES_MATCH");
+    return match.isEmpty()
+           || QRegularExpression(match)
+                  .match(QLatin1String(place) + QStringLiteral(", ") + QString::fromStdString(window))
+                  .hasMatch();
+}
 
 int pagesSetting(const char* name, int fallback)
 {
@@ -846,7 +868,8 @@ int main(int argc, char** argv)
                 benchPrintFigure(previous);
             }
         };
-        runViews(views);
+        if (pagesPart("views"))
+            runViews(views);
 
         // The counts and the windows.
         const auto unitsOf = [](const QString& place) {
@@ -1064,7 +1087,8 @@ int main(int argc, char** argv)
                 benchPrintFigure(timed);
             }
         };
-        runFigures(figures);
+        if (pagesPart("figures"))
+            runFigures(figures);
 
         // Every place under every window and in both orders: its first page, its last page and its count, the
         // program's statements as the row thread runs them (the road of a window chosen first, in their time)
@@ -1195,18 +1219,20 @@ int main(int argc, char** argv)
         PagesMatrix matrix{db, pageSize, runs, byDate->sortColumn, status};
         for (const PagesPlace& place : places)
             for (const PagesWindow& window : windows)
-                matrix.run(place, window, [&](bool count, const QString& sort) {
-                    return statementOf(place.kind, place.selection, window.filters, count, sort);
-                });
+                if (pagesPart("matrix") && pagesMatch(place.name, window.name))
+                    matrix.run(place, window, [&](bool count, const QString& sort) {
+                        return statementOf(place.kind, place.selection, window.filters, count, sort);
+                    });
         for (const PagesPlace& place : places)
-            if (!olderDays.filters.isEmpty() && !place.tools.isEmpty())
+            if (pagesPart("matrix") && !olderDays.filters.isEmpty() && !place.tools.isEmpty()
+                && pagesMatch(place.name, olderDays.name))
                 matrix.run(place, olderDays, [&](bool count, const QString& sort) {
                     return statementOf(place.kind, place.selection, olderDays.filters, count, sort);
                 });
         // The windows of days again at the page size a result panel opens with, where the run's is another: the
         // bound of a window's road is of the page size (a unit's window of days over it at ten rows, within it at
         // fifty).
-        if (pageSize != kPagesProgramPageSize) {
+        if (pageSize != kPagesProgramPageSize && pagesPart("days10")) {
             PagesMatrix programPages{db,     kPagesProgramPageSize,
                                      runs,   byDate->sortColumn,
                                      status, ", page size " + std::to_string(kPagesProgramPageSize)};
@@ -1215,9 +1241,10 @@ int main(int argc, char** argv)
                 if (!olderDays.filters.isEmpty() && !place.tools.isEmpty())
                     daysWindows << olderDays;
                 for (const PagesWindow& window : daysWindows)
-                    programPages.run(place, window, [&](bool count, const QString& sort) {
-                        return statementOf(place.kind, place.selection, window.filters, count, sort);
-                    });
+                    if (pagesMatch(place.name, window.name))
+                        programPages.run(place, window, [&](bool count, const QString& sort) {
+                            return statementOf(place.kind, place.selection, window.filters, count, sort);
+                        });
             }
             programPages.summary();
         }
@@ -1228,10 +1255,11 @@ int main(int argc, char** argv)
         // spindle's tool rows in the order of their result numbers and tests the serial; the best statements read
         // the tool's own rows (IDX_TOOLS_SPINDLE, the serial in the search), wherever they stand, and sort them.
         // KELVO_BENCH_PAGES_COPY=0 leaves the copy out (a copy of the ten-million-result file takes 20 GB).
-        if (qEnvironmentVariableIsSet("KELVO_BENCH_PAGES_COPY")
-            && qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_COPY") == 0) {
+        if ((qEnvironmentVariableIsSet("KELVO_BENCH_PAGES_COPY")
+             && qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_COPY") == 0)
+            || !pagesPart("copy")) {
             std::printf("\nthe copy for the tool of older results and the busy spindle left out "
-                        "(KELVO_BENCH_PAGES_COPY=0)\n");
+                        "(KELVO_BENCH_PAGES_COPY=0 or KELVO_BENCH_PAGES_PARTS)\n");
             matrix.summary();
             db.close();
             db = QSqlDatabase();

@@ -14,6 +14,9 @@
 // KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians.
 // The kept file is copied into a folder of the run first (the export opens it as the results database); set
 // KELVO_BENCH_EXPORT_DIR to put the copy and the files elsewhere than the system's temporary folder.
+// KELVO_BENCH_EXPORT_PAGES_ONLY=1: only the pages of the spindle's export, read on the kept file itself (they only
+// read it: no copy, which takes 20 GB at ten million results); KELVO_BENCH_EXPORT_ROADS=N: only the first N roads
+// of the pages (1: the road the list takes), as the others read far more a page at ten million results.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -321,7 +324,10 @@ bool viewExportSpindlePages(const QString& path)
             {"the unit's results of the window lead", Factory::dateWindowOwnUnitSearched(built.text)},
             {"the tool rows walked, each result among its unit's first",
              Factory::dateWindowOwnResultsFirst(built.text)}};
+        const int roadCount = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_ROADS");
         for (const auto& road : roads) {
+            if (roadCount > 0 && &road - &roads.first() >= roadCount)
+                break;
             const QString text = NamedIndexes::runnable(db, road.second, built.text);
             KeysetPages pages(text);
             if (!pages.isPaged()) {
@@ -404,6 +410,10 @@ int main(int argc, char** argv)
     const QString base = qEnvironmentVariable("KELVO_BENCH_EXPORT_DIR");
     QTemporaryDir work(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_view_export")
                                       : base + QStringLiteral("/bench_view_export"));
+    if (qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 1) {
+        const QString kept = benchMillionResultsFile();
+        return !kept.isEmpty() && viewExportSpindlePages(kept) ? 0 : 1;
+    }
     const QString path = benchMillionResultsCopy(work.path());
     if (path.isEmpty())
         return 1;

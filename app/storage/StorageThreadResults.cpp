@@ -400,8 +400,9 @@ void StorageThread::writeResultsAndTools()
         m_bDirty = true;
     QSet<QString> refusedKeys;
     if (!refused.isEmpty()) {
+        // Counted among the errors only: the summary shows the results stored less the result errors, so that a
+        // refused row taken off the stored ones as well would be taken off twice.
         m_loadInfo.iResultErrors += refused.size();
-        m_loadInfo.iResultsStored -= refused.size();
         QList<QVariant> refusedNumbers;
         for (int index : refused) {
             refusedNumbers << numbers.at(index);

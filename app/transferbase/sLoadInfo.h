@@ -21,6 +21,8 @@ struct sLoadInfo {
     int iControllerType = -1;
     int iControllerId = -1;
     int iTuId = -1;
+    // Results put in a batch to be written, rows the file refused included; the errors are the results that could
+    // not be read and those refused rows. The summary shows the first less the second.
     int iResultsStored = 0;
     int iResultErrors = 0;
     int iCurvesHandled = 0;

@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "EthernetManagerRun.h"
 
+#include "database/StoredForms.h"
 #include "storage/StorageThread.h"
 #include "transferbase/ContextErrorTexts.h"
 
@@ -605,6 +606,67 @@ TEST_F(TransferManagerEthernetTest, AnUpdateBesideAnotherProgramsLongReadStoresE
         ASSERT_TRUE(run());
         EXPECT_EQ(count("Result_table", ofPress), 300);
     }
+}
+
+// Result rows the file refuses for a constraint during an update (a unique index on the GUID that another row
+// already holds, a trigger that aborts the insert, as a CHECK does): the other results of the update are stored,
+// and each unit's results cell, and the controller's line with it, counts exactly the results the file gained.
+// The refused rows are told in the cell (red).
+TEST_F(TransferManagerEthernetTest, RowsTheFileRefusesAreTakenOnceOffTheResultsShown)
+{
+    LoadedController press(identity(80), 80, 4);
+    listenTls(press.controller);
+    add(press);
+    ASSERT_TRUE(run());
+    const QString ofPress = QStringLiteral("res_cUniqueIdentifier = (SELECT ctrl_uniqueIdentifier FROM "
+                                           "Controllers_table WHERE ctrl_serial = '%1')")
+                                .arg(press.identity.serial);
+    ASSERT_EQ(count("Result_table", ofPress), 8);
+    auto storedByUnit = [&] {
+        QMap<int, int> stored;
+        const QVariantList units = column(
+            QStringLiteral("SELECT res_tuID FROM Result_table WHERE %1 ORDER BY res_tuID").arg(ofPress));
+        for (const QVariant& unit : units)
+            ++stored[unit.toInt()];
+        return stored;
+    };
+    const QMap<int, int> before = storedByUnit();
+    ASSERT_EQ(before.size(), 2);
+
+    // Result 6 of the first unit meets a row of another source with its GUID; result 8 of every unit is refused by
+    // the trigger.
+    quint64 first = 0;
+    quint64 second = 0;
+    splitGUID(storagetest::guidHex(6, static_cast<quint32>(press.identity.units.first().first), 80, 1), first, second);
+    sql({QStringLiteral("CREATE UNIQUE INDEX one_row_a_guid ON Result_table (res_GUIDFirstPart, res_GUIDSecondPart)"),
+         QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID) VALUES ('%1', '%2', 99, -1, 0)")
+             .arg(first)
+             .arg(second),
+         QStringLiteral("CREATE TRIGGER refuse_eight BEFORE INSERT ON Result_table WHEN NEW.res_resNum = 8 BEGIN "
+                        "SELECT RAISE(ABORT, 'result 8 refused'); END")});
+    press.addResults(5, 9);
+    manager->clearControllerList();
+    add(press);
+    ASSERT_TRUE(run());
+    const QMap<int, int> after = storedByUnit();
+    const int gained = count("Result_table", ofPress) - 8;
+    EXPECT_EQ(gained, 10 - 3);
+
+    InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
+    QMap<int, int> shown;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int unit = model->data(model->index(r, InfoModel::COLUMN_TIGHTENING_UNIT)).toInt() - 1;
+        const QModelIndex results = model->index(r, InfoModel::COLUMN_RESULTS);
+        shown[unit] = model->data(results).toInt();
+        EXPECT_TRUE(model->data(results, Qt::ForegroundRole).isValid()) << unit;
+    }
+    ASSERT_EQ(shown.keys(), after.keys());
+    for (int unit : after.keys())
+        EXPECT_EQ(shown.value(unit), after.value(unit) - before.value(unit)) << unit;
+    const QStringList rows = dialogRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().section(QLatin1Char('|'), 3, 3).toInt(), gained) << rows.first().toStdString();
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -251,13 +253,13 @@ void DeferredShrink::release()
 }
 
 bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep,
-                            const HeldFileWait::Watch* heldFile)
+                            const HeldFileWait::Watch* heldFile, int letGoMs)
 {
     sqlite3_file* file = m_pFile;
     release();
     if (!m_bHeld || !file)
         return true;
-    return cutSteps(m_database, file, stepBytes, afterStep, heldFile);
+    return cutSteps(m_database, file, stepBytes, afterStep, heldFile, letGoMs);
 }
 
 bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitMs,
@@ -288,7 +290,7 @@ bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitM
 
 bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
                               const std::function<void(qint64 fileBytes)>& afterStep,
-                              const HeldFileWait::Watch* heldFile)
+                              const HeldFileWait::Watch* heldFile, int letGoMs)
 {
     const qint64 step = std::max<qint64>(stepBytes, 1);
     // The steps' own commits leave the cut to the steps.
@@ -340,6 +342,8 @@ bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64
             return false;
         if (!left)
             return true;
+        if (letGoMs > 0 && current - image > step)
+            std::this_thread::sleep_for(std::chrono::milliseconds(letGoMs));
     }
 }
 

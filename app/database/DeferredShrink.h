@@ -39,9 +39,11 @@ public:
     // is called inside each step's transaction, after its cut. False when a step could not run (another writer
     // kept the file past the busy time-out, a failed cut): what is left of the tail stays, as after a crash. With
     // heldFile given, a step that another program's write keeps out waits for it instead (HeldFileWait), until the
-    // file is free or heldFile's stop.
+    // file is free or heldFile's stop. With letGoMs, the file is left to other writers that long after each step
+    // but the last (a writer waiting for the file retries only now and then: steps back to back would keep it out
+    // for all of them).
     bool shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep = {},
-                const HeldFileWait::Watch* heldFile = nullptr);
+                const HeldFileWait::Watch* heldFile = nullptr, int letGoMs = 0);
 
     // Whether the first 100 bytes of a database file tell a valid size of exactly bytes (the page count, valid for
     // the file's change counter, times the page size).
@@ -64,7 +66,8 @@ public:
 private:
     void release();
     static bool cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
-                         const std::function<void(qint64 fileBytes)>& afterStep, const HeldFileWait::Watch* heldFile);
+                         const std::function<void(qint64 fileBytes)>& afterStep, const HeldFileWait::Watch* heldFile,
+                         int letGoMs = 0);
 
     QSqlDatabase& m_database;
     sqlite3_file* m_pFile = nullptr;

@@ -21,8 +21,10 @@
 #include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
+class ConcurrentRowCounts;
 class CtxtOptnDbDeleteTable;
 class QSqlDatabase;
 
@@ -47,6 +49,8 @@ public:
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // The most bytes of a step of the file's cut after the last commit.
     void setShrinkStepBytes(qint64 bytes) { m_iShrinkStepBytes = bytes; }
+    // Called by the purge right before each try of its write (tests write beside there).
+    void setBeforePurgeWrite(std::function<void()> hook) { m_beforeSwap = std::move(hook); }
 
 signals:
     void sg_recordCount(int);
@@ -72,6 +76,11 @@ public slots:
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
+    // The purge as one short write of what stays over the file (PurgeSwap); the result before the VACUUM.
+    bool swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context, const QStringList& tables,
+                   ConcurrentRowCounts* rowCounts);
+    // After the run's last commit (or its failure): the rows told, the file cut to its pages in steps.
+    void afterCommit(QSqlDatabase* database, DeferredShrink& shrink, bool committed);
     // Whether the disk of the results file has room for what the purge writes there (its journal, and the
     // VACUUM's when it follows); keeps the bytes of the kept tables' pages, when they could be read.
     bool checkPurgeDisk(QSqlDatabase* database);
@@ -102,4 +111,5 @@ private:
     std::atomic<bool> m_bStopRequested{false};
     bool m_bCommitted = false;
     QSqlDatabase* m_pDatabase = nullptr;
+    std::function<void()> m_beforeSwap;
 };

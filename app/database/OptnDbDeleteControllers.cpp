@@ -198,13 +198,21 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     // (they wait for one table's count at most at their commits), and which a stop ends at once.
     while (rowCounts && !rowCounts->ended() && !context.aborted())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (rowCounts) {
+    if (rowCounts)
         rowCounts->stop();
-        for (const QString& table : tables)
-            m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + rowCounts->countedSoFar(table)));
+    for (const QString& table : tables) {
+        if (context.aborted())
+            return true;
+        // A count given up beside (another program's lock outlasted its short busy time-out) is read here.
+        qint64 rows = rowCounts ? rowCounts->count(table) : -1;
+        if (rows < 0) {
+            QSqlQuery count(*database);
+            rows = count.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && count.next()
+                       ? count.value(0).toLongLong()
+                       : (rowCounts ? rowCounts->countedSoFar(table) : 0);
+        }
+        m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + rows));
     }
-    if (context.aborted())
-        return true;
     QSet<QString> purged(tables.begin(), tables.end());
     // What an archive kept of the units goes with them.
     purged << ArchivedNewest::tableName();
@@ -248,6 +256,7 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + swap.error());
     }
     afterCommit(database, shrink, swapped);
+    m_iLongestHoldMs = std::max(swap.holdMs(), shrink.longestStepMs());
     return swapped;
 }
 
@@ -377,6 +386,7 @@ bool OptnDbDeleteControllers::processDelete()
             m_bAborted = false;
             m_bStopRequested = false;
             m_bCommitted = false;
+            m_iLongestHoldMs = 0;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }

@@ -45,6 +45,9 @@ public:
     // through or was stopped).
     qint64 neededBytes() const { return m_iNeededBytes; }
     const QString& failureReason() const { return m_sFailure; }
+    // The longest that the last purge held the file's write lock at once (its write of what stays, a step of the
+    // file's cut), in milliseconds; 0 when it deleted in one transaction.
+    qint64 longestWriteHoldMs() const { return m_iLongestHoldMs; }
     // How often the purge's clearing of a table tells how far it went (ms).
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // The most bytes of a step of the file's cut after the last commit.
@@ -92,6 +95,7 @@ private:
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
+    qint64 m_iLongestHoldMs = 0;
     qint64 m_iKeptBytes = -1;
     int m_iUnderwayPeriodMs = 100;
     qint64 m_iShrinkStepBytes = DeferredShrink::kStepBytes;

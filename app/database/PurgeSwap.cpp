@@ -4,6 +4,7 @@
 #include "database/HeldFileWait.h"
 #include "utils/AppLog.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -106,8 +107,9 @@ bool PurgeSwap::intPragma(const QString& statement, qint64& value)
     if (read)
         value = sqlite3_column_int64(pragma, 0);
     sqlite3_finalize(pragma);
-    return read || fail(QString::fromUtf8(sqlite3_errmsg(m_pImage)) + QStringLiteral(" : ") + statement,
-                        sqlite3_errcode(m_pImage));
+    return read
+           || fail(QString::fromUtf8(sqlite3_errmsg(m_pImage)) + QStringLiteral(" : ") + statement,
+                   sqlite3_errcode(m_pImage));
 }
 
 bool PurgeSwap::copyRows(const QString& table)
@@ -232,15 +234,16 @@ bool PurgeSwap::build()
     {
         // AUTOINCREMENT's sequences stay as a deletion leaves them.
         sqlite3_stmt* sequence = nullptr;
-        const bool both
-            = sqlite3_prepare_v2(m_pImage,
-                                 "SELECT (SELECT COUNT(*) FROM src.sqlite_master WHERE name = 'sqlite_sequence') + "
-                                 "(SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence')",
-                                 -1, &sequence, nullptr)
-                  == SQLITE_OK
-              && sqlite3_step(sequence) == SQLITE_ROW && sqlite3_column_int(sequence, 0) == 2;
+        const bool both = sqlite3_prepare_v2(
+                              m_pImage,
+                              "SELECT (SELECT COUNT(*) FROM src.sqlite_master WHERE name = 'sqlite_sequence') + "
+                              "(SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence')",
+                              -1, &sequence, nullptr)
+                              == SQLITE_OK
+                          && sqlite3_step(sequence) == SQLITE_ROW && sqlite3_column_int(sequence, 0) == 2;
         sqlite3_finalize(sequence);
-        ok = ok && (!both || exec(QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM src.sqlite_sequence")));
+        ok = ok
+             && (!both || exec(QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM src.sqlite_sequence")));
     }
     if (!ok) {
         const QString error = m_sError;
@@ -258,8 +261,8 @@ bool PurgeSwap::build()
                                          -1, &image, nullptr)
                           == SQLITE_OK
                       && sqlite3_bind_int64(image, 1, settings[0]) == SQLITE_OK
-                      && sqlite3_bind_int64(image, 2, settings[1]) == SQLITE_OK
-                      && sqlite3_step(image) == SQLITE_ROW && sqlite3_column_int(image, 0) == 1;
+                      && sqlite3_bind_int64(image, 2, settings[1]) == SQLITE_OK && sqlite3_step(image) == SQLITE_ROW
+                      && sqlite3_column_int(image, 0) == 1;
     sqlite3_finalize(image);
     if (!same)
         return fail(QStringLiteral("the image's pages are not the file's"), SQLITE_ERROR);
@@ -291,6 +294,8 @@ PurgeSwap::Outcome PurgeSwap::swap()
         fail(QString::fromUtf8(sqlite3_errstr(rc)), rc);
         return m_bHeld ? Outcome::Held : Outcome::Failed;
     }
+    QElapsedTimer held;
+    held.start();
     QByteArray versions;
     if (!readVersions(file, "main", versions) || versions != m_versions) {
         // Another program committed since the image was read: nothing written, the image is read again.
@@ -301,6 +306,7 @@ PurgeSwap::Outcome PurgeSwap::swap()
     }
     rc = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
+    m_iHoldMs = held.elapsed();
     if (rc != SQLITE_DONE) {
         fail(QString::fromUtf8(sqlite3_errstr(rc)), rc);
         return m_bHeld ? Outcome::Held : Outcome::Failed;

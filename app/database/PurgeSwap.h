@@ -43,6 +43,8 @@ public:
     const QString& error() const { return m_sError; }
     // The last refusal or failure, as the connection's statements report theirs.
     QSqlError lastError() const;
+    // How long the last try of swap() held the file's write lock, in milliseconds.
+    qint64 holdMs() const { return m_iHoldMs; }
     // The bytes of the image (the file's size once swapped).
     qint64 imageBytes() const;
 
@@ -59,5 +61,6 @@ private:
     bool m_bBuilt = false;
     bool m_bHeld = false;
     int m_iCode = 0;
+    qint64 m_iHoldMs = 0;
     QString m_sError;
 };

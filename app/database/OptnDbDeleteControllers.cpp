@@ -256,7 +256,8 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + swap.error());
     }
     afterCommit(database, shrink, swapped);
-    m_iLongestHoldMs = std::max(swap.holdMs(), shrink.longestStepMs());
+    m_iWriteHoldMs = swap.holdMs();
+    m_iLongestHoldMs = std::max(m_iWriteHoldMs, shrink.longestStepMs());
     return swapped;
 }
 
@@ -386,7 +387,7 @@ bool OptnDbDeleteControllers::processDelete()
             m_bAborted = false;
             m_bStopRequested = false;
             m_bCommitted = false;
-            m_iLongestHoldMs = 0;
+            m_iLongestHoldMs = m_iWriteHoldMs = 0;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }

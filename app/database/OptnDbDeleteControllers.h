@@ -48,6 +48,8 @@ public:
     // The longest that the last purge held the file's write lock at once (its write of what stays, a step of the
     // file's cut), in milliseconds; 0 when it deleted in one transaction.
     qint64 longestWriteHoldMs() const { return m_iLongestHoldMs; }
+    // How long its write of what stays held the file's write lock, in milliseconds.
+    qint64 purgeWriteHoldMs() const { return m_iWriteHoldMs; }
     // How often the purge's clearing of a table tells how far it went (ms).
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // The most bytes of a step of the file's cut after the last commit.
@@ -96,6 +98,7 @@ private:
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
     qint64 m_iLongestHoldMs = 0;
+    qint64 m_iWriteHoldMs = 0;
     qint64 m_iKeptBytes = -1;
     int m_iUnderwayPeriodMs = 100;
     qint64 m_iShrinkStepBytes = DeferredShrink::kStepBytes;

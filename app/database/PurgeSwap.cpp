@@ -59,14 +59,16 @@ bool PurgeSwap::applies(QSqlDatabase& database, QString& whyNot)
         return false;
     }
     query.finish();
+    // A virtual table makes tables of its own when it is made: the image could not be made as the file is.
     if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' OR name LIKE "
-                                   "'sqlite_stat%'), (SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger')"))
+                                   "'sqlite_stat%' OR sql LIKE 'CREATE VIRTUAL%'), (SELECT COUNT(*) FROM "
+                                   "sqlite_temp_master WHERE type = 'trigger')"))
         || !query.next()) {
         whyNot = query.lastError().text();
         return false;
     }
     if (query.value(0).toInt() + query.value(1).toInt() > 0) {
-        whyNot = QStringLiteral("triggers or statistics tables");
+        whyNot = QStringLiteral("triggers, statistics or virtual tables");
         return false;
     }
     return true;

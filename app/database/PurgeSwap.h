@@ -6,8 +6,9 @@
 // again once the write lock is taken, tells whether another program committed anything meanwhile: then the image
 // is built again, so that no write of another program is lost. A kill before the commit leaves every row (the
 // journal holds the pages written over), after it none of the purged ones.
-// For a file in rollback-journal mode without triggers and without statistics tables (a purge there must run its
-// deletions row by row, or cannot rebuild what it keeps); otherwise applies() says why not.
+// For a file in rollback-journal mode without triggers, statistics or virtual tables (a purge there must run its
+// deletions row by row, or cannot rebuild what it keeps); otherwise applies() says why not. The image holds what
+// stays in memory: the places and controllers of a results file, a few pages.
 // Not thread-safe: made, used and destroyed on the thread of the connection.
 #pragma once
 

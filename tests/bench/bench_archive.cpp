@@ -619,6 +619,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         qint64 purgeExtra = 0;
         qint64 purgeHoldMs = 0;
         qint64 purgeOwnHoldMs = 0;
+        qint64 purgeWriteHoldMs = 0;
         {
             BesideTheJob beside(loaded, folder.path());
             apptest::PollingWriter writer(loaded, 100);
@@ -639,6 +640,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                              [&](qint64 fileBytes) { purgeGaps.step("cut", fileBytes >> 20); });
             purged = job.processDelete();
             purgeOwnHoldMs = job.longestWriteHoldMs();
+            purgeWriteHoldMs = job.purgeWriteHoldMs();
             probe.stop();
             purgeHoldMs = probe.longestMs();
             writer.stop();
@@ -709,10 +711,11 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                     purgeWriter.longestFromS);
         std::printf("  the purge's longest hold of the write lock: %lld ms, against %.0f ms for the one transaction "
                     "of the best apart (ratio %.3f; goal: far below the 10 s of a writer's busy time-out, whatever "
-                    "the size); a probe taking the lock every 20 ms waited %lld ms at most (behind the writer too, "
-                    "whose commit waits for the readers)\n",
+                    "the size), its write of what stays %lld ms; a probe taking the lock every 20 ms waited %lld ms "
+                    "at most (behind the writer too, whose commit waits for the readers)\n",
                     static_cast<long long>(purgeOwnHoldMs), bestHoldSeconds * 1000,
-                    purgeOwnHoldMs / std::max(1.0, bestHoldSeconds * 1000), static_cast<long long>(purgeHoldMs));
+                    purgeOwnHoldMs / std::max(1.0, bestHoldSeconds * 1000), static_cast<long long>(purgeWriteHoldMs),
+                    static_cast<long long>(purgeHoldMs));
         purgeGaps.print("purge");
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;

@@ -1,9 +1,10 @@
 // OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
-// a count of the rows, then the deletion child-first, committed one controller at a time (the purge: every table
-// at once in one transaction, after a check that the disk has room for it; while SQLite clears a whole table, steps
-// from another thread tell how far it went, from the rows counted beside it; the file's cached pages dropped
-// before the commit; the count of all the rows told once committed), then the sweep of controllers left without
+// a count of the rows, then the deletion child-first, committed one controller at a time (the purge, after a check
+// that the disk has room for it: what stays written over the file in one short write, PurgeSwap, the rows counted
+// beside it told once written; a file that cannot be purged so, every table at once in one transaction, steps
+// from another thread telling how far SQLite's clearing of a whole table went, from the rows counted beside it, the
+// file's cached pages dropped before the commit), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
 // failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its first

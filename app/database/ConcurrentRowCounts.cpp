@@ -39,6 +39,12 @@ qint64 ConcurrentRowCounts::countedSoFar(const QString& table) const
     return m_countedSoFar.value(table, 0);
 }
 
+bool ConcurrentRowCounts::ended() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bEnded;
+}
+
 void ConcurrentRowCounts::stop()
 {
     {
@@ -118,4 +124,6 @@ void ConcurrentRowCounts::run()
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bEnded = true;
 }

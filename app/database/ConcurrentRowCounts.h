@@ -40,6 +40,8 @@ public:
     qint64 count(const QString& table) const;
     // The table's rows once known, else those counted so far (0 before its count began).
     qint64 countedSoFar(const QString& table) const;
+    // Whether the counts have ended (each table's known, or given up).
+    bool ended() const;
     void stop();
 
 private:
@@ -54,5 +56,6 @@ private:
     QHash<QString, qint64> m_countedSoFar;
     sqlite3* m_pHandle = nullptr;
     bool m_bStop = false;
+    bool m_bEnded = false;
     std::thread m_thread;
 };

@@ -1,7 +1,9 @@
 #include "DeferredShrink.h"
 
 #include "GenericDataBase.h"
+#include "utils/FileCacheDrop.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -9,11 +11,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -251,13 +255,13 @@ void DeferredShrink::release()
 }
 
 bool DeferredShrink::shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep,
-                            const HeldFileWait::Watch* heldFile)
+                            const HeldFileWait::Watch* heldFile, int letGoMs)
 {
     sqlite3_file* file = m_pFile;
     release();
     if (!m_bHeld || !file)
         return true;
-    return cutSteps(m_database, file, stepBytes, afterStep, heldFile);
+    return cutSteps(m_database, file, stepBytes, afterStep, heldFile, letGoMs, &m_iLongestStepMs);
 }
 
 bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitMs,
@@ -288,7 +292,7 @@ bool DeferredShrink::cutTail(QSqlDatabase& database, qint64 stepBytes, int waitM
 
 bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
                               const std::function<void(qint64 fileBytes)>& afterStep,
-                              const HeldFileWait::Watch* heldFile)
+                              const HeldFileWait::Watch* heldFile, int letGoMs, qint64* longestStepMs)
 {
     const qint64 step = std::max<qint64>(stepBytes, 1);
     // The steps' own commits leave the cut to the steps.
@@ -309,6 +313,8 @@ bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64
         InSteps& operator=(const InSteps&) = delete;
     } inSteps(file);
     for (;;) {
+        if (letGoMs > 0)
+            dropStepFromCache(database, file, step);
         QSqlQuery query(database);
         // Keeps other writers out, not readers: none of them grows the file meanwhile, and none reads past the size
         // the header tells.
@@ -318,6 +324,8 @@ bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64
                   database, begin, [&query] { return query.lastError(); }, *heldFile, waitedMs)
                        : begin()))
             return false;
+        QElapsedTimer held;
+        held.start();
         sqlite3_int64 current = 0;
         qint64 image = -1;
         if (query.exec(QString::fromLatin1(kPagesBytesStatement)) && query.next())
@@ -336,11 +344,31 @@ bool DeferredShrink::cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64
             query.exec(QStringLiteral("ROLLBACK"));
             return false;
         }
+        if (longestStepMs)
+            *longestStepMs = std::max<qint64>(*longestStepMs, held.elapsed());
         if (rc != SQLITE_OK)
             return false;
         if (!left)
             return true;
+        if (letGoMs > 0 && current - image > step)
+            std::this_thread::sleep_for(std::chrono::milliseconds(letGoMs));
     }
+}
+
+void DeferredShrink::dropStepFromCache(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes)
+{
+    // Without a lock: the tail past the pages the header tells is read by no one, and a header read while a commit
+    // writes it tells no size, or one the step under the lock checks again.
+    sqlite3_int64 current = 0;
+    unsigned char header[100];
+    if (file->pMethods->xFileSize(file, &current) != SQLITE_OK
+        || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+        return;
+    const qint64 image = sizeInHeader(header);
+    if (image <= 0 || current <= image)
+        return;
+    const qint64 from = std::max<qint64>(image, current - stepBytes);
+    FileCacheDrop::drop(database.databaseName(), from, current - from);
 }
 
 bool DeferredShrink::headerTellsSize(const unsigned char* header, qint64 bytes)

@@ -35,13 +35,18 @@ public:
 
     // Whether a commit's shrink was held.
     bool held() const;
+    // The longest that a step of shrink() held the file's write lock, in milliseconds.
+    qint64 longestStepMs() const { return m_iLongestStepMs; }
     // Holds no more, then cuts the tail held in steps of at most stepBytes, each under BEGIN IMMEDIATE; afterStep
     // is called inside each step's transaction, after its cut. False when a step could not run (another writer
     // kept the file past the busy time-out, a failed cut): what is left of the tail stays, as after a crash. With
     // heldFile given, a step that another program's write keeps out waits for it instead (HeldFileWait), until the
-    // file is free or heldFile's stop.
+    // file is free or heldFile's stop. With letGoMs, the file is left to other writers that long after each step
+    // but the last (a writer waiting for the file retries only now and then: steps back to back would keep it out
+    // for all of them), and the pages a step cuts are dropped from the system's cache before it takes the lock (the
+    // system frees a cached page far slower than one on disk only).
     bool shrink(qint64 stepBytes, const std::function<void(qint64 fileBytes)>& afterStep = {},
-                const HeldFileWait::Watch* heldFile = nullptr);
+                const HeldFileWait::Watch* heldFile = nullptr, int letGoMs = 0);
 
     // Whether the first 100 bytes of a database file tell a valid size of exactly bytes (the page count, valid for
     // the file's change counter, times the page size).
@@ -63,10 +68,14 @@ public:
 
 private:
     void release();
+    // Drops from the system's cache the pages of the file's tail that the next step of stepBytes cuts.
+    static void dropStepFromCache(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes);
     static bool cutSteps(QSqlDatabase& database, sqlite3_file* file, qint64 stepBytes,
-                         const std::function<void(qint64 fileBytes)>& afterStep, const HeldFileWait::Watch* heldFile);
+                         const std::function<void(qint64 fileBytes)>& afterStep, const HeldFileWait::Watch* heldFile,
+                         int letGoMs = 0, qint64* longestStepMs = nullptr);
 
     QSqlDatabase& m_database;
     sqlite3_file* m_pFile = nullptr;
     bool m_bHeld = false;
+    qint64 m_iLongestStepMs = 0;
 };

@@ -1,5 +1,6 @@
 #include "database/OptnDbDeleteControllers.h"
 
+#include "database/ArchivedNewest.h"
 #include "database/ConcurrentRowCounts.h"
 #include "database/Datas.h"
 #include "database/CtxtOptnDbDeleteTable.h"
@@ -7,6 +8,7 @@
 #include "database/HeldFileWait.h"
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
+#include "database/PurgeSwap.h"
 #include "utils/AppLog.h"
 #include "utils/FreeDisk.h"
 
@@ -14,15 +16,22 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <memory>
+#include <thread>
 
 namespace {
 const char* const kDeleteJobUnit = "OptnDbDeleteControllers";
 // Beyond the pages a purge's journal takes: its header and the sectors it is aligned on.
 constexpr qint64 kJournalMarginBytes = 1LL << 20;
+// How long the file is left to other writers between two steps of its cut: longer than the pause of a writer that
+// has waited a while for the file before it tries again (a tenth of a second).
+constexpr int kCutLetGoMs = 120;
 }
 
 OptnDbDeleteControllers::OptnDbDeleteControllers(QObject* parent) : QObject(parent) {}
@@ -115,6 +124,13 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         if (!checkPurgeDisk(database))
             return false;
+        QString whyNot;
+        if (PurgeSwap::applies(*database, whyNot)) {
+            QStringList tables;
+            root->deletionOrder(tables);
+            return swapPurge(database, context, tables, rowCounts.get());
+        }
+        APP_DEBUG(kDeleteJobUnit, QStringLiteral("The purge deletes in one transaction: ") + whyNot);
         context.beginClearing(bytesToClear(database));
         context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
         context.setDropsCache(true);
@@ -146,28 +162,103 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // are freed: it is held, and done in steps after the commit that keep only other writers out.
         DeferredShrink shrink(*database);
         result = context.end(result);
-        // A stop from here on (while the file is cut) leaves the deletion done.
-        m_bCommitted = result;
         if (!result && m_sFailure.isEmpty())
             m_sFailure = context.error();
-        if (result && m_type == DeleteAllResults)
-            emit sg_recordDeleted(m_iDeleted);
-        // Each step of the cut is told: at a large file they take seconds together.
-        if (result && shrink.held())
-            emit sg_fileCut(QFileInfo(database->databaseName()).size());
-        // A step waits for another program's write, as the deletion does; a stop leaves the rest of the cut.
-        const HeldFileWait::Watch cutWatch = heldFileWatch();
-        if (result
-            && !shrink.shrink(
-                m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }, &cutWatch))
-            APP_WARNING(kDeleteJobUnit,
-                        QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
+        afterCommit(database, shrink, result);
     }
     if (secureDelete.isValid())
         secure.exec(QStringLiteral("PRAGMA secure_delete=%1").arg(secureDelete.toInt()));
     if (cacheSize.isValid())
         secure.exec(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize.toLongLong()));
     return result;
+}
+
+void OptnDbDeleteControllers::afterCommit(QSqlDatabase* database, DeferredShrink& shrink, bool committed)
+{
+    // A stop from here on (while the file is cut) leaves the deletion done.
+    m_bCommitted = committed;
+    if (!committed)
+        return;
+    if (m_type == DeleteAllResults)
+        emit sg_recordDeleted(m_iDeleted);
+    // Each step of the cut is told: at a large file they take seconds together.
+    if (shrink.held())
+        emit sg_fileCut(QFileInfo(database->databaseName()).size());
+    // A step waits for another program's write, as the deletion does; a stop leaves the rest of the cut.
+    const HeldFileWait::Watch cutWatch = heldFileWatch();
+    if (!shrink.shrink(
+            m_iShrinkStepBytes, [this](qint64 fileBytes) { emit sg_fileCut(fileBytes); }, &cutWatch, kCutLetGoMs))
+        APP_WARNING(kDeleteJobUnit, QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
+}
+
+bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context,
+                                        const QStringList& tables, ConcurrentRowCounts* rowCounts)
+{
+    // The rows deleted are the rows counted beside from the start: a read, which other programs' writes pass
+    // (they wait for one table's count at most at their commits), and which a stop ends at once.
+    while (rowCounts && !rowCounts->ended() && !context.aborted())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (rowCounts)
+        rowCounts->stop();
+    for (const QString& table : tables) {
+        if (context.aborted())
+            return true;
+        // A count given up beside (another program's lock outlasted its short busy time-out) is read here.
+        qint64 rows = rowCounts ? rowCounts->count(table) : -1;
+        if (rows < 0) {
+            QSqlQuery count(*database);
+            rows = count.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && count.next()
+                       ? count.value(0).toLongLong()
+                       : (rowCounts ? rowCounts->countedSoFar(table) : 0);
+        }
+        m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + rows));
+    }
+    QSet<QString> purged(tables.begin(), tables.end());
+    // What an archive kept of the units goes with them.
+    purged << ArchivedNewest::tableName();
+    PurgeSwap swap(*database, purged);
+    // The pages that go are given up by the commit's shrink of the file: held, and done in steps after it that
+    // keep only other writers out.
+    DeferredShrink shrink(*database);
+    // Another program's write or read keeps the file: the write waits for it, and says so, letting the file go
+    // between its tries; a stop ends the wait, nothing written. A commit of another program since the image was
+    // read (its write is in the file, not in the image) has the image read again at once.
+    const HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
+    PurgeSwap::Outcome outcome = PurgeSwap::Outcome::Failed;
+    do {
+        if (context.aborted())
+            return true;
+        qint64 waitedMs = 0;
+        HeldFileWait::run(
+            *database,
+            [&] {
+                outcome = PurgeSwap::Outcome::Failed;
+                if (!swap.built() && !swap.build())
+                    return false;
+                if (m_beforeSwap)
+                    m_beforeSwap();
+                // A stop up to here deletes nothing.
+                if (context.aborted())
+                    return false;
+                outcome = swap.swap();
+                return outcome == PurgeSwap::Outcome::Swapped || outcome == PurgeSwap::Outcome::Changed;
+            },
+            [&swap] { return swap.lastError(); }, watch, waitedMs);
+        if (waitedMs > 0)
+            APP_WARNING(kDeleteJobUnit,
+                        QStringLiteral("Another program held the file: the purge waited %1 ms").arg(waitedMs));
+    } while (outcome == PurgeSwap::Outcome::Changed);
+    if (context.aborted())
+        return true;
+    const bool swapped = outcome == PurgeSwap::Outcome::Swapped;
+    if (!swapped && !m_bStopRequested) {
+        m_sFailure = swap.error();
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + swap.error());
+    }
+    afterCommit(database, shrink, swapped);
+    m_iWriteHoldMs = swap.holdMs();
+    m_iLongestHoldMs = std::max(m_iWriteHoldMs, shrink.longestStepMs());
+    return swapped;
 }
 
 HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
@@ -296,6 +387,7 @@ bool OptnDbDeleteControllers::processDelete()
             m_bAborted = false;
             m_bStopRequested = false;
             m_bCommitted = false;
+            m_iLongestHoldMs = m_iWriteHoldMs = 0;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }

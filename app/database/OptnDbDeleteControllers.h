@@ -1,9 +1,10 @@
 // OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
-// a count of the rows, then the deletion child-first, committed one controller at a time (the purge: every table
-// at once in one transaction, after a check that the disk has room for it; while SQLite clears a whole table, steps
-// from another thread tell how far it went, from the rows counted beside it; the file's cached pages dropped
-// before the commit; the count of all the rows told once committed), then the sweep of controllers left without
+// a count of the rows, then the deletion child-first, committed one controller at a time (the purge, after a check
+// that the disk has room for it: what stays written over the file in one short write, PurgeSwap, the rows counted
+// beside it told once written; a file that cannot be purged so, every table at once in one transaction, steps
+// from another thread telling how far SQLite's clearing of a whole table went, from the rows counted beside it, the
+// file's cached pages dropped before the commit), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
 // failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its first
@@ -21,8 +22,10 @@
 #include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
+class ConcurrentRowCounts;
 class CtxtOptnDbDeleteTable;
 class QSqlDatabase;
 
@@ -43,10 +46,17 @@ public:
     // through or was stopped).
     qint64 neededBytes() const { return m_iNeededBytes; }
     const QString& failureReason() const { return m_sFailure; }
+    // The longest that the last purge held the file's write lock at once (its write of what stays, a step of the
+    // file's cut), in milliseconds; 0 when it deleted in one transaction.
+    qint64 longestWriteHoldMs() const { return m_iLongestHoldMs; }
+    // How long its write of what stays held the file's write lock, in milliseconds.
+    qint64 purgeWriteHoldMs() const { return m_iWriteHoldMs; }
     // How often the purge's clearing of a table tells how far it went (ms).
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // The most bytes of a step of the file's cut after the last commit.
     void setShrinkStepBytes(qint64 bytes) { m_iShrinkStepBytes = bytes; }
+    // Called by the purge right before each try of its write (tests write beside there).
+    void setBeforePurgeWrite(std::function<void()> hook) { m_beforeSwap = std::move(hook); }
 
 signals:
     void sg_recordCount(int);
@@ -72,6 +82,11 @@ public slots:
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
+    // The purge as one short write of what stays over the file (PurgeSwap); the result before the VACUUM.
+    bool swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context, const QStringList& tables,
+                   ConcurrentRowCounts* rowCounts);
+    // After the run's last commit (or its failure): the rows told, the file cut to its pages in steps.
+    void afterCommit(QSqlDatabase* database, DeferredShrink& shrink, bool committed);
     // Whether the disk of the results file has room for what the purge writes there (its journal, and the
     // VACUUM's when it follows); keeps the bytes of the kept tables' pages, when they could be read.
     bool checkPurgeDisk(QSqlDatabase* database);
@@ -83,6 +98,8 @@ private:
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
+    qint64 m_iLongestHoldMs = 0;
+    qint64 m_iWriteHoldMs = 0;
     qint64 m_iKeptBytes = -1;
     int m_iUnderwayPeriodMs = 100;
     qint64 m_iShrinkStepBytes = DeferredShrink::kStepBytes;
@@ -102,4 +119,5 @@ private:
     std::atomic<bool> m_bStopRequested{false};
     bool m_bCommitted = false;
     QSqlDatabase* m_pDatabase = nullptr;
+    std::function<void()> m_beforeSwap;
 };

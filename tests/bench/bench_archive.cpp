@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <cstdio>
 #include <memory>
@@ -378,18 +379,23 @@ bool bestArchive(const QString& file, const QString& archive, const std::string&
 }
 
 // The best purge written apart: every result and what hangs on results deleted in one transaction, then VACUUM.
-bool bestPurge(const QString& file)
+// transactionSeconds: how long its transaction held the file's write lock.
+bool bestPurge(const QString& file, double& transactionSeconds)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(file).constData(), &db) != SQLITE_OK)
         return false;
-    const bool ok = sqlite3_exec(db,
-                                 "PRAGMA secure_delete=FAST; BEGIN; DELETE FROM Result_table; DELETE FROM "
-                                 "Tools_table; DELETE FROM CurvesResults_table; DELETE FROM PsetInfo_table; DELETE "
-                                 "FROM AssemblyProcessResults_table; DELETE FROM ControllerTool_table; DELETE FROM "
-                                 "TighteningUnits_table; COMMIT; VACUUM",
-                                 nullptr, nullptr, nullptr)
-                    == SQLITE_OK;
+    QElapsedTimer transaction;
+    transaction.start();
+    bool ok = sqlite3_exec(db,
+                           "PRAGMA secure_delete=FAST; BEGIN IMMEDIATE; DELETE FROM Result_table; DELETE FROM "
+                           "Tools_table; DELETE FROM CurvesResults_table; DELETE FROM PsetInfo_table; DELETE "
+                           "FROM AssemblyProcessResults_table; DELETE FROM ControllerTool_table; DELETE FROM "
+                           "TighteningUnits_table; COMMIT",
+                           nullptr, nullptr, nullptr)
+              == SQLITE_OK;
+    transactionSeconds = transaction.nsecsElapsed() / 1e9;
+    ok = ok && sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -484,6 +490,46 @@ void BM_OldResultsCountOfABigFile(benchmark::State& state)
 }
 
 BENCHMARK(BM_OldResultsCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Takes the file's write lock again and again (BEGIN IMMEDIATE, then ROLLBACK, every 20 ms) on a connection of
+// its own with a long busy time-out: its longest wait is the longest that another connection held the lock.
+class WriteLockProbe {
+public:
+    explicit WriteLockProbe(const QString& file)
+    {
+        m_thread = std::thread([this, name = QFile::encodeName(file)] {
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                sqlite3_close(db);
+                return;
+            }
+            sqlite3_busy_timeout(db, 600000);
+            while (!m_bStop) {
+                QElapsedTimer wait;
+                wait.start();
+                if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                    m_longestMs = std::max<qint64>(m_longestMs, wait.elapsed());
+                    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            sqlite3_close(db);
+        });
+    }
+    ~WriteLockProbe() { stop(); }
+    void stop()
+    {
+        m_bStop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    qint64 longestMs() const { return m_longestMs; }
+
+private:
+    std::atomic<bool> m_bStop{false};
+    std::atomic<qint64> m_longestMs{0};
+    std::thread m_thread;
+};
 
 void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
 {
@@ -650,10 +696,14 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         double purgeReaderMs = 0;
         int purgeRefused = 0;
         qint64 purgeExtra = 0;
+        qint64 purgeHoldMs = 0;
+        qint64 purgeOwnHoldMs = 0;
+        qint64 purgeWriteHoldMs = 0;
         {
             BesideTheJob beside(loaded, folder.path());
             apptest::PollingWriter writer(loaded, 100);
             writer.start();
+            WriteLockProbe probe(loaded);
             if (cold)
                 FileCacheDrop::drop(loaded);
             OptnDbDeleteControllers job;
@@ -668,6 +718,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             QObject::connect(&job, &OptnDbDeleteControllers::sg_fileCut, &job,
                              [&](qint64 fileBytes) { purgeGaps.step("cut", fileBytes >> 20); });
             purged = job.processDelete();
+            purgeOwnHoldMs = job.longestWriteHoldMs();
+            purgeWriteHoldMs = job.purgeWriteHoldMs();
+            probe.stop();
+            purgeHoldMs = probe.longestMs();
             writer.stop();
             purgeWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
                            writer.longestWaitFromMs / 1000.0};
@@ -694,7 +748,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                                                   removalSeconds));
         const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9 - removalSeconds;
         timer.restart();
-        const bool bestPurged = bestMoved && bestPurge(apartFile);
+        double bestHoldSeconds = 0;
+        const bool bestPurged = bestMoved && bestPurge(apartFile, bestHoldSeconds);
         const double bestPurgeSeconds = timer.nsecsElapsed() / 1e9;
         if (!moved || !bestMoved || !purged || !bestPurged) {
             state.SkipWithError(!moved ? "archive failed" : !purged ? "purge failed" : "best failed");
@@ -733,6 +788,13 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                     "longest wait %.0f ms at %.1f s (goal <= ~1000)\n",
                     purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs,
                     purgeWriter.longestFromS);
+        std::printf("  the purge's longest hold of the write lock: %lld ms, against %.0f ms for the one transaction "
+                    "of the best apart (ratio %.3f; goal: far below the 10 s of a writer's busy time-out, whatever "
+                    "the size), its write of what stays %lld ms; a probe taking the lock every 20 ms waited %lld ms "
+                    "at most (behind the writer too, whose commit waits for the readers)\n",
+                    static_cast<long long>(purgeOwnHoldMs), bestHoldSeconds * 1000,
+                    purgeOwnHoldMs / std::max(1.0, bestHoldSeconds * 1000), static_cast<long long>(purgeWriteHoldMs),
+                    static_cast<long long>(purgeHoldMs));
         purgeGaps.print("purge");
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;
@@ -745,6 +807,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         state.counters["purge_reader_ms"] = purgeReaderMs;
         state.counters["archive_writer_ms"] = archiveWriter.longestMs;
         state.counters["purge_writer_ms"] = purgeWriter.longestMs;
+        state.counters["purge_hold_ms"] = static_cast<double>(purgeOwnHoldMs);
+        state.counters["probe_wait_ms"] = static_cast<double>(purgeHoldMs);
+        state.counters["best_purge_hold_ms"] = bestHoldSeconds * 1000;
     }
     Datas::deleteInstance();
     qunsetenv("KELVO_DATA_DIR");

@@ -175,6 +175,29 @@ protected:
         return texts(QStringLiteral("SELECT DISTINCT * FROM (") + parts.join(QStringLiteral(" UNION "))
                      + QStringLiteral(") ORDER BY 1"));
     }
+    // Drops the fixture's log of every deleted row, which would have SQLite delete the rows one by one (and the
+    // purge with it, in one transaction).
+    void untrigger() const
+    {
+        QStringList untriggered;
+        for (const QString& trigger : texts(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
+            untriggered << QStringLiteral("DROP TRIGGER ") + trigger;
+        sql(untriggered);
+    }
+    // The rows of every table the purge empties, and of the tables it keeps, in one text.
+    QStringList tableRows() const
+    {
+        return texts(QStringLiteral(
+                   "SELECT name || ' ' || (SELECT COUNT(*) FROM pragma_table_info(name)) FROM sqlite_master WHERE type = "
+                   "'table' ORDER BY name"))
+               + texts(QStringLiteral(
+                   "SELECT COUNT(*) FROM Result_table UNION ALL SELECT COUNT(*) FROM Tools_table UNION ALL SELECT "
+                   "COUNT(*) FROM CurvesResults_table UNION ALL SELECT COUNT(*) FROM PsetInfo_table UNION ALL SELECT "
+                   "COUNT(*) FROM AssemblyProcessResults_table UNION ALL SELECT COUNT(*) FROM ControllerTool_table "
+                   "UNION ALL SELECT COUNT(*) FROM TighteningUnits_table UNION ALL SELECT COUNT(*) FROM "
+                   "Controllers_table UNION ALL SELECT COUNT(*) FROM Factory_table UNION ALL SELECT COUNT(*) FROM "
+                   "deletion_log"));
+    }
     QStringList texts(const QString& statement) const
     {
         QStringList out;
@@ -908,11 +931,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgeAsksForTheDiskItsJournalsTake)
 {
     const QString location = Datas::getInstance()->getDatabaseLocation();
     const QString journal = location + QStringLiteral("-journal");
-    // Without the fixture's log of every deleted row, which would have SQLite delete the rows one by one.
-    QStringList untriggered;
-    for (const QString& trigger : texts(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
-        untriggered << QStringLiteral("DROP TRIGGER ") + trigger;
-    sql(untriggered);
+    untrigger();
     for (const bool autoVacuum : {true, false}) {
         for (const bool vacuum : {false, true}) {
             SCOPED_TRACE(testing::Message() << "auto-vacuum " << autoVacuum << ", VACUUM " << vacuum);
@@ -980,6 +999,142 @@ TEST_F(OptnDbDeleteControllersTest, ThePurgesCutOfTheFileTellsEachStep)
     }
     EXPECT_EQ(told.last(), QFileInfo(location).size());
     EXPECT_EQ(told.last(), GenericDataBase::databaseBytes(location));
+}
+
+// The purge of a file that SQLite can give up whole (no trigger) writes the image of what stays over it in one short
+// write: places, controllers that still have their working area and every other table kept as they were, the file's
+// settings too; a stop up to that write deletes nothing; a commit of another program between the image's read and
+// its write is in the file afterwards (the image is read again).
+TEST_F(OptnDbDeleteControllersTest, APurgeWritesWhatStaysOverTheFileStoppedBeforeItDeletesNothingAndLosesNoWrite)
+{
+    untrigger();
+    sql({QStringLiteral("PRAGMA user_version = 77"),
+         QStringLiteral("INSERT INTO deletion_log (what) VALUES ('kept')")});
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const QStringList settings{QStringLiteral("SELECT * FROM pragma_auto_vacuum UNION ALL SELECT * FROM "
+                                              "pragma_page_size UNION ALL SELECT * FROM pragma_user_version")};
+    const QStringList before = tableRows();
+    const QStringList settingsBefore = texts(settings.first());
+    struct Case {
+        const char* name;
+        bool stop;
+        bool writeBeside;
+    };
+    for (const Case& test : {Case{"stop before the write", true, false}, Case{"a write beside", false, true},
+                             Case{"alone", false, false}}) {
+        SCOPED_TRACE(test.name);
+        OptnDbDeleteControllers job;
+        job.initFullDelete(true);
+        int tries = 0;
+        job.setBeforePurgeWrite([&] {
+            if (++tries == 1 && test.writeBeside)
+                apptest::runSql(location, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('W')")});
+            if (test.stop)
+                job.onStopRequest();
+        });
+        QSignalSpy deleted(&job, &OptnDbDeleteControllers::sg_recordDeleted);
+        const bool purged = job.processDelete();
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        EXPECT_EQ(texts(settings.first()), settingsBefore);
+        if (test.stop) {
+            EXPECT_FALSE(purged);
+            EXPECT_TRUE(job.wasAborted());
+            EXPECT_EQ(tableRows(), before);
+            EXPECT_EQ(controllersWithRows(), (QStringList{"1", "2", "3", "4", "5"}));
+            continue;
+        }
+        EXPECT_TRUE(purged) << job.failureReason().toStdString();
+        EXPECT_EQ(tries, test.writeBeside ? 2 : 1);
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+        EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(texts(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+                  test.writeBeside ? QStringList({"F", "G", "W"}) : QStringList({"F", "G"}));
+        EXPECT_EQ(texts(QStringLiteral("SELECT what FROM deletion_log")), QStringList{"kept"});
+        ASSERT_FALSE(deleted.isEmpty());
+        EXPECT_EQ(deleted.last().first().toInt(), 35);
+        EXPECT_EQ(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
+        sql(deletionHierarchyRows().mid(5, 35));
+        sql({QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'W'")});
+    }
+}
+
+// Another program writes beside the purge of a file of tens of MB, with a busy time-out far shorter than the
+// deletion of its results in one transaction: none of its writes is refused, and every one it committed is in the
+// file afterwards, its results too when they came after the purge's write.
+TEST_F(OptnDbDeleteControllersTest, AWriterWithAShortBusyTimeOutBesideAPurgeIsNeverRefusedAndKeepsItsWrites)
+{
+    untrigger();
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15000) "
+                        "INSERT INTO Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum, res_date) "
+                        "SELECT 1 + i % 4, randomblob(2000), i, '2026-01-01T00:00:00' FROM n"),
+         QStringLiteral("INSERT INTO Tools_table (tools_cUniqueIdentifier, tools_resNum) SELECT res_cUniqueIdentifier, "
+                        "res_resNum FROM Result_table")});
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    ASSERT_GT(QFileInfo(location).size(), 100LL << 20);
+    // The writer's busy time-out: under a third of a second, as a program that gives up soon.
+    const int busyMs = 300;
+    std::atomic<bool> done{false};
+    std::atomic<int> refused{0};
+    std::atomic<qint64> longestMs{0};
+    QStringList committed;
+    std::string firstRefusal;
+    std::thread writer([&] {
+        const QString name = QStringLiteral("writer-beside-purge");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(location);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
+            ASSERT_TRUE(db.open());
+            for (int i = 0; !done; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                QSqlQuery query(db);
+                const QString factory = QStringLiteral("W%1").arg(i);
+                const bool ok = db.transaction()
+                                && query.exec(
+                                    QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('%1')").arg(factory))
+                                && query.exec(QStringLiteral("INSERT INTO Result_table (res_cUniqueIdentifier, "
+                                                             "res_resNum) VALUES (1, %1)")
+                                                  .arg(100000 + i))
+                                && db.commit();
+                longestMs = std::max<qint64>(longestMs, timer.elapsed());
+                if (ok) {
+                    committed << factory;
+                } else {
+                    if (refused++ == 0)
+                        firstRefusal
+                            = (query.lastError().text() + QStringLiteral(" / ") + db.lastError().text()).toStdString();
+                    db.rollback();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    OptnDbDeleteControllers job;
+    job.initFullDelete(true);
+    job.setShrinkStepBytes(8LL << 20);
+    QElapsedTimer purge;
+    purge.start();
+    const bool purged = job.processDelete();
+    const qint64 purgeMs = purge.elapsed();
+    // A few writes after the purge too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    done = true;
+    writer.join();
+    std::cout << "[ purge    ] " << purgeMs << " ms, " << committed.size() << " writes beside, the longest "
+              << longestMs.load() << " ms" << std::endl;
+    EXPECT_TRUE(purged) << job.failureReason().toStdString();
+    EXPECT_EQ(refused.load(), 0) << firstRefusal;
+    EXPECT_GT(committed.size(), 5);
+    QStringList factories = texts(QStringLiteral("SELECT fact_name FROM Factory_table WHERE fact_name LIKE 'W%'"));
+    std::sort(factories.begin(), factories.end());
+    std::sort(committed.begin(), committed.end());
+    EXPECT_EQ(factories, committed) << "a write of the other program is lost";
+    EXPECT_LE(texts(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), committed.size());
+    EXPECT_EQ(texts(QStringLiteral("SELECT COUNT(*) FROM Tools_table")), QStringList{"0"});
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
 } // namespace

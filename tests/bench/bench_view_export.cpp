@@ -238,12 +238,12 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
     return seconds;
 }
 
-// The pages of an export of a spindle's window of days, and of its unit's wide window in the order of the dates,
-// read one after the other as the export (and the result scan, on the same statement) reads them (KeysetPages
-// after the last row's keys, a page of kViewExportPageRows rows), on each road the lists take for such a window,
-// each page's statement timed to its last row against the best page of the same meaning written here
-// (viewExportBestPage). Returns false when a page is over twice its best (a best under 20 ms counted as 20 ms) or
-// a page's statement of the road the list takes holds the file over a second.
+// The pages of an export of a spindle's window of days, of its unit's wide window and of its factory's window in
+// the order of the dates, read one after the other as the export (and the result scan, on the same statement)
+// reads them (KeysetPages after the last row's keys, a page of kViewExportPageRows rows), on each road the lists
+// take for such a window, each page's statement timed to its last row against the best page of the same meaning
+// written here (viewExportBestPage). Returns false when a page is over twice its best (a best under 20 ms counted
+// as 20 ms) or a page's statement of the road the list takes holds the file over a second.
 const int kViewExportPageRows = 1000;
 
 double viewExportPageRun(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds, int rows,
@@ -478,6 +478,23 @@ bool viewExportSpindlePages(const QString& path)
             {"the unit's days searched", Factory::unitDateWindowSearched(built.text)}};
         for (const auto& road : roads)
             met = viewExportRoadPages(db, road.first, built.text, road.second, binds, &road == &roads.first()) && met;
+        // The spindle's factory over the four days, in the order of the dates (its first pages).
+        Factory place;
+        viewExportWindow(place, first, first.addDays(3));
+        const Factory::Statement factoryBuilt = place.rowStatement(Factory::SELECTION_FACTORY, spindle.mid(0, 1), false,
+                                                                   QStringLiteral(" date(res_date), res_date"), false);
+        const QMap<QString, QVariant> factoryBinds = factoryBuilt.bindsByName();
+        std::printf("\n== pages of an export of factory %s, days %s to %s, by date, %d rows a page\n",
+                    qPrintable(spindle.at(0).toString()), qPrintable(first.toString(Qt::ISODate)),
+                    qPrintable(first.addDays(3).toString(Qt::ISODate)), kViewExportPageRows);
+        const QList<QPair<const char*, QString>> factoryRoads{
+            {"as the list chooses",
+             TimeWindowChoice::forwardStatementFor(db, factoryBuilt.text, factoryBinds, kViewExportPageRows)},
+            {"as built (the file's index of days walked)", factoryBuilt.text}};
+        for (const auto& road : factoryRoads)
+            met = viewExportRoadPages(db, road.first, factoryBuilt.text, road.second, factoryBinds,
+                                      &road == &factoryRoads.first())
+                  && met;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pages"));
     return met;

@@ -3,7 +3,9 @@
 // results of a window leading a spindle's tool rows, a walk with each tool row's result found among its unit's
 // first, the results by day leading, a place's controllers), the page after a row reads the same tables on the same
 // indexes as the first page, in the same order and with no sort of its own: the bound of the last row's keys
-// narrows the walk and never takes an index away from the join.
+// narrows the walk and never takes an index away from the join. And where the first page walks an index of its
+// table in the order, the page after a row searches that index from the last row's first value (not from the
+// window's end, testing every row read before).
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 

@@ -271,6 +271,16 @@ double viewExportPageRun(QSqlDatabase& db, const QString& text, const QMap<QStri
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// The quicker of two reads of a page (a single read on a busy machine is as often another process's time as the
+// page's), the rows of the first kept.
+double viewExportPageQuickest(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds,
+                              QList<QSqlRecord>* kept)
+{
+    const double first = viewExportPageRun(db, text, binds, kViewExportPageRows, kept);
+    const double second = first < 0 ? first : viewExportPageRun(db, text, binds, kViewExportPageRows, nullptr);
+    return second < 0 ? second : std::min(first, second);
+}
+
 // The plan of a statement: each table read with its index and terms, and its sorts.
 QStringList viewExportPlanOf(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds)
 {
@@ -335,14 +345,15 @@ double viewExportBestPage(QSqlDatabase& db, const QString& text, const QMap<QStr
                              + values.join(QLatin1Char(',')) + QStringLiteral(")") + text.mid(order);
         if (sign.isEmpty() && !viewExportKeepsPlan(plan, viewExportPlanOf(db, page, bestBinds)))
             continue;
-        const double seconds = viewExportPageRun(db, page, bestBinds, kViewExportPageRows, nullptr);
+        const double seconds = viewExportPageQuickest(db, page, bestBinds, nullptr);
         if (seconds >= 0 && (best < 0 || seconds < best))
             best = seconds;
     }
     return best;
 }
 
-// The pages of one road read one after the other as the export reads them, each against its best. False when a
+// The pages of one road read one after the other as the export reads them, each against its best (each side the
+// quicker of two reads). False when a
 // page is over twice its best (a best under 20 ms counted as 20 ms) or, on the road the list takes (chosen), a
 // page's statement holds the file over a second.
 bool viewExportRoadPages(QSqlDatabase& db, const char* road, const QString& built, const QString& statement,
@@ -366,7 +377,7 @@ bool viewExportRoadPages(QSqlDatabase& db, const char* road, const QString& buil
         for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
             all.insert(it.key(), it.value());
         QList<QSqlRecord> read;
-        const double seconds = viewExportPageRun(db, pages.statement(), all, kViewExportPageRows, &read);
+        const double seconds = viewExportPageQuickest(db, pages.statement(), all, &read);
         if (seconds < 0)
             return false;
         const double best = pageCount > 0 ? viewExportBestPage(db, text, binds, plan, previous) : seconds;

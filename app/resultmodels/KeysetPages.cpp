@@ -37,6 +37,103 @@ QString keysetPagesOuterTable(const QString& body)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// The words that part a statement's body outside its parentheses and quotes, each where it starts.
+using KeysetPagesParts = QList<QPair<int, QString>>;
+
+KeysetPagesParts keysetPagesParts(const QString& body)
+{
+    static const QStringList separators{QStringLiteral(" WHERE "),    QStringLiteral(" AND "),
+                                        QStringLiteral(" OR "),       QStringLiteral(" BETWEEN "),
+                                        QStringLiteral(" GROUP BY "), QStringLiteral(" HAVING ")};
+    KeysetPagesParts parts;
+    int depth = 0;
+    QChar quote;
+    for (int i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0 && c == QLatin1Char(' ')) {
+            for (const QString& separator : separators)
+                if (body.midRef(i, separator.size()).compare(separator, Qt::CaseInsensitive) == 0)
+                    parts.append({i, separator.trimmed().toUpper()});
+        }
+    }
+    if (!quote.isNull() || depth != 0)
+        return KeysetPagesParts();
+    return parts;
+}
+
+// The parts of the body's WHERE (from the WHERE to its end or its GROUP BY), and where it ends.
+KeysetPagesParts keysetPagesWhere(const QString& body, int& end)
+{
+    KeysetPagesParts where;
+    end = body.size();
+    for (const auto& part : keysetPagesParts(body)) {
+        if (part.second == QLatin1String("GROUP BY") || part.second == QLatin1String("HAVING")) {
+            end = part.first;
+            break;
+        }
+        if (!where.isEmpty() || part.second == QLatin1String("WHERE"))
+            where.append(part);
+    }
+    return where;
+}
+
+// The body with its WHERE in parentheses where an OR parts it: the pages' terms go with the whole of it.
+QString keysetPagesBodyOfOwnWhere(const QString& body)
+{
+    int after = 0;
+    const KeysetPagesParts where = keysetPagesWhere(body, after);
+    if (std::none_of(where.begin(), where.end(),
+                     [](const QPair<int, QString>& part) { return part.second == QLatin1String("OR"); }))
+        return body;
+    const int start = where.first().first + 7;
+    return body.left(start) + QLatin1Char('(') + body.mid(start, after - start) + QLatin1Char(')') + body.mid(after);
+}
+
+// Where the body's WHERE bounds the first order term on the side the pages go ("<=" going down, ">=" going up),
+// as one of its own terms (an AND of the whole WHERE): the start and length of that bound's value, which the
+// pages narrow to the last row's value. None (start -1): a WHERE with an OR or a BETWEEN of its own, no such
+// term, or a term whose comparison takes an affinity (a column: min() and max() of two values compare them
+// without it, the term's comparison with it). Such a term is an expression (a function of a column).
+QPair<int, int> keysetPagesWindowBound(const QString& body, const QString& term, bool ascending)
+{
+    static const QRegularExpression function(QStringLiteral("^(?!CAST\\b)\\w+\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int end = 0;
+    const KeysetPagesParts where = keysetPagesWhere(body, end);
+    if (!function.match(term).hasMatch() || where.isEmpty())
+        return {-1, 0};
+    for (int i = 1; i < where.size(); ++i)
+        if (where.at(i).second != QLatin1String("AND"))
+            return {-1, 0};
+    const QString side = term + (ascending ? QStringLiteral(">=") : QStringLiteral("<="));
+    for (int i = 0; i < where.size(); ++i) {
+        const int start = where.at(i).first + where.at(i).second.size() + 2;
+        const int stop = i + 1 < where.size() ? where.at(i + 1).first : end;
+        if (!body.midRef(start, stop - start).startsWith(side))
+            continue;
+        // One value: no word beside it outside its parentheses (a term's own text is left as it is otherwise).
+        const int value = start + side.size();
+        int level = 0;
+        bool single = value < stop;
+        for (const QChar c : body.midRef(value, stop - value)) {
+            level += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+            single = single && !(level == 0 && c.isSpace());
+        }
+        if (single)
+            return {value, stop - value};
+    }
+    return {-1, 0};
+}
+
 } // namespace
 
 QStringList KeysetPages::orderTerms(const QString& rowStatement, bool& ascending)
@@ -88,7 +185,7 @@ KeysetPages::KeysetPages(const QString& rowStatement)
                   + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(") + m_terms.at(i)
                   + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QStringLiteral(",typeof(")
                   + m_terms.at(i) + QStringLiteral(") AS ") + typeName(i).mid(1) + QLatin1Char(',');
-    m_body = rowStatement.mid(head.size(), order - head.size());
+    m_body = keysetPagesBodyOfOwnWhere(rowStatement.mid(head.size(), order - head.size()));
     m_order = rowStatement.mid(order);
     // The bounds search the index of the walk only where the walk's table holds their term: a term of a table
     // joined inside the walk would be searched on that table's index as a range, in place of the join's own
@@ -98,6 +195,11 @@ KeysetPages::KeysetPages(const QString& rowStatement)
     for (const QString& term : m_terms) {
         const QString table = keysetPagesTableOf(term);
         m_tested << (outer.isEmpty() || table.isEmpty() || outer == table ? term : QStringLiteral("+") + term);
+    }
+    if (m_tested.first() == m_terms.first()) {
+        const QPair<int, int> bound = keysetPagesWindowBound(m_body, m_terms.first(), m_ascending);
+        m_windowBoundAt = bound.first;
+        m_windowBoundLength = bound.second;
     }
 }
 
@@ -163,7 +265,14 @@ QString KeysetPages::after(int at) const
 
 QString KeysetPages::statement() const
 {
-    QString text = m_head + m_body;
+    const bool narrowed = !m_lastKind.isEmpty() && !m_emptyFirstKeys && m_lastKind.first() != KEY_NULL;
+    QString body = m_body;
+    if (narrowed && m_windowBoundAt >= 0)
+        body.replace(m_windowBoundAt, m_windowBoundLength,
+                     (m_ascending ? QStringLiteral("max(") : QStringLiteral("min("))
+                         + m_body.mid(m_windowBoundAt, m_windowBoundLength) + QLatin1Char(',') + keyValue(0)
+                         + QLatin1Char(')'));
+    QString text = m_head + body;
     if (m_rowIdBound >= 0)
         // Unary "+": the bound only tests the rows the statement's own order walks.
         text += QStringLiteral(" AND +Result_table.rowid<=") + QLatin1String(kKeysetPagesBound);
@@ -174,10 +283,16 @@ QString KeysetPages::statement() const
             text += QStringLiteral(" AND ") + first + QStringLiteral(" IS NULL");
         else if (emptyFirst)
             text += QStringLiteral(" AND (") + after(0) + QLatin1Char(')');
+        else if (m_windowBoundAt >= 0)
+            // The window's own bound of the first term, narrowed to the last row's value, searches the
+            // statement's index from the last row on: the planner weighs the page's statement as the first.
+            text += QStringLiteral(" AND (") + after(0) + QLatin1Char(')');
         else
             // The first term's bound leads, so that the statement's index is searched from the last row on.
-            text += QStringLiteral(" AND ") + first + (m_ascending ? QStringLiteral(">=") : QStringLiteral("<="))
-                    + keyValue(0) + QStringLiteral(" AND (") + after(0) + QLatin1Char(')');
+            // Told as likely: the planner would weigh the fewer rows it leaves with another plan than the
+            // first page's (a sort of the rows from the bound, or another index of the same order).
+            text += QStringLiteral(" AND likely(") + first + (m_ascending ? QStringLiteral(">=") : QStringLiteral("<="))
+                    + keyValue(0) + QStringLiteral(") AND (") + after(0) + QLatin1Char(')');
     }
     return text + m_order;
 }

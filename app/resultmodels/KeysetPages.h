@@ -8,8 +8,13 @@
 // An order term's value may be empty (NULL as SQLite types it; an empty text or blob is a value): SQLite puts
 // those first going up and last going down. Each page's condition leads with a bound on the first term that an
 // index can search (a term of a table that the statement's CROSS JOIN reads inside its walk is only tested, so
-// that the join's own terms search that table); going down from a value, that bound leaves the rows of an empty first term out, and the
-// reading takes them after the others (turnToEmptyFirstKeys). A row whose row id was read before is refused
+// that the join's own terms search that table), written so that the planner plans the page as the first one: where
+// the statement's WHERE bounds that term itself on the pages' side (a window's end, going down), that bound is
+// narrowed to the last row's value (the planner takes one bound of a term to search an index, and weighs two as
+// fewer rows than there are, taking another index or a sort for them); otherwise the page's bound is told as
+// likely. Going down from a value, that bound leaves the rows of an empty first term out, and the reading takes
+// them after the others (turnToEmptyFirstKeys). A WHERE parted by an OR is put in parentheses, so that the page's
+// terms bound all of it. A row whose row id was read before is refused
 // (take): the reading ends rather than go round.
 // Not thread-safe: a plain value of the thread that reads.
 #pragma once
@@ -77,6 +82,10 @@ private:
     // joined inside the statement's walk.
     QStringList m_tested;
     bool m_ascending = true;
+    // The value of the body's own bound of the first term on the pages' side (start in m_body, -1: none), which
+    // a page after a row narrows in place of a bound of its own.
+    int m_windowBoundAt = -1;
+    int m_windowBoundLength = 0;
     qint64 m_rowIdBound = -1;
     QList<QVariant> m_last;
     QList<KeyKind> m_lastKind;

@@ -3,8 +3,9 @@
 // each result written as it is built), against the best the same process does with the same meaning: the same
 // rows read in one statement that carries their stored markup, each converted by the row thread's conversion and
 // written by the same CSV writer.
-// First the pages of an export of the busiest spindle's window of four days, page by page on each road the lists
-// take for it, against the best page of the same meaning (viewExportSpindlePages).
+// First the pages of an export of the busiest spindle's window of four days, and of its unit's window of the
+// file's days by date, page by page on each road the lists take for them, against the best page of the same
+// meaning (viewExportSpindlePages).
 // Views: the controller with the most results, and at one million results the whole factory, at ten million the
 // smallest area of more than one controller. Each view is built as
 // a result panel builds it (models maker, first page, count), and the process's resident memory then is the
@@ -240,13 +241,12 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
     return seconds;
 }
 
-// The pages of an export of a spindle's window of days read one after the other as the export reads them
-// (KeysetPages after the last row's keys, a page of kViewExportPageRows rows), on each road the lists take for
-// such a window, each page's statement timed to its last row against the best page of the same meaning written
-// here: the road's own statement with the page's rows after the last one's keys compared as a row value of terms
-// kept off every index (the unary "+"), read to the same number of rows. Returns false when a page is over twice
-// its best (a best under 20 ms counted as 20 ms) or a page's statement of the road the list takes holds the file
-// over a second.
+// The pages of an export of a spindle's window of days, of its unit's wide window and of its factory's window in
+// the order of the dates, read one after the other as the export (and the result scan, on the same statement)
+// reads them (KeysetPages after the last row's keys, a page of kViewExportPageRows rows), on each road the lists
+// take for such a window, each page's statement timed to its last row against the best page of the same meaning
+// written here (viewExportBestPage). Returns false when a page is over twice its best (a best under 20 ms counted
+// as 20 ms) or a page's statement of the road the list takes holds the file over a second.
 const int kViewExportPageRows = 1000;
 
 double viewExportPageRun(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds, int rows,
@@ -272,6 +272,152 @@ double viewExportPageRun(QSqlDatabase& db, const QString& text, const QMap<QStri
     }
     query.finish();
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The quicker of two reads of a page (a single read on a busy machine is as often another process's time as the
+// page's), the rows of the first kept.
+double viewExportPageQuickest(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds,
+                              QList<QSqlRecord>* kept)
+{
+    const double first = viewExportPageRun(db, text, binds, kViewExportPageRows, kept);
+    const double second = first < 0 ? first : viewExportPageRun(db, text, binds, kViewExportPageRows, nullptr);
+    return second < 0 ? second : std::min(first, second);
+}
+
+// The plan of a statement: each table read with its index and terms, and its sorts.
+QStringList viewExportPlanOf(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds)
+{
+    QStringList lines;
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + text))
+        return lines;
+    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (!query.exec())
+        return lines;
+    while (query.next()) {
+        const QString line = query.value(3).toString();
+        if (line.startsWith(QLatin1String("SEARCH ")) || line.startsWith(QLatin1String("SCAN "))
+            || line.startsWith(QLatin1String("USE TEMP B-TREE")))
+            lines << line;
+    }
+    return lines;
+}
+
+// Whether a plan reads the tables of the first on their indexes in its order, each searched on the first's terms
+// at least, and sorts no more.
+bool viewExportKeepsPlan(const QStringList& first, const QStringList& other)
+{
+    if (first.size() != other.size())
+        return false;
+    for (int i = 0; i < first.size(); ++i) {
+        const int at = first.at(i).indexOf(QLatin1String(" ("));
+        const QString reads = at < 0 ? first.at(i) : first.at(i).left(at);
+        if (other.at(i) != reads && !other.at(i).startsWith(reads + QLatin1String(" (")))
+            return false;
+        const QString terms = at < 0 ? QString() : first.at(i).mid(at + 2).chopped(1);
+        for (const QString& term : terms.split(QStringLiteral(" AND "), Qt::SkipEmptyParts))
+            if (!other.at(i).contains(term))
+                return false;
+    }
+    return true;
+}
+
+// The best of a page after the last row's keys: the road's own statement with its rows after those keys compared
+// as a row value, of terms kept off every index (the unary "+"), or, where the planner keeps the road's plan for
+// it, as they are (an index of the order searched from the keys, within a run of equal first values too); each
+// read to the same number of rows, the quicker of the two.
+double viewExportBestPage(QSqlDatabase& db, const QString& text, const QMap<QString, QVariant>& binds,
+                          const QStringList& plan, const QSqlRecord& previous)
+{
+    bool ascending = true;
+    const QStringList terms = KeysetPages::orderTerms(text, ascending);
+    const int order = text.lastIndexOf(QLatin1String(" ORDER BY "));
+    double best = -1;
+    for (const QString& sign : {QStringLiteral("+"), QString()}) {
+        QStringList tested;
+        QStringList values;
+        QMap<QString, QVariant> bestBinds = binds;
+        for (int i = 0; i < terms.size(); ++i) {
+            tested << sign + terms.at(i);
+            values << QStringLiteral(":benchKey%1").arg(i);
+            bestBinds.insert(values.last(), previous.value(QStringLiteral("rowPageKey%1").arg(i)));
+        }
+        const QString page = text.left(order) + QStringLiteral(" AND (") + tested.join(QLatin1Char(','))
+                             + (ascending ? QStringLiteral(")>(") : QStringLiteral(")<("))
+                             + values.join(QLatin1Char(',')) + QStringLiteral(")") + text.mid(order);
+        if (sign.isEmpty() && !viewExportKeepsPlan(plan, viewExportPlanOf(db, page, bestBinds)))
+            continue;
+        const double seconds = viewExportPageQuickest(db, page, bestBinds, nullptr);
+        if (seconds >= 0 && (best < 0 || seconds < best))
+            best = seconds;
+    }
+    return best;
+}
+
+// The pages of one road read one after the other as the export reads them, each against its best (each side the
+// quicker of two reads). False when a
+// page is over twice its best (a best under 20 ms counted as 20 ms) or, on the road the list takes (chosen), a
+// page's statement holds the file over a second.
+bool viewExportRoadPages(QSqlDatabase& db, const char* road, const QString& built, const QString& statement,
+                         const QMap<QString, QVariant>& binds, bool chosen)
+{
+    const QString text = NamedIndexes::runnable(db, statement, built);
+    KeysetPages pages(text);
+    if (!pages.isPaged()) {
+        std::printf("  %s: not read in pages\n", road);
+        return true;
+    }
+    double worst = 0;
+    double longest = 0;
+    int pageCount = 0;
+    int rows = 0;
+    QSqlRecord previous;
+    const QStringList plan = viewExportPlanOf(db, pages.statement(), binds);
+    for (; pageCount < 200; ++pageCount) {
+        QMap<QString, QVariant> all = binds;
+        const KeysetPages::Binds keys = pages.binds();
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        QList<QSqlRecord> read;
+        const double seconds = viewExportPageQuickest(db, pages.statement(), all, &read);
+        if (seconds < 0)
+            return false;
+        const double best = pageCount > 0 ? viewExportBestPage(db, text, binds, plan, previous) : seconds;
+        if (best < 0)
+            return false;
+        const double ratio = seconds / std::max(0.02, best);
+        worst = std::max(worst, ratio);
+        longest = std::max(longest, seconds);
+        if (pageCount < 3 || ratio > 2.0)
+            std::printf("  %s, page %d: %.3f s, best %.3f s, ratio %.2f\n", road, pageCount + 1, seconds, best, ratio);
+        std::fflush(stdout);
+        rows += read.size();
+        bool taken = true;
+        for (const QSqlRecord& row : read)
+            taken = taken && pages.take(row);
+        if (!taken || read.size() < kViewExportPageRows)
+            break;
+        previous = read.last();
+    }
+    std::printf("  %s: %d rows in %d pages, the longest page %.3f s, the worst ratio %.2f\n", road, rows, pageCount + 1,
+                longest, worst);
+    // The file is held about a second at most on the road the list takes; the others are timed for their
+    // ratios (a road the list does not choose for this file may read more in any page, its best as well).
+    return worst <= 2.0 && (!chosen || longest <= 1.0);
+}
+
+// The window of days of a list as a filter of the factory.
+void viewExportWindow(ResultToolRowHybridFilterFactory& factory, const QDate& first, const QDate& last)
+{
+    struct_FilterConfiguration window;
+    window.value = QVariantList{first, last};
+    window.applyType = FILTER_APPLY_RESULT;
+    window.valuesType = ARG_DATE_INTERVAL;
+    const QMap<Enum_ProfileColumn, Filter> made = makeFilters({{PROFILE_COL_RESULT_DATE, window}});
+    for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+        factory.addFilter(it.key(), it.value());
+    factory.setBatchDecrementsShown(false);
 }
 
 bool viewExportSpindlePages(const QString& path)
@@ -302,95 +448,71 @@ bool viewExportSpindlePages(const QString& path)
             || !days.next())
             return false;
         const QDate first = QDate::fromString(days.value(0).toString(), Qt::ISODate);
-        struct_FilterConfiguration window;
-        window.value = QVariantList{first, first.addDays(3)};
-        window.applyType = FILTER_APPLY_RESULT;
-        window.valuesType = ARG_DATE_INTERVAL;
+        {
+            Factory factory;
+            viewExportWindow(factory, first, first.addDays(3));
+            const Factory::Statement built = factory.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
+                                                                  QStringLiteral("res_resNum"), false);
+            const QMap<QString, QVariant> binds = built.bindsByName();
+            std::printf("\n== pages of an export of spindle %d/%d/%d, days %s to %s, %d rows a page\n",
+                        spindle.at(3).toInt(), spindle.at(4).toInt(), spindle.at(5).toInt() + 1,
+                        qPrintable(first.toString(Qt::ISODate)), qPrintable(first.addDays(3).toString(Qt::ISODate)),
+                        kViewExportPageRows);
+            const QList<QPair<const char*, QString>> roads{
+                {"as the list chooses",
+                 TimeWindowChoice::forwardStatementFor(db, built.text, binds, kViewExportPageRows)},
+                {"the window's results lead (days searched)", Factory::dateWindowSearched(built.text)},
+                {"the unit's results of the window lead", Factory::dateWindowOwnUnitSearched(built.text)},
+                {"the tool rows walked, each result among its unit's first",
+                 Factory::dateWindowOwnResultsFirst(built.text)}};
+            const int roadCount = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_ROADS");
+            for (const auto& road : roads) {
+                if (roadCount > 0 && &road - &roads.first() >= roadCount)
+                    break;
+                met = viewExportRoadPages(db, road.first, built.text, road.second, binds, &road == &roads.first())
+                      && met;
+            }
+        }
+        // The spindle's unit over the whole file's days (a wide window), in the order of the dates.
+        QSqlQuery span(db);
+        if (!span.exec(QStringLiteral("SELECT min(date(res_date)), max(date(res_date)) FROM Result_table INDEXED BY "
+                                      "IDX_RESULT_DATE_ORDER"))
+            || !span.next())
+            return false;
+        const QDate oldest = QDate::fromString(span.value(0).toString(), Qt::ISODate);
+        const QDate newest = QDate::fromString(span.value(1).toString(), Qt::ISODate);
         Factory factory;
-        const QMap<Enum_ProfileColumn, Filter> made = makeFilters({{PROFILE_COL_RESULT_DATE, window}});
-        for (auto it = made.constBegin(); it != made.constEnd(); ++it)
-            factory.addFilter(it.key(), it.value());
-        factory.setBatchDecrementsShown(false);
-        const Factory::Statement built = factory.rowStatement(Factory::SELECTION_SPINDLE, spindle, false,
-                                                              QStringLiteral("res_resNum"), false);
+        viewExportWindow(factory, oldest, newest);
+        const QList<QVariant> unit = spindle.mid(0, 5);
+        const Factory::Statement built = factory.rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                              QStringLiteral(" date(res_date), res_date"), false);
         const QMap<QString, QVariant> binds = built.bindsByName();
-        std::printf("\n== pages of an export of spindle %d/%d/%d, days %s to %s, %d rows a page\n",
-                    spindle.at(3).toInt(), spindle.at(4).toInt(), spindle.at(5).toInt() + 1,
-                    qPrintable(first.toString(Qt::ISODate)), qPrintable(first.addDays(3).toString(Qt::ISODate)),
-                    kViewExportPageRows);
+        std::printf("\n== pages of an export of unit %d/%d, days %s to %s, by date, %d rows a page\n",
+                    unit.at(3).toInt(), unit.at(4).toInt(), qPrintable(oldest.toString(Qt::ISODate)),
+                    qPrintable(newest.toString(Qt::ISODate)), kViewExportPageRows);
         const QList<QPair<const char*, QString>> roads{
             {"as the list chooses", TimeWindowChoice::forwardStatementFor(db, built.text, binds, kViewExportPageRows)},
-            {"the window's results lead (days searched)", Factory::dateWindowSearched(built.text)},
-            {"the unit's results of the window lead", Factory::dateWindowOwnUnitSearched(built.text)},
-            {"the tool rows walked, each result among its unit's first",
-             Factory::dateWindowOwnResultsFirst(built.text)}};
-        const int roadCount = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_ROADS");
-        for (const auto& road : roads) {
-            if (roadCount > 0 && &road - &roads.first() >= roadCount)
-                break;
-            const QString text = NamedIndexes::runnable(db, road.second, built.text);
-            KeysetPages pages(text);
-            if (!pages.isPaged()) {
-                std::printf("  %s: not read in pages\n", road.first);
-                continue;
-            }
-            bool ascending = true;
-            const QStringList terms = KeysetPages::orderTerms(text, ascending);
-            const int order = text.lastIndexOf(QLatin1String(" ORDER BY "));
-            double worst = 0;
-            double longest = 0;
-            int pageCount = 0;
-            int rows = 0;
-            QSqlRecord previous;
-            for (; pageCount < 200; ++pageCount) {
-                QMap<QString, QVariant> all = binds;
-                const KeysetPages::Binds keys = pages.binds();
-                for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
-                    all.insert(it.key(), it.value());
-                QList<QSqlRecord> read;
-                const double seconds = viewExportPageRun(db, pages.statement(), all, kViewExportPageRows, &read);
-                if (seconds < 0) {
-                    met = false;
-                    break;
-                }
-                // The best: the rows after the last one's keys as a row value, every term only tested.
-                double best = seconds;
-                if (pageCount > 0) {
-                    QStringList tested;
-                    QStringList values;
-                    QMap<QString, QVariant> bestBinds = binds;
-                    for (int i = 0; i < terms.size(); ++i) {
-                        tested << QStringLiteral("+") + terms.at(i);
-                        values << QStringLiteral(":benchKey%1").arg(i);
-                        bestBinds.insert(values.last(), previous.value(QStringLiteral("rowPageKey%1").arg(i)));
-                    }
-                    const QString page = text.left(order) + QStringLiteral(" AND (") + tested.join(QLatin1Char(','))
-                                         + (ascending ? QStringLiteral(")>(") : QStringLiteral(")<("))
-                                         + values.join(QLatin1Char(',')) + QStringLiteral(")") + text.mid(order);
-                    best = viewExportPageRun(db, page, bestBinds, kViewExportPageRows, nullptr);
-                }
-                const double ratio = seconds / std::max(0.02, best);
-                worst = std::max(worst, ratio);
-                longest = std::max(longest, seconds);
-                if (pageCount < 3 || ratio > 2.0)
-                    std::printf("  %s, page %d: %.3f s, best %.3f s, ratio %.2f\n", road.first, pageCount + 1, seconds,
-                                best, ratio);
-                std::fflush(stdout);
-                rows += read.size();
-                bool taken = true;
-                for (const QSqlRecord& row : read)
-                    taken = taken && pages.take(row);
-                if (!taken || read.size() < kViewExportPageRows)
-                    break;
-                previous = read.last();
-            }
-            std::printf("  %s: %d rows in %d pages, the longest page %.3f s, the worst ratio %.2f\n", road.first, rows,
-                        pageCount + 1, longest, worst);
-            // The file is held about a second at most on the road the list takes; the others are timed for their
-            // ratios (a road the list does not choose for this file may read more in any page, its best as well).
-            if (worst > 2.0 || (&road == &roads.first() && longest > 1.0))
-                met = false;
-        }
+            {"as built (the unit's index of days walked)", built.text},
+            {"the unit's days searched", Factory::unitDateWindowSearched(built.text)}};
+        for (const auto& road : roads)
+            met = viewExportRoadPages(db, road.first, built.text, road.second, binds, &road == &roads.first()) && met;
+        // The spindle's factory over the four days, in the order of the dates (its first pages).
+        Factory place;
+        viewExportWindow(place, first, first.addDays(3));
+        const Factory::Statement factoryBuilt = place.rowStatement(Factory::SELECTION_FACTORY, spindle.mid(0, 1), false,
+                                                                   QStringLiteral(" date(res_date), res_date"), false);
+        const QMap<QString, QVariant> factoryBinds = factoryBuilt.bindsByName();
+        std::printf("\n== pages of an export of factory %s, days %s to %s, by date, %d rows a page\n",
+                    qPrintable(spindle.at(0).toString()), qPrintable(first.toString(Qt::ISODate)),
+                    qPrintable(first.addDays(3).toString(Qt::ISODate)), kViewExportPageRows);
+        const QList<QPair<const char*, QString>> factoryRoads{
+            {"as the list chooses",
+             TimeWindowChoice::forwardStatementFor(db, factoryBuilt.text, factoryBinds, kViewExportPageRows)},
+            {"as built (the file's index of days walked)", factoryBuilt.text}};
+        for (const auto& road : factoryRoads)
+            met = viewExportRoadPages(db, road.first, factoryBuilt.text, road.second, factoryBinds,
+                                      &road == &factoryRoads.first())
+                  && met;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pages"));
     return met;

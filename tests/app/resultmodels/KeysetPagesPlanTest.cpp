@@ -3,7 +3,9 @@
 // results of a window leading a spindle's tool rows, a walk with each tool row's result found among its unit's
 // first, the results by day leading, a place's controllers), the page after a row reads the same tables on the same
 // indexes as the first page, in the same order and with no sort of its own: the bound of the last row's keys
-// narrows the walk and never takes an index away from the join.
+// narrows the walk and never takes an index away from the join. And where the first page walks an index of its
+// table in the order, the page after a row searches that index from the last row's first value (not from the
+// window's end, testing every row read before).
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
@@ -76,6 +78,36 @@ protected:
                 lines << line;
         }
         return lines;
+    }
+
+    // Whether the statement's program reads the bind key before it first searches the index (a walk's first
+    // seek): the key is then among the values the walk is searched from, not only a test of the rows walked.
+    bool searchedFrom(const QString& statement, const resultviews::Statement& values, const QString& index,
+                      const QString& key)
+    {
+        QSqlQuery root(m_db);
+        EXPECT_TRUE(root.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1'").arg(index))
+                    && root.next());
+        const int page = root.value(0).toInt();
+        QSqlQuery query(m_db);
+        EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN ") + statement)) << query.lastError().text().toStdString();
+        for (const auto& bind : values.binds)
+            query.bindValue(bind.first, bind.second);
+        EXPECT_TRUE(query.exec());
+        static const QStringList seeks{QStringLiteral("SeekGE"), QStringLiteral("SeekGT"), QStringLiteral("SeekLE"),
+                                       QStringLiteral("SeekLT")};
+        QList<int> cursors;
+        bool read = false;
+        while (query.next()) {
+            const QString op = query.value(1).toString();
+            if (op == QLatin1String("OpenRead") && query.value(3).toInt() == page)
+                cursors << query.value(2).toInt();
+            else if (op == QLatin1String("Variable") && query.value(5).toString() == key)
+                read = true;
+            else if (seeks.contains(op) && cursors.contains(query.value(2).toInt()))
+                return read;
+        }
+        return false;
     }
 
     // What the page after a row loses against the first page: a table read on another index or in another order,
@@ -191,7 +223,7 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
         {"place's days searched", &Factory::placeDateWindowSearched},
         {"led by the days", &Factory::datesLed}};
     int checked = 0;
-    int known = 0;
+    bool ascending = true;
     for (const resultviews::Statement& statement : statements) {
         for (const auto& road : roads) {
             const QString text = road.second(statement.text);
@@ -206,25 +238,27 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
             ASSERT_TRUE(pages.take(lastRowOf(text)));
             const QString next = pages.statement();
             const QStringList after = planOf(next, statement);
-            // Two roads whose pages the planner still reads otherwise, each a walk along the order: a unit's wide
-            // window of days by date (on the controller's index of days, its other units' results tested), a
-            // spindle's window walked up with each result found among its unit's first (its rows from the
-            // bound sorted).
             const QString lost = lostOf(first, after);
-            if (lost.contains(QLatin1String("IDX_RESULT_CTRL_DATE_ORDER (res_cUniqueIdentifier=? AND <expr>>? AND "
-                                            "<expr><?) for SEARCH Result_table USING INDEX IDX_RESULT_UNIT_DATE_ORDER"))
-                || (lost.startsWith(QLatin1String("a sort of its own")) && text.contains(QLatin1String("ownResult")))) {
-                ++known;
-                continue;
-            }
             EXPECT_EQ(lost, QString()) << first.join(QLatin1Char('\n')).toStdString() << "\n--\n"
                                        << after.join(QLatin1Char('\n')).toStdString() << "\n"
                                        << next.toStdString();
+            // Its walk's index searched from the last row's first value on, where the first page walks it in
+            // the order: the bound narrows the walk, not only the rows it tests.
+            static const QRegularExpression walk(QStringLiteral("^SEARCH (\\w+) USING INDEX (\\w+)"));
+            const QRegularExpressionMatch walked = walk.match(first.value(0));
+            if (walked.hasMatch() && !first.contains(QStringLiteral("USE TEMP B-TREE FOR ORDER BY"))
+                && KeysetPages::orderTerms(text, ascending)
+                       .first()
+                       .contains(walked.captured(1) == QLatin1String("Tools_table") ? QLatin1String("tools_")
+                                                                                    : QLatin1String("res_"))) {
+                EXPECT_TRUE(searchedFrom(next, statement, walked.captured(2), QStringLiteral(":rowPageKey0")))
+                    << walked.captured(2).toStdString() << "\n"
+                    << next.toStdString();
+            }
             ++checked;
         }
     }
     EXPECT_GT(checked, 100);
-    EXPECT_LE(known, 2);
 }
 
 } // namespace keysetpagesplantest

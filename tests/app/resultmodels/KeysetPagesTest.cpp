@@ -104,20 +104,33 @@ protected:
 
 TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)
 {
-    const QString head = QStringLiteral("SELECT Result_table.rowid AS id, a, b FROM Result_table WHERE 1 ORDER BY ");
-    const char* const orders[] = {
-        "a ASC,Result_table.rowid ASC",
-        "a DESC,Result_table.rowid DESC",
-        "b ASC,a ASC,Result_table.rowid ASC",
-        "c DESC,b DESC,a DESC,Result_table.rowid DESC",
-        "c ASC,lower(b) ASC,Result_table.rowid ASC",
-        "length(b) DESC,a DESC,Result_table.rowid DESC",
+    const QString head = QStringLiteral("SELECT Result_table.rowid AS id, a, b FROM Result_table WHERE ");
+    // The conditions and orders, and the rows the condition keeps. A window's own bound of the first term on the
+    // pages' side is narrowed to the last row's value; beside an OR, or on a column (whose comparison takes its
+    // affinity), the pages bound the term apart.
+    const struct {
+        const char* where;
+        const char* order;
+        int rows;
+    } orders[] = {
+        {"1", "a ASC,Result_table.rowid ASC", 150},
+        {"1", "a DESC,Result_table.rowid DESC", 150},
+        {"1", "b ASC,a ASC,Result_table.rowid ASC", 150},
+        {"1", "c DESC,b DESC,a DESC,Result_table.rowid DESC", 150},
+        {"1", "c ASC,lower(b) ASC,Result_table.rowid ASC", 150},
+        {"1", "length(b) DESC,a DESC,Result_table.rowid DESC", 150},
+        {"length(b)<=4 AND 1", "length(b) DESC,a DESC,Result_table.rowid DESC", 108},
+        {"1 AND lower(b)>=lower('b')", "lower(b) ASC,a ASC,Result_table.rowid ASC", 22},
+        {"lower(b)<=lower('x') AND length(b)>=1", "lower(b) DESC,c DESC,Result_table.rowid DESC", 106},
+        {"length(b)<=4 OR c=1", "length(b) DESC,a DESC,Result_table.rowid DESC", 112},
+        {"b<='x' AND 1", "b DESC,a DESC,Result_table.rowid DESC", 96},
     };
-    for (const char* order : orders) {
-        SCOPED_TRACE(order);
-        const QString statement = head + QLatin1String(order);
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(order.where) + " " + order.order);
+        const QString statement = head + QLatin1String(order.where) + QStringLiteral(" ORDER BY ")
+                                  + QLatin1String(order.order);
         const QList<qint64> expected = whole(statement);
-        ASSERT_EQ(expected.size(), 150);
+        ASSERT_EQ(expected.size(), order.rows);
         for (const int pageRows : {1, 4, 1000})
             EXPECT_EQ(paged(statement, pageRows), expected) << pageRows << " rows a page";
         // Rows stored between the pages, with every order value, before and after the rows read: none is read.

@@ -458,6 +458,8 @@ void StorageThread::stopStorage(const QString& cause)
     if (m_pApResults)
         m_pApResults->clear();
     m_pendingResultKeys.clear();
+    m_pendingResultGuids.clear();
+    m_pendingCurves.clear();
     m_uiPendingResultBytes = 0;
     m_controllerTools.clear();
     noteCommitted();
@@ -479,6 +481,8 @@ void StorageThread::noteCommitted()
         m_committedInfo.iResultsStored -= m_pResults->size();
     if (m_pApResults)
         m_committedInfo.iApStored -= m_pApResults->size();
+    // The curves that wait with their results are not in the file either.
+    m_committedInfo.iCurvesHandled -= m_pendingCurves.size();
 }
 
 void StorageThread::resetUnitCounters()
@@ -674,6 +678,9 @@ bool StorageThread::initModels()
     if (m_pCurveInsert)
         m_pCurveInsert->prepare(SQL_INSERT_CURVE);
     m_pendingResultKeys.clear();
+    m_pendingResultGuids.clear();
+    m_pendingCurves.clear();
+    m_refusedResultGuids.clear();
     m_pResults.reset(new RowBatch(QStringLiteral("Result_table"), storedResultColumns()));
     m_pTools.reset(new RowBatch(QStringLiteral("Tools_table"), storedToolColumns()));
     m_pApResults.reset(new RowBatch(QStringLiteral("AssemblyProcessResults_table"), kApColumns));
@@ -691,6 +698,9 @@ void StorageThread::releaseModels()
     m_pResultExists = nullptr;
     m_pCurveInsert = nullptr;
     m_pendingResultKeys.clear();
+    m_pendingResultGuids.clear();
+    m_pendingCurves.clear();
+    m_refusedResultGuids.clear();
     m_bCurveWarning = false;
     m_bImportFromZip = false;
 }
@@ -701,6 +711,7 @@ void StorageThread::resetResultTable()
     if (m_pResults)
         m_pResults->clear();
     m_pendingResultKeys.clear();
+    m_pendingResultGuids.clear();
     APP_DEBUG(kStorageThreadUnit, QStringLiteral("------------------------------------------"));
 }
 

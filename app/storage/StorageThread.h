@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QThread>
@@ -162,6 +163,19 @@ private:
         }
     };
 
+    // The GUID halves of a result as its row and its curves keep them.
+    using ResultGuid = QPair<quint64, quint64>;
+    // A curve row as it is written: held back while its result waits in the batch.
+    struct CurveRow {
+        int iId = 0;
+        int iTuId = 0;
+        uint uiSpindleId = 0;
+        quint64 uiGuidFirst = 0;
+        quint64 uiGuidSecond = 0;
+        ResultGuid resultGuid;
+        QByteArray baMarkup;
+    };
+
     // Run loop.
     void resetLoadInfo();
     void flushUnit(bool force);
@@ -183,6 +197,10 @@ private:
     HeldFileWait::Watch resultsFileWatch();
     void noteResultsFileWait(qint64 waitedMs);
     void writeResultsAndTools();
+    // Writes the curves held back for the batch just written; those of the results it refused are dropped.
+    void writePendingCurves();
+    // Writes one curve row, or counts it as not stored when the file refused its result.
+    void writeCurve(const CurveRow& curve);
 
     // Result rows.
     void storeResultCommonValues(Result& result, const StorageObject& object, RowBatch::Row& row);
@@ -242,6 +260,13 @@ private:
     QSqlQuery* m_pCurveInsert = nullptr;
     // The keys (GUID halves and number) of the result rows waiting in the batch, with the system of each.
     QHash<QString, int> m_pendingResultKeys;
+    // The GUIDs of those rows: a curve of one of them waits with them.
+    QSet<ResultGuid> m_pendingResultGuids;
+    // The curves that wait for their results in the batch (counted as handled already).
+    QList<CurveRow> m_pendingCurves;
+    // The GUIDs of the results the file refused in this run (and no row of the run landed with since): their
+    // curves are not stored.
+    QSet<ResultGuid> m_refusedResultGuids;
     quint64 m_uiPendingResultBytes = 0;
     StorageStack* m_pStorageStack = nullptr;
     TransferContext* m_pContext = nullptr;

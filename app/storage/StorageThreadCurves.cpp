@@ -32,46 +32,75 @@ void StorageThread::storeCurve(const StorageObject& object)
             APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve unserialize error"));
             ++m_loadInfo.iCurveErrors;
         } else if (m_pCurveInsert) {
-            m_bDirty = true;
-            quint64 first = 0;
-            quint64 second = 0;
-            quint64 resultFirst = 0;
-            quint64 resultSecond = 0;
-            curveHalves(curve.getSCurveGUID(), first, second);
-            curveHalves(curve.getSResultGUID(), resultFirst, resultSecond);
-            QSqlQuery& query = *m_pCurveInsert;
-            query.bindValue(QStringLiteral(":cIdentifier"), object.iId);
-            query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
-            query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
-            query.bindValue(QStringLiteral(":tuID"), object.iTuId);
-            query.bindValue(QStringLiteral(":spindleID"), curve.getUiCurveSpindleId());
-            query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(resultFirst));
-            query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(resultSecond));
+            CurveRow row;
+            row.iId = object.iId;
+            row.iTuId = object.iTuId;
+            row.uiSpindleId = curve.getUiCurveSpindleId();
+            curveHalves(curve.getSCurveGUID(), row.uiGuidFirst, row.uiGuidSecond);
+            curveHalves(curve.getSResultGUID(), row.resultGuid.first, row.resultGuid.second);
             if (!m_bCurveWarning && m_bImportFromZip && m_pResults) {
                 // During an import from a zip file every curve's result must be among the results being stored.
-                const QString firstText = QString::number(resultFirst);
-                const QString secondText = QString::number(resultSecond);
+                const QString firstText = QString::number(row.resultGuid.first);
+                const QString secondText = QString::number(row.resultGuid.second);
                 bool found = false;
                 for (int i = 0; i < m_pResults->size() && !found; ++i) {
-                    const RowBatch::Row& row = m_pResults->row(i);
+                    const RowBatch::Row& result = m_pResults->row(i);
                     APP_DEBUG(kStorageThreadCurvesUnit, QStringLiteral("row %1").arg(i));
-                    found = m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toString() == firstText
-                            && m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toString() == secondText;
+                    found = m_pResults->value(result, QStringLiteral("res_GUIDFirstPart")).toString() == firstText
+                            && m_pResults->value(result, QStringLiteral("res_GUIDSecondPart")).toString() == secondText;
                 }
                 if (!found)
                     m_bCurveWarning = true;
             }
-            query.bindValue(QStringLiteral(":markup"), storedForm(object));
-            if (!query.exec()) {
-                StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadCurvesUnit));
-                ++m_loadInfo.iCurveErrors;
-                stopsStorage(query.lastError());
-            }
-            query.finish();
+            row.baMarkup = storedForm(object);
+            // A curve comes after its result, often while that result still waits in the batch: the curve waits
+            // with it, so that a result the file refuses takes its curve with it.
+            if (m_pendingResultGuids.contains(row.resultGuid))
+                m_pendingCurves << row;
+            else
+                writeCurve(row);
         } else {
             ++m_loadInfo.iCurveErrors;
         }
     }
     ++m_loadInfo.iCurvesHandled;
     emit sg_resultRetrieveCount(m_loadInfo.iCurvesHandled);
+}
+
+void StorageThread::writeCurve(const CurveRow& curve)
+{
+    if (m_refusedResultGuids.contains(curve.resultGuid)) {
+        // Its result is not in the file: neither is the curve, and it is not counted as stored.
+        APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve of a refused result not stored"));
+        ++m_loadInfo.iCurveErrors;
+        return;
+    }
+    m_bDirty = true;
+    QSqlQuery& query = *m_pCurveInsert;
+    query.bindValue(QStringLiteral(":cIdentifier"), curve.iId);
+    query.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(curve.uiGuidFirst));
+    query.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(curve.uiGuidSecond));
+    query.bindValue(QStringLiteral(":tuID"), curve.iTuId);
+    query.bindValue(QStringLiteral(":spindleID"), curve.uiSpindleId);
+    query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(curve.resultGuid.first));
+    query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(curve.resultGuid.second));
+    query.bindValue(QStringLiteral(":markup"), curve.baMarkup);
+    if (!query.exec()) {
+        StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadCurvesUnit));
+        ++m_loadInfo.iCurveErrors;
+        stopsStorage(query.lastError());
+    }
+    query.finish();
+}
+
+void StorageThread::writePendingCurves()
+{
+    const QList<CurveRow> curves = m_pendingCurves;
+    m_pendingCurves.clear();
+    for (const CurveRow& curve : curves) {
+        // After a write that ends the storage, the rest is counted back with the transaction.
+        if (stopped())
+            return;
+        writeCurve(curve);
+    }
 }

@@ -129,6 +129,7 @@ void StorageThread::storeResult(const StorageObject& object)
             return;
         }
         m_pendingResultKeys.insert(resultKey(first, second, result.getUiIdRes()), object.iId);
+        m_pendingResultGuids.insert(ResultGuid(first, second));
         m_pResults->setValue(row, QStringLiteral("res_apGUIDFirstPart"), u64(apFirst));
         m_pResults->setValue(row, QStringLiteral("res_apGUIDSecondPart"), u64(apSecond));
         m_pResults->setValue(row, QStringLiteral("res_GUIDFirstPart"), u64(first));
@@ -384,20 +385,33 @@ void StorageThread::writeResultsAndTools()
     const int n = m_pResults->size();
     APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("%1").arg(n));
     m_uiPendingResultBytes = 0;
-    // The keys of the pending results, to drop the tool rows of a refused one.
+    // The keys of the pending results, to drop the tool rows and the curves of a refused one.
     QList<QVariant> numbers;
     QList<std::tuple<QString, QString, QString>> keys;
+    QList<ResultGuid> guids;
     for (int i = 0; i < n; ++i) {
         const RowBatch::Row& row = m_pResults->row(i);
         numbers << m_pResults->value(row, QStringLiteral("res_resNum"));
         keys << std::make_tuple(m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toString(),
                                 m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toString(),
                                 m_pResults->value(row, QStringLiteral("res_resNum")).toString());
+        guids << ResultGuid(m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toULongLong(),
+                            m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toULongLong());
     }
     QString error;
     const QList<int> refused = db ? m_pResults->write(*db, error) : QList<int>();
     if (n > 0)
         m_bDirty = true;
+    if (!refused.isEmpty() || !m_refusedResultGuids.isEmpty()) {
+        // The curves of a refused result are not stored, unless a row that landed holds its GUID.
+        const QSet<int> refusedRows(refused.begin(), refused.end());
+        for (int index : refused)
+            m_refusedResultGuids << guids.at(index);
+        for (int i = 0; i < n; ++i) {
+            if (!refusedRows.contains(i))
+                m_refusedResultGuids.remove(guids.at(i));
+        }
+    }
     QSet<QString> refusedKeys;
     if (!refused.isEmpty()) {
         // Counted among the errors only: the summary shows the results stored less the result errors, so that a
@@ -452,4 +466,5 @@ void StorageThread::writeResultsAndTools()
         reportRefusedRows(refusedNumbers, 18, error, "tool");
     }
     resetToolResultTable();
+    writePendingCurves();
 }

@@ -246,21 +246,35 @@ TEST_F(StorageWriters, BatchThresholds)
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 100 + stored);
 }
 
-// A row the database refuses is counted alone; the rest of its batch is stored, and the tool rows of the
-// refused result are dropped with it.
+// A row the database refuses is counted alone; the rest of its batch is stored, and the tool rows and the curves
+// of the refused result are dropped with it.
 TEST_F(StorageWriters, RefusedResultRowKeepsTheRestOfItsBatch)
 {
-    // The database refuses result 3 (a trigger of this connection only): its row and its tool rows go, the
-    // rest of the batch is written.
+    // The database refuses result 3 (a trigger of this connection only): its row, its tool rows and its curve
+    // (read while the results wait in the batch) go, the rest of the batch is written.
     QSqlQuery trigger(*Datas::getInstance()->getDataBase());
     ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_three BEFORE INSERT ON Result_table WHEN "
                                             "NEW.res_resNum = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     for (quint32 n = 1; n <= 5; ++n)
         store(tighteningResult(n, guidHex(n, 0, 0, 1), {1, 2}));
+    for (quint32 n = 1; n <= 5; ++n)
+        m_thread.storeCurve(object(21, curve(guidHex(n, 0, 0xC, 1), guidHex(n, 0, 0, 1)), 1, 1));
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 0); // they wait with their results
     m_thread.submitTighteningResults(true);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 4);
     EXPECT_EQ(rows(QStringLiteral("Tools_table")), 4 * 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE tools_resNum = 3")).toInt(), 0);
+    // A later curve of the refused result, its result known refused, goes the same way; one whose result is stored
+    // (by an earlier run) is written at once.
+    m_thread.storeCurve(object(21, curve(guidHex(3, 0, 0xC, 2), guidHex(3, 0, 0, 1)), 1, 1));
+    m_thread.storeCurve(object(21, curve(guidHex(2, 0, 0xC, 2), guidHex(2, 0, 0, 1)), 1, 1));
+    const QString orphans = QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table WHERE NOT EXISTS (SELECT 1 FROM "
+                                           "Result_table WHERE res_GUIDFirstPart = curve_resGUIDFirstPart AND "
+                                           "res_GUIDSecondPart = curve_resGUIDecondPart)");
+    EXPECT_EQ(scalar(orphans).toInt(), 0);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 5);
+    const sLoadInfo& info = m_thread.loadInfo();
+    EXPECT_EQ(info.iCurvesHandled - info.iCurvesMissing - info.iCurveErrors, 5);
     // The summary shows the results stored less the errors: the four rows in the file.
     EXPECT_EQ(m_thread.loadInfo().iResultErrors, 1);
     EXPECT_EQ(m_thread.loadInfo().iResultsStored - m_thread.loadInfo().iResultErrors, 4);
@@ -278,12 +292,17 @@ TEST_F(StorageWriters, AFileThatCannotBeWrittenStopsTheStorageAndCountsNothing)
 {
     QSqlQuery pragma(*Datas::getInstance()->getDataBase());
     ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = ON")));
+    // The curves come after their results, as a unit's do: they wait with them and are counted back with them.
     for (quint32 n = 1; n <= 5; ++n)
         store(tighteningResult(n, guidHex(n, 0, 0, 2), {1}));
+    for (quint32 n = 1; n <= 5; ++n)
+        m_thread.storeCurve(object(21, curve(guidHex(n, 0, 0xC, 2), guidHex(n, 0, 0, 2)), 1, 1));
     m_thread.submitTighteningResults(true);
     ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = OFF")));
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 0);
     EXPECT_EQ(m_thread.loadInfo().iResultsStored - m_thread.loadInfo().iResultErrors, 0);
+    EXPECT_EQ(m_thread.loadInfo().iCurvesHandled - m_thread.loadInfo().iCurveErrors, 0);
     EXPECT_TRUE(m_thread.stopCause().startsWith(QStringLiteral("the results file in ")))
         << m_thread.stopCause().toStdString();
     EXPECT_TRUE(m_thread.stopCause().contains(QFileInfo(Datas::getInstance()->getDatabaseLocation()).absolutePath()));

@@ -611,7 +611,9 @@ TEST_F(TransferManagerEthernetTest, AnUpdateBesideAnotherProgramsLongReadStoresE
 // Result rows the file refuses for a constraint during an update (a unique index on the GUID that another row
 // already holds, a trigger that aborts the insert, as a CHECK does): the other results of the update are stored,
 // and each unit's results cell, and the controller's line with it, counts exactly the results the file gained.
-// The refused rows are told in the cell (red).
+// The refused rows are told in the cell (red). A refused result takes its curve with it (the curves are read
+// after the unit's results, while those still wait to be written): no curve of the press is stored without its
+// result, and the curves cells count the curves the file gained.
 TEST_F(TransferManagerEthernetTest, RowsTheFileRefusesAreTakenOnceOffTheResultsShown)
 {
     LoadedController press(identity(80), 80, 4);
@@ -622,15 +624,20 @@ TEST_F(TransferManagerEthernetTest, RowsTheFileRefusesAreTakenOnceOffTheResultsS
                                            "Controllers_table WHERE ctrl_serial = '%1')")
                                 .arg(press.identity.serial);
     ASSERT_EQ(count("Result_table", ofPress), 8);
-    auto storedByUnit = [&] {
+    const QString ofPressCurves = QStringLiteral("curve_cUniqueIdentifier = (SELECT ctrl_uniqueIdentifier FROM "
+                                                 "Controllers_table WHERE ctrl_serial = '%1')")
+                                      .arg(press.identity.serial);
+    ASSERT_EQ(count("CurvesResults_table", ofPressCurves), 8);
+    auto storedByUnit = [&](const char* table, const char* unitColumn, const QString& ofThePress) {
         QMap<int, int> stored;
-        const QVariantList units = column(
-            QStringLiteral("SELECT res_tuID FROM Result_table WHERE %1 ORDER BY res_tuID").arg(ofPress));
+        const QVariantList units = column(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1")
+                                              .arg(QLatin1String(unitColumn), QLatin1String(table), ofThePress));
         for (const QVariant& unit : units)
             ++stored[unit.toInt()];
         return stored;
     };
-    const QMap<int, int> before = storedByUnit();
+    const QMap<int, int> before = storedByUnit("Result_table", "res_tuID", ofPress);
+    const QMap<int, int> curvesBefore = storedByUnit("CurvesResults_table", "curve_tuID", ofPressCurves);
     ASSERT_EQ(before.size(), 2);
 
     // Result 6 of the first unit meets a row of another source with its GUID; result 8 of every unit is refused by
@@ -649,24 +656,41 @@ TEST_F(TransferManagerEthernetTest, RowsTheFileRefusesAreTakenOnceOffTheResultsS
     manager->clearControllerList();
     add(press);
     ASSERT_TRUE(run());
-    const QMap<int, int> after = storedByUnit();
+    const QMap<int, int> after = storedByUnit("Result_table", "res_tuID", ofPress);
+    const QMap<int, int> curvesAfter = storedByUnit("CurvesResults_table", "curve_tuID", ofPressCurves);
     const int gained = count("Result_table", ofPress) - 8;
     EXPECT_EQ(gained, 10 - 3);
+    // Each curve of the press beside a result of the press with its GUID: the row of the other source that
+    // holds result 6's GUID is not the curve's result.
+    EXPECT_EQ(
+        count("CurvesResults_table",
+              ofPressCurves
+                  + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Result_table WHERE res_GUIDFirstPart = "
+                                   "curve_resGUIDFirstPart AND res_GUIDSecondPart = curve_resGUIDecondPart AND %1)")
+                        .arg(ofPress)),
+        0);
+    const int curvesGained = count("CurvesResults_table", ofPressCurves) - 8;
+    EXPECT_EQ(curvesGained, gained);
 
     InfoModel* model = LoadInfoDialog::getInstance()->infoModel();
     QMap<int, int> shown;
+    QMap<int, int> shownCurves;
     for (int r = 0; r < model->rowCount(); ++r) {
         const int unit = model->data(model->index(r, InfoModel::COLUMN_TIGHTENING_UNIT)).toInt() - 1;
         const QModelIndex results = model->index(r, InfoModel::COLUMN_RESULTS);
         shown[unit] = model->data(results).toInt();
         EXPECT_TRUE(model->data(results, Qt::ForegroundRole).isValid()) << unit;
+        shownCurves[unit] = model->data(model->index(r, InfoModel::COLUMN_CURVES)).toInt();
     }
     ASSERT_EQ(shown.keys(), after.keys());
-    for (int unit : after.keys())
+    for (int unit : after.keys()) {
         EXPECT_EQ(shown.value(unit), after.value(unit) - before.value(unit)) << unit;
+        EXPECT_EQ(shownCurves.value(unit), curvesAfter.value(unit) - curvesBefore.value(unit)) << unit;
+    }
     const QStringList rows = dialogRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().section(QLatin1Char('|'), 3, 3).toInt(), gained) << rows.first().toStdString();
+    EXPECT_EQ(rows.first().section(QLatin1Char('|'), 4, 4).toInt(), curvesGained) << rows.first().toStdString();
 }
 
 } // namespace

@@ -27,6 +27,22 @@ bool takesKeyboard(const QWidget* widget, const QWidget* window)
     return shown(widget) && widget->window() == window && widget->isEnabled();
 }
 
+// Whether the window is one that upper keeps from the user (upper is modal, or the window is disabled, as the main
+// window held by a dialog) and stands over: the window is upper's parent's window, or that one's, and so on. The
+// keyboard at such a window is a passage, not a place the user went to: the display server's or the window
+// manager's, after a box over upper is gone and before the keyboard comes to upper again.
+bool keptUnder(const QWidget* window, const QWidget* upper)
+{
+    if (!shown(window) || !shown(upper) || window == upper || (!upper->isModal() && window->isEnabled()))
+        return false;
+    for (const QWidget* over = upper; over->parentWidget();) {
+        over = over->parentWidget()->window();
+        if (over == window)
+            return true;
+    }
+    return false;
+}
+
 // The program's side of a hand-back: its active window and widget of the keyboard.
 void takeInProgram(QWidget* window, QWidget* widget)
 {
@@ -99,6 +115,12 @@ void KeyboardReturn::remember(QWidget* dialog)
         window = dialog->parentWidget() ? dialog->parentWidget()->window() : AppContext::mainWindow();
     if (!shown(window))
         window = AppContext::mainWindow();
+    // The keyboard passing through a window that the dialog's own window keeps under it (a wait shown as the
+    // box before it closed, the main window under a modal dialog given the keyboard for a moment): it goes back to
+    // the dialog's own window.
+    QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (keptUnder(window, over))
+        window = over;
     itsShown.append({dialog, window, window ? window->focusWidget() : nullptr});
 }
 
@@ -113,7 +135,7 @@ void KeyboardReturn::giveBack(QWidget* dialog)
     const Keyboard keyboard = itsShown.takeAt(found);
     // Another window of the program took the keyboard meanwhile (a box that opened over the dialog and stays).
     QWidget* active = QApplication::activeWindow();
-    if (shown(active) && active != dialog && active != keyboard.window)
+    if (shown(active) && active != dialog && active != keyboard.window && !keptUnder(active, keyboard.window))
         return;
     QWidget* window = keyboard.window;
     if (!shown(window))
@@ -169,7 +191,7 @@ void KeyboardReturn::onFocusWindowChanged()
 bool KeyboardReturn::wentElsewhere(const QWidget* window) const
 {
     QWidget* active = QApplication::activeWindow();
-    bool elsewhere = !shown(window) || (active && active != window);
+    bool elsewhere = !shown(window) || (active && active != window && !keptUnder(active, window));
     for (const Keyboard& keyboard : itsShown)
         elsewhere = elsewhere || shown(keyboard.dialog);
     return elsewhere;

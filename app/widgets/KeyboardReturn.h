@@ -7,7 +7,8 @@
 // object does so. A box closed while the keyboard had already gone to another shown window of the program leaves
 // it there; a window that is gone or disabled meanwhile passes the keyboard to the dialog that holds the main
 // window (MainWindowHold), if any, else to the main window, which the holding dialog hands back itself when it lets
-// go of it. The window manager is asked for the keyboard once the display server has told that it left the hidden
+// go of it. A window that a modal window (or one holding it disabled) stands over had the keyboard only in passing:
+// it never counts as the place to give it back to or as the user's going elsewhere. The window manager is asked for the keyboard once the display server has told that it left the hidden
 // dialog (the program, not knowing it yet, would take it past the window manager, with the time of its last event);
 // a window manager that has not given the window the keyboard a while later is asked again, for a few seconds at
 // most. It is asked only while the display server tells that the window has not got the keyboard (the program's own

@@ -263,6 +263,15 @@ public:
 
     // The window that has the keyboard, as the window manager says.
     quint64 activeWindow() { return items(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0); }
+    // The window that has the keyboard, as the display server holds it (the one its keys go to); 0 when none.
+    quint64 inputFocus()
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
+                                                                       nullptr);
+        const quint64 focus = reply ? reply->focus : 0;
+        std::free(reply);
+        return focus;
+    }
 
     void destroyWindow(quint32 window)
     {

@@ -3,17 +3,17 @@
 // with a time-out once the time-out has passed; a reply that does not decode, or comes under an unknown frame id,
 // is reported at once; answered requests and an idle session are never cut off.
 #include "ClientLoopback.h"
+#include "SanitizedBuild.h"
 #include "TestTimeScale.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <vector>
 
 namespace {
 
 constexpr int kTimeoutMs = 800;
-// Room for a loaded machine on top of the time-out.
-constexpr int kSlackMs = 4000;
 
 struct MisbehaviourCase {
     const char* name;
@@ -49,7 +49,9 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
         listenTls(controller);
         CommClient client(nullptr);
         client.setTlsSettings(tlsSettings());
-        client.setReplyTimeout(kTimeoutMs);
+        // A reply that does not decode is reported without waiting for a time-out: the time-out is then longer
+        // than the test waits, and the report alone ends the wait.
+        client.setReplyTimeout(row.undecodedFrame != 0 ? 2 * kWaitMs : kTimeoutMs);
         // Echoes go out and are answered all along the wait.
         client.setEchoIntervals(50, 100);
         QSignalSpy started(&client, &CommClient::startSessionAck);
@@ -57,8 +59,21 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
         QSignalSpy undecoded(&client, &CommClient::deserialisationError);
         if (row.fromTheStart)
             controller.setBehaviour(row.behaviour);
+        // The time-out's own length as this run's event loop keeps it: a timer of the same length started with
+        // the watch, when it fired.
         QElapsedTimer clock;
+        qint64 ownMs = -1;
+        QTimer own;
+        own.setSingleShot(true);
+        QObject::connect(&own, &QTimer::timeout, &own, [&] { ownMs = clock.elapsed(); });
+        // When the session ended with its error, from the watch's start (told while the timer lives).
+        qint64 failedMs = -1;
+        QObject::connect(&client, &CommClient::clientError, &own, [&] {
+            if (failedMs < 0)
+                failedMs = clock.elapsed();
+        });
         clock.start();
+        own.start(kTimeoutMs);
         client.connection(QStringLiteral("127.0.0.1:%1").arg(controller.port()), 0, true, -1);
         if (!row.fromTheStart) {
             ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
@@ -67,11 +82,12 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
             else
                 controller.setBehaviour(row.behaviour);
             clock.restart();
+            own.start(kTimeoutMs);
             client.ctrlGenParamReading();
         }
         if (row.undecodedFrame != 0) {
             // The echoes' answers go out spoilt in the same way: one may be reported before the reply, or with it
-            // when a loaded machine looks late. The reply is reported at once, long before the time-out.
+            // when a loaded machine looks late. The reply is reported at once, not at a time-out.
             const auto replyReported = [&] {
                 for (const QList<QVariant>& report : undecoded) {
                     if (report.at(0).toInt() == row.undecodedFrame)
@@ -81,20 +97,22 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
             };
             ASSERT_TRUE(waitFor([&] { return replyReported() || failed.count() > 0; }));
             EXPECT_TRUE(replyReported());
-            EXPECT_LT(clock.elapsed(), kTimeoutMs);
             EXPECT_EQ(failed.count(), 0);
             continue;
         }
-        ASSERT_TRUE(waitFor([&] { return failed.count() + undecoded.count() > 0; }));
-        const qint64 elapsed = clock.elapsed();
+        ASSERT_TRUE(waitFor([&] { return failed.count() + undecoded.count() > 0 && ownMs >= 0; }));
+        const qint64 elapsed = failedMs;
         EXPECT_EQ(started.count(), row.fromTheStart ? 0 : 1);
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);
         EXPECT_TRUE(failed.at(0).at(0).toString().contains(QStringLiteral("no answer")))
             << failed.at(0).at(0).toString().toStdString();
-        // Not before the time-out (timers may fire a little early), not long after.
+        // Not before the time-out (timers may fire a little early), and within another time-out of the moment
+        // when the run's own timer of that length fired (outside the sanitized builds).
         EXPECT_GE(elapsed, kTimeoutMs * 9 / 10);
-        EXPECT_LT(elapsed, kTimeoutMs + kSlackMs);
+        if (!kSanitizedBuild) {
+            EXPECT_LT(elapsed, ownMs + kTimeoutMs) << "the run's own timer fired after " << ownMs << " ms";
+        }
         // The session is over for good: no socket, no reconnection.
         EXPECT_EQ(client.connectionState(), CommClient::DisconnectedState);
         EXPECT_EQ(client.socket(), nullptr);

@@ -847,8 +847,10 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
 }
 
 // Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
-// leaves it the file between its transactions, so that it is never refused, gets most of the commits due in the
-// move's time through, and waits for one of the move's transactions at most, not for a batch's copy and deletion.
+// leaves it the file between its transactions, so that it is never refused, commits between most two of the move's
+// deletions (its commits that found the file's data version moved since its commit before, against the deletions
+// the move committed: counts, which a loaded machine does not change) and waits for one of the move's transactions
+// at most, not for a batch's copy and deletion.
 TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -858,17 +860,21 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
     QElapsedTimer clock;
     clock.start();
     writer.start();
-    EXPECT_TRUE(move(keep, {1}, archiveFile()).success);
+    const MoveOutcome outcome = move(keep, {1}, archiveFile());
     writer.stop();
     const qint64 wholeMs = clock.elapsed();
-    const qint64 due = wholeMs / 100;
-    std::cout << "[ writer   ] " << old << " results moved in " << wholeMs << " ms; the writer committed "
-              << writer.commits << " of " << due << " due, refused " << writer.refused << ", waited "
+    std::cout << "[ writer   ] " << old << " results moved in " << wholeMs << " ms, " << outcome.deletions
+              << " deletions; the writer committed " << writer.commits << " times, " << writer.between
+              << " of them between two of the move's commits, refused " << writer.refused << ", waited "
               << writer.longestWaitMs << " ms at most" << std::endl;
+    EXPECT_TRUE(outcome.success);
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(writer.refused, 0);
+    // Several deletions, or there is nothing to come between.
+    EXPECT_GE(outcome.deletions, 6);
+    EXPECT_GE(writer.between * 2, outcome.deletions)
+        << "the writer came between " << writer.between << " of " << outcome.deletions << " deletions";
     if (!kSanitizedBuild) {
-        EXPECT_GE(writer.commits * 2, due) << "the writer got " << writer.commits << " of " << due << " commits";
         EXPECT_LT(writer.longestWaitMs * 6, wholeMs) << writer.longestWaitMs << " ms of " << wholeMs << " ms";
     }
 }

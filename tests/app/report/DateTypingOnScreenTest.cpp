@@ -26,6 +26,7 @@
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -73,6 +74,35 @@ QPoint textPlace(QDateTimeEdit* edit, int position)
                   + line->fontMetrics().horizontalAdvance(text.left(position));
     return line->mapToGlobal(QPoint(x, line->height() / 2));
 }
+
+// Counts the releases of a key that reach the program: a key sent through the server is taken once its release
+// has come (its press, before it, has been handled), however late a loaded machine delivers it.
+class KeyReleases : public QObject {
+public:
+    explicit KeyReleases(int key) : itsKey(key) { qApp->installEventFilter(this); }
+    ~KeyReleases() override { qApp->removeEventFilter(this); }
+    int count() const { return itsCount; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // One count a key: the event goes to the window, then to the widget with the keyboard and maybe on to its
+        // parents, each with the server's time of the key.
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() == itsKey && !key->isAutoRepeat() && key->timestamp() != itsLastTime) {
+                itsLastTime = key->timestamp();
+                ++itsCount;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int itsKey;
+    int itsCount = 0;
+    ulong itsLastTime = 0;
+};
 
 // The widget the focus comes from when Tab leads into the editor.
 QWidget* beforeInTabOrder(QWidget* edit)
@@ -181,6 +211,7 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
             {"a click at the end, with separators", 10, false, "28/02/2027", QDate(2027, 2, 28)},
             {"a click in the day, no such date", 1, false, "31022026", QDate()},
         };
+        const KeyReleases returnReleases(Qt::Key_Return);
         for (Editor& editor : editors) {
             editor.bringUp();
             for (const Way& way : ways) {
@@ -191,7 +222,12 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                 editor.history.clear();
                 const QTime timeBefore = editor.edit->time();
                 editor.bringUp();
-                QTest::qWait(50);
+                // On screen before the pointer comes (a click beside a popup not yet shown would close it), and the
+                // window active when it is one.
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.edit->window())) << what;
+                if (editor.edit->window()->windowType() != Qt::Popup) {
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.edit->window())) << what;
+                }
                 if (way.clickAt >= 0) {
                     ASSERT_TRUE(input.click(textPlace(editor.edit, way.clickAt))) << what;
                 } else {
@@ -215,8 +251,10 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                     EXPECT_TRUE(
                         XvfbTest::saveScreen(kShotsVariable, QStringLiteral("typed-") + QLatin1String(editor.shot)));
                 }
+                const int returns = returnReleases.count();
                 ASSERT_TRUE(input.keys({QStringLiteral("Return")})) << what;
-                QTest::qWait(100);
+                ASSERT_TRUE(EventWait::until([&] { return returnReleases.count() > returns; }, 10000))
+                    << what << ": Return did not come";
                 if (way.expected.isValid()) {
                     EXPECT_EQ(editor.edit->date(), way.expected) << what;
                     EXPECT_EQ(editor.edit->time(), timeBefore) << what << ": the time moved";

@@ -51,7 +51,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlResult>
 #include <QTime>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -209,6 +212,7 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                              ? TimeWindowChoice::bound(query.value(0).toLongLong(), 50)
                              : -1;
     query.finish();
+    QMap<QString, qint64> windowCounts;
     for (const auto& profile : listed) {
         ResultToolRowHybridFilterFactory factory;
         const QMap<Enum_ProfileColumn, Filter> filters = makeFilters(profile.second);
@@ -232,15 +236,21 @@ QList<Planned> listStatements(const Selection& selection, QSqlDatabase& db)
                 const QString run = TimeWindowChoice::statementFor(db, built.text, binds, 50);
                 windowRows = -1;
                 if (profile.second.contains(PROFILE_COL_RESULT_TIME)) {
-                    // Every result of the file in the window, on no index.
-                    EXPECT_TRUE(bindAll(query,
-                                        QStringLiteral("SELECT COUNT(*) FROM Result_table NOT INDEXED WHERE "
-                                                       "time(res_date)>=time(:b) AND time(res_date)<=time(:e)"),
-                                        {{QStringLiteral(":b"), binds.value(QStringLiteral(":BeginTime"))},
-                                         {QStringLiteral(":e"), binds.value(QStringLiteral(":EndTime"))}})
-                                && query.next());
-                    windowRows = query.value(0).toLongLong();
-                    query.finish();
+                    // Every result of the file in the window, on no index (counted once a window: the same for
+                    // every selection and order).
+                    const QVariant begin = binds.value(QStringLiteral(":BeginTime"));
+                    const QVariant end = binds.value(QStringLiteral(":EndTime"));
+                    const QString window = begin.toString() + QLatin1Char('/') + end.toString();
+                    if (!windowCounts.contains(window)) {
+                        EXPECT_TRUE(bindAll(query,
+                                            QStringLiteral("SELECT COUNT(*) FROM Result_table NOT INDEXED WHERE "
+                                                           "time(res_date)>=time(:b) AND time(res_date)<=time(:e)"),
+                                            {{QStringLiteral(":b"), begin}, {QStringLiteral(":e"), end}})
+                                    && query.next());
+                        windowCounts.insert(window, query.value(0).toLongLong());
+                        query.finish();
+                    }
+                    windowRows = windowCounts.value(window);
                 }
                 // A window of dates and times alone that holds at most the bound is searched, both ends of it.
                 // So is a time-of-day window of at most the bound, under a date as well.
@@ -609,7 +619,9 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
 }
 
 // The seconds the statement takes to its last row, or to its row KELVO_PLAN_ROWS on a file named by
-// KELVO_PLAN_FILE (its first page, say; 0: the statements are not run).
+// KELVO_PLAN_FILE (its first page, say; 0: the statements are not run). Bound and run to its first row as the
+// program runs it, then stepped on through SQLite itself: the rows are made as the statement runs, without the
+// copy of every value into the query's cache (which took about a third of the time on the made file).
 double secondsOf(QSqlDatabase& db, const Planned& statement)
 {
     const bool capped = qEnvironmentVariableIsSet("KELVO_PLAN_ROWS");
@@ -623,8 +635,23 @@ double secondsOf(QSqlDatabase& db, const Planned& statement)
         ADD_FAILURE() << statement.name.toStdString() << ": " << query.lastError().text().toStdString();
         return 0.0;
     }
-    for (int row = 0; (!capped || row < rows) && query.next(); ++row) {}
-    return timer.nsecsElapsed() / 1e9;
+    if (capped) {
+        for (int row = 0; row < rows && query.next(); ++row) {}
+        return timer.nsecsElapsed() / 1e9;
+    }
+    const QVariant handle = query.result()->handle();
+    sqlite3_stmt* stepped = handle.isValid() ? *static_cast<sqlite3_stmt* const*>(handle.constData()) : nullptr;
+    if (stepped == nullptr) {
+        ADD_FAILURE() << statement.name.toStdString() << ": no statement handle";
+        return 0.0;
+    }
+    // exec() stepped to the first row; at none it reset the statement, which stands done.
+    int step = sqlite3_stmt_busy(stepped) ? SQLITE_ROW : SQLITE_DONE;
+    while (step == SQLITE_ROW)
+        step = sqlite3_step(stepped);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    EXPECT_EQ(step, SQLITE_DONE) << statement.name.toStdString() << ": " << sqlite3_errstr(step);
+    return seconds;
 }
 
 class StatementPlans : public ::testing::Test {
@@ -637,15 +664,16 @@ protected:
             sg_path = named;
             return;
         }
+        // The made file is read only (the tests that change a file change a copy in their folder): made once for
+        // the processes of this program, which each run a test.
         sg_folder.reset(new QTemporaryDir);
-        sg_path = sg_folder->filePath(QStringLiteral("plans.db"));
         ResultsDatabaseMaker::Sizes sizes = ResultsDatabaseMaker::millionSizes();
         sizes.controller.resultsPerUnit = 500;
         QString error;
-        if (!ResultsDatabaseMaker::make(sg_path, ResultsDatabaseMaker::kMillionSeed, sizes, error)) {
+        sg_path = ResultsDatabaseMaker::keptTestFile(QStringLiteral("statement-plans.db"),
+                                                     ResultsDatabaseMaker::kMillionSeed, sizes, error);
+        if (sg_path.isEmpty())
             std::fprintf(stderr, "file not made: %s\n", qPrintable(error));
-            sg_path.clear();
-        }
     }
     static void TearDownTestSuite() { sg_folder.reset(); }
 
@@ -656,6 +684,7 @@ protected:
         m_db.setDatabaseName(sg_path);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         ASSERT_TRUE(m_db.open());
+        holdWholeFile();
         QSqlQuery query(m_db);
         ASSERT_TRUE(query.exec(QStringLiteral(
                         "SELECT ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea FROM "
@@ -701,6 +730,14 @@ protected:
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("statement_plans"));
+    }
+
+    // The connection's page cache holds the whole file (some 40 MB): the statements are timed reading it from
+    // memory, not through a read of the system's cache for each page (a quarter of their time with the default).
+    void holdWholeFile()
+    {
+        QSqlQuery query(m_db);
+        EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA cache_size = -262144")));
     }
 
     // Closes the made file and copies it to copy (anew), writable.
@@ -1240,6 +1277,7 @@ TEST_F(StatementPlans, FilesWithoutTheViewsIndexesPlanAsTheTemplateOnceOpened)
         }
         m_db.setDatabaseName(copy);
         ASSERT_TRUE(m_db.open());
+        holdWholeFile();
         judge(openedFileStatements(listStatements(m_selection, m_db) + reportStatements(m_selection, m_db)));
     }
 }

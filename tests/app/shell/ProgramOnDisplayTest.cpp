@@ -581,10 +581,21 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
         30000))
         << "no question over the dialog";
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    // The purge's end is told before its wait box goes, which keeps the keys from the dialog while it is shown:
+    // the box gone too, and the keyboard at the dialog, as the window manager says and where the display server
+    // sends the keys.
+    const auto othersShown = [&] {
+        for (uint32_t window : m_probe->clientWindows())
+            if (m_probe->processOf(window) == pid && m_probe->viewable(window) && window != mainWindow
+                && window != dialog)
+                return true;
+        return false;
+    };
     ASSERT_TRUE(EventWait::until(
         [&] {
             output += m_analyzer.readAllStandardOutput();
-            return output.split('\n').contains("purge finished") && m_probe->activeWindow() == dialog;
+            return output.split('\n').contains("purge finished") && !othersShown() && m_probe->activeWindow() == dialog
+                   && m_probe->inputFocus() == dialog;
         },
         30000))
         << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString()
@@ -593,8 +604,10 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
     EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(dialog)), stacking.indexOf(static_cast<uint32_t>(mainWindow)));
 
     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
+    const quint64 typedAt = m_probe->inputFocus();
     ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000 * kTestTimeScale))
-        << "the process " << pid << " still runs";
+        << "the process " << pid << " still runs; the keys went to \"" << m_probe->title(typedAt).toStdString()
+        << "\", the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
     const QString log = QString::fromUtf8(shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log")));

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -400,6 +401,48 @@ TEST_F(ShellDialogs, DateFormatDialogWithoutTheStoredFormatSelectsNothing)
     EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cBxDateFormatChoice"))->currentIndex(), -1);
     EXPECT_EQ(dialog->findChild<QDateEdit*>(QStringLiteral("dEdt"))->displayFormat(), QStringLiteral("d-M-yy"));
     ConfDateTime::deleteInstance();
+}
+
+} // namespace
+
+namespace {
+
+// A box over a modal dialog (the archive configuration over the main window) that comes while the keyboard passes
+// through the main window under it, as the box before it closes (the display server's or the window manager's
+// passage on a loaded machine), and its wait that ends while the main window has it again: the keyboard goes back
+// to the dialog, where the next key acts, not to the main window, which the dialog keeps from the user.
+TEST_F(ShellDialogs, ABoxOverAModalDialogGivesTheKeyboardBackToItAfterAPassageThroughTheWindowUnderIt)
+{
+    // As the program's application object does.
+    KeyboardReturn::watch();
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("main"));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* field = new QPlainTextEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    // The box shown while the main window has the keyboard for a moment, hidden while it has it again.
+    for (const bool passingAtTheEnd : {false, true}) {
+        SCOPED_TRACE(passingAtTheEnd ? "the main window has it again as the box goes" : "the box goes at its own");
+        QApplication::setActiveWindow(&main);
+        QDialog box(&dialog);
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        if (passingAtTheEnd)
+            QApplication::setActiveWindow(&main);
+        box.hide();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 5000))
+            << "the keyboard is at "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "nowhere");
+        EXPECT_TRUE(field->hasFocus());
+    }
 }
 
 } // namespace

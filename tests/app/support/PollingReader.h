@@ -1,8 +1,8 @@
 // Another program's view of the results database while a run writes into it: a connection of its own that,
 // every few milliseconds, counts the rows of a table and reads the file's data version, waiting for no lock. It
 // keeps how many reads it tried, how many a lock of the file refused and the longest stretch over which it was
-// refused, how often it saw another connection's commit (the data version moving) and the count grow, and the
-// counts it read.
+// refused, how often it saw another connection's commit (the data version moving) and the count grow, when it saw
+// the count grow first and last, and the counts it read.
 // Thread rule: the thread that made it, whose event loop runs its timer.
 #pragma once
 
@@ -41,7 +41,9 @@ public:
     {
         polls = refused = commits = growths = 0;
         longestLockMs = 0;
+        firstGrowthMs = lastGrowthMs = -1;
         first = last = highest = -1;
+        m_clock.start();
         m_version = -1;
         m_locked.invalidate();
         m_timer.start();
@@ -58,6 +60,9 @@ public:
     int commits = 0;
     int growths = 0;
     qint64 longestLockMs = 0;
+    // When the count was seen to grow first and last, from start(); -1 before it grew.
+    qint64 firstGrowthMs = -1;
+    qint64 lastGrowthMs = -1;
     // The first, the last and the highest count read; -1 before one was read.
     int first = -1;
     int last = -1;
@@ -89,8 +94,12 @@ private:
         m_version = version;
         if (first < 0)
             first = count;
-        else if (count > last)
+        else if (count > last) {
             ++growths;
+            lastGrowthMs = m_clock.elapsed();
+            if (firstGrowthMs < 0)
+                firstGrowthMs = lastGrowthMs;
+        }
         last = count;
         highest = std::max(highest, count);
     }
@@ -106,6 +115,7 @@ private:
     QString m_count;
     QTimer m_timer;
     QElapsedTimer m_locked;
+    QElapsedTimer m_clock;
     qint64 m_version = -1;
 };
 

@@ -2,7 +2,9 @@
 // thread of its own, that every few milliseconds takes the write lock (BEGIN IMMEDIATE, waiting for it up to its
 // busy time-out), writes one small row and commits. It keeps how many commits it made, how many of its tries the
 // busy time-out refused (at the lock or at the commit), and the longest it waited from a try to its commit (a
-// refused try and the tries after it until one commits count as one wait).
+// refused try and the tries after it until one commits count as one wait); and how many of its commits came after
+// another connection's commit and after one of its own (the file's data version, read under its write lock, moved
+// since its commit before): the times it got in between two commits of the others, whatever the clock says.
 // Thread rule: start() and stop() from the thread that made it; the figures are read after stop().
 #pragma once
 
@@ -32,7 +34,7 @@ public:
     void start()
     {
         stop();
-        commits = refused = 0;
+        commits = refused = between = 0;
         longestWaitMs = longestWaitFromMs = 0;
         m_stop = false;
         m_clock.start();
@@ -50,6 +52,7 @@ public:
 
     int commits = 0;
     int refused = 0;
+    int between = 0;
     qint64 longestWaitMs = 0;
     // When the longest wait began, from start().
     qint64 longestWaitFromMs = 0;
@@ -67,6 +70,8 @@ private:
             QElapsedTimer waiting;
             qint64 from = 0;
             int n = 0;
+            // The data version of the last commit (-1 before the first).
+            qint64 committedVersion = -1;
             while (!m_stop) {
                 if (!waiting.isValid()) {
                     waiting.start();
@@ -76,6 +81,10 @@ private:
                     ++refused;
                     continue;
                 }
+                const qint64 version = query.exec(QStringLiteral("PRAGMA data_version")) && query.next()
+                                           ? query.value(0).toLongLong()
+                                           : -1;
+                query.finish();
                 query.exec(QStringLiteral("INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) VALUES "
                                           "('other writer', '%1')")
                                .arg(++n));
@@ -85,6 +94,9 @@ private:
                     continue;
                 }
                 ++commits;
+                if (committedVersion >= 0 && version >= 0 && version != committedVersion)
+                    ++between;
+                committedVersion = version;
                 if (waiting.elapsed() > longestWaitMs) {
                     longestWaitMs = waiting.elapsed();
                     longestWaitFromMs = from;

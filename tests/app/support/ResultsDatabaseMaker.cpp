@@ -22,6 +22,7 @@
 #include "results/TighteningStepResultBySpindle.h"
 #include "serialization/markup/MarkUpPSBuffer.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -637,23 +638,18 @@ bool ResultsDatabaseMaker::make(const QString& path, uint32_t seed, const Sizes&
     return ok;
 }
 
-QString ResultsDatabaseMaker::millionResultsFile(QString& error)
+namespace {
+
+// path, made (with its stamp beside it) unless the stamp there is wanted; empty with a reason when it cannot be.
+QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker::Sizes& sizes, const QByteArray& wanted,
+                 QString& error)
 {
-    const QString folder = millionFolder();
+    const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("cannot make ") + folder;
         return QString();
     }
-    const Sizes sizes = benchSizes();
-    const QString named = qEnvironmentVariable("KELVO_BENCH_RESULTS");
-    if (!named.isEmpty() && named != QString::number(sizes.resultCount())) {
-        error = QStringLiteral("KELVO_BENCH_RESULTS must be a multiple of %1")
-                    .arg(sizes.controllers * sizes.controller.units);
-        return QString();
-    }
-    const QString path = folder + QStringLiteral("/results-%1.db").arg(sizes.resultCount());
     const QString stampPath = path + QStringLiteral(".stamp");
-    const QByteArray wanted = stamp(kMillionSeed, sizes).toUtf8();
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) {
@@ -666,7 +662,7 @@ QString ResultsDatabaseMaker::millionResultsFile(QString& error)
     kept.close();
     QFile::remove(stampPath);
     const QString work = path + QStringLiteral(".making");
-    if (!make(work, kMillionSeed, sizes, error))
+    if (!ResultsDatabaseMaker::make(work, seed, sizes, error))
         return QString();
     QFile::remove(path);
     if (!QFile::rename(work, path)) {
@@ -679,4 +675,33 @@ QString ResultsDatabaseMaker::millionResultsFile(QString& error)
         return QString();
     }
     return path;
+}
+
+} // namespace
+
+QString ResultsDatabaseMaker::millionResultsFile(QString& error)
+{
+    const Sizes sizes = benchSizes();
+    const QString named = qEnvironmentVariable("KELVO_BENCH_RESULTS");
+    if (!named.isEmpty() && named != QString::number(sizes.resultCount())) {
+        error = QStringLiteral("KELVO_BENCH_RESULTS must be a multiple of %1")
+                    .arg(sizes.controllers * sizes.controller.units);
+        return QString();
+    }
+    const QString path = millionFolder() + QStringLiteral("/results-%1.db").arg(sizes.resultCount());
+    return keptFile(path, kMillionSeed, sizes, stamp(kMillionSeed, sizes).toUtf8(), error);
+}
+
+QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error)
+{
+    const QString built = QString::fromUtf8(KELVO_RESULTS_DB_DEFAULT_DIR);
+    const QString folder = built.isEmpty() ? QDir::tempPath() + QStringLiteral("/kelvo-results-db") : built;
+    // The program as it was built: a new build of its maker or of what the maker reads (the simulated controllers)
+    // links it anew.
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString madeBy = QStringLiteral("made by %1, %2 bytes, built %3\n")
+                               .arg(program.absoluteFilePath())
+                               .arg(program.size())
+                               .arg(program.lastModified().toMSecsSinceEpoch());
+    return keptFile(folder + QLatin1Char('/') + name, seed, sizes, (stamp(seed, sizes) + madeBy).toUtf8(), error);
 }

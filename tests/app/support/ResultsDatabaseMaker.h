@@ -4,8 +4,9 @@
 // the stored forms the storage thread writes, by prepared inserts in one transaction. The same seed and sizes
 // give the same file, byte for byte.
 // The million-result file is made once per build tree, under the build folder, and reused while its stamp
-// (seed, result count, schema version of the template, form of the maker) matches.
-// Not thread-safe: each call uses a connection of its own; the million-result file is guarded by a lock file.
+// (seed, result count, schema version of the template, form of the maker) matches. A test's file is kept so too
+// (keptTestFile), for the test processes of one program: its stamp also names that program as it was built.
+// Not thread-safe: each call uses a connection of its own; a kept file is guarded by a lock file.
 #pragma once
 
 #include "SimulatedControllerData.h"
@@ -45,6 +46,11 @@ public:
     // missing or its stamp does not match; empty with a reason when it cannot be made. Set KELVO_RESULTS_DB_DIR to
     // keep it elsewhere than in the build folder.
     static QString millionResultsFile(QString& error);
+    // The path of a test's file name (a file name, in the build folder whatever KELVO_RESULTS_DB_DIR names), made
+    // as make() does when it is missing or was made by another build of the running program or with other sizes;
+    // empty with a reason when it cannot be made. The processes of one test program share it: it is for reading
+    // only (open it read-only, or copy it).
+    static QString keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error);
     // The schema version of the template and a digest of its statements ("1.0.0.9 0a1b2c3d"), empty when it
     // cannot be read.
     static QString templateVersion();

@@ -5,6 +5,7 @@
 #include "EthernetLoopback.h"
 #include "PollingReader.h"
 #include "PollingWriter.h"
+#include "SanitizedBuild.h"
 #include "ScriptedStart.h"
 
 #include "SimulatedControllerData.h"
@@ -498,18 +499,19 @@ TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryRe
 
 // A tool already stored is stored as it is read, as a new one is: during a first run, an update of the stored tool
 // and the run that resumes the update after a kill, another connection reads the file without waiting for its
-// locks, is never refused for longer than a commit takes and sees the stored count grow commit after commit; a
-// kill loses nothing of what it saw, and the resumed run stores the rest. Another program that commits a small
-// write every 50 ms during the two updates (waiting up to 10 s for the lock) never waits more than about half a
-// second.
+// locks, is refused only while a commit writes and sees the stored count grow commit after commit; a kill loses
+// nothing of what it saw, and the resumed run stores the rest. Another program that commits a small write every
+// 50 ms during the two updates (waiting up to 10 s for the lock) is never refused and commits between the
+// transfer's commits. Counted, not timed: a killed run dies once the reader has seen a commit of it (a read left
+// active by the transfer kept readers out from its first commit to the end of the run), the run to its end is seen
+// growing at several commits, and the other writer gets in between as many of them. The times are judged against
+// the run to its end (outside the sanitized builds): the reader's longest refusal and the other writer's longest
+// wait, each a commit or so, are a small part of the stretch over which the reader saw the count grow.
 TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
 {
     Settings::getInstance()->changeNumberToRetrieve(5000);
     // Enough for the resumed run to go on through a few commits (a few a second while it stores).
     const int results = 2000;
-    // A commit keeps readers out while it writes what was stored since the last one (a fraction of a second of
-    // storing at most); a read left active by the transfer kept them out from the first commit to the end of the run.
-    const qint64 longestLockMs = StorageThread::kOtherWriterWaitMs;
     tools.reset(new dockedtest::DockedTools);
     ASSERT_NE(tools->add(45, 13u, results), nullptr);
     apptest::PollingReader reader(Datas::getInstance()->getDatabaseLocation(), QStringLiteral("Result_table"), 20);
@@ -535,30 +537,42 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
         reader.start();
         if (run.otherWriter)
             writer.start();
+        QElapsedTimer clock;
+        clock.start();
         ASSERT_TRUE(runChild(child, berthArguments())) << run.name;
+        const qint64 runMs = clock.elapsed();
         writer.stop();
         reader.stop();
         const int stored = count(QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-        std::printf("%s run: %d reads, %d refused, longest lock %lld ms, %d commits seen, stored %d -> %d; the other "
-                    "writer committed %d times, %d refused, longest wait %lld ms (from %lld ms on)\n",
-                    run.name, reader.polls, reader.refused, static_cast<long long>(reader.longestLockMs),
-                    reader.commits, reader.first, stored, writer.commits, writer.refused,
-                    static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
-        if (run.otherWriter) {
-            EXPECT_EQ(writer.refused, 0) << run.name;
-            // About half a second: a loaded machine stretches a commit a little.
-            EXPECT_LT(writer.longestWaitMs, StorageThread::kOtherWriterWaitMs * 3 / 2) << run.name;
-        }
+        const qint64 growingMs = reader.lastGrowthMs - reader.firstGrowthMs;
+        std::printf("%s run of %lld ms: %d reads, %d refused, longest lock %lld ms, %d commits seen, %d growths over "
+                    "%lld ms, stored %d -> %d; the other writer committed %d times (%d between two others' "
+                    "commits), %d refused, longest wait %lld ms (from %lld ms on)\n",
+                    run.name, static_cast<long long>(runMs), reader.polls, reader.refused,
+                    static_cast<long long>(reader.longestLockMs), reader.commits, reader.growths,
+                    static_cast<long long>(growingMs), reader.first, stored, writer.commits, writer.between,
+                    writer.refused, static_cast<long long>(writer.longestWaitMs),
+                    static_cast<long long>(writer.longestWaitFromMs));
         EXPECT_EQ(child.exitStatus(), run.killed ? QProcess::CrashExit : QProcess::NormalExit) << run.name;
         if (run.killed) {
             EXPECT_LT(stored, results) << run.name << ": nothing of the run was seen stored before its end";
         }
         EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << run.name;
         EXPECT_GE(stored, reader.highest) << run.name << ": a kill lost results seen stored";
-        EXPECT_LT(reader.longestLockMs, longestLockMs) << run.name;
-        EXPECT_GT(reader.polls, 2 * reader.refused) << run.name;
-        // The run that goes to its end is seen growing before its last commit too.
-        EXPECT_GE(reader.growths, run.killed ? 1 : 2) << run.name;
+        // The run that goes to its end is seen growing before its last commit too, at several of its commits.
+        EXPECT_GE(reader.growths, run.killed ? 1 : 4) << run.name;
+        if (run.otherWriter) {
+            EXPECT_EQ(writer.refused, 0) << run.name;
+        }
+        if (run.killed)
+            continue;
+        EXPECT_GE(writer.between * 2, reader.growths)
+            << "the other writer came between " << writer.between << " commits, the reader saw " << reader.growths;
+        if (!kSanitizedBuild) {
+            EXPECT_LT(reader.longestLockMs * 4, growingMs) << "refused " << reader.longestLockMs << " ms";
+            EXPECT_LT(writer.longestWaitMs * 4, growingMs)
+                << "the other writer waited " << writer.longestWaitMs << " ms";
+        }
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "
                                    "res_resNum FROM Result_table)")),

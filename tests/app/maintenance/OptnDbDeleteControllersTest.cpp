@@ -950,11 +950,19 @@ TEST_F(OptnDbDeleteControllersTest, APurgeAsksForTheDiskItsJournalsTake)
                     std::this_thread::yield();
                 }
             });
+            // The job's connection keeps its journal once a transaction ends (its largest size stays): a journal
+            // of a few milliseconds is not always seen from another thread on a loaded machine.
+            QSqlQuery persist(*Datas::getInstance()->getDataBase());
+            ASSERT_TRUE(persist.exec(QStringLiteral("PRAGMA journal_mode = PERSIST")));
+            persist.finish();
             OptnDbDeleteControllers job;
             job.initFullDelete(vacuum);
             const bool purged = job.processDelete();
             done = true;
             watch.join();
+            peak = std::max<qint64>(peak, QFileInfo(journal).size());
+            ASSERT_TRUE(persist.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+            persist.finish();
             EXPECT_TRUE(purged);
             EXPECT_TRUE(controllersWithRows().isEmpty());
             EXPECT_GT(peak.load(), 0) << "no journal seen";

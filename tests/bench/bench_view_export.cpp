@@ -17,7 +17,7 @@
 // KELVO_BENCH_EXPORT_DIR to put the copy and the files elsewhere than the system's temporary folder.
 // KELVO_BENCH_EXPORT_PAGES_ONLY=1: only the pages of the spindle's export, read on the kept file itself (they only
 // read it: no copy, which takes 20 GB at ten million results); KELVO_BENCH_EXPORT_ROADS=N: only the first N roads
-// of the pages (1: the road the list takes), as the others read far more a page at ten million results.
+// of the spindle's pages (1: the road the list takes), as the others read far more a page at ten million results.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -465,13 +465,10 @@ bool viewExportSpindlePages(const QString& path)
                 {"the unit's results of the window lead", Factory::dateWindowOwnUnitSearched(built.text)},
                 {"the tool rows walked, each result among its unit's first",
                  Factory::dateWindowOwnResultsFirst(built.text)}};
+            // (An index, not the distance between two elements' addresses: a list holds such pairs apart.)
             const int roadCount = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_ROADS");
-            for (const auto& road : roads) {
-                if (roadCount > 0 && &road - &roads.first() >= roadCount)
-                    break;
-                met = viewExportRoadPages(db, road.first, built.text, road.second, binds, &road == &roads.first())
-                      && met;
-            }
+            for (int i = 0; i < roads.size() && (roadCount <= 0 || i < roadCount); ++i)
+                met = viewExportRoadPages(db, roads.at(i).first, built.text, roads.at(i).second, binds, i == 0) && met;
         }
         // The spindle's unit over the whole file's days (a wide window), in the order of the dates.
         QSqlQuery span(db);

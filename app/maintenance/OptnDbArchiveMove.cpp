@@ -970,6 +970,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     removal.setTold([this](bool held) { emit sg_resultsFileHeld(held); });
     beside = &removal;
     ok = ok && removal.start();
+    // The copy's reads of the results file, beside the deletion of the batch before.
+    const auto ownRead = [&removal](const auto& read) {
+        removal.setOwnRead(true);
+        const auto result = read();
+        removal.setOwnRead(false);
+        return result;
+    };
     const auto tellRemoved = [&] {
         if (removal.removed() != removed) {
             removed = removal.removed();
@@ -1007,11 +1014,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             // in the archive and of the deletion's commit that the copy waited for.
             const bool first = pending == 0;
             const int size = qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending);
-            int picked = slices.pick(size);
+            int picked = ownRead([&] { return slices.pick(size); });
             while (picked == 0 && !slices.tallied() && (ok = tally()))
-                picked = slices.pick(size);
+                picked = ownRead([&] { return slices.pick(size); });
             int copiedTools = 0;
-            ok = ok && picked >= 0 && (picked == 0 || slices.copy(copiedTools));
+            ok = ok && picked >= 0 && (picked == 0 || ownRead([&] { return slices.copy(copiedTools); }));
             allPicked = picked == 0;
             if (!ok || allPicked)
                 break;

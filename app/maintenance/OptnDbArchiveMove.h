@@ -4,8 +4,8 @@
 // attached to it. It first checks that the disk has room for the archive (else it says how much it needs and does
 // not start), then copies the controllers with their units, tools, PSets and assembly-process results into the
 // archive (placement rows merged with those already there), then moves the old results in batches of slices
-// (OptnDbArchiveSlices): a batch's results, tool rows and curves are copied slice by slice and committed in the
-// archive at once, then deleted from the results database in a short transaction of its own whose commit is kept
+// (OptnDbArchiveSlices): a batch's results, tool rows and curves are read slice by slice and committed in the
+// archive at once (a transaction that holds no lock of the results database), then deleted from the results database in a short transaction of its own whose commit is kept
 // short, so that the views read the results database all along (a commit into the archive that another program's
 // read of the archive file refuses waits until it is free, told by sg_archiveFileHeld, or until a stop); the
 // deletion runs on a connection and thread of its own beside the copy of the next batch (OptnDbArchiveRemoval), so

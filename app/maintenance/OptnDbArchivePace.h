@@ -18,8 +18,9 @@ public:
     void took(int count, qint64 ms, qint64 commitMs = 0);
 
     // Every pace of the process from now on sizes by count alone: each size is results (within the pace's
-    // bounds), whatever the slices took, and a move's batch ends by its size alone, so that a move takes the same
-    // steps from run to run on a machine of any speed (a test that kills it at a step of a run before); 0: by time.
+    // bounds), whatever the slices took, and a move's batch ends by its size alone (its deletion after the copy of
+    // the next batch, not beside it), so that a move takes the same steps from run to run on a machine of any speed
+    // (a test that kills it at a step of a run before); 0: by time.
     static void setFixedSize(int results);
     static int fixedSize();
 

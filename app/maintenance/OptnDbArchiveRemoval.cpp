@@ -227,9 +227,12 @@ void OptnDbArchiveRemoval::run()
             }
             ++batch;
             const int count = static_cast<int>(rows.size());
-            // The deletion begins once the copy of the next batch has ended (or no batch follows): its write lock
-            // is held for its own work only, never while the copy runs.
-            {
+            // The deletion runs beside the copy of the next batch, which reads the results file in short
+            // statements only (the deletion's commit waits for one of them at most, and the copy's reads for the
+            // commit) and writes the archive in a transaction that holds nothing of the results file. A move
+            // sized by count alone takes the same steps in every run: its deletion begins once the copy of the
+            // next batch has ended (or no batch follows), so that the two never interleave their writes.
+            if (OptnDbArchivePace::fixedSize() > 0) {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
             }

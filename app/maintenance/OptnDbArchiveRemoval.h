@@ -3,12 +3,11 @@
 // the archive (hand()); it deletes the batch from the results database in transactions (told part by part) whose
 // size is what the pace of the deletions before makes about kRemoveAimMs of work with a commit of at most
 // kCommitAimMs (also the size of the copy's next batch, batchSize()), while other connections write the results
-// file; while none does, larger ones (see kQuietAfterMs). The order of the commits, whatever a kill interrupts: the archive's commit of batch
-// N + 1 comes before the deletion of batch N begins, and the copy of batch N + 2 begins only after its last commit; so
-// at most the archive's last two batches are in both files. The copy and the deletion so take turns, and neither
-// holds a lock of the results database while the other works: another writer of the file waits for one of them at
-// most (the copy's read lock keeps its commit waiting, the deletion's write lock its transaction), and after each
-// deletion the file is left to other writers for kOtherWritersTurnMs (a waiting writer tries again every 100 ms at
+// file; while none does, larger ones (see kQuietAfterMs). The order of the commits, whatever a kill interrupts: the deletion of batch N runs
+// beside the copy of batch N + 1, and the copy of batch N + 2 begins only after the deletion's last commit; so at most
+// the archive's last two batches are in both files. The copy reads the results file in short statements only and
+// writes the archive in a transaction that holds no lock of the results file: another writer of the file waits for
+// a deletion at most (its write lock) or one of those reads, and after each deletion the file is left to other writers for kOtherWritersTurnMs (a waiting writer tries again every 100 ms at
 // the longest, and a lock taken again at once would be taken before each of its tries). Nothing of the deletion's
 // transaction reads the archive (what the archive holds is read before it begins). The fewer the deletions, the
 // fewer times the randomly ordered pages of the results database's indexes (the key's, the tool rows' result

@@ -33,6 +33,14 @@ const QString kSliceTable = QStringLiteral("temp.archive_slice");
 const QString kRemovingTable = QStringLiteral("temp.archive_removing");
 const QString kHeldCurvesTable = QStringLiteral("temp.archive_held_curves");
 const QString kAssemblyTable = QStringLiteral("temp.archive_assembly");
+// A batch's rows as read out of the results database, slice after slice in statements of their own, until the
+// archive's transaction writes them: the results, their tool rows and their curves, with the columns of main.
+const struct {
+    const char* table;
+    const char* stage;
+} kStaged[] = {{"Result_table", "temp.archive_stage_results"},
+               {"Tools_table", "temp.archive_stage_tools"},
+               {"CurvesResults_table", "temp.archive_stage_curves"}};
 const QString kSliceColumns = QStringLiteral("rid, g1, g2, num, ctrl, ap1, ap2, apn");
 } // namespace
 
@@ -43,11 +51,12 @@ OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiv
 
 OptnDbArchiveSlices::~OptnDbArchiveSlices()
 {
-    m_pBatch.reset();
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kRemovingTable);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kHeldCurvesTable);
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + kAssemblyTable);
+    for (const auto& staged : kStaged)
+        exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(staged.stage));
 }
 
 bool OptnDbArchiveSlices::exec(const QString& statement, const QMap<QString, QVariant>& bindings, int* affected)
@@ -136,6 +145,12 @@ bool OptnDbArchiveSlices::prepare(const QMap<int, int>& controllers, const QDate
                 value += mapping + QStringLiteral(" END");
         m_columns.insert(QLatin1String(table.table), qMakePair(names, values));
     }
+    for (const auto& staged : kStaged)
+        if (!exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(staged.stage))
+            || !exec(QStringLiteral("CREATE TABLE ") + QLatin1String(staged.stage)
+                     + QStringLiteral(" AS SELECT * FROM main.") + QLatin1String(staged.table)
+                     + QStringLiteral(" WHERE 0")))
+            return false;
     return prepareFinishing();
 }
 
@@ -337,17 +352,63 @@ bool OptnDbArchiveSlices::archiveLastRow(qint64& row)
 
 bool OptnDbArchiveSlices::beginBatch()
 {
-    m_pBatch = std::make_unique<TransactionGuard>(
-        m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    return m_pBatch->began();
+    m_stagedRow = m_lastRow = m_copiedRow;
+    return true;
+}
+
+bool OptnDbArchiveSlices::emptyStage()
+{
+    bool ok = true;
+    for (const auto& staged : kStaged)
+        ok = exec(QStringLiteral("DELETE FROM ") + QLatin1String(staged.stage)) && ok;
+    return ok;
 }
 
 bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldFile)
 {
-    qint64 waitedMs = 0;
-    const bool ok = commit && m_pBatch && (heldFile ? m_pBatch->commit(*heldFile, waitedMs) : m_pBatch->commit());
-    m_pBatch.reset();
-    return ok;
+    const auto insert = [this](const QString& verb, const char* table, const char* stage, const QString& order) {
+        const QPair<QStringList, QStringList>& columns = m_columns.value(QLatin1String(table));
+        return verb + QStringLiteral(" INTO ") + m_schema + QLatin1Char('.') + QLatin1String(table)
+               + QStringLiteral(" (") + columns.first.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+               + columns.second.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + QLatin1String(stage)
+               + QStringLiteral(" AS src") + order;
+    };
+    bool ok = commit;
+    if (ok && m_stagedRow > m_copiedRow) {
+        // The archive's transaction reads nothing of the results database: another program's commit into it
+        // never waits for the archive's writes and commit.
+        TransactionGuard batch(
+            m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
+        const QMap<QString, QVariant> rows{{QStringLiteral(":copied"), m_copiedRow}};
+        ok = batch.began()
+             // A result archived before (and stored again since) leaves its older tool rows: the key is no
+             // constraint.
+             && (m_bNewArchive
+                 || exec(QStringLiteral("DELETE FROM ") + m_schema
+                             + QStringLiteral(".Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                              "tools_resNum) IN (SELECT g1, g2, num FROM ")
+                             + kSliceTable + QStringLiteral(" WHERE rid > :copied)"),
+                         rows))
+             && exec(insert(QStringLiteral("INSERT OR REPLACE"), kStaged[0].table, kStaged[0].stage,
+                            QStringLiteral(" ORDER BY src.rowid")))
+             && exec(insert(QStringLiteral("INSERT"), kStaged[1].table, kStaged[1].stage,
+                            QStringLiteral(" ORDER BY src.rowid")))
+             && exec(insert(QStringLiteral("INSERT OR REPLACE"), kStaged[2].table, kStaged[2].stage, QString()));
+        qint64 waitedMs = 0;
+        ok = ok && (heldFile ? batch.commit(*heldFile, waitedMs) : batch.commit());
+        if (!ok && batch.lastError().isValid())
+            m_lastError = batch.lastError();
+    }
+    if (ok) {
+        m_copiedRow = m_stagedRow;
+    } else if (m_stagedRow > m_copiedRow || m_lastRow > m_copiedRow) {
+        // Not in the archive: neither copied nor left to delete.
+        exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :copied"),
+             {{QStringLiteral(":copied"), m_copiedRow}});
+    }
+    m_stagedRow = m_lastRow = m_copiedRow;
+    const bool emptied = emptyStage();
+    return ok && emptied;
 }
 
 int OptnDbArchiveSlices::pick(int count)
@@ -412,54 +473,31 @@ bool OptnDbArchiveSlices::keepStoredSince(qint64 endRow)
 bool OptnDbArchiveSlices::copy(int& tools)
 {
     tools = 0;
-    const auto insert = [this](const QString& verb, const QString& table, const QString& from) {
-        const QPair<QStringList, QStringList>& columns = m_columns.value(table);
-        return verb + QStringLiteral(" INTO ") + m_schema + QLatin1Char('.') + table + QStringLiteral(" (")
-               + columns.first.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
-               + columns.second.join(QLatin1Char(',')) + from;
-    };
-    // The slice picked last: the batch's rows after those copied before.
-    const QString slice = QStringLiteral("(SELECT %4 FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :copied)");
-    const QMap<QString, QVariant> copied{{QStringLiteral(":copied"), m_copiedRow}};
-    bool ok = m_pBatch && m_pBatch->began();
-    // A result archived before (and stored again since) leaves its older tool rows: the key is no constraint.
-    if (ok && !m_bNewArchive)
-        ok = exec(QStringLiteral("DELETE FROM ") + m_schema
-                      + QStringLiteral(".Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                       "tools_resNum) IN ")
-                      + slice.arg(QStringLiteral("g1, g2, num")),
-                  copied);
-    ok = ok
-         && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("Result_table"),
-                        QStringLiteral(" FROM main.Result_table AS src WHERE rowid IN ")
-                            + slice.arg(QStringLiteral("rid")) + QStringLiteral(" ORDER BY rowid")),
-                 copied);
-    if (ok) {
-        QSqlQuery write(m_db);
-        ok = write.prepare(
-            insert(QStringLiteral("INSERT"), QStringLiteral("Tools_table"),
-                   QStringLiteral(" FROM ") + kSliceTable
-                       + QStringLiteral(" AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 "
-                                        "AND src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
-                                        "src.tools_cUniqueIdentifier = s.ctrl WHERE s.rid > :copied ORDER BY s.rid")));
-        write.bindValue(QStringLiteral(":copied"), m_copiedRow);
-        ok = ok && write.exec();
-        if (ok)
-            tools = write.numRowsAffected();
-        else
-            APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + write.lastError().text());
-    }
     m_iLastCopiedCurves = 0;
-    ok = ok
-         && exec(insert(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("CurvesResults_table"),
-                        QStringLiteral(" FROM main.CurvesResults_table AS src WHERE (src.curve_resGUIDFirstPart, "
-                                       "src.curve_resGUIDecondPart) IN ")
-                            + slice.arg(QStringLiteral("g1, g2"))
-                            + QStringLiteral(" AND src.curve_cUniqueIdentifier IN (") + m_controllers
-                            + QLatin1Char(')')),
-                 copied, &m_iLastCopiedCurves);
+    // The slice picked last (the batch's rows after those staged before), read out of the results database in
+    // statements of their own, each ending its read.
+    const QString slice = QStringLiteral("(SELECT %1 FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :staged)");
+    const QMap<QString, QVariant> staged{{QStringLiteral(":staged"), m_stagedRow}};
+    const QString into = QStringLiteral("INSERT INTO %1 SELECT src.* FROM ");
+    const bool ok = exec(into.arg(QLatin1String(kStaged[0].stage))
+                             + QStringLiteral("main.Result_table AS src WHERE src.rowid IN ")
+                             + slice.arg(QStringLiteral("rid")) + QStringLiteral(" ORDER BY src.rowid"),
+                         staged)
+                    && exec(into.arg(QLatin1String(kStaged[1].stage)) + kSliceTable
+                                + QStringLiteral(
+                                    " AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 AND "
+                                    "src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
+                                    "src.tools_cUniqueIdentifier = s.ctrl WHERE s.rid > :staged ORDER BY s.rid"),
+                            staged, &tools)
+                    && exec(into.arg(QLatin1String(kStaged[2].stage))
+                                + QStringLiteral("main.CurvesResults_table AS src WHERE (src.curve_resGUIDFirstPart, "
+                                                 "src.curve_resGUIDecondPart) IN ")
+                                + slice.arg(QStringLiteral("g1, g2"))
+                                + QStringLiteral(" AND src.curve_cUniqueIdentifier IN (") + m_controllers
+                                + QLatin1Char(')'),
+                            staged, &m_iLastCopiedCurves);
     if (ok)
-        m_copiedRow = m_lastRow;
+        m_stagedRow = m_lastRow;
     return ok;
 }
 

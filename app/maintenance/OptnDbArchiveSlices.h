@@ -1,9 +1,10 @@
 // OptnDbArchiveSlices: the slices of an archive's move, on one connection to a results database ("main") with an
 // archive file attached to it under a plain schema name. The move goes batch by batch: a batch is up to
-// kMaxBatchResults old results of the listed controllers, taken in the results database's row order, copied into
-// the archive in one transaction of the archive alone (the results database is only read), slice after slice
-// (pick() notes a slice's keys in a temporary table of the connection, copy() writes its results, their tool rows
-// and their curves), then deleted from the results database in short transactions of their own (remove(), also
+// kMaxBatchResults old results of the listed controllers, taken in the results database's row order, read out of
+// the results database slice after slice, each read a statement of its own (pick() notes a slice's keys in a
+// temporary table of the connection, copy() reads its results, their tool rows and their curves into temporary
+// tables), then written into the archive in one transaction of the archive alone (endBatch(): it reads nothing of
+// the results database, whose other writers so never wait for the archive's writes or commit), then deleted from the results database in short transactions of their own (remove(), also
 // on another connection to the same files that the batch is handed to: takeLeft(), putLeft(); the archive is only
 // read, and before the transaction). Another connection reads the results database meanwhile, and waits for it at
 // most while a deletion commits; the archive, which nobody reads while it is written, commits once a batch and so
@@ -31,13 +32,11 @@
 #include <QVariant>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
 class QSqlDatabase;
 class QSqlQuery;
-class TransactionGuard;
 
 class OptnDbArchiveSlices {
 public:
@@ -98,9 +97,10 @@ public:
     qint64 endRow() const { return m_endRow; }
     // For a finishing: only the temporary tables.
     bool prepareFinishing();
-    // The archive's transaction of a batch, and its end: committed when commit is true (then true when it could
-    // be), rolled back otherwise (also when the slices are destroyed first). With heldFile given, a commit that
-    // another program's read of the archive refuses is tried again until it passes or heldFile's stop (HeldFileWait).
+    // A batch, and its end: with commit true, what its slices read out is written into the archive in one
+    // transaction (then true when it could be committed); otherwise, or when that fails, nothing of the batch is
+    // in the archive or left to delete. With heldFile given, a commit that another program's read of the archive
+    // refuses is tried again until it passes or heldFile's stop (HeldFileWait).
     bool beginBatch();
     bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr);
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
@@ -113,9 +113,9 @@ public:
     // Of what is left to delete, the results that the results database holds in a row after endRow (stored again
     // after the move's count) stay there.
     bool keepStoredSince(qint64 endRow);
-    // In the batch: the slice picked last into the archive; the results and tool rows written.
+    // In the batch: the slice picked last read out for the archive; the results and tool rows read.
     bool copy(int& tools);
-    // The curves the last copy wrote.
+    // The curves the last copy read.
     int lastCopiedCurves() const { return m_iLastCopiedCurves; }
     // Up to count of the results copied and not deleted yet, oldest first, out of the results database, committed
     // there (only what the archive holds is deleted); the results taken, -1 on failure. The deletion goes part by
@@ -151,6 +151,8 @@ public:
 private:
     // affected, when given, takes the rows the statement changed.
     bool exec(const QString& statement, const QMap<QString, QVariant>& bindings = {}, int* affected = nullptr);
+    // The batch's rows read out so far, dropped.
+    bool emptyStage();
     // The columns of table in main, each as written into the archive: the controller column mapped to the
     // archive's identifiers. False (logged) when the archive lacks one of them.
     bool columnsOf(const QString& table, const QString& controllerColumn, QStringList& names, QStringList& values);
@@ -162,7 +164,8 @@ private:
     bool m_bNewArchive = false;
     qint64 m_lastRow = 0;
     qint64 m_endRow = 0;
-    qint64 m_copiedRow = 0; // the last row of main copied
+    qint64 m_copiedRow = 0; // the last row of main copied (committed in the archive)
+    qint64 m_stagedRow = 0; // the last row of main read out for the batch
     qint64 m_iLastCommitMs = 0;
     int m_iLastRemovedResults = 0;
     int m_iOldTools = 0;
@@ -178,6 +181,5 @@ private:
     bool m_bTallied = false;
     int m_iLastCopiedCurves = 0;
     QSqlError m_lastError;
-    std::unique_ptr<TransactionGuard> m_pBatch;
     QMap<QString, QPair<QStringList, QStringList>> m_columns; // table: names, values written
 };

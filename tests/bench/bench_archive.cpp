@@ -554,6 +554,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
     // KELVO_BENCH_COLD=1: each job starts on a file out of the system's cache, as after a restart (the copy leaves
     // it cached).
     const bool cold = qEnvironmentVariableIntValue("KELVO_BENCH_COLD") == 1;
+    // KELVO_BENCH_ALONE_ONLY=1: the archive alone and the best move, nothing beside a writer and no purge.
+    const bool aloneOnly = !purgeOnly && qEnvironmentVariableIntValue("KELVO_BENCH_ALONE_ONLY") == 1;
     for (auto _ : state) {
         state.PauseTiming();
         Datas::deleteInstance();
@@ -612,6 +614,32 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             QFile::remove(loaded);
             for (const QString& file : QDir(archives).entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(archives + QLatin1Char('/') + file);
+            if (aloneOnly) {
+                if (!aloneMoved) {
+                    state.SkipWithError("archive alone failed");
+                    break;
+                }
+                const bool bestCopied = QFile::copy(kept, apartFile);
+                QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
+                QElapsedTimer best;
+                best.start();
+                double removalSeconds = 0;
+                if (!bestCopied
+                    || !bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit, removalSeconds)) {
+                    state.SkipWithError("best failed");
+                    break;
+                }
+                const double bestSeconds = best.nsecsElapsed() / 1e9 - removalSeconds;
+                QFile::remove(apartFile);
+                std::printf("archive alone (a reader beside it, no other writer): %.1f s, best apart %.1f s, ratio "
+                            "%.2f (goal <= 2); reader's longest wait %.0f ms (goal <= 1000); the count before the "
+                            "first move %.1f s\n  alone: %s\n",
+                            aloneSeconds, bestSeconds, aloneSeconds / bestSeconds, aloneReaderMs, aloneCountSeconds,
+                            qPrintable(alonePace));
+                std::fflush(stdout);
+                state.counters["alone_ratio"] = aloneSeconds / bestSeconds;
+                continue;
+            }
             const bool again = aloneMoved && QFile::copy(kept, loaded);
             QFile::setPermissions(loaded, QFile::ReadOwner | QFile::WriteOwner);
             datas = Datas::getInstance();

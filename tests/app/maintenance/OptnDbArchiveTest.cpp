@@ -185,6 +185,26 @@ protected:
     {
         return m_archives + QLatin1Char('/') + QLatin1String(name);
     }
+    // Another program's write into file (a transfer's, on a connection of its own with the scope's busy
+    // time-out): whether it committed.
+    static bool writeBeside(const QString& file)
+    {
+        const QString name = QStringLiteral("archive-test-writer");
+        bool written = false;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(file);
+            other.setConnectOptions(GenericDataBase::connectOptions());
+            QSqlQuery query(other);
+            written = other.open()
+                      && query.exec(QStringLiteral("INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) "
+                                                   "VALUES ('writer beside', 'x')"));
+            query.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return written;
+    }
     static QString integrity(const QString& file)
     {
         return apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")).value(0).toString();
@@ -775,7 +795,8 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
 // Another program reading the archive file that a move appends to (a database browser, a copy of it) across several
 // busy time-outs (shortened here), from before the move or once results have moved: the move's commits into the
 // archive wait it out and say so, and every old result moves once. Stopped while it waits, the move keeps each result
-// in one file.
+// in one file. While a batch's commit into the archive waits, another program writes the results file (a transfer
+// with a short busy time-out): the batch holds no lock of it.
 TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAndSaysSo)
 {
     // The move's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
@@ -805,6 +826,7 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
             read.take();
         OptnDbArchiveMove move(keep);
         QStringList told;
+        bool resultsFileWritable = false;
         QObject::connect(
             &move, &OptnDbArchiveMove::sg_archiveFileHeld, &move,
             [&](bool held) {
@@ -816,6 +838,8 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
                     return;
                 }
                 QThread::msleep(5 * 100);
+                if (!c.holdFirst)
+                    resultsFileWritable = writeBeside(defaultPath());
                 read.release();
             },
             Qt::DirectConnection);
@@ -832,6 +856,9 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
             moved = move.moveOldResults({1}, archiveFile());
         }
         EXPECT_EQ(told, (QStringList{"held", "free"}));
+        if (!c.holdFirst) {
+            EXPECT_TRUE(resultsFileWritable) << "another program could not write the results file meanwhile";
+        }
         const QStringList archived = results(archiveFile());
         const QStringList left = results(defaultPath());
         EXPECT_EQ(archived.size() + left.size(), old);

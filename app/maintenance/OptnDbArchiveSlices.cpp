@@ -186,7 +186,7 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     bool going = true;
     QElapsedTimer step;
     step.start();
-    // Asked every few thousand steps of the statement, between rows and while it reads entries it does not return.
+    // Asked every few thousand steps of a statement of the count, also while it walks entries it does not count.
     const auto gaveUp = [&]() {
         if (!going || step.elapsed() < stepMs)
             return !going;

@@ -194,14 +194,14 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     QStringList listed;
     for (int controller : controllers)
         listed << QString::number(controller);
-    // Row by row, the count and the last row kept here: a COUNT(*) of the same selection reads every index entry
-    // of the controllers without a word, seconds at millions of results.
+    // Piece by piece, the count and the last row kept here: one COUNT(*) of the same selection holds the file for
+    // seconds at millions of results, without a word.
     qint64 counted = 0;
     std::optional<qint64> lastRow;
     bool going = true;
     QElapsedTimer step;
     step.start();
-    // Asked every few thousand steps of the statement, between rows and while it reads entries it does not return.
+    // Asked every few thousand steps of a statement of the count, also while it walks entries it does not count.
     const auto gaveUp = [&]() {
         if (!going || step.elapsed() < stepMs)
             return !going;
@@ -241,44 +241,114 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     m_tallyRow.reset();
     m_iTallied = m_iTalliedTools = m_iTalliedCurves = 0;
     m_bTallied = false;
-    // The old results a statement at a time, on the index of the dates from the oldest: the results database is
-    // read for a statement's time only, between them other writers commit. The piece after the first goes on after
-    // the last date and row read (the unary plus keeps the planner on that index).
-    // Without a result of another controller, the index's entries are all it reads.
-    const QString read = QStringLiteral("SELECT r.rowid, r.res_date FROM main.Result_table AS r WHERE r.res_date < "
-                                        ":limit AND +r.rowid <= :end")
-                         + (others ? QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + m_countControllers
-                                         + QLatin1Char(')')
-                                   : QString())
-                         + QStringLiteral("%1 ORDER BY r.res_date, r.rowid LIMIT :rows");
-    const QString first = read.arg(QString());
-    const QString next = read.arg(QStringLiteral(" AND (r.res_date, r.rowid) > (:date, :row)"));
-    QVariant lastDate;
-    qint64 lastRead = 0;
+    // The old results a piece at a time, on the index of the dates from the oldest: a statement walks the index to
+    // the piece's end (the date and row of its last entry) without returning a row, then the old results between
+    // the piece's two ends are counted by statements of their own (the index's entries alone, the result's row too
+    // only to see its controller when another controller has results). The results database is read for a
+    // statement's time only; between them other writers commit. The ends are looked for among the index's entries
+    // dated before the limit, whatever their controller or row: a piece holds at most the entries after its start
+    // that share its start's date and m_iCountRows of later dates (ranges of dates, walked without comparing each
+    // entry's row). The first pieces are smaller, each next one twice the last: a small file's count tells its
+    // steps too.
+    const QString from = QStringLiteral(" FROM main.Result_table AS r WHERE ");
+    const QString selection = others ? QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + m_countControllers
+                                           + QLatin1Char(')')
+                                     : QString();
+    const qint64 end = endRow.toLongLong();
+    QVariantList values;
+    // One row of a statement into values (none: empty), the statement reset at once (no read held after it).
+    const auto select = [&query, &values](const QString& statement, const QMap<QString, QVariant>& bindings) {
+        values.clear();
+        bool done = query.prepare(statement);
+        for (auto it = bindings.cbegin(); done && it != bindings.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        done = done && query.exec();
+        if (done && query.next())
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i);
+        done = done && !query.lastError().isValid();
+        query.finish();
+        return done;
+    };
+    // The old results of a range of the index (where, with its bindings); those in a row after the count's
+    // start are left out (stored since), their rows compared only in a range that holds one.
+    const auto countRange = [&](const QString& where, QMap<QString, QVariant> bindings) {
+        const QString statement = QStringLiteral("SELECT COUNT(*), MAX(r.rowid)") + from + where + selection;
+        bool done = select(statement, bindings);
+        if (done && values.size() == 2 && !values.at(1).isNull() && values.at(1).toLongLong() > end) {
+            bindings.insert(QStringLiteral(":end"), end);
+            done = select(statement + QStringLiteral(" AND +r.rowid <= :end"), bindings);
+        }
+        if (!done || values.size() != 2)
+            return false;
+        counted += values.at(0).toLongLong();
+        if (!values.at(1).isNull() && (!lastRow || values.at(1).toLongLong() > *lastRow))
+            lastRow = values.at(1).toLongLong();
+        return true;
+    };
+    struct Key {
+        QVariant date;
+        qint64 row = 0;
+    };
+    std::optional<Key> lower;
+    qint64 rows = std::min<qint64>(kFirstCountRows, m_iCountRows);
     {
         const StatementCancel cancel(m_db, counting ? std::function<bool()>(gaveUp) : std::function<bool()>());
         for (bool more = ok && !endRow.isNull(); more;) {
-            ok = query.prepare(lastDate.isValid() ? next : first);
-            query.bindValue(QStringLiteral(":limit"), limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
-            query.bindValue(QStringLiteral(":end"), endRow);
-            query.bindValue(QStringLiteral(":rows"), kCountRows);
-            if (lastDate.isValid()) {
-                query.bindValue(QStringLiteral(":date"), lastDate);
-                query.bindValue(QStringLiteral(":row"), lastRead);
+            // The piece's end: among the entries of its start's date, else among those of later dates.
+            std::optional<Key> upper;
+            bool ofStartDate = false;
+            if (lower) {
+                ok = select(QStringLiteral("SELECT r.rowid") + from
+                                + QStringLiteral("r.res_date = :date AND r.rowid > :row ORDER BY r.rowid LIMIT 1 "
+                                                 "OFFSET :skip"),
+                            {{QStringLiteral(":date"), lower->date},
+                             {QStringLiteral(":row"), lower->row},
+                             {QStringLiteral(":skip"), rows - 1}});
+                ofStartDate = ok && !values.isEmpty();
+                if (ofStartDate)
+                    upper = Key{lower->date, values.at(0).toLongLong()};
             }
-            ok = ok && query.exec();
-            qint64 pieceRows = 0;
-            while (ok && query.next()) {
-                ++pieceRows;
-                ++counted;
-                lastRead = query.value(0).toLongLong();
-                lastDate = query.value(1);
-                if (!lastRow || lastRead > *lastRow)
-                    lastRow = lastRead;
+            if (ok && !upper) {
+                QMap<QString, QVariant> bindings{{QStringLiteral(":limit"), m_countLimit},
+                                                 {QStringLiteral(":skip"), rows - 1}};
+                if (lower)
+                    bindings.insert(QStringLiteral(":date"), lower->date);
+                ok = select(QStringLiteral("SELECT r.res_date, r.rowid") + from + QStringLiteral("r.res_date < :limit")
+                                + (lower ? QStringLiteral(" AND r.res_date > :date") : QString())
+                                + QStringLiteral(" ORDER BY r.res_date, r.rowid LIMIT 1 OFFSET :skip"),
+                            bindings);
+                if (ok && !values.isEmpty())
+                    upper = Key{values.at(0), values.at(1).toLongLong()};
             }
-            ok = ok && !query.lastError().isValid();
-            query.finish();
-            more = ok && pieceRows == kCountRows;
+            // The piece: after lower (the rest of its date, then later dates) up to and with upper (the entries of
+            // its date up to its row), or to the limit when it is the last.
+            if (ok && ofStartDate) {
+                ok = countRange(QStringLiteral("r.res_date = :low AND r.rowid > :lowRow AND r.rowid <= :highRow"),
+                                {{QStringLiteral(":low"), lower->date},
+                                 {QStringLiteral(":lowRow"), lower->row},
+                                 {QStringLiteral(":highRow"), upper->row}});
+            } else if (ok) {
+                if (lower)
+                    ok = countRange(QStringLiteral("r.res_date = :low AND r.rowid > :lowRow"),
+                                    {{QStringLiteral(":low"), lower->date}, {QStringLiteral(":lowRow"), lower->row}});
+                QMap<QString, QVariant> between{
+                    {QStringLiteral(":high"), upper ? upper->date : QVariant(m_countLimit)}};
+                if (lower)
+                    between.insert(QStringLiteral(":low"), lower->date);
+                ok = ok
+                     && countRange((lower ? QStringLiteral("r.res_date > :low AND ") : QString())
+                                       + QStringLiteral("r.res_date < :high"),
+                                   between);
+                if (upper)
+                    ok = ok
+                         && countRange(
+                             QStringLiteral("r.res_date = :high AND r.rowid <= :highRow"),
+                             {{QStringLiteral(":high"), upper->date}, {QStringLiteral(":highRow"), upper->row}});
+            }
+            more = ok && upper.has_value();
+            lower = upper;
+            rows = std::min(2 * rows, m_iCountRows);
         }
     }
     if (!going) {

@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,9 +50,11 @@ public:
     static constexpr int kRemovePartResults = 2000;
     // The rows of the results read by one statement of removeAssemblyProcesses(): about a slice's time.
     static constexpr qint64 kAssemblyScanRows = 20000;
-    // The old results read by one statement of countOldResults(): about a slice's time, other writers' commits
-    // waiting for it at most that long.
+    // The entries of the dates' index that a piece of countOldResults() walks to (it walks them twice, once to
+    // its end, once to count them: together about a slice's time, other writers' commits waiting for one of its
+    // statements at most), and those of its first piece (each next one twice the last).
     static constexpr qint64 kCountRows = 20000;
+    static constexpr qint64 kFirstCountRows = 512;
     // The old results of one statement of tallyOld(): it runs beside the deletions, whose commits wait for it.
     static constexpr qint64 kTallyRows = 2500;
 
@@ -69,15 +72,18 @@ public:
     static constexpr qint64 kCountStepMs = 500;
 
     // The old results of the listed controllers, dated before limitDate (the whole of the move); also bounds the
-    // slices' rows. Needs no archive attached. The results are read one by one, in statements of kCountRows
-    // results in the order of their dates (a result stored meanwhile is in a later row than the last one the
-    // count looks at, and not counted): every stepMs at most (also while
-    // the reading passes over results that are not old), counting is told how many have been counted so far, and
-    // its false answer gives the count up (false). It is called from within the statement: it must not use the
-    // connection. When no result of the file lies outside the listed controllers (a look at the ends and gaps of
-    // their list on the controllers' index), the dates' index alone is read, no result's row.
+    // slices' rows. Needs no archive attached. The results are counted in SQL, in pieces of up to kCountRows
+    // entries of the dates' index in the order of their dates and rows, each piece by short statements (a
+    // result stored meanwhile is in a later row than the last one the count looks at, and not counted): every
+    // stepMs at most (also while the reading passes over results that are not old), counting is told how many
+    // have been counted so far (by the pieces before), and its false answer gives the count up (false). It is
+    // called from within a statement: it must not use the connection. When no result of the file lies outside
+    // the listed controllers (a look at the ends and gaps of their list on the controllers' index), the dates'
+    // index alone is read, no result's row.
     bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
                          const std::function<bool(int)>& counting = {}, qint64 stepMs = kCountStepMs);
+    // The most entries of a piece of the count (kCountRows unless set; a test cuts the count finer).
+    void setCountRows(qint64 rows) { m_iCountRows = std::max<qint64>(1, rows); }
     // The tool rows and the curves of the results the last count counted (those of their keys), tallied after the
     // count a piece of kTallyRows results at a time in the order of their rows (tallyOld(), beside the move): once
     // every piece is (tallied()); meanwhile those of the talliedResults() first.
@@ -174,6 +180,7 @@ private:
     // limit date.
     QString m_countControllers;
     QString m_countLimit;
+    qint64 m_iCountRows = kCountRows;
     std::optional<qint64> m_tallyRow; // the last row tallied
     qint64 m_iTallied = 0;
     qint64 m_iTalliedTools = 0;

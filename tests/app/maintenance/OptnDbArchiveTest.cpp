@@ -359,6 +359,28 @@ const char* const kHostileDates[] = {"NULL",
                                      "x'00'",
                                      "'2024-12-31T23:59:59'"};
 
+// The plans of the statements read indexes' entries alone: no look at a result's row or at its tool rows or curves,
+// no read of a whole table or of the results by their row ids, no sort of their own.
+void expectIndexEntriesOnly(sqlite3* connection, const QStringList& statements)
+{
+    ASSERT_FALSE(statements.isEmpty());
+    for (const QString& statement : statements) {
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection, ("EXPLAIN QUERY PLAN " + statement.toStdString()).c_str(), -1, &plan,
+                                     nullptr),
+                  SQLITE_OK)
+            << statement.toStdString();
+        while (sqlite3_step(plan) == SQLITE_ROW) {
+            const QString step = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            EXPECT_FALSE(step.contains(QLatin1String("CORRELATED")) || step.contains(QLatin1String(" USING INDEX "))
+                         || step.contains(QLatin1String("PRIMARY KEY")) || step.contains(QLatin1String("TEMP B-TREE"))
+                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))))
+                << step.toStdString() << " in " << statement.toStdString();
+        }
+        sqlite3_finalize(plan);
+    }
+}
+
 TEST_F(OptnDbArchiveTest, DueWhenOneResultIsOlderThanTheArchiveMonths)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -1299,22 +1321,7 @@ TEST_F(OptnDbArchiveTest, TheCountOfTheListedControllersOnlyReadsTheDatesIndex)
     ASSERT_EQ(whole.size(), 2);
     EXPECT_EQ(count, whole.at(0).toInt());
     EXPECT_EQ(slices.endRow(), whole.at(1).toLongLong());
-    ASSERT_FALSE(read.isEmpty());
-    for (const QString& statement : read) {
-        sqlite3_stmt* plan = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection, ("EXPLAIN QUERY PLAN " + statement.toStdString()).c_str(), -1, &plan,
-                                     nullptr),
-                  SQLITE_OK)
-            << statement.toStdString();
-        while (sqlite3_step(plan) == SQLITE_ROW) {
-            const QString step = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
-            // No look at a result's row or at its tool rows or curves, no read of a whole table.
-            EXPECT_FALSE(step.contains(QLatin1String("CORRELATED")) || step.contains(QLatin1String(" USING INDEX "))
-                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))))
-                << step.toStdString() << " in " << statement.toStdString();
-        }
-        sqlite3_finalize(plan);
-    }
+    expectIndexEntriesOnly(connection, read);
     // A result of another controller: its rows are looked at, and the count is the same.
     sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                         "res_cUniqueIdentifier, res_tuID, res_date) VALUES ('o', 'h', 1, 3, 1, '2020-01-01')")});
@@ -1896,6 +1903,132 @@ TEST_F(OptnDbArchiveTest, TheCountOfTheOldResultsReadsThemAPieceAtATime)
                                    .value(0)
                                    .toLongLong());
     EXPECT_LT(2 * steps.most, steps.all) << steps.most << " of " << steps.all;
+}
+
+// The count cut into pieces of any size gives the one statement's count and last row of the results there at its
+// start: dates shared by many results (more than a piece) and by few, cut anywhere by the pieces' ends, in rows
+// that do not follow the dates; results of other controllers among them; results stored with old dates between its
+// statements by another connection (which never waits: the count holds no read between two of them), in rows after
+// its start and left out; none old. What it tells as counted so far never goes down nor beyond its end, and a stop
+// while it counts gives it up. Without another controller's results, its statements read the dates' index alone.
+TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
+{
+    const int rows = 3000;
+    // Some 600 seconds of January shared unevenly, every 40th result on one day of June, every 9th new; the
+    // controllers in turn.
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                        "SELECT x + 1 FROM n WHERE x < %1) SELECT 'p' || x, 'h', x, x % 3 + 1, 1, CASE WHEN x % 9 = 0 "
+                        "THEN '2026-01-01T00:00:00' WHEN x % 40 = 0 THEN '2024-06-01T00:00:00' ELSE "
+                        "printf('2024-01-01T00:%02d:%02d', (x * x * 7 + x) % 613 / 60 % 60, (x * x * 7 + x) % 613 % "
+                        "60) END FROM n")
+             .arg(rows)});
+    ASSERT_GT(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_date = '2024-06-01T00:00:00'"))
+                  .value(0)
+                  .toInt(),
+              64);
+    const char* const old = "2025-01-01T00:00:00";
+    const struct {
+        const char* what;
+        QList<int> controllers;
+        qint64 pieceRows;
+        const char* limit;
+        bool storing;
+        bool stop;
+    } cases[] = {
+        {"pieces of one entry", {1, 2, 3}, 1, old, false, false},
+        {"pieces of two", {3, 1, 2}, 2, old, false, false},
+        {"pieces of seven", {1, 2, 3}, 7, old, false, false},
+        {"pieces of 64", {1, 2, 3}, 64, old, false, false},
+        {"the program's pieces", {1, 2, 3}, OptnDbArchiveSlices::kCountRows, old, false, false},
+        {"other controllers' results among them", {1, 3}, 3, old, false, false},
+        {"another controller's alone", {2}, 5, old, false, false},
+        {"results stored during the count", {1, 2, 3}, 3, old, true, false},
+        {"results stored during the count, among others'", {1, 2}, 4, old, true, false},
+        {"no old result", {1, 2, 3}, 3, "2000-01-01T00:00:00", false, false},
+        {"a stop during the count", {1, 2, 3}, OptnDbArchiveSlices::kCountRows, old, false, true},
+    };
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    sqlite3* connection = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(defaultPath()).constData(), &writer, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    sqlite3_busy_timeout(writer, 0);
+    int number = rows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList listed;
+        for (int controller : c.controllers)
+            listed << QString::number(controller);
+        const QString selection = QStringLiteral(" FROM Result_table WHERE res_cUniqueIdentifier IN (%1) AND res_date "
+                                                 "< '%2'")
+                                      .arg(listed.join(QLatin1Char(',')), QLatin1String(c.limit));
+        const QVariantList before = column(QStringLiteral("SELECT COUNT(*)") + selection
+                                           + QStringLiteral(" UNION ALL SELECT MAX(rowid)") + selection);
+        ASSERT_EQ(before.size(), 2);
+        // The count's statements; while storing, from its third on (after its start's last row and its look for
+        // other controllers), a result of an old date before every 50th of them, by the other connection.
+        struct Watch {
+            QStringList statements;
+            bool storing = false;
+            sqlite3* writer = nullptr;
+            int* number = nullptr;
+            int stored = 0;
+            int refused = 0;
+        } watch{{}, c.storing, writer, &number};
+        const auto traced = [](unsigned, void* context, void* statement, void*) {
+            auto* seen = static_cast<Watch*>(context);
+            seen->statements << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+            if (!seen->storing || seen->statements.size() < 3 || seen->statements.size() % 50 != 0)
+                return 0;
+            const char* const dates[] = {"2024-06-01T00:00:00", "2024-01-01T00:00:05", "2023-12-31T00:00:00"};
+            ++*seen->number;
+            const std::string insert = QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, "
+                                                      "res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                                                      "res_tuID, res_date) VALUES ('p%1', 'h', %1, 1, 1, '%2')")
+                                           .arg(*seen->number)
+                                           .arg(QLatin1String(dates[seen->stored % 3]))
+                                           .toStdString();
+            if (sqlite3_exec(seen->writer, insert.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+                ++seen->stored;
+            else
+                ++seen->refused;
+            return 0;
+        };
+        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+        slices.setCountRows(c.pieceRows);
+        std::vector<int> told;
+        int count = -1;
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, traced, &watch);
+        const bool counted = slices.countOldResults(
+            c.controllers, QDateTime::fromString(QLatin1String(c.limit), Qt::ISODate), count,
+            [&](int so) {
+                told.push_back(so);
+                return !c.stop;
+            },
+            0);
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        if (c.stop) {
+            EXPECT_FALSE(counted);
+            EXPECT_EQ(told.size(), 1U) << "asked again after a stop";
+            continue;
+        }
+        ASSERT_TRUE(counted);
+        EXPECT_EQ(count, before.at(0).toInt());
+        EXPECT_EQ(slices.endRow(), before.at(1).toLongLong());
+        EXPECT_EQ(slices.tallied(), count == 0);
+        EXPECT_LE(told.empty() ? 0 : told.back(), count);
+        EXPECT_EQ(watch.refused, 0) << "a writer waited for the count between two of its statements";
+        if (c.storing) {
+            EXPECT_GT(watch.stored, 2);
+            EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + selection).value(0).toInt(),
+                      before.at(0).toInt() + watch.stored);
+        }
+        if (!c.storing && c.controllers.size() == 3)
+            expectIndexEntriesOnly(connection, watch.statements);
+    }
+    sqlite3_close(writer);
 }
 
 // The controller list looks at each day of a controller's results, not at each result: a controller of many

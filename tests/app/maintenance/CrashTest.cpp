@@ -1193,9 +1193,9 @@ TEST_F(CrashTest, AFinishingKilledWhileItWaitsForAHeldReadIsFinishedByTheNextSta
     EXPECT_EQ(archived.orphans, 0);
 }
 
-// A batch's deletion from the source commits only once the next batch is committed in the archive (the two run side
-// by side): a kill at the first deletion's commit leaves the first two batches in both files, and the next start
-// takes both out of the source.
+// A batch's deletion from the source runs beside the copy of the next batch, and a move sized by count deletes it
+// only once the next batch is committed in the archive: a kill at the first deletion's commit then leaves the first
+// two batches in both files, and the next start takes both out of the source.
 TEST_F(CrashTest, AKillAtTheFirstDeletionsCommitLeavesTwoBatchesInBothFilesForTheStartToFinish)
 {
     QSet<QString> recent;
@@ -1203,6 +1203,7 @@ TEST_F(CrashTest, AKillAtTheFirstDeletionsCommitLeavesTwoBatchesInBothFilesForTh
     useArchiveSource(recent, old);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(old.size(), 2 * OptnDbArchiveRemoval::kFirstBatchResults) << "more than two batches to move";
+    const CountedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
     const auto folder = freshFolder();
     const QString archives = folder->file(QStringLiteral("DataBases/Archives"));
     QDir().mkpath(archives);

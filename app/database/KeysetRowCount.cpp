@@ -213,7 +213,8 @@ bool KeysetRowCount::walks(const QString& index)
     m_keys << rowid;
     m_indexClause = index.isEmpty() ? QByteArrayLiteral(" NOT INDEXED") : " INDEXED BY " + quoted(index);
     // Every read, prepared, seeks along the order walked: none sorts, none reads the table beside an index.
-    const QString along = index.isEmpty() ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("COVERING INDEX ") + index;
+    const QString along = index.isEmpty() ? QStringLiteral("INTEGER PRIMARY KEY")
+                                          : QStringLiteral("COVERING INDEX ") + index;
     for (int level = 0; level <= m_keys.size(); ++level) {
         for (const bool nullBound : {false, true}) {
             // The row id is never NULL.
@@ -232,9 +233,10 @@ bool KeysetRowCount::walks(const QString& index)
                             || (index.isEmpty() && level == 0 && detail == QStringLiteral("SCAN ") + m_sTable);
                 }
                 sqlite3_stmt* prepared = nullptr;
-                if (!seeks || sqlite3_prepare_v3(m_pHandle, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, &prepared,
-                                                 nullptr)
-                                  != SQLITE_OK) {
+                if (!seeks
+                    || sqlite3_prepare_v3(m_pHandle, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, &prepared,
+                                          nullptr)
+                           != SQLITE_OK) {
                     if ((sqlite3_errcode(m_pHandle) & 0xff) == SQLITE_BUSY)
                         m_bSetUpBusy = true;
                     sqlite3_finalize(prepared);
@@ -340,7 +342,8 @@ KeysetRowCount::Step KeysetRowCount::refusedOrFailed(int result, qint64 before)
 
 KeysetRowCount::Step KeysetRowCount::failed(const char* what)
 {
-    m_error = QStringLiteral("%1 of %2: %3").arg(QLatin1String(what), m_sTable, QString::fromUtf8(sqlite3_errmsg(m_pHandle)));
+    m_error = QStringLiteral("%1 of %2: %3")
+                  .arg(QLatin1String(what), m_sTable, QString::fromUtf8(sqlite3_errmsg(m_pHandle)));
     m_bFailed = true;
     return Step::Failed;
 }

@@ -9,11 +9,24 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 const char* const kConcurrentRowCountsUnit = "ConcurrentRowCounts";
 // A read of the count that meets another connection's lock (a commit, the job's changes spilling into the file)
-// waits for it a tenth of a second at a time, so that a stop is heard soon between two tries.
+// waits for it a tenth of a second at a time, so that a stop is heard soon between two tries, and looks at the lock
+// every millisecond meanwhile: the commits that it lets pass take a few milliseconds each, and SQLite's own wait,
+// which looks at it less and less often, would leave the file unread for longer than they hold it.
 const int kBusyTimeoutMs = 100;
+
+int waitForLock(void*, int tries)
+{
+    if (tries >= kBusyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
 } // namespace
 
 ConcurrentRowCounts::ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
@@ -72,6 +85,7 @@ void ConcurrentRowCounts::run()
                 m_pHandle = m_bStop ? nullptr : GenericDataBase::sqliteHandle(db);
             }
             sqlite3* handle = GenericDataBase::sqliteHandle(db);
+            sqlite3_busy_handler(handle, &waitForLock, nullptr);
             const auto stopped = [this] {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 return m_bStop || !m_pHandle;

@@ -55,10 +55,25 @@ KeysetRowCount::Step KeysetRowCount::next()
     const int keys = m_keys.size();
     for (;;) {
         const bool nullBound = m_iLevel > 0 && sqlite3_value_type(m_last.at(m_iLevel - 1)) == SQLITE_NULL;
+        // Below the level of the last row found, the rows that share more keys with it are few: they are counted
+        // first, and sought only when they are a step or more.
+        const bool countFirst = m_iLevel > m_iFoundLevel;
+        if (countFirst) {
+            const bool aStep = countIsAStep(nullBound);
+            if (m_bFailed || m_bRefused)
+                return refusedOrFailed(before);
+            if (!aStep) {
+                if (!nextLevel())
+                    return Step::Done;
+                if (m_counted > before)
+                    return Step::Counted;
+                continue;
+            }
+        }
         // The row kStepRows on: the rows up to it are counted, and the next read starts after it.
         sqlite3_stmt* find = statement(m_iLevel, nullBound, true);
         bind(find, m_iLevel, nullBound);
-        int result = sqlite3_step(find);
+        const int result = sqlite3_step(find);
         if (result == SQLITE_ROW) {
             QVector<sqlite3_value*> last;
             for (int key = 0; key < keys; ++key)
@@ -68,33 +83,58 @@ KeysetRowCount::Step KeysetRowCount::next()
             m_last = last;
             if (m_last.contains(nullptr))
                 return failed("out of memory");
+            m_iFoundLevel = m_iLevel;
             m_iLevel = keys;
             m_counted += kStepRows;
             return Step::Counted;
         }
         sqlite3_reset(find);
         if (result != SQLITE_DONE)
-            return refusedOrFailed(result, before);
-        // Fewer rows: all of them, then the rows after them.
-        sqlite3_stmt* count = statement(m_iLevel, nullBound, false);
-        bind(count, m_iLevel, nullBound);
-        result = sqlite3_step(count);
-        const qint64 rows = result == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_reset(count);
-        if (result != SQLITE_ROW)
-            return refusedOrFailed(result, before);
-        // Another program wrote rows there between the two reads: they are found again.
-        if (rows >= kStepRows)
+            return refused(result, before);
+        // Fewer rows than a step (another program deleted some since they were counted: counted again).
+        if (countFirst)
             continue;
-        m_counted += rows;
-        if (m_iLevel <= 1) {
-            m_bDone = true;
+        const bool aStep = countIsAStep(nullBound);
+        if (m_bFailed || m_bRefused)
+            return refusedOrFailed(before);
+        // Another program wrote rows there between the two reads: they are found again.
+        if (aStep)
+            continue;
+        if (!nextLevel())
             return Step::Done;
-        }
-        --m_iLevel;
         if (m_counted > before)
             return Step::Counted;
     }
+}
+
+bool KeysetRowCount::nextLevel()
+{
+    if (m_iLevel <= 1) {
+        m_bDone = true;
+        return false;
+    }
+    --m_iLevel;
+    return true;
+}
+
+bool KeysetRowCount::countIsAStep(bool nullBound)
+{
+    sqlite3_stmt* count = statement(m_iLevel, nullBound, false);
+    bind(count, m_iLevel, nullBound);
+    const int result = sqlite3_step(count);
+    const qint64 rows = result == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+    sqlite3_reset(count);
+    if (result != SQLITE_ROW) {
+        if ((result & 0xff) == SQLITE_BUSY)
+            m_bRefused = true;
+        else
+            failed("read");
+        return false;
+    }
+    if (rows >= kStepRows)
+        return true;
+    m_counted += rows;
+    return false;
 }
 
 qint64 KeysetRowCount::countAll(sqlite3* handle, const QString& table, const QString& index,
@@ -327,17 +367,25 @@ KeysetRowCount::Step KeysetRowCount::nextWhole()
             return Step::Done;
         }
         // A lock meets the read at its start only: before it, nothing was counted.
-        if (result == SQLITE_BUSY && m_counted == 0)
+        if ((result & 0xff) == SQLITE_BUSY && m_counted == 0)
             return Step::Busy;
         return failed("read");
     }
 }
 
-KeysetRowCount::Step KeysetRowCount::refusedOrFailed(int result, qint64 before)
+KeysetRowCount::Step KeysetRowCount::refused(int result, qint64 before)
 {
-    if ((result & 0xff) == SQLITE_BUSY)
-        return m_counted > before ? Step::Counted : Step::Busy;
-    return failed("read");
+    if ((result & 0xff) != SQLITE_BUSY)
+        return failed("read");
+    return m_counted > before ? Step::Counted : Step::Busy;
+}
+
+KeysetRowCount::Step KeysetRowCount::refusedOrFailed(qint64 before)
+{
+    if (m_bFailed)
+        return Step::Failed;
+    m_bRefused = false;
+    return m_counted > before ? Step::Counted : Step::Busy;
 }
 
 KeysetRowCount::Step KeysetRowCount::failed(const char* what)

@@ -2,8 +2,11 @@
 // kStepRows rows, from the row after the last one the read before it counted, in the order of an index of the
 // table (the key and then the row id): the file's read lock is held for one short read at a time, and another
 // program's commit, which waits for the readers, passes between two (its pending lock keeps the next read waiting
-// meanwhile). No transaction holds the reads together: a row another program writes or deletes meanwhile is counted
-// as its part of the order stands when that part is read.
+// meanwhile). The rows after the last one counted are read as the ranges of the index they make (those that share
+// all its keys but the last, then all but the last two, and so on; a NULL key is followed by the key's values that
+// are not NULL): in each a read finds the row a step on, or counts the range's rows when they are fewer. No
+// transaction holds the reads together: a row another program writes or deletes meanwhile is counted as its part
+// of the order stands when that part is read.
 // The order walked is that of the index named where it fits, else of the one SQLite would count the table through
 // (its smallest that holds every row), else of the table's own tree (its row ids); an index fits when it holds
 // every row and its keys are plain columns in ascending order that SQLite can seek along (each read checked so
@@ -13,9 +16,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringList>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -84,8 +87,15 @@ private:
     sqlite3_stmt* statement(int level, bool nullBound, bool find);
     void bind(sqlite3_stmt* statement, int level, bool nullBound);
     Step nextWhole();
-    // A read that ended on the result: refused for a lock (Counted when rows were counted since before), or failed.
-    Step refusedOrFailed(int result, qint64 before);
+    // Counts the rows of the range at the level when they are fewer than a step; whether they are a step or more
+    // (false when the read was refused or failed: m_bRefused, m_bFailed).
+    bool countIsAStep(bool nullBound);
+    // To the level above, once the range of this one is counted; false at the end (the count done).
+    bool nextLevel();
+    // A read that ended on the result, not a row: refused for a lock, or failed.
+    Step refused(int result, qint64 before);
+    // After a read refused (Counted when rows were counted since before, else Busy) or failed.
+    Step refusedOrFailed(qint64 before);
     Step failed(const char* what);
     void forgetStatements();
     void forgetLast();
@@ -102,11 +112,14 @@ private:
     // The keys of the last row counted; empty before the first.
     QVector<sqlite3_value*> m_last;
     int m_iLevel = 0;
+    // The level at which the last row was found a step on (the keys' count: none yet).
+    int m_iFoundLevel = 0;
     qint64 m_counted = 0;
     bool m_bReady = false;
     bool m_bSetUpBusy = false;
     bool m_bDone = false;
     bool m_bFailed = false;
+    bool m_bRefused = false;
     bool m_bWhole = false;
     sqlite3_stmt* m_pWhole = nullptr;
     QString m_error;

@@ -171,7 +171,7 @@ KeysetRowCount::Step KeysetRowCount::setUp()
     if (result == SQLITE_OK)
         result = sqlite3_step(schema);
     sqlite3_finalize(schema);
-    if (result == SQLITE_BUSY)
+    if ((result & 0xff) == SQLITE_BUSY)
         return Step::Busy;
     const QString chosen = chosenIndex();
     const bool walked = (!m_sNamedIndex.isEmpty() && walks(m_sNamedIndex))

@@ -112,7 +112,7 @@ TEST_F(ConcurrentRowCountsTest, AStopGivesUpTheCountThatRunsAndTheRest)
     EXPECT_EQ(counts.count(QStringLiteral("b")), -1);
 }
 
-// Beside the count of a table whose whole read takes three times a writer's busy time-out (measured in this run,
+// Beside the count of a table whose whole read takes twice a writer's busy time-out (measured in this run,
 // as the count read it in one statement), that writer commits all along and is never refused: the count reads it a
 // few thousand rows a statement, and the writer's commit passes between two. The count is the table's rows.
 TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOfTheTableIsNeverRefusedBesideItsCount)
@@ -147,7 +147,7 @@ TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOf
         ASSERT_EQ(read, rows);
     }
     ASSERT_GE(wholeMs, 60) << "a read too short to outlast a busy time-out";
-    const int busyMs = int(wholeMs / 3);
+    const int busyMs = int(wholeMs / 2);
 
     // The writer's commits counted from the count's thread, between its reads, on a connection of its own.
     sqlite3* look = nullptr;

@@ -215,9 +215,10 @@ TEST_F(KeysetRowCountTest, ATableWithoutRowIdsIsReadWholeAndAMissingOneFails)
     EXPECT_FALSE(error.isEmpty());
 }
 
-// Between two reads the count holds no lock: another connection takes the file's exclusive lock there at once. The
-// count's next read waits for it (no row is counted while it is held), then goes on where it was; a stop between two
-// reads ends the count.
+// A lock held before the count's first read refuses it; the count then walks the index all the same. Between two
+// reads the count holds no lock: another connection takes the file's exclusive lock there at once. The count's next
+// read waits for it (no row is counted while it is held), then goes on where it was; a stop between two reads ends
+// the count.
 TEST_F(KeysetRowCountTest, BetweenTwoReadsTheFileIsFreeAndAReadThatMeetsALockWaitsForIt)
 {
     ASSERT_TRUE(run({QStringLiteral("CREATE TABLE t (x)"), QStringLiteral("CREATE INDEX t_x ON t (x)"),
@@ -225,6 +226,18 @@ TEST_F(KeysetRowCountTest, BetweenTwoReadsTheFileIsFreeAndAReadThatMeetsALockWai
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &other), SQLITE_OK);
     sqlite3_busy_timeout(m_db, 20);
+    // A lock held before the first read: refused, then walked as if the lock had never been.
+    {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        KeysetRowCount count(m_db, QStringLiteral("t"));
+        EXPECT_EQ(count.next(), KeysetRowCount::Step::Busy);
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        KeysetRowCount::Step step = KeysetRowCount::Step::Counted;
+        while ((step = count.next()) == KeysetRowCount::Step::Counted) {}
+        EXPECT_EQ(step, KeysetRowCount::Step::Done);
+        EXPECT_EQ(count.counted(), 30000);
+        EXPECT_FALSE(count.readWhole());
+    }
     std::atomic<bool> held{false};
     std::atomic<bool> released{false};
     int locked = SQLITE_ERROR;

@@ -31,9 +31,9 @@ public:
     // along the index SQLite would count it through.
     // The most rows between two steps of a table's count so far.
     static constexpr qint64 kStepRows = KeysetRowCount::kStepRows;
-    // Called on the count's thread, between two of its reads (no lock held; a table read whole, in its one
-    // read), each time a table's rows counted so far
-    // grew, and with its whole count at its end (last true); tests hold a count there.
+    // Called on the count's thread each time a table's rows counted so far grew, and with its whole count at its end
+    // (last true): between two of its reads, no lock held (a table read whole, during its one read). Tests hold a
+    // count there.
     using RowsHook = std::function<void(const QString& table, qint64 rows, bool last)>;
 
     ConcurrentRowCounts(const QString& fileName, const QStringList& tables, const QHash<QString, QString>& indexes = {},

@@ -138,6 +138,13 @@ TEST_F(KeysetRowCountTest, CountsEveryRowOfTheTableWhateverItsKeysAndRowIds)
           fill(5000, QStringLiteral("INSERT INTO t (_rowid_, rowid, x) SELECT i * 3, 'r', i FROM n"))},
          QString(),
          QString()},
+        // Names with quotes and spaces.
+        {"quoted names",
+         {QStringLiteral("CREATE TABLE t (\"a \"\"b\", y)"),
+          QStringLiteral("CREATE INDEX \"i \"\"x\" ON t (\"a \"\"b\")"),
+          fill(5000, QStringLiteral("INSERT INTO t SELECT i % 3, i FROM n"))},
+         QStringLiteral("i \"x"),
+         QStringLiteral("i \"x")},
         // Indexes that do not fit: over an expression, descending, of some rows; the row ids then.
         {"an index over an expression",
          {plainTable, QStringLiteral("CREATE INDEX t_e ON t (x + 1)"),

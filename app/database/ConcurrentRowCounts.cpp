@@ -1,6 +1,7 @@
 #include "database/ConcurrentRowCounts.h"
 
 #include "database/GenericDataBase.h"
+#include "database/KeysetRowCount.h"
 #include "utils/AppLog.h"
 
 #include <QSqlDatabase>
@@ -8,11 +9,24 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 const char* const kConcurrentRowCountsUnit = "ConcurrentRowCounts";
-// A count that meets the job's lock (while its changes spill into the file) gives up soon: it is only a figure for
-// the progress, and the job must not wait for it.
+// A read of the count that meets another connection's lock (a commit, the job's changes spilling into the file)
+// waits for it a tenth of a second at a time, so that a stop is heard soon between two tries, and looks at the lock
+// every millisecond meanwhile: the commits that it lets pass take a few milliseconds each, and SQLite's own wait,
+// which looks at it less and less often, would leave the file unread for longer than they hold it.
 const int kBusyTimeoutMs = 100;
+
+int waitForLock(void*, int tries)
+{
+    if (tries >= kBusyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
 } // namespace
 
 ConcurrentRowCounts::ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
@@ -71,50 +85,34 @@ void ConcurrentRowCounts::run()
                 m_pHandle = m_bStop ? nullptr : GenericDataBase::sqliteHandle(db);
             }
             sqlite3* handle = GenericDataBase::sqliteHandle(db);
+            sqlite3_busy_handler(handle, &waitForLock, nullptr);
+            const auto stopped = [this] {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return m_bStop || !m_pHandle;
+            };
             for (const QString& table : m_tables) {
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    if (m_bStop || !m_pHandle)
-                        break;
-                }
-                // Row after row, so that the rows counted so far are known: SQLite's count of a whole table tells
-                // nothing until its end. Through the named index (of few pages) where the file has it and it holds
-                // every row: a missing index, or one that leaves rows out, does not prepare, and SQLite chooses then.
-                const QByteArray statement = QByteArrayLiteral("SELECT 1 FROM ") + table.toUtf8();
-                const QString index = m_indexes.value(table);
-                sqlite3_stmt* rows = nullptr;
-                if (!index.isEmpty()
-                    && sqlite3_prepare_v2(handle, (statement + " INDEXED BY " + index.toUtf8()).constData(), -1, &rows,
-                                          nullptr)
-                           != SQLITE_OK) {
-                    sqlite3_finalize(rows);
-                    rows = nullptr;
-                }
-                int result = rows ? SQLITE_OK : sqlite3_prepare_v2(handle, statement.constData(), -1, &rows, nullptr);
-                qint64 counted = 0;
-                while (result == SQLITE_OK || result == SQLITE_ROW) {
-                    result = sqlite3_step(rows);
-                    if (result == SQLITE_ROW && ++counted % kStepRows != 0)
-                        continue;
-                    if (result != SQLITE_ROW && result != SQLITE_DONE)
-                        break;
-                    const bool last = result == SQLITE_DONE;
-                    {
-                        std::lock_guard<std::mutex> lock(m_mutex);
-                        m_countedSoFar.insert(table, counted);
-                        if (last)
-                            m_counts.insert(table, counted);
-                    }
-                    if (m_hook)
-                        m_hook(table, counted, last);
-                    if (last)
-                        break;
-                }
-                if (result != SQLITE_DONE)
-                    APP_DEBUG(
-                        kConcurrentRowCountsUnit,
-                        QStringLiteral("No count of %1: %2").arg(table, QString::fromUtf8(sqlite3_errmsg(handle))));
-                sqlite3_finalize(rows);
+                if (stopped())
+                    break;
+                // In short reads, each of its own statement: the file's read lock is held for one at a time, and
+                // another program's commit passes between two.
+                QString error;
+                const qint64 rows = KeysetRowCount::countAll(
+                    handle, table, m_indexes.value(table), stopped,
+                    [this, &table](qint64 counted, bool last) {
+                        {
+                            std::lock_guard<std::mutex> lock(m_mutex);
+                            m_countedSoFar.insert(table, counted);
+                            if (last)
+                                m_counts.insert(table, counted);
+                        }
+                        if (m_hook)
+                            m_hook(table, counted, last);
+                    },
+                    &error);
+                if (rows < 0)
+                    APP_DEBUG(kConcurrentRowCountsUnit,
+                              QStringLiteral("No count of %1: %2")
+                                  .arg(table, error.isEmpty() ? QStringLiteral("stopped") : error));
             }
             std::lock_guard<std::mutex> lock(m_mutex);
             m_pHandle = nullptr;

@@ -1,13 +1,18 @@
 // ConcurrentRowCounts: counts the rows of tables, one after the other in the given order, on a read-only connection
-// and a thread of its own, beside a job that empties them in one transaction on another connection. The count sees
-// the file as it was committed, so before the job's commit it is the rows each table had when the job began: what
-// the clearing of the whole table then deletes. A table's count is known once its statement ended; a count that
-// could not be read (a lock held, a missing table) stays unknown. Meanwhile the rows counted so far are known, every
-// kStepRows: the count of a big table reads a whole index (seconds at ten million rows, beside a clearing that reads
-// the same disk), and a part of its rows is never more than the table holds. stop() gives up what runs and waits
-// for the thread: it must come before the job commits, or the commit would wait for the count's read lock.
+// and a thread of its own, beside a job that empties them in one transaction on another connection, or that writes
+// over them once they are counted. The count sees the file as it was committed, so before the job's commit it is
+// the rows each table had when the job began: what the clearing of the whole table then deletes. Each table is
+// counted in short reads (KeysetRowCount), each a statement of its own: the file's read lock is held for one at a
+// time, and another program's commit (which waits for every read) passes between two instead of waiting for a whole
+// index to be read (seconds at ten million rows); a read that meets a lock waits for it and is tried again. A
+// table's count is known once its last read ended; a count that could not be read (a missing table) stays unknown.
+// Meanwhile the rows counted so far are known, after each read (at most kStepRows apart); a part of a table's rows is
+// never more than the table holds. stop() gives up what runs and waits for the thread: it must come before the job
+// commits, or the commit would wait for the count's read lock.
 // Thread-safe: count() and countedSoFar() may be called from any thread; made, stopped and destroyed on one thread.
 #pragma once
+
+#include "database/KeysetRowCount.h"
 
 #include <QHash>
 #include <QString>
@@ -22,12 +27,13 @@ struct sqlite3;
 class ConcurrentRowCounts {
 public:
     // Starts counting the tables of the file (table and index names are the program's own, never outside input). A
-    // table named in indexes is counted through that index (one of few pages) where the file has it and it holds
-    // every row; else through the index SQLite chooses.
-    // The rows between two steps of a table's count so far.
-    static constexpr qint64 kStepRows = 4096;
+    // table named in indexes is counted along that index (one of few pages) where the file has it and it fits; else
+    // along the index SQLite would count it through.
+    // The most rows between two steps of a table's count so far.
+    static constexpr qint64 kStepRows = KeysetRowCount::kStepRows;
     // Called on the count's thread each time a table's rows counted so far grew, and with its whole count at its end
-    // (last true); tests hold a count there.
+    // (last true): between two of its reads, no lock held (a table read whole, during its one read). Tests hold a
+    // count there.
     using RowsHook = std::function<void(const QString& table, qint64 rows, bool last)>;
 
     ConcurrentRowCounts(const QString& fileName, const QStringList& tables, const QHash<QString, QString>& indexes = {},

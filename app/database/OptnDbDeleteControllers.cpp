@@ -5,7 +5,9 @@
 #include "database/Datas.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/DeferredShrink.h"
+#include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/KeysetRowCount.h"
 #include "database/OptnDbDeleteTableFull.h"
 #include "database/OptnDbDeleteTableSelection.h"
 #include "database/PurgeSwap.h"
@@ -32,6 +34,13 @@ constexpr qint64 kJournalMarginBytes = 1LL << 20;
 // How long the file is left to other writers between two steps of its cut: longer than the pause of a writer that
 // has waited a while for the file before it tries again (a tenth of a second).
 constexpr int kCutLetGoMs = 120;
+
+// The indexes the purge's tables are counted along: the results through the index of their numbers, small
+// integers, a third fewer pages to read cold than the index of their times, which SQLite would choose.
+QHash<QString, QString> countIndexes()
+{
+    return {{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}};
+}
 }
 
 OptnDbDeleteControllers::OptnDbDeleteControllers(QObject* parent) : QObject(parent) {}
@@ -94,11 +103,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         QStringList tables;
         root->deletionOrder(tables);
-        // The results through the index of their numbers: small integers, a third fewer pages to read cold than
-        // the index of their times, which SQLite would choose.
-        rowCounts = std::make_unique<ConcurrentRowCounts>(
-            database->databaseName(), tables,
-            QHash<QString, QString>{{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}});
+        rowCounts = std::make_unique<ConcurrentRowCounts>(database->databaseName(), tables, countIndexes());
     }
     root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
     if (m_type == DeleteAllResults) {
@@ -194,8 +199,8 @@ void OptnDbDeleteControllers::afterCommit(QSqlDatabase* database, DeferredShrink
 bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context,
                                         const QStringList& tables, ConcurrentRowCounts* rowCounts)
 {
-    // The rows deleted are the rows counted beside from the start: a read, which other programs' writes pass
-    // (they wait for one table's count at most at their commits), and which a stop ends at once.
+    // The rows deleted are the rows counted beside from the start: short reads, which other programs' writes pass
+    // (their commits wait for one of them at most), and which a stop ends at once.
     while (rowCounts && !rowCounts->ended() && !context.aborted())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (rowCounts)
@@ -203,13 +208,14 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     for (const QString& table : tables) {
         if (context.aborted())
             return true;
-        // A count given up beside (another program's lock outlasted its short busy time-out) is read here.
+        // A count that could not be read beside (its connection did not open) is read here, in the same short
+        // reads.
         qint64 rows = rowCounts ? rowCounts->count(table) : -1;
         if (rows < 0) {
-            QSqlQuery count(*database);
-            rows = count.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && count.next()
-                       ? count.value(0).toLongLong()
-                       : (rowCounts ? rowCounts->countedSoFar(table) : 0);
+            rows = KeysetRowCount::countAll(GenericDataBase::sqliteHandle(*database), table,
+                                            countIndexes().value(table), [&context] { return context.aborted(); });
+            if (rows < 0)
+                rows = rowCounts ? rowCounts->countedSoFar(table) : 0;
         }
         m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + rows));
     }

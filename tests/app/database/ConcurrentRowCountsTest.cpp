@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "PollingWriter.h"
 #include "database/ConcurrentRowCounts.h"
 
 #include <QElapsedTimer>
@@ -7,6 +8,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <sqlite3.h>
+
+#include <atomic>
 
 namespace {
 
@@ -105,4 +110,88 @@ TEST_F(ConcurrentRowCountsTest, AStopGivesUpTheCountThatRunsAndTheRest)
     ConcurrentRowCounts counts(file(), {QStringLiteral("endless"), QStringLiteral("b")});
     counts.stop();
     EXPECT_EQ(counts.count(QStringLiteral("b")), -1);
+}
+
+// Beside the count of a table whose whole read takes twice a writer's busy time-out (measured in this run,
+// as the count read it in one statement), that writer commits all along and is never refused: the count reads it a
+// few thousand rows a statement, and the writer's commit passes between two. The count is the table's rows.
+TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOfTheTableIsNeverRefusedBesideItsCount)
+{
+    const int rows = 1500000;
+    {
+        QSqlQuery query(database());
+        for (const QString& statement :
+             {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT PRIMARY KEY, info_value TEXT)"),
+              QStringLiteral("CREATE TABLE big (x INTEGER, y TEXT)"),
+              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT "
+                             "INTO big SELECT i % 1000, 'y' FROM n")
+                  .arg(rows),
+              QStringLiteral("CREATE INDEX big_x ON big (x)")})
+            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+    }
+    // The whole read, as one statement stepped row by row: the time a commit beside it would wait.
+    qint64 wholeMs = 0;
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &reader), SQLITE_OK);
+        sqlite3_stmt* whole = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT 1 FROM big", -1, &whole, nullptr), SQLITE_OK);
+        QElapsedTimer timer;
+        timer.start();
+        int read = 0;
+        while (sqlite3_step(whole) == SQLITE_ROW)
+            ++read;
+        wholeMs = timer.elapsed();
+        sqlite3_finalize(whole);
+        sqlite3_close(reader);
+        ASSERT_EQ(read, rows);
+    }
+    ASSERT_GE(wholeMs, 60) << "a read too short to outlast a busy time-out";
+    const int busyMs = int(wholeMs / 2);
+
+    // The writer's commits counted from the count's thread, between its reads, on a connection of its own.
+    sqlite3* look = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &look), SQLITE_OK);
+    sqlite3_busy_timeout(look, 30000);
+    const auto written = [look] {
+        sqlite3_stmt* value = nullptr;
+        int n = -1;
+        if (sqlite3_prepare_v2(look, "SELECT info_value FROM InfoBase_table WHERE info_name = 'other writer'", -1,
+                               &value, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(value) == SQLITE_ROW)
+            n = sqlite3_column_int(value, 0);
+        sqlite3_finalize(value);
+        return n;
+    };
+    apptest::PollingWriter writer(file(), 1, busyMs);
+    writer.start();
+    // The writer has committed once before the count starts.
+    QElapsedTimer waited;
+    waited.start();
+    while (written() < 1 && waited.elapsed() < 30000)
+        QThread::msleep(1);
+    int writtenAtFirstStep = -1;
+    int writtenAtEnd = -1;
+    {
+        ConcurrentRowCounts counts(file(), {QStringLiteral("big"), QStringLiteral("b")}, {},
+                                   [&](const QString& table, qint64, bool last) {
+                                       if (table != QLatin1String("big"))
+                                           return;
+                                       if (writtenAtFirstStep < 0)
+                                           writtenAtFirstStep = written();
+                                       if (last)
+                                           writtenAtEnd = written();
+                                   });
+        waitForCount(counts, QStringLiteral("b"));
+        writer.stop();
+        EXPECT_EQ(counts.count(QStringLiteral("big")), rows);
+        EXPECT_EQ(counts.count(QStringLiteral("b")), 5);
+    }
+    sqlite3_close(look);
+    std::cout << "[ count    ] whole read " << wholeMs << " ms, the writer's busy time-out " << busyMs
+              << " ms: " << writer.commits << " commits, " << writer.refused << " refused, the longest wait "
+              << writer.longestWaitMs << " ms" << std::endl;
+    EXPECT_EQ(writer.refused, 0);
+    EXPECT_GT(writtenAtEnd, writtenAtFirstStep) << "no commit while the table was counted";
 }

@@ -176,12 +176,10 @@ QString markedResultsFile(const QString& archive)
 const qint64 kSliceAimMs = 100;
 const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
-// The time a batch's copy into the archive aims at: the results database is read-locked for it (its readers go
-// on, and a writer of the results file waits for the batch's end to commit).
-const qint64 kBatchAimMs = 250;
-// The same while no other connection writes the results file (OptnDbArchiveRemoval::othersWrite()): a writer that
-// comes then waits for one such copy at most.
-const qint64 kQuietBatchAimMs = 1000;
+// The time a batch's copy aims at. Its writes into the archive hold nothing of the results database, and the
+// fewer the archive's commits, the fewer times the randomly ordered pages of the archive's indexes are written and
+// synced (also beside a deletion's sync of the results database): a batch is up to kMaxBatchResults results.
+const qint64 kBatchAimMs = 2000;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -1003,8 +1001,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         roomMs += room.elapsed();
         if (!ok)
             break;
-        const int batchSize = removal.batchSize();
-        const qint64 batchAimMs = removal.othersWrite() ? kBatchAimMs : kQuietBatchAimMs;
+        // A move sized by count takes batches of its size.
+        const int batchSize = OptnDbArchivePace::fixedSize() > 0 ? removal.batchSize()
+                                                                 : OptnDbArchiveSlices::kMaxBatchResults;
+        const qint64 batchAimMs = kBatchAimMs;
         int pending = 0;
         ok = slices.beginBatch();
         batchTimer.start();

@@ -2,7 +2,7 @@
 // the copy of the next batch on the move's connection. The move hands it each batch once the batch is committed in
 // the archive (hand()); it deletes the batch from the results database in transactions (told part by part) whose
 // size is what the pace of the deletions before makes about kRemoveAimMs of work with a commit of at most
-// kCommitAimMs (also the size of the copy's next batch, batchSize()), while other connections write the results
+// kCommitAimMs (batchSize(): also the size of the copy's next batch in a move sized by count), while other connections write the results
 // file; while none does, larger ones (see kQuietAfterMs). The order of the commits, whatever a kill interrupts: the deletion of batch N runs
 // beside the copy of batch N + 1, and the copy of batch N + 2 begins only after the deletion's last commit; so at most
 // the archive's last two batches are in both files. The copy reads the results file in short statements only and
@@ -76,11 +76,11 @@ public:
     // most.
     void setTold(std::function<void(bool held)> told) { m_told = std::move(told); }
     bool held() const { return m_bHeld; }
-    // The move's own reads of the results file beside the deletions (its tally), called by the move's thread as
-    // each begins (true) and ends (false): a deletion's commit waits for one of them that began before its wait, and
-    // such a wait is no other program's.
+    // The move's own reads of the results file beside the deletions (its tally, the copy's reads), called by the
+    // move's thread as each begins (true) and ends (false): a deletion's commit waits for one of them that began
+    // before its wait, and such a wait is no other program's.
     void setOwnRead(bool reading);
-    // The size of the next batch: what its deletion takes about the aimed time for.
+    // The size of the next deletion: what takes about the aimed time (a move sized by count copies batches of it).
     int batchSize();
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
     // when a deletion failed.

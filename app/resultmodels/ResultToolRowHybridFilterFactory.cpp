@@ -1181,20 +1181,25 @@ QString ResultToolRowHybridFilterFactory::datesLed(const QString& statement)
             .arg(QStringLiteral("IDX_RESULT_DATE_ORDER")));
 }
 
-QString ResultToolRowHybridFilterFactory::datesLedProbe(const QString& statement, bool fromTheEnd)
+QString ResultToolRowHybridFilterFactory::datesLedProbe(const QString& statement, bool fromTheEnd, bool ownUnit)
 {
     const QString direction = resultToolRowHybridFilterFactoryDayOrder(statement);
     const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
-    if (direction.isEmpty() || rows.isEmpty())
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    if (direction.isEmpty() || rows.isEmpty() || (ownUnit && !statement.contains(window)))
         return QString();
     const bool descending = (direction == QLatin1String(" DESC")) != fromTheEnd;
     const QString order = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    const QString read = ownUnit ? QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER WHERE res_cUniqueIdentifier=:cid AND "
+                                                  "res_tuID=:tuID AND ")
+                                       + window
+                                 : QStringLiteral("IDX_RESULT_DATE_ORDER");
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (SELECT res_GUIDFirstPart, res_GUIDSecondPart, "
-                          "res_resNum FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER ORDER BY date(res_date)%1, "
+                          "res_resNum FROM Result_table INDEXED BY %3 ORDER BY date(res_date)%1, "
                           "res_date%1 LIMIT :timeWindowScan) AS led WHERE EXISTS (SELECT 1 FROM Tools_table WHERE %2 "
                           "AND tools_resNum=led.res_resNum AND tools_resGUIDFirstPart=led.res_GUIDFirstPart AND "
                           "tools_resGUIDSecondPart=led.res_GUIDSecondPart) LIMIT :timeWindowBound)")
-        .arg(order, rows);
+        .arg(order, rows, read);
 }
 
 QString ResultToolRowHybridFilterFactory::timeWindowCount()

@@ -224,8 +224,9 @@ public:
     static QString datesLed(const QString& statement);
     // The results of the spindle or tool among the first :timeWindowScan results of the statement's day order (or
     // of the reversed order, fromTheEnd), at most :timeWindowBound of them (:cid, :tuID, :spID and :toolSerial);
-    // empty where datesLed is.
-    static QString datesLedProbe(const QString& statement, bool fromTheEnd);
+    // ownUnit: among the first :timeWindowScan results of its unit in its window of days (:BeginDate, :EndDate) in
+    // that order, on IDX_RESULT_UNIT_DATE_ORDER. Empty where datesLed is, and for ownUnit without a window of days.
+    static QString datesLedProbe(const QString& statement, bool fromTheEnd, bool ownUnit = false);
     // " ORDER BY " and each comma-separated term of the sort attribute followed by the direction; empty for an
     // empty attribute or one with a term that names no column the statements read (logged).
     static QString orderByClause(const QString& sortColumn, bool ascending);

@@ -326,6 +326,16 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         const bool ownWithin = unitWindow >= 0 && unitWindow <= most;
         if (ownWithin && noneHolds())
             return ownUnit;
+        // In the order of the days the unit's own index of days gives the rows in the list's order from either end,
+        // however many results the window holds: taken at once for a known selection (none of its tool rows away
+        // from its unit) where a page of it stands among the first bound of the unit's results of the window at the
+        // end read first. The counts below weigh the roads that read the whole window (the order of the numbers).
+        if (!led.isEmpty() && unitWindow > most && !awayKnown && !key.isEmpty() && !kept.found
+            && kept.dataVersion >= 0) {
+            const qint64 page = std::max(1, pageSize);
+            if (counted(Factory::datesLedProbe(statement, fromTheEnd, true), page, most) >= page && noneHolds())
+                return ownUnit;
+        }
         const qint64 walked = counted(toolRows, 100 * most);
         // A busy unit of a known selection: its window against the walk's tool rows, then the file's window only to
         // as many results as the unit's (what was learnt stands for the look).

@@ -18,7 +18,9 @@
 // tool row of the spindle or tool names a result stored under another unit than its own (the tool rows the storage
 // writes; a file of another program or an older database may hold others), its rows are those of its unit's
 // results in the window, which are searched on IDX_RESULT_UNIT_DATE_ORDER instead (dateWindowOwnUnitSearched) when
-// they are within the bound or fewer than both the file's window and the walk's tool rows (a busy unit): looking for
+// they are within the bound or fewer than both the file's window and the walk's tool rows (a busy unit), and in the
+// order of the days (that index's order, a page at either end) where a page of the selection stands among the first
+// bound of them at the end read first, once none is known (without those counts): looking for
 // such a tool row reads every tool row of the selection with its result (to the first one found), about as the walk
 // does, so it is looked for only where the walk or the file's window costs as much (for the list's count and its
 // pages together), and a Known of the caller keeps what was found: none for as long as the file is unchanged or

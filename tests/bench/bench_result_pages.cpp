@@ -24,7 +24,8 @@
 // (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter
 // into the file, the days of the whole file, their older half, the newest day) in
 // both orders (number, date): its first page, its last page and its count, statement side, the program's statements
-// as the row thread runs them (a window's road chosen first, in their time) against the fastest of the best
+// as the row thread runs them (a window's road chosen first, in their time: a first page with the roads of both ends,
+// as a view's opening chooses them, a last page with its end's, as a click on it does) against the fastest of the best
 // statements of the same meaning that give its rows (a view's count and pages sharing what their choices learnt, as
 // the row thread's do), then the spindle and the tool under three days from that day, then the windows of days again
 // at the page size a result panel opens with (10) where the run's is another; then the busy spindle of the
@@ -435,20 +436,29 @@ public:
 
 private:
     // The statement as the row thread runs it, its window's road chosen for the figure's way (a count: 0; rows
-    // from the first one: 1; the last rows from the last one: -1, both choices of the row thread timed); its seconds.
+    // from the first one: 1; the last rows from the last one: -1); its seconds, those of the row thread's choices
+    // for the figure: a view's opening chooses the roads of both ends before its first page, a click on its last
+    // page the end's road for the rows it reads (the road from the first row known since the opening, untimed).
     QString chosen(const ResultToolRowHybridFilterFactory::Statement& statement, double* seconds, int way, int rows = 0)
     {
+        const QMap<QString, QVariant> binds = statement.bindsByName();
         QElapsedTimer timer;
         timer.start();
-        const QMap<QString, QVariant> binds = statement.bindsByName();
-        QString text = way == 0
-                           ? TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize, &m_known)
-                           : TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize, &m_known);
+        if (way == 0) {
+            const QString text = TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize, &m_known);
+            if (seconds)
+                *seconds = timer.nsecsElapsed() / 1e9;
+            return text;
+        }
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, statement.text, binds, m_pageSize,
+                                                                      &m_known);
         if (way < 0)
-            text = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, text, rows, &m_known);
+            timer.restart();
+        const QString end = TimeWindowChoice::endStatementFor(m_db, statement.text, binds, m_pageSize, forward,
+                                                              way < 0 ? rows : 0, &m_known);
         if (seconds)
             *seconds = timer.nsecsElapsed() / 1e9;
-        return text;
+        return way < 0 ? end : forward;
     }
 
     // The program's text for the figure: the count (way 0), the rows from the first (1) or the last (-1) one.

@@ -213,6 +213,23 @@ protected:
         return rows;
     }
 
+    // The connection, each statement it runs from now on appended to ran (until its trace is ended).
+    sqlite3* traced(QStringList* ran)
+    {
+        const QVariant handle = m_db.driver()->handle();
+        EXPECT_STREQ(handle.typeName(), "sqlite3*");
+        sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_trace_v2(
+            connection, SQLITE_TRACE_STMT,
+            [](unsigned, void* context, void* statement, void*) {
+                static_cast<QStringList*>(context)->append(
+                    QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+                return 0;
+            },
+            ran);
+        return connection;
+    }
+
     // The same rows told by their GUID half (the row id of this file) and result number.
     static QString withRowId(QString text)
     {
@@ -715,17 +732,8 @@ TEST_F(TimeWindowRows, WhatWasLearntOfToolRowsAwayHoldsAcrossCommitsThatOnlyAddR
     ASSERT_FALSE(own.isEmpty());
     // The statements this connection runs.
     QStringList ran;
-    const QVariant handle = m_db.driver()->handle();
-    ASSERT_STREQ(handle.typeName(), "sqlite3*");
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    sqlite3_trace_v2(
-        connection, SQLITE_TRACE_STMT,
-        [](unsigned, void* context, void* statement, void*) {
-            static_cast<QStringList*>(context)->append(
-                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
-            return 0;
-        },
-        &ran);
+    sqlite3* connection = nullptr;
+    ASSERT_NO_FATAL_FAILURE(connection = traced(&ran));
     TimeWindowChoice::Known known;
     const auto chosen = [&] {
         ran.clear();
@@ -842,10 +850,15 @@ TEST_F(TimeWindowRows, WhatWasLearntOfToolRowsAwayHoldsAcrossCommitsThatOnlyAddR
 
 // A unit of more results in a window of days than the bound (ten rows a page), but of fewer than the file holds in
 // the window and than the spindle has tool rows: its own index of days, for the rows from either end and the count,
-// while none of the spindle's tool rows names a result of another unit; with one that does, not.
+// while none of the spindle's tool rows names a result of another unit; with one that does, not. In the order of
+// the days, once that is known, from either end without a count of the file's window or of the tool rows (the
+// unit's index gives that order: a page at once, however many the window holds).
 TEST_F(TimeWindowRows, ABusyUnitsWindowOfDaysIsSearchedOnItsOwnIndexWhenItHoldsFewerThanTheOtherRoadsRead)
 {
     ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    QStringList ran;
+    sqlite3* connection = nullptr;
+    ASSERT_NO_FATAL_FAILURE(connection = traced(&ran));
     constexpr int kPage = 10;
     const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
     const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
@@ -907,10 +920,28 @@ TEST_F(TimeWindowRows, ABusyUnitsWindowOfDaysIsSearchedOnItsOwnIndexWhenItHoldsF
                                                                    &known);
             EXPECT_EQ(counted == Factory::dateWindowOwnUnitSearched(count.text), expectOwn);
             EXPECT_EQ(rowsOf(counted, count.binds()), rowsOf(count.text, count.binds()));
+            const Factory::Statement byDays = filter.rowStatement(selected.first, selected.second, false,
+                                                                  QStringLiteral(" date(res_date), res_date"), false);
+            const QString ownByDays = Factory::dateWindowOwnUnitSearched(byDays.text);
+            ran.clear();
+            const QString daysForward = TimeWindowChoice::forwardStatementFor(m_db, byDays.text, byDays.bindsByName(),
+                                                                              kPage, &known);
+            const QString daysEnd = TimeWindowChoice::endStatementFor(m_db, byDays.text, byDays.bindsByName(), kPage,
+                                                                      daysForward, 0, &known);
+            if (expectOwn) {
+                EXPECT_EQ(daysForward, ownByDays);
+                EXPECT_EQ(daysEnd, ownByDays);
+                EXPECT_FALSE(ran.contains(Factory::dateWindowCount())) << ran.join(QLatin1Char('\n')).toStdString();
+                EXPECT_FALSE(ran.contains(Factory::toolRowsCount(byDays.text)));
+            }
+            EXPECT_EQ(rowsOf(withRowId(daysForward), byDays.binds()), rowsOf(withRowId(byDays.text), byDays.binds()));
+            EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(daysEnd)), byDays.binds()),
+                      rowsOf(withRowId(Factory::reversedRowStatement(byDays.text)), byDays.binds()));
         }
         ASSERT_TRUE(change.exec(QStringLiteral("ROLLBACK")));
     }
     EXPECT_GE(ownRoads, 2);
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
 }
 
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:

@@ -1034,7 +1034,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (pending >= batchSize || timeUp || stopSeen())
                 break;
         }
-        ok = slices.endBatch(ok, &archiveHeld);
+        // The deletion beside it is told while the batch is written into the archive.
+        ok = slices.endBatch(ok, &archiveHeld, tellRemoved);
         copyMs += batchTimer.elapsed();
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.

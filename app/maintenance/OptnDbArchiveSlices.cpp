@@ -434,7 +434,8 @@ bool OptnDbArchiveSlices::emptyStage()
     return ok;
 }
 
-bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldFile)
+bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldFile,
+                                   const std::function<void()>& meanwhile)
 {
     const auto insert = [this](const QString& verb, const char* table, const char* stage, const QString& order) {
         const QPair<QStringList, QStringList>& columns = m_columns.value(QLatin1String(table));
@@ -450,6 +451,12 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
         TransactionGuard batch(
             m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
         const QMap<QString, QVariant> rows{{QStringLiteral(":copied"), m_copiedRow}};
+        std::optional<StatementCancel> during;
+        if (meanwhile)
+            during.emplace(m_db, [&meanwhile] {
+                meanwhile();
+                return false;
+            });
         ok = batch.began()
              // A result archived before (and stored again since) leaves its older tool rows: the key is no
              // constraint.
@@ -464,6 +471,7 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
              && exec(insert(QStringLiteral("INSERT"), kStaged[1].table, kStaged[1].stage,
                             QStringLiteral(" ORDER BY src.rowid")))
              && exec(insert(QStringLiteral("INSERT OR REPLACE"), kStaged[2].table, kStaged[2].stage, QString()));
+        during.reset();
         qint64 waitedMs = 0;
         ok = ok && (heldFile ? batch.commit(*heldFile, waitedMs) : batch.commit());
         if (!ok && batch.lastError().isValid())

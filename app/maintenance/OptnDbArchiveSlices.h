@@ -106,9 +106,11 @@ public:
     // A batch, and its end: with commit true, what its slices read out is written into the archive in one
     // transaction (then true when it could be committed); otherwise, or when that fails, nothing of the batch is
     // in the archive or left to delete. With heldFile given, a commit that another program's read of the archive
-    // refuses is tried again until it passes or heldFile's stop (HeldFileWait).
+    // refuses is tried again until it passes or heldFile's stop (HeldFileWait). meanwhile, when given, is called
+    // every few thousand steps of the statements that write the batch (it must not use the connection).
     bool beginBatch();
-    bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr);
+    bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr,
+                  const std::function<void()>& meanwhile = {});
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
     // -1 on failure. Once a tally has begun, only among the results tallied (a deletion of results not tallied yet
     // would take their tool rows out of the tally): 0 while it has not reached the next.

@@ -135,6 +135,8 @@ shown "the tightening results" "${rows[@]}"
 road_shot views-tightening-results
 csv_export "$exports/all.csv"
 road_expect "results in the view's CSV export" "$(csv_results "$exports/all.csv")" "$controller1"
+# The file is opened once the export has ended, which may come after its file is there.
+road_wait_until "the export opened for the user" "$ROAD_WAIT" grep -q 'all.csv' "$ROAD_TMP/opened.txt"
 road_expect "the export opened for the user" "$(grep -c 'all.csv' "$ROAD_TMP/opened.txt")" 1
 
 after "the next page" "${rows[@]}" road_click_screen "${next_page[@]}"
@@ -230,6 +232,7 @@ road_expect "the result-scan file's PSet" "$(sed -n 3p "$exports/scan.csv")" '"P
 road_expect "result lines in the result-scan file" "$(awk 'NR > 7' "$exports/scan.csv" | wc -l)" "$scanned"
 road_expect "... counted in its header" "$(sed -n 5p "$exports/scan.csv")" ";$scanned;$scanned"
 road_expect "... of another PSet" "$(awk -F';' 'NR > 7 && $24 != "1"' "$exports/scan.csv" | wc -l)" 0
+road_wait_until "the result-scan file opened for the user" "$ROAD_WAIT" grep -q 'scan.csv' "$ROAD_TMP/opened.txt"
 road_expect "the result-scan file opened for the user" "$(grep -c 'scan.csv' "$ROAD_TMP/opened.txt")" 1
 
 # ---- the database maintenance ------------------------------------------------------------------------------

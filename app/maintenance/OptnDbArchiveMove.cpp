@@ -178,8 +178,11 @@ const int kMinSliceResults = 100;
 const int kFirstSliceResults = 250;
 // The time a batch's copy aims at. Its writes into the archive hold nothing of the results database, and the
 // fewer the archive's commits, the fewer times the randomly ordered pages of the archive's indexes are written and
-// synced (also beside a deletion's sync of the results database): a batch is up to kMaxBatchResults results.
+// synced (also beside a deletion's sync of the results database). The first batch is the deletions' first size
+// and each next one twice the one before, up to kMostBatchResults: a stop waits for the deletion of the batch in
+// progress and of the one before it, a few seconds at most.
 const qint64 kBatchAimMs = 2000;
+const int kMostBatchResults = OptnDbArchiveSlices::kMaxBatchResults / 2;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -988,6 +991,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
+    int nextBatch = OptnDbArchiveRemoval::kFirstBatchResults;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
         // The tally stays a batch ahead of the copy, mostly while the batch before is deleted (it only reads the
         // results file): a deletion's commit waits for one piece of it at most.
@@ -1002,8 +1006,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         if (!ok)
             break;
         // A move sized by count takes batches of its size.
-        const int batchSize = OptnDbArchivePace::fixedSize() > 0 ? removal.batchSize()
-                                                                 : OptnDbArchiveSlices::kMaxBatchResults;
+        const int batchSize = OptnDbArchivePace::fixedSize() > 0 ? removal.batchSize() : nextBatch;
+        nextBatch = qMin(2 * nextBatch, kMostBatchResults);
         const qint64 batchAimMs = kBatchAimMs;
         int pending = 0;
         ok = slices.beginBatch();

@@ -1008,7 +1008,6 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // A move sized by count takes batches of its size.
         const int batchSize = OptnDbArchivePace::fixedSize() > 0 ? removal.batchSize() : nextBatch;
         nextBatch = qMin(2 * nextBatch, kMostBatchResults);
-        const qint64 batchAimMs = kBatchAimMs;
         int pending = 0;
         ok = slices.beginBatch();
         batchTimer.start();
@@ -1034,7 +1033,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 copyPace.took(picked, timer.elapsed());
             removed = removal.removed();
             tell();
-            const bool timeUp = OptnDbArchivePace::fixedSize() == 0 && batchTimer.elapsed() >= batchAimMs;
+            const bool timeUp = OptnDbArchivePace::fixedSize() == 0 && batchTimer.elapsed() >= kBatchAimMs;
             if (pending >= batchSize || timeUp || stopSeen())
                 break;
         }

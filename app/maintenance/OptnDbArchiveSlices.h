@@ -4,9 +4,9 @@
 // the results database slice after slice, each read a statement of its own (pick() notes a slice's keys in a
 // temporary table of the connection, copy() reads its results, their tool rows and their curves into temporary
 // tables), then written into the archive in one transaction of the archive alone (endBatch(): it reads nothing of
-// the results database, whose other writers so never wait for the archive's writes or commit), then deleted from the results database in short transactions of their own (remove(), also
-// on another connection to the same files that the batch is handed to: takeLeft(), putLeft(); the archive is only
-// read, and before the transaction). Another connection reads the results database meanwhile, and waits for it at
+// the results database, whose other writers so never wait for the archive's writes or commit), then deleted from
+// the results database in short transactions of their own (remove(), also on another connection to the same files
+// that the batch is handed to: takeLeft(), putLeft(); the archive is only read, and before the transaction). Another connection reads the results database meanwhile, and waits for it at
 // most while a deletion commits; the archive, which nobody reads while it is written, commits once a batch and so
 // writes the pages of its indexes once a batch rather than once a slice.
 // A batch is always copied and committed before any of it is deleted, so a kill at any point loses nothing: what
@@ -42,8 +42,8 @@ class QSqlQuery;
 class OptnDbArchiveSlices {
 public:
     // The most results of a slice, and of a batch; the newest results of an archive that a finishing looks at: a
-    // move's last two batches may be in both files (the next batch is committed in the archive before the
-    // deletion of the one before it commits).
+    // move's last two batches may be in both files (a batch's deletion runs beside the copy of the next one, which
+    // may be committed in the archive before it).
     static constexpr int kMaxSliceResults = 4000;
     static constexpr int kMaxBatchResults = 16000;
     static constexpr int kMaxTailResults = 2 * kMaxBatchResults;

@@ -179,10 +179,11 @@ const int kFirstSliceResults = 250;
 // The time a batch's copy aims at. Its writes into the archive hold nothing of the results database, and the
 // fewer the archive's commits, the fewer times the randomly ordered pages of the archive's indexes are written and
 // synced (also beside a deletion's sync of the results database). The first batch is the deletions' first size
-// and each next one twice the one before, up to kMostBatchResults: a stop waits for the deletion of the batch in
-// progress and of the one before it, a few seconds at most.
+// and each next one twice the one before, up to kMostBatchResults (the first steps are told soon). A stop waits
+// for no batch: the one in copy is not written, and what the deletions have not taken yet at the end of the one
+// in progress leaves the archive again.
 const qint64 kBatchAimMs = 2000;
-const int kMostBatchResults = OptnDbArchiveSlices::kMaxBatchResults / 2;
+const int kMostBatchResults = OptnDbArchiveSlices::kMaxBatchResults;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -1037,8 +1038,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (pending >= batchSize || timeUp || stopSeen())
                 break;
         }
-        // The deletion beside it is told while the batch is written into the archive.
-        ok = slices.endBatch(ok, &archiveHeld, tellRemoved);
+        // The deletion beside it is told while the batch is written into the archive; a stop writes none of it.
+        ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved);
         copyMs += batchTimer.elapsed();
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
@@ -1053,8 +1054,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // that slice would otherwise pass in one step.
         tellRemoved();
     }
-    // What was handed is deleted. What a failed deletion left (and a batch not handed) leaves the archive again;
-    // only when that fails too is it in both files until the finishing.
+    // What was handed is deleted. What a failed or stopped deletion left (and a batch not handed) leaves the
+    // archive again; only when that fails too is it in both files until the finishing.
     OptnDbArchiveSlices::SliceRows left;
     const bool allRemoved = removal.finish(left, tellRemoved);
     moved = static_cast<int>(removal.committed());

@@ -17,6 +17,8 @@ namespace {
 const char* const kOptnDbArchiveRemovalUnit = "OptnDbArchiveRemoval";
 
 const auto kWaitingStep = std::chrono::milliseconds(200);
+// How often a turn left to other writers looks whether one of them has committed.
+const auto kTurnLookStep = std::chrono::milliseconds(10);
 
 // The results file's data version on db's connection: it changes with every commit of another connection.
 QVariant dataVersion(QSqlDatabase& db)
@@ -75,8 +77,13 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     waitFor(
-        lock, [this] { return m_bFailed || m_iDeleted >= m_iHanded - 1; }, waiting);
-    return !m_bFailed;
+        lock, [this] { return m_bFailed || m_bCut || m_iDeleted >= m_iHanded - 1; }, waiting);
+    return !m_bFailed && !m_bCut;
+}
+
+bool OptnDbArchiveRemoval::stopSeen() const
+{
+    return m_stopped && m_stopped();
 }
 
 void OptnDbArchiveRemoval::hand(OptnDbArchiveSlices::SliceRows rows)
@@ -106,7 +113,7 @@ bool OptnDbArchiveRemoval::finish(OptnDbArchiveSlices::SliceRows& left, const st
     for (OptnDbArchiveSlices::SliceRows& queued : m_queue)
         left.insert(left.end(), queued.begin(), queued.end());
     m_queue.clear();
-    return !m_bFailed && left.empty();
+    return !m_bFailed && !m_bCut && left.empty();
 }
 
 void OptnDbArchiveRemoval::setOwnRead(bool reading)
@@ -240,6 +247,12 @@ void OptnDbArchiveRemoval::run()
             // The batch leaves in deletions of the pace's size, each committed on its own and followed by the
             // other writers' turn: the write lock is held for one of them at a time.
             for (int left = count; ok && left > 0;) {
+                // A stop deletes no more: what is copied and not deleted leaves the archive again (finish()).
+                if (stopSeen()) {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_bCut = true;
+                    break;
+                }
                 int size = 0;
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
@@ -291,7 +304,11 @@ void OptnDbArchiveRemoval::run()
                 // or copy.
                 lookForOthers(heldMs > 0);
                 if (m_bOthersWrite) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(kOtherWritersTurnMs));
+                    // The turn ends once another connection's commit came: the writer that waited has written.
+                    QElapsedTimer turn;
+                    turn.start();
+                    while (turn.elapsed() < kOtherWritersTurnMs && dataVersion(db) == version)
+                        std::this_thread::sleep_for(kTurnLookStep);
                     ++m_iTurns;
                     lookForOthers(false);
                 }
@@ -299,6 +316,13 @@ void OptnDbArchiveRemoval::run()
                 m_pace.took(taken, tookMs, slices->lastCommitMs());
             }
             std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bCut) {
+                // Stopped within the batch: the rest of it is what is left (nothing of the archive may be undone
+                // when that cannot be read).
+                m_bLeftUnknown = !slices->takeLeft(m_left);
+                m_changed.notify_all();
+                break;
+            }
             if (ok) {
                 m_iDeleted = batch;
             } else {

@@ -38,7 +38,8 @@ public:
     // kCommitAimMs.
     static constexpr qint64 kRemoveAimMs = 250;
     static constexpr qint64 kCommitAimMs = 150;
-    // How long the file is left to other writers after each deletion.
+    // How long the file is left to other writers after each deletion at most: the turn ends once another
+    // connection's commit came.
     static constexpr int kOtherWritersTurnMs = 150;
     // Another connection's commit into the results file is seen by the file's data version, looked at after each
     // deletion and each turn (and a deletion that waited for another program's lock counts as one). Once none has
@@ -62,8 +63,8 @@ public:
     OptnDbArchiveRemoval(const OptnDbArchiveRemoval&) = delete;
     OptnDbArchiveRemoval& operator=(const OptnDbArchiveRemoval&) = delete;
 
-    // Whether the move is to end now: a deletion that waits for another program's lock ends its wait (before
-    // start()).
+    // Whether the move is to end now: a deletion that waits for another program's lock ends its wait, and no
+    // deletion begins after it: what is handed and not deleted then is left (finish()) (before start()).
     void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
     // Opens the connection on the removal's thread; false when it could not.
     bool start();
@@ -83,7 +84,7 @@ public:
     // The size of the next deletion: what takes about the aimed time (a move sized by count copies batches of it).
     int batchSize();
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
-    // when a deletion failed.
+    // when a deletion failed or a stop ended the deletions.
     bool waitForRoom(const std::function<void()>& waiting);
     // A batch committed in the archive, to delete.
     void hand(OptnDbArchiveSlices::SliceRows rows);
@@ -106,7 +107,8 @@ public:
     // both files, and none of them is to leave the archive again (the finishing takes them out of the results file).
     bool leftUnknown() const { return m_bLeftUnknown; }
     // Deletes what was handed and ends the thread, calling waiting meanwhile; true when everything handed was
-    // deleted, otherwise left holds what was not (and nothing is deleted after the first failure).
+    // deleted, otherwise left holds what was not (nothing is deleted after the first failure, nor after the
+    // deletion in progress at a stop).
     bool finish(OptnDbArchiveSlices::SliceRows& left, const std::function<void()>& waiting);
     // After finish(): whether the assembly-process results that the deleted results named and no result left names
     // have left the results database (at the end of the deletions, on the removal's connection, which holds them).
@@ -116,6 +118,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void run();
+    // Whether the move is to end now (setStopped()).
+    bool stopSeen() const;
     // A deletion's watch of another program's hold of the results file.
     HeldFileWait::Watch heldWatch();
     // At each look of a first try's wait for a lock that began at since: the wait is told once another program
@@ -144,6 +148,8 @@ private:
     bool m_bStarted = false;
     bool m_bEnding = false;
     bool m_bFailed = false;
+    // Stopped before all that was handed was deleted.
+    bool m_bCut = false;
     bool m_bEnded = false;
     bool m_bAssemblyRemoved = false;
     bool m_bLeftUnknown = false;

@@ -22,6 +22,7 @@
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 #include "utils/ThreadJoin.h"
@@ -108,6 +109,20 @@ protected:
                             "('k%1', 'k', 'g%1', '18446744073709551615', %2)")
                  .arg(number)
                  .arg(controller)});
+    }
+
+    // Each of old results in one file only (archived in the archive, left in the results file), with its tool
+    // rows, both files whole and no move left to finish.
+    void expectEachResultInOneFile(const QStringList& archived, const QStringList& left, int old)
+    {
+        EXPECT_TRUE(
+            (QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty());
+        EXPECT_EQ(archived.size() + left.size(), old);
+        EXPECT_EQ(tools(archiveFile()), archived);
+        EXPECT_EQ(tools(defaultPath()), left);
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+        EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
     }
 
     // Results 1 to count of controller 1, dated 2024-01-01, each with a tool row, and with a curve of markupBytes
@@ -687,13 +702,51 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionAfterSeveralBatchesLeavesNoResultInBoth
     const QStringList left = results(defaultPath());
     EXPECT_GE(archived.size(), 2 * OptnDbArchiveRemoval::kFirstBatchResults) << "the batches deleted before stay moved";
     EXPECT_TRUE(left.contains(names({refused}).first()));
-    EXPECT_TRUE((QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty());
-    EXPECT_EQ(archived.size() + left.size(), old);
-    EXPECT_EQ(tools(archiveFile()), archived);
-    EXPECT_EQ(tools(defaultPath()), left);
-    EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
-    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
-    EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+    expectEachResultInOneFile(archived, left, old);
+}
+
+// A stop once the deletions have begun: none begins after the one in progress, the batch in copy is not written,
+// and what is copied and not deleted leaves the archive again, so that the stop waits for no batch: each result
+// is in one file, and the next archive moves the rest into the same file. The move is
+// sized by count, so that the deletion of a batch runs beside the copy of the next one at the same steps in
+// every run.
+TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheRestOutOfTheArchiveAgain)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int size = OptnDbArchiveRemoval::kFirstBatchResults;
+    const int old = 8 * size;
+    oldResults(old);
+    struct FixedPace {
+        explicit FixedPace(int results) { OptnDbArchivePace::setFixedSize(results); }
+        ~FixedPace() { OptnDbArchivePace::setFixedSize(0); }
+    } pace(size);
+    bool moved = true;
+    bool stopped = false;
+    {
+        OptnDbArchiveMove move(keep);
+        move.setCountStepMs(0);
+        // A result counts half once copied and whole once deleted: past the first two batches' copies, the first
+        // deletion has begun.
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
+            if (table == TABLE_RESULTS && count > size)
+                move.onStopRequest();
+        });
+        LogCapture quiet;
+        moved = move.moveOldResults({1}, archiveFile());
+        stopped = move.wasStopped();
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(stopped);
+    const QStringList archived = results(archiveFile());
+    const QStringList left = results(defaultPath());
+    EXPECT_EQ(archived.size(), size) << "the stop waited for the deletion of the batches copied";
+    expectEachResultInOneFile(archived, left, old);
+
+    OptnDbArchiveMove next(keep);
+    EXPECT_TRUE(next.moveOldResults({1}, archiveFile()));
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(results(defaultPath()), QStringList());
+    EXPECT_EQ(tools(archiveFile()).size(), old);
 }
 
 // Another program holds a read of the results file across several busy time-outs (shortened here), from before the

@@ -1061,13 +1061,14 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     moved = static_cast<int>(removal.committed());
     m_iTurns = removal.turnsLeft();
     m_iDeletions = removal.deletions();
-    m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms), %6 turns, the copy "
-                             "waited %7 ms for the deletions")
+    m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
+                             "%6 ms), %7 turns, the copy waited %8 ms for the deletions")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
                   .arg(removal.deletionMs())
                   .arg(removal.commitMs())
+                  .arg(removal.longestCommitMs())
                   .arg(m_iTurns)
                   .arg(roomMs);
     // The last deletion may end between two looks of the wait: its results are told here.

@@ -300,6 +300,7 @@ void OptnDbArchiveRemoval::run()
                 ++m_iDeletions;
                 m_iDeletionMs += tookMs;
                 m_iCommitMs += slices->lastCommitMs();
+                m_iLongestCommitMs = std::max<qint64>(m_iLongestCommitMs, slices->lastCommitMs());
                 // Other writers of the results file, when there are any, have their turn before the next deletion
                 // or copy.
                 lookForOthers(heldMs > 0);

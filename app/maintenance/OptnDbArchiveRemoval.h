@@ -50,7 +50,7 @@ public:
     // though another connection wrote.
     static constexpr qint64 kQuietAfterMs = 3000;
     static constexpr qint64 kQuietRemoveAimMs = 2000;
-    static constexpr qint64 kQuietCommitAimMs = 700;
+    static constexpr qint64 kQuietCommitAimMs = 500;
     // The first batch's size (before any deletion is measured) and the least one.
     static constexpr int kFirstBatchResults = 250;
     static constexpr int kLeastBatchResults = 100;
@@ -96,11 +96,13 @@ public:
     void setQuietAfterMs(qint64 ms) { m_iQuietAfterMs = ms; }
     // Whether another connection was seen writing into the results file within the last kQuietAfterMs.
     bool othersWrite() const { return m_bOthersWrite; }
-    // The turns left to other writers so far; the deletions committed, the time they took and their commits'.
+    // The turns left to other writers so far; the deletions committed, the time they took, their commits' and the
+    // longest commit's.
     int turnsLeft() const { return m_iTurns; }
     int deletions() const { return m_iDeletions; }
     qint64 deletionMs() const { return m_iDeletionMs; }
     qint64 commitMs() const { return m_iCommitMs; }
+    qint64 longestCommitMs() const { return m_iLongestCommitMs; }
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
     // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
@@ -162,6 +164,7 @@ private:
     std::atomic<int> m_iDeletions{0};
     std::atomic<qint64> m_iDeletionMs{0};
     std::atomic<qint64> m_iCommitMs{0};
+    std::atomic<qint64> m_iLongestCommitMs{0};
     std::function<bool()> m_stopped;
     std::function<void(bool)> m_told;
     // On the removal's thread: a first try's wait told, a refused try's wait told (HeldFileWait).

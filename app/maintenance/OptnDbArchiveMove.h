@@ -14,8 +14,8 @@
 // ends the count. Progress is told after every slice copied and every part of a deletion, with the tool rows and
 // curves copied out of those counted with the old results (a result counts half
 // once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
-// (OptnDbArchivePace). A stop ends the move after the batch in progress, whose copy ends at once and whose
-// deletion (with the one before it) is finished: what was moved stays moved.
+// (OptnDbArchivePace). A stop ends the move after the deletion in progress: the batch in copy is not written, and
+// what is copied and not deleted yet leaves the archive again; what was moved stays moved.
 // One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
 // what earlier moves left included, to its end; another program's move is refused and told). A new archive file
 // is written under a hidden unfinished name and takes its name at the end; a lock file beside it is held from

@@ -360,7 +360,8 @@ const char* const kHostileDates[] = {"NULL",
                                      "'2024-12-31T23:59:59'"};
 
 // The plans of the statements read indexes' entries alone: no look at a result's row or at its tool rows or curves,
-// no read of a whole table or of the results by their row ids, no sort of their own.
+// no read of a whole table or of the results by their row ids, no sort of their own (a scan of a subquery's rows as
+// its search yields them reads no table).
 void expectIndexEntriesOnly(sqlite3* connection, const QStringList& statements)
 {
     ASSERT_FALSE(statements.isEmpty());
@@ -374,7 +375,8 @@ void expectIndexEntriesOnly(sqlite3* connection, const QStringList& statements)
             const QString step = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
             EXPECT_FALSE(step.contains(QLatin1String("CORRELATED")) || step.contains(QLatin1String(" USING INDEX "))
                          || step.contains(QLatin1String("PRIMARY KEY")) || step.contains(QLatin1String("TEMP B-TREE"))
-                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))))
+                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))
+                             && !step.startsWith(QLatin1String("SCAN (subquery-"))))
                 << step.toStdString() << " in " << statement.toStdString();
         }
         sqlite3_finalize(plan);
@@ -1907,10 +1909,13 @@ TEST_F(OptnDbArchiveTest, TheCountOfTheOldResultsReadsThemAPieceAtATime)
 
 // The count cut into pieces of any size gives the one statement's count and last row of the results there at its
 // start: dates shared by many results (more than a piece) and by few, cut anywhere by the pieces' ends, in rows
-// that do not follow the dates; results of other controllers among them; results stored with old dates between its
-// statements by another connection (which never waits: the count holds no read between two of them), in rows after
-// its start and left out; none old. What it tells as counted so far never goes down nor beyond its end, and a stop
-// while it counts gives it up. Without another controller's results, its statements read the dates' index alone.
+// that do not follow the dates; results of other controllers among them; some controllers' results over several
+// days, at the ends of days and in a day of their own in another time zone or without one; controllers without old
+// results; results stored with old dates between its statements by another connection (which never waits: the
+// count holds no read between two of them), in rows after its start and left out; none old; all of it also on a
+// file without the index of controllers and days. What it tells as counted so far never goes down nor beyond its
+// end, and a stop while it counts gives it up. Its statements read indexes' entries alone (but on that file with
+// other controllers' results).
 TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
 {
     const int rows = 3000;
@@ -1923,6 +1928,15 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
                         "printf('2024-01-01T00:%02d:%02d', (x * x * 7 + x) % 613 / 60 % 60, (x * x * 7 + x) % 613 % "
                         "60) END FROM n")
              .arg(rows)});
+    // Controller 4's results over five days of March, at their ends and starts, in another time zone (a day of its
+    // own for date()), without a day and without a date; controller 5's all new.
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                        "SELECT x + 1 FROM n WHERE x < 600) SELECT 'q' || x, 'h', x, CASE WHEN x % 10 = 0 THEN 5 ELSE "
+                        "4 END, 1, CASE WHEN x % 10 = 0 THEN '2026-02-01T00:00:00' WHEN x % 7 = 0 THEN "
+                        "'2024-03-02T01:00:00+05:00' WHEN x % 11 = 0 THEN '1999 not a date' WHEN x % 13 = 0 THEN NULL "
+                        "ELSE printf('2024-03-%02dT%s', x % 5 + 1, CASE x % 3 WHEN 0 THEN '23:59:59' WHEN 1 THEN "
+                        "'00:00:00' ELSE '12:00:00' END) END FROM n")});
     ASSERT_GT(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_date = '2024-06-01T00:00:00'"))
                   .value(0)
                   .toInt(),
@@ -1935,6 +1949,7 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
         const char* limit;
         bool storing;
         bool stop;
+        bool withoutIndex = false; // from this case on, the file lacks the index of controllers and days
     } cases[] = {
         {"pieces of one entry", {1, 2, 3}, 1, old, false, false},
         {"pieces of two", {3, 1, 2}, 2, old, false, false},
@@ -1947,6 +1962,16 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
         {"results stored during the count, among others'", {1, 2}, 4, old, true, false},
         {"no old result", {1, 2, 3}, 3, "2000-01-01T00:00:00", false, false},
         {"a stop during the count", {1, 2, 3}, OptnDbArchiveSlices::kCountRows, old, false, true},
+        {"some controllers over days", {4, 1}, 3, old, false, false},
+        {"one controller over days in pieces of one", {4}, 1, old, false, false},
+        {"one controller over days in the program's pieces", {4}, OptnDbArchiveSlices::kCountRows, old, false, false},
+        {"a limit within a day", {4, 2}, 2, "2024-03-03T12:00:00", false, false},
+        {"controllers without old results", {5, 6}, 3, old, false, false},
+        {"results stored during the count of some controllers", {1, 4}, 4, old, true, false},
+        {"a stop during the count of some controllers", {4, 1}, OptnDbArchiveSlices::kCountRows, old, false, true},
+        {"without the index of controllers and days", {4, 1}, 3, old, false, false, true},
+        {"without that index, results stored", {1, 4}, 4, old, true, false, true},
+        {"without that index, every controller", {1, 2, 3, 4, 5}, 7, old, false, false, true},
     };
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     sqlite3* connection = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
@@ -1955,8 +1980,13 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
               SQLITE_OK);
     sqlite3_busy_timeout(writer, 0);
     int number = rows;
+    bool indexed = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.withoutIndex && indexed) {
+            sql({QStringLiteral("DROP INDEX IDX_RESULT_CTRL_DATE_ORDER")});
+            indexed = false;
+        }
         QStringList listed;
         for (int controller : c.controllers)
             listed << QString::number(controller);
@@ -2025,7 +2055,7 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
             EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + selection).value(0).toInt(),
                       before.at(0).toInt() + watch.stored);
         }
-        if (!c.storing && c.controllers.size() == 3)
+        if (!c.storing && (indexed || c.controllers.size() == 5))
             expectIndexEntriesOnly(connection, watch.statements);
     }
     sqlite3_close(writer);
@@ -2068,7 +2098,8 @@ TEST_F(OptnDbArchiveTest, TheControllerListSeeksTheDaysOfAControllerWithoutOldRe
 // seeks give the one DISTINCT's, whatever the dates (none, numbers, texts that are no dates, other forms of a
 // date, a day of its own in another time zone, the limit's own second; each also the only date of a controller),
 // the controllers (listed or not, none, as a text, a number with a fraction, a blob, at the 64-bit ends, one with
-// new results only) and the row ids (at their 64-bit ends, negative).
+// new results only) and the row ids (at their 64-bit ends, negative); on the index of controllers and days, and on a
+// file without it.
 TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFiguresOnHostileRows)
 {
     const auto& dates = kHostileDates;
@@ -2136,41 +2167,46 @@ TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFigure
         {"only an unknown one", {9}, "9999-12-31T23:59:59"},
     };
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    for (const auto& c : cases) {
-        const QDateTime limit = QDateTime::fromString(QLatin1String(c.limit), Qt::ISODate);
-        QStringList listed;
-        for (int controller : c.controllers)
-            listed << QString::number(controller);
-        QSqlQuery whole(db);
-        ASSERT_TRUE(whole.prepare(
-            QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
-            + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit")));
-        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
-        ASSERT_TRUE(whole.exec() && whole.next()) << c.what;
-        const int expected = whole.value(0).toInt();
-        const qint64 expectedRow = whole.value(1).toLongLong();
-        whole.finish();
-        for (const qint64 stepMs : {qint64(0), OptnDbArchiveSlices::kCountStepMs}) {
-            OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-            int count = -1;
-            int looks = 0;
-            ASSERT_TRUE(slices.countOldResults(
-                c.controllers, limit, count, [&](int) { return ++looks > 0; }, stepMs))
-                << c.what;
-            EXPECT_EQ(count, expected) << c.what;
-            EXPECT_EQ(slices.endRow(), expectedRow) << c.what;
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "on the index of controllers and days" : "without it");
+        if (!indexed)
+            sql({QStringLiteral("DROP INDEX IDX_RESULT_CTRL_DATE_ORDER")});
+        for (const auto& c : cases) {
+            const QDateTime limit = QDateTime::fromString(QLatin1String(c.limit), Qt::ISODate);
+            QStringList listed;
+            for (int controller : c.controllers)
+                listed << QString::number(controller);
+            QSqlQuery whole(db);
+            ASSERT_TRUE(whole.prepare(
+                QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
+                + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit")));
+            whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+            ASSERT_TRUE(whole.exec() && whole.next()) << c.what;
+            const int expected = whole.value(0).toInt();
+            const qint64 expectedRow = whole.value(1).toLongLong();
+            whole.finish();
+            for (const qint64 stepMs : {qint64(0), OptnDbArchiveSlices::kCountStepMs}) {
+                OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+                int count = -1;
+                int looks = 0;
+                ASSERT_TRUE(slices.countOldResults(
+                    c.controllers, limit, count, [&](int) { return ++looks > 0; }, stepMs))
+                    << c.what;
+                EXPECT_EQ(count, expected) << c.what;
+                EXPECT_EQ(slices.endRow(), expectedRow) << c.what;
+            }
+            QSet<int> distinct;
+            ASSERT_TRUE(whole.prepare(
+                QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :limit")));
+            whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+            ASSERT_TRUE(whole.exec()) << c.what;
+            while (whole.next())
+                distinct.insert(whole.value(0).toInt());
+            whole.finish();
+            QList<int> found;
+            ASSERT_TRUE(OptnDbArchive::controllersWithResultsBefore(limit, found)) << c.what;
+            EXPECT_EQ(QSet<int>(found.begin(), found.end()), distinct) << c.what;
         }
-        QSet<int> distinct;
-        ASSERT_TRUE(whole.prepare(
-            QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :limit")));
-        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
-        ASSERT_TRUE(whole.exec()) << c.what;
-        while (whole.next())
-            distinct.insert(whole.value(0).toInt());
-        whole.finish();
-        QList<int> found;
-        ASSERT_TRUE(OptnDbArchive::controllersWithResultsBefore(limit, found)) << c.what;
-        EXPECT_EQ(QSet<int>(found.begin(), found.end()), distinct) << c.what;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "database/OptnDbDeleteControllers.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/TransactionGuard.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
@@ -24,6 +25,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
+#include "maintenance/OptnDbImportExport.h"
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
@@ -819,8 +821,8 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
 // Another program reading the archive file that a move appends to (a database browser, a copy of it) across several
 // busy time-outs (shortened here), from before the move or once results have moved: the move's commits into the
 // archive wait it out and say so, and every old result moves once. Stopped while it waits, the move keeps each result
-// in one file. While a batch's commit into the archive waits, another program writes the results file (a transfer
-// with a short busy time-out): the batch holds no lock of it.
+// in one file. While a commit into the archive waits, the first one (of the controllers' own rows) or a batch's,
+// another program writes the results file (a transfer with a short busy time-out): the move holds no lock of it.
 TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAndSaysSo)
 {
     // The move's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
@@ -862,8 +864,7 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
                     return;
                 }
                 QThread::msleep(5 * 100);
-                if (!c.holdFirst)
-                    resultsFileWritable = writeBeside(defaultPath());
+                resultsFileWritable = writeBeside(defaultPath());
                 read.release();
             },
             Qt::DirectConnection);
@@ -880,7 +881,7 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
             moved = move.moveOldResults({1}, archiveFile());
         }
         EXPECT_EQ(told, (QStringList{"held", "free"}));
-        if (!c.holdFirst) {
+        if (!c.stop) {
             EXPECT_TRUE(resultsFileWritable) << "another program could not write the results file meanwhile";
         }
         const QStringList archived = results(archiveFile());
@@ -895,6 +896,105 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
         EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
     }
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+}
+
+// The controllers' own rows, which a move reads out of the results file before it writes them into the archive,
+// reach the archive as the copy writes them in one transaction over both files: the same rows, values of the same
+// types, in the same row order, merged the same way into an archive that holds a controller of the same address and
+// serial, places of the same names and a unit; a controller that is not moved and its rows stay out.
+TEST_F(OptnDbArchiveTest, TheControllersOwnRowsReachTheArchiveAsTheCopyOverBothFilesWritesThem)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                        "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, "
+                        "ctrl_isWorkgroup, ctrl_displayOrder) VALUES (3, 'F1', 'L1', 'A1', '00:1B:C5:00:00:03', 'SN3', "
+                        "x'00ff', NULL, 2.5, 'v''1', 1, -9223372036854775808)"),
+         // Units written out of their key's order, tools and PSets of controllers 1 to 3, assembly processes.
+         QStringLiteral(
+             "INSERT INTO TighteningUnits_table VALUES (3, 9, 'nine'), (3, 2, x'01'), (1, 7, 7), (2, 5, 'u')"),
+         QStringLiteral("INSERT INTO ControllerTool_table VALUES (3, 9, 2, 'S2'), (1, 1, 1, 'S1'), (3, 2, 1, NULL), "
+                        "(2, 1, 1, 'S0'), (3, 9, 2, 'S2')"),
+         QStringLiteral(
+             "INSERT INTO PsetInfo_table (Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
+             "Pset_GUIDSecondPart, Pset_name, Pset_markup) VALUES (3, 9, 4, 'pz', 'p', 'four', x'0102'), (1, "
+             "1, 1, 'pa', 'p', 1.25, NULL), (2, 1, 1, 'pb', 'p', 'two', NULL), (3, 2, 1, 'pc', 'p', '', "
+             "zeroblob(3))"),
+         QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num, "
+                        "ap_cUniqueIdentifier, ap_name, ap_date, ap_status) VALUES ('az', 'a', 1, 3, 'z', "
+                        "'2024-01-01T00:00:00', 1), ('aa', 'a', 2, 1, NULL, 20240101, '1'), ('ab', 'a', 1, 2, 'b', "
+                        "NULL, 0)")});
+    oldResults(3);
+    result(10, 3, QStringLiteral("2024-02-01T00:00:00"));
+    // The archive holds controller 2's twin under its first id, the first place under other words, and a unit.
+    const QString expected = m_folder.file(QStringLiteral("expected.db"));
+    for (const QString& file : {archiveFile(), expected}) {
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(file, TYPE_DATABASE_ARCHIVE));
+        apptest::runSql(file, {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_MAC, "
+                                              "ctrl_serial, ctrl_name) VALUES (0, '00:1B:C5:00:00:03', 'SN3', 'old')"),
+                               QStringLiteral("INSERT INTO Factory_table VALUES ('F1', 'other words')"),
+                               QStringLiteral("INSERT INTO TighteningUnits_table VALUES (0, 2, 'kept')")});
+    }
+    // What the copy writes in one transaction over both files.
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    {
+        QSqlQuery attach(db);
+        ASSERT_TRUE(attach.exec(QStringLiteral("ATTACH DATABASE '%1' AS expected").arg(expected)));
+        OptnDbImportExport copy;
+        TransactionGuard transaction(db);
+        ASSERT_TRUE(transaction.began() && copy.copyControllerRowsAttached(db, QStringLiteral("expected"), {1, 3})
+                    && transaction.commit());
+        ASSERT_TRUE(attach.exec(QStringLiteral("DETACH DATABASE expected")));
+    }
+    const MoveOutcome outcome = move(keep, {1, 3}, archiveFile());
+    ASSERT_TRUE(outcome.success);
+    EXPECT_EQ(results(archiveFile()).size(), 4);
+    const QString name = QStringLiteral("archive-test-compare");
+    {
+        QSqlDatabase compare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        compare.setDatabaseName(archiveFile());
+        ASSERT_TRUE(compare.open());
+        QSqlQuery query(compare);
+        ASSERT_TRUE(query.exec(QStringLiteral("ATTACH DATABASE '%1' AS expected").arg(expected)));
+        for (const auto& table : OptnDbImportExport::controllerRowsTables()) {
+            SCOPED_TRACE(table.first.toStdString());
+            QStringList columns{QStringLiteral("rowid")};
+            ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table.first)));
+            while (query.next())
+                columns << query.value(1).toString() << QStringLiteral("typeof(%1)").arg(query.value(1).toString());
+            const QString rows = QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ");
+            for (const QString& statement :
+                 {rows + QStringLiteral("main.") + table.first + QStringLiteral(" EXCEPT ") + rows
+                      + QStringLiteral("expected.") + table.first,
+                  rows + QStringLiteral("expected.") + table.first + QStringLiteral(" EXCEPT ") + rows
+                      + QStringLiteral("main.") + table.first}) {
+                ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM (") + statement + QLatin1Char(')'))
+                            && query.next());
+                EXPECT_EQ(query.value(0).toInt(), 0) << statement.toStdString();
+            }
+            ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM main.%1), (SELECT COUNT(*) FROM "
+                                                  "expected.%1)")
+                                       .arg(table.first))
+                        && query.next());
+            EXPECT_EQ(query.value(0).toInt(), query.value(1).toInt());
+            EXPECT_GT(query.value(0).toInt(), 0);
+        }
+        query.finish();
+        compare.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // Controller 2's rows stayed out; controller 3 took its twin's id.
+    EXPECT_EQ(apptest::selectColumn(archiveFile(), QStringLiteral("SELECT COUNT(*) FROM PsetInfo_table WHERE "
+                                                                  "Pset_name = 'two' OR Pset_GUIDFirstPart = 'pb'"))
+                  .value(0)
+                  .toInt(),
+              0);
+    EXPECT_EQ(apptest::selectColumn(archiveFile(), QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE "
+                                                                  "ctrl_uniqueIdentifier = 0"))
+                  .value(0)
+                  .toByteArray(),
+              QByteArray::fromHex("00ff"));
 }
 
 // Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move

@@ -297,7 +297,12 @@ bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::fu
     }
 }
 
-// The tables that the copy of the listed controllers' own rows reads, as temporary tables of db under the same names
+// The schema, attached to the move's connection in memory, that holds the results file's tables of the controllers'
+// own rows while they are copied into the archive (attached, it never stands for main's tables as temporary tables
+// of the same names would).
+const QString kHeadStage = QStringLiteral("archive_head");
+
+// The tables that the copy of the listed controllers' own rows reads, as tables of kHeadStage under the same names
 // and definitions (their indexes too: the copy reads their rows in the order it reads them in the results file),
 // filled in one short read of the results file with the controllers' rows (the places whole, which the copy takes
 // by the controllers' placement), in the order of their rows. The copy then reads nothing of the results file.
@@ -323,6 +328,11 @@ bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const 
         query.finish();
         return done;
     };
+    // One left by a move of this connection that could not detach it goes first.
+    query.exec(QStringLiteral("DETACH DATABASE ") + kHeadStage);
+    query.finish();
+    if (!run(QStringLiteral("ATTACH DATABASE ':memory:' AS ") + kHeadStage))
+        return false;
     for (const auto& table : tables) {
         std::vector<std::pair<QString, QString>> definitions;
         if (!query.prepare(QStringLiteral("SELECT type, sql FROM main.sqlite_master WHERE tbl_name = :table COLLATE "
@@ -339,21 +349,25 @@ bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const 
         while (query.next())
             definitions.emplace_back(query.value(0).toString(), query.value(1).toString());
         query.finish();
-        if (!run(QStringLiteral("DROP TABLE IF EXISTS temp.") + table.first))
-            return false;
-        // SQLite keeps a table's definition from its "CREATE TABLE " on; an index of the table, made after it, goes
-        // to the temporary table of its name.
-        const QString prefix = QStringLiteral("CREATE TABLE ");
-        if (definitions.empty() || definitions.front().first != QLatin1String("table")
-            || !definitions.front().second.startsWith(prefix)) {
+        // SQLite keeps a definition from its "CREATE TABLE ", "CREATE INDEX " or "CREATE UNIQUE INDEX " on, the
+        // object's name next without a schema; an index's table is the one of its name in the index's schema.
+        if (definitions.empty() || definitions.front().first != QLatin1String("table")) {
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No definition of ") + table.first);
             return false;
         }
-        definitions.front().second = QStringLiteral("CREATE TEMP TABLE ")
-                                     + definitions.front().second.mid(prefix.size());
-        for (const auto& definition : definitions)
-            if (!run(definition.second))
+        for (const auto& definition : definitions) {
+            QString made;
+            for (const char* prefix : {"CREATE TABLE ", "CREATE INDEX ", "CREATE UNIQUE INDEX "})
+                if (made.isEmpty() && definition.second.startsWith(QLatin1String(prefix)))
+                    made = QLatin1String(prefix) + kHeadStage + QLatin1Char('.')
+                           + definition.second.mid(static_cast<int>(qstrlen(prefix)));
+            if (made.isEmpty()) {
+                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Unknown definition of ") + table.first);
                 return false;
+            }
+            if (!run(made))
+                return false;
+        }
     }
     qint64 waitedMs = 0;
     return HeldFileWait::run(
@@ -362,8 +376,8 @@ bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const 
             TransactionGuard read(db);
             bool done = read.began();
             for (auto table = tables.cbegin(); done && table != tables.cend(); ++table)
-                done = run(QStringLiteral("INSERT INTO temp.") + table->first + QStringLiteral(" SELECT * FROM main.")
-                           + table->first
+                done = run(QStringLiteral("INSERT INTO ") + kHeadStage + QLatin1Char('.') + table->first
+                           + QStringLiteral(" SELECT * FROM main.") + table->first
                            + (table->second.isEmpty()
                                   ? QString()
                                   : QStringLiteral(" WHERE ") + table->second + QStringLiteral(" IN (")
@@ -378,12 +392,12 @@ bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const 
         [&error] { return error; }, heldFile, waitedMs);
 }
 
-// The temporary tables of stageControllerRows(), dropped.
+// The schema of stageControllerRows(), detached.
 void dropStagedControllerRows(QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    for (const auto& table : OptnDbImportExport::controllerRowsTables())
-        query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + table.first);
+    if (!query.exec(QStringLiteral("DETACH DATABASE ") + kHeadStage))
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
 }
 } // namespace
 
@@ -960,7 +974,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // A commit keeps its transaction between its tries: only told sooner.
     archiveHeld.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     {
-        // The controllers' own rows first: read out of the results file into temporary tables, then written into
+        // The controllers' own rows first: read out of the results file into tables in memory, then written into
         // the archive in a transaction that reads only those and the archive (while another program's read of the
         // archive keeps its commit waiting, no lock of the results file is held, and other programs write it).
         ok = stageControllerRows(*db, toMove, finishingHeld);
@@ -968,8 +982,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             TransactionGuard head(
                 *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
             qint64 waitedMs = 0;
-            ok = head.began()
-                 && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), toMove, QStringLiteral("temp"))
+            ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), toMove, kHeadStage)
                  && head.commit(archiveHeld, waitedMs);
         }
         dropStagedControllerRows(*db);

@@ -30,6 +30,9 @@
 #include <QThread>
 #include <QUuid>
 
+#include <utility>
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -293,6 +296,109 @@ bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::fu
             return false;
         }
     }
+}
+
+// The schema, attached to the move's connection in memory, that holds the results file's tables of the controllers'
+// own rows while they are copied into the archive (attached, it never stands for main's tables as temporary tables
+// of the same names would).
+const QString kHeadStage = QStringLiteral("archive_head");
+
+// The tables that the copy of the listed controllers' own rows reads, as tables of kHeadStage under the same names
+// and definitions (their indexes too: the copy reads their rows in the order it reads them in the results file),
+// filled in one short read of the results file with the controllers' rows (the places whole, which the copy takes
+// by the controllers' placement), in the order of their rows. The copy then reads nothing of the results file.
+// A read that another program's lock of the file refuses is tried again as heldFile says. False (logged) when a
+// statement failed or the wait was stopped.
+bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const HeldFileWait::Watch& heldFile)
+{
+    QStringList listed;
+    for (int controller : controllers)
+        listed << QString::number(controller);
+    const auto tables = OptnDbImportExport::controllerRowsTables();
+    QSqlQuery query(db);
+    QSqlError error;
+    const auto run = [&query, &error](const QString& statement) {
+        const bool done = query.exec(statement);
+        if (!done) {
+            error = query.lastError();
+            // A refusal for another program's lock is tried again, and told.
+            if (!HeldFileWait::isHeld(error))
+                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + statement.left(160)
+                                                         + QStringLiteral(" : ") + error.text());
+        }
+        query.finish();
+        return done;
+    };
+    // One left by a move of this connection that could not detach it goes first.
+    query.exec(QStringLiteral("DETACH DATABASE ") + kHeadStage);
+    query.finish();
+    if (!run(QStringLiteral("ATTACH DATABASE ':memory:' AS ") + kHeadStage))
+        return false;
+    for (const auto& table : tables) {
+        std::vector<std::pair<QString, QString>> definitions;
+        if (!query.prepare(QStringLiteral("SELECT type, sql FROM main.sqlite_master WHERE tbl_name = :table COLLATE "
+                                          "NOCASE AND type IN ('table', 'index') AND sql IS NOT NULL ORDER BY type = "
+                                          "'index'"))) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            return false;
+        }
+        query.bindValue(QStringLiteral(":table"), table.first);
+        if (!query.exec()) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+            return false;
+        }
+        while (query.next())
+            definitions.emplace_back(query.value(0).toString(), query.value(1).toString());
+        query.finish();
+        // SQLite keeps a definition from its "CREATE TABLE ", "CREATE INDEX " or "CREATE UNIQUE INDEX " on, the
+        // object's name next without a schema; an index's table is the one of its name in the index's schema.
+        if (definitions.empty() || definitions.front().first != QLatin1String("table")) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No definition of ") + table.first);
+            return false;
+        }
+        for (const auto& definition : definitions) {
+            QString made;
+            for (const char* prefix : {"CREATE TABLE ", "CREATE INDEX ", "CREATE UNIQUE INDEX "})
+                if (made.isEmpty() && definition.second.startsWith(QLatin1String(prefix)))
+                    made = QLatin1String(prefix) + kHeadStage + QLatin1Char('.')
+                           + definition.second.mid(static_cast<int>(qstrlen(prefix)));
+            if (made.isEmpty()) {
+                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Unknown definition of ") + table.first);
+                return false;
+            }
+            if (!run(made))
+                return false;
+        }
+    }
+    qint64 waitedMs = 0;
+    return HeldFileWait::run(
+        db,
+        [&] {
+            TransactionGuard read(db);
+            bool done = read.began();
+            for (auto table = tables.cbegin(); done && table != tables.cend(); ++table)
+                done = run(QStringLiteral("INSERT INTO ") + kHeadStage + QLatin1Char('.') + table->first
+                           + QStringLiteral(" SELECT * FROM main.") + table->first
+                           + (table->second.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" WHERE ") + table->second + QStringLiteral(" IN (")
+                                        + listed.join(QLatin1Char(',')) + QLatin1Char(')'))
+                           + QStringLiteral(" ORDER BY rowid"));
+            if (done && !read.commit()) {
+                error = read.lastError();
+                done = false;
+            }
+            return done;
+        },
+        [&error] { return error; }, heldFile, waitedMs);
+}
+
+// The schema of stageControllerRows(), detached.
+void dropStagedControllerRows(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DETACH DATABASE ") + kHeadStage))
+        APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
 }
 } // namespace
 
@@ -869,12 +975,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // A commit keeps its transaction between its tries: only told sooner.
     archiveHeld.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     {
-        // The controllers' own rows first, in a transaction of the archive alone.
-        TransactionGuard head(
-            *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
-        qint64 waitedMs = 0;
-        ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), toMove)
-             && head.commit(archiveHeld, waitedMs);
+        // The controllers' own rows first: read out of the results file into tables in memory, then written into
+        // the archive in a transaction that reads only those and the archive (while another program's read of the
+        // archive keeps its commit waiting, no lock of the results file is held, and other programs write it).
+        ok = stageControllerRows(*db, toMove, finishingHeld);
+        if (ok) {
+            TransactionGuard head(
+                *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
+            qint64 waitedMs = 0;
+            ok = head.began() && m_pCopy->copyControllerRowsAttached(*db, archiveSchema(), toMove, kHeadStage)
+                 && head.commit(archiveHeld, waitedMs);
+        }
+        dropStagedControllerRows(*db);
     }
     qint64 lastRow = 0;
     ok = ok && slices.prepare(m_pCopy->destControllerIds(), m_keepDate, created) && slices.archiveLastRow(lastRow);

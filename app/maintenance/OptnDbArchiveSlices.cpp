@@ -42,6 +42,8 @@ const struct {
                {"Tools_table", "temp.archive_stage_tools"},
                {"CurvesResults_table", "temp.archive_stage_curves"}};
 const QString kSliceColumns = QStringLiteral("rid, g1, g2, num, ctrl, ap1, ap2, apn");
+// The index of the results' controllers, days and dates, whose entries alone count a controller's old results.
+const QString kCountIndex = QStringLiteral("IDX_RESULT_CTRL_DATE_ORDER");
 } // namespace
 
 OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema)
@@ -236,24 +238,37 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     ok = ok && query.exec(QStringLiteral("SELECT ") + looks.join(QStringLiteral(" OR "))) && query.next();
     const bool others = !ok || sorted.empty() || query.value(0).toBool();
     query.finish();
+    // With other controllers' results, each listed controller's results are counted on the index of controllers,
+    // days and dates when the file holds it (a file opened without this build's indexes may not): its entries alone.
+    bool ownIndex = false;
+    if (ok && others) {
+        ok = query.exec(QStringLiteral("PRAGMA main.index_list(Result_table)"));
+        while (ok && !ownIndex && query.next())
+            ownIndex = query.value(1).toString().compare(kCountIndex, Qt::CaseInsensitive) == 0;
+        ok = ok && !query.lastError().isValid();
+        query.finish();
+    }
     m_countControllers = listed.join(QLatin1Char(','));
     m_countLimit = limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
     m_tallyRow.reset();
     m_iTallied = m_iTalliedTools = m_iTalliedCurves = 0;
     m_bTallied = false;
-    // The old results a piece at a time, on the index of the dates from the oldest: a statement walks the index to
-    // the piece's end (the date and row of its last entry) without returning a row, then the old results between
-    // the piece's two ends are counted by statements of their own (the index's entries alone, the result's row too
-    // only to see its controller when another controller has results). The results database is read for a
-    // statement's time only; between them other writers commit. The ends are looked for among the index's entries
-    // dated before the limit, whatever their controller or row: a piece holds at most the entries after its start
-    // that share its start's date and m_iCountRows of later dates (ranges of dates, walked without comparing each
-    // entry's row). The first pieces are smaller, each next one twice the last: a small file's count tells its
-    // steps too.
-    const QString from = QStringLiteral(" FROM main.Result_table AS r WHERE ");
-    const QString selection = others ? QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + m_countControllers
-                                           + QLatin1Char(')')
-                                     : QString();
+    // The old results a piece at a time, on an index in the order of their dates from the oldest: a statement walks
+    // the index to the piece's end (the date and row of its last entry) without returning a row, then the old
+    // results between the piece's two ends are counted by statements of their own (the index's entries alone, the
+    // result's row too only to see its controller when another controller has results and the file lacks the index
+    // of controllers and days). The results database is read for a statement's time only; between them other
+    // writers commit. The ends are looked for among the index's entries dated before the limit, whatever their
+    // controller or row: a piece holds at most the entries after its start that share its start's date and
+    // m_iCountRows of later dates (ranges of dates, walked without comparing each entry's row). The first pieces
+    // are smaller, each next one twice the last: a small file's count tells its steps too.
+    // On the index of controllers and days, the same walk goes over each listed controller's results of each day
+    // of date(res_date) and over those without a day, one after the other: every result has one day or none, so
+    // none is passed over or counted twice whatever its text, and each piece reads old results' entries only.
+    const QString table = QStringLiteral(" FROM main.Result_table AS r");
+    const QString selection = others && !ownIndex ? QStringLiteral(" AND +r.res_cUniqueIdentifier IN (")
+                                                        + m_countControllers + QLatin1Char(')')
+                                                  : QString();
     const qint64 end = endRow.toLongLong();
     QVariantList values;
     // One row of a statement into values (none: empty), the statement reset at once (no read held after it).
@@ -270,85 +285,156 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
         query.finish();
         return done;
     };
-    // The old results of a range of the index (where, with its bindings); those in a row after the count's
-    // start are left out (stored since), their rows compared only in a range that holds one.
-    const auto countRange = [&](const QString& where, QMap<QString, QVariant> bindings) {
-        const QString statement = QStringLiteral("SELECT COUNT(*), MAX(r.rowid)") + from + where + selection;
-        bool done = select(statement, bindings);
-        if (done && values.size() == 2 && !values.at(1).isNull() && values.at(1).toLongLong() > end) {
-            bindings.insert(QStringLiteral(":end"), end);
-            done = select(statement + QStringLiteral(" AND +r.rowid <= :end"), bindings);
-        }
-        if (!done || values.size() != 2)
-            return false;
-        counted += values.at(0).toLongLong();
-        if (!values.at(1).isNull() && (!lastRow || values.at(1).toLongLong() > *lastRow))
-            lastRow = values.at(1).toLongLong();
-        return true;
-    };
+    // A date that the walk's statements ask to equal is bound through a subquery: SQLite would otherwise put the
+    // bound value for the column into the group's terms (date(r.res_date) = :day turning into date(:date) = :day)
+    // and no longer find them in the index of controllers and days, whose controller's entries it would then read
+    // and sort whole.
     struct Key {
         QVariant date;
         qint64 row = 0;
     };
-    std::optional<Key> lower;
     qint64 rows = std::min<qint64>(kFirstCountRows, m_iCountRows);
-    {
-        const StatementCancel cancel(m_db, counting ? std::function<bool()>(gaveUp) : std::function<bool()>());
-        for (bool more = ok && !endRow.isNull(); more;) {
+    // The walk over the entries that from (the table, its index and the terms of a group, up to a last "AND " or
+    // "WHERE ") selects with the bindings of group.
+    const auto walk = [&](const QString& from, const QMap<QString, QVariant>& group) {
+        // The bindings of a statement with those of the group.
+        const auto with = [&group](QMap<QString, QVariant> bindings) {
+            for (auto it = group.cbegin(); it != group.cend(); ++it)
+                bindings.insert(it.key(), it.value());
+            return bindings;
+        };
+        // The old results of a range of the index (where, with its bindings); those in a row after the count's
+        // start are left out (stored since), their rows compared only in a range that holds one.
+        const auto countRange = [&](const QString& where, const QMap<QString, QVariant>& own) {
+            QMap<QString, QVariant> bindings = with(own);
+            const QString statement = QStringLiteral("SELECT COUNT(*), MAX(r.rowid)") + from + where + selection;
+            bool done = select(statement, bindings);
+            if (done && values.size() == 2 && !values.at(1).isNull() && values.at(1).toLongLong() > end) {
+                bindings.insert(QStringLiteral(":end"), end);
+                done = select(statement + QStringLiteral(" AND +r.rowid <= :end"), bindings);
+            }
+            if (!done || values.size() != 2)
+                return false;
+            counted += values.at(0).toLongLong();
+            if (!values.at(1).isNull() && (!lastRow || values.at(1).toLongLong() > *lastRow))
+                lastRow = values.at(1).toLongLong();
+            return true;
+        };
+        // A group of fewer old results than a piece (most of a controller's days) is counted by one statement
+        // that walks its entries once; a larger one is walked piece by piece from its start.
+        {
+            const QString statement = QStringLiteral("SELECT COUNT(*), MAX(rid) FROM (SELECT r.rowid AS rid") + from
+                                      + QStringLiteral("r.res_date < :limit") + selection;
+            const QString order = QStringLiteral(" ORDER BY r.res_date, r.rowid LIMIT :rows)");
+            QMap<QString, QVariant> bindings = with(
+                {{QStringLiteral(":limit"), m_countLimit}, {QStringLiteral(":rows"), rows}});
+            bool done = select(statement + order, bindings);
+            if (done && values.size() == 2 && !values.at(1).isNull() && values.at(1).toLongLong() > end) {
+                bindings.insert(QStringLiteral(":end"), end);
+                done = select(statement + QStringLiteral(" AND +r.rowid <= :end") + order, bindings);
+            }
+            if (!done || values.size() != 2)
+                return false;
+            if (values.at(0).toLongLong() < rows) {
+                counted += values.at(0).toLongLong();
+                if (!values.at(1).isNull() && (!lastRow || values.at(1).toLongLong() > *lastRow))
+                    lastRow = values.at(1).toLongLong();
+                rows = std::min(2 * rows, m_iCountRows);
+                // Asked between two statements too: a count of many short ones may never reach SQLite's progress
+                // handler.
+                if (counting)
+                    gaveUp();
+                return true;
+            }
+        }
+        std::optional<Key> lower;
+        bool done = true;
+        for (bool more = true; more;) {
             // The piece's end: among the entries of its start's date, else among those of later dates.
             std::optional<Key> upper;
             bool ofStartDate = false;
             if (lower) {
-                ok = select(QStringLiteral("SELECT r.rowid") + from
-                                + QStringLiteral("r.res_date = :date AND r.rowid > :row ORDER BY r.rowid LIMIT 1 "
-                                                 "OFFSET :skip"),
-                            {{QStringLiteral(":date"), lower->date},
-                             {QStringLiteral(":row"), lower->row},
-                             {QStringLiteral(":skip"), rows - 1}});
-                ofStartDate = ok && !values.isEmpty();
+                done = select(
+                    QStringLiteral("SELECT r.rowid") + from
+                        + QStringLiteral("r.res_date = (SELECT :date) AND r.rowid > :row ORDER BY r.rowid LIMIT 1 "
+                                         "OFFSET :skip"),
+                    with({{QStringLiteral(":date"), lower->date},
+                          {QStringLiteral(":row"), lower->row},
+                          {QStringLiteral(":skip"), rows - 1}}));
+                ofStartDate = done && !values.isEmpty();
                 if (ofStartDate)
                     upper = Key{lower->date, values.at(0).toLongLong()};
             }
-            if (ok && !upper) {
+            if (done && !upper) {
                 QMap<QString, QVariant> bindings{{QStringLiteral(":limit"), m_countLimit},
                                                  {QStringLiteral(":skip"), rows - 1}};
                 if (lower)
                     bindings.insert(QStringLiteral(":date"), lower->date);
-                ok = select(QStringLiteral("SELECT r.res_date, r.rowid") + from + QStringLiteral("r.res_date < :limit")
-                                + (lower ? QStringLiteral(" AND r.res_date > :date") : QString())
-                                + QStringLiteral(" ORDER BY r.res_date, r.rowid LIMIT 1 OFFSET :skip"),
-                            bindings);
-                if (ok && !values.isEmpty())
+                done = select(QStringLiteral("SELECT r.res_date, r.rowid") + from
+                                  + QStringLiteral("r.res_date < :limit")
+                                  + (lower ? QStringLiteral(" AND r.res_date > :date") : QString())
+                                  + QStringLiteral(" ORDER BY r.res_date, r.rowid LIMIT 1 OFFSET :skip"),
+                              with(bindings));
+                if (done && !values.isEmpty())
                     upper = Key{values.at(0), values.at(1).toLongLong()};
             }
             // The piece: after lower (the rest of its date, then later dates) up to and with upper (the entries of
             // its date up to its row), or to the limit when it is the last.
-            if (ok && ofStartDate) {
-                ok = countRange(QStringLiteral("r.res_date = :low AND r.rowid > :lowRow AND r.rowid <= :highRow"),
-                                {{QStringLiteral(":low"), lower->date},
-                                 {QStringLiteral(":lowRow"), lower->row},
-                                 {QStringLiteral(":highRow"), upper->row}});
-            } else if (ok) {
+            if (done && ofStartDate) {
+                done = countRange(
+                    QStringLiteral("r.res_date = (SELECT :low) AND r.rowid > :lowRow AND r.rowid <= :highRow"),
+                    {{QStringLiteral(":low"), lower->date},
+                     {QStringLiteral(":lowRow"), lower->row},
+                     {QStringLiteral(":highRow"), upper->row}});
+            } else if (done) {
                 if (lower)
-                    ok = countRange(QStringLiteral("r.res_date = :low AND r.rowid > :lowRow"),
-                                    {{QStringLiteral(":low"), lower->date}, {QStringLiteral(":lowRow"), lower->row}});
+                    done = countRange(QStringLiteral("r.res_date = (SELECT :low) AND r.rowid > :lowRow"),
+                                      {{QStringLiteral(":low"), lower->date}, {QStringLiteral(":lowRow"), lower->row}});
                 QMap<QString, QVariant> between{
                     {QStringLiteral(":high"), upper ? upper->date : QVariant(m_countLimit)}};
                 if (lower)
                     between.insert(QStringLiteral(":low"), lower->date);
-                ok = ok
-                     && countRange((lower ? QStringLiteral("r.res_date > :low AND ") : QString())
-                                       + QStringLiteral("r.res_date < :high"),
-                                   between);
+                done = done
+                       && countRange((lower ? QStringLiteral("r.res_date > :low AND ") : QString())
+                                         + QStringLiteral("r.res_date < :high"),
+                                     between);
                 if (upper)
-                    ok = ok
-                         && countRange(
-                             QStringLiteral("r.res_date = :high AND r.rowid <= :highRow"),
-                             {{QStringLiteral(":high"), upper->date}, {QStringLiteral(":highRow"), upper->row}});
+                    done = done
+                           && countRange(
+                               QStringLiteral("r.res_date = (SELECT :high) AND r.rowid <= :highRow"),
+                               {{QStringLiteral(":high"), upper->date}, {QStringLiteral(":highRow"), upper->row}});
             }
-            more = ok && upper.has_value();
+            more = done && upper.has_value() && !(counting && gaveUp());
             lower = upper;
             rows = std::min(2 * rows, m_iCountRows);
+        }
+        return done;
+    };
+    {
+        const StatementCancel cancel(m_db, counting ? std::function<bool()>(gaveUp) : std::function<bool()>());
+        if (ok && !endRow.isNull() && !ownIndex) {
+            ok = walk(table + QStringLiteral(" WHERE "), {});
+        } else if (ok && !endRow.isNull()) {
+            // Each controller's days from the first, a seek each, then its results without a day.
+            const QString own = table + QStringLiteral(" INDEXED BY ") + kCountIndex
+                                + QStringLiteral(" WHERE r.res_cUniqueIdentifier = :controller AND ");
+            for (auto controller = sorted.cbegin(); ok && going && controller != sorted.cend(); ++controller) {
+                QMap<QString, QVariant> group{{QStringLiteral(":controller"), *controller}};
+                for (bool more = true; ok && more && going;) {
+                    ok = select(QStringLiteral("SELECT MIN(date(r.res_date))") + own
+                                    + (group.contains(QStringLiteral(":day"))
+                                           ? QStringLiteral("date(r.res_date) > :day")
+                                           : QStringLiteral("1")),
+                                group);
+                    more = ok && !values.isEmpty() && !values.at(0).isNull();
+                    if (more) {
+                        group.insert(QStringLiteral(":day"), values.at(0));
+                        ok = walk(own + QStringLiteral("date(r.res_date) = :day AND "), group);
+                    }
+                }
+                group.remove(QStringLiteral(":day"));
+                ok = ok && (!going || walk(own + QStringLiteral("date(r.res_date) IS NULL AND "), group));
+            }
         }
     }
     if (!going) {

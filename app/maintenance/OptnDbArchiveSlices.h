@@ -77,9 +77,11 @@ public:
     // result stored meanwhile is in a later row than the last one the count looks at, and not counted): every
     // stepMs at most (also while the reading passes over results that are not old), counting is told how many
     // have been counted so far (by the pieces before), and its false answer gives the count up (false). It is
-    // called from within a statement: it must not use the connection. When no result of the file lies outside
-    // the listed controllers (a look at the ends and gaps of their list on the controllers' index), the dates'
-    // index alone is read, no result's row.
+    // called from within a statement or between two: it must not use the connection. When no result of the file
+    // lies outside the listed controllers (a look at the ends and gaps of their list on the controllers' index),
+    // the dates' index alone is read, no result's row; otherwise each listed controller's results are counted day
+    // after day on the index of controllers, days and dates (its entries alone: those of old results), or, on a
+    // file without that index, on the dates' index with each result's row.
     bool countOldResults(const QList<int>& controllers, const QDateTime& limitDate, int& count,
                          const std::function<bool(int)>& counting = {}, qint64 stepMs = kCountStepMs);
     // The most entries of a piece of the count (kCountRows unless set; a test cuts the count finer).

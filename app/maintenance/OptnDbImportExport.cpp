@@ -278,7 +278,7 @@ void OptnDbImportExport::onStopRequest()
 // ---- The archive's copy on one connection ----
 
 bool OptnDbImportExport::copyAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
-                                      const QDateTime& limitDate)
+                                      const QDateTime& limitDate, const QString& sourceSchema)
 {
     m_eMode = TRANSFER_ARCHIVE;
     if (m_eOverwriteStatus != OVERWRITE_CANCEL)
@@ -291,7 +291,7 @@ bool OptnDbImportExport::copyAttached(QSqlDatabase& db, const QString& destSchem
     clearCounters(0);
     m_srcDb = db;
     m_destDb = db;
-    m_srcSchema = QStringLiteral("main");
+    m_srcSchema = sourceSchema;
     m_destSchema = destSchema;
     m_destColumns.clear();
     m_destHadRows.clear();
@@ -306,13 +306,26 @@ bool OptnDbImportExport::copyAttached(QSqlDatabase& db, const QString& destSchem
 }
 
 bool OptnDbImportExport::copyControllerRowsAttached(QSqlDatabase& db, const QString& destSchema,
-                                                    const QList<int>& controllers)
+                                                    const QList<int>& controllers, const QString& sourceSchema)
 {
     m_bControllerRowsOnly = true;
     m_destCtrlIds.clear();
-    const bool result = copyAttached(db, destSchema, controllers, QDateTime());
+    const bool result = copyAttached(db, destSchema, controllers, QDateTime(), sourceSchema);
     m_bControllerRowsOnly = false;
     return result;
+}
+
+QList<QPair<QString, QString>> OptnDbImportExport::controllerRowsTables()
+{
+    // Those of transferController() but the results, tool rows and curves.
+    return {{kIeControllersTable, QStringLiteral("ctrl_uniqueIdentifier")},
+            {kIeFactoryTable, QString()},
+            {kIeAssemblyLineTable, QString()},
+            {kIeWorkingAreaTable, QString()},
+            {kIeControllerToolTable, QStringLiteral("ctools_cUniqueIdentifier")},
+            {kIeAssemblyProcessTable, QStringLiteral("ap_cUniqueIdentifier")},
+            {kIePsetTable, QStringLiteral("Pset_cUniqueIdentifier")},
+            {kIeUnitsTable, QStringLiteral("tUnint_cUniqueIdentifier")}};
 }
 
 bool OptnDbImportExport::copyOldResultsAttached(QSqlDatabase& db, const QString& destSchema,

@@ -85,8 +85,9 @@ public:
     // reports them at once). Stops between tables (between rows where rows go one by one) when onStopRequest()
     // was called; the result is then true and overwriteStatus() OVERWRITE_CANCEL.
     // destSchema must be a schema attached to db under a plain name. False (logged) when a statement failed.
+    // sourceSchema, when given, is read instead of "main": one of db's schemas with tables of the same names.
     bool copyAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
-                      const QDateTime& limitDate);
+                      const QDateTime& limitDate, const QString& sourceSchema = QStringLiteral("main"));
     // The same through a job object of its own, which emits nothing. When status is given it is read between
     // rows: OVERWRITE_CANCEL (5) stops the copy (true is returned, what was copied stays in the transaction),
     // and it receives the final status of the copy.
@@ -94,8 +95,13 @@ public:
                                        const QDateTime& limitDate, std::atomic<int>* status = nullptr);
     // The part of copyAttached() that the archive's slices do not move: each listed controller's controller,
     // placement, unit, controller tool, PSet and assembly-process rows, without its results, tool rows and curves.
-    // destControllerIds() then maps each listed controller to its identifier in the destination.
-    bool copyControllerRowsAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers);
+    // destControllerIds() then maps each listed controller to its identifier in the destination. sourceSchema as
+    // for copyAttached().
+    bool copyControllerRowsAttached(QSqlDatabase& db, const QString& destSchema, const QList<int>& controllers,
+                                    const QString& sourceSchema = QStringLiteral("main"));
+    // The tables that copyControllerRowsAttached() reads, each with the column of its rows' controller (empty: the
+    // places, whose rows it takes by the controllers' placement).
+    static QList<QPair<QString, QString>> controllerRowsTables();
     const QMap<int, int>& destControllerIds() const { return m_destCtrlIds; }
 
 signals:

@@ -420,9 +420,11 @@ std::string halfOfTheFileOld(const QString& file)
 
 // The count of the old results that an archive of half of the big file makes before its first move, on the kept
 // file itself (the count only reads; the whole archive at ten million results takes more than an hour, and its
-// copy 20 GB): the move's own count of every controller's results, against the best statement of the same meaning
-// (one COUNT(*) of the results dated before the limit, with the last row they bound), alternating, KELVO_BENCH_RUNS times (3 unless set), the
-// medians compared (a best under 20 ms counted as 20 ms). Run it alone with --benchmark_filter=OldResultsCount.
+// copy 20 GB): the move's own count, against the best statement of the same meaning (one COUNT(*) of the listed
+// controllers' results dated before the limit, with the last row they bound), alternating, KELVO_BENCH_RUNS times
+// (3 unless set), the medians compared (a best under 20 ms counted as 20 ms). Two cases: every controller of the
+// file, and some of them (the first half of its controllers, other controllers' results in the file). Run it
+// alone with --benchmark_filter=OldResultsCount.
 void BM_OldResultsCountOfABigFile(benchmark::State& state)
 {
     const QString kept = benchMillionResultsFile();
@@ -433,60 +435,79 @@ void BM_OldResultsCountOfABigFile(benchmark::State& state)
     const std::string limit = halfOfTheFileOld(kept);
     const QDateTime keep = QDateTime::fromString(QString::fromStdString(limit), Qt::ISODate);
     const QString name = QStringLiteral("bench_archive_count");
-    std::vector<double> counts;
-    std::vector<double> bests;
-    int counted = 0;
-    qint64 best = 0;
+    struct Case {
+        const char* what;
+        QList<int> controllers;
+        std::vector<double> counts;
+        std::vector<double> bests;
+        int counted = 0;
+    };
+    std::vector<Case> cases{{"every controller", {}, {}, {}, 0}, {"some controllers", {}, {}, {}, 0}};
     for (auto _ : state) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(kept);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QList<int> controllers;
         QSqlQuery query(db);
-        if (!db.open() || !query.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table"))) {
+        if (!db.open()
+            || !query.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table ORDER BY 1"))) {
             state.SkipWithError("results file not opened");
             break;
         }
         while (query.next())
-            controllers << query.value(0).toInt();
+            cases[0].controllers << query.value(0).toInt();
         query.finish();
-        for (int run = 0; run < std::max(1, benchRuns()); ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            bool ok = false;
-            {
-                OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-                ok = slices.countOldResults(controllers, keep, counted, [](int) { return true; });
-            }
-            counts.push_back(timer.nsecsElapsed() / 1e9);
-            timer.restart();
-            query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM Result_table WHERE res_date < :limit"));
-            query.bindValue(QStringLiteral(":limit"), keep.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
-            ok = ok && query.exec() && query.next();
-            best = ok ? query.value(0).toLongLong() : -1;
-            query.finish();
-            bests.push_back(timer.nsecsElapsed() / 1e9);
-            std::printf("  run %d: the move's count %.2f s, best %.2f s\n", run + 1, counts.back(), bests.back());
-            std::fflush(stdout);
-            if (!ok || best != counted) {
-                state.SkipWithError(ok ? "the counts differ" : "count failed");
-                break;
+        cases[1].controllers = cases[0].controllers.mid(0, std::max(1, cases[0].controllers.size() / 2));
+        bool ok = true;
+        for (int run = 0; ok && run < std::max(1, benchRuns()); ++run) {
+            for (Case& c : cases) {
+                QElapsedTimer timer;
+                timer.start();
+                {
+                    OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+                    ok = slices.countOldResults(c.controllers, keep, c.counted, [](int) { return true; });
+                }
+                c.counts.push_back(timer.nsecsElapsed() / 1e9);
+                QStringList listed;
+                for (int controller : c.controllers)
+                    listed << QString::number(controller);
+                timer.restart();
+                query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM Result_table WHERE res_date < :limit")
+                              + (&c == &cases[0] ? QString()
+                                                 : QStringLiteral(" AND res_cUniqueIdentifier IN (")
+                                                       + listed.join(QLatin1Char(',')) + QLatin1Char(')')));
+                query.bindValue(QStringLiteral(":limit"), keep.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+                ok = ok && query.exec() && query.next();
+                const qint64 best = ok ? query.value(0).toLongLong() : -1;
+                query.finish();
+                c.bests.push_back(timer.nsecsElapsed() / 1e9);
+                std::printf("  run %d, %s: the move's count %.2f s, best %.2f s\n", run + 1, c.what, c.counts.back(),
+                            c.bests.back());
+                std::fflush(stdout);
+                if (!ok || best != c.counted) {
+                    state.SkipWithError(ok ? "the counts differ" : "count failed");
+                    ok = false;
+                    break;
+                }
             }
         }
         query = QSqlQuery();
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    if (counts.empty() || bests.size() != counts.size())
-        return;
-    const double count = benchMedian(counts);
-    const double bestSeconds = benchMedian(bests);
-    std::printf("count of the %d results before %s, before the first move: %.2f s (median of %zu), best apart %.2f s, "
-                "ratio %.2f (goal: a few seconds at ten million)\n",
-                counted, limit.c_str(), count, counts.size(), bestSeconds, count / std::max(0.02, bestSeconds));
-    state.counters["count_s"] = count;
-    state.counters["best_s"] = bestSeconds;
-    state.counters["ratio"] = count / std::max(0.02, bestSeconds);
+    for (const Case& c : cases) {
+        if (c.counts.empty() || c.bests.size() != c.counts.size())
+            return;
+        const double count = benchMedian(c.counts);
+        const double bestSeconds = benchMedian(c.bests);
+        const double ratio = count / std::max(0.02, bestSeconds);
+        std::printf("count of the %d results of %s before %s, before the first move: %.2f s (median of %zu), best "
+                    "apart %.2f s, ratio %.2f (goal: 2 at most, a few seconds at ten million)\n",
+                    c.counted, c.what, limit.c_str(), count, c.counts.size(), bestSeconds, ratio);
+        const std::string prefix = &c == &cases[0] ? "" : "some_";
+        state.counters[prefix + "count_s"] = count;
+        state.counters[prefix + "best_s"] = bestSeconds;
+        state.counters[prefix + "ratio"] = ratio;
+    }
 }
 
 BENCHMARK(BM_OldResultsCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);

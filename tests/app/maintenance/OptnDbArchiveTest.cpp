@@ -17,6 +17,7 @@
 #include "database/OptnDbDeleteControllers.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/TransactionGuard.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbArchive.h"
@@ -25,6 +26,7 @@
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
+#include "maintenance/OptnDbImportExport.h"
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
@@ -375,7 +377,8 @@ const char* const kHostileDates[] = {"NULL",
                                      "'2024-12-31T23:59:59'"};
 
 // The plans of the statements read indexes' entries alone: no look at a result's row or at its tool rows or curves,
-// no read of a whole table or of the results by their row ids, no sort of their own.
+// no read of a whole table or of the results by their row ids, no sort of their own (a scan of a subquery's rows as
+// its search yields them reads no table).
 void expectIndexEntriesOnly(sqlite3* connection, const QStringList& statements)
 {
     ASSERT_FALSE(statements.isEmpty());
@@ -389,7 +392,8 @@ void expectIndexEntriesOnly(sqlite3* connection, const QStringList& statements)
             const QString step = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
             EXPECT_FALSE(step.contains(QLatin1String("CORRELATED")) || step.contains(QLatin1String(" USING INDEX "))
                          || step.contains(QLatin1String("PRIMARY KEY")) || step.contains(QLatin1String("TEMP B-TREE"))
-                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))))
+                         || (step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW"))
+                             && !step.startsWith(QLatin1String("SCAN (subquery-"))))
                 << step.toStdString() << " in " << statement.toStdString();
         }
         sqlite3_finalize(plan);
@@ -870,8 +874,8 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
 // Another program reading the archive file that a move appends to (a database browser, a copy of it) across several
 // busy time-outs (shortened here), from before the move or once results have moved: the move's commits into the
 // archive wait it out and say so, and every old result moves once. Stopped while it waits, the move keeps each result
-// in one file. While a batch's commit into the archive waits, another program writes the results file (a transfer
-// with a short busy time-out): the batch holds no lock of it.
+// in one file. While a commit into the archive waits, the first one (of the controllers' own rows) or a batch's,
+// another program writes the results file (a transfer with a short busy time-out): the move holds no lock of it.
 TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAndSaysSo)
 {
     // The move's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
@@ -913,8 +917,7 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
                     return;
                 }
                 QThread::msleep(5 * 100);
-                if (!c.holdFirst)
-                    resultsFileWritable = writeBeside(defaultPath());
+                resultsFileWritable = writeBeside(defaultPath());
                 read.release();
             },
             Qt::DirectConnection);
@@ -931,7 +934,7 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
             moved = move.moveOldResults({1}, archiveFile());
         }
         EXPECT_EQ(told, (QStringList{"held", "free"}));
-        if (!c.holdFirst) {
+        if (!c.stop) {
             EXPECT_TRUE(resultsFileWritable) << "another program could not write the results file meanwhile";
         }
         const QStringList archived = results(archiveFile());
@@ -946,6 +949,105 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
         EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
     }
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+}
+
+// The controllers' own rows, which a move reads out of the results file before it writes them into the archive,
+// reach the archive as the copy writes them in one transaction over both files: the same rows, values of the same
+// types, in the same row order, merged the same way into an archive that holds a controller of the same address and
+// serial, places of the same names and a unit; a controller that is not moved and its rows stay out.
+TEST_F(OptnDbArchiveTest, TheControllersOwnRowsReachTheArchiveAsTheCopyOverBothFilesWritesThem)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    sql({QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                        "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type, ctrl_softVers, "
+                        "ctrl_isWorkgroup, ctrl_displayOrder) VALUES (3, 'F1', 'L1', 'A1', '00:1B:C5:00:00:03', 'SN3', "
+                        "x'00ff', NULL, 2.5, 'v''1', 1, -9223372036854775808)"),
+         // Units written out of their key's order, tools and PSets of controllers 1 to 3, assembly processes.
+         QStringLiteral(
+             "INSERT INTO TighteningUnits_table VALUES (3, 9, 'nine'), (3, 2, x'01'), (1, 7, 7), (2, 5, 'u')"),
+         QStringLiteral("INSERT INTO ControllerTool_table VALUES (3, 9, 2, 'S2'), (1, 1, 1, 'S1'), (3, 2, 1, NULL), "
+                        "(2, 1, 1, 'S0'), (3, 9, 2, 'S2')"),
+         QStringLiteral(
+             "INSERT INTO PsetInfo_table (Pset_cUniqueIdentifier, Pset_tuID, Pset_Num, Pset_GUIDFirstPart, "
+             "Pset_GUIDSecondPart, Pset_name, Pset_markup) VALUES (3, 9, 4, 'pz', 'p', 'four', x'0102'), (1, "
+             "1, 1, 'pa', 'p', 1.25, NULL), (2, 1, 1, 'pb', 'p', 'two', NULL), (3, 2, 1, 'pc', 'p', '', "
+             "zeroblob(3))"),
+         QStringLiteral("INSERT INTO AssemblyProcessResults_table (ap_GUIDFirstPart, ap_GUIDSecondPart, ap_num, "
+                        "ap_cUniqueIdentifier, ap_name, ap_date, ap_status) VALUES ('az', 'a', 1, 3, 'z', "
+                        "'2024-01-01T00:00:00', 1), ('aa', 'a', 2, 1, NULL, 20240101, '1'), ('ab', 'a', 1, 2, 'b', "
+                        "NULL, 0)")});
+    oldResults(3);
+    result(10, 3, QStringLiteral("2024-02-01T00:00:00"));
+    // The archive holds controller 2's twin under its first id, the first place under other words, and a unit.
+    const QString expected = m_folder.file(QStringLiteral("expected.db"));
+    for (const QString& file : {archiveFile(), expected}) {
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(file, TYPE_DATABASE_ARCHIVE));
+        apptest::runSql(file, {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_MAC, "
+                                              "ctrl_serial, ctrl_name) VALUES (0, '00:1B:C5:00:00:03', 'SN3', 'old')"),
+                               QStringLiteral("INSERT INTO Factory_table VALUES ('F1', 'other words')"),
+                               QStringLiteral("INSERT INTO TighteningUnits_table VALUES (0, 2, 'kept')")});
+    }
+    // What the copy writes in one transaction over both files.
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    {
+        QSqlQuery attach(db);
+        ASSERT_TRUE(attach.exec(QStringLiteral("ATTACH DATABASE '%1' AS expected").arg(expected)));
+        OptnDbImportExport copy;
+        TransactionGuard transaction(db);
+        ASSERT_TRUE(transaction.began() && copy.copyControllerRowsAttached(db, QStringLiteral("expected"), {1, 3})
+                    && transaction.commit());
+        ASSERT_TRUE(attach.exec(QStringLiteral("DETACH DATABASE expected")));
+    }
+    const MoveOutcome outcome = move(keep, {1, 3}, archiveFile());
+    ASSERT_TRUE(outcome.success);
+    EXPECT_EQ(results(archiveFile()).size(), 4);
+    const QString name = QStringLiteral("archive-test-compare");
+    {
+        QSqlDatabase compare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        compare.setDatabaseName(archiveFile());
+        ASSERT_TRUE(compare.open());
+        QSqlQuery query(compare);
+        ASSERT_TRUE(query.exec(QStringLiteral("ATTACH DATABASE '%1' AS expected").arg(expected)));
+        for (const auto& table : OptnDbImportExport::controllerRowsTables()) {
+            SCOPED_TRACE(table.first.toStdString());
+            QStringList columns{QStringLiteral("rowid")};
+            ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table.first)));
+            while (query.next())
+                columns << query.value(1).toString() << QStringLiteral("typeof(%1)").arg(query.value(1).toString());
+            const QString rows = QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ");
+            for (const QString& statement :
+                 {rows + QStringLiteral("main.") + table.first + QStringLiteral(" EXCEPT ") + rows
+                      + QStringLiteral("expected.") + table.first,
+                  rows + QStringLiteral("expected.") + table.first + QStringLiteral(" EXCEPT ") + rows
+                      + QStringLiteral("main.") + table.first}) {
+                ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM (") + statement + QLatin1Char(')'))
+                            && query.next());
+                EXPECT_EQ(query.value(0).toInt(), 0) << statement.toStdString();
+            }
+            ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM main.%1), (SELECT COUNT(*) FROM "
+                                                  "expected.%1)")
+                                       .arg(table.first))
+                        && query.next());
+            EXPECT_EQ(query.value(0).toInt(), query.value(1).toInt());
+            EXPECT_GT(query.value(0).toInt(), 0);
+        }
+        query.finish();
+        compare.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // Controller 2's rows stayed out; controller 3 took its twin's id.
+    EXPECT_EQ(apptest::selectColumn(archiveFile(), QStringLiteral("SELECT COUNT(*) FROM PsetInfo_table WHERE "
+                                                                  "Pset_name = 'two' OR Pset_GUIDFirstPart = 'pb'"))
+                  .value(0)
+                  .toInt(),
+              0);
+    EXPECT_EQ(apptest::selectColumn(archiveFile(), QStringLiteral("SELECT ctrl_name FROM Controllers_table WHERE "
+                                                                  "ctrl_uniqueIdentifier = 0"))
+                  .value(0)
+                  .toByteArray(),
+              QByteArray::fromHex("00ff"));
 }
 
 // Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
@@ -1960,10 +2062,13 @@ TEST_F(OptnDbArchiveTest, TheCountOfTheOldResultsReadsThemAPieceAtATime)
 
 // The count cut into pieces of any size gives the one statement's count and last row of the results there at its
 // start: dates shared by many results (more than a piece) and by few, cut anywhere by the pieces' ends, in rows
-// that do not follow the dates; results of other controllers among them; results stored with old dates between its
-// statements by another connection (which never waits: the count holds no read between two of them), in rows after
-// its start and left out; none old. What it tells as counted so far never goes down nor beyond its end, and a stop
-// while it counts gives it up. Without another controller's results, its statements read the dates' index alone.
+// that do not follow the dates; results of other controllers among them; some controllers' results over several
+// days, at the ends of days and in a day of their own in another time zone or without one; controllers without old
+// results; results stored with old dates between its statements by another connection (which never waits: the
+// count holds no read between two of them), in rows after its start and left out; none old; all of it also on a
+// file without the index of controllers and days. What it tells as counted so far never goes down nor beyond its
+// end, and a stop while it counts gives it up. Its statements read indexes' entries alone (but on that file with
+// other controllers' results).
 TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
 {
     const int rows = 3000;
@@ -1976,6 +2081,15 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
                         "printf('2024-01-01T00:%02d:%02d', (x * x * 7 + x) % 613 / 60 % 60, (x * x * 7 + x) % 613 % "
                         "60) END FROM n")
              .arg(rows)});
+    // Controller 4's results over five days of March, at their ends and starts, in another time zone (a day of its
+    // own for date()), without a day and without a date; controller 5's all new.
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID, res_date) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                        "SELECT x + 1 FROM n WHERE x < 600) SELECT 'q' || x, 'h', x, CASE WHEN x % 10 = 0 THEN 5 ELSE "
+                        "4 END, 1, CASE WHEN x % 10 = 0 THEN '2026-02-01T00:00:00' WHEN x % 7 = 0 THEN "
+                        "'2024-03-02T01:00:00+05:00' WHEN x % 11 = 0 THEN '1999 not a date' WHEN x % 13 = 0 THEN NULL "
+                        "ELSE printf('2024-03-%02dT%s', x % 5 + 1, CASE x % 3 WHEN 0 THEN '23:59:59' WHEN 1 THEN "
+                        "'00:00:00' ELSE '12:00:00' END) END FROM n")});
     ASSERT_GT(column(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_date = '2024-06-01T00:00:00'"))
                   .value(0)
                   .toInt(),
@@ -1988,6 +2102,7 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
         const char* limit;
         bool storing;
         bool stop;
+        bool withoutIndex = false; // from this case on, the file lacks the index of controllers and days
     } cases[] = {
         {"pieces of one entry", {1, 2, 3}, 1, old, false, false},
         {"pieces of two", {3, 1, 2}, 2, old, false, false},
@@ -2000,6 +2115,16 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
         {"results stored during the count, among others'", {1, 2}, 4, old, true, false},
         {"no old result", {1, 2, 3}, 3, "2000-01-01T00:00:00", false, false},
         {"a stop during the count", {1, 2, 3}, OptnDbArchiveSlices::kCountRows, old, false, true},
+        {"some controllers over days", {4, 1}, 3, old, false, false},
+        {"one controller over days in pieces of one", {4}, 1, old, false, false},
+        {"one controller over days in the program's pieces", {4}, OptnDbArchiveSlices::kCountRows, old, false, false},
+        {"a limit within a day", {4, 2}, 2, "2024-03-03T12:00:00", false, false},
+        {"controllers without old results", {5, 6}, 3, old, false, false},
+        {"results stored during the count of some controllers", {1, 4}, 4, old, true, false},
+        {"a stop during the count of some controllers", {4, 1}, OptnDbArchiveSlices::kCountRows, old, false, true},
+        {"without the index of controllers and days", {4, 1}, 3, old, false, false, true},
+        {"without that index, results stored", {1, 4}, 4, old, true, false, true},
+        {"without that index, every controller", {1, 2, 3, 4, 5}, 7, old, false, false, true},
     };
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     sqlite3* connection = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
@@ -2008,8 +2133,13 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
               SQLITE_OK);
     sqlite3_busy_timeout(writer, 0);
     int number = rows;
+    bool indexed = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.withoutIndex && indexed) {
+            sql({QStringLiteral("DROP INDEX IDX_RESULT_CTRL_DATE_ORDER")});
+            indexed = false;
+        }
         QStringList listed;
         for (int controller : c.controllers)
             listed << QString::number(controller);
@@ -2078,7 +2208,7 @@ TEST_F(OptnDbArchiveTest, TheCountInPiecesGivesTheOneStatementsFigures)
             EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*)") + selection).value(0).toInt(),
                       before.at(0).toInt() + watch.stored);
         }
-        if (!c.storing && c.controllers.size() == 3)
+        if (!c.storing && (indexed || c.controllers.size() == 5))
             expectIndexEntriesOnly(connection, watch.statements);
     }
     sqlite3_close(writer);
@@ -2121,7 +2251,8 @@ TEST_F(OptnDbArchiveTest, TheControllerListSeeksTheDaysOfAControllerWithoutOldRe
 // seeks give the one DISTINCT's, whatever the dates (none, numbers, texts that are no dates, other forms of a
 // date, a day of its own in another time zone, the limit's own second; each also the only date of a controller),
 // the controllers (listed or not, none, as a text, a number with a fraction, a blob, at the 64-bit ends, one with
-// new results only) and the row ids (at their 64-bit ends, negative).
+// new results only) and the row ids (at their 64-bit ends, negative); on the index of controllers and days, and on a
+// file without it.
 TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFiguresOnHostileRows)
 {
     const auto& dates = kHostileDates;
@@ -2189,41 +2320,46 @@ TEST_F(OptnDbArchiveTest, TheCountAndTheControllerListGiveTheOneStatementsFigure
         {"only an unknown one", {9}, "9999-12-31T23:59:59"},
     };
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    for (const auto& c : cases) {
-        const QDateTime limit = QDateTime::fromString(QLatin1String(c.limit), Qt::ISODate);
-        QStringList listed;
-        for (int controller : c.controllers)
-            listed << QString::number(controller);
-        QSqlQuery whole(db);
-        ASSERT_TRUE(whole.prepare(
-            QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
-            + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit")));
-        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
-        ASSERT_TRUE(whole.exec() && whole.next()) << c.what;
-        const int expected = whole.value(0).toInt();
-        const qint64 expectedRow = whole.value(1).toLongLong();
-        whole.finish();
-        for (const qint64 stepMs : {qint64(0), OptnDbArchiveSlices::kCountStepMs}) {
-            OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-            int count = -1;
-            int looks = 0;
-            ASSERT_TRUE(slices.countOldResults(
-                c.controllers, limit, count, [&](int) { return ++looks > 0; }, stepMs))
-                << c.what;
-            EXPECT_EQ(count, expected) << c.what;
-            EXPECT_EQ(slices.endRow(), expectedRow) << c.what;
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "on the index of controllers and days" : "without it");
+        if (!indexed)
+            sql({QStringLiteral("DROP INDEX IDX_RESULT_CTRL_DATE_ORDER")});
+        for (const auto& c : cases) {
+            const QDateTime limit = QDateTime::fromString(QLatin1String(c.limit), Qt::ISODate);
+            QStringList listed;
+            for (int controller : c.controllers)
+                listed << QString::number(controller);
+            QSqlQuery whole(db);
+            ASSERT_TRUE(whole.prepare(
+                QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.Result_table WHERE res_cUniqueIdentifier IN (")
+                + listed.join(QLatin1Char(',')) + QStringLiteral(") AND res_date < :limit")));
+            whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+            ASSERT_TRUE(whole.exec() && whole.next()) << c.what;
+            const int expected = whole.value(0).toInt();
+            const qint64 expectedRow = whole.value(1).toLongLong();
+            whole.finish();
+            for (const qint64 stepMs : {qint64(0), OptnDbArchiveSlices::kCountStepMs}) {
+                OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+                int count = -1;
+                int looks = 0;
+                ASSERT_TRUE(slices.countOldResults(
+                    c.controllers, limit, count, [&](int) { return ++looks > 0; }, stepMs))
+                    << c.what;
+                EXPECT_EQ(count, expected) << c.what;
+                EXPECT_EQ(slices.endRow(), expectedRow) << c.what;
+            }
+            QSet<int> distinct;
+            ASSERT_TRUE(whole.prepare(
+                QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :limit")));
+            whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
+            ASSERT_TRUE(whole.exec()) << c.what;
+            while (whole.next())
+                distinct.insert(whole.value(0).toInt());
+            whole.finish();
+            QList<int> found;
+            ASSERT_TRUE(OptnDbArchive::controllersWithResultsBefore(limit, found)) << c.what;
+            EXPECT_EQ(QSet<int>(found.begin(), found.end()), distinct) << c.what;
         }
-        QSet<int> distinct;
-        ASSERT_TRUE(whole.prepare(
-            QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table WHERE res_date < :limit")));
-        whole.bindValue(QStringLiteral(":limit"), QLatin1String(c.limit));
-        ASSERT_TRUE(whole.exec()) << c.what;
-        while (whole.next())
-            distinct.insert(whole.value(0).toInt());
-        whole.finish();
-        QList<int> found;
-        ASSERT_TRUE(OptnDbArchive::controllersWithResultsBefore(limit, found)) << c.what;
-        EXPECT_EQ(QSet<int>(found.begin(), found.end()), distinct) << c.what;
     }
 }
 

@@ -3,8 +3,9 @@
 // same run. Both sides compress the payloads (level 9, the stored form); the raw side knows every other value
 // beforehand. "ratio" is raw time / storage-thread time: the share of the raw speed the storage thread keeps.
 // Then the bytes the process writes for each result stored through the thread (the file and its journal, from
-// /proc/self/io) into an empty file, a copy of the million-result file and, when it has been made, a copy of
-// the ten-million-result file; "ratio" there is the big file's bytes a result / the empty file's (goal: at most 4).
+// /proc/self/io) into an empty file, a copy of the million-result file and, with KELVO_BENCH_RESULTS=10000000, a
+// copy of the ten-million-result file; "ratio" there is the big file's bytes a result / the empty file's (goal: at
+// most 4).
 #include "utils/AppLog.h"
 
 #include "MillionResultsFile.h"
@@ -268,12 +269,21 @@ void BM_StorageThreadVersusRawInserts(benchmark::State& state)
 BENCHMARK(BM_StorageThreadVersusRawInserts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The stored results of the big file named by its result count, in a copy of its own in folder; empty (told on
-// standard error) when the file is not there. The million-result file is made when missing, the ten-million-result
-// file only used when it has been made (KELVO_BENCH_RESULTS=10000000 with another benchmark makes it).
+// standard error) when it is not measured. The benchmarks' own file (the million-result file unless
+// KELVO_BENCH_RESULTS names another) is made when missing. The ten-million-result file is measured only when
+// KELVO_BENCH_RESULTS=10000000 makes it the benchmarks' own: its copy takes 20 GB beside the kept file, which a
+// run of every benchmark must not ask of the disk. Another file is used only when it has been made.
 QString bigFileCopy(const QString& folder, quint64 results)
 {
-    if (results == 1000000)
+    if (results == ResultsDatabaseMaker::benchSizes().resultCount())
         return benchMillionResultsCopy(folder);
+    if (results == 10000000) {
+        std::fprintf(stderr,
+                     "the file of %llu results is measured with KELVO_BENCH_RESULTS=%llu only (a copy of "
+                     "20 GB): not measured\n",
+                     static_cast<unsigned long long>(results), static_cast<unsigned long long>(results));
+        return QString();
+    }
     const QString dir = qEnvironmentVariable("KELVO_RESULTS_DB_DIR");
     const QString kept = dir + QStringLiteral("/results-%1.db").arg(results);
     if (dir.isEmpty() || !QFile::exists(kept)) {

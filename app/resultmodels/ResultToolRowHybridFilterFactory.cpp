@@ -1130,7 +1130,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QStr
                           QStringLiteral("date(res_date) BETWEEN date(:BeginDate) AND date(:EndDate)"));
 }
 
-QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side)
+QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side, bool oneController)
 {
     const QString searched = controllersDateWindowLed(statement);
     const QString on = QStringLiteral(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE ")
@@ -1143,7 +1143,19 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& st
                                  "date(res_date)>date(:EndDate)"};
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1") + searched.mid(from, end + on.size() - from)
            + QStringLiteral(" WHERE ") + QLatin1String(sides[std::max(-1, std::min(1, side)) + 1])
+           + (oneController ? QStringLiteral(" AND ctrl_uniqueIdentifier=:countedController") : QString())
            + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowControllers(const QString& statement)
+{
+    const QString searched = controllersDateWindowLed(statement);
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
+    if (searched.isEmpty() || from < 0 || end < 0)
+        return QString();
+    return QStringLiteral("SELECT ctrl_uniqueIdentifier") + searched.mid(from, end - from)
+           + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowOlder()

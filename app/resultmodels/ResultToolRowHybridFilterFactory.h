@@ -205,9 +205,11 @@ public:
     // for rows.
     static QString placeDateWindowUnitsCounted(const QString& statement);
     // The place's or controller's results on IDX_RESULT_CTRL_DATE before the window of days (side -1), in it (0) or
-    // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's). Empty where
-    // controllersDateWindowLed is.
-    static QString placeDateWindowCount(const QString& statement, int side);
+    // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's); oneController: those
+    // of its controller :countedController only. placeDateWindowControllers: the statement that lists the place's
+    // controllers in the order of their identifiers. Empty where controllersDateWindowLed is.
+    static QString placeDateWindowCount(const QString& statement, int side, bool oneController = false);
+    static QString placeDateWindowControllers(const QString& statement);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM
     // (one arm of a compound statement a controller, in the order of the list): the same rows in the same order,

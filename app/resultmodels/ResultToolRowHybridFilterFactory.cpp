@@ -1182,6 +1182,38 @@ QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, 
                  .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
 }
 
+QString ResultToolRowHybridFilterFactory::placeTimeWindowWalkProbe(const QString& statement, bool fromTheEnd)
+{
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY res_resNum (ASC|DESC),Result_table\\.rowid \\1$"));
+    const QRegularExpressionMatch order = numbers.match(statement);
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    if (placeControllers(statement).isEmpty() || !order.hasMatch()
+        || !statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked)))
+        return QString();
+    const bool descending = (order.captured(1) == QLatin1String("DESC")) != fromTheEnd;
+    // The results walked on the number index alone, those of the window found among the time index's entries (one
+    // set of them), then the statement's joins and conditions on each of these results.
+    return QStringLiteral(
+               "SELECT COUNT(*) FROM (SELECT 1 FROM (SELECT walkedRow FROM (SELECT rowid AS walkedRow FROM "
+               "Result_table INDEXED BY IDX_RESULT_NUM ORDER BY res_resNum%1, rowid%1 LIMIT :timeWindowScan) "
+               "WHERE walkedRow IN (SELECT rowid FROM Result_table INDEXED BY IDX_RESULT_TIME WHERE %2)) "
+               "CROSS JOIN Result_table ON Result_table.rowid=walkedRow")
+               .arg(descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"),
+                    resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched))
+           + statement.mid(head, order.capturedStart() - head) + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::fileDaysAndControllers()
+{
+    const QString end = QStringLiteral(
+        "(SELECT julianday(date(res_date)) FROM Result_table INDEXED BY "
+        "IDX_RESULT_DATE_ORDER WHERE date(res_date) IS NOT NULL ORDER BY date(res_date)%1 "
+        "LIMIT 1)");
+    return QStringLiteral("SELECT %1 - %2 + 1, (SELECT COUNT(*) FROM Controllers_table)")
+        .arg(end.arg(QStringLiteral(" DESC")), end.arg(QString()));
+}
+
 QString ResultToolRowHybridFilterFactory::datesLed(const QString& statement)
 {
     if (resultToolRowHybridFilterFactoryDayOrder(statement).isEmpty())

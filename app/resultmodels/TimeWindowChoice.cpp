@@ -273,9 +273,39 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             while (query.next() && controllers.size() <= kMergedControllers)
                 controllers << query.value(0).toLongLong();
         query.finish();
-        return controllers.isEmpty() || controllers.size() > kMergedControllers
-                   ? statement
-                   : Factory::placeMerged(statement, controllers);
+        if (controllers.isEmpty() || controllers.size() > kMergedControllers)
+            return statement;
+        // Its last rows under a time of day not searched above: each controller's walk of the merge reads past the
+        // page to its next result of the window, which the window's results gathered at one time of each day put up
+        // to a day of the controller's results away (the file's results of a day and a controller, from its first
+        // and last day and its controllers); the walk of the file's number index reads only to the page's last row.
+        // Where the window holds at most the bound of the merge's rows, that walk is taken when it finds the rows
+        // within half the results the cheaper of the merge and the search reads (each result of the search
+        // kSearchedRowCost of the walk's; the file's results lie farther apart than a controller's; its walk looks
+        // each one up in the time index first, reading a result's row only in the window), otherwise the search
+        // where it costs no more than the merge.
+        const QString walkProbe = timeFromTheEnd ? Factory::placeTimeWindowWalkProbe(statement, true) : QString();
+        const qint64 arms = controllers.size();
+        const qint64 windowMost = bound(results, endRows + static_cast<int>(arms));
+        const qint64 window = walkProbe.isEmpty() ? -1 : counted(Factory::timeWindowCount(), windowMost + 1);
+        if (window > 0 && window <= windowMost) {
+            // In doubles: the file's largest row id may be the largest of 64 bits.
+            double dayRows = 0;
+            if (query.exec(Factory::fileDaysAndControllers()) && query.next() && query.value(0).toDouble() >= 1
+                && query.value(1).toLongLong() > 0)
+                dayRows = static_cast<double>(results) / query.value(0).toDouble() / query.value(1).toDouble();
+            query.finish();
+            const double mergeRows = std::min(static_cast<double>(results),
+                                              endRows * (static_cast<double>(results) / window + 1)
+                                                  + static_cast<double>(arms) * dayRows);
+            const qint64 searchRows = kSearchedRowCost * window;
+            const qint64 scan = static_cast<qint64>(std::min(mergeRows, static_cast<double>(searchRows)) / 2);
+            if (counted(walkProbe, endRows, scan) >= endRows)
+                return statement;
+            if (static_cast<double>(searchRows) <= mergeRows && !roads[1].searched.isEmpty())
+                return roads[1].searched;
+        }
+        return Factory::placeMerged(statement, controllers);
     }
     // The tool rows that a spindle's or a tool's walk reads (at most a hundred bounds of them counted).
     const QString toolRows = Factory::toolRowsCount(statement);

@@ -1502,6 +1502,98 @@ TEST_F(TimeWindowRows, AShortLastPageOfARareTimeOfDayIsWalkedToFromTheEnd)
     }
 }
 
+// A place's last rows under a rare time of day, read from the list's end, where the window's results stand at one
+// time of each day: the merge of its controllers' walks reads past the page to each controller's next result of
+// the window, a day away. The walk of the file's number index is taken where the page stands in the window's first
+// day at that end, the search where the page spans days and the search costs less than the merge, the merge where
+// the walk meets the other places' results first (an area whose numbers are above theirs); the rows of the plain
+// statement from that end on each road.
+TEST_F(TimeWindowRows, APlacesLastRowsOfARareTimeOfDayWeighTheMergeAgainstTheWalkAndTheSearch)
+{
+    QSqlQuery change(m_db);
+    // Six controllers, four of them in Area 1, a result every ten seconds of ten days from 02:59 on, of the
+    // controllers in turn, numbered in that order.
+    const QStringList statements{
+        QStringLiteral("DELETE FROM Result_table"),
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                       "ctrl_workingArea, ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', "
+                       "'Area 1', 'C', 2, 0), (3, 'Factory', 'Line 1', 'Area 1', 'C', 2, 0), (4, 'Factory', 'Line 1', "
+                       "'Area 1', 'C', 2, 0), (5, 'Factory', 'Line 1', 'Area 2', 'C', 2, 0), (6, 'Factory', 'Line 1', "
+                       "'Area 2', 'C', 2, 0)"),
+        QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES "
+                       "(2, 1, 'U'), (3, 1, 'U'), (4, 1, 'U'), (5, 1, 'U'), (6, 1, 'U')"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 86399) INSERT INTO "
+                       "Result_table (rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                       "res_tuID, res_date, res_status, res_type) SELECT i + 1, i + 1, '7', i, 1 + i % 6, 1, "
+                       "strftime('%Y-%m-%dT%H:%M:%S.000Z', '2024-01-01 02:59:00', '+' || (i * 10) || ' seconds'), 1, "
+                       "1 FROM n")};
+    for (const QString& statement : statements)
+        ASSERT_TRUE(change.exec(statement)) << change.lastError().text().toStdString();
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    // Half an hour a day: 180 results of each day's window, 120 of them the area's.
+    const Factory filter = timeFactory(QTime(3, 0, 0), QTime(3, 29, 59));
+    const qint64 window = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE time(res_date) BETWEEN "
+                                                "'03:00:00' AND '03:29:59'"),
+                                 {})
+                              .value(0)
+                              .toLongLong();
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    enum Road { Walked, Searched, Merged };
+    struct Case {
+        const char* name;
+        int kind;
+        int rows;
+        Road road;
+        // The other area's results numbered below the place's.
+        bool apart;
+    };
+    const std::vector<Case> cases = {
+        {"the area's 40 last rows, of the first day", Factory::SELECTION_WORKING_AREA, 40, Walked, false},
+        {"the factory's 200 last rows, of two days", Factory::SELECTION_FACTORY, 200, Searched, false},
+        {"the area's 40 last rows, the other area's results first", Factory::SELECTION_WORKING_AREA, 40, Merged, true}};
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.name);
+        if (read.apart) {
+            ASSERT_TRUE(change.exec(
+                QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum - 1000000 WHERE res_cUniqueIdentifier IN "
+                               "(5, 6)")));
+        }
+        // Beyond the search that the rows alone weigh, within the bound of the merge's rows.
+        ASSERT_GT(window, TimeWindowChoice::bound(results / 8, read.rows));
+        ASSERT_LE(window, TimeWindowChoice::bound(results, read.rows + 6));
+        const Factory::Statement built = filter.rowStatement(read.kind, area.mid(0, read.kind + 1), false,
+                                                             QStringLiteral("res_resNum"), false);
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50);
+        const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward,
+                                                              read.rows);
+        const QList<qlonglong> controllers = read.kind == Factory::SELECTION_FACTORY
+                                                 ? QList<qlonglong>{1, 2, 3, 4, 5, 6}
+                                                 : QList<qlonglong>{1, 2, 3, 4};
+        const QString roads[] = {built.text, Factory::timeWindowSearched(built.text),
+                                 Factory::placeMerged(built.text, controllers)};
+        EXPECT_EQ(end, roads[read.road]);
+        const QString last = Factory::reversedRowStatement(end) + QStringLiteral(" LIMIT %1").arg(read.rows);
+        const QString plan = rowsOf(last, built.binds(), true).join(QStringLiteral("; "));
+        if (read.road == Walked) {
+            EXPECT_TRUE(plan.startsWith(QLatin1String("SCAN Result_table USING INDEX IDX_RESULT_NUM")))
+                << plan.toStdString();
+            EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+        }
+        EXPECT_EQ(plan.contains(QLatin1String("IDX_RESULT_TIME")), read.road == Searched) << plan.toStdString();
+        QStringList expected = rowsOf(withRowId(built.text), built.binds());
+        std::reverse(expected.begin(), expected.end());
+        ASSERT_GE(expected.size(), read.rows);
+        EXPECT_EQ(rowsOf(withRowId(last), built.binds()), expected.mid(0, read.rows));
+        // The walk's probe counts the plain statement's rows among the results it reads.
+        const QString probe = Factory::placeTimeWindowWalkProbe(built.text, true);
+        ASSERT_FALSE(probe.isEmpty());
+        Factory::Binds binds = built.binds();
+        binds << qMakePair(QStringLiteral(":timeWindowBound"), QVariant(results))
+              << qMakePair(QStringLiteral(":timeWindowScan"), QVariant(results));
+        EXPECT_EQ(rowsOf(probe, binds).value(0).toLongLong(), expected.size());
+    }
+}
+
 // A spindle's and a tool's count, on the tool rows above (results named twice on the spindle, by another
 // controller's rows, numbers shared by several results) and rows naming no result, a result named three times by
 // one serial: each result of the selection once, as its rows give them and as a count of the results with such a

@@ -1130,7 +1130,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QStr
                           QStringLiteral("date(res_date) BETWEEN date(:BeginDate) AND date(:EndDate)"));
 }
 
-QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side)
+QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side, bool oneController)
 {
     const QString searched = controllersDateWindowLed(statement);
     const QString on = QStringLiteral(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE ")
@@ -1143,7 +1143,19 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& st
                                  "date(res_date)>date(:EndDate)"};
     return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1") + searched.mid(from, end + on.size() - from)
            + QStringLiteral(" WHERE ") + QLatin1String(sides[std::max(-1, std::min(1, side)) + 1])
+           + (oneController ? QStringLiteral(" AND ctrl_uniqueIdentifier=:countedController") : QString())
            + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowControllers(const QString& statement)
+{
+    const QString searched = controllersDateWindowLed(statement);
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
+    if (searched.isEmpty() || from < 0 || end < 0)
+        return QString();
+    return QStringLiteral("SELECT ctrl_uniqueIdentifier") + searched.mid(from, end - from)
+           + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowOlder()
@@ -1168,6 +1180,38 @@ QString ResultToolRowHybridFilterFactory::placeMerged(const QString& statement, 
     return arms.join(QStringLiteral(" UNION ALL "))
            + QString(statement.mid(order))
                  .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
+}
+
+QString ResultToolRowHybridFilterFactory::placeTimeWindowWalkProbe(const QString& statement, bool fromTheEnd)
+{
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY res_resNum (ASC|DESC),Result_table\\.rowid \\1$"));
+    const QRegularExpressionMatch order = numbers.match(statement);
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    if (placeControllers(statement).isEmpty() || !order.hasMatch()
+        || !statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeWalked)))
+        return QString();
+    const bool descending = (order.captured(1) == QLatin1String("DESC")) != fromTheEnd;
+    // The results walked on the number index alone, those of the window found among the time index's entries (one
+    // set of them), then the statement's joins and conditions on each of these results.
+    return QStringLiteral(
+               "SELECT COUNT(*) FROM (SELECT 1 FROM (SELECT walkedRow FROM (SELECT rowid AS walkedRow FROM "
+               "Result_table INDEXED BY IDX_RESULT_NUM ORDER BY res_resNum%1, rowid%1 LIMIT :timeWindowScan) "
+               "WHERE walkedRow IN (SELECT rowid FROM Result_table INDEXED BY IDX_RESULT_TIME WHERE %2)) "
+               "CROSS JOIN Result_table ON Result_table.rowid=walkedRow")
+               .arg(descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"),
+                    resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTimeSearched))
+           + statement.mid(head, order.capturedStart() - head) + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
+QString ResultToolRowHybridFilterFactory::fileDaysAndControllers()
+{
+    const QString end = QStringLiteral(
+        "(SELECT julianday(date(res_date)) FROM Result_table INDEXED BY "
+        "IDX_RESULT_DATE_ORDER WHERE date(res_date) IS NOT NULL ORDER BY date(res_date)%1 "
+        "LIMIT 1)");
+    return QStringLiteral("SELECT %1 - %2 + 1, (SELECT COUNT(*) FROM Controllers_table)")
+        .arg(end.arg(QStringLiteral(" DESC")), end.arg(QString()));
 }
 
 QString ResultToolRowHybridFilterFactory::datesLed(const QString& statement)

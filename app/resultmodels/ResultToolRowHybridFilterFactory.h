@@ -205,9 +205,11 @@ public:
     // for rows.
     static QString placeDateWindowUnitsCounted(const QString& statement);
     // The place's or controller's results on IDX_RESULT_CTRL_DATE before the window of days (side -1), in it (0) or
-    // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's). Empty where
-    // controllersDateWindowLed is.
-    static QString placeDateWindowCount(const QString& statement, int side);
+    // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's); oneController: those
+    // of its controller :countedController only. placeDateWindowControllers: the statement that lists the place's
+    // controllers in the order of their identifiers. Empty where controllersDateWindowLed is.
+    static QString placeDateWindowCount(const QString& statement, int side, bool oneController = false);
+    static QString placeDateWindowControllers(const QString& statement);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM
     // (one arm of a compound statement a controller, in the order of the list): the same rows in the same order,
@@ -217,6 +219,14 @@ public:
     // are the row statement's).
     static QString placeMerged(const QString& statement, const QList<qlonglong>& controllers);
     static QString placeControllers(const QString& statement);
+    // Such a row statement under a time of day: its rows among the first :timeWindowScan results of IDX_RESULT_NUM in
+    // its order (or the reversed one, fromTheEnd), at most :timeWindowBound of them, each result's row read only where
+    // IDX_RESULT_TIME holds it in the window (TimeWindowChoice: the walk of that index against the merge). Empty where
+    // placeControllers is, and without a time of day.
+    static QString placeTimeWindowWalkProbe(const QString& statement, bool fromTheEnd);
+    // The days from the file's first day to its last one (of the results' dates that are days; NULL for none) and the
+    // file's controllers.
+    static QString fileDaysAndControllers();
     // A spindle's or a tool's row statement sorted by the day first, its tool rows led by the results walked on
     // IDX_RESULT_DATE_ORDER in that order (each result's tool rows found by its key; only the rows of one moment
     // sorted on their tool rows): the same rows in the same order, the first ones at once where the selection's

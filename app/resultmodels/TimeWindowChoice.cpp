@@ -212,16 +212,52 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // results read on an index that holds their days (several of them a window's result read with its table row),
         // instead of the window's results each looked up in the table. Its results in the window counted first, to
         // ten bounds, then those outside it to four times as many; while both are at their limit, again to four
-        // times the limit (what is read for the choice stays a share of what the count reads).
+        // times the limit (what is read for the choice stays a share of what the count reads). Counted controller by
+        // controller (a few of them), each one's whole count kept: a round reads only what the one before did not,
+        // but for the controller at which that one reached its limit.
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
+        QList<qlonglong> countedControllers;
+        if (!unitsCounted.isEmpty() && prepared(Factory::placeDateWindowControllers(statement)) && query.exec())
+            while (query.next() && countedControllers.size() <= kMergedControllers)
+                countedControllers << query.value(0).toLongLong();
+        query.finish();
+        if (countedControllers.size() > kMergedControllers)
+            countedControllers.clear();
+        // Of each side (before, in, after the window): the rows of the controllers counted whole, and the next one.
+        struct Tally {
+            qint64 whole = 0;
+            int next = 0;
+        };
+        Tally tallies[3];
+        // The side's results, at most limit (-1 when a count fails).
+        const auto tallied = [&](int side, qint64 limit) -> qint64 {
+            if (countedControllers.isEmpty())
+                return counted(Factory::placeDateWindowCount(statement, side), limit);
+            Tally& tally = tallies[side + 1];
+            if (tally.whole < limit && tally.next < countedControllers.size()
+                && !prepared(Factory::placeDateWindowCount(statement, side, true)))
+                return -1;
+            while (tally.whole < limit && tally.next < countedControllers.size()) {
+                query.bindValue(QStringLiteral(":timeWindowBound"), limit - tally.whole);
+                query.bindValue(QStringLiteral(":countedController"), countedControllers.at(tally.next));
+                const qint64 rows = query.exec() && query.next() ? query.value(0).toLongLong() : -1;
+                query.finish();
+                if (rows < 0)
+                    return -1;
+                // A controller of at least the rows left to the limit is counted again by a round of a larger one.
+                if (rows >= limit - tally.whole)
+                    return limit;
+                tally.whole += rows;
+                ++tally.next;
+            }
+            return std::min(tally.whole, limit);
+        };
         for (qint64 limit = 10 * most; !unitsCounted.isEmpty() && limit > 0; limit *= 4) {
-            const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), limit);
+            const qint64 inside = tallied(0, limit);
             if (inside <= most)
                 break;
-            const qint64 before = counted(Factory::placeDateWindowCount(statement, -1), 4 * inside + 1);
-            const qint64 after = before >= 0 && before <= 4 * inside
-                                     ? counted(Factory::placeDateWindowCount(statement, 1), 4 * inside - before + 1)
-                                     : -1;
+            const qint64 before = tallied(-1, 4 * inside + 1);
+            const qint64 after = before >= 0 && before <= 4 * inside ? tallied(1, 4 * inside - before + 1) : -1;
             if (after >= 0 && before + after <= 4 * inside)
                 return unitsCounted;
             if (inside < limit || limit >= results)
@@ -237,9 +273,39 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             while (query.next() && controllers.size() <= kMergedControllers)
                 controllers << query.value(0).toLongLong();
         query.finish();
-        return controllers.isEmpty() || controllers.size() > kMergedControllers
-                   ? statement
-                   : Factory::placeMerged(statement, controllers);
+        if (controllers.isEmpty() || controllers.size() > kMergedControllers)
+            return statement;
+        // Its last rows under a time of day not searched above: each controller's walk of the merge reads past the
+        // page to its next result of the window, which the window's results gathered at one time of each day put up
+        // to a day of the controller's results away (the file's results of a day and a controller, from its first
+        // and last day and its controllers); the walk of the file's number index reads only to the page's last row.
+        // Where the window holds at most the bound of the merge's rows, that walk is taken when it finds the rows
+        // within half the results the cheaper of the merge and the search reads (each result of the search
+        // kSearchedRowCost of the walk's; the file's results lie farther apart than a controller's; its walk looks
+        // each one up in the time index first, reading a result's row only in the window), otherwise the search
+        // where it costs no more than the merge.
+        const QString walkProbe = timeFromTheEnd ? Factory::placeTimeWindowWalkProbe(statement, true) : QString();
+        const qint64 arms = controllers.size();
+        const qint64 windowMost = bound(results, endRows + static_cast<int>(arms));
+        const qint64 window = walkProbe.isEmpty() ? -1 : counted(Factory::timeWindowCount(), windowMost + 1);
+        if (window > 0 && window <= windowMost) {
+            // In doubles: the file's largest row id may be the largest of 64 bits.
+            double dayRows = 0;
+            if (query.exec(Factory::fileDaysAndControllers()) && query.next() && query.value(0).toDouble() >= 1
+                && query.value(1).toLongLong() > 0)
+                dayRows = static_cast<double>(results) / query.value(0).toDouble() / query.value(1).toDouble();
+            query.finish();
+            const double mergeRows = std::min(static_cast<double>(results),
+                                              endRows * (static_cast<double>(results) / window + 1)
+                                                  + static_cast<double>(arms) * dayRows);
+            const qint64 searchRows = kSearchedRowCost * window;
+            const qint64 scan = static_cast<qint64>(std::min(mergeRows, static_cast<double>(searchRows)) / 2);
+            if (counted(walkProbe, endRows, scan) >= endRows)
+                return statement;
+            if (static_cast<double>(searchRows) <= mergeRows && !roads[1].searched.isEmpty())
+                return roads[1].searched;
+        }
+        return Factory::placeMerged(statement, controllers);
     }
     // The tool rows that a spindle's or a tool's walk reads (at most a hundred bounds of them counted).
     const QString toolRows = Factory::toolRowsCount(statement);

@@ -36,7 +36,10 @@
 // a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,
 // line's or area's list in the order of the numbers (no window of days or dates and times) merges the rows of each
 // of its controllers, at most 64 of them (placeMerged): the walk of the file's number index tests
-// every other controller's result that stands between the place's.
+// every other controller's result that stands between the place's. Its last rows under a rare time of day, whose
+// merge reads past the page to each controller's next result of the window (a day away), are walked on the file's
+// number index where a probe of that walk finds them within half of what the merge or the search reads
+// (placeTimeWindowWalkProbe), or else searched where the search costs no more than the merge.
 // Stateless but for the Known a caller hands over; the queries are of the connection given.
 #pragma once
 

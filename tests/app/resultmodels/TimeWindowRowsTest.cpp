@@ -213,20 +213,28 @@ protected:
         return rows;
     }
 
-    // The connection, each statement it runs from now on appended to ran (until its trace is ended).
-    sqlite3* traced(QStringList* ran)
+    // The connection, each statement it runs from now on appended to ran (until its trace is ended); expanded: with
+    // its bound values in its text.
+    sqlite3* traced(QStringList* ran, bool expanded = false)
     {
         const QVariant handle = m_db.driver()->handle();
         EXPECT_STREQ(handle.typeName(), "sqlite3*");
         sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-        sqlite3_trace_v2(
-            connection, SQLITE_TRACE_STMT,
-            [](unsigned, void* context, void* statement, void*) {
-                static_cast<QStringList*>(context)->append(
-                    QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
-                return 0;
-            },
-            ran);
+        const auto plain = [](unsigned, void* context, void* statement, void*) {
+            static_cast<QStringList*>(context)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+            return 0;
+        };
+        const auto withValues = [](unsigned, void* context, void* statement, void*) {
+            char* text = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+            static_cast<QStringList*>(context)->append(QString::fromUtf8(text));
+            sqlite3_free(text);
+            return 0;
+        };
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT,
+                         expanded ? static_cast<int (*)(unsigned, void*, void*, void*)>(withValues)
+                                  : static_cast<int (*)(unsigned, void*, void*, void*)>(plain),
+                         ran);
         return connection;
     }
 
@@ -1344,6 +1352,96 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
     }
 }
 
+// The count of a place's window of days weighs its units' counts on its results in, before and after the window, in
+// rounds of growing limits: no round counts again what a round before counted (but for the controller at which it
+// reached its limit), on nine controllers of one area (at the edges of the identifiers too), for a window that
+// takes the units' counts after two rounds and one that does not; the same road as a count of the file gives.
+TEST_F(TimeWindowRows, APlacesCountOfAWideWindowCountsNoResultTwice)
+{
+    QSqlQuery change(m_db);
+    ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+    const QList<qlonglong> controllers{std::numeric_limits<qlonglong>::min(), 2, 3, 4, 5, 6, 7,
+                                       std::numeric_limits<qlonglong>::max()};
+    for (const qlonglong controller : controllers) {
+        ASSERT_TRUE(
+            change.exec(QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, "
+                                       "ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_type, "
+                                       "ctrl_isWorkgroup) VALUES (%1, 'Factory', 'Line 1', 'Area 1', 'C', 2, 0)")
+                            .arg(controller)));
+        ASSERT_TRUE(change.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, "
+                                               "tUnint_ID, tUnint_name) VALUES (%1, 1, 'Unit')")
+                                    .arg(controller)));
+    }
+    // Twenty days of June 2023, a thousand results a day, of the controllers in turn (the first one's are the
+    // fixture's, of 2024 and the odd dates).
+    ASSERT_TRUE(change.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) INSERT INTO Result_table "
+        "(res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, res_date, res_status, "
+        "res_type) SELECT 'june-' || i, '7', i, CASE i % 8 WHEN 0 THEN -9223372036854775808 WHEN 7 THEN "
+        "9223372036854775807 ELSE 1 + i % 8 END, 1, strftime('%Y-%m-%dT%H:%M:%S.000Z', '2023-06-01', '+' || (i / "
+        "1000) || ' days', '+' || ((i % 1000) * 60) || ' seconds'), 1, 1 FROM n")))
+        << change.lastError().text().toStdString();
+    ASSERT_TRUE(change.exec(QStringLiteral("COMMIT")));
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    // At one row a page the first round counts to ten bounds.
+    const qint64 most = TimeWindowChoice::bound(results, 1);
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2023, 6, 7), QDate(2023, 6, 8)), qMakePair(QDate(2023, 6, 1), QDate(2023, 6, 10))}) {
+        SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString());
+        const auto placeResults = [&](const char* condition) {
+            return rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE ")
+                              + QString::fromLatin1(condition)
+                                    .replace(QLatin1String("%1"), days.first.toString(Qt::ISODate))
+                                    .replace(QLatin1String("%2"), days.second.toString(Qt::ISODate)),
+                          {})
+                .value(0)
+                .toLongLong();
+        };
+        const qint64 inside = placeResults("date(res_date) BETWEEN '%1' AND '%2'");
+        const qint64 before = placeResults("date(res_date)<'%1'");
+        const qint64 after = placeResults("date(res_date)>'%2'");
+        // Two rounds at least: the first one's limits reached.
+        ASSERT_GT(inside, 10 * most);
+        ASSERT_GT(before + after, 40 * most);
+        // What the last round reads, the limits of its counts as in the rounds before.
+        qint64 lastRound = 0;
+        bool wide = false;
+        for (qint64 limit = 10 * most;; limit *= 4) {
+            const qint64 in = std::min(inside, limit);
+            const qint64 older = std::min(before, 4 * in + 1);
+            const qint64 newer = older <= 4 * in ? std::min(after, 4 * in - older + 1) : 0;
+            lastRound = in + older + newer;
+            wide = older <= 4 * in && older + newer <= 4 * in;
+            if (wide || in < limit || limit >= results)
+                break;
+        }
+        for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_WORKING_AREA}) {
+            SCOPED_TRACE(kind);
+            const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second)
+                                                 .countStatement(kind, area.mid(0, kind + 1), false,
+                                                                 QStringLiteral("res_resNum"), false);
+            QStringList ran;
+            sqlite3* connection = nullptr;
+            ASSERT_NO_FATAL_FAILURE(connection = traced(&ran, true));
+            const QString chosen = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1);
+            sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+            EXPECT_EQ(chosen, wide ? Factory::placeDateWindowUnitsCounted(count.text)
+                                   : Factory::placeDateWindowSearched(count.text));
+            EXPECT_EQ(rowsOf(chosen, count.binds()), rowsOf(count.text, count.binds()));
+            // The results its counts read: what each of them counted.
+            qint64 read = 0;
+            for (const QString& statement : ran)
+                if (statement.contains(QLatin1String("INDEXED BY IDX_RESULT_CTRL_DATE"))
+                    && statement.startsWith(QLatin1String("SELECT COUNT(*) FROM (SELECT 1 ")))
+                    read += rowsOf(statement, {}).value(0).toLongLong();
+            // Of nine controllers, a round counts again about a ninth of what the one before read.
+            EXPECT_GE(read, lastRound);
+            EXPECT_LE(read, lastRound + lastRound / 4) << lastRound << " read by the last round";
+        }
+    }
+}
+
 // The last rows of a time of day of the results form, read from the list's end: its search reads the window's
 // results at random places, its walk from the end finds a short last page after a few rows of the index per row;
 // a result read at random weighed as eight read in order, the window is searched for a long last page only, the
@@ -1401,6 +1499,98 @@ TEST_F(TimeWindowRows, AShortLastPageOfARareTimeOfDayIsWalkedToFromTheEnd)
                 EXPECT_EQ(last, expected.mid(0, read.rows));
             }
         }
+    }
+}
+
+// A place's last rows under a rare time of day, read from the list's end, where the window's results stand at one
+// time of each day: the merge of its controllers' walks reads past the page to each controller's next result of
+// the window, a day away. The walk of the file's number index is taken where the page stands in the window's first
+// day at that end, the search where the page spans days and the search costs less than the merge, the merge where
+// the walk meets the other places' results first (an area whose numbers are above theirs); the rows of the plain
+// statement from that end on each road.
+TEST_F(TimeWindowRows, APlacesLastRowsOfARareTimeOfDayWeighTheMergeAgainstTheWalkAndTheSearch)
+{
+    QSqlQuery change(m_db);
+    // Six controllers, four of them in Area 1, a result every ten seconds of ten days from 02:59 on, of the
+    // controllers in turn, numbered in that order.
+    const QStringList statements{
+        QStringLiteral("DELETE FROM Result_table"),
+        QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                       "ctrl_workingArea, ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (2, 'Factory', 'Line 1', "
+                       "'Area 1', 'C', 2, 0), (3, 'Factory', 'Line 1', 'Area 1', 'C', 2, 0), (4, 'Factory', 'Line 1', "
+                       "'Area 1', 'C', 2, 0), (5, 'Factory', 'Line 1', 'Area 2', 'C', 2, 0), (6, 'Factory', 'Line 1', "
+                       "'Area 2', 'C', 2, 0)"),
+        QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES "
+                       "(2, 1, 'U'), (3, 1, 'U'), (4, 1, 'U'), (5, 1, 'U'), (6, 1, 'U')"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 86399) INSERT INTO "
+                       "Result_table (rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                       "res_tuID, res_date, res_status, res_type) SELECT i + 1, i + 1, '7', i, 1 + i % 6, 1, "
+                       "strftime('%Y-%m-%dT%H:%M:%S.000Z', '2024-01-01 02:59:00', '+' || (i * 10) || ' seconds'), 1, "
+                       "1 FROM n")};
+    for (const QString& statement : statements)
+        ASSERT_TRUE(change.exec(statement)) << change.lastError().text().toStdString();
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    // Half an hour a day: 180 results of each day's window, 120 of them the area's.
+    const Factory filter = timeFactory(QTime(3, 0, 0), QTime(3, 29, 59));
+    const qint64 window = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE time(res_date) BETWEEN "
+                                                "'03:00:00' AND '03:29:59'"),
+                                 {})
+                              .value(0)
+                              .toLongLong();
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    enum Road { Walked, Searched, Merged };
+    struct Case {
+        const char* name;
+        int kind;
+        int rows;
+        Road road;
+        // The other area's results numbered below the place's.
+        bool apart;
+    };
+    const std::vector<Case> cases = {
+        {"the area's 40 last rows, of the first day", Factory::SELECTION_WORKING_AREA, 40, Walked, false},
+        {"the factory's 200 last rows, of two days", Factory::SELECTION_FACTORY, 200, Searched, false},
+        {"the area's 40 last rows, the other area's results first", Factory::SELECTION_WORKING_AREA, 40, Merged, true}};
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.name);
+        if (read.apart) {
+            ASSERT_TRUE(change.exec(
+                QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum - 1000000 WHERE res_cUniqueIdentifier IN "
+                               "(5, 6)")));
+        }
+        // Beyond the search that the rows alone weigh, within the bound of the merge's rows.
+        ASSERT_GT(window, TimeWindowChoice::bound(results / 8, read.rows));
+        ASSERT_LE(window, TimeWindowChoice::bound(results, read.rows + 6));
+        const Factory::Statement built = filter.rowStatement(read.kind, area.mid(0, read.kind + 1), false,
+                                                             QStringLiteral("res_resNum"), false);
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 50);
+        const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward,
+                                                              read.rows);
+        const QList<qlonglong> controllers = read.kind == Factory::SELECTION_FACTORY
+                                                 ? QList<qlonglong>{1, 2, 3, 4, 5, 6}
+                                                 : QList<qlonglong>{1, 2, 3, 4};
+        const QString roads[] = {built.text, Factory::timeWindowSearched(built.text),
+                                 Factory::placeMerged(built.text, controllers)};
+        EXPECT_EQ(end, roads[read.road]);
+        const QString last = Factory::reversedRowStatement(end) + QStringLiteral(" LIMIT %1").arg(read.rows);
+        const QString plan = rowsOf(last, built.binds(), true).join(QStringLiteral("; "));
+        if (read.road == Walked) {
+            EXPECT_TRUE(plan.startsWith(QLatin1String("SCAN Result_table USING INDEX IDX_RESULT_NUM")))
+                << plan.toStdString();
+            EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+        }
+        EXPECT_EQ(plan.contains(QLatin1String("IDX_RESULT_TIME")), read.road == Searched) << plan.toStdString();
+        QStringList expected = rowsOf(withRowId(built.text), built.binds());
+        std::reverse(expected.begin(), expected.end());
+        ASSERT_GE(expected.size(), read.rows);
+        EXPECT_EQ(rowsOf(withRowId(last), built.binds()), expected.mid(0, read.rows));
+        // The walk's probe counts the plain statement's rows among the results it reads.
+        const QString probe = Factory::placeTimeWindowWalkProbe(built.text, true);
+        ASSERT_FALSE(probe.isEmpty());
+        Factory::Binds binds = built.binds();
+        binds << qMakePair(QStringLiteral(":timeWindowBound"), QVariant(results))
+              << qMakePair(QStringLiteral(":timeWindowScan"), QVariant(results));
+        EXPECT_EQ(rowsOf(probe, binds).value(0).toLongLong(), expected.size());
     }
 }
 

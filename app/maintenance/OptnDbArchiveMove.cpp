@@ -182,11 +182,10 @@ const int kFirstSliceResults = 250;
 // The time a batch's copy aims at. Its writes into the archive hold nothing of the results database, and the
 // fewer the archive's commits, the fewer times the randomly ordered pages of the archive's indexes are written and
 // synced (also beside a deletion's sync of the results database). The first batch is the deletions' first size
-// and each next one twice the one before, up to kMostBatchResults (the first steps are told soon). A stop waits
-// for no batch: the one in copy is not written, and what the deletions have not taken yet at the end of the one
-// in progress leaves the archive again.
+// and each next one twice the one before, up to OptnDbArchiveSlices::kMaxBatchResults (the first steps are told
+// soon). A stop waits for no batch: the one in copy is not written, and what the deletions have not taken yet at
+// the end of the one in progress leaves the archive again.
 const qint64 kBatchAimMs = 2000;
-const int kMostBatchResults = OptnDbArchiveSlices::kMaxBatchResults;
 // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
@@ -1120,7 +1119,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             break;
         // A move sized by count takes batches of its size.
         const int batchSize = OptnDbArchivePace::fixedSize() > 0 ? removal.batchSize() : nextBatch;
-        nextBatch = qMin(2 * nextBatch, kMostBatchResults);
+        nextBatch = qMin(2 * nextBatch, OptnDbArchiveSlices::kMaxBatchResults);
         int pending = 0;
         ok = slices.beginBatch();
         batchTimer.start();

@@ -1172,14 +1172,21 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     moved = static_cast<int>(removal.committed());
     m_iTurns = removal.turnsLeft();
     m_iDeletions = removal.deletions();
+    const OptnDbArchiveRemoval::Deletion longest = removal.longestDeletion();
     m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
-                             "%6 ms), %7 turns, the copy waited %8 ms for the deletions")
+                             "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
+                             "%11 s), %12 turns, the copy waited %13 ms for the deletions")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
                   .arg(removal.deletionMs())
                   .arg(removal.commitMs())
                   .arg(removal.longestCommitMs())
+                  .arg(removal.cutDeletions())
+                  .arg(longest.ms)
+                  .arg(longest.results)
+                  .arg(longest.commitMs)
+                  .arg(longest.atMs / 1000.0, 0, 'f', 1)
                   .arg(m_iTurns)
                   .arg(roomMs);
     // The last deletion may end between two looks of the wait: its results are told here.

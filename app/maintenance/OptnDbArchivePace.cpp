@@ -36,10 +36,10 @@ int OptnDbArchivePace::next(qint64 aimMs, qint64 commitAimMs)
     return m_iSize;
 }
 
-void OptnDbArchivePace::took(int count, qint64 ms, qint64 commitMs)
+void OptnDbArchivePace::took(int count, qint64 ms, qint64 commitMs, bool cut)
 {
     // A slice far smaller than asked for (the end of a batch) is mostly its commit's fixed cost: no pace.
-    if (count <= 0 || count * 2LL < m_iSize)
+    if (count <= 0 || (!cut && count * 2LL < m_iSize))
         return;
     m_msPerResult = static_cast<double>(std::max<qint64>(ms, 0)) / count;
     m_commitMsPerResult = static_cast<double>(std::max<qint64>(commitMs, 0)) / count;

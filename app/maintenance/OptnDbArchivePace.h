@@ -2,7 +2,7 @@
 // is measured (took()): its results, its whole time and its commit's. The next size (next()) is the one that takes
 // about the aimed time at the last slice's pace, and whose commit takes at most the aimed commit time, never more
 // than twice the size asked for before and always within the bounds. Before the first measure, the first size.
-// A slice of less than half the size asked for (the end of a batch) is not measured: it costs far more for each of
+// A slice of less than half the size asked for (the end of a batch, not one cut at its aim) is not measured: it costs far more for each of
 // its results than a full one, mostly its commit's sync. Not thread-safe; a plain value (but for setFixedSize()).
 #pragma once
 
@@ -14,8 +14,9 @@ public:
 
     // The size for a slice of about aimMs whose commit takes at most commitAimMs (none when 0).
     int next(qint64 aimMs, qint64 commitAimMs = 0);
-    // What the last slice took: count results in ms, commitMs of them its commit's.
-    void took(int count, qint64 ms, qint64 commitMs = 0);
+    // What the last slice took: count results in ms, commitMs of them its commit's; cut: the slice ended at its
+    // aimed time before its size (measured whatever its size).
+    void took(int count, qint64 ms, qint64 commitMs = 0, bool cut = false);
 
     // Every pace of the process from now on sizes by count alone: each size is results (within the pace's
     // bounds), whatever the slices took, and a move's batch ends by its size alone (its deletion after the copy of

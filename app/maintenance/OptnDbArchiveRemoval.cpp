@@ -81,6 +81,12 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed && !m_bCut;
 }
 
+OptnDbArchiveRemoval::Deletion OptnDbArchiveRemoval::longestDeletion()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_longest;
+}
+
 bool OptnDbArchiveRemoval::stopSeen() const
 {
     return m_stopped && m_stopped();
@@ -211,6 +217,8 @@ void OptnDbArchiveRemoval::run()
             m_changed.notify_all();
         }
         int batch = 0;
+        QElapsedTimer runTimer;
+        runTimer.start();
         // When another connection's commit was last seen (the run's start counts as one).
         QElapsedTimer othersSeen;
         othersSeen.start();
@@ -254,10 +262,11 @@ void OptnDbArchiveRemoval::run()
                     break;
                 }
                 int size = 0;
+                const bool careful = m_bOthersWrite;
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
-                    size = m_bOthersWrite ? m_pace.next(kRemoveAimMs, kCommitAimMs)
-                                          : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
+                    size = careful ? m_pace.next(kRemoveAimMs, kCommitAimMs)
+                                   : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
                 }
                 QElapsedTimer timer;
                 timer.start();
@@ -267,18 +276,24 @@ void OptnDbArchiveRemoval::run()
                 int attemptTold = 0;
                 const auto attempt = [&] {
                     attemptTold = 0;
-                    taken = slices->remove(size, [&](int part) {
-                        // A part deleted: a first try's wait for a lock is over.
-                        if (m_bWaitTold) {
-                            m_bWaitTold = false;
-                            tellHeld();
-                        }
-                        attemptTold += part;
-                        if (attemptTold > told) {
-                            m_removed += attemptTold - told;
-                            told = attemptTold;
-                        }
-                    });
+                    taken = slices->remove(
+                        size,
+                        [&](int part) {
+                            // A part deleted: a first try's wait for a lock is over.
+                            if (m_bWaitTold) {
+                                m_bWaitTold = false;
+                                tellHeld();
+                            }
+                            attemptTold += part;
+                            if (attemptTold > told) {
+                                m_removed += attemptTold - told;
+                                told = attemptTold;
+                            }
+                        },
+                        {},
+                        // Its statements end at the deletion's aim: the file's pages may come slower than the
+                        // pace before foresaw.
+                        careful ? kRemoveAimMs : kQuietRemoveAimMs);
                     return taken >= 0;
                 };
                 qint64 heldMs = 0;
@@ -295,12 +310,18 @@ void OptnDbArchiveRemoval::run()
                     break;
                 }
                 m_committed += taken;
+                const bool cut = taken < std::min(size, left);
                 left -= taken;
                 const qint64 tookMs = timer.elapsed() - heldMs;
                 ++m_iDeletions;
                 m_iDeletionMs += tookMs;
                 m_iCommitMs += slices->lastCommitMs();
                 m_iLongestCommitMs = std::max<qint64>(m_iLongestCommitMs, slices->lastCommitMs());
+                m_iCutDeletions += cut ? 1 : 0;
+                if (tookMs > m_longest.ms) {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_longest = {tookMs, slices->lastCommitMs(), taken, runTimer.elapsed() - tookMs};
+                }
                 // Other writers of the results file, when there are any, have their turn before the next deletion
                 // or copy.
                 lookForOthers(heldMs > 0);
@@ -314,7 +335,7 @@ void OptnDbArchiveRemoval::run()
                     lookForOthers(false);
                 }
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_pace.took(taken, tookMs, slices->lastCommitMs());
+                m_pace.took(taken, tookMs, slices->lastCommitMs(), cut);
             }
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_bCut) {

@@ -35,7 +35,8 @@
 class OptnDbArchiveRemoval {
 public:
     // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
-    // kCommitAimMs.
+    // kCommitAimMs; its statements end once they pass kRemoveAimMs, whatever its size (the rest is the next
+    // deletion's), so that another writer waits about that long also where the file's pages come slowly.
     static constexpr qint64 kRemoveAimMs = 250;
     static constexpr qint64 kCommitAimMs = 150;
     // How long the file is left to other writers after each deletion at most: the turn ends once another
@@ -103,6 +104,16 @@ public:
     qint64 deletionMs() const { return m_iDeletionMs; }
     qint64 commitMs() const { return m_iCommitMs; }
     qint64 longestCommitMs() const { return m_iLongestCommitMs; }
+    // The deletions whose statements ended at their aim before their size (the file's pages came slowly).
+    int cutDeletions() const { return m_iCutDeletions; }
+    // The longest deletion: its time and its commit's (ms), its results, and when it began (ms from start()).
+    struct Deletion {
+        qint64 ms = 0;
+        qint64 commitMs = 0;
+        int results = 0;
+        qint64 atMs = 0;
+    };
+    Deletion longestDeletion();
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
     // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
@@ -165,6 +176,9 @@ private:
     std::atomic<qint64> m_iDeletionMs{0};
     std::atomic<qint64> m_iCommitMs{0};
     std::atomic<qint64> m_iLongestCommitMs{0};
+    std::atomic<int> m_iCutDeletions{0};
+    // Written on the removal's thread, read under the mutex.
+    Deletion m_longest;
     std::function<bool()> m_stopped;
     std::function<void(bool)> m_told;
     // On the removal's thread: a first try's wait told, a refused try's wait told (HeldFileWait).

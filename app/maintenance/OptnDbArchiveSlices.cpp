@@ -666,7 +666,7 @@ bool OptnDbArchiveSlices::copy(int& tools)
 }
 
 int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted,
-                                const std::function<void()>& beforeCommit)
+                                const std::function<void()>& beforeCommit, qint64 aimMs)
 {
     m_iLastRemovedResults = 0;
     // The oldest of what is left to delete, noted in a table of its own (emptied first) with whether the archive
@@ -697,9 +697,12 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     while (query.next())
         rows.push_back(query.value(0).toLongLong());
     query.finish();
-    const int taken = static_cast<int>(rows.size());
+    int taken = static_cast<int>(rows.size());
     if (taken == 0)
         return 0;
+    // A deletion with an aim goes in smaller parts: it can end closer to its aim.
+    const int partResults = aimMs > 0 ? std::clamp(taken / kAimedParts, kLeastAimedPartResults, kRemovePartResults)
+                                      : kRemovePartResults;
     // A file of an earlier build gets the table of the units' newest archived results first, on its own: inside
     // the transaction, its reading of the schema would begin it as a read, and the deletion's write would then not
     // wait for another program's lock.
@@ -708,16 +711,12 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     int removedResults = 0;
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-    // A unit's newest result that leaves stays known to the results database (its number bounds the next update),
-    // with the deletion.
-    bool ok = transaction.began()
-              && exec(ArchivedNewest::keepStatement(
-                  QStringLiteral("main"),
-                  QStringLiteral("(SELECT ctrl FROM ") + kRemovingTable + QStringLiteral(" WHERE held)"),
-                  QStringLiteral("(SELECT g1, g2, num FROM ") + kRemovingTable + QStringLiteral(" WHERE held)")));
+    QElapsedTimer statements;
+    statements.start();
+    bool ok = transaction.began();
     // Deleted part after part, each told, in the one transaction.
-    for (int first = 0; ok && first < taken; first += kRemovePartResults) {
-        const int last = qMin(first + kRemovePartResults, taken) - 1;
+    for (int first = 0; ok && first < taken; first += partResults) {
+        const int last = qMin(first + partResults, taken) - 1;
         const QMap<QString, QVariant> part{{QStringLiteral(":first"), rows[first]},
                                            {QStringLiteral(":last"), rows[last]}};
         const QString inPart = QStringLiteral(" FROM ") + kRemovingTable
@@ -725,11 +724,19 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of
         // the results database names it any more.
         const QString archived = QStringLiteral("(SELECT g1, g2, num") + inPart + QStringLiteral(" AND held)");
+        // A unit's newest result that leaves stays known to the results database (its number bounds the next
+        // update), with the deletion of its part (the part's bounds are row ids of the move's own table).
+        const QString partRows = QStringLiteral(" FROM ") + kRemovingTable + QStringLiteral(" WHERE rid BETWEEN ")
+                                 + QString::number(rows[first]) + QStringLiteral(" AND ") + QString::number(rows[last])
+                                 + QStringLiteral(" AND held)");
         int partResults = 0;
-        ok = exec(QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
-                                 "tools_resNum) IN ")
-                      + archived,
-                  part)
+        ok = exec(ArchivedNewest::keepStatement(QStringLiteral("main"), QStringLiteral("(SELECT ctrl") + partRows,
+                                                QStringLiteral("(SELECT g1, g2, num") + partRows))
+             && exec(
+                 QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                "tools_resNum) IN ")
+                     + archived,
+                 part)
              && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
                                     "res_resNum) IN ")
                          + archived,
@@ -747,6 +754,12 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         removedResults += partResults;
         if (ok && deleted)
             deleted(last - first + 1);
+        // Past its aim, the deletion ends with this part: the rest stays to delete.
+        if (ok && aimMs > 0 && last + 1 < taken && statements.elapsed() >= aimMs) {
+            ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE rid > :last"),
+                      {{QStringLiteral(":last"), rows[last]}});
+            taken = last + 1;
+        }
     }
     ok = ok
          // The assembly processes the slice's results named: candidates for the deletion at the end.

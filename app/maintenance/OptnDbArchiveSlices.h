@@ -48,6 +48,9 @@ public:
     static constexpr int kMaxBatchResults = 16000;
     static constexpr int kMaxTailResults = 2 * kMaxBatchResults;
     static constexpr int kRemovePartResults = 2000;
+    // A deletion with an aim goes in about kAimedParts parts, of at least kLeastAimedPartResults results.
+    static constexpr int kAimedParts = 8;
+    static constexpr int kLeastAimedPartResults = 100;
     // The rows of the results read by one statement of removeAssemblyProcesses(): about a slice's time.
     static constexpr qint64 kAssemblyScanRows = 20000;
     // The entries of the dates' index that a piece of countOldResults() walks to (it walks them twice, once to
@@ -132,8 +135,12 @@ public:
     // part of kRemovePartResults results, and deleted is told each part's results as it is deleted (before the
     // commit, which may still fail).
     // beforeCommit, when given, is called just before the commit (a deletion on a connection of its own waits
-    // there for its turn to lock the results database).
-    int remove(int count, const std::function<void(int)>& deleted = {}, const std::function<void()>& beforeCommit = {});
+    // there for its turn to lock the results database). With aimMs, the deletion goes in about kAimedParts parts
+    // and ends after the part in which its statements passed aimMs (counted from its transaction's beginning): the
+    // write lock of the results file is held about that long before the commit, also where the file's pages come
+    // slowly; what it did not take stays to delete.
+    int remove(int count, const std::function<void(int)>& deleted = {}, const std::function<void()>& beforeCommit = {},
+               qint64 aimMs = 0);
     // What is copied and not deleted yet, each result's row as noted (takeLeft() takes it out of the slices, oldest
     // first; putLeft() notes it again, also in the slices of another connection to the same files).
     using SliceRows = std::vector<QVariantList>;

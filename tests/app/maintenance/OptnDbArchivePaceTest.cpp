@@ -14,6 +14,7 @@ struct Slice {
     int count;
     qint64 ms;
     qint64 commitMs;
+    bool cut = false;
 };
 struct PaceCase {
     const char* what;
@@ -49,6 +50,11 @@ TEST(OptnDbArchivePaceTest, TheNextSliceTakesTheAimedTimeAtTheLastPaceWithinItsB
          1000,
          500,
          4000},
+        {"a small slice cut at its aim is measured",
+         {{250, 10, 2}, {500, 20, 4}, {1000, 40, 8}, {34, 82, 41, true}},
+         1000,
+         500,
+         414},
         {"half of the size asked for is measured",
          {{250, 10, 2}, {500, 20, 4}, {1000, 40, 8}, {1000, 500, 40}},
          1000,
@@ -68,7 +74,7 @@ TEST(OptnDbArchivePaceTest, TheNextSliceTakesTheAimedTimeAtTheLastPaceWithinItsB
         OptnDbArchivePace pace(250, 100, 16000);
         for (const Slice& slice : c.before) {
             pace.next(kNoLimit, kNoLimit);
-            pace.took(slice.count, slice.ms, slice.commitMs);
+            pace.took(slice.count, slice.ms, slice.commitMs, slice.cut);
         }
         EXPECT_EQ(pace.next(c.aimMs, c.commitAimMs), c.expected) << c.what;
     }

@@ -56,6 +56,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <numeric>
+#include <thread>
 
 namespace {
 
@@ -347,6 +349,36 @@ protected:
     }
 
     QStringList archiveFiles() const { return QDir(m_archives).entryList(QDir::Files | QDir::Hidden); }
+
+    // The archive file attached to db as "archive", with a cache that holds a deletion, as the move's does (a
+    // spill would lock the readers out).
+    void attachArchive(QSqlDatabase& db)
+    {
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
+        attach.bindValue(QStringLiteral(":file"), archiveFile());
+        ASSERT_TRUE(attach.exec());
+        ASSERT_TRUE(attach.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
+    }
+    // The old results (as oldResults makes them, old of them) copied into the attached archive in one batch, all
+    // left to delete.
+    void copyOldResults(OptnDbArchiveSlices& slices, int old)
+    {
+        int count = 0;
+        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
+        ASSERT_EQ(count, old);
+        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
+        ASSERT_TRUE(slices.beginBatch());
+        int tools = 0;
+        for (int picked = 0; picked < old;) {
+            const int slice = slices.pick(OptnDbArchiveSlices::kMaxSliceResults);
+            ASSERT_GT(slice, 0);
+            ASSERT_TRUE(slices.copy(tools));
+            picked += slice;
+        }
+        ASSERT_TRUE(slices.endBatch(true));
+    }
 
     QString m_archives;
     MoveSender m_sender;
@@ -1701,30 +1733,12 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
     oldResults(old);
     apptest::copyTemplate(archiveFile());
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    {
-        QSqlQuery attach(db);
-        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
-        attach.bindValue(QStringLiteral(":file"), archiveFile());
-        ASSERT_TRUE(attach.exec());
-        // A cache that holds the deletion, as the move's does: a spill would lock the readers out.
-        ASSERT_TRUE(attach.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
-    }
+    attachArchive(db);
+    ASSERT_FALSE(HasFatalFailure());
     {
         OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-        int count = 0;
-        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
-        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
-        ASSERT_EQ(count, old);
-        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
-        ASSERT_TRUE(slices.beginBatch());
-        int tools = 0;
-        for (int picked = 0; picked < old;) {
-            const int slice = slices.pick(OptnDbArchiveSlices::kMaxSliceResults);
-            ASSERT_GT(slice, 0);
-            ASSERT_TRUE(slices.copy(tools));
-            picked += slice;
-        }
-        ASSERT_TRUE(slices.endBatch(true));
+        copyOldResults(slices, old);
+        ASSERT_FALSE(HasFatalFailure());
         std::vector<int> parts;
         std::vector<int> seen;
         EXPECT_EQ(slices.remove(old,
@@ -1743,6 +1757,50 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(tools(archiveFile()).size(), old);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// A deletion with an aim goes in smaller parts and ends after the part in which its statements passed the aim
+// (here the file's pages come slowly after the first part): that part leaves the results file with its unit's
+// newest result kept only once that result leaves, and the rest stays to delete, the next deletion taking it.
+TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesTheRestToTheNext)
+{
+    const int old = OptnDbArchiveSlices::kRemovePartResults;
+    const int part = old / OptnDbArchiveSlices::kAimedParts;
+    oldResults(old);
+    apptest::copyTemplate(archiveFile());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    attachArchive(db);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto newestKept = [&] { return texts(defaultPath(), "arn_resNum FROM ArchivedNewest_table"); };
+    {
+        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+        copyOldResults(slices, old);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<int> parts;
+        const auto slowPages = [&](int deleted) {
+            parts.push_back(deleted);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        EXPECT_EQ(slices.remove(old, slowPages, {}, 1), part);
+        EXPECT_EQ(parts, std::vector<int>{part});
+        EXPECT_EQ(results(defaultPath()).size(), old - part);
+        EXPECT_EQ(texts(defaultPath(), "MIN(res_resNum) FROM Result_table"), QStringList{QString::number(part + 1)});
+        EXPECT_TRUE(newestKept().isEmpty());
+        // An aim not reached: the rest in parts, all of it.
+        parts.clear();
+        EXPECT_EQ(slices.remove(
+                      old, [&](int deleted) { parts.push_back(deleted); }, {}, 60000),
+                  old - part);
+        EXPECT_EQ(std::accumulate(parts.begin(), parts.end(), 0), old - part);
+        EXPECT_GE(parts.size(), static_cast<size_t>(OptnDbArchiveSlices::kAimedParts));
+        EXPECT_EQ(slices.remove(old), 0);
+    }
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE archive"));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_TRUE(tools(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(newestKept(), QStringList{QString::number(old)});
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 

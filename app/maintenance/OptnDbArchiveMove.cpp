@@ -1100,6 +1100,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     QElapsedTimer batchTimer;
     qint64 copyMs = 0;
     qint64 roomMs = 0;
+    qint64 longestEndMs = 0;
     int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
@@ -1150,7 +1151,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 break;
         }
         // The deletion beside it is told while the batch is written into the archive; a stop writes none of it.
+        QElapsedTimer endTimer;
+        endTimer.start();
         ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved);
+        longestEndMs = std::max(longestEndMs, endTimer.elapsed());
         copyMs += batchTimer.elapsed();
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
@@ -1175,7 +1179,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const OptnDbArchiveRemoval::Deletion longest = removal.longestDeletion();
     m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
                              "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
-                             "%11 s), %12 turns, the copy waited %13 ms for the deletions")
+                             "%11 s; the longest wait for a batch %12 ms), %13 turns, the copy waited %14 ms for "
+                             "the deletions, the longest batch's end into the archive %15 ms")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
@@ -1187,8 +1192,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(longest.results)
                   .arg(longest.commitMs)
                   .arg(longest.atMs / 1000.0, 0, 'f', 1)
+                  .arg(removal.longestIdleMs())
                   .arg(m_iTurns)
-                  .arg(roomMs);
+                  .arg(roomMs)
+                  .arg(longestEndMs);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     beside = nullptr;

@@ -234,7 +234,11 @@ void OptnDbArchiveRemoval::run()
             OptnDbArchiveSlices::SliceRows rows;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
+                QElapsedTimer idle;
+                idle.start();
                 m_changed.wait(lock, [this] { return !m_queue.empty() || m_bEnding; });
+                if (batch > 0)
+                    m_iLongestIdleMs = std::max<qint64>(m_iLongestIdleMs, idle.elapsed());
                 if (m_queue.empty())
                     break;
                 rows = std::move(m_queue.front());

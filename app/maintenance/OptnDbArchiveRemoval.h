@@ -114,6 +114,8 @@ public:
         qint64 atMs = 0;
     };
     Deletion longestDeletion();
+    // The longest wait for the next batch after the first one (ms).
+    qint64 longestIdleMs() const { return m_iLongestIdleMs; }
     // The results whose deletion committed.
     qint64 committed() const { return m_committed; }
     // Whether, after a failed deletion, what it left could not be read: then some of the handed results may be in
@@ -177,6 +179,7 @@ private:
     std::atomic<qint64> m_iCommitMs{0};
     std::atomic<qint64> m_iLongestCommitMs{0};
     std::atomic<int> m_iCutDeletions{0};
+    std::atomic<qint64> m_iLongestIdleMs{0};
     // Written on the removal's thread, read under the mutex.
     Deletion m_longest;
     std::function<bool()> m_stopped;

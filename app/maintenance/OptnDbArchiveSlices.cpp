@@ -680,13 +680,18 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                                       "s.g2 AND a.res_resNum = s.num) FROM ")
                      + kSliceTable + QStringLiteral(" AS s ORDER BY s.rid LIMIT :count"),
                  {{QStringLiteral(":count"), count}})
+        // The curves in two statements, neither reading both files: one waiting for the archive (its copy's
+        // commit on another connection) while it holds a read of the results file would keep another program's
+        // commit into the results file waiting as long.
         || !exec(QStringLiteral("INSERT OR IGNORE INTO ") + kHeldCurvesTable
                  + QStringLiteral(" SELECT c.curve_GUIDFirstPart, c.curve_GUIDSecondPart FROM main.CurvesResults_table "
                                   "AS c WHERE (c.curve_resGUIDFirstPart, c.curve_resGUIDecondPart) IN (SELECT g1, g2 "
                                   "FROM ")
-                 + kRemovingTable + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") + m_schema
-                 + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = c.curve_GUIDFirstPart AND "
-                                  "a.curve_GUIDSecondPart = c.curve_GUIDSecondPart)")))
+                 + kRemovingTable + QLatin1Char(')'))
+        || !exec(QStringLiteral("DELETE FROM ") + kHeldCurvesTable + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ")
+                 + m_schema
+                 + QStringLiteral(".CurvesResults_table AS a WHERE a.curve_GUIDFirstPart = cg1 AND "
+                                  "a.curve_GUIDSecondPart = cg2)")))
         return -1;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT rid FROM ") + kRemovingTable + QStringLiteral(" ORDER BY rid"))) {

@@ -1804,6 +1804,69 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 
+// What a deletion reads of the archive before its transaction may wait for the archive (the copy of the next batch
+// commits there on another connection); meanwhile it holds no read of the results file, so another program's
+// commit into the results file does not wait for the archive. Here the archive is held from the moment the
+// deletion begins to read the curves, as long as another program's write with a short busy time-out takes.
+TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheArchiveKeepsNoOtherProgramsCommitIntoTheResultsFileWaiting)
+{
+    const int old = 300;
+    oldResults(old, 16);
+    apptest::copyTemplate(archiveFile());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    attachArchive(db);
+    ASSERT_FALSE(HasFatalFailure());
+    OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+    copyOldResults(slices, old);
+    ASSERT_FALSE(HasFatalFailure());
+
+    struct Hold {
+        sqlite3* archive = nullptr;
+        QString resultsFile;
+        std::thread other;
+        bool written = false;
+    } hold;
+    hold.resultsFile = defaultPath();
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(archiveFile()).constData(), &hold.archive), SQLITE_OK);
+    const auto onStatement = [](unsigned, void* context, void* statement, void*) {
+        Hold& h = *static_cast<Hold*>(context);
+        const QString text = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        if (h.other.joinable() || !text.contains(QLatin1String("CurvesResults_table"))
+            || !text.contains(QLatin1String("archive_held_curves")))
+            return 0;
+        sqlite3_exec(h.archive, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        h.other = std::thread([&h] {
+            // The deletion's statement is under way meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sqlite3* results = nullptr;
+            sqlite3_open(QFile::encodeName(h.resultsFile).constData(), &results);
+            sqlite3_busy_timeout(results, 300);
+            h.written = sqlite3_exec(results,
+                                     "BEGIN IMMEDIATE; INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) "
+                                     "VALUES ('other', 'x'); COMMIT",
+                                     nullptr, nullptr, nullptr)
+                        == SQLITE_OK;
+            sqlite3_exec(results, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(results);
+            sqlite3_exec(h.archive, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        return 0;
+    };
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, onStatement, &hold);
+    const int taken = slices.remove(old);
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    ASSERT_TRUE(hold.other.joinable()) << "the curves were not read";
+    hold.other.join();
+    sqlite3_close(hold.archive);
+    EXPECT_EQ(taken, old);
+    EXPECT_TRUE(hold.written) << "another program's commit waited for the archive";
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_TRUE(texts(defaultPath(), "curve_GUIDFirstPart FROM CurvesResults_table").isEmpty());
+    EXPECT_EQ(texts(defaultPath(), "info_value FROM InfoBase_table WHERE info_name = 'other'"), QStringList{"x"});
+}
+
 // A deletion's commit that waits for a read of the move's own (a piece of its tally, here held as long as another
 // program's read) is not told as another program's hold; once that read is no longer the move's while the file
 // stays held, the wait is told about a second later, and once the file is free the deletion commits and every

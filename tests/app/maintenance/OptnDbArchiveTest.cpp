@@ -350,11 +350,14 @@ protected:
 
     QStringList archiveFiles() const { return QDir(m_archives).entryList(QDir::Files | QDir::Hidden); }
 
-    // The archive file attached to db as "archive", with a cache that holds a deletion, as the move's does (a
-    // spill would lock the readers out).
-    void attachArchive(QSqlDatabase& db)
+    // The old results (as oldResults makes them) and an empty archive file attached to the results file's
+    // connection as "archive", with a cache that holds a deletion, as the move's does (a spill would lock the
+    // readers out).
+    void oldResultsBesideAnArchive(int count, int markupBytes = 0)
     {
-        QSqlQuery attach(db);
+        oldResults(count, markupBytes);
+        apptest::copyTemplate(archiveFile());
+        QSqlQuery attach(*Datas::getInstance()->getDataBase());
         attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
         attach.bindValue(QStringLiteral(":file"), archiveFile());
         ASSERT_TRUE(attach.exec());
@@ -1730,11 +1733,9 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
 {
     const int old = 2 * OptnDbArchiveSlices::kRemovePartResults + 500;
     ASSERT_LE(old, OptnDbArchiveSlices::kMaxBatchResults);
-    oldResults(old);
-    apptest::copyTemplate(archiveFile());
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    attachArchive(db);
+    oldResultsBesideAnArchive(old);
     ASSERT_FALSE(HasFatalFailure());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     {
         OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
         copyOldResults(slices, old);
@@ -1767,11 +1768,9 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
 {
     const int old = OptnDbArchiveSlices::kRemovePartResults;
     const int part = old / OptnDbArchiveSlices::kAimedParts;
-    oldResults(old);
-    apptest::copyTemplate(archiveFile());
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    attachArchive(db);
+    oldResultsBesideAnArchive(old);
     ASSERT_FALSE(HasFatalFailure());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     const auto newestKept = [&] { return texts(defaultPath(), "arn_resNum FROM ArchivedNewest_table"); };
     {
         OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
@@ -1811,11 +1810,9 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
 TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheArchiveKeepsNoOtherProgramsCommitIntoTheResultsFileWaiting)
 {
     const int old = 300;
-    oldResults(old, 16);
-    apptest::copyTemplate(archiveFile());
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    attachArchive(db);
+    oldResultsBesideAnArchive(old, 16);
     ASSERT_FALSE(HasFatalFailure());
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
     copyOldResults(slices, old);
     ASSERT_FALSE(HasFatalFailure());

@@ -1101,6 +1101,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     qint64 copyMs = 0;
     qint64 roomMs = 0;
     qint64 longestEndMs = 0;
+    qint64 longestBatchCommitMs = 0;
     int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
@@ -1153,8 +1154,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // The deletion beside it is told while the batch is written into the archive; a stop writes none of it.
         QElapsedTimer endTimer;
         endTimer.start();
-        ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved);
+        ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved,
+                             [&removal](bool committing) { removal.setArchiveWriting(committing); });
         longestEndMs = std::max(longestEndMs, endTimer.elapsed());
+        longestBatchCommitMs = std::max(longestBatchCommitMs, slices.lastBatchCommitMs());
         copyMs += batchTimer.elapsed();
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
@@ -1177,10 +1180,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     m_iTurns = removal.turnsLeft();
     m_iDeletions = removal.deletions();
     const OptnDbArchiveRemoval::Deletion longest = removal.longestDeletion();
-    m_sPace = QStringLiteral("%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
-                             "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
-                             "%11 s; the longest wait for a batch %12 ms), %13 turns, the copy waited %14 ms for "
-                             "the deletions, the longest batch's end into the archive %15 ms")
+    m_sPace = QStringLiteral(
+                  "%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
+                  "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
+                  "%11 s; the longest wait for a batch %12 ms), %13 turns, the copy waited %14 ms for "
+                  "the deletions, the longest batch's end into the archive %15 ms (its commit %16 ms; the deletions "
+                  "waited %17 ms for those commits)")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
@@ -1195,7 +1200,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(removal.longestIdleMs())
                   .arg(m_iTurns)
                   .arg(roomMs)
-                  .arg(longestEndMs);
+                  .arg(longestEndMs)
+                  .arg(longestBatchCommitMs)
+                  .arg(removal.apartMs());
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     beside = nullptr;

@@ -81,6 +81,15 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed && !m_bCut;
 }
 
+void OptnDbArchiveRemoval::setArchiveWriting(bool writing)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (writing && m_bOthersWrite)
+        m_changed.wait(lock, [this] { return !m_bDeleting; });
+    m_bArchiveWriting = writing;
+    m_changed.notify_all();
+}
+
 OptnDbArchiveRemoval::Deletion OptnDbArchiveRemoval::longestDeletion()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -268,9 +277,18 @@ void OptnDbArchiveRemoval::run()
                 int size = 0;
                 const bool careful = m_bOthersWrite;
                 {
-                    std::lock_guard<std::mutex> lock(m_mutex);
+                    std::unique_lock<std::mutex> lock(m_mutex);
                     size = careful ? m_pace.next(kRemoveAimMs, kCommitAimMs)
                                    : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
+                    // While others write, a deletion and the archive's commit of a batch take turns: the syncs of
+                    // the one slow the other's commit, which another writer would wait for.
+                    if (careful) {
+                        QElapsedTimer apart;
+                        apart.start();
+                        m_changed.wait(lock, [this] { return !m_bArchiveWriting; });
+                        m_iApartMs += apart.elapsed();
+                    }
+                    m_bDeleting = true;
                 }
                 QElapsedTimer timer;
                 timer.start();
@@ -307,6 +325,11 @@ void OptnDbArchiveRemoval::run()
                 m_bWaitTold = false;
                 m_bRefusalTold = false;
                 tellHeld();
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_bDeleting = false;
+                    m_changed.notify_all();
+                }
                 if (!ok) {
                     // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
                     // files.

@@ -82,6 +82,12 @@ public:
     // move's thread as each begins (true) and ends (false): a deletion's commit waits for one of them that began
     // before its wait, and such a wait is no other program's.
     void setOwnRead(bool reading);
+    // The move's commit of a batch into the archive begins (true, after the deletion in progress while others write
+    // the results file) and ends (false): while others write, no deletion begins meanwhile (the syncs of the one
+    // would slow the other's commit, which another writer waits for).
+    void setArchiveWriting(bool writing);
+    // How long the deletions waited for the archive's commits.
+    qint64 apartMs() const { return m_iApartMs; }
     // The size of the next deletion: what takes about the aimed time (a move sized by count copies batches of it).
     int batchSize();
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
@@ -180,6 +186,10 @@ private:
     std::atomic<qint64> m_iLongestCommitMs{0};
     std::atomic<int> m_iCutDeletions{0};
     std::atomic<qint64> m_iLongestIdleMs{0};
+    std::atomic<qint64> m_iApartMs{0};
+    // Under the mutex: a deletion runs; the move writes a batch into the archive.
+    bool m_bDeleting = false;
+    bool m_bArchiveWriting = false;
     // Written on the removal's thread, read under the mutex.
     Deletion m_longest;
     std::function<bool()> m_stopped;

@@ -521,8 +521,9 @@ bool OptnDbArchiveSlices::emptyStage()
 }
 
 bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldFile,
-                                   const std::function<void()>& meanwhile)
+                                   const std::function<void()>& meanwhile, const std::function<void(bool)>& committing)
 {
+    m_iLastBatchCommitMs = 0;
     const auto insert = [this](const QString& verb, const char* table, const char* stage, const QString& order) {
         const QPair<QStringList, QStringList>& columns = m_columns.value(QLatin1String(table));
         return verb + QStringLiteral(" INTO ") + m_schema + QLatin1Char('.') + QLatin1String(table)
@@ -559,7 +560,14 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
              && exec(insert(QStringLiteral("INSERT OR REPLACE"), kStaged[2].table, kStaged[2].stage, QString()));
         during.reset();
         qint64 waitedMs = 0;
+        if (ok && committing)
+            committing(true);
+        QElapsedTimer commitTimer;
+        commitTimer.start();
         ok = ok && (heldFile ? batch.commit(*heldFile, waitedMs) : batch.commit());
+        m_iLastBatchCommitMs = commitTimer.elapsed();
+        if (committing)
+            committing(false);
         if (!ok && batch.lastError().isValid())
             m_lastError = batch.lastError();
     }

@@ -112,10 +112,13 @@ public:
     // transaction (then true when it could be committed); otherwise, or when that fails, nothing of the batch is
     // in the archive or left to delete. With heldFile given, a commit that another program's read of the archive
     // refuses is tried again until it passes or heldFile's stop (HeldFileWait). meanwhile, when given, is called
-    // every few thousand steps of the statements that write the batch (it must not use the connection).
+    // every few thousand steps of the statements that write the batch (it must not use the connection);
+    // committing, when given, just before the commit (true) and after it (false).
     bool beginBatch();
     bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr,
-                  const std::function<void()>& meanwhile = {});
+                  const std::function<void()>& meanwhile = {}, const std::function<void(bool)>& committing = {});
+    // How long the last batch's commit into the archive took.
+    qint64 lastBatchCommitMs() const { return m_iLastBatchCommitMs; }
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
     // -1 on failure. Once a tally has begun, only among the results tallied (a deletion of results not tallied yet
     // would take their tool rows out of the tally): 0 while it has not reached the next.
@@ -183,6 +186,7 @@ private:
     qint64 m_endRow = 0;
     qint64 m_copiedRow = 0; // the last row of main copied (committed in the archive)
     qint64 m_stagedRow = 0; // the last row of main read out for the batch
+    qint64 m_iLastBatchCommitMs = 0;
     qint64 m_iLastCommitMs = 0;
     int m_iLastRemovedResults = 0;
     int m_iOldTools = 0;

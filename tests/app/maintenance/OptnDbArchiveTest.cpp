@@ -57,6 +57,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -350,21 +351,35 @@ protected:
 
     QStringList archiveFiles() const { return QDir(m_archives).entryList(QDir::Files | QDir::Hidden); }
 
-    // The old results (as oldResults makes them) and an empty archive file attached to the results file's
-    // connection as "archive", with a cache that holds a deletion, as the move's does (a spill would lock the
-    // readers out).
-    void oldResultsBesideAnArchive(int count, int markupBytes = 0)
+    void TearDown() override
     {
-        oldResults(count, markupBytes);
+        m_batch.reset();
+        DatasFixture::TearDown();
+    }
+
+    // The old results (as oldResults makes them, old of them) copied in one batch into an empty archive file
+    // attached to the results file's connection as "archive" (with a cache that holds a deletion, as the move's
+    // does: a spill would lock the readers out), all left to delete by the slices returned (detachArchive() ends
+    // them).
+    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0)
+    {
+        oldResults(old, markupBytes);
         apptest::copyTemplate(archiveFile());
-        QSqlQuery attach(*Datas::getInstance()->getDataBase());
+        QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+        QSqlQuery attach(db);
         attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
         attach.bindValue(QStringLiteral(":file"), archiveFile());
-        ASSERT_TRUE(attach.exec());
-        ASSERT_TRUE(attach.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
+        EXPECT_TRUE(attach.exec());
+        EXPECT_TRUE(attach.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
+        m_batch.emplace(db, QStringLiteral("archive"));
+        copyOldResults(*m_batch, old);
+        return *m_batch;
     }
-    // The old results (as oldResults makes them, old of them) copied into the attached archive in one batch, all
-    // left to delete.
+    void detachArchive()
+    {
+        m_batch.reset();
+        QSqlQuery(*Datas::getInstance()->getDataBase()).exec(QStringLiteral("DETACH DATABASE archive"));
+    }
     void copyOldResults(OptnDbArchiveSlices& slices, int old)
     {
         int count = 0;
@@ -382,9 +397,19 @@ protected:
         }
         ASSERT_TRUE(slices.endBatch(true));
     }
+    // What is left to delete of such a batch (rows), the archive detached again.
+    void copiedBatch(int old, OptnDbArchiveSlices::SliceRows& rows)
+    {
+        OptnDbArchiveSlices& slices = archivedBatch(old);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(slices.takeLeft(rows));
+        detachArchive();
+        ASSERT_EQ(rows.size(), static_cast<size_t>(old));
+    }
 
     QString m_archives;
     MoveSender m_sender;
+    std::optional<OptnDbArchiveSlices> m_batch;
 };
 
 // Dates of results that are not all dates, or not in the program's form, and those about the limits of the tests.
@@ -1733,12 +1758,8 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
 {
     const int old = 2 * OptnDbArchiveSlices::kRemovePartResults + 500;
     ASSERT_LE(old, OptnDbArchiveSlices::kMaxBatchResults);
-    oldResultsBesideAnArchive(old);
-    ASSERT_FALSE(HasFatalFailure());
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     {
-        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-        copyOldResults(slices, old);
+        OptnDbArchiveSlices& slices = archivedBatch(old);
         ASSERT_FALSE(HasFatalFailure());
         std::vector<int> parts;
         std::vector<int> seen;
@@ -1753,7 +1774,7 @@ TEST_F(OptnDbArchiveTest, ADeletionTellsEachPartAndCommitsThemAtOnce)
         EXPECT_EQ(parts, expected);
         EXPECT_EQ(seen, std::vector<int>(3, old));
     }
-    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE archive"));
+    detachArchive();
     EXPECT_TRUE(results(defaultPath()).isEmpty());
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
@@ -1768,13 +1789,9 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
 {
     const int old = OptnDbArchiveSlices::kRemovePartResults;
     const int part = old / OptnDbArchiveSlices::kAimedParts;
-    oldResultsBesideAnArchive(old);
-    ASSERT_FALSE(HasFatalFailure());
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     const auto newestKept = [&] { return texts(defaultPath(), "arn_resNum FROM ArchivedNewest_table"); };
     {
-        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-        copyOldResults(slices, old);
+        OptnDbArchiveSlices& slices = archivedBatch(old);
         ASSERT_FALSE(HasFatalFailure());
         std::vector<int> parts;
         const auto slowPages = [&](int deleted) {
@@ -1795,7 +1812,7 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
         EXPECT_GE(parts.size(), static_cast<size_t>(OptnDbArchiveSlices::kAimedParts));
         EXPECT_EQ(slices.remove(old), 0);
     }
-    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE archive"));
+    detachArchive();
     EXPECT_TRUE(results(defaultPath()).isEmpty());
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
@@ -1810,12 +1827,9 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
 TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheArchiveKeepsNoOtherProgramsCommitIntoTheResultsFileWaiting)
 {
     const int old = 300;
-    oldResultsBesideAnArchive(old, 16);
+    OptnDbArchiveSlices& slices = archivedBatch(old, 16);
     ASSERT_FALSE(HasFatalFailure());
     QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-    copyOldResults(slices, old);
-    ASSERT_FALSE(HasFatalFailure());
 
     struct Hold {
         sqlite3* archive = nullptr;
@@ -1864,6 +1878,31 @@ TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheArchiveKeepsNoOtherProgramsCommi
     EXPECT_EQ(texts(defaultPath(), "info_value FROM InfoBase_table WHERE info_name = 'other'"), QStringList{"x"});
 }
 
+// While others write the results file (as a move begins), a deletion and the archive's commit of a batch take
+// turns: no deletion begins while the archive commits, and the deletions go on once it has committed.
+TEST_F(OptnDbArchiveTest, NoDeletionBeginsWhileTheArchiveCommitsABatchBesideOtherWriters)
+{
+    const int old = 400;
+    OptnDbArchiveSlices::SliceRows rows;
+    copiedBatch(old, rows);
+    ASSERT_FALSE(HasFatalFailure());
+    OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    ASSERT_TRUE(removal.start());
+    ASSERT_TRUE(removal.othersWrite());
+    removal.setArchiveWriting(true);
+    removal.hand(std::move(rows));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(removal.removed(), 0);
+    EXPECT_EQ(results(defaultPath()).size(), old);
+    removal.setArchiveWriting(false);
+    OptnDbArchiveSlices::SliceRows left;
+    EXPECT_TRUE(removal.finish(left, {}));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(removal.removed(), old);
+    EXPECT_GE(removal.apartMs(), 250);
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
 // A deletion's commit that waits for a read of the move's own (a piece of its tally, here held as long as another
 // program's read) is not told as another program's hold; once that read is no longer the move's while the file
 // stays held, the wait is told about a second later, and once the file is free the deletion commits and every
@@ -1871,29 +1910,9 @@ TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheArchiveKeepsNoOtherProgramsCommi
 TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheMovesOwnReadIsNotToldAsAnotherProgramsHold)
 {
     const int old = 400;
-    oldResults(old);
-    apptest::copyTemplate(archiveFile());
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
     OptnDbArchiveSlices::SliceRows rows;
-    {
-        QSqlQuery attach(db);
-        attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
-        attach.bindValue(QStringLiteral(":file"), archiveFile());
-        ASSERT_TRUE(attach.exec());
-        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
-        int count = 0;
-        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
-        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
-        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
-        ASSERT_TRUE(slices.beginBatch());
-        int tools = 0;
-        ASSERT_EQ(slices.pick(old), old);
-        ASSERT_TRUE(slices.copy(tools));
-        ASSERT_TRUE(slices.endBatch(true));
-        ASSERT_TRUE(slices.takeLeft(rows));
-    }
-    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE archive"));
-    ASSERT_EQ(rows.size(), static_cast<size_t>(old));
+    copiedBatch(old, rows);
+    ASSERT_FALSE(HasFatalFailure());
 
     OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
     std::mutex toldMutex;

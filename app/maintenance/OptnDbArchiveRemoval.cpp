@@ -81,10 +81,19 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed && !m_bCut;
 }
 
+void OptnDbArchiveRemoval::waitForArchive(std::unique_lock<std::mutex>& lock)
+{
+    QElapsedTimer apart;
+    apart.start();
+    m_changed.wait(lock, [this] { return !m_bArchiveWriting; });
+    m_iApartMs += apart.elapsed();
+    m_bDeleting = true;
+}
+
 void OptnDbArchiveRemoval::setArchiveWriting(bool writing)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (writing && m_bOthersWrite)
+    if (writing)
         m_changed.wait(lock, [this] { return !m_bDeleting; });
     m_bArchiveWriting = writing;
     m_changed.notify_all();
@@ -280,15 +289,12 @@ void OptnDbArchiveRemoval::run()
                     std::unique_lock<std::mutex> lock(m_mutex);
                     size = careful ? m_pace.next(kRemoveAimMs, kCommitAimMs)
                                    : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
-                    // While others write, a deletion and the archive's commit of a batch take turns: the syncs of
-                    // the one slow the other's commit, which another writer would wait for.
-                    if (careful) {
-                        QElapsedTimer apart;
-                        apart.start();
-                        m_changed.wait(lock, [this] { return !m_bArchiveWriting; });
-                        m_iApartMs += apart.elapsed();
-                    }
-                    m_bDeleting = true;
+                    // A deletion's commit and the archive's commit of a batch take turns: the syncs of the one
+                    // slow the other's commit, which the file's readers wait for. While others write, no deletion
+                    // begins during the archive's commit (another writer would wait for its write lock meanwhile);
+                    // otherwise only its commit waits for the archive's (beforeCommit).
+                    if (careful)
+                        waitForArchive(lock);
                 }
                 QElapsedTimer timer;
                 timer.start();
@@ -312,7 +318,12 @@ void OptnDbArchiveRemoval::run()
                                 told = attemptTold;
                             }
                         },
-                        {},
+                        [this, careful] {
+                            if (!careful) {
+                                std::unique_lock<std::mutex> lock(m_mutex);
+                                waitForArchive(lock);
+                            }
+                        },
                         // Its statements end at the deletion's aim: the file's pages may come slower than the
                         // pace before foresaw.
                         careful ? kRemoveAimMs : kQuietRemoveAimMs);

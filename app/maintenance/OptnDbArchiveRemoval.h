@@ -82,9 +82,10 @@ public:
     // move's thread as each begins (true) and ends (false): a deletion's commit waits for one of them that began
     // before its wait, and such a wait is no other program's.
     void setOwnRead(bool reading);
-    // The move's commit of a batch into the archive begins (true, after the deletion in progress while others write
-    // the results file) and ends (false): while others write, no deletion begins meanwhile (the syncs of the one
-    // would slow the other's commit, which another writer waits for).
+    // The move's commit of a batch into the archive begins (true) and ends (false). The two connections' commits
+    // take turns (the syncs of the one would slow the other's, which the file's readers and writers wait for):
+    // while others write the results file, no deletion begins meanwhile, and the archive's commit waits for the
+    // deletion in progress; otherwise a deletion's commit waits for the archive's, and the archive's for it.
     void setArchiveWriting(bool writing);
     // How long the deletions waited for the archive's commits.
     qint64 apartMs() const { return m_iApartMs; }
@@ -146,6 +147,9 @@ private:
     // At each look of a first try's wait for a lock that began at since: the wait is told once another program
     // has held the file for about HeldFileWait::kTellWithinMs.
     void lookAtLockWait(Clock::time_point since);
+    // Waits on the lock until the archive's commit is over, then marks the deletion's part that the next one waits
+    // for (m_bDeleting).
+    void waitForArchive(std::unique_lock<std::mutex>& lock);
     // Tells a change of m_bWaitTold || m_bRefusalTold.
     void tellHeld();
     // Waits on the lock for done, calling waiting about every 200 ms without the lock.
@@ -187,7 +191,7 @@ private:
     std::atomic<int> m_iCutDeletions{0};
     std::atomic<qint64> m_iLongestIdleMs{0};
     std::atomic<qint64> m_iApartMs{0};
-    // Under the mutex: a deletion runs; the move writes a batch into the archive.
+    // Under the mutex: a deletion runs (while others write) or commits (otherwise); the archive commits a batch.
     bool m_bDeleting = false;
     bool m_bArchiveWriting = false;
     // Written on the removal's thread, read under the mutex.

@@ -1154,8 +1154,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // The deletion beside it is told while the batch is written into the archive; a stop writes none of it.
         QElapsedTimer endTimer;
         endTimer.start();
-        ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved,
-                             [&removal](bool committing) { removal.setArchiveWriting(committing); });
+        // The deletion in progress ends before the archive's commit (the two take turns): what it took is told
+        // before that commit, which tells nothing.
+        ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved, [&](bool committing) {
+            removal.setArchiveWriting(committing);
+            if (committing)
+                tellRemoved();
+        });
         longestEndMs = std::max(longestEndMs, endTimer.elapsed());
         longestBatchCommitMs = std::max(longestBatchCommitMs, slices.lastBatchCommitMs());
         copyMs += batchTimer.elapsed();

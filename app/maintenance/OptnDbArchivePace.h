@@ -2,8 +2,9 @@
 // is measured (took()): its results, its whole time and its commit's. The next size (next()) is the one that takes
 // about the aimed time at the last slice's pace, and whose commit takes at most the aimed commit time, never more
 // than twice the size asked for before and always within the bounds. Before the first measure, the first size.
-// A slice of less than half the size asked for (the end of a batch, not one cut at its aim) is not measured: it costs far more for each of
-// its results than a full one, mostly its commit's sync. Not thread-safe; a plain value (but for setFixedSize()).
+// A slice of less than half the size asked for (the end of a batch, not one cut at its aim) is not measured: it
+// costs far more for each of its results than a full one, mostly its commit's sync. Not thread-safe; a plain value
+// (but for setFixedSize()).
 #pragma once
 
 #include <QtGlobal>

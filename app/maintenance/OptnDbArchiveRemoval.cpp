@@ -81,15 +81,6 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed && !m_bCut;
 }
 
-void OptnDbArchiveRemoval::waitForArchive(std::unique_lock<std::mutex>& lock)
-{
-    QElapsedTimer apart;
-    apart.start();
-    m_changed.wait(lock, [this] { return !m_bArchiveWriting; });
-    m_iApartMs += apart.elapsed();
-    m_bDeleting = true;
-}
-
 void OptnDbArchiveRemoval::setArchiveWriting(bool writing)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -289,13 +280,25 @@ void OptnDbArchiveRemoval::run()
                     std::unique_lock<std::mutex> lock(m_mutex);
                     size = careful ? m_pace.next(kRemoveAimMs, kCommitAimMs)
                                    : m_pace.next(kQuietRemoveAimMs, kQuietCommitAimMs);
-                    // A deletion's commit and the archive's commit of a batch take turns: the syncs of the one
-                    // slow the other's commit, which the file's readers wait for. While others write, no deletion
-                    // begins during the archive's commit (another writer would wait for its write lock meanwhile);
-                    // otherwise only its commit waits for the archive's (beforeCommit).
-                    if (careful)
-                        waitForArchive(lock);
                 }
+                // A deletion's commit and the archive's commit of a batch take turns: the syncs of the one slow the
+                // other's commit, which the file's readers wait for. While others write, no deletion's transaction
+                // begins during the archive's commit (another writer would wait for its write lock meanwhile);
+                // otherwise only its commit waits for the archive's. Its reads of the archive come before either:
+                // the archive's commit, which waits for the deletion, may hold the archive.
+                const auto waitForArchive = [this] {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    QElapsedTimer apart;
+                    apart.start();
+                    m_changed.wait(lock, [this] { return !m_bArchiveWriting; });
+                    m_iApartMs += apart.elapsed();
+                    m_bDeleting = true;
+                };
+                const auto deletionEnded = [this] {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_bDeleting = false;
+                    m_changed.notify_all();
+                };
                 QElapsedTimer timer;
                 timer.start();
                 qint64 told = 0;
@@ -318,15 +321,12 @@ void OptnDbArchiveRemoval::run()
                                 told = attemptTold;
                             }
                         },
-                        [this, careful] {
-                            if (!careful) {
-                                std::unique_lock<std::mutex> lock(m_mutex);
-                                waitForArchive(lock);
-                            }
-                        },
+                        careful ? std::function<void()>() : waitForArchive,
                         // Its statements end at the deletion's aim: the file's pages may come slower than the
                         // pace before foresaw.
-                        careful ? kRemoveAimMs : kQuietRemoveAimMs);
+                        careful ? kRemoveAimMs : kQuietRemoveAimMs, careful ? waitForArchive : std::function<void()>());
+                    // Also after a refused try: the next one reads the archive first.
+                    deletionEnded();
                     return taken >= 0;
                 };
                 qint64 heldMs = 0;
@@ -336,11 +336,6 @@ void OptnDbArchiveRemoval::run()
                 m_bWaitTold = false;
                 m_bRefusalTold = false;
                 tellHeld();
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_bDeleting = false;
-                    m_changed.notify_all();
-                }
                 if (!ok) {
                     // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
                     // files.

@@ -84,8 +84,9 @@ public:
     void setOwnRead(bool reading);
     // The move's commit of a batch into the archive begins (true) and ends (false). The two connections' commits
     // take turns (the syncs of the one would slow the other's, which the file's readers and writers wait for):
-    // while others write the results file, no deletion begins meanwhile, and the archive's commit waits for the
-    // deletion in progress; otherwise a deletion's commit waits for the archive's, and the archive's for it.
+    // while others write the results file, no deletion's transaction begins meanwhile, and the archive's commit
+    // waits for the deletion in progress; otherwise a deletion's commit waits for the archive's, and the archive's
+    // for it. What a deletion reads of the archive comes before either wait.
     void setArchiveWriting(bool writing);
     // How long the deletions waited for the archive's commits.
     qint64 apartMs() const { return m_iApartMs; }
@@ -147,9 +148,6 @@ private:
     // At each look of a first try's wait for a lock that began at since: the wait is told once another program
     // has held the file for about HeldFileWait::kTellWithinMs.
     void lookAtLockWait(Clock::time_point since);
-    // Waits on the lock until the archive's commit is over, then marks the deletion's part that the next one waits
-    // for (m_bDeleting).
-    void waitForArchive(std::unique_lock<std::mutex>& lock);
     // Tells a change of m_bWaitTold || m_bRefusalTold.
     void tellHeld();
     // Waits on the lock for done, calling waiting about every 200 ms without the lock.
@@ -191,7 +189,8 @@ private:
     std::atomic<int> m_iCutDeletions{0};
     std::atomic<qint64> m_iLongestIdleMs{0};
     std::atomic<qint64> m_iApartMs{0};
-    // Under the mutex: a deletion runs (while others write) or commits (otherwise); the archive commits a batch.
+    // Under the mutex: a deletion's transaction runs (while others write) or commits (otherwise); the archive
+    // commits a batch.
     bool m_bDeleting = false;
     bool m_bArchiveWriting = false;
     // Written on the removal's thread, read under the mutex.

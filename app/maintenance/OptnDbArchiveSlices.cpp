@@ -674,7 +674,8 @@ bool OptnDbArchiveSlices::copy(int& tools)
 }
 
 int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted,
-                                const std::function<void()>& beforeCommit, qint64 aimMs)
+                                const std::function<void()>& beforeCommit, qint64 aimMs,
+                                const std::function<void()>& beforeBegin)
 {
     m_iLastRemovedResults = 0;
     // The oldest of what is left to delete, noted in a table of its own (emptied first) with whether the archive
@@ -722,6 +723,8 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     if (!ArchivedNewest::present(m_db) && !exec(ArchivedNewest::createStatement(QStringLiteral("main"))))
         return -1;
     int removedResults = 0;
+    if (beforeBegin)
+        beforeBegin();
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
     QElapsedTimer statements;

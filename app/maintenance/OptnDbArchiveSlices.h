@@ -138,12 +138,13 @@ public:
     // part of kRemovePartResults results, and deleted is told each part's results as it is deleted (before the
     // commit, which may still fail).
     // beforeCommit, when given, is called just before the commit (a deletion on a connection of its own waits
-    // there for its turn to lock the results database). With aimMs, the deletion goes in about kAimedParts parts
+    // there for its turn to lock the results database), beforeBegin just before its transaction begins, once what
+    // it reads of the archive is read (nothing of the transaction reads the archive). With aimMs, the deletion goes in about kAimedParts parts
     // and ends after the part in which its statements passed aimMs (counted from its transaction's beginning): the
     // write lock of the results file is held about that long before the commit, also where the file's pages come
     // slowly; what it did not take stays to delete.
     int remove(int count, const std::function<void(int)>& deleted = {}, const std::function<void()>& beforeCommit = {},
-               qint64 aimMs = 0);
+               qint64 aimMs = 0, const std::function<void()>& beforeBegin = {});
     // What is copied and not deleted yet, each result's row as noted (takeLeft() takes it out of the slices, oldest
     // first; putLeft() notes it again, also in the slices of another connection to the same files).
     using SliceRows = std::vector<QVariantList>;

@@ -1903,6 +1903,39 @@ TEST_F(OptnDbArchiveTest, NoDeletionBeginsWhileTheArchiveCommitsABatchBesideOthe
     EXPECT_TRUE(results(defaultPath()).isEmpty());
 }
 
+// The archive's commit waits for the deletion in progress, while its transaction may hold the archive (a spill of
+// its pages takes the archive's exclusive lock): a deletion that still reads the archive then is not one it waits
+// for. Here the archive is held while the deletion reads it and the archive's commit begins: it begins at once,
+// and once the archive is free and committed the deletion goes on and takes every result.
+TEST_F(OptnDbArchiveTest, TheArchivesCommitDoesNotWaitForADeletionThatReadsTheArchiveItHolds)
+{
+    const int old = 400;
+    OptnDbArchiveSlices::SliceRows rows;
+    copiedBatch(old, rows);
+    ASSERT_FALSE(HasFatalFailure());
+    sqlite3* archive = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(archiveFile()).constData(), &archive), SQLITE_OK);
+    OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    ASSERT_TRUE(removal.start());
+    ASSERT_TRUE(removal.othersWrite());
+    ASSERT_EQ(sqlite3_exec(archive, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    removal.hand(std::move(rows));
+    // The deletion waits for the archive meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer clock;
+    clock.start();
+    removal.setArchiveWriting(true);
+    EXPECT_LT(clock.elapsed(), 2000) << "the archive's commit waited for the deletion that waited for the archive";
+    sqlite3_exec(archive, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(archive);
+    removal.setArchiveWriting(false);
+    OptnDbArchiveSlices::SliceRows left;
+    EXPECT_TRUE(removal.finish(left, {}));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(removal.removed(), old);
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
 // A deletion's commit that waits for a read of the move's own (a piece of its tally, here held as long as another
 // program's read) is not told as another program's hold; once that read is no longer the move's while the file
 // stays held, the wait is told about a second later, and once the file is free the deletion commits and every

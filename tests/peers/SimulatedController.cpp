@@ -9,6 +9,7 @@
 #include "protocol/StartSessionAcknowledgeData.h"
 
 #include "SimulatedController.h"
+
 #include "SimulatedControllerAnswers.h"
 #include "SimulatedControllerData.h"
 #include "SimulatedControllerServer.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QSslSocket>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kHeaderLength = Kelvo3FrameHeader::kHeaderLength;
@@ -358,8 +361,11 @@ void SimulatedController::deliver(Connection& connection, QByteArray bytes)
     case Trickle:
         connection.output += bytes;
         connection.piece = itsBehaviour == Slow ? 7 : 1;
-        if (!connection.drip->isActive())
+        if (!connection.drip->isActive()) {
+            connection.dripClock.start();
+            connection.piecesSent = 0;
             connection.drip->start(itsBehaviour == Slow ? 2 : itsBehaviour == Trickle ? 100 : 0);
+        }
         return;
     case CutMidFrame:
         connection.socket->write(bytes.left(bytes.size() / 2));
@@ -390,7 +396,15 @@ void SimulatedController::dripOut(Connection& connection)
         connection.drip->stop();
         return;
     }
-    connection.socket->write(connection.output.left(connection.piece));
+    // Slow: the pieces due by the clock, each written on its own.
+    qint64 due = 1;
+    if (itsBehaviour == Slow) {
+        due = std::max<qint64>(1, connection.dripClock.elapsed() / 2 + 1 - connection.piecesSent);
+        connection.piecesSent += due;
+    }
+    for (; due > 0 && !connection.output.isEmpty(); --due) {
+        connection.socket->write(connection.output.left(connection.piece));
+        connection.output.remove(0, connection.piece);
+    }
     connection.socket->flush();
-    connection.output.remove(0, connection.piece);
 }

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -31,7 +32,9 @@ class SimulatedController : public QObject {
 public:
     enum Behaviour {
         Normal, // each frame in one write
-        Slow, // each frame in pieces of 7 bytes, one piece per 2 ms
+        // Each frame in pieces of 7 bytes, a piece for every 2 ms of the clock (not one a tick of the timer,
+        // whose ticks come later on a loaded machine): the drip takes as long on any machine.
+        Slow,
         ByteByByte, // each frame one byte at a time
         CutMidFrame, // the first half of the next frame, then the connection is closed
         Garbage, // bytes that are no frame, as many as the frame would have had
@@ -109,6 +112,9 @@ private:
         QByteArray output;
         QTimer* drip = nullptr;
         int piece = 0;
+        // The Slow drip: its clock and the pieces sent since it started.
+        QElapsedTimer dripClock;
+        qint64 piecesSent = 0;
         // Nothing more is sent on this connection (after a truncated frame).
         bool muted = false;
     };

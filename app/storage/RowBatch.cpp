@@ -29,6 +29,7 @@ QList<int> RowBatch::write(QSqlDatabase& db, QString& lastError)
 {
     QList<int> refused;
     m_lastRefusal = QSqlError();
+    m_skipped.clear();
     if (m_rows.isEmpty())
         return refused;
     QSqlQuery query(db);
@@ -55,6 +56,9 @@ QList<int> RowBatch::write(QSqlDatabase& db, QString& lastError)
                     refused << rest;
                 break;
             }
+        } else if (query.numRowsAffected() == 0) {
+            // The statement's own changes, those of the file's triggers apart: none means the row is not there.
+            m_skipped << i;
         }
     }
     m_rows.clear();

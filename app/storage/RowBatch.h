@@ -2,7 +2,8 @@
 // prepared INSERT with a named placeholder per column (":" followed by the column name). A row starts with
 // every column null; a column name the batch does not know is ignored when a value is set. Each row is written
 // by its own execution of the statement, so a row the database refuses (a duplicate key, a constraint) is
-// reported by its index and the other rows of the batch are kept.
+// reported by its index and the other rows of the batch are kept; so is a row that the statement wrote nothing for
+// although it succeeded (a trigger of the file that skips it), which is neither refused nor stored.
 // Not thread-safe: a batch is filled and written by the thread of its connection.
 #pragma once
 
@@ -44,6 +45,9 @@ public:
     // statement cannot even be prepared every row is refused; after a refusal that ends writing (endsWriting, or
     // a transaction SQLite rolled back) every later row is refused unwritten.
     QList<int> write(QSqlDatabase& db, QString& lastError);
+    // The indexes of the rows of the last write that the file did not take although their statement succeeded
+    // (it changed no row: a trigger of the file skipped them). They are not in the file, and it is no error.
+    const QList<int>& skipped() const { return m_skipped; }
     // Whether error means the file cannot be written at all (a full disk, an I/O error, a read-only or damaged
     // file): SQLite may have rolled back the whole transaction, and no later row may be written in its place.
     static bool endsWriting(const QSqlError& error);
@@ -56,4 +60,5 @@ private:
     QString m_sStatement;
     QVector<Row> m_rows;
     QSqlError m_lastRefusal;
+    QList<int> m_skipped;
 };

@@ -363,7 +363,7 @@ void StorageThread::commitTransaction()
         // other refusal (SQLite rolled the transaction back, or the file cannot be written) ends the storage.
         if (!RowBatch::endsWriting(error) && GenericDataBase::isInTransaction(*db))
             return;
-        stopStorage(writeFailure(error.text()));
+        stopStorage(writeFailure(error));
         return;
     }
     m_bInTransaction = false;
@@ -392,7 +392,7 @@ bool StorageThread::checkDiskRoom()
     return false;
 }
 
-QString StorageThread::writeFailure(const QString& sqlError) const
+QString StorageThread::writeFailure(const QSqlError& error) const
 {
     // The cause as the user can act on it: a disk without room is named so, with the folder.
     QString text;
@@ -400,9 +400,14 @@ QString StorageThread::writeFailure(const QString& sqlError) const
     const bool room = !db
                       || FreeDisk::hasRoom(QStringLiteral("transfer"), QFileInfo(db->databaseName()).absolutePath(),
                                            kDiskMarginBytes, text);
-    if (!room || sqlError.contains(QStringLiteral("full"), Qt::CaseInsensitive))
-        return QStringLiteral("the disk is full in %1 (%2)").arg(resultsFolder(), sqlError);
-    return QStringLiteral("the results file in %1 could not be written (%2)").arg(resultsFolder(), sqlError);
+    // A statement's error tells a full disk by its code (SQLITE_FULL): its text may be a trigger's own, with any
+    // word in it. A refused commit comes without a code, and then SQLite's text tells it.
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    const bool full = number ? code == 13 : error.text().contains(QStringLiteral("full"), Qt::CaseInsensitive);
+    if (!room || full)
+        return QStringLiteral("the disk is full in %1 (%2)").arg(resultsFolder(), error.text());
+    return QStringLiteral("the results file in %1 could not be written (%2)").arg(resultsFolder(), error.text());
 }
 
 bool StorageThread::stopsStorage(const QSqlError& error)
@@ -410,19 +415,21 @@ bool StorageThread::stopsStorage(const QSqlError& error)
     if (stopped())
         return true;
     if (RowBatch::endsWriting(error)) {
-        stopStorage(writeFailure(error.text()));
+        stopStorage(writeFailure(error));
         return true;
     }
-    return transactionLost();
+    return transactionLost(error);
 }
 
-bool StorageThread::transactionLost()
+bool StorageThread::transactionLost(const QSqlError& cause)
 {
     QSqlDatabase* db = database();
     if (stopped() || !m_bInTransaction || !db || GenericDataBase::isInTransaction(*db))
         return stopped();
-    // SQLite rolled the transaction back on its own (a full disk, an I/O error within a statement).
-    stopStorage(writeFailure(db->lastError().text()));
+    // SQLite rolled the transaction back (a full disk, an I/O error within a statement, a trigger of the file that
+    // raised ROLLBACK). The statement's own error tells why: the connection's is that of its last transaction
+    // command, empty here.
+    stopStorage(writeFailure(cause.type() != QSqlError::NoError ? cause : db->lastError()));
     return true;
 }
 
@@ -761,6 +768,13 @@ void StorageThread::submitAssemblyProcessResults(bool force)
     const QList<int> refused = db ? m_pApResults->write(*db, error) : QList<int>();
     if (n > 0)
         m_bDirty = true;
+    if (!m_pApResults->skipped().isEmpty()) {
+        // A trigger of the file skipped them: not stored, and no error of this program.
+        APP_WARNING(kStorageThreadUnit, QStringLiteral("%1 assembly process results not stored: the results file "
+                                                       "skipped them")
+                                            .arg(m_pApResults->skipped().size()));
+        m_loadInfo.iApStored -= m_pApResults->skipped().size();
+    }
     if (!refused.isEmpty()) {
         m_loadInfo.iApErrors += refused.size();
         m_loadInfo.iApStored -= refused.size();

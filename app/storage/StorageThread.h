@@ -233,13 +233,15 @@ private:
     void stopStorage(const QString& cause);
     // Whether error is one after which the results file cannot be written (a full disk, an I/O error, a
     // read-only file, a damaged file); if so the storage is stopped with it. A transaction that SQLite rolled back
-    // on its own stops it too.
+    // (on its own, or by a trigger of the file) stops it too, error told as its cause.
     bool stopsStorage(const QSqlError& error);
-    bool transactionLost();
+    // Whether the open transaction is gone; if so the storage is stopped, told with cause (the error of the
+    // statement that lost it), or with the connection's last error when none is known.
+    bool transactionLost(const QSqlError& cause = QSqlError());
     // The disk of the results file has kDiskMarginBytes free; otherwise the storage is stopped with the need.
     bool checkDiskRoom();
     // The stop's cause for a write SQLite refused: "the disk is full in <folder>" when it is, else the error.
-    QString writeFailure(const QString& sqlError) const;
+    QString writeFailure(const QSqlError& error) const;
     QString resultsFolder() const;
     // Counts nothing: records one storage error listing the first and last refused number, and logs.
     void reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error, const char* what);
@@ -264,8 +266,8 @@ private:
     QSet<ResultGuid> m_pendingResultGuids;
     // The curves that wait for their results in the batch (counted as handled already).
     QList<CurveRow> m_pendingCurves;
-    // The GUIDs of the results the file refused in this run (and no row of the run landed with since): their
-    // curves are not stored.
+    // The GUIDs of the results the file refused or skipped in this run (and no row of the run landed with since):
+    // their curves are not stored.
     QSet<ResultGuid> m_refusedResultGuids;
     quint64 m_uiPendingResultBytes = 0;
     StorageStack* m_pStorageStack = nullptr;

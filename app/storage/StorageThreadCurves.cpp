@@ -71,7 +71,7 @@ void StorageThread::writeCurve(const CurveRow& curve)
 {
     if (m_refusedResultGuids.contains(curve.resultGuid)) {
         // Its result is not in the file: neither is the curve, and it is not counted as stored.
-        APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve of a refused result not stored"));
+        APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve of a result not in the file not stored"));
         ++m_loadInfo.iCurveErrors;
         return;
     }
@@ -89,6 +89,10 @@ void StorageThread::writeCurve(const CurveRow& curve)
         StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadCurvesUnit));
         ++m_loadInfo.iCurveErrors;
         stopsStorage(query.lastError());
+    } else if (query.numRowsAffected() == 0) {
+        // A trigger of the file skipped it: not stored, so not counted as stored.
+        APP_WARNING(kStorageThreadCurvesUnit, QStringLiteral("curve not stored: the results file skipped it"));
+        ++m_loadInfo.iCurveErrors;
     }
     query.finish();
 }

@@ -109,6 +109,12 @@ void StorageThread::storePset(const StorageObject& object)
                     StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kStorageThreadPsetsUnit));
                     ++m_loadInfo.iPsetErrors;
                     stopsStorage(query.lastError());
+                } else if (query.numRowsAffected() == 0) {
+                    // A trigger of the file skipped it: counted with the PSets not stored.
+                    APP_WARNING(kStorageThreadPsetsUnit, QStringLiteral("PSet %1 not stored: the results file "
+                                                                        "skipped it")
+                                                             .arg(pset.number));
+                    ++m_loadInfo.iPsetErrors;
                 }
             }
             query.finish();

@@ -400,29 +400,46 @@ void StorageThread::writeResultsAndTools()
     }
     QString error;
     const QList<int> refused = db ? m_pResults->write(*db, error) : QList<int>();
+    const QList<int> skipped = m_pResults->skipped();
     if (n > 0)
         m_bDirty = true;
-    if (!refused.isEmpty() || !m_refusedResultGuids.isEmpty()) {
-        // The curves of a refused result are not stored, unless a row that landed holds its GUID.
-        const QSet<int> refusedRows(refused.begin(), refused.end());
-        for (int index : refused)
+    // The rows that are not in the file: those it refused and those a trigger of its own skipped. Their tool rows
+    // and their curves are not stored either.
+    QSet<int> absentRows(refused.begin(), refused.end());
+    for (int index : skipped)
+        absentRows << index;
+    if (!absentRows.isEmpty() || !m_refusedResultGuids.isEmpty()) {
+        // The curves of a result not in the file are not stored, unless a row that landed holds its GUID.
+        for (int index : absentRows)
             m_refusedResultGuids << guids.at(index);
         for (int i = 0; i < n; ++i) {
-            if (!refusedRows.contains(i))
+            if (!absentRows.contains(i))
                 m_refusedResultGuids.remove(guids.at(i));
         }
     }
-    QSet<QString> refusedKeys;
+    QSet<QString> absentKeys;
+    for (int index : absentRows) {
+        const auto& key = keys.at(index);
+        absentKeys << std::get<0>(key) + QLatin1Char('/') + std::get<1>(key) + QLatin1Char('/') + std::get<2>(key);
+    }
+    if (!skipped.isEmpty()) {
+        // Not stored, and no error: the file keeps them out by a rule of its own. They stay out of the file, so the
+        // summary does not count them, and an update that reads them again meets the same rule.
+        m_loadInfo.iResultsStored -= skipped.size();
+        APP_WARNING(kStorageThreadResultsUnit,
+                    QStringLiteral("%1 results of unit %2 (numbers %3 to %4) not stored: "
+                                   "the results file skipped them")
+                        .arg(skipped.size())
+                        .arg(m_loadInfo.iTuId)
+                        .arg(numbers.at(skipped.first()).toString(), numbers.at(skipped.last()).toString()));
+    }
     if (!refused.isEmpty()) {
         // Counted among the errors only: the summary shows the results stored less the result errors, so that a
         // refused row taken off the stored ones as well would be taken off twice.
         m_loadInfo.iResultErrors += refused.size();
         QList<QVariant> refusedNumbers;
-        for (int index : refused) {
+        for (int index : refused)
             refusedNumbers << numbers.at(index);
-            const auto& key = keys.at(index);
-            refusedKeys << std::get<0>(key) + QLatin1Char('/') + std::get<1>(key) + QLatin1Char('/') + std::get<2>(key);
-        }
         if (stopsStorage(m_pResults->lastRefusal())) {
             // The whole transaction is gone with the refused rows, and the tool rows go with them.
             resetResultTable();
@@ -435,7 +452,7 @@ void StorageThread::writeResultsAndTools()
 
     const int toolCount = m_pTools->size();
     APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("%1").arg(toolCount));
-    if (!refusedKeys.isEmpty()) {
+    if (!absentKeys.isEmpty()) {
         QVector<RowBatch::Row> rows;
         for (int i = 0; i < toolCount; ++i) {
             const RowBatch::Row& row = m_pTools->row(i);
@@ -443,7 +460,7 @@ void StorageThread::writeResultsAndTools()
                                 + QLatin1Char('/')
                                 + m_pTools->value(row, QStringLiteral("tools_resGUIDSecondPart")).toString()
                                 + QLatin1Char('/') + m_pTools->value(row, QStringLiteral("tools_resNum")).toString();
-            if (!refusedKeys.contains(key))
+            if (!absentKeys.contains(key))
                 rows << row;
         }
         m_pTools->clear();

@@ -2,6 +2,8 @@
 // the template in a temporary data folder.
 #include "StorageTestSupport.h"
 
+#include "../../libKelvo3core/batterytool/SessionLogRecords.h"
+
 #include "database/StorageStatements.h"
 #include "database/StoredForms.h"
 
@@ -9,6 +11,7 @@
 #include "storage/ResultCRC.h"
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/TransferContext.h"
 
 #include <QElapsedTimer>
@@ -517,6 +520,104 @@ TEST_F(StorageRun, StoredMarkupsAreQCompressBytesAndACancelKeepsWhatWasCounted)
             const QString key = query.value(0).toString();
             if (curves.contains(key)) {
                 ASSERT_EQ(query.value(1).toByteArray(), qCompress(curves.value(key), 9));
+            }
+        }
+    }
+}
+
+// A trigger of the file's own on Result_table, on results 6 and 8 of the second of two units (four results each,
+// each with a tool row and a curve): it skips them (RAISE(IGNORE)), refuses them (ABORT, FAIL) or rolls the
+// transaction back (ROLLBACK). Each unit's summary counts what the file gained, no tool row and no curve is stored
+// without its result, also when the same objects come again, and the trigger's text is told: in the log for a
+// refused row, as the cause of the storage's stop for a rolled-back transaction (whatever words the text holds),
+// whose rows are not counted as stored (the next update reads them again) while the unit committed before keeps
+// its own.
+TEST_F(StorageRun, ATriggerOfTheFileThatSkipsRefusesOrRollsBackResultsIsCountedAndTold)
+{
+    struct Case {
+        const char* name;
+        const char* raise;
+        const char* text; // the trigger's text, told
+        QVariantList inFile; // the result numbers in the file after each run
+        int shownFirst; // the results (and curves) each unit's summary shows after the first run
+        int shownSecond;
+        bool refused; // told as a package not stored
+        bool stopped; // the storage stopped, told with the trigger's text as the cause
+    };
+    const QVariantList kept = {1, 2, 3, 4, 5, 7};
+    const Case cases[] = {
+        {"skipped", "IGNORE", "", kept, 4, 2, false, false},
+        {"refused", "ABORT, 'kept out by the plant'", "kept out by the plant", kept, 4, 2, true, false},
+        {"failed", "FAIL, 'kept out by the plant'", "kept out by the plant", kept, 4, 2, true, false},
+        {"rolled back", "ROLLBACK, 'kept out by the plant'", "kept out by the plant", {1, 2, 3, 4}, 4, 0, false, true},
+        {"rolled back, a text that names a full line",
+         "ROLLBACK, 'the line is full'",
+         "the line is full",
+         {1, 2, 3, 4},
+         4,
+         0,
+         false,
+         true},
+    };
+    QList<StorageObject> objects;
+    for (int unit = 1; unit <= 2; ++unit) {
+        objects << object(9, QByteArray(), 1, unit);
+        for (quint32 n = 4 * unit - 3; n <= 4 * static_cast<quint32>(unit); ++n)
+            objects << object(13, tighteningResult(n, guidHex(n, 0, 0, 1), {1}, unit), 1, unit);
+        for (quint32 n = 4 * unit - 3; n <= 4 * static_cast<quint32>(unit); ++n)
+            objects << object(21, curve(guidHex(n, 0xC, 0, 1), guidHex(n, 0, 0, 1)), 1, unit);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QLatin1String(c.text);
+        sql({QStringLiteral("DROP TRIGGER IF EXISTS plant_rule"), QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("CREATE TRIGGER plant_rule BEFORE INSERT ON Result_table WHEN NEW.res_resNum IN (6, 8) "
+                            "BEGIN SELECT RAISE(%1); END")
+                 .arg(QLatin1String(c.raise))});
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run == 1 ? "first run" : "the same objects again");
+            m_context.clearErrors();
+            m_context.setCanceled(false);
+            SessionLogRecords log;
+            QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
+            runWith(objects);
+
+            EXPECT_EQ(column(QStringLiteral("SELECT res_resNum FROM Result_table ORDER BY 1")), c.inFile);
+            EXPECT_EQ(column(QStringLiteral("SELECT tools_resNum FROM Tools_table ORDER BY 1")), c.inFile);
+            EXPECT_EQ(column(QStringLiteral("SELECT curve_resGUIDFirstPart >> 32 FROM CurvesResults_table ORDER BY 1")),
+                      c.inFile);
+            // The summaries count what the file gained: nothing new the second time.
+            const QList<sLoadInfo> sent = summaries(units);
+            ASSERT_EQ(sent.size(), 2);
+            for (int unit = 0; unit < 2; ++unit) {
+                const sLoadInfo& info = sent.at(unit);
+                const int gained = run == 2 ? 0 : unit == 0 ? c.shownFirst : c.shownSecond;
+                EXPECT_EQ(info.iResultsStored - info.iResultErrors, gained) << "unit " << unit + 1;
+                EXPECT_EQ(info.iCurvesHandled - info.iCurvesMissing - info.iCurveErrors, gained) << "unit " << unit + 1;
+            }
+
+            const QList<ContextError> storage = m_context.getStorageErrors();
+            if (c.refused) {
+                ASSERT_EQ(storage.size(), 1);
+                EXPECT_EQ(storage.first().getCode(), STORAGE_ERROR_CANT_STORE_RESULT_PACKAGE);
+                EXPECT_EQ(storage.first().getValue().toList(), (QVariantList{6u, 8u}));
+                EXPECT_TRUE(log.contains(c.text));
+            } else {
+                EXPECT_TRUE(storage.isEmpty());
+            }
+            const QList<ContextError> transfer = m_context.getTransferErrors();
+            EXPECT_EQ(m_context.isCanceled(), c.stopped);
+            if (c.stopped) {
+                EXPECT_TRUE(m_thread.stopCause().startsWith(QStringLiteral("the results file in ")))
+                    << m_thread.stopCause().toStdString();
+                EXPECT_TRUE(m_thread.stopCause().contains(text)) << m_thread.stopCause().toStdString();
+                ASSERT_EQ(transfer.size(), 1);
+                EXPECT_EQ(transfer.first().getCode(), TRANSFER_ERROR_RESULTS_NOT_STORED);
+                EXPECT_EQ(transfer.first().getValue().toString(), m_thread.stopCause());
+            } else {
+                EXPECT_TRUE(m_thread.stopCause().isEmpty()) << m_thread.stopCause().toStdString();
+                EXPECT_TRUE(transfer.isEmpty());
             }
         }
     }

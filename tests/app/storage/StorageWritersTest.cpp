@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+#include <functional>
+
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace storagewriterstest {
 
@@ -283,6 +285,52 @@ TEST_F(StorageWriters, RefusedResultRowKeepsTheRestOfItsBatch)
     EXPECT_EQ(errors.first().getCode(), 17);
     EXPECT_EQ(errors.first().getValue().toList(), (QVariantList{3u, 3u}));
     ASSERT_TRUE(trigger.exec(QStringLiteral("DROP TRIGGER refuse_three")));
+}
+
+// A trigger of the file's own that skips rows (RAISE(IGNORE)) of the curves, the PSets or the assembly-process
+// results: what it skips is not in the file and not counted as stored, what it lets pass is, and nothing is told
+// as an error.
+TEST_F(StorageWriters, RowsATriggerOfTheFileSkipsAreNotCountedAsStored)
+{
+    struct Case {
+        const char* table;
+        const char* skipped; // the trigger's condition: the second of two rows
+        std::function<void(int)> store;
+        std::function<int(const sLoadInfo&)> stored;
+    };
+    const Case cases[] = {
+        {"CurvesResults_table", "NEW.curve_spindleID = 2",
+         [this](int n) {
+             m_thread.storeCurve(object(21, curve(guidHex(0xC0 + n, 0, 0, 1), guidHex(0xA0 + n, 0, 0, 1), n)));
+         },
+         [](const sLoadInfo& info) { return info.iCurvesHandled - info.iCurvesMissing - info.iCurveErrors; }},
+        {"PsetInfo_table", "NEW.Pset_Num = 2",
+         [this](int n) { m_thread.storePset(object(16, psetMarkup(n, guidHex(0xB0 + n, 0, 0, 1), 1700000000))); },
+         [](const sLoadInfo& info) { return info.iPsetsHandled - info.iPsetsMissing - info.iPsetErrors; }},
+        {"AssemblyProcessResults_table", "NEW.ap_num = 2",
+         [this](int n) {
+             AssemblyProcess process;
+             process.setUiId(static_cast<quint32>(n));
+             m_thread.storeAPResult(object(19, binaryOf(process)));
+             m_thread.submitAssemblyProcessResults(true);
+         },
+         [](const sLoadInfo& info) { return info.iApStored; }},
+    };
+    QSqlQuery trigger(*Datas::getInstance()->getDataBase());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TRIGGER plant_rule BEFORE INSERT ON %1 WHEN %2 BEGIN "
+                                                "SELECT RAISE(IGNORE); END")
+                                     .arg(QLatin1String(c.table), QLatin1String(c.skipped))));
+        c.store(1);
+        c.store(2);
+        EXPECT_EQ(rows(QLatin1String(c.table)), 1);
+        EXPECT_EQ(c.stored(m_thread.loadInfo()), 1);
+        ASSERT_TRUE(trigger.exec(QStringLiteral("DROP TRIGGER plant_rule")));
+    }
+    EXPECT_TRUE(m_context.getStorageErrors().isEmpty());
+    EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+    EXPECT_TRUE(m_thread.stopCause().isEmpty());
 }
 
 // A file the database cannot write (read-only here; a full disk and an I/O error take the same way): the batch is not

@@ -53,6 +53,17 @@ bool countWithin(const QByteArray& header, uint32_t pages)
     return counted == 0 || bigEndian(header, 24) != bigEndian(header, 92) || counted <= pages;
 }
 
+// Whether two database headers agree on the bytes that no transaction changes: the format's name, the payload
+// fractions and the bytes kept for later versions. Every other one can change in a transaction: the change counter
+// and the version that wrote it, the page count, the freelist, the schema cookie and format, the cache size, the
+// vacuum settings, the user version and the application id; the page size and the bytes reserved at each page's end
+// with a VACUUM or a backup onto the file; the read and write versions with a change to or from a write-ahead log;
+// the text encoding with the first table of a file that had none, or a backup from a file of another encoding.
+bool sameFixedHeader(const QByteArray& one, const QByteArray& other)
+{
+    return one.left(16) == other.left(16) && one.mid(21, 3) == other.mid(21, 3) && one.mid(72, 20) == other.mid(72, 20);
+}
+
 // A record of the journal: its page and where its bytes begin.
 struct Record {
     uint32_t page = 0;
@@ -234,15 +245,17 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     }
     const uint32_t fileCounter = bigEndian(fileHeader, 24);
     if (found.pageOneFound) {
-        // The kept first page is the one the file had when the transaction began: of the journal's page size, and
-        // counting no more pages than the file had then (the journal counts a tail past them too). Only the
-        // commit writes it, with the change counter one above the one it had (the same one for a writer that keeps
-        // the file locked between its transactions, which counts once), and the page size it changes to: the
-        // file's first page is still the one the journal keeps, or that one's next.
+        // The kept first page is the one the file had when the transaction began: of the journal's page size,
+        // counting no more pages than the file had then (the journal counts a tail past them too), and with the
+        // header bytes that no transaction changes as the file has them. Only the commit writes it, with the change
+        // counter one above the one it had and the page size it changes to: the file's first page is still the one
+        // the journal keeps, or that one's next. A file whose first page differs with the kept counter is another
+        // file: two made from one template and written as often share their counters.
         uint32_t keptPageSize = bigEndian(found.pageOne, 16, 2);
         if (keptPageSize == 1)
             keptPageSize = 65536;
-        if (keptPageSize != pageSize || !countWithin(found.pageOne, originalPages))
+        if (keptPageSize != pageSize || !countWithin(found.pageOne, originalPages)
+            || !sameFixedHeader(found.pageOne, fileHeader))
             return JOURNAL_NOT_ITS_OWN;
         // Until the commit has written the pages, the file only grows; it is cut to the pages its new first page
         // counts only after.
@@ -250,7 +263,7 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
         if (database.read(static_cast<int>(pageSize)) == found.pageOne)
             return filePages >= originalPages ? JOURNAL_OWN : JOURNAL_NOT_ITS_OWN;
         const uint32_t kept = bigEndian(found.pageOne, 24);
-        if (fileCounter != kept + 1u && fileCounter != kept)
+        if (fileCounter != kept + 1u)
             return JOURNAL_NOT_ITS_OWN;
         const qint64 counted = DeferredShrink::sizeInHeader(
             reinterpret_cast<const unsigned char*>(fileHeader.constData()));

@@ -18,8 +18,9 @@ public:
         // A journal that the file's own writer can have left at any step of its transaction.
         JOURNAL_OWN,
         // A journal that cannot be the file's: no rollback journal at all, cut short or damaged within what its
-        // writer had synced, holding a first page that is neither the file's nor the one the file's next commit
-        // makes of it, counting fewer pages than that page does, or, without a first page, beside a file of
+        // writer had synced, holding a first page that is neither the file's nor one that the file's next commit
+        // makes of it (the file's change counter the next one, the header bytes that no transaction changes the
+        // same), counting fewer pages than that page does, or, without a first page, beside a file of
         // another page size or length than its transaction began with, or whose pages differ from the ones the
         // journal took after its last sync (which its writer cannot have written yet). A file longer than its
         // header's pages (a tail) and a page size its commit changed are the file's own.

@@ -254,9 +254,9 @@ TEST_F(JournalRecovery, EveryReadOnlyOpeningRollsTheDeadTransactionBackFirst)
 // SQLite plays any hot journal it finds under the file's name. A journal is played only when it can be the file's
 // own, at whatever step of its transaction the writer died: synced but nothing written yet, pages spilled into the
 // file, the first page written by the commit with the next change counter, or a transaction that never changed
-// the first page. A backup put back beside the crash's journal, another file's journal, a journal cut short and
-// one that is no journal are played onto nothing: the file and the journal stay as they are and the refusal says
-// why.
+// the first page. A backup put back beside the crash's journal, another file's journal (one written as often as
+// ours among them), a journal cut short or damaged and one that is no journal are played onto nothing: the file
+// and the journal stay as they are and the refusal says why.
 TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
 {
     Datas* datas = loaded();
@@ -276,6 +276,16 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
                                                     otherHistory);
     const TransactionFiles otherInPlace = transactionFiles(m_folder.file(QStringLiteral("otherinplace")), 1000, inPlace,
                                                            otherHistory);
+    // Another file made from the template and written as often as ours (its change counter is ours), its writer
+    // killed as its commit ends: the journal synced whole, the file written.
+    const TransactionFiles alike = transactionFiles(m_folder.file(QStringLiteral("alike")), 1000, deleteAll);
+    EXPECT_EQ(bytes(alike.before).mid(24, 4), bytes(ours.before).mid(24, 4));
+    const QString alikeFile = m_folder.file(QStringLiteral("alike/results.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(alikeFile).absolutePath()) && QFile::copy(alike.before, alikeFile));
+    QByteArray alikeJournal;
+    for (const FolderFiles& step : crashStates(alikeFile, deleteAll))
+        if (step.count(QStringLiteral("results.db-journal")))
+            alikeJournal = step.at(QStringLiteral("results.db-journal"));
     // A file whose backup was taken before its last results came, the backup put back over it after the crash.
     const TransactionFiles crashed = transactionFiles(
         m_folder.file(QStringLiteral("crashed")), kFactories, deleteAll,
@@ -290,6 +300,12 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
     // The file as the commit's first write leaves it: its first page the committed one, the rest as spilled.
     const QByteArray firstPageWritten = bytes(ours.committed).left(pageSize) + bytes(ours.during).mid(pageSize);
     const QByteArray journal = bytes(ours.journal);
+    // The same with a byte of its kept first page's header changed where SQLite writes nothing else (a record's
+    // checksum samples only some of its bytes): played, it would leave the file no database.
+    QByteArray keptHeaderDamaged = journal;
+    const int keptPageOne = journal.indexOf(bytes(ours.before).left(pageSize));
+    ASSERT_GE(keptPageOne, 0);
+    keptHeaderDamaged[keptPageOne + 21] = 65; // the largest share of a page a cell's payload takes, 64 in every file
     QByteArray noJournal = QByteArray("\x01 not a journal at all, ").repeated(200);
     const struct {
         const char* name;
@@ -308,6 +324,8 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
         {"another file's journal", bytes(ours.committed), bytes(other.journal), -1},
         {"another file's journal that left the first page", bytes(unchangedFirst.committed),
          bytes(otherInPlace.journal), -1},
+        {"another file, the same counter", bytes(ours.before), alikeJournal, -1},
+        {"own journal whose kept first page has a header no SQLite writes", firstPageWritten, keptHeaderDamaged, -1},
         {"own journal cut short", bytes(ours.during), journal.left(journal.size() / 2), -1},
         {"no journal at all", bytes(ours.during), noJournal, -1},
     };

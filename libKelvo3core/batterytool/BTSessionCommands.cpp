@@ -49,7 +49,7 @@ int BTSessionCommands::writeBuiltFrameStatus(const char* function, const char* r
                                              const char* buildFailure, const char* writeFailure,
                                              const std::function<int32_t(BatteryToolAPIAdapter&, RhpBinary&)>& build)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -157,7 +157,7 @@ int BTSessionCommands::selectScreenTestImage(uint32_t image)
 
 int BTSessionCommands::setLegacyMode(bool legacy)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setLegacyMode");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setLegacyMode");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (!adapter->isFunctionHandled(sessioncommands::kCommandsLegacyModeFunction))
@@ -214,7 +214,7 @@ int BTSessionCommands::setToolEvent(const OMList<Enum_BTToolEvent>& first, const
 
 int BTSessionCommands::setToolOutputsControl(uint32_t outputs)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setToolOutputsControl");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setToolOutputsControl");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -233,7 +233,7 @@ int BTSessionCommands::setToolOutputsControl(uint32_t outputs)
 
 int BTSessionCommands::setToolLock(ToolLocksBT* locks)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setToolLock");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setToolLock");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OMList<RhpBinary> frames;
@@ -250,7 +250,7 @@ int BTSessionCommands::setToolLock(ToolLocksBT* locks)
 
 int BTSessionCommands::setFormatNAND(uint16_t value)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setFormatNAND");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setFormatNAND");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OMList<RhpBinary> frames;
@@ -264,7 +264,7 @@ int BTSessionCommands::setFormatNAND(uint16_t value)
 
 int BTSessionCommands::setBatchAction(uint16_t action, uint16_t value)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setBatchAction");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setBatchAction");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -280,7 +280,7 @@ int BTSessionCommands::setBatchAction(uint16_t action, uint16_t value)
 
 int BTSessionCommands::setStartStopMotorTuning(bool start)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setStartStopMotorTuning");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setStartStopMotorTuning");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -291,7 +291,7 @@ int BTSessionCommands::setStartStopMotorTuning(bool start)
 
 int BTSessionCommands::startGyroCalibration()
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("startGyroCalibration");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("startGyroCalibration");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     return sendGatedCommand("startGyroCalibration", adapter->buildFrameStartGyroCalibration(),
@@ -327,7 +327,7 @@ void BTSessionCommands::commandsTakePendingLiveResult()
 int BTSessionCommands::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
                                RemovableAccessoryForBT* accessory)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setPSet");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setPSet");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (runReverse == nullptr || toolParameters == nullptr
@@ -364,7 +364,7 @@ int BTSessionCommands::setPSet(Cycle* pset, RunReverseParam* runReverse, ToolPar
 int BTSessionCommands::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* runReverse, ToolParameters* toolParameters,
                                                RemovableAccessoryForBT* accessory, CheckReport* report)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setPSetForLunetAdvanced");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setPSetForLunetAdvanced");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (toolParameters == nullptr || !itsSession.convertPSet(pset, toolParameters, accessory)) {
@@ -406,7 +406,7 @@ int BTSessionCommands::setPSetForLunetAdvanced(Cycle* pset, RunReverseParam* run
 
 int BTSessionCommands::setAP(AssemblyProcess* process)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setAP");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setAP");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (process == nullptr) {
@@ -437,7 +437,7 @@ int BTSessionCommands::setAP(AssemblyProcess* process)
 
 int BTSessionCommands::setAPinRAM(AssemblyProcess* process)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setAPinRAM");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setAPinRAM");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     itsSession.startMeasure(BatteryToolManagerTarnSession::measureSetAP);
@@ -463,7 +463,7 @@ int BTSessionCommands::setAPinRAM(AssemblyProcess* process)
 
 int BTSessionCommands::setNewTightCode(IdentifierInfo& info)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("setNewTightCode");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("setNewTightCode");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const IdentifierInfo::TightCodes codes = info.getTightCodes();
@@ -516,7 +516,8 @@ int BTSessionCommands::setNewTightCode(IdentifierInfo& info)
 
 int BTSessionCommands::sendRemovableAcccessoryParameters(RemovableAccessoryForBT* accessory)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("sendRemovableAcccessoryParameters");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(
+        "sendRemovableAcccessoryParameters");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (accessory == nullptr) {
@@ -545,7 +546,7 @@ int BTSessionCommands::sendRemovableAcccessoryParameters(RemovableAccessoryForBT
 
 int BTSessionCommands::sendUsrInfo(UsrInfoBT* info)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("sendUsrInfo");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("sendUsrInfo");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;
@@ -566,7 +567,7 @@ int BTSessionCommands::sendUsrInfo(UsrInfoBT* info)
 
 int BTSessionCommands::sendCustomizedProtocol(uint16_t protocolWord, UniqueIdentifier* guid, RhpBinary* content)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("sendCustomizedProtocol");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("sendCustomizedProtocol");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (guid == nullptr || content == nullptr)

@@ -135,7 +135,7 @@ int BTSessionDiagnostics::getWirelessMode(bool& standalone)
 int BTSessionDiagnostics::readCustomizedProtocol(UniqueIdentifier& identifier)
 {
     const char* function = "readCustomizedProtocol";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const int32_t handled = adapter->isCustomizedProtocolHandled();
@@ -152,7 +152,7 @@ int BTSessionDiagnostics::readCustomizedProtocol(UniqueIdentifier& identifier)
 int BTSessionDiagnostics::readRemovableAcccessoryParameters(uint16_t number, RemovableAccessory& accessory)
 {
     const char* function = "readRemovableAcccessoryParameters";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     const uint8_t selected = itsSession.sendAccessStoredData(BatteryToolManagerTarnSession::kindRemovableAccessory,
@@ -263,7 +263,7 @@ int BTSessionDiagnostics::getLogsAfterMotorTuning(RhpBoolean erase, OMString& te
 int BTSessionDiagnostics::diagReadRecord(const char* function, uint32_t functionCode, const char* reference,
                                          const char* readFailure, RhpBinary& record)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (functionCode != 0 && !adapter->isFunctionHandled(functionCode))
@@ -284,9 +284,9 @@ int BTSessionDiagnostics::diagCommandStatus(const char* function, bool gyro, Rhp
     const int read = diagReadRecord(function, 0, "Command", "readAlpReference error", record);
     if (read != BatteryToolManagerTarnSession::statusOk)
         return read;
-    BatteryToolAPIAdapter& adapter = *itsSession.getItsBatteryToolAPIAdapter();
-    const int32_t result = gyro ? adapter.extractFrameGetGyroCalibrationStatus(status, progression, record)
-                                : adapter.extractFrameGetTuningStatus(status, progression, record);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.getItsBatteryToolAPIAdapter();
+    const int32_t result = gyro ? adapter->extractFrameGetGyroCalibrationStatus(status, progression, record)
+                                : adapter->extractFrameGetTuningStatus(status, progression, record);
     if (result != 0)
         itsSession.logError(function, OMString(gyro ? "extractFrameGetGyroCalibrationStatus error: "
                                                     : "extractFrameGetTuningStatus error: ")
@@ -348,7 +348,7 @@ int BTSessionDiagnostics::readBatteryInfos(RhpPositive& type, RhpPositive& versi
 int BTSessionDiagnostics::readBatterySerialNumber(OMString& serial)
 {
     const char* function = "readBatterySerialNumber";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (!adapter->isFunctionHandled(sessiondiag::batterySerialFunction))

@@ -11,10 +11,10 @@ namespace BatteryToolTarnDeviceManagerImplementationPkg {
 
 BTSessionParameterReader::BTSessionParameterReader(BatteryToolManagerTarnSession& session) : itsSession(session) {}
 
-BTSessionParameterRows BTSessionParameterReader::makeParameterRows()
+BTSessionParameterRows BTSessionParameterReader::makeParameterRows(BatteryToolAPIAdapter* adapter)
 {
     return BTSessionParameterRows(
-        itsSession.getToolParameters(), itsSession.getItsBatteryToolAPIAdapter(),
+        itsSession.getToolParameters(), adapter,
         [this](const OMString& name, OctetData& data, uint16_t byteOffset, uint32_t byteCount) {
             return itsSession.readAlpReference(name, data, byteOffset, byteCount);
         },
@@ -45,19 +45,21 @@ int BTSessionParameterReader::readAllParametersBody()
 
 int BTSessionParameterReader::readStaticParametersFromBT()
 {
-    if (itsSession.checkedAdapter("readStaticParametersFromBT") == nullptr)
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("readStaticParametersFromBT");
+    if (adapter == nullptr)
         return 1;
     uint8_t level = itsSession.getMApplicationVersionLevel();
-    const int result = makeParameterRows().readStatic(level);
+    const int result = makeParameterRows(adapter.get()).readStatic(level);
     itsSession.setMApplicationVersionLevel(level);
     return result;
 }
 
 int BTSessionParameterReader::readDynamicParametersFromBT()
 {
-    if (itsSession.checkedAdapter("readDynamicParametersFromBT") == nullptr)
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("readDynamicParametersFromBT");
+    if (adapter == nullptr)
         return 1;
-    return makeParameterRows().readDynamic();
+    return makeParameterRows(adapter.get()).readDynamic();
 }
 
 int BTSessionParameterReader::readDynamicToolParameters(OMString& parameters)
@@ -81,13 +83,13 @@ int BTSessionParameterReader::readToolParameter(Enum_DeviceParameterId id, OMStr
 {
     if (itsSession.getItsIAlpRefHandlerTool() == nullptr)
         itsSession.logError("readToolParameter", "itsIAlpRefHandlerTool set to NULL ! ");
-    if (itsSession.getItsBatteryToolAPIAdapter() == nullptr
-        && BTSessionParameterRows::dependsOnVersion(static_cast<int32_t>(id))) {
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.getItsBatteryToolAPIAdapter();
+    if (adapter == nullptr && BTSessionParameterRows::dependsOnVersion(static_cast<int32_t>(id))) {
         value.clear();
         itsSession.logError("readToolParameter", "itsBatteryToolAPIAdapter is NULL");
         return 1;
     }
-    return makeParameterRows().readParameter(static_cast<int32_t>(id), value);
+    return makeParameterRows(adapter.get()).readParameter(static_cast<int32_t>(id), value);
 }
 
 int BTSessionParameterReader::readParameter(int id, OMString& value)

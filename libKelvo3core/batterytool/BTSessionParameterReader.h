@@ -53,8 +53,9 @@ private:
     int readAllParametersBody();
     int readStaticParametersFromBT();
     int readDynamicParametersFromBT();
-    // The parameter rows over the held parameters, the frame adapter and readAlpReference.
-    BTSessionParameterRows makeParameterRows();
+    // The parameter rows over the held parameters, the frame adapter (which the caller holds while it uses the
+    // rows) and readAlpReference.
+    BTSessionParameterRows makeParameterRows(BatteryToolAPIAdapter* adapter);
 
     BatteryToolManagerTarnSession& itsSession;
 };

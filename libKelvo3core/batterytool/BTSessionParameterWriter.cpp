@@ -53,7 +53,7 @@ int BTSessionParameterWriter::writeAllParameters(const OMString& parametersMarku
         itsSession.logError("writeAllParameters", "itsIAlpRefHandlerTool set to NULL ! ");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("writeAllParameters");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("writeAllParameters");
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     // A markup that does not load is logged by the loader; the writes take what the parameters then hold.
@@ -181,7 +181,7 @@ bool BTSessionParameterWriter::writeTorqueParameter(int id, const OMString& valu
             transducer.setRInitialCalibrationValue(real);
         return true;
     case 13: {
-        BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("writeToolParameter");
+        const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("writeToolParameter");
         if (adapter == nullptr)
             return true;
         const bool hasMinimum = adapter->isFunctionHandled(BTSessionParameterSet::functionToolMinTorque);
@@ -195,7 +195,7 @@ bool BTSessionParameterWriter::writeTorqueParameter(int id, const OMString& valu
     }
     case 84:
     case 89: {
-        BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter("writeToolParameter");
+        const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter("writeToolParameter");
         if (adapter == nullptr)
             return true;
         const bool minimum = id == 84;

@@ -36,7 +36,7 @@ OMString guidText(const UniqueIdentifier* identifier)
 int32_t BTSessionPrograms::readAndDecode(const char* operation, const char* reference, const char* extractName,
                                          const RecordDecoder& decode)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
@@ -100,7 +100,7 @@ int32_t BTSessionPrograms::readAPStatus(uint16_t& value1, UniqueIdentifier& iden
 
 bool BTSessionPrograms::selectionChecks(const char* operation,
                                         BatteryToolManagerTarnSession::IBatteryToolManagerCallBack*& callback,
-                                        BatteryToolAPIAdapter*& adapter) const
+                                        std::shared_ptr<BatteryToolAPIAdapter>& adapter) const
 {
     callback = itsSession.getItsIBatteryToolManagerCallBack();
     if (callback == nullptr) {
@@ -115,7 +115,7 @@ void BTSessionPrograms::getSelectPSet(const uint8_t* data, uint16_t wordCount)
 {
     static const char* const operation = "getSelectPSet";
     BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = nullptr;
-    BatteryToolAPIAdapter* adapter = nullptr;
+    std::shared_ptr<BatteryToolAPIAdapter> adapter;
     if (!selectionChecks(operation, callback, adapter))
         return;
     PSetSelectBT selection;
@@ -132,7 +132,7 @@ void BTSessionPrograms::getSelectAP(const uint8_t* data, uint16_t wordCount)
 {
     static const char* const operation = "getSelectAP";
     BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback = nullptr;
-    BatteryToolAPIAdapter* adapter = nullptr;
+    std::shared_ptr<BatteryToolAPIAdapter> adapter;
     if (!selectionChecks(operation, callback, adapter))
         return;
     APSelectBT selection;
@@ -148,7 +148,7 @@ void BTSessionPrograms::getSelectAP(const uint8_t* data, uint16_t wordCount)
 int32_t BTSessionPrograms::loadPSet(RhpPositive psetNumber)
 {
     static const char* const operation = "loadPSet";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return statusLoadFailed;
     RhpBinary frame;
@@ -166,7 +166,7 @@ int32_t BTSessionPrograms::loadPSet(RhpPositive psetNumber)
 int32_t BTSessionPrograms::getLoadedPSet(RhpPositive& psetNumber, bool keepCalibrationNumber)
 {
     static const char* const operation = "getLoadedPSet";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return statusLoadFailed;
     RhpBinary frame;
@@ -215,7 +215,7 @@ int32_t BTSessionPrograms::getEffectiveToolFamily()
 int32_t BTSessionPrograms::readListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                                         UniqueIdentifier& identifier)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
@@ -251,7 +251,7 @@ int32_t BTSessionPrograms::getLocalProgramListGUID(UniqueIdentifier& identifier)
 int32_t BTSessionPrograms::getPSetInfos(RhpPositive psetNumber, PSetBTInfos& infos)
 {
     static const char* const operation = "getPSetInfos";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
@@ -282,7 +282,7 @@ int32_t BTSessionPrograms::getPSetFromLunetAdvanced(RhpPositive programNumber, C
     RhpBinary record;
     if (readLocalProgramRecord(programNumber, record) != BatteryToolManagerTarnSession::statusOk)
         return BatteryToolManagerTarnSession::statusFailed;
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.getItsBatteryToolAPIAdapter();
     // The run-reverse settings go into the caller's object, or into one made here that the caller receives
     // only when the record carried them.
     std::unique_ptr<RunReverseParam> created;
@@ -443,7 +443,7 @@ int32_t BTSessionPrograms::deleteTightCode(OMList<uint32_t>& tightCodes)
 {
     static const char* const operation = "deleteTightCode";
     static constexpr uint8_t deleteMode = 1;
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     uint32_t slotCount = 0;
@@ -482,7 +482,7 @@ int32_t BTSessionPrograms::deleteAllTightCode()
 {
     static const char* const operation = "deleteAllTightCode";
     static constexpr uint16_t allTightCodes = 255;
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (adapter->isAPIVersionAbove40()) {
@@ -516,7 +516,7 @@ int32_t BTSessionPrograms::deleteAllTightCode()
 int32_t BTSessionPrograms::writeListGUID(const char* operation, int32_t functionCode, uint16_t listIndex,
                                          UniqueIdentifier* identifier, const char* trace)
 {
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (functionCode >= 0 && !adapter->isFunctionHandled(static_cast<uint32_t>(functionCode)))
@@ -612,7 +612,7 @@ int32_t BTSessionPrograms::setCurveAck(UniqueIdentifier* identifier)
 int32_t BTSessionPrograms::setCurveAckByIndex(int32_t curveIndex)
 {
     static const char* const operation = "setCurveAckByIndex";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(operation);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(operation);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;

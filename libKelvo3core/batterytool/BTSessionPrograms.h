@@ -17,6 +17,7 @@
 #include "framework/RhpTypes.h"
 
 #include <functional>
+#include <memory>
 
 class APListBT;
 class APSelectBT;
@@ -123,7 +124,7 @@ private:
     // The callback and the adapter of a selection notification; false (logged) when one is missing.
     bool selectionChecks(const char* operation,
                          BatteryToolTarnDeviceManagerSpecificationPkg::IBatteryToolManagerCallBack*& callback,
-                         BatteryToolAPIAdapter*& adapter) const;
+                         std::shared_ptr<BatteryToolAPIAdapter>& adapter) const;
     // The local program's record after its stored-data access: 0, or 1 (no adapter or failed read; logged).
     int32_t readLocalProgramRecord(RhpPositive programNumber, RhpBinary& record);
     // The GUID acknowledgement with the operation's time measure: 0, or 1.

@@ -183,7 +183,7 @@ bool BTSessionReads::readStoredRecord(const char* function, uint16_t kind, uint1
         return false;
     }
     const uint32_t size = BTSessionBytes::bigEndianWordAt(data, 0);
-    BatteryToolAPIAdapter* adapter = itsSession.getItsBatteryToolAPIAdapter();
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.getItsBatteryToolAPIAdapter();
     if (!(isResult ? adapter->checkResultSize(size) : adapter->checkCurveSize(size))) {
         itsSession.logError(function, "size error : " + BTSessionBytes::number(size));
         return false;
@@ -246,7 +246,7 @@ int BTSessionReads::readNANDResult(Result& result, uint32_t& corrupted, uint32_t
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     int status = BatteryToolManagerTarnSession::statusFailed;
@@ -280,7 +280,7 @@ int BTSessionReads::readNANDResult(Result& result, uint32_t& corrupted, uint32_t
 bool BTSessionReads::isThereALiveResult(Result& result)
 {
     const char* function = "isThereALiveResult";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return false;
     if (!adapter->isFunctionHandled(liveResultFunction)) {
@@ -310,7 +310,7 @@ bool BTSessionReads::isThereALiveResult(Result& result)
 int BTSessionReads::readLiveResult(Result& result)
 {
     const char* function = "readLiveResult";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     if (!itsSession.isThereALiveResult(result))
@@ -334,7 +334,7 @@ int BTSessionReads::readResultCount(uint32_t& uiNbResult, uint32_t& uiNbCurveOK,
                                     bool& bCurveByType, uint32_t& uiNbTotalResult)
 {
     const char* function = "readResultCount";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     OctetData data;
@@ -358,7 +358,7 @@ void BTSessionReads::getResultCount(const uint8_t* data, uint16_t wordCount)
         itsSession.logError(function, "itsIBatteryToolManagerCallBack is NULL");
         return;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return;
     uint32_t results = 0;
@@ -470,7 +470,7 @@ int BTSessionReads::readCurve(bool kindFlag, Curve& curve, uint32_t /*unused*/)
 int BTSessionReads::extractCurveAndNotify(const RhpBinary& record, Curve& curve)
 {
     const char* function = "extractCurveAndNotify";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     BatteryToolManagerTarnSession::IBatteryToolManagerCallBack* callback
@@ -515,7 +515,7 @@ int BTSessionReads::readResultCorrupted(uint32_t resultNumber)
         itsSession.logError(function, "getItsIBatteryToolManagerCallBack() is NULL");
         return BatteryToolManagerTarnSession::statusFailed;
     }
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     int status = BatteryToolManagerTarnSession::statusFailed;
@@ -590,7 +590,7 @@ int BTSessionReads::readCurveCorrupted(bool kindFlag, bool acknowledge)
 int BTSessionReads::remoteControlPressTrigger()
 {
     const char* function = "remoteControlPressTrigger";
-    BatteryToolAPIAdapter* adapter = itsSession.checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = itsSession.checkedAdapter(function);
     if (adapter == nullptr)
         return BatteryToolManagerTarnSession::statusFailed;
     RhpBinary frame;

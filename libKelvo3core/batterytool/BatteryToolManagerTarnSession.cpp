@@ -174,8 +174,7 @@ BatteryToolManagerTarnSession::BatteryToolManagerTarnSession(
 BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
 {
     logToManager("destructor BatteryToolManagerTarnSession, this=" + BTSessionBytes::pointerText(this));
-    delete itsBatteryToolAPIAdapter.exchange(nullptr);
-    itsReplacedAdapters.clear();
+    itsBatteryToolAPIAdapter.reset();
     releaseTimeMeasures();
     itsIBatteryToolManagerCallBack = nullptr;
     itsIBatteryToolTarnDeviceManagerLogger = nullptr;
@@ -302,21 +301,31 @@ int BatteryToolManagerTarnSession::convertAPIToEnum(uint8_t level)
 
 void BatteryToolManagerTarnSession::instanciateBatteryToolAPIAdapter(int apiVersion)
 {
-    BatteryToolAPIAdapter* replaced = itsBatteryToolAPIAdapter.exchange(
-        new BatteryToolAPIAdapter(static_cast<Enum_BTAPIVersion>(apiVersion)));
-    if (replaced != nullptr) {
+    std::shared_ptr<BatteryToolAPIAdapter> made = std::make_shared<BatteryToolAPIAdapter>(
+        static_cast<Enum_BTAPIVersion>(apiVersion));
+    std::shared_ptr<BatteryToolAPIAdapter> replaced;
+    {
+        std::lock_guard<std::mutex> hold(itsAdapterLock);
+        replaced = std::exchange(itsBatteryToolAPIAdapter, std::move(made));
+    }
+    if (replaced != nullptr)
         logWarning("instanciateBatteryToolAPIAdapter",
                    "itsBatteryToolAPIAdapter was already instanciated, deletion...");
-        // Not deleted yet: a check of the result watch may still hold it.
-        itsReplacedAdapters.emplace_back(replaced);
-    }
+    // Deleted here, or by the check of the result watch that still decodes with it when that check ends.
+    replaced.reset();
     logWarning("instanciateBatteryToolAPIAdapter", "Instanciate API " + BTSessionBytes::number(apiVersion));
+}
+
+std::shared_ptr<BatteryToolAPIAdapter> BatteryToolManagerTarnSession::getItsBatteryToolAPIAdapter() const
+{
+    std::lock_guard<std::mutex> hold(itsAdapterLock);
+    return itsBatteryToolAPIAdapter;
 }
 
 bool BatteryToolManagerTarnSession::getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion,
                                                               int& tightCodeCount, int& gyroVersion)
 {
-    BatteryToolAPIAdapter* adapter = checkedAdapter("getMinimumAPIForFunctions");
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = checkedAdapter("getMinimumAPIForFunctions");
     if (adapter == nullptr)
         return false;
     int32_t first = 0, second = 0, count = 0, fourth = 0;
@@ -1208,9 +1217,9 @@ bool BatteryToolManagerTarnSession::psetAnalysisIsLastStep(Cycle* pset)
     return itsCommands.psetAnalysisIsLastStep(pset);
 }
 
-BatteryToolAPIAdapter* BatteryToolManagerTarnSession::checkedAdapter(const char* function) const
+std::shared_ptr<BatteryToolAPIAdapter> BatteryToolManagerTarnSession::checkedAdapter(const char* function) const
 {
-    BatteryToolAPIAdapter* adapter = getItsBatteryToolAPIAdapter();
+    std::shared_ptr<BatteryToolAPIAdapter> adapter = getItsBatteryToolAPIAdapter();
     if (adapter == nullptr)
         logError(function, "itsBatteryToolAPIAdapter is NULL");
     return adapter;
@@ -1220,7 +1229,7 @@ int BatteryToolManagerTarnSession::writeBuiltFrame(const char* function, const c
                                                    const char* writeFailure,
                                                    const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build)
 {
-    BatteryToolAPIAdapter* adapter = checkedAdapter(function);
+    const std::shared_ptr<BatteryToolAPIAdapter> adapter = checkedAdapter(function);
     if (adapter == nullptr)
         return statusFailed;
     RhpBinary frame;

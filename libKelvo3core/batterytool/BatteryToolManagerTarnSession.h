@@ -16,8 +16,10 @@
 // session takes no lock of its own for them. Its own thread dispatches only its events (LED requests, the result
 // watch, termination) and runs the destructor; it reaches the stack session too (the watch's reads and writes, the
 // LED writes), under itsOwnEventLock, which leaveStackSession takes to wait for the event in hand before the stack
-// session may go. bDisconnecting may be set from any thread at any time. A reference read or write blocks while
-// the stack session exchanges packets and sleeps between its attempts.
+// session may go. The watch decodes with the frame adapter while the manager's thread may replace it: each
+// operation decodes with the copy it took, which keeps that adapter alive until it lets the copy go.
+// bDisconnecting may be set from any thread at any time. A reference read or write blocks while the stack session
+// exchanges packets and sleeps between its attempts.
 #pragma once
 
 #include "framework/OMReactive.h"
@@ -40,6 +42,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 class BatteryToolAPIAdapter;
@@ -122,7 +125,7 @@ public:
                                   const OMString& alpRefPath, void* unused);
     BatteryToolManagerTarnSession(const BatteryToolManagerTarnSession&) = delete;
     BatteryToolManagerTarnSession& operator=(const BatteryToolManagerTarnSession&) = delete;
-    // Deletes the frame adapters (the one in use and those it replaced); nothing else it refers to is owned.
+    // Lets the frame adapter go; nothing else it refers to is owned.
     ~BatteryToolManagerTarnSession() override;
     // The attributes' initial values (the marker files of the dump folder, the spindle flags, the spindle program).
     void initAttributes();
@@ -139,15 +142,16 @@ public:
     // The level byte's two hex digits read as a decimal number for 0x31-0x36, 0x40-0x49, 0x50-0x59, 0x60-0x62;
     // 0 (logged "Unsupported API ") for any other byte.
     int convertAPIToEnum(uint8_t level);
-    // Replaces the frame adapter by one for the version. The one replaced lives on until the session ends: the
-    // result watch, on the session's thread, may still be decoding with it.
+    // Replaces the frame adapter by one for the version. The one replaced is deleted at once, unless an operation
+    // still decodes with it (the result watch, on the session's thread): then when that operation lets it go.
     virtual void instanciateBatteryToolAPIAdapter(int apiVersion);
     // 36, 41, the tool's number of tight codes and 56; false (logged) without adapter.
     virtual bool getMinimumAPIForFunctions(int& tightCodeVersion, int& liveResultVersion, int& tightCodeCount,
                                            int& gyroVersion);
     // Three ERROR records: serial number, application version and FPGA version.
     void logToolInfo();
-    BatteryToolAPIAdapter* getItsBatteryToolAPIAdapter() const { return itsBatteryToolAPIAdapter.load(); }
+    // The frame adapter in use (null before the first), kept alive by the copy for as long as the caller holds it.
+    std::shared_ptr<BatteryToolAPIAdapter> getItsBatteryToolAPIAdapter() const;
 
     // ---- Named references and the read pattern ----------------------------------------------------------------
     using ToolManagerTarnSession::readAlpReference;
@@ -777,10 +781,10 @@ private:
     // event in hand. bStackSessionLeft is set under it.
     std::mutex itsOwnEventLock;
     bool bStackSessionLeft = false;
-    // Read on the session's thread (the result watch) while the manager's thread replaces it.
-    std::atomic<BatteryToolAPIAdapter*> itsBatteryToolAPIAdapter{nullptr};
-    // The adapters replaced so far, deleted with the session.
-    std::vector<std::unique_ptr<BatteryToolAPIAdapter>> itsReplacedAdapters;
+    // Read on the session's thread (the result watch) while the manager's thread replaces it: taken and replaced
+    // under itsAdapterLock, and each reader's copy keeps the adapter it took.
+    mutable std::mutex itsAdapterLock;
+    std::shared_ptr<BatteryToolAPIAdapter> itsBatteryToolAPIAdapter;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     IBatteryToolTarnDeviceManagerLogger* itsIBatteryToolTarnDeviceManagerLogger = nullptr;
     ToolProductionActionReport itsToolProductionActionReport;
@@ -811,7 +815,7 @@ private:
                         const std::function<bool(BatteryToolAPIAdapter&, RhpBinary&)>& build);
     // The frame adapter, or null after "itsBatteryToolAPIAdapter is NULL" logged under function: every part's
     // check of the adapter.
-    BatteryToolAPIAdapter* checkedAdapter(const char* function) const;
+    std::shared_ptr<BatteryToolAPIAdapter> checkedAdapter(const char* function) const;
     friend class BTSessionCommands;
     BTSessionCommands itsCommands{*this};
 

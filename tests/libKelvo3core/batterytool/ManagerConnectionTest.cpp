@@ -1,7 +1,13 @@
 // The manager follows the tool on its port: a tool connects and gets a session, a second tool with another serial
 // number is refused while the first stays, the same tool coming back replaces its session, and the tool's
-// leaving ends its session.
+// leaving ends its session. The version reads of a docked tool keep its session at one frame adapter.
 #include "ManagerFixture.h"
+
+#include "toolframes/BatteryToolAPIAdapter.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace managerconnectiontest {
 
@@ -189,6 +195,30 @@ TEST_F(ManagerConnectionTest, TheVersionReadPreparesTheSessionOnlyForAHandledVer
         manager->deleteBatteryToolTarnSession();
     }
     EXPECT_EQ(2, logs.count(" Not handled"));
+}
+
+// Every version read of the docked tool replaces its session's frame adapter: the one replaced goes, so a long
+// docking keeps one adapter however often it is read.
+TEST_F(ManagerConnectionTest, RepeatedVersionReadsKeepOneAdapter)
+{
+    ManagerFixtureDetail::ToolScript script;
+    script.makesAdapter = true;
+    manager->processConnect(stackSession(batteryTool, script));
+    RecordingSession* session = current();
+    ASSERT_NE(nullptr, session);
+    std::vector<std::weak_ptr<BatteryToolAPIAdapter>> adapters;
+    OMString version;
+    OMString versionByte;
+    for (int read = 0; read < 1000; ++read) {
+        ASSERT_EQ(0, manager->readAPIVersion(version, versionByte));
+        adapters.push_back(session->getItsBatteryToolAPIAdapter());
+    }
+    const auto live = std::count_if(
+        adapters.begin(), adapters.end(),
+        [](const std::weak_ptr<BatteryToolAPIAdapter>& adapter) { return !adapter.expired(); });
+    EXPECT_EQ(1, live);
+    EXPECT_EQ(adapters.back().lock(), session->getItsBatteryToolAPIAdapter());
+    EXPECT_EQ(40u, session->getItsBatteryToolAPIAdapter()->getTAPIVersion());
 }
 
 } // namespace managerconnectiontest

@@ -1,6 +1,7 @@
 // ManagerFixture: a battery tool device manager for the manager tests, with a recording client callback and event
 // log. Its sessions are RecordingSessions: real battery tool sessions whose interface version, identity reads and
-// a set of tool operations are scripted and recorded, so that the manager's own logic is seen without a tool.
+// a set of tool operations are scripted and recorded, so that the manager's own logic is seen without a tool
+// (the frame adapter is made for real when the script asks for it).
 // Stack sessions are ToolStackSessions (a fake device of a chosen type that records its closing). Every record of
 // the process-wide logger is kept; the manager's fixed waits are cut to 1 ms.
 // Not thread-safe beyond what the fakes are: one test thread (sessions end on their own threads).
@@ -82,6 +83,8 @@ struct ToolScript {
     int apiVersion = 40;
     int apiStatus = 0;
     uint32_t mutexWord = 0;
+    // The version read gives the session the real frame adapter of the version (else only recorded).
+    bool makesAdapter = false;
 };
 
 class RecordingSession : public Session {
@@ -111,7 +114,12 @@ public:
         subVersion = "0A";
         return m_script.apiStatus;
     }
-    void instanciateBatteryToolAPIAdapter(int version) override { add("instanciate " + std::to_string(version)); }
+    void instanciateBatteryToolAPIAdapter(int version) override
+    {
+        add("instanciate " + std::to_string(version));
+        if (m_script.makesAdapter)
+            Session::instanciateBatteryToolAPIAdapter(version);
+    }
     void updateAlpRefXMLFile(int version) override { add("updateAlpRefXMLFile " + std::to_string(version)); }
     void init() override { add("init"); }
     int readToolParameter(Enum_DeviceParameterId id, OMString& value) override

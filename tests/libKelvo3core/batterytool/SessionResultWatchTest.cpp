@@ -7,10 +7,12 @@
 #include "batterytool/msgStartWaitingForAResult.h"
 #include "batterytool/msgStopWaitingForAResult.h"
 #include "batterytool/msgWaitForAResult.h"
+#include "toolframes/BatteryToolAPIAdapter.h"
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace sessionresultwatchtest {
@@ -57,6 +59,30 @@ private:
         held = true;
         while (!letGo.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+// A session whose watch reads the result count for real, the first read waiting on the session's thread until it
+// is let go: the watch holds the frame adapter it took meanwhile.
+class HeldReadSession : public SessionFixtureDetail::Session {
+public:
+    HeldReadSession(FakeManagerLogger* logger, FakeBatteryToolCallBack* client, FakeToolDevice* device,
+                    const std::string& folder)
+        : SessionFixtureDetail::Session(nullptr, logger, client, device, 1, OMString(folder + "/"), nullptr)
+    {
+    }
+    std::atomic<bool> held{false};
+    std::atomic<bool> letGo{false};
+
+    using SessionFixtureDetail::Session::readAlpReference;
+    bool readAlpReference(const OMString& name, OctetData& data, uint16_t byteOffset, uint32_t byteCount) override
+    {
+        if (name == "ResultCount" && !letGo.load()) {
+            held = true;
+            while (!letGo.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return SessionFixtureDetail::Session::readAlpReference(name, data, byteOffset, byteCount);
     }
 };
 
@@ -208,6 +234,36 @@ TEST_F(SessionResultWatchTest, EndedWhileItsTimeoutsFallDue)
         ASSERT_TRUE(waitUntil([&] { return slowLog.count("destructor BatteryToolManagerTarnSession") == round; }));
         expectNoMoreChecks();
     }
+}
+
+// The manager replaces the frame adapter (a version read) while a check of the watch decodes with it: the check
+// finishes with the adapter it took, which goes when the check lets it go; an adapter nobody holds goes at once.
+TEST_F(SessionResultWatchTest, AnAdapterReplacedDuringACheckLivesUntilTheCheckEnds)
+{
+    HeldReadSession* watched = new HeldReadSession(&managerLog, &callback, &device, folder.path());
+    watched->setAlpRefFile(OMString(writeReferenceFile(56)));
+    watched->init();
+    watched->instanciateBatteryToolAPIAdapter(56);
+    preloadWords("ResultCount", {4, 0, 3, 1, 0, 4});
+    const std::weak_ptr<BatteryToolAPIAdapter> inUse = watched->getItsBatteryToolAPIAdapter();
+    ASSERT_TRUE(watched->startBehavior());
+    watched->send(new msgStartWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return watched->held.load(); }));
+
+    watched->instanciateBatteryToolAPIAdapter(41);
+    const std::weak_ptr<BatteryToolAPIAdapter> unused = watched->getItsBatteryToolAPIAdapter();
+    watched->instanciateBatteryToolAPIAdapter(57);
+    EXPECT_TRUE(unused.expired());
+    EXPECT_FALSE(inUse.expired());
+
+    watched->letGo = true;
+    // The held check decodes the count with its adapter and reports the new result; then its adapter is gone.
+    ASSERT_TRUE(waitUntil([&] { return callback.count("reportTighteningStatus") > 0; }));
+    EXPECT_EQ(4, watched->getILastResultCount());
+    EXPECT_TRUE(inUse.expired());
+    EXPECT_EQ(57u, watched->getItsBatteryToolAPIAdapter()->getTAPIVersion());
+    watched->requestTermination();
+    EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
 }
 
 TEST_F(SessionResultWatchTest, TerminationWhileWaitingEndsThePolls)

@@ -1,10 +1,11 @@
 #include "database/BackupDBThread.h"
 
 #include "database/Datas.h"
-#include "database/TransactionGuard.h"
+#include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -12,26 +13,38 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <memory>
-#include <optional>
-#include <vector>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 const char* const kBackupDBThreadUnit = "BackupDBThread";
-// How often the read of the file is retried when a commit came between the WAL checkpoint and the read.
-constexpr int kCheckpointAttempts = 3;
+// The pages of the copy that stay in memory before they are written to it: the copy is written as it goes.
+const char* const kCopyPragmas = "PRAGMA journal_mode = OFF; PRAGMA cache_size = 16";
 
 std::atomic<int> s_checkConnections{0};
+
+struct ConnectionClose {
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionClose>;
+
+// A connection of its own to the file at path; null (told) when it cannot be opened.
+Connection openConnection(const QString& path, int flags, const QString& told)
+{
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    Connection connection(handle);
+    if (opened != SQLITE_OK) {
+        APP_CRITICAL(kBackupDBThreadUnit,
+                     told + QStringLiteral(" : ")
+                         + QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(opened)));
+        connection.reset();
+    }
+    return connection;
+}
 
 // Whether the file at path is a whole database: PRAGMA integrity_check on a connection of its own. (Not opened
 // read-only: a copy of a database in WAL mode is in WAL mode too, and a read-only connection would leave its log
@@ -64,36 +77,6 @@ bool integrityOk(const QString& path)
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the copy is not whole : ") + failure);
     return ok;
 }
-
-// Writes what the file holds to the disk.
-bool syncToDisk(QFile& file)
-{
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-// Renames from over to, replacing to in one step.
-bool replaceFile(const QString& from, const QString& to)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-           != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-// Whether the write-ahead log of the database at source holds nothing.
-bool walEmpty(const QString& source)
-{
-    const QFileInfo wal(source + QStringLiteral("-wal"));
-    return !wal.exists() || wal.size() == 0;
-}
 } // namespace
 
 int BackupDBThread::percentageOf(qint64 copied, qint64 total)
@@ -103,86 +86,120 @@ int BackupDBThread::percentageOf(qint64 copied, qint64 total)
     return static_cast<int>(qBound<qint64>(0, copied * 100 / total, 100));
 }
 
-bool BackupDBThread::copyFile(const QString& source, QTemporaryFile& out)
+bool BackupDBThread::copyDatabase(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        APP_CRITICAL(kBackupDBThreadUnit,
-                     QStringLiteral("cannot read ") + source + QStringLiteral(" : ") + in.errorString());
+    // Read-write, so that a journal another program's crash left is rolled back as any reader does; nothing is
+    // written through it.
+    const Connection from = openConnection(source, SQLITE_OPEN_READWRITE, QStringLiteral("cannot read ") + source);
+    if (!from)
+        return false;
+    const Connection to = openConnection(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                         QStringLiteral("cannot write ") + m_sBackupPath);
+    if (!to)
+        return false;
+    // A copy that fails is thrown away: no journal is written for it.
+    if (sqlite3_exec(to.get(), kCopyPragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + QString::fromUtf8(sqlite3_errmsg(to.get())));
         return false;
     }
-    if (!out.open()) {
-        APP_CRITICAL(kBackupDBThreadUnit,
-                     QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ") + out.errorString());
-        return false;
-    }
-    const qint64 total = in.size();
-    std::vector<char> buffer(static_cast<size_t>(kChunkBytes));
-    Progress progress(total);
+    // Another program's lock is looked at again after each short wait, up to the busy time-out in all.
+    sqlite3_busy_timeout(from.get(), HeldFileWait::kRetryBusyTimeoutMs);
+    const int busyTries = std::max(1, GenericDataBase::busyTimeoutMs() / HeldFileWait::kRetryBusyTimeoutMs);
+    int refused = 0; // the tries in a row refused for another's lock
+    // Whether a try that failed with rc is made again: refused for a lock, within the tries; told otherwise.
+    const auto tryAgain = [&](int rc, const QString& error) {
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) {
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + error);
+            return false;
+        }
+        if (++refused >= busyTries) {
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the database stays locked : ") + source);
+            return false;
+        }
+        if (refused == 1)
+            APP_WARNING(kBackupDBThreadUnit, QStringLiteral("backup waits for a lock of ") + source);
+        // SQLITE_LOCKED is no lock of the file: the busy time-out did not wait for it.
+        if (rc == SQLITE_LOCKED)
+            sqlite3_sleep(HeldFileWait::kRetryBusyTimeoutMs);
+        return true;
+    };
+    int pageSize = 0;
     for (;;) {
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v2(from.get(), "PRAGMA page_size", -1, &statement, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+            pageSize = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        if (pageSize > 0)
+            break;
+        if (!tryAgain(rc, QString::fromUtf8(sqlite3_errmsg(from.get()))))
+            return false;
+    }
+    refused = 0;
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    if (!backup) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + QString::fromUtf8(sqlite3_errmsg(to.get())));
+        return false;
+    }
+    const int chunkPages = static_cast<int>(std::max<qint64>(1, kChunkBytes / pageSize));
+    Progress progress(0);
+    int passes = 0;
+    int copied = 0; // the pages of this pass copied so far
+    bool completed = false;
+    bool failed = false;
+    while (!completed && !failed) {
         if (isInterruptionRequested()) {
             APP_WARNING(kBackupDBThreadUnit, QStringLiteral("backup stopped : ") + m_sBackupPath);
-            return false;
-        }
-        const qint64 count = in.read(buffer.data(), kChunkBytes);
-        if (count < 0) {
-            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("read failed : ") + in.errorString());
-            return false;
-        }
-        if (count > 0 && out.write(buffer.data(), count) != count) {
-            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("write failed : ") + out.errorString());
-            return false;
-        }
-        if (progress.read(count))
-            emit sendPercentage(progress.percentage(), 100);
-        if (count == 0)
+            failed = true;
             break;
+        }
+        const bool chunked = passes < kChunkedPasses;
+        const int rc = sqlite3_backup_step(backup, chunked ? chunkPages : -1);
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+            // The step's code: neither connection's last error tells a failed write of the copy.
+            failed = !tryAgain(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+            continue;
+        }
+        refused = 0;
+        const int pages = sqlite3_backup_pagecount(backup);
+        const int done = pages - sqlite3_backup_remaining(backup);
+        // Each step of a pass copies pages past the ones before; a step that did not began the copy again, from
+        // the first page, after another connection's commit.
+        const bool begun = passes == 0 || done <= copied;
+        if (begun) {
+            if (passes > 0)
+                APP_WARNING(kBackupDBThreadUnit, QStringLiteral("backup begun again after a commit into ") + source);
+            ++passes;
+            copied = 0;
+            progress = Progress(qint64(pages) * pageSize);
+        }
+        if (progress.read(qint64(done - copied) * pageSize))
+            emit sendPercentage(progress.percentage(), 100);
+        copied = done;
+        if (rc == SQLITE_DONE) {
+            // The read that finds the end.
+            if (progress.read(0))
+                emit sendPercentage(progress.percentage(), 100);
+            completed = true;
+        }
     }
-    if (progress.copied() != total) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("copied %1 bytes of %2").arg(progress.copied()).arg(total));
+    const int finished = sqlite3_backup_finish(backup);
+    if (completed && finished != SQLITE_OK) {
+        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + QString::fromUtf8(sqlite3_errstr(finished)));
         return false;
     }
-    if (!out.flush()) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("write failed : ") + out.errorString());
-        return false;
-    }
-    if (!syncToDisk(out)) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot write ") + m_sBackupPath);
-        return false;
-    }
-    out.close();
-    return true;
+    return completed;
 }
 
-bool BackupDBThread::replaceTarget(QTemporaryFile& out, qint64 size)
+bool BackupDBThread::replaceTarget(const QString& copy)
 {
-    if (size > 0 && !integrityOk(out.fileName()))
+    if (QFileInfo(copy).size() > 0 && !integrityOk(copy))
         return false;
     if (QFileInfo::exists(m_sBackupPath))
-        QFile::setPermissions(out.fileName(), QFile::permissions(m_sBackupPath));
+        QFile::setPermissions(copy, QFile::permissions(m_sBackupPath));
     // The rename replaces the chosen file in one step.
-    if (!replaceFile(out.fileName(), m_sBackupPath)) {
+    if (!FileRename::replacing(copy, m_sBackupPath)) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot replace ") + m_sBackupPath);
-        return false;
-    }
-    out.setAutoRemove(false);
-    return true;
-}
-
-bool BackupDBThread::checkpointed(const QString& source)
-{
-    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    // The pages the log holds go into the file, and the log is emptied: the copy of the file is then the whole
-    // database. A reader or writer of another connection that stays past the busy time-out leaves it incomplete.
-    if (!query || !query->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !query->next()) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ")
-                                              + (query ? query->lastError().text() : QStringLiteral("no connection")));
-        return false;
-    }
-    const int busy = query->value(0).toInt();
-    query->finish();
-    if (busy != 0) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("WAL checkpoint incomplete : ") + source);
         return false;
     }
     return true;
@@ -197,46 +214,29 @@ bool BackupDBThread::backup(const QString& source)
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the backup file is the database : ") + m_sBackupPath);
         return false;
     }
-    Datas* datas = Datas::getInstance();
-    QSqlDatabase* db = datas->getDataBase();
-    std::unique_ptr<QSqlQuery> query(datas->createQuery(false));
-    if (!db || !query || !db->isOpen()) {
+    if (!QFileInfo(source).isFile()) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot open ") + source);
         return false;
     }
-    const bool wal = datas->getJournalMode() == SQLITE_JOURNAL_MODE_WAL;
-    std::optional<TransactionGuard> read;
-    for (int attempt = 1;; ++attempt) {
-        if (wal && !checkpointed(source))
-            return false;
-        read.emplace(*db, TRANSACTION_LOG(Loggable::CRITICAL, kBackupDBThreadUnit, QStringLiteral("SQL Error : ")));
-        if (!read->began())
-            return false;
-        // A read inside the transaction takes the shared lock that keeps the file still during the copy (in WAL
-        // mode: that keeps any checkpoint from writing into it).
-        if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("SQL Error : ") + query->lastError().text());
-            return false;
-        }
-        query->finish();
-        // In WAL mode the file holds the whole database only when nothing was committed into the log between
-        // the checkpoint and the read.
-        if (!wal || walEmpty(source))
-            break;
-        read.reset();
-        if (attempt == kCheckpointAttempts) {
-            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("WAL checkpoint incomplete : ") + source);
-            return false;
-        }
-    }
     // The copy goes to a temporary file beside the destination and replaces it only once it is whole and
-    // checked: a copy that fails half-way leaves the file that was there as it was.
+    // checked: a copy that fails half-way leaves the file that was there as it was. Its descriptor is closed
+    // before SQLite opens the file (the name stays the temporary file's, removed with it).
     const QFileInfo target(m_sBackupPath);
     QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    const bool copied = copyFile(source, out);
-    // The check of the copy runs after the read ended, so that writers wait for the copy only.
-    read->commit();
-    return copied && replaceTarget(out, QFileInfo(out.fileName()).size());
+    if (!out.open()) {
+        APP_CRITICAL(kBackupDBThreadUnit,
+                     QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ") + out.errorString());
+        return false;
+    }
+    out.close();
+    // An empty file (and no log beside it) holds an empty database: its copy is an empty file, and tells no
+    // percentage.
+    const bool empty = QFileInfo(source).size() == 0 && QFileInfo(source + QStringLiteral("-wal")).size() == 0;
+    const bool copied = empty || copyDatabase(source, out.fileName());
+    if (!copied || !replaceTarget(out.fileName()))
+        return false;
+    out.setAutoRemove(false);
+    return true;
 }
 
 void BackupDBThread::run()

@@ -4,16 +4,18 @@
 // over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
 // failure. A purge follows only a completed copy; its failure is told by sg_purgeFailed() instead of
 // databasePurged().
-// The copy reads the file while the thread's own connection holds a read transaction, so that no other
-// connection commits into it half-way; writers wait for the end of the copy. A database in WAL mode is first
-// checkpointed into its file (TRUNCATE) on that connection: a checkpoint that cannot complete fails the backup.
+// The copy goes through SQLite (its online backup, on a connection of the thread's own), never through a
+// descriptor of its own: closing one would release every lock the process's connections hold on the file. It
+// copies a chunk of pages at a time, each under a read of its own, so that others write between two chunks;
+// what a page of the log (WAL mode) holds is copied as committed. A commit of another connection begins the copy
+// again; after kChunkedPasses such passes the rest is copied in one step, which holds the read for that step.
+// Another program's lock is waited for in tries of HeldFileWait::kRetryBusyTimeoutMs up to the busy time-out
+// (GenericDataBase::busyTimeoutMs()); the copy fails after that, told.
 // Thread rule: setBackupParameters before start(); run() is the thread's own.
 #pragma once
 
 #include <QString>
 #include <QThread>
-
-class QTemporaryFile;
 
 class BackupDBThread : public QThread {
     Q_OBJECT
@@ -21,10 +23,12 @@ class BackupDBThread : public QThread {
 public:
     // The size of the chunks the copy reads and writes.
     static constexpr qint64 kChunkBytes = 1 << 20;
+    // The passes in chunks that other connections' commits may begin again before the rest is copied in one step.
+    static constexpr int kChunkedPasses = 3;
 
     // The percentages a copy sends: every read after the first sends one, carrying bytes copied x 100 / size
     // after the last read that held data (a file of 1 MiB or less sends 100 once, one of 2.5 MiB 80, 100, 100,
-    // an empty one nothing). Sizes and counts are 64-bit.
+    // an empty one nothing). Sizes and counts are 64-bit. A copy begun again counts from its start again.
     class Progress {
     public:
         explicit Progress(qint64 total) : m_total(total) {}
@@ -68,8 +72,8 @@ signals:
     void databasePurged();
     // The purge after a completed copy failed: the results are still in the database.
     void sg_purgeFailed();
-    // The copy was not written (no database, a WAL checkpoint that did not complete, a read, write or check
-    // that failed, a stop): the chosen file is as it was and no purge followed. Emitted before finished().
+    // The copy was not written (no database, a lock held past the busy time-out, a read, write or check that
+    // failed, a stop): the chosen file is as it was and no purge followed. Emitted before finished().
     void sg_backupFailed();
 
 protected:
@@ -77,11 +81,11 @@ protected:
 
 private:
     bool backup(const QString& source);
-    bool checkpointed(const QString& source);
-    // Copies the file at source into out, which it opens; false when the copy did not complete.
-    bool copyFile(const QString& source, QTemporaryFile& out);
-    // Checks the complete copy in out and renames it over the backup file.
-    bool replaceTarget(QTemporaryFile& out, qint64 size);
+    // Copies the database of the file at source into the file at target (an empty one); false when the copy did
+    // not complete.
+    bool copyDatabase(const QString& source, const QString& target);
+    // Checks the complete copy at copy and renames it over the backup file.
+    bool replaceTarget(const QString& copy);
 
     QString m_sBackupPath;
     bool m_bSucceeded = false;

@@ -6,6 +6,7 @@
 #include "database/StatementCancel.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,8 @@ bool Datas::eraseDBFile()
     }
     bool renamedAway = false;
     bool ok = false;
-    if (!QFile::rename(current, saved)) {
+    // Other threads' connections may still hold the file: renamed, never copied (FileRename).
+    if (!FileRename::toFreeName(current, saved)) {
         APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to rename current db to ") + saved);
     } else {
         renamedAway = true;
@@ -146,7 +148,7 @@ bool Datas::eraseDBFile()
     // Rollback: the first file goes back under its path and is loaded again.
     if (renamedAway) {
         QFile::remove(current);
-        if (!QFile::rename(saved, current))
+        if (!FileRename::toFreeName(saved, current))
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
     }
     if (!loadUserDataBase(current))

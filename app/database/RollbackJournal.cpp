@@ -1,12 +1,11 @@
 #include "database/RollbackJournal.h"
 
+#include "database/DatabaseFileBytes.h"
 #include "database/DeferredShrink.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QVector>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -162,46 +161,6 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize, const Q
     return found;
 }
 
-// The database file read through a descriptor of SQLite's own, which SQLite closes as it closes its others: a
-// descriptor opened and closed beside them would drop the locks that this process's connections hold on the file
-// (a writer's among them, whose journal this may be). Nothing is read through the connection itself, so SQLite
-// never looks at the journal.
-class DatabaseBytes {
-public:
-    explicit DatabaseBytes(const QString& path)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_connection, SQLITE_OPEN_READONLY, nullptr)
-                != SQLITE_OK
-            || sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file
-            || !m_file->pMethods)
-            m_file = nullptr;
-    }
-    ~DatabaseBytes() { sqlite3_close(m_connection); }
-    DatabaseBytes(const DatabaseBytes&) = delete;
-    DatabaseBytes& operator=(const DatabaseBytes&) = delete;
-
-    bool isOpen() const { return m_file != nullptr; }
-    qint64 size() const
-    {
-        sqlite3_int64 bytes = 0;
-        return m_file && m_file->pMethods->xFileSize(m_file, &bytes) == SQLITE_OK ? bytes : 0;
-    }
-    // The bytes from at on; fewer when the file is shorter.
-    QByteArray read(int bytes, qint64 at = 0) const
-    {
-        if (!m_file || bytes <= 0 || at < 0)
-            return QByteArray();
-        QByteArray data(static_cast<int>(std::max<qint64>(0, std::min<qint64>(bytes, size() - at))), '\0');
-        if (data.isEmpty() || m_file->pMethods->xRead(m_file, data.data(), data.size(), at) != SQLITE_OK)
-            return QByteArray();
-        return data;
-    }
-
-private:
-    sqlite3* m_connection = nullptr;
-    sqlite3_file* m_file = nullptr;
-};
-
 } // namespace
 
 RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, const QString& journalFile)
@@ -213,7 +172,8 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     const QByteArray head = journal.read(kHeaderBytes);
     if (head.isEmpty() || head.at(0) == '\0')
         return JOURNAL_NOT_HOT;
-    const DatabaseBytes database(databaseFile);
+    // Read so that the locks this process holds on the file stay.
+    const DatabaseFileBytes database(databaseFile);
     if (!database.isOpen())
         return JOURNAL_NO_DATABASE;
     const QByteArray fileHeader = database.read(100);

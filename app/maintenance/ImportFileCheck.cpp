@@ -1,9 +1,9 @@
 #include "maintenance/ImportFileCheck.h"
 
+#include "database/DatabaseFileBytes.h"
 #include "database/GenericDataBase.h"
 #include "database/SqlQueryHelpers.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -124,8 +124,10 @@ int ImportCheckRun::checkHeader()
     const QFileInfo info(m_file);
     if (!info.exists() || !info.isFile())
         return refuse(ImportFileCheck::FILE_MISSING, QStringLiteral("no such file: ") + m_file);
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read through SQLite: the file may be one that a connection of this process holds (an archive being written,
+    // the settings), whose locks a descriptor of its own would drop when closed.
+    const DatabaseFileBytes file(m_file);
+    if (!file.isOpen())
         return refuse(ImportFileCheck::FILE_UNREADABLE, QStringLiteral("cannot read ") + m_file);
     // The database header is 100 bytes and begins with this text and a zero byte.
     static const QByteArray magic("SQLite format 3\0", 16);

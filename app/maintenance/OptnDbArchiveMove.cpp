@@ -14,6 +14,7 @@
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 #include "utils/FreeDisk.h"
 
 #include <QCoreApplication>
@@ -700,7 +701,7 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive removed ") + file);
             removeUnfinished(file);
             finished.removed << archive;
-        } else if (!QFileInfo::exists(archive) && QFile::rename(file, archive)) {
+        } else if (!QFileInfo::exists(archive) && FileRename::toFreeName(file, archive)) {
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive completed under its name ") + archive);
             finished.completed << archive;
         } else {
@@ -1245,7 +1246,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // A slice may be in both files: the next start or move finishes it, then names the archive.
     } else if (created && moved == 0) {
         removeUnfinished(written);
-    } else if (created && !QFile::rename(written, fileName)) {
+    } else if (created && !FileRename::toFreeName(written, fileName)) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
         ok = false;
     }

@@ -6,6 +6,7 @@
 #include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,13 +21,7 @@
 
 #include <chrono>
 
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <cstdio>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
 
@@ -157,18 +152,6 @@ QString ieMakeWorkingCopy(const QString& templatePath, const QString& target)
     return path;
 }
 
-// Puts the file from in the place of the file to in one step: to is either the old file or the new one.
-bool ieReplaceFile(const QString& from, const QString& to)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-           != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
 // Whether the two paths name one existing file (through a link or another path too).
 bool ieSameFile(const QString& first, const QString& second)
 {
@@ -474,7 +457,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         m_destDb = QSqlDatabase();
     }
     if (!newFile.isEmpty()) {
-        if (result && !ieReplaceFile(newFile, fileName)) {
+        if (result && !FileRename::replacing(newFile, fileName)) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't replace ") + fileName);
             result = false;
         }

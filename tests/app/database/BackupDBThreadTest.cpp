@@ -1,11 +1,16 @@
 #include "DatasFixture.h"
+#include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "OtherProgramWrite.h"
 
 #include "database/BackupDBThread.h"
 #include "framework/ThreadHandOver.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <csignal>
@@ -26,6 +31,28 @@ void writeFile(const QString& path, const QByteArray& data)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(data), data.size());
+}
+
+// Every table of the SQLite file with its rows, and the schema, read over a connection of its own.
+QStringList databaseRows(const QString& file)
+{
+    QStringList rows = apptest::rowTexts(file,
+                                         QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+    const QVariantList tables = apptest::selectColumn(
+        file, QStringLiteral(
+                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    for (const QVariant& table : tables) {
+        rows << table.toString();
+        rows << apptest::rowTexts(file, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table.toString()));
+    }
+    return rows;
+}
+
+// Another program's write of a factory row into the file; true when it committed.
+bool otherProgramWrites(const QString& file, const QString& factory)
+{
+    return apptest::otherProgramWrites(file,
+                                       QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '')").arg(factory));
 }
 
 // Runs the backup thread to its end.
@@ -207,7 +234,7 @@ TEST_F(BackupFixture, TheCopyReportsItsProgressPerChunkAndReplacesTheChosenFileW
             EXPECT_EQ(signal.at(1).toInt(), 100) << c.what;
         }
         EXPECT_EQ(got, expected) << c.what;
-        EXPECT_EQ(contents(target), contents(source)) << c.what;
+        EXPECT_EQ(databaseRows(target), databaseRows(source)) << c.what;
         EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
                   QVariantList{QStringLiteral("ok")})
             << c.what;
@@ -224,8 +251,12 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
         const char* what;
         bool capped; // writes past 2.5 MiB fail: the copy breaks off in its third chunk
         bool corrupt; // a page of the loaded file is overwritten: the copy is whole but fails its check
-    } cases[] = {{"write failure", true, false}, {"corrupt copy", false, true}};
+        bool held; // another connection holds the file's exclusive lock past the busy time-out
+    } cases[] = {{"write failure", true, false, false},
+                 {"corrupt copy", false, true, false},
+                 {"file held by another", false, false, true}};
     for (const Case& c : cases) {
+        apptest::BusyTimeoutScope busy(300);
         Datas* datas = filled(static_cast<int>(3 * kMiB));
         if (c.corrupt) {
             // The first page of the table of results: the copy of the file reads it, the database does not.
@@ -249,6 +280,9 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
         if (c.capped) {
             FileSizeCap cap(static_cast<rlim_t>(2 * kMiB + kMiB / 2));
             ASSERT_TRUE(cap.set());
+            runBackup(backup, target, true);
+        } else if (c.held) {
+            apptest::HeldFileLock lock(datas->getDatabaseLocation(), apptest::HeldFileLock::Exclusive);
             runBackup(backup, target, true);
         } else {
             runBackup(backup, target, true);
@@ -295,12 +329,12 @@ TEST_F(BackupFixture, TheLoadedDatabaseIsNeverItsOwnBackup)
     EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("f")});
 }
 
-TEST_F(BackupFixture, AWalDatabaseIsCheckpointedIntoTheBackupOrTheBackupFails)
+TEST_F(BackupFixture, AWalDatabaseIsCopiedWithWhatItsLogHoldsAlsoBesideAWriter)
 {
     const struct Case {
         const char* what;
-        bool writerHeld; // another connection holds the write lock past the busy time-out
-    } cases[] = {{"checkpoint complete", false}, {"checkpoint blocked by a writer", true}};
+        bool writerHeld; // another connection holds the write lock for the whole copy
+    } cases[] = {{"alone", false}, {"beside a writer", true}};
     for (const Case& c : cases) {
         apptest::BusyTimeoutScope busy(300);
         Datas* datas = filled(0);
@@ -312,32 +346,36 @@ TEST_F(BackupFixture, AWalDatabaseIsCheckpointedIntoTheBackupOrTheBackupFails)
         BackupDBThread* backup = datas->getBackupDBThread();
         QDir().mkpath(m_folder.file(QStringLiteral("backups")));
         const QString target = m_folder.file(QStringLiteral("backups/wal.db"));
-        const QByteArray older("an older backup");
-        writeFile(target, older);
+        writeFile(target, QByteArray("an older backup"));
         QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
         QSignalSpy purged(backup, &BackupDBThread::databasePurged);
         {
-            apptest::HeldWriteTransaction writer(1500);
+            apptest::HeldWriteTransaction writer(apptest::HeldWriteTransaction::kUntilFinished);
             if (c.writerHeld)
                 writer.take();
-            runBackup(backup, target, true);
+            // The purge waits for the writer's lock: beside the writer only the copy runs.
+            runBackup(backup, target, !c.writerHeld);
+            if (c.writerHeld) {
+                EXPECT_TRUE(writer.finish()) << c.what;
+            }
         }
-        EXPECT_EQ(backup->succeeded(), !c.writerHeld) << c.what;
-        EXPECT_EQ(failed.count(), c.writerHeld ? 1 : 0) << c.what;
+        EXPECT_TRUE(backup->succeeded()) << c.what;
+        EXPECT_EQ(failed.count(), 0) << c.what;
         EXPECT_EQ(purged.count(), c.writerHeld ? 0 : 1) << c.what;
+        EXPECT_EQ(strays(target), QStringList()) << c.what;
+        EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+                  QVariantList{QStringLiteral("ok")})
+            << c.what;
+        // What was committed, the log's rows with it; not the row the writer had not committed yet.
+        const QString factories = QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1");
+        EXPECT_EQ(apptest::selectColumn(target, factories),
+                  (QVariantList{QStringLiteral("f"), QStringLiteral("in the log")}))
+            << c.what;
+        EXPECT_EQ(count(target, "Result_table"), 2) << c.what;
+        EXPECT_EQ(count(source, "Result_table"), c.writerHeld ? 2 : 0) << c.what;
         if (c.writerHeld) {
-            EXPECT_EQ(contents(target), older) << c.what;
-            EXPECT_EQ(count(source, "Result_table"), 2) << c.what;
-        } else {
-            EXPECT_EQ(strays(target), QStringList()) << c.what;
-            EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
-                      QVariantList{QStringLiteral("ok")})
-                << c.what;
-            EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
-                      (QVariantList{QStringLiteral("f"), QStringLiteral("in the log")}))
-                << c.what;
-            EXPECT_EQ(count(target, "Result_table"), 2) << c.what;
-            EXPECT_EQ(count(source, "Result_table"), 0) << c.what;
+            EXPECT_EQ(apptest::selectColumn(source, factories),
+                      (QVariantList{QStringLiteral("Held"), QStringLiteral("f"), QStringLiteral("in the log")}));
         }
         Datas::deleteInstance();
         apptest::copyTemplate(Datas::defaultDataBasePath());
@@ -345,6 +383,81 @@ TEST_F(BackupFixture, AWalDatabaseIsCheckpointedIntoTheBackupOrTheBackupFails)
             QFile::remove(Datas::defaultDataBasePath() + QLatin1String(suffix));
         QFile::remove(target);
     }
+}
+
+// A transaction of another connection of the program (a transfer storing its results) open across the backup:
+// its lock stays, another program's write is refused until it commits, and every commit stays in the file.
+TEST_F(BackupFixture, AWriteTransactionAcrossTheBackupKeepsItsLockAndEveryCommit)
+{
+    // Several chunks: the copy reads the file many times.
+    Datas* datas = filled(static_cast<int>(2 * kMiB + kMiB / 2));
+    const QString source = datas->getDatabaseLocation();
+    const QString target = m_folder.file(QStringLiteral("held.db"));
+    const QString writerName = QStringLiteral("BackupDBThreadTest-writer");
+    QStringList committed;
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerName);
+        writer.setDatabaseName(source);
+        ASSERT_TRUE(writer.open()) << writer.lastError().text().toStdString();
+        QSqlQuery write(writer);
+        ASSERT_TRUE(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(write.exec(QStringLiteral("INSERT INTO Factory_table VALUES ('stored', '')")));
+        ASSERT_FALSE(otherProgramWrites(source, QStringLiteral("refused"))) << "the writer holds the file";
+        committed = databaseRows(source);
+        BackupDBThread* backup = datas->getBackupDBThread();
+        runBackup(backup, target, false);
+        EXPECT_TRUE(backup->succeeded());
+        EXPECT_FALSE(otherProgramWrites(source, QStringLiteral("in beside the writer")))
+            << "the backup let the writer's lock go";
+        EXPECT_TRUE(write.exec(QStringLiteral("COMMIT"))) << write.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(writerName);
+    // Once the writer committed, the other program writes in turn.
+    EXPECT_TRUE(otherProgramWrites(source, QStringLiteral("after the writer")));
+    EXPECT_EQ(apptest::selectColumn(source, QStringLiteral("PRAGMA integrity_check")),
+              QVariantList{QStringLiteral("ok")});
+    EXPECT_EQ(apptest::selectColumn(source, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY rowid")),
+              (QVariantList{QStringLiteral("f"), QStringLiteral("stored"), QStringLiteral("after the writer")}));
+    EXPECT_EQ(count(source, "Result_table"), 2);
+    // The backup holds what was committed while it ran.
+    EXPECT_EQ(databaseRows(target), committed);
+    EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+              QVariantList{QStringLiteral("ok")});
+}
+
+// Another connection commits between every two chunks of the copy (as a transfer stores its results): each commit
+// begins the copy again; after a few such passes the rest is copied in one step, and the copy ends, whole.
+TEST_F(BackupFixture, CommitsBetweenTheChunksBeginTheCopyAgainAndItStillEnds)
+{
+    Datas* datas = filled(static_cast<int>(2 * kMiB + kMiB / 2));
+    const QString source = datas->getDatabaseLocation();
+    const QString target = m_folder.file(QStringLiteral("written.db"));
+    BackupDBThread* backup = datas->getBackupDBThread();
+    // On the backup's thread, at each percentage it sends: a row committed on a connection of its own.
+    int commits = 0;
+    const QMetaObject::Connection writer = QObject::connect(
+        backup, &BackupDBThread::sendPercentage, backup,
+        [&](int, int) {
+            ++commits;
+            apptest::runSql(source, {QStringLiteral("INSERT INTO Factory_table VALUES ('w%1', '')").arg(commits)});
+        },
+        Qt::DirectConnection);
+    runBackup(backup, target, false);
+    QObject::disconnect(writer);
+    EXPECT_TRUE(backup->succeeded());
+    // Each pass but the last was begun again by the commit after its second chunk; the last copied the rest in one
+    // step, whose percentage and the end's came after it.
+    EXPECT_EQ(commits, BackupDBThread::kChunkedPasses + 1);
+    EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+              QVariantList{QStringLiteral("ok")});
+    // Every row committed before the copy's last step, none of those after it.
+    QVariantList before{QStringLiteral("f")};
+    for (int n = 1; n < commits - 1; ++n)
+        before << QStringLiteral("w%1").arg(n);
+    EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY rowid")),
+              before);
+    EXPECT_EQ(count(target, "Result_table"), 2);
+    EXPECT_EQ(count(source, "Factory_table"), commits + 1);
 }
 
 TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)

@@ -1,6 +1,7 @@
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "HostileImportFiles.h"
+#include "OtherProgramWrite.h"
 
 #include "maintenance/ImportFileCheck.h"
 
@@ -224,6 +225,8 @@ TEST_F(ImportFileCheckTest, AFileAnotherProgramHoldsIsLockedNotDamaged)
             << reason.toStdString();
         EXPECT_TRUE(reason.startsWith(QStringLiteral("locked by another program"))) << reason.toStdString();
         EXPECT_TRUE(apptest::fileState(path) == before);
+        // Read without letting the holder's lock go (the holder is a connection of this process here).
+        EXPECT_FALSE(apptest::otherProgramWrites(path, QStringLiteral("SELECT 1"))) << "the check let the lock go";
     }
     EXPECT_EQ(ImportFileCheck::check(path, destination(), nullptr), ImportFileCheck::FILE_ACCEPTED);
 }

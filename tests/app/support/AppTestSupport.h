@@ -2,6 +2,7 @@
 // set through KELVO_DATA_DIR for one test, and SQLite files written with plain SQL on a connection of their own.
 #pragma once
 
+#include "database/DatabaseFileBytes.h"
 #include "paths/AppFolders.h"
 
 #include <gtest/gtest.h>
@@ -176,9 +177,11 @@ struct FileState {
 inline FileState fileState(const QString& path)
 {
     FileState state;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        state.bytes = file.readAll();
+    // Read through SQLite's own descriptor: a database file that a connection of this process holds keeps its
+    // locks (closing a descriptor of the test's own would release them).
+    const DatabaseFileBytes file(path);
+    if (file.isOpen())
+        state.bytes = file.read(static_cast<int>(file.size()));
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
         state.modifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;

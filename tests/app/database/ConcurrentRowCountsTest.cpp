@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -117,36 +118,58 @@ TEST_F(ConcurrentRowCountsTest, AStopGivesUpTheCountThatRunsAndTheRest)
 // few thousand rows a statement, and the writer's commit passes between two. The count is the table's rows.
 TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOfTheTableIsNeverRefusedBesideItsCount)
 {
-    const int rows = 1500000;
     {
         QSqlQuery query(database());
-        for (const QString& statement :
-             {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT PRIMARY KEY, info_value TEXT)"),
-              QStringLiteral("CREATE TABLE big (x INTEGER, y TEXT)"),
-              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT "
-                             "INTO big SELECT i % 1000, 'y' FROM n")
-                  .arg(rows),
-              QStringLiteral("CREATE INDEX big_x ON big (x)")})
-            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        for (const char* statement : {"CREATE TABLE InfoBase_table (info_name TEXT PRIMARY KEY, info_value TEXT)",
+                                      "CREATE TABLE big (x INTEGER, y TEXT)"})
+            ASSERT_TRUE(query.exec(QLatin1String(statement))) << query.lastError().text().toStdString();
     }
     // The whole read, as one statement stepped row by row: the time a commit beside it would wait.
-    qint64 wholeMs = 0;
-    {
+    const auto wholeRead = [this](int& read) {
         sqlite3* reader = nullptr;
-        ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &reader), SQLITE_OK);
         sqlite3_stmt* whole = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT 1 FROM big", -1, &whole, nullptr), SQLITE_OK);
         QElapsedTimer timer;
-        timer.start();
-        int read = 0;
-        while (sqlite3_step(whole) == SQLITE_ROW)
-            ++read;
-        wholeMs = timer.elapsed();
+        read = -1;
+        if (sqlite3_open(file().toUtf8().constData(), &reader) == SQLITE_OK
+            && sqlite3_prepare_v2(reader, "SELECT 1 FROM big", -1, &whole, nullptr) == SQLITE_OK) {
+            timer.start();
+            read = 0;
+            while (sqlite3_step(whole) == SQLITE_ROW)
+                ++read;
+        }
+        const qint64 ms = timer.isValid() ? timer.elapsed() : 0;
         sqlite3_finalize(whole);
         sqlite3_close(reader);
+        return ms;
+    };
+    // Half of it is the writer's busy time-out, which must outlast a few of the count's short reads and the writer's
+    // own commit: the table grows until its whole read takes long enough for that on this machine, loaded or not (a
+    // million and a half rows read in under 30 ms on a fast one).
+    const qint64 leastWholeMs = 60;
+    const int mostRows = 24000000;
+    int rows = 0;
+    qint64 wholeMs = 0;
+    for (int more = 1500000; more > 0 && wholeMs < leastWholeMs;) {
+        // The index made again over all the rows: written into it one by one, they took several times as long.
+        QSqlQuery query(database());
+        for (const QString& statement :
+             {QStringLiteral("DROP INDEX IF EXISTS big_x"),
+              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) INSERT "
+                             "INTO big SELECT i % 1000, 'y' FROM n")
+                  .arg(rows + 1)
+                  .arg(rows + more),
+              QStringLiteral("CREATE INDEX big_x ON big (x)")})
+            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        rows += more;
+        int read = 0;
+        wholeMs = wholeRead(read);
         ASSERT_EQ(read, rows);
+        // About half as long again as needed, at most four times the rows.
+        const qint64 wanted = std::min<qint64>(qint64(rows) * 4,
+                                               qint64(rows) * leastWholeMs * 3 / 2 / std::max<qint64>(wholeMs, 1));
+        more = wholeMs < leastWholeMs ? int(std::min<qint64>(wanted, mostRows) - rows) : 0;
     }
-    ASSERT_GE(wholeMs, 60) << "a read too short to outlast a busy time-out";
+    ASSERT_GE(wholeMs, leastWholeMs) << rows << " rows read whole in " << wholeMs << " ms";
     const int busyMs = int(wholeMs / 2);
 
     // The writer's commits counted from the count's thread, between its reads, on a connection of its own.
@@ -189,8 +212,8 @@ TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOf
         EXPECT_EQ(counts.count(QStringLiteral("b")), 5);
     }
     sqlite3_close(look);
-    std::cout << "[ count    ] whole read " << wholeMs << " ms, the writer's busy time-out " << busyMs
-              << " ms: " << writer.commits << " commits, " << writer.refused << " refused, the longest wait "
+    std::cout << "[ count    ] whole read of " << rows << " rows " << wholeMs << " ms, the writer's busy time-out "
+              << busyMs << " ms: " << writer.commits << " commits, " << writer.refused << " refused, the longest wait "
               << writer.longestWaitMs << " ms" << std::endl;
     EXPECT_EQ(writer.refused, 0);
     EXPECT_GT(writtenAtEnd, writtenAtFirstStep) << "no commit while the table was counted";

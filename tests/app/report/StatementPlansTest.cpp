@@ -28,9 +28,9 @@
 //   only tests it: on a spindle that several tools have served, the walk of the whole spindle's rows cost a tool's
 //   count 2.3 times its own rows' (400,000 tool rows on the spindle, 10,000 of the tool).
 // - No statement far out of line: each is run to its last row and timed; one slower than ten walks of every
-//   result with its tool rows, timed on the same file just before (and measured again before it counts), is a
-//   plan gone wrong that the rules above do not name. Times are judged on the made file only, and not in a build
-//   with a sanitizer.
+//   result with its tool rows, timed on the same file just before (and timed again, each time right after a walk,
+//   before it counts: out of line beside every one of them), is a plan gone wrong that the rules above do not
+//   name. Times are judged on the made file only, and not in a build with a sanitizer.
 #include "ReportTestSupport.h"
 #include "SanitizedBuild.h"
 
@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace statementplanstest {
@@ -791,10 +792,21 @@ protected:
             for (const auto& time : times) {
                 if (time.first <= bound)
                     break;
+                // Timed again, each time right after a walk of its own: a loaded machine stretches some runs of
+                // either and not others, a plan gone wrong is out of line beside every walk.
                 const Planned& statement = statements.at(time.second);
-                const double again = std::min(secondsOf(m_db, statement), secondsOf(m_db, statement));
-                EXPECT_LE(again, bound) << statement.name.toStdString() << "\n  "
-                                        << planText(planOf(m_db, statement)).toStdString();
+                double walks = 0.0;
+                double fewest = std::numeric_limits<double>::infinity();
+                for (int round = 0; round < 5 && fewest > 10.0; ++round) {
+                    const double walkAgain = secondsOf(m_db, walk);
+                    const double ratio = secondsOf(m_db, statement) / std::max(walkAgain, 1e-6);
+                    if (ratio < fewest) {
+                        fewest = ratio;
+                        walks = walkAgain;
+                    }
+                }
+                EXPECT_LE(fewest, 10.0) << statement.name.toStdString() << ": " << fewest << " walks of " << walks
+                                        << " s\n  " << planText(planOf(m_db, statement)).toStdString();
             }
         }
     }

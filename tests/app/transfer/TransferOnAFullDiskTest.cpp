@@ -156,20 +156,24 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         QTest::qWait(c.freeAtMs + 50);
         m_disk->free();
 
+        // What the update stored: on a fast machine every result may be in the file before the disk fills while
+        // curves still come, on a slow one the fill may meet the results or come after the run.
         const int stored = count(QStringLiteral("Result_table")) - 800;
-        std::printf("filled at %d ms to %lld bytes, freed at %d: %d of 3000 stored\n", c.fillAtMs,
-                    static_cast<long long>(c.leftBytes), c.freeAtMs, stored);
+        const int curvesStored = count(QStringLiteral("CurvesResults_table")) - 800 * 2;
+        const bool whole = stored == 3000 && curvesStored == 3000 * 2;
+        std::printf("filled at %d ms to %lld bytes, freed at %d: %d of 3000 results, %d of 6000 curves stored\n",
+                    c.fillAtMs, static_cast<long long>(c.leftBytes), c.freeAtMs, stored, curvesStored);
         expectSound();
         EXPECT_EQ(dialogResults(), stored)
             << dialogRows().join(QLatin1Char('\n')).toStdString() << " / "
             << column(QStringLiteral("SELECT res_tuID || ':' || COUNT(*) FROM Result_table GROUP BY res_tuID")).size();
         LoadInfoDialog::getInstance()->showInfo();
         EXPECT_EQ(LoadInfoDialog::getInstance()->runStateText().section(QLatin1Char('\n'), 0, 0),
-                  stored < 3000 ? LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS")
-                                : LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED"));
+                  whole ? LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED")
+                        : LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"));
         const QStringList shown = shownTexts();
         const bool told = !shown.filter(QStringLiteral("The results database could not store")).isEmpty();
-        EXPECT_EQ(told, stored < 3000) << shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(told, !whole) << shown.join(QLatin1Char('\n')).toStdString();
         if (told) {
             EXPECT_FALSE(
                 shown.filter(QRegularExpression(QStringLiteral("the disk is full in|The transfer needs"))).isEmpty())

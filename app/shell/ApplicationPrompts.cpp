@@ -10,9 +10,12 @@
 #include "utils/ThreadJoin.h"
 #include "widgets/BoxPlace.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
+#include "widgets/MainWindowHold.h"
 #include "widgets/UserAsker.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -71,8 +74,15 @@ void ApplicationPrompts::setArchiveParameters(const ParamOptnDbArchive* paramete
 
 void ApplicationPrompts::activateMainWindow()
 {
-    if (m_pMainWindow)
-        m_pMainWindow->activateWindow();
+    if (!m_pMainWindow)
+        return;
+    // A dialog that holds the main window (a transfer's summary) keeps the keyboard, and a box or modal dialog over
+    // it too: the main window, disabled or blocked under them, would take the keys where none acts. Else the keyboard
+    // goes to it as after a box, through the window manager (never straight from the display server, past the window
+    // manager, while a dialog standing over the main window still has it).
+    if (MainWindowHold::activateHoldingDialog() || QApplication::activeModalWidget())
+        return;
+    KeyboardReturn::handBack(m_pMainWindow, m_pMainWindow->focusWidget());
 }
 
 void ApplicationPrompts::onArchive()

@@ -21,6 +21,7 @@
 #include "shell/ConsoleAsker.h"
 #include "shell/LogFiles.h"
 #include "shell/MainWindow.h"
+#include "shell/MainWindowForm.h"
 #include "shell/StartupDatabases.h"
 #include "shell/TerminationRequest.h"
 #include "tarn/TarnItemTableFolder.h"
@@ -33,6 +34,7 @@
 #include "widgets/CmdUndoBase.h"
 #include "widgets/ErrorMessageUtils.h"
 #include "widgets/KeyboardReturn.h"
+#include "widgets/QuitShortcut.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,19 +79,20 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_lowBatteryAnswer, this, &KelvoAnalyzerApp::sg_lowBatteryAnswer);
     connect(m_pPrompts.get(), &ApplicationPrompts::sg_doArchiveAnswer, this, &KelvoAnalyzerApp::sg_doArchiveAnswer);
 
-    if (!args.contains(QStringLiteral("-nolog"))) {
+    // Only one analyzer per data folder; a lock left by a dead owner is taken over. A lock that cannot be made at
+    // all (a read-only folder, one that cannot be created) means no other analyzer but a folder to write nothing in.
+    m_pInstanceLock.reset(new QLockFile(lockFilePath()));
+    m_pInstanceLock->setStaleLockTime(0);
+    const bool locked = m_pInstanceLock->tryLock(0);
+    // The log file of the data folder belongs to the analyzer that holds its lock: a second start writes nothing
+    // into the running one's log (its lines go to the standard error output).
+    if (locked && !args.contains(QStringLiteral("-nolog"))) {
         qInstallMessageHandler(logMessageHandler);
         // The lines of the data, transfer and model layers go into the same log file.
         QtMessageLogOutput::install();
     }
     qDebug() << "main : flag TEST_FLAG1 is NOT defined !";
     qDebug() << "main : flag TEST_FLAG is NOT defined !";
-
-    // Only one analyzer per data folder; a lock left by a dead owner is taken over. A lock that cannot be made at
-    // all (a read-only folder, one that cannot be created) means no other analyzer but a folder to write nothing in.
-    m_pInstanceLock.reset(new QLockFile(lockFilePath()));
-    m_pInstanceLock->setStaleLockTime(0);
-    const bool locked = m_pInstanceLock->tryLock(0);
     setWindowIcon(QIcon(QStringLiteral(":/img/icones/kelvoAnalyzerIcon.png")));
     if (!locked) {
         if (m_pInstanceLock->error() == QLockFile::LockFailedError) {
@@ -377,6 +380,8 @@ void KelvoAnalyzerApp::createMainWindow()
     m_pStartup->wireOldDatabaseManager();
     m_pMainWindow->setOldDatabaseManager(m_pStartup->oldDatabaseManager());
     m_pPrompts->setMainWindow(m_pMainWindow);
+    // Its quit command reaches from every box and dialog of the program.
+    QuitShortcut::install(m_pMainWindow->form()->actionQuit);
 }
 
 bool KelvoAnalyzerApp::readStyleSheet(const QString& path, QString& text)

@@ -179,8 +179,10 @@ void StorageThread::storeResultCommonValues(Result& result, const StorageObject&
 {
     m_pResults->setValue(row, QStringLiteral("res_cUniqueIdentifier"), object.iId);
     m_pResults->setValue(row, QStringLiteral("res_tuID"), object.iTuId);
+    // A docking station's result is dated when it is stored, every other one at its end; both in UTC (stored with
+    // its "Z"), so that the filters, sorts and exports by date take every source's dates alike.
     const QDateTime date = object.eSource == STORAGE_SOURCE_BERTH
-                               ? QDateTime::currentDateTime()
+                               ? QDateTime::currentDateTimeUtc()
                                : QDateTime::fromSecsSinceEpoch(static_cast<quint32>(result.getTimeEnd().getTime()),
                                                                Qt::UTC);
     m_pResults->setValue(row, QStringLiteral("res_date"), date);

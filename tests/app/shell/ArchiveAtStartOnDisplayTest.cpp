@@ -165,6 +165,26 @@ protected:
             90000);
         return box;
     }
+    // Waits for the archive question above the main window with the keyboard, the window manager's and the display
+    // server's (at most 90 s); whether both were found.
+    bool questionOverMain(quint64& main, quint64& question)
+    {
+        return EventWait::until(
+            [&] {
+                main = 0;
+                for (quint64 window : shownWindows())
+                    if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
+                        main = window;
+                const quint64 active = m_probe->activeWindow();
+                question = main != 0 && active != main && shownWindows().contains(active)
+                                   && m_probe->title(active) == QStringLiteral("Kelvo Analyzer")
+                                   && m_probe->inputFocus() == active
+                               ? active
+                               : 0;
+                return question != 0;
+            },
+            90000);
+    }
     // What a killed run left: a batch in both files, the archive under its unfinished name, the marker beside it.
     void killedArchive(const QString& archive)
     {
@@ -215,21 +235,8 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     // The main window, then the question over it, with the keyboard (the box bears the program's name).
     quint64 main = 0;
     quint64 question = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            // (the question, without a title of its own, bears the program's name too)
-            for (quint64 window : shownWindows())
-                if (m_probe->geometry(window).width() >= XvfbTest::kScreenWidth * 3 / 4)
-                    main = window;
-            const quint64 active = m_probe->activeWindow();
-            question = main != 0 && active != main && shownWindows().contains(active)
-                               && m_probe->title(active) == QStringLiteral("Kelvo Analyzer")
-                           ? active
-                           : 0;
-            return question != 0;
-        },
-        90000))
-        << "no question over the main window; the analyzer said: " << said();
+    // (the question, without a title of its own, bears the program's name too)
+    ASSERT_TRUE(questionOverMain(main, question)) << "no question over the main window; the analyzer said: " << said();
     QTest::qWait(1500);
     EXPECT_TRUE(save("archive-at-start-question.png"));
     const QVector<quint64> withQuestion = shownWindows();
@@ -383,6 +390,45 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     EXPECT_LT(ending.elapsed(), GenericDataBase::kBusyTimeoutMs);
     ASSERT_TRUE(writer.release());
     EXPECT_EQ(selectCount(results()), before);
+}
+
+// The quit shortcut typed on the archive question ends the program as it does from the main window, the question
+// answered No: nothing is archived, and the next start asks again. There, Escape answers No and the keyboard is
+// back in the main window, where the quit shortcut ends the program too.
+TEST_F(ArchiveAtStartOnDisplay, TheQuitShortcutOnTheArchiveQuestionEndsTheProgramAndTheNextStartAsksAgain)
+{
+    XvfbTest::DisplayInput input(m_environment);
+    const int before = selectCount(results());
+    for (const char* answer : {"ctrl+q", "Escape"}) {
+        ASSERT_TRUE(startAnalyzer()) << answer;
+        quint64 main = 0;
+        quint64 question = 0;
+        ASSERT_TRUE(questionOverMain(main, question))
+            << answer
+            << ": no question with the keyboard over the main window; shown: " << titles(shownWindows()).toStdString()
+            << "; the analyzer said: " << said();
+        EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question}))
+            << answer << ": " << titles(shownWindows()).toStdString();
+        if (QByteArray(answer) == "Escape") {
+            ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+            EXPECT_TRUE(EventWait::until(
+                [&] {
+                    return shownWindows() == QVector<quint64>{main} && m_probe->activeWindow() == main
+                           && m_probe->inputFocus() == main;
+                },
+                20000))
+                << "after Escape the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString()
+                << "\"; shown: " << titles(shownWindows()).toStdString();
+        }
+        ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")})) << answer;
+        EXPECT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000))
+            << answer << ": the program did not end; shown: " << titles(shownWindows()).toStdString();
+        XvfbTest::endProcess(m_analyzer);
+        EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit) << answer;
+        EXPECT_EQ(m_analyzer.exitCode(), 0) << answer << ": " << said();
+        EXPECT_TRUE(QDir(archives()).entryList({QStringLiteral("Archive_*")}, QDir::Files).isEmpty()) << answer;
+        EXPECT_EQ(selectCount(results()), before) << answer;
+    }
 }
 
 } // namespace

@@ -161,6 +161,26 @@ TEST_F(ProgramStart, SecondStartWhileOneRunsEndsAndLeavesTheFirstAlone)
     EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
 }
 
+// The log file of the data folder is the running analyzer's: a second start writes none of its lines into it (they
+// go to its standard error output), neither its start nor its end.
+TEST_F(ProgramStart, ASecondStartWritesNothingIntoTheLogOfTheRunningOne)
+{
+    QProcess* first = runningProgram();
+    waitForRunStart(first);
+    const QString log = data() + QStringLiteral("/KelvoAnalyzer.log");
+    const Ended second = run({QStringLiteral("--quit-after-start")});
+    EXPECT_EQ(second.exitCode, kFailedStart);
+    EXPECT_TRUE(second.errors.contains(QStringLiteral("Kelvo Analyzer: Kelvo Analyzer is already running!")))
+        << second.errors.toStdString();
+    EXPECT_TRUE(second.errors.contains(QStringLiteral("APPLICATION ENDED : -1"))) << second.errors.toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+    const QString lines = QString::fromUtf8(shelltest::readAll(log));
+    for (const char* line : {"main : flag TEST_FLAG1 is NOT defined !", "APPLICATION START"})
+        EXPECT_EQ(lines.count(QLatin1String(line)), 1) << line << ":\n" << lines.toStdString();
+    // (the line of the end, and the one of the run's end, which begins alike)
+    EXPECT_FALSE(lines.contains(QStringLiteral("APPLICATION END"))) << lines.toStdString();
+}
+
 // A data folder the user cannot write in (read-only, or missing under a read-only parent) is no second instance:
 // the start ends with -1 and names the folder and the way out. Root writes everywhere, so as root the program
 // runs as the unprivileged user "nobody".

@@ -2,7 +2,8 @@
 // program runs itself again on an X server of its own, where the child test answers each box with Return and
 // reads the window manager's stacking order before and after it. The transfer's progress dialog and its summary
 // stay above their (disabled or blocked) main window through every question and have the keyboard again once it
-// is answered, so that a Return typed then acts on them; the screenshots go to the build tree's artifacts.
+// is answered, so that a Return typed then acts on them; the summary keeps the keyboard when the main window is
+// brought to the front at the run's end. The screenshots go to the build tree's artifacts.
 #include "ShellTestSupport.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
@@ -38,25 +39,39 @@ bool saveScreen(const QString& name)
     return XvfbTest::saveScreen(kShotsVariable, name);
 }
 
-TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThroughEveryQuestion)
-{
-    if (qEnvironmentVariableIsEmpty(kShotsVariable))
-        GTEST_SKIP() << "run by TransferQuestionsOnDisplay on an X display of its own";
-    shelltest::EnglishTranslation english;
-    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
-    ASSERT_TRUE(probe.connected());
-    ASSERT_TRUE(XvfbTest::DisplayInput::installed());
-    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
-    AppContext::setMainWindow(&main);
-    AppContext::setUserAsker(nullptr);
-    main.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    UserAsker boxes;
-    ApplicationPrompts prompts(&boxes);
-    prompts.setMainWindow(&main);
+// The child's main window, maximised on the display, and the prompts over it with the real boxes.
+class TransferQuestionsOnDisplayChild : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kShotsVariable))
+            GTEST_SKIP() << "run by TransferQuestionsOnDisplay on an X display of its own";
+        ASSERT_TRUE(probe.connected());
+        ASSERT_TRUE(XvfbTest::DisplayInput::installed());
+        main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+        AppContext::setMainWindow(&main);
+        AppContext::setUserAsker(nullptr);
+        main.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        prompts.setMainWindow(&main);
+    }
+    void TearDown() override
+    {
+        AppContext::setMainWindow(nullptr);
+        LoadInfoDialog::deleteInstance();
+        LoaderWindow::deleteInstance();
+    }
 
+    shelltest::EnglishTranslation english;
+    XvfbTest::DisplayProbe probe{qgetenv("DISPLAY")};
+    XvfbTest::DisplayInput input{QProcessEnvironment::systemEnvironment()};
+    QMainWindow main;
+    UserAsker boxes;
+    ApplicationPrompts prompts{&boxes};
+};
+
+TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThroughEveryQuestion)
+{
     // A transfer under way meets a system that is already known: the question over the progress dialog, which
     // stays above the disabled main window once answered.
     LoaderWindow* loader = LoaderWindow::getInstance();
@@ -135,10 +150,40 @@ TEST(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThrou
     EXPECT_TRUE(accepted.size() == 1 || accepted.wait(3000));
     EXPECT_EQ(accepted.size(), 1);
     EXPECT_TRUE(main.isEnabled());
+}
 
-    AppContext::setMainWindow(nullptr);
-    LoadInfoDialog::deleteInstance();
-    LoaderWindow::deleteInstance();
+// After every transfer the main window is brought to the front (the automatic archive switched off, or switched on
+// and refused: nothing is offered); the summary, which holds the main window and has the keyboard, keeps it, as
+// the window manager and the display server both say, and a Return or an Escape typed then closes it. The
+// summary's Escape is its Cancel.
+TEST_F(TransferQuestionsOnDisplayChild, TheSummaryKeepsTheKeyboardWhenTheMainWindowIsBroughtToTheFront)
+{
+    LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+    const struct {
+        const char* key;
+        QDialog::DialogCode closed;
+    } closings[] = {{"Return", QDialog::Accepted}, {"Escape", QDialog::Rejected}};
+    for (const auto& closing : closings) {
+        summary->clearInfo();
+        summary->showInfo();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(summary)) << closing.key;
+        EXPECT_EQ(keyboardAt(probe, summary), QString()) << closing.key << ": as the summary shows";
+        prompts.onArchive();
+        QTest::qWait(kSettledMs);
+        EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << closing.key;
+        EXPECT_EQ(keyboardAt(probe, summary), QString()) << closing.key << ": the main window brought to the front";
+        EXPECT_EQ(probe.inputFocus(), summary->winId()) << closing.key << ": the display server sends the keys to \""
+                                                        << probe.title(probe.inputFocus()).toStdString() << "\"";
+        EXPECT_TRUE(saveScreen(QStringLiteral("summary-main-window-to-front.png")));
+        QSignalSpy finished(summary, &QDialog::finished);
+        ASSERT_TRUE(input.keys({QLatin1String(closing.key)}));
+        EXPECT_TRUE(finished.size() == 1 || finished.wait(3000)) << closing.key << " did not reach the summary";
+        EXPECT_EQ(finished.value(0).value(0).toInt(), closing.closed) << closing.key;
+        EXPECT_FALSE(summary->isVisible()) << closing.key;
+        summary->hide();
+        EXPECT_TRUE(main.isEnabled()) << closing.key;
+        EXPECT_EQ(keyboardAt(probe, &main), QString()) << closing.key << ": after the summary";
+    }
 }
 
 TEST(TransferQuestionsOnDisplay, TransferDialogsStayAboveTheMainWindowThroughEveryQuestion)
@@ -150,11 +195,24 @@ TEST(TransferQuestionsOnDisplay, TransferDialogsStayAboveTheMainWindowThroughEve
     const QStringList names{"question-update-shown.png",       "question-update-answered.png",
                             "question-archive-shown.png",      "question-archive-answered.png",
                             "question-archive-done-shown.png", "question-archive-done-answered.png"};
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("TransferQuestionsOnDisplayChild.*"),
-                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
-                                                       120000);
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("TransferQuestionsOnDisplayChild.TransferDialogsStay*"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     for (int i = 0; i < names.size(); ++i)
         EXPECT_TRUE(XvfbTest::hasColours(shots.at(i), 16, 9)) << names.at(i).toStdString();
+}
+
+TEST(TransferQuestionsOnDisplay, TheSummaryKeepsTheKeyboardWhenTheMainWindowIsBroughtToTheFront)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QStringList names{"summary-main-window-to-front.png"};
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("TransferQuestionsOnDisplayChild.TheSummaryKeeps*"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 9));
 }
 
 } // namespace transferquestionsondisplaytest

@@ -13,6 +13,7 @@
 #include "QuestionBoxesOnDisplay.h"
 #include "SmallDisk.h"
 #include "StandInApplication.h"
+#include "TimeZone.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
 #include "base/RhpBinary.h"
@@ -346,6 +347,37 @@ TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresN
     EXPECT_EQ(count(QStringLiteral("Controllers_table")), 4);
     EXPECT_EQ(count(QStringLiteral("TighteningUnits_table")), 4);
     EXPECT_LT(m_lastRunMs, 30000);
+}
+
+// A standalone tool's results are dated when they are stored, in the form of every other source's dates: in UTC
+// with its "Z", so that SQLite's date functions, on which the filters and sorts by date stand, read the moment
+// stored whatever the machine's time zone.
+TEST_F(BerthMetaTransferTest, AToolsResultsAreDatedInTheFormOfEverySourcesDates)
+{
+    const TimeZone zone("KST-9");
+    SimulatedToolPopulation::Tool setup;
+    setup.version = 57;
+    setup.standalone = true;
+    setup.results = 3;
+    setup.seed = 61;
+    ASSERT_NE(m_tools->add(setup), nullptr);
+    scan();
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    EXPECT_EQ(run(), 1);
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+    const QVariantList dates = column(QStringLiteral("SELECT res_date || ' ' || datetime(res_date) FROM Result_table"));
+    ASSERT_EQ(dates.size(), 3);
+    const QRegularExpression form(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"));
+    for (const QVariant& row : dates) {
+        const QString stored = row.toString().section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(form.match(stored).hasMatch()) << stored.toStdString();
+        const QDateTime read = QDateTime::fromString(row.toString().section(QLatin1Char(' '), 1),
+                                                     QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QDateTime moment(read.date(), read.time(), Qt::UTC);
+        EXPECT_TRUE(moment >= before && moment <= after)
+            << row.toString().toStdString() << " read by SQLite, stored between "
+            << before.toString(Qt::ISODate).toStdString() << " and " << after.toString(Qt::ISODate).toStdString();
+    }
 }
 
 // Two tools of one model (the same model text, the same system name) on two ports, told apart by their serial

@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "HeldReadBesideACommit.h"
 #include "PollingWriter.h"
 #include "database/ConcurrentRowCounts.h"
 
@@ -12,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -117,21 +120,27 @@ TEST_F(ConcurrentRowCountsTest, AStopGivesUpTheCountThatRunsAndTheRest)
 // few thousand rows a statement, and the writer's commit passes between two. The count is the table's rows.
 TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOfTheTableIsNeverRefusedBesideItsCount)
 {
-    const int rows = 1500000;
+    // Rows are added until the whole read lasts long enough here.
+    const int added = 1500000;
+    int rows = 0;
     {
         QSqlQuery query(database());
         for (const QString& statement :
              {QStringLiteral("CREATE TABLE InfoBase_table (info_name TEXT PRIMARY KEY, info_value TEXT)"),
-              QStringLiteral("CREATE TABLE big (x INTEGER, y TEXT)"),
-              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT "
-                             "INTO big SELECT i % 1000, 'y' FROM n")
-                  .arg(rows),
-              QStringLiteral("CREATE INDEX big_x ON big (x)")})
+              QStringLiteral("CREATE TABLE big (x INTEGER, y TEXT)"), QStringLiteral("CREATE INDEX big_x ON big (x)")})
             ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
     }
     // The whole read, as one statement stepped row by row: the time a commit beside it would wait.
     qint64 wholeMs = 0;
-    {
+    while (wholeMs < 60 && rows < 8 * added) {
+        {
+            QSqlQuery query(database());
+            ASSERT_TRUE(query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                  "WHERE i < %1) INSERT INTO big SELECT i % 1000, 'y' FROM n")
+                                       .arg(added)))
+                << query.lastError().text().toStdString();
+        }
+        rows += added;
         sqlite3* reader = nullptr;
         ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &reader), SQLITE_OK);
         sqlite3_stmt* whole = nullptr;
@@ -194,4 +203,34 @@ TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOf
               << writer.longestWaitMs << " ms" << std::endl;
     EXPECT_EQ(writer.refused, 0);
     EXPECT_GT(writtenAtEnd, writtenAtFirstStep) << "no commit while the table was counted";
+}
+
+// Beside another program's read with a commit waiting behind it (its pending lock keeps every new read out), the
+// counts know since when they wait, and count nothing meanwhile; once the commit has passed, they count, and no wait
+// is known.
+TEST_F(ConcurrentRowCountsTest, ACountKeptOutByACommitWaitingForAReadKnowsSinceWhenItWaits)
+{
+    {
+        QSqlQuery query(database());
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Factory_table (fact_name TEXT PRIMARY KEY, fact_info "
+                                              "TEXT)")));
+    }
+    apptest::HeldReadBesideACommit held(file(), 120000);
+    held.begin();
+    const auto before = std::chrono::steady_clock::now();
+    ConcurrentRowCounts counts(file(), {QStringLiteral("a"), QStringLiteral("b")});
+    std::optional<std::chrono::steady_clock::time_point> since;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(since = counts.lockWaitSince()) && waited.elapsed() < 20000)
+        QThread::msleep(1);
+    ASSERT_TRUE(since.has_value());
+    EXPECT_GE(*since, before);
+    EXPECT_EQ(counts.countedSoFar(QStringLiteral("a")), 0);
+    held.release();
+    EXPECT_TRUE(held.finish());
+    waitForCount(counts, QStringLiteral("b"));
+    EXPECT_EQ(counts.count(QStringLiteral("a")), 3000);
+    counts.stop();
+    EXPECT_FALSE(counts.lockWaitSince().has_value());
 }

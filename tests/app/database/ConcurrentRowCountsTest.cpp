@@ -1,6 +1,6 @@
-#include "HeldReadBesideACommit.h"
 #include "AppTestSupport.h"
 
+#include "HeldReadBesideACommit.h"
 #include "PollingWriter.h"
 #include "database/ConcurrentRowCounts.h"
 

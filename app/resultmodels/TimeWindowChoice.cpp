@@ -238,14 +238,14 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (newer >= 0 && newer <= inside)
                 return walkedDays;
         }
-        // A place's rows from either end (a controller's last rows), of a window that holds more than the bound of its
-        // results and at least twice as many as it holds beyond the window at that end: walked from that end along the order of the numbers (the
-        // search reads the window's results with their table rows and sorts them before the first row; the walk
-        // reads those beyond it, each with its table row, then the page: at a million results the walk of half as
-        // many took a third of the search's time, of as many more than it). Weighed first on the file's days (the
-        // window's against those beyond it), then counted: what lies beyond the window in rounds, each to four times
-        // the limit of the one before, then the window to twice as many; so that what is counted stays a share of
-        // what the walk reads, and nothing where the days already tell the search.
+        // A place's rows from either end (a controller's last rows), of a window that spans at least twice the file's
+        // days beyond it at that end and holds more than the bound of its results and no fewer than lie beyond it:
+        // walked from that end along the order of the numbers (the search reads the window's results with their table
+        // rows and sorts them before the first row; the walk reads those beyond it, each with its table row, then the
+        // page: at a million results the walk of half as many took a third of the search's time, of as many more
+        // than it). Weighed on the file's days first, then counted, what lies beyond the window in rounds, each to
+        // four times the limit of the one before, then the window to as many: what is counted stays a share of what
+        // the walk reads, and nothing is where the days already tell the search.
         if ((!placeDays.isEmpty() || fromTheEnd) && !walkedDays.isEmpty() && prepared(Factory::windowDaysInFile())
             && query.exec() && query.next() && !query.value(0).isNull() && !query.value(2).isNull()) {
             const double beyondDays = query.value(fromTheEnd ? 0 : 1).toDouble();
@@ -261,8 +261,8 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                     if (outside > limit)
                         continue;
                     const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0),
-                                                  std::max(2 * outside, most + 1));
-                    walk = inside > most && inside >= 2 * outside;
+                                                  std::max(outside, most + 1));
+                    walk = inside > most && inside >= outside;
                     break;
                 }
             }

@@ -32,8 +32,8 @@
 // more than the bound of the place's are in it, its count of each unit's results on IDX_RESULT_VIEW_COUNT where the
 // window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A place's rows
 // of a window of days are walked from either end, its controllers' walks merged (placeMerged of dateWindowWalked),
-// where the window holds more than the bound of its results and at least twice as many as lie beyond it at that end
-// (weighed on the file's days first, then counted); a window at the newest end is walked only where the selection
+// where the window spans at least twice the file's days beyond it at that end and holds more than the bound of its
+// results and no fewer than lie beyond it (counted); a window at the newest end is walked only where the selection
 // holds at least a page of results in it (one past the file's end holds none: searched, it reads nothing). A
 // controller's last rows the same way, walked on its own number index. A spindle's or a tool's
 // list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the

@@ -239,8 +239,8 @@ protected:
     }
 
     // The road of a place's (from its end a controller's too) window of days in the order of the numbers where it is
-    // walked from the end it is read from (its results in the window more than the bound and at least twice those
-    // beyond the window at that end, and so its days within the file's against those beyond it, counted here on no
+    // walked from the end it is read from (its results in the window more than the bound and no fewer than those
+    // beyond the window at that end, its days within the file's at least twice those beyond it, counted here on no
     // index): along the order of the numbers, a place's controllers' walks merged; otherwise other.
     QString walkedFromItsEnd(const Factory::Statement& rows, bool fromTheEnd, qint64 bound, const QString& other)
     {
@@ -272,7 +272,7 @@ protected:
         const qint64 beyondDays = std::max<qint64>(0, fromTheEnd ? first.daysTo(from) : to.daysTo(last));
         const qint64 windowDays = std::max(first, from).daysTo(std::min(last, to)) + 1;
         if (controllers.isEmpty() || windowDays <= 0 || 2 * beyondDays > windowDays || inside <= bound
-            || 2 * beyond > inside)
+            || beyond > inside)
             return other;
         const QString walked = Factory::dateWindowWalked(rows.text);
         if (rows.text.contains(QLatin1String("ctrl_uniqueIdentifier=:cid")))

@@ -1233,7 +1233,7 @@ TEST_F(StatementPlans, APlaceOfSeveralControllersMergesTheirRowsAtEachEnd)
 // the area's controllers' walks, each on IDX_RESULT_CTRL_NUM, where the walk of IDX_RESULT_NUM read every other
 // controller's results between the area's (and the whole file for a window past its end) and the search of the
 // window sorted all of its results before the first row; a window past the file's end only searches the controllers'
-// days, which hold none of it.
+// days, which hold none of it. Each end's page holds the rows of the statement as built.
 TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearchedWhenEmpty)
 {
     if (!sg_folder)
@@ -1282,6 +1282,20 @@ TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearc
             const QMap<QString, QVariant> binds = bindMap(built.binds());
             const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, binds, 10);
             const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, binds, 10, forward);
+            // The rows of each end's page, against those of the statement as built (its row ids, in their order).
+            const auto rowIds = [this, &binds](const QString& text) {
+                QSqlQuery query(m_db);
+                QStringList ids;
+                if (bindAll(query, text, binds))
+                    while (query.next())
+                        ids << query.value(QStringLiteral("res_rowid")).toString();
+                return ids;
+            };
+            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(built.text);
+            EXPECT_EQ(rowIds(forward + QStringLiteral(" LIMIT 10")), rowIds(built.text + QStringLiteral(" LIMIT 10")));
+            EXPECT_EQ(rowIds(ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 10")),
+                      rowIds(reversed + QStringLiteral(" LIMIT 10")));
+            EXPECT_EQ(rowIds(built.text + QStringLiteral(" LIMIT 10")).size(), c.merged ? 10 : 0);
             for (const QString& text :
                  {forward + QStringLiteral(" LIMIT 10"),
                   ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 10")}) {

@@ -616,7 +616,9 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_iRowBase = 0;
         m_bParkedRowKept = false;
         m_loopBinds = load.binds;
-        if (!m_resultSink) {
+        // A statement of distinct rows keeps running again: the order's values beside its columns could part rows
+        // it gives as one.
+        if (!m_resultSink && !m_sLoopStatement.startsWith(QLatin1String("SELECT DISTINCT "))) {
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();

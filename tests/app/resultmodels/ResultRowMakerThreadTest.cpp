@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1448,6 +1449,31 @@ TEST_F(ResultRowMakerThreadTest, NextPagesGoOnAfterTheLastRowShown)
                     maker->waitForLoading();
                     ASSERT_EQ(replies.count(), 1);
                     whole = keysOf(replies.takeFirst());
+                    // The rows of the statement as the thread chose it, read at once: the same, in the same order
+                    // (but the result without a number, which the list does not show).
+                    const QSet<QString> shown(whole.begin(), whole.end());
+                    QStringList plain;
+                    const QString name = QUuid::createUuid().toString();
+                    {
+                        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                        db.setDatabaseName(path());
+                        ASSERT_TRUE(db.open());
+                        QSqlQuery query(db);
+                        ASSERT_TRUE(query.prepare(maker->preparedStatement()));
+                        const ResultRowMakerThread::Binds binds = rows.bindsByName();
+                        for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+                            query.bindValue(it.key(), it.value());
+                        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+                        while (query.next())
+                            plain << query.value(QStringLiteral("res_GUIDFirstPart")).toString();
+                    }
+                    QSqlDatabase::removeDatabase(name);
+                    EXPECT_GE(whole.size(), plain.size() - 1);
+                    QStringList plainShown;
+                    for (const QString& key : plain)
+                        if (shown.contains(key))
+                            plainShown << key;
+                    EXPECT_EQ(plainShown, whole);
                 }
                 for (const bool beyondTheTable : {false, true}) {
                     SCOPED_TRACE(testing::Message() << view.name << ", " << sort << (ascending ? " ascending" : "")

@@ -163,6 +163,28 @@ QStringList KeysetPages::orderTerms(const QString& rowStatement, bool& ascending
 
 KeysetPages::KeysetPages(const QString& rowStatement)
 {
+    static const QString compound = QStringLiteral(" UNION ALL ");
+    const int compoundOrder = rowStatement.lastIndexOf(QLatin1String(kKeysetPagesOrder));
+    if (compoundOrder > 0 && rowStatement.contains(compound)
+        && rowStatement.midRef(compoundOrder).contains(QLatin1String(",res_rowid "))) {
+        // Each arm in the compound's order, its row id by its own name.
+        const QString order = rowStatement.mid(compoundOrder);
+        const QString armOrder = QString(order).replace(QStringLiteral(",res_rowid "),
+                                                        QStringLiteral(",Result_table.rowid "));
+        if (armOrder.contains(QLatin1String("res_rowid")))
+            return;
+        std::vector<KeysetPages> arms;
+        for (const QString& arm : rowStatement.left(compoundOrder).split(compound)) {
+            arms.emplace_back(arm + armOrder);
+            if (!arms.back().isPaged() || !arms.back().m_arms.empty())
+                return;
+        }
+        m_arms = std::move(arms);
+        m_compoundOrder = order;
+        m_terms = m_arms.front().m_terms;
+        m_ascending = m_arms.front().m_ascending;
+        return;
+    }
     bool ascending = true;
     const QStringList terms = orderTerms(rowStatement, ascending);
     const int order = rowStatement.lastIndexOf(QLatin1String(kKeysetPagesOrder));
@@ -206,6 +228,8 @@ KeysetPages::KeysetPages(const QString& rowStatement)
 void KeysetPages::setRowIdBound(qint64 bound)
 {
     m_rowIdBound = bound;
+    for (KeysetPages& arm : m_arms)
+        arm.setRowIdBound(bound);
 }
 
 QString KeysetPages::keyName(int term) const
@@ -265,6 +289,14 @@ QString KeysetPages::after(int at) const
 
 QString KeysetPages::statement() const
 {
+    if (!m_arms.empty()) {
+        QStringList arms;
+        for (const KeysetPages& arm : m_arms) {
+            const QString text = arm.statement();
+            arms << text.left(text.size() - arm.m_order.size());
+        }
+        return arms.join(QStringLiteral(" UNION ALL ")) + m_compoundOrder;
+    }
     const bool narrowed = !m_lastKind.isEmpty() && !m_emptyFirstKeys && m_lastKind.first() != KEY_NULL;
     QString body = m_body;
     if (narrowed && m_windowBoundAt >= 0)
@@ -310,7 +342,7 @@ KeysetPages::Binds KeysetPages::binds() const
     return binds;
 }
 
-bool KeysetPages::take(const QSqlRecord& row)
+void KeysetPages::keepKeys(const QSqlRecord& row)
 {
     m_last.clear();
     m_lastKind.clear();
@@ -333,6 +365,14 @@ bool KeysetPages::take(const QSqlRecord& row)
         m_lastKind.append(kind);
         m_last.append(kind == KEY_TEXT_BYTES ? bytes : value);
     }
+}
+
+bool KeysetPages::take(const QSqlRecord& row)
+{
+    // The arms of a compound go on after the same row; its row ids are checked once, here.
+    for (KeysetPages& arm : m_arms)
+        arm.keepKeys(row);
+    keepKeys(row);
     // The last term is the row id, which names one row of the statement: a row met again is a walk gone back.
     const QVariant rowId = m_last.last();
     if (m_lastKind.last() != KEY_VALUE || !rowId.canConvert<qlonglong>())
@@ -363,5 +403,7 @@ bool KeysetPages::turnToEmptyFirstKeys()
     if (m_ascending || m_emptyFirstKeys || m_lastKind.isEmpty() || m_lastKind.first() == KEY_NULL)
         return false;
     m_emptyFirstKeys = true;
+    for (KeysetPages& arm : m_arms)
+        arm.m_emptyFirstKeys = true;
     return true;
 }

@@ -15,7 +15,10 @@
 // likely. Going down from a value, that bound leaves the rows of an empty first term out, and the reading takes
 // them after the others (turnToEmptyFirstKeys). A WHERE parted by an OR is put in parentheses, so that the page's
 // terms bound all of it. A row whose row id was read before is refused
-// (take): the reading ends rather than go round.
+// (take): the reading ends rather than go round. A compound of arms of the same columns (UNION ALL) in the order of
+// its columns, the last the result's row id as res_rowid (a merge of rows read apart), is paged arm by arm: each
+// arm bounded after the last row as the statement of its own rows in that order would be, the compound's order
+// merging them.
 // Not thread-safe: a plain value of the thread that reads.
 #pragma once
 
@@ -38,6 +41,8 @@ public:
     explicit KeysetPages(const QString& rowStatement);
 
     bool isPaged() const { return !m_terms.isEmpty(); }
+    // The statement is a compound of arms read apart and merged.
+    bool isMerge() const { return !m_arms.empty(); }
     // The highest row id of the results to read (of Result_table); none: every row.
     void setRowIdBound(qint64 bound);
     // The statement of the next page: from the first row, or after the last row taken; its row values are
@@ -74,6 +79,12 @@ private:
     // The condition that a row comes after the last one taken, from the term at on.
     QString after(int at) const;
 
+    // The order's values of a row read with statement().
+    void keepKeys(const QSqlRecord& row);
+
+    // The arms of a compound statement, each paged as a statement of its own, and the compound's order.
+    std::vector<KeysetPages> m_arms;
+    QString m_compoundOrder;
     QString m_head;
     QString m_body;
     QString m_order;

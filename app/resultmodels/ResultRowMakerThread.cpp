@@ -515,6 +515,10 @@ void ResultRowMakerThread::dropStatements()
     m_roadsKnown.clear();
     m_loopStatementVersion = 0;
     m_bQueryParked = false;
+    m_pRowPages.reset();
+    m_pRowPagesAfter.reset();
+    m_iRowBase = 0;
+    m_bParkedRowKept = false;
 }
 
 bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
@@ -595,9 +599,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // that the file's shared lock is let go between them (see loadAllRowsInPages).
         m_pages.reset();
         if (m_resultSink) {
-            // Every row is read: a road that only finds the first rows sooner and cannot be read in pages (a
-            // place's merge of its controllers' rows) gives way to the statement as built, which can.
-            if (!KeysetPages(m_sLoopStatement).isPaged() && KeysetPages(load.statement).isPaged())
+            // Every row is read: a road that only finds the first rows sooner (a place's merge of its controllers'
+            // rows) gives way to the statement as built where that can be read in pages.
+            const KeysetPages road(m_sLoopStatement);
+            if ((!road.isPaged() || road.isMerge()) && KeysetPages(load.statement).isPaged())
                 m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
             if (m_pages->isPaged())
@@ -605,7 +610,21 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             else
                 m_pages.reset();
         }
-        const bool done = m_pages ? execPage(load) : execRowQuery(m_sLoopStatement, load.binds);
+        // The list's next page goes on after the row shown last instead of reading every row before it again.
+        m_pRowPages.reset();
+        m_pRowPagesAfter.reset();
+        m_iRowBase = 0;
+        m_bParkedRowKept = false;
+        m_loopBinds = load.binds;
+        // A statement of distinct rows keeps running again: the order's values beside its columns could part rows
+        // it gives as one.
+        if (!m_resultSink && !m_sLoopStatement.startsWith(QLatin1String("SELECT DISTINCT "))) {
+            m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
+            if (!m_pRowPages->isPaged())
+                m_pRowPages.reset();
+        }
+        const bool done = m_pages ? execPage(load)
+                                  : execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, load.binds);
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
@@ -619,14 +638,15 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_loopRewindVersion = load.rewindVersion;
         if (m_bQueryParked)
             return unparkQuery(QSql::BeforeFirstRow);
-        m_pQuery->seek(-1);
+        return seekQuery(QSql::BeforeFirstRow);
     } else if (m_bQueryParked) {
-        // A load that positions the query itself needs it run again, from its first row on.
+        // A load that positions the query itself needs it run again to its position: on from the row it stood on
+        // where that lies before the position, else from its first row on.
         const RowLoadingMode& mode = load.loadMode;
         const bool positions = mode.mode == RowLoadingMode::MODE_INTERVAL
                                || (mode.mode == RowLoadingMode::MODE_ALL && mode.firstQueryRow != -1);
         if (positions && !fromTheEnd)
-            return unparkQuery(QSql::BeforeFirstRow);
+            return unparkQuery(queryRowOf(mode.firstQueryRow));
         if (fromTheEnd)
             return true;
         // A query that stood at its end has nothing more to read: it stays parked.
@@ -673,25 +693,113 @@ void ResultRowMakerThread::parkQuery()
 {
     // Between loads the row query's read is ended: an unfinished read holds the file's shared lock, under
     // which no other connection (the storage of new results) can commit. Its position is kept.
+    // The order's values of the row it stands on are kept, so that the next read goes on after that row.
     if (!m_pQuery || !m_pQuery->isActive())
         return;
-    m_iParkedAt = m_pQuery->at();
+    const int at = m_pQuery->at();
+    if (at >= 0 && m_pRowPages) {
+        m_parkedRow = m_pQuery->record();
+        m_bParkedRowKept = true;
+    } else if (at != QSql::BeforeFirstRow || m_iRowBase == 0) {
+        // Before the first row of a statement that goes on after a row, the query stands on that row still.
+        m_bParkedRowKept = false;
+    }
+    m_iParkedAt = queryAt();
     m_pQuery->finish();
     m_bQueryParked = true;
+}
+
+QString ResultRowMakerThread::rowQueryStatement() const
+{
+    return m_pQuery ? m_pQuery->lastQuery() : QString();
+}
+
+int ResultRowMakerThread::queryAt() const
+{
+    const int at = m_pQuery->at();
+    if (at >= 0)
+        return m_iRowBase + at;
+    return at == QSql::BeforeFirstRow ? m_iRowBase - 1 : at;
 }
 
 bool ResultRowMakerThread::unparkQuery(int position)
 {
     m_bQueryParked = false;
-    if (!m_pQuery->exec()) {
+    const int from = m_iParkedAt;
+    const bool onFromRow = m_pRowPages && m_bParkedRowKept && from >= 0 && position >= from;
+    bool done = false;
+    m_pRowPagesAfter.reset();
+    if (onFromRow) {
+        // The rows after the one the query stood on: their statement bounds the order from that row's values on.
+        m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
+        m_pRowPagesAfter->take(m_parkedRow);
+        done = execRowPage();
+        m_iRowBase = from + 1;
+    } else if (m_pRowPages && m_iRowBase != 0) {
+        done = execRowQuery(m_pRowPages->statement(), m_loopBinds);
+        m_iRowBase = 0;
+    } else {
+        done = m_pQuery->exec();
+        m_iRowBase = 0;
+    }
+    if (!done) {
         APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                     + QStringLiteral(" ") + m_pQuery->lastError().text());
         m_pQuery.reset();
         return false;
     }
-    if (position >= 0)
-        m_pQuery->seek(position);
+    if (position - m_iRowBase >= 0)
+        seekQuery(position);
     return true;
+}
+
+bool ResultRowMakerThread::execRowPage()
+{
+    Binds binds = m_loopBinds;
+    const Binds keys = m_pRowPagesAfter->binds();
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+        binds.insert(it.key(), it.value());
+    return execRowQuery(m_pRowPagesAfter->statement(), binds);
+}
+
+bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
+{
+    failed = false;
+    // Going down after a row, the rows whose first order value is empty (last in the order) are read apart.
+    if (!m_pRowPagesAfter || !m_pRowPagesAfter->turnToEmptyFirstKeys())
+        return false;
+    const int rows = m_pQuery->last() ? m_pQuery->at() + 1 : 0;
+    if (!execRowPage()) {
+        APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
+                                                    + QStringLiteral(" ") + m_pQuery->lastError().text());
+        failed = true;
+        return false;
+    }
+    m_iRowBase += rows;
+    return true;
+}
+
+bool ResultRowMakerThread::seekQuery(int position)
+{
+    const int at = position < 0 ? static_cast<int>(QSql::BeforeFirstRow) : position;
+    // A position before the statement's first row: the query is run again from its first row.
+    if (at - m_iRowBase < -1) {
+        m_iParkedAt = QSql::BeforeFirstRow;
+        m_bParkedRowKept = false;
+        if (!unparkQuery(at))
+            return false;
+    }
+    if (at - m_iRowBase < 0) {
+        m_pQuery->seek(QSql::BeforeFirstRow);
+        return true;
+    }
+    bool failed = false;
+    while (!m_pQuery->seek(at - m_iRowBase) && !m_pQuery->lastError().isValid()) {
+        // Past the statement's rows: on into the rows it left for a statement of their own, or at the end.
+        if (!readOnIntoEmptyFirstKeys(failed))
+            return !failed;
+    }
+    return !m_pQuery->lastError().isValid();
 }
 
 bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
@@ -705,7 +813,16 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
         load.fileChanged = true;
         return false;
     }
-    if (m_bQueryParked || !m_pQuery->next()) {
+    bool more = !m_bQueryParked && m_pQuery->next();
+    bool failed = false;
+    while (!more && !m_bQueryParked && !m_pQuery->lastError().isValid() && readOnIntoEmptyFirstKeys(failed))
+        more = m_pQuery->next();
+    if (failed) {
+        load.reply.readFailed = true;
+        ended = true;
+        return false;
+    }
+    if (!more) {
         ended = true;
         // A read that broke off (the disk, a damaged page) is not the end of the rows.
         if (!m_bQueryParked && m_pQuery->lastError().isValid()) {
@@ -822,9 +939,9 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
             if (shown)
                 ++displayed;
             else if (m_bShowsNoLineOfTheView && !cancelled(load))
-                keepNoResultRow(m_pQuery->at());
+                keepNoResultRow(queryAt());
         } else if (!cancelled(load)) {
-            keepNoResultRow(m_pQuery->at());
+            keepNoResultRow(queryAt());
         }
         emit loadingPercentage(displayed, total);
     }
@@ -868,7 +985,7 @@ void ResultRowMakerThread::loadAllRows(Load& load)
         return;
     }
     // A parked query stands at its end.
-    const int at = m_bQueryParked ? m_iRecordCount.load() - 1 : m_pQuery->at();
+    const int at = m_bQueryParked ? m_iRecordCount.load() - 1 : queryAt();
     const int total = m_iRecordCount - (at >= 0 ? at + 1 : 0);
     emit loadingPercentage(0, total);
     takeRows(load, std::numeric_limits<int>::max(), total);
@@ -937,7 +1054,10 @@ void ResultRowMakerThread::loadResultFromInterval(Load& load)
         m_bAllIsLoaded = true;
         return;
     }
-    m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
+    if (!seekQuery(queryRowOf(load.loadMode.firstQueryRow))) {
+        load.reply.readFailed = true;
+        return;
+    }
     takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 
@@ -1094,6 +1214,8 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
     }
     if (m_pQuery && m_pQuery->isActive())
         m_pQuery->finish();
+    // The row at the parked position was not read by the row query: a later read starts from its first row.
+    m_bParkedRowKept = false;
     m_bQueryParked = true;
     m_iParkedAt = ended ? static_cast<int>(QSql::AfterLastRow) : queryRowOf(load.loadMode.firstQueryRow + placed);
     if (ended)
@@ -1122,13 +1244,13 @@ void ResultRowMakerThread::runLoad(Load& load)
     }
     // A load superseded half-way sends nothing: it leaves the query where it found it, so that the next load
     // reads the rows it read again instead of going on after them.
-    const int startedAt = m_pQuery->at();
+    const int startedAt = queryAt();
     const bool atEndBefore = m_bAllIsLoaded;
     const auto leaveAsFound = [&] {
-        if (m_bStop || load.fileChanged || !m_pQuery || !m_pQuery->isActive() || m_pQuery->at() == startedAt)
+        if (m_bStop || load.fileChanged || !m_pQuery || !m_pQuery->isActive() || queryAt() == startedAt)
             return;
         if (startedAt >= 0 || startedAt == QSql::BeforeFirstRow)
-            m_pQuery->seek(startedAt);
+            seekQuery(startedAt);
         if (!atEndBefore)
             m_bAllIsLoaded = false;
     };
@@ -1150,8 +1272,10 @@ void ResultRowMakerThread::runLoad(Load& load)
         loadNextRows(load, load.loadMode.rowCount);
         break;
     case RowLoadingMode::MODE_ALL:
-        if (load.loadMode.firstQueryRow != -1)
-            m_pQuery->seek(queryRowOf(load.loadMode.firstQueryRow));
+        if (load.loadMode.firstQueryRow != -1 && !seekQuery(queryRowOf(load.loadMode.firstQueryRow))) {
+            load.reply.readFailed = true;
+            break;
+        }
         loadAllRows(load);
         break;
     default:

@@ -5,11 +5,12 @@
 // Requests: each entry point that asks for a load or changes the query takes a new token; the latest request
 // wins (a load in progress is cancelled after the row in hand and the new one runs), and every reply carries
 // the token of its request, so that the model drops replies of a request that is no longer the current one.
-// The thread works on a connection of its own to the loaded results database (Datas gives it, and takes it back
-// when the thread ends); the row query and the two markup statements are prepared on it once per query and
-// connection and only re-bound per row; the row query's read ends between loads (an open read would keep other
-// connections from committing) and is taken up again where it stood. When the loaded file changes, the next
-// load prepares and runs them again on the new file; a load under way when the file changes stops without a
+// The thread works on a connection of its own to the loaded results database (Datas gives it, and takes it back when
+// the thread ends); the row query and the two markup statements are prepared on it once per query and connection and
+// only re-bound per row; the row query's read ends between loads (an open read would keep other connections from
+// committing) and is taken up again where it stood: after the row it stood on, by that row's order values
+// (KeysetPages), where the order can be read so, else run again from its first row. When the loaded file changes, the
+// next load prepares and runs them again on the new file; a load under way when the file changes stops without a
 // reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
@@ -35,6 +36,7 @@
 #include <QMap>
 #include <QSet>
 #include <QSharedPointer>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -51,7 +53,6 @@ class KeysetPages;
 class ProfileResultTreeModel;
 class QSqlDatabase;
 class QSqlQuery;
-class QSqlRecord;
 class Result;
 struct PsetDataStruct;
 
@@ -155,6 +156,9 @@ public:
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
     // The row statement the loop last prepared (a time-of-day window's road chosen then); read while no load runs.
     const QString& preparedStatement() const { return m_sLoopStatement; }
+    // The statement the row query ran last (a page after a row: bounded by that row's order values); read while no
+    // load runs.
+    QString rowQueryStatement() const;
     // How many times the loop prepared the markup statements (once per connection).
     int markupPreparations() const { return m_iMarkupPreparations; }
     // How many stored results the loop read by the search of their key (a row named no row id, or its row id no
@@ -251,9 +255,21 @@ private:
     // fromTheEnd: the load reads its interval from the query's end (a parked query stays parked).
     bool prepareStatements(Load& load, bool fromTheEnd);
     void dropStatements();
-    // Ends the row query's read between loads (keeping its position), and runs it again to that position.
+    // Ends the row query's read between loads (keeping its position and the order's values of the row there), and
+    // runs it again to a position: on from the row it stood on where the position lies at or after it and the order
+    // can be read on from a row (KeysetPages), else from its first row.
     void parkQuery();
     bool unparkQuery(int position);
+    // The row query's position among the rows of the whole query (its statement may start after a row).
+    int queryAt() const;
+    // Positions the row query on a row of the whole query (QSql::BeforeFirstRow before its first); false on an
+    // SQL error.
+    bool seekQuery(int position);
+    // Runs the row query after the row m_pRowPagesAfter took.
+    bool execRowPage();
+    // At the end of a statement read after a row, going down: runs the one of the rows whose first order value is
+    // empty, which follow; false when there is none to run (failed: its run failed).
+    bool readOnIntoEmptyFirstKeys(bool& failed);
     // Moves to the next query row; false at the end of the query (ended) or on a cancel.
     bool nextRow(Load& load, bool& ended);
     // Takes a row of the query: true when a result was built into the reply; displayed tells whether it has a
@@ -355,6 +371,18 @@ private:
     std::unique_ptr<QSqlQuery> m_pQuery;
     // The pages of a load into the result sink (its row query read page after page).
     std::unique_ptr<KeysetPages> m_pages;
+    // The row query of the list read on from a row (none: the order cannot be, and the query is run again from its
+    // first row): its statement from the first row gives the order's values of each row beside its columns.
+    std::unique_ptr<KeysetPages> m_pRowPages;
+    // The pages of the statement the row query runs now where it goes on after a row (none: from its first row).
+    std::unique_ptr<KeysetPages> m_pRowPagesAfter;
+    // The values of the row query's placeholders.
+    Binds m_loopBinds;
+    // The position in the whole query of the row query's first row (its statement goes on after the row before).
+    int m_iRowBase = 0;
+    // The row the parked query stood on (its order's values), while m_bParkedRowKept.
+    QSqlRecord m_parkedRow;
+    bool m_bParkedRowKept = false;
     // How long the last page's statement took to its first row.
     qint64 m_iPageRunMs = 0;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

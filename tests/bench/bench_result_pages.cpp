@@ -14,6 +14,9 @@
 // Counts and windows, statement side: the program's statement as its factory writes it, run to its last row (a
 // count) or to the page's last row (a window's first page) through QtSql, against the best statement; the
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
+// Next pages, model side: from the page a quarter and a half into the factory's, area's, controller's and unit's
+// lists (shown untimed), three next pages at the result panel's page size, each timed from the request to the page
+// shown, against the best statement of the page after the last result shown, newest first.
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
 // Then, on a copy of the file in a folder of the run, a tool used only on older results of a busy spindle (the
@@ -34,7 +37,7 @@
 // ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
-// (the views' last pages), "figures" (the counts and windows), "matrix", "days10" (the windows of days at ten rows a
+// (the views' last pages), "next" (next pages from a view's middle), "figures" (the counts and windows), "matrix", "days10" (the windows of days at ten rows a
 // page) and "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix
 // and the windows of days at ten rows, only the places and windows whose "place, window" it finds), so that a file of
 // ten million results can be timed on some parts within the hour.
@@ -239,39 +242,58 @@ QList<qint64> pagesShown(ProfileResultTreeModel* model)
     return numbers;
 }
 
-PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profile, int pageSize)
+// What a model built for a view told: its first page (and when, from started), its count, the page it shows.
+struct PagesModelState {
+    bool firstPage = false;
+    bool counted = false;
+    int shown = -1;
+    double firstSeconds = -1;
+    QElapsedTimer started;
+};
+
+// Sets the maker up for the view and follows its model's signals into the state, each ending a run of the loop.
+ProfileResultTreeModel* pagesWatch(ModelsMakerThread& maker, const PagesView& view, const sCustomViewProfile& profile,
+                                   int pageSize, QEventLoop& loop, PagesModelState& state)
 {
-    PagesModelRun run;
-    ModelsMakerThread maker;
     emit maker.sg_pageSizeChange(pageSize);
     maker.setProfile(profile);
     maker.setSelection(view.kind, view.selection);
     maker.setFilters(view.filters);
-    bool firstPage = false;
-    bool counted = false;
-    int shown = -1;
-    QEventLoop loop;
     QObject::connect(&maker, &ModelsMakerThread::sendCustomModels,
-                     [&](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
+                     [](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
     ProfileResultTreeModel* model = maker.model();
-    QElapsedTimer started;
     QObject::connect(model, &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
-        if (!firstPage)
-            run.firstSeconds = started.nsecsElapsed() / 1e9;
-        firstPage = true;
+        if (!state.firstPage)
+            state.firstSeconds = state.started.nsecsElapsed() / 1e9;
+        state.firstPage = true;
         loop.quit();
     });
     QObject::connect(model, &ProfileResultTreeModel::sg_resultCount, [&](bool, int) {
-        counted = true;
+        state.counted = true;
         loop.quit();
     });
     QObject::connect(model, &ProfileResultTreeModel::sg_currentPage, [&](int page) {
-        shown = page;
+        state.shown = page;
         loop.quit();
     });
-    started.start();
+    return model;
+}
+
+PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profile, int pageSize)
+{
+    PagesModelRun run;
+    ModelsMakerThread maker;
+    QEventLoop loop;
+    PagesModelState state;
+    ProfileResultTreeModel* model = pagesWatch(maker, view, profile, pageSize, loop, state);
+    const bool& firstPage = state.firstPage;
+    const bool& counted = state.counted;
+    int& shown = state.shown;
+    state.started.start();
     maker.start(VIEW_MODE_PROFILE_TREE, false);
-    if (!pagesWaitFor(loop, firstPage))
+    const bool opened = pagesWaitFor(loop, firstPage);
+    run.firstSeconds = state.firstSeconds;
+    if (!opened)
         return run;
     run.first = pagesShown(model);
     if (!pagesWaitFor(loop, counted))
@@ -302,6 +324,71 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
     run.lastThreadSeconds = replied / 1e9;
     if (run.lastSeconds >= 0)
         run.previousSeconds = moveTo(run.pages - 2, &ProfileResultTreeModel::previousPage, run.previous);
+    return run;
+}
+
+// One run of next pages: the model shows page startPage (not timed), then each of clicks next pages is timed
+// from the request to the page shown. Of each page before a click, the number and row id of its last result; of
+// each page after one, its result numbers.
+struct PagesNextRun {
+    int count = -1;
+    QList<double> seconds;
+    QList<QPair<qint64, qint64>> lastKeys;
+    QList<QList<qint64>> pages;
+};
+
+PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomViewProfile& profile, int pageSize,
+                       double startPart, int clicks)
+{
+    PagesNextRun run;
+    ModelsMakerThread maker;
+    QEventLoop loop;
+    PagesModelState state;
+    ProfileResultTreeModel* model = pagesWatch(maker, view, profile, pageSize, loop, state);
+    int& shown = state.shown;
+    state.started.start();
+    maker.start(VIEW_MODE_PROFILE_TREE, false);
+    if (!pagesWaitFor(loop, state.firstPage) || !pagesWaitFor(loop, state.counted))
+        return run;
+    run.count = model->rowMaker()->recordCount();
+    const int pages = (run.count + pageSize - 1) / pageSize;
+    const int start = static_cast<int>(pages * startPart);
+    if (start + clicks >= pages)
+        return run;
+    bool there = false;
+    QElapsedTimer timer;
+    const auto moveTo = [&](int page, const std::function<void()>& move) {
+        shown = -1;
+        timer.start();
+        move();
+        while (shown != page && !pagesWaitFor(loop, there)) {
+            if (timer.elapsed() > benchCapSeconds() * 1000)
+                return -1.0;
+        }
+        return timer.nsecsElapsed() / 1e9;
+    };
+    QSqlQuery rowId(db);
+    rowId.prepare(QStringLiteral("SELECT rowid FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
+                                 "res_GUIDSecondPart=:g2 AND res_resNum=:n"));
+    const auto lastKey = [&] {
+        const CommonResultDataStruct last = model->getResultFromRow(model->rowCount() - 1).commonResultData();
+        rowId.bindValue(QStringLiteral(":g1"), last.resultGuidFirstPart);
+        rowId.bindValue(QStringLiteral(":g2"), last.resultGuidSecondPart);
+        rowId.bindValue(QStringLiteral(":n"), static_cast<qint64>(last.resNum));
+        const qint64 id = rowId.exec() && rowId.next() ? rowId.value(0).toLongLong() : -1;
+        rowId.finish();
+        return QPair<qint64, qint64>(last.resNum, id);
+    };
+    if (moveTo(start, [&] { model->loadPage(start); }) < 0)
+        return run;
+    for (int click = 1; click <= clicks; ++click) {
+        run.lastKeys << lastKey();
+        const double seconds = moveTo(start + click, [&] { model->nextPage(); });
+        if (seconds < 0)
+            return run;
+        run.seconds << seconds;
+        run.pages << pagesShown(model);
+    }
     return run;
 }
 
@@ -884,6 +971,82 @@ int main(int argc, char** argv)
         };
         if (pagesPart("views"))
             runViews(views);
+
+        // Next pages from the middle of a view, newest first: from the page a quarter and a half into the view
+        // (shown untimed), three next pages each timed, against the best statement of the page that follows the
+        // last result shown (the view's rows below its number and row id on the index of the number, walked down).
+        if (pagesPart("next")) {
+            std::printf("\n== next pages (a best under 20 ms counted as 20 ms)\n");
+            const int clicks = 3;
+            int over = 0;
+            int figures = 0;
+            for (const PagesView& view : views) {
+                const QString name = QLatin1String(view.name);
+                if (name != QLatin1String("controller") && name != QLatin1String("area")
+                    && name != QLatin1String("factory") && name != QLatin1String("unit"))
+                    continue;
+                sCustomViewProfile profile;
+                profile.sSortColumn = view.sortColumn;
+                for (const double part : {0.25, 0.5}) {
+                    BenchFigure figure;
+                    figure.name = QStringLiteral("next page, %1, from %2 of its pages").arg(name).arg(part);
+                    bool agrees = true;
+                    for (int run = 0; run < runs + 1 && agrees; ++run) {
+                        const PagesNextRun next = pagesNext(db, view, profile, kPagesProgramPageSize, part, clicks);
+                        if (next.seconds.size() != clicks) {
+                            std::printf("  %s: %d results, no three next pages there\n", qPrintable(figure.name),
+                                        next.count);
+                            agrees = false;
+                            break;
+                        }
+                        for (int click = 0; click < clicks; ++click) {
+                            PagesView after = view;
+                            const QPair<qint64, qint64> key = next.lastKeys.at(click);
+                            after.condition += QStringLiteral(" AND r.res_resNum<=%1 AND (r.res_resNum<%1 OR "
+                                                              "r.rowid<%2)")
+                                                   .arg(key.first)
+                                                   .arg(key.second);
+                            after.order = QStringLiteral("r.res_resNum DESC, r.rowid");
+                            const QString best = pagesBest(after, kPagesProgramPageSize, 0, true);
+                            QList<qint64> numbers;
+                            QElapsedTimer timer;
+                            timer.start();
+                            if (!pagesBestRun(db, best, view.kind, numbers)) {
+                                agrees = false;
+                                break;
+                            }
+                            const double bestSeconds = timer.nsecsElapsed() / 1e9;
+                            if (pagesSorted(numbers) != pagesSorted(next.pages.at(click))) {
+                                std::fprintf(stderr, "  %s: the best statement's page is not the model's\n%s\n",
+                                             qPrintable(figure.name), qPrintable(best));
+                                status = 1;
+                                agrees = false;
+                                break;
+                            }
+                            if (run == 0) {
+                                if (click == 0)
+                                    std::printf("  %s: %d results\n    best: %s\n    its plan: %s\n",
+                                                qPrintable(figure.name), next.count, qPrintable(best),
+                                                qPrintable(benchQueryPlan(db, best, {})));
+                                continue; // the warm-up
+                            }
+                            figure.program.add(next.seconds.at(click), false);
+                            figure.best.add(bestSeconds, false);
+                        }
+                    }
+                    if (!agrees)
+                        continue;
+                    benchPrintFigure(figure);
+                    const double ratio = figure.program.median() / std::max(0.020, figure.best.median());
+                    ++figures;
+                    if (ratio > 2)
+                        ++over;
+                    std::printf("  next page: program %.4f s, best %.4f s, program/best %.2f (best at least 20 ms)\n",
+                                figure.program.median(), figure.best.median(), ratio);
+                }
+            }
+            std::printf("\nnext pages: %d figures, %d over 2 times the best\n", figures, over);
+        }
 
         // The counts and the windows.
         const auto unitsOf = [](const QString& place) {

@@ -1,7 +1,7 @@
 // The plans of the pages that KeysetPages reads after the first one, on the template's schema: for every row
 // statement of the views and every road of it that the row thread takes (a window searched on its index, the
 // results of a window leading a spindle's tool rows, a walk with each tool row's result found among its unit's
-// first, the results by day leading, a place's controllers), the page after a row reads the same tables on the same
+// first, the results by day leading, a place's controllers, their merge), the page after a row reads the same tables on the same
 // indexes as the first page, in the same order and with no sort of its own: the bound of the last row's keys
 // narrows the walk and never takes an index away from the join. And where the first page walks an index of its
 // table in the order, the page after a row searches that index from the last row's first value (not from the
@@ -221,8 +221,12 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
         {"days walked", &Factory::dateWindowWalked},
         {"unit's days searched", &Factory::unitDateWindowSearched},
         {"place's days searched", &Factory::placeDateWindowSearched},
-        {"led by the days", &Factory::datesLed}};
+        {"led by the days", &Factory::datesLed},
+        {"place's controllers merged", [](const QString& s) {
+             return Factory::placeMerged(s, {1, 2, 3});
+         }}};
     int checked = 0;
+    int merged = 0;
     bool ascending = true;
     for (const resultviews::Statement& statement : statements) {
         for (const auto& road : roads) {
@@ -256,9 +260,13 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
                     << next.toStdString();
             }
             ++checked;
+            if (QLatin1String(road.first) == QLatin1String("place's controllers merged"))
+                ++merged;
         }
     }
     EXPECT_GT(checked, 100);
+    // The merge of a place's controllers is read in pages too, each controller's rows from the last row on.
+    EXPECT_GT(merged, 0);
 }
 
 } // namespace keysetpagesplantest

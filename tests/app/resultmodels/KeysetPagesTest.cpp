@@ -145,6 +145,19 @@ TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)
                   expected);
         run(QStringLiteral("DELETE FROM Result_table WHERE rowid > 150"));
     }
+    // A merge of rows read apart (arms of one compound, the row id by its own name), either way: each arm goes on
+    // after the last row, and the compound's order merges them.
+    const QString arm = QStringLiteral("SELECT Result_table.rowid AS id, a, b, Result_table.rowid AS res_rowid FROM "
+                                       "Result_table WHERE ");
+    for (const char* direction : {"ASC", "DESC"}) {
+        SCOPED_TRACE(direction);
+        const QString statement = arm + QStringLiteral("c=1 UNION ALL ") + arm + QStringLiteral("c IS NOT 1 UNION ALL ")
+                                  + arm + QStringLiteral("0 ORDER BY a %1,res_rowid %1").arg(QLatin1String(direction));
+        const QList<qint64> expected = whole(statement);
+        ASSERT_EQ(expected.size(), 150);
+        for (const int pageRows : {1, 4, 1000})
+            EXPECT_EQ(paged(statement, pageRows), expected) << pageRows << " rows a page";
+    }
 }
 
 // A row met again (its row id, at the edges of its type too) is refused: the reading ends there, never a loop.

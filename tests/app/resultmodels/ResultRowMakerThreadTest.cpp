@@ -34,6 +34,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1365,6 +1367,178 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
             }
         }
     }
+}
+
+} // namespace rowmakertest
+
+namespace rowmakertest {
+
+// The list's next pages against the whole list read at once, for the views of a factory (the controllers number their
+// results alike: ties of the numbers), of a unit and of a spindle, in both orders and both directions, with NULL and
+// tied dates and a NULL number, each page after the one shown asked as the model asks it (an interval of the page
+// table, or the page after its end); and the page that follows a result stored by another connection meanwhile, at
+// the head of the order. Each next page goes on after the last row shown: the statement it runs searches the walk's
+// index from that row's order values, and shows no row twice.
+TEST_F(ResultRowMakerThreadTest, NextPagesGoOnAfterTheLastRowShown)
+{
+    apptest::runSql(path(),
+                    {QStringLiteral("UPDATE Result_table SET res_date=NULL WHERE rowid % 13 = 3"),
+                     QStringLiteral("UPDATE Result_table SET res_date='2026-01-05T10:00:00Z' WHERE rowid % 7 = 5"),
+                     QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE rowid = 11")});
+    const QVariantList place = apptest::selectColumn(
+        path(),
+        QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1").arg(m_controller));
+    const QVariantList spindles = apptest::selectColumn(
+        path(), QStringLiteral("SELECT tools_spindleID FROM Tools_table WHERE tools_cUniqueIdentifier=%1 AND "
+                               "tools_tuID=%2 ORDER BY tools_spindleID LIMIT 1")
+                    .arg(m_controller)
+                    .arg(m_unit));
+    ASSERT_FALSE(place.isEmpty());
+    ASSERT_FALSE(spindles.isEmpty());
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    struct View {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+    };
+    const View views[] = {{"factory", Factory::SELECTION_FACTORY, {place.first()}},
+                          {"unit", Factory::SELECTION_UNIT, unit},
+                          {"spindle", Factory::SELECTION_SPINDLE, QList<QVariant>(unit) << spindles.first()}};
+    const auto keysOf = [](const QList<QVariant>& reply) {
+        QStringList keys;
+        for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+            keys << result.commonResultData().resultGuidFirstPart;
+        return keys;
+    };
+    // The lines of the statement's plan.
+    const auto planOf = [this](const QString& text, const ResultRowMakerThread::Binds& binds) {
+        const QString name = QUuid::createUuid().toString();
+        QStringList plan;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + text)) << text.toStdString();
+            static const QRegularExpression placeholder(QStringLiteral(":\\w+"));
+            for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+                const QString bound = it.next().captured(0);
+                query.bindValue(bound, binds.value(bound, 0));
+            }
+            EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+            while (query.next())
+                plan << query.value(3).toString();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return plan;
+    };
+    const int pageSize = 5;
+    for (const View& view : views) {
+        for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+            for (const bool ascending : {false, true}) {
+                Factory factory;
+                const Factory::Statement rows = factory.rowStatement(view.kind, view.selection, false,
+                                                                     QString::fromLatin1(sort), ascending);
+                QStringList whole;
+                {
+                    ResultRowMakerThread* maker = thread(1000);
+                    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+                    maker->setQuery(rows.text, rows.bindsByName(), view.kind, view.selection, 1000);
+                    maker->restart();
+                    maker->waitForLoading();
+                    ASSERT_EQ(replies.count(), 1);
+                    whole = keysOf(replies.takeFirst());
+                    // The rows of the statement as the thread chose it, read at once: the same, in the same order
+                    // (but the result without a number, which the list does not show).
+                    const QSet<QString> shown(whole.begin(), whole.end());
+                    QStringList plain;
+                    const QString name = QUuid::createUuid().toString();
+                    {
+                        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                        db.setDatabaseName(path());
+                        ASSERT_TRUE(db.open());
+                        QSqlQuery query(db);
+                        ASSERT_TRUE(query.prepare(maker->preparedStatement()));
+                        const ResultRowMakerThread::Binds binds = rows.bindsByName();
+                        for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+                            query.bindValue(it.key(), it.value());
+                        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+                        while (query.next())
+                            plain << query.value(QStringLiteral("res_GUIDFirstPart")).toString();
+                    }
+                    QSqlDatabase::removeDatabase(name);
+                    EXPECT_GE(whole.size(), plain.size() - 1);
+                    QStringList plainShown;
+                    for (const QString& key : plain)
+                        if (shown.contains(key))
+                            plainShown << key;
+                    EXPECT_EQ(plainShown, whole);
+                }
+                for (const bool beyondTheTable : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << view.name << ", " << sort << (ascending ? " ascending" : "")
+                                                    << (beyondTheTable ? ", beyond the page table" : ""));
+                    ResultRowMakerThread* maker = thread(pageSize);
+                    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+                    maker->setQuery(rows.text, rows.bindsByName(), view.kind, view.selection, whole.size());
+                    maker->restart();
+                    maker->waitForLoading();
+                    QStringList paged = keysOf(replies.takeFirst());
+                    // A list whose statement sorts the rows it walks reads them all for any page; one that walks an
+                    // index in its order searches it from the last row's value (where that is no NULL).
+                    const bool sorts = planOf(maker->rowQueryStatement(), rows.bindsByName())
+                                           .contains(QStringLiteral("USE TEMP B-TREE FOR ORDER BY"));
+                    int searched = 0;
+                    const int pages = (whole.size() + pageSize - 1) / pageSize;
+                    ASSERT_GE(pages, 3);
+                    for (int page = 1; page < pages; ++page) {
+                        maker->startFrom(beyondTheTable
+                                             ? RowLoadingMode(RowLoadingMode::MODE_NEXT_PAGE, pageSize, 0, 0, page)
+                                             : RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize,
+                                                              page * pageSize - 1, 0, page));
+                        maker->waitForLoading();
+                        ASSERT_EQ(replies.count(), 1);
+                        paged << keysOf(replies.takeFirst());
+                        const QString next = maker->rowQueryStatement();
+                        if (sorts || !next.contains(QLatin1String(":rowPageKey0")))
+                            continue;
+                        ++searched;
+                        const QStringList plan = planOf(next, rows.bindsByName());
+                        const QStringList walks = plan.filter(QStringLiteral(" USING INDEX IDX_"));
+                        const QString walk = walks.value(0);
+                        EXPECT_TRUE(walk.contains(QLatin1String("<?")) || walk.contains(QLatin1String(">?")))
+                            << plan.join(QLatin1Char('\n')).toStdString() << "\n"
+                            << next.toStdString();
+                    }
+                    EXPECT_EQ(paged, whole);
+                    EXPECT_TRUE(sorts || searched > 0);
+                }
+            }
+        }
+    }
+
+    // A result stored by another connection after the first page, at the head of the list (the highest number):
+    // the next page goes on after the last row shown, not one row back.
+    Factory factory;
+    const Factory::Statement rows = factory.rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                         QStringLiteral("res_resNum"), false);
+    ResultRowMakerThread* maker = thread(pageSize);
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, 100);
+    maker->restart();
+    maker->waitForLoading();
+    const QStringList first = keysOf(replies.takeFirst());
+    ASSERT_EQ(first.size(), pageSize);
+    Result stored;
+    tightening(stored, {1}, 1, 2);
+    store(stored, kOwnFirst + 500);
+    maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, pageSize - 1, 0, 1));
+    maker->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    const QStringList second = keysOf(replies.takeFirst());
+    ASSERT_EQ(second.size(), pageSize);
+    for (const QString& key : second)
+        EXPECT_FALSE(first.contains(key)) << key.toStdString();
 }
 
 } // namespace rowmakertest

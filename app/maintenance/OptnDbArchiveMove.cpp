@@ -8,6 +8,7 @@
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveLock.h"
+#include "maintenance/OptnDbArchiveMovedRows.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
@@ -31,6 +32,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -191,6 +193,30 @@ const qint64 kBatchAimMs = 2000;
 // before it is deleted), what the archive holds before the results file gives it back, and what the results file
 // does not give back.
 const qint64 kDiskMarginBytes = 192LL << 20;
+
+// A read of the move's own on db beside the deletions, told to them as it begins and ends: a deletion's commit may
+// wait for it, and such a wait is no other program's. A statement of it that waits for a lock (as long as, and
+// looking as often as, the connection's busy time-out) holds none of the file meanwhile: it is told as beginning
+// again at each look, so that a deletion's commit that keeps it waiting, itself waiting for another program, is
+// told within about a second all the same.
+template <typename Read>
+auto readBeside(QSqlDatabase& db, OptnDbArchiveRemoval& removal, const Read& read)
+{
+    GenericDataBase::LockWaits waits;
+    waits.timeoutMs = GenericDataBase::busyTimeoutOf(db);
+    waits.steppedAsSQLite = true;
+    waits.looking = [&removal] {
+        removal.setOwnRead(true);
+        return true;
+    };
+    const bool watched = GenericDataBase::watchLockWaits(db, &waits);
+    removal.setOwnRead(true);
+    const auto result = read();
+    removal.setOwnRead(false);
+    if (watched)
+        GenericDataBase::swapBusyTimeout(db, waits.timeoutMs);
+    return result;
+}
 
 // The rollback-journal modes, which an archive file is kept in (an older reader of the file knows no other).
 bool atomicJournalMode(const QString& mode)
@@ -963,8 +989,6 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     pragma.finish();
 
     int moved = 0;
-    int tools = 0;
-    int curves = 0;
     bool ok = false;
     bool markerLeft = false;
     // Another program reading the archive (a database browser, a copy) keeps its commits waiting: they wait until it
@@ -997,11 +1021,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // program's hold of the file.
     OptnDbArchiveRemoval* beside = nullptr;
     const auto tally = [&] {
-        if (beside)
-            beside->setOwnRead(true);
-        const bool tallied = slices.tallyOld();
-        if (beside)
-            beside->setOwnRead(false);
+        const bool tallied = beside ? readBeside(*db, *beside, [&] { return slices.tallyOld(); }) : slices.tallyOld();
         if (!tallied)
             return false;
         if (slices.tallied() && !totalsTold) {
@@ -1061,14 +1081,17 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         if (!ok)
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't write ") + movingName(fileName));
     }
-    // The told count: a result counts half once copied into the archive and whole once deleted from the results
-    // database, so that both halves of a batch move it on.
+    // The told counts are those moved: the results whose deletion from the results database has committed (from
+    // then on in the archive alone; what is copied and not deleted yet leaves the archive again after a stop), and
+    // the tool rows and curves moved with them. So the box tells what a stop or a failure then says was moved.
     qint64 copied = 0;
-    qint64 removed = 0;
+    qint64 told = 0;
+    OptnDbArchiveMovedRows movedRows;
     const auto tell = [&] {
-        emit sg_nbDataChange(TABLE_TOOLS, tools);
-        emit sg_nbDataChange(TABLE_CURVES_RESULTS, curves);
-        emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>((copied + removed) / 2));
+        const OptnDbArchiveMovedRows::Rows rows = movedRows.of(told);
+        emit sg_nbDataChange(TABLE_TOOLS, static_cast<int>(qMin<qint64>(rows.tools, INT_MAX)));
+        emit sg_nbDataChange(TABLE_CURVES_RESULTS, static_cast<int>(qMin<qint64>(rows.curves, INT_MAX)));
+        emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>(told));
     };
     OptnDbArchivePace copyPace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxSliceResults);
     // Each batch is deleted from the results database on a connection of its own while the next one is copied.
@@ -1085,17 +1108,24 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     beside = &removal;
     ok = ok && removal.start();
     // The copy's reads of the results file, beside the deletion of the batch before.
-    const auto ownRead = [&removal](const auto& read) {
-        removal.setOwnRead(true);
-        const auto result = read();
-        removal.setOwnRead(false);
-        return result;
-    };
+    const auto ownRead = [&](const auto& read) { return readBeside(*db, removal, read); };
     const auto tellRemoved = [&] {
-        if (removal.removed() != removed) {
-            removed = removal.removed();
+        if (removal.committed() != told) {
+            told = removal.committed();
             tell();
         }
+    };
+    // The tally stays ahead of the copy by a batch and by twice the results copied, mostly while the batch before
+    // is deleted (it only reads the results file: a deletion's commit waits for one piece of it at most). A piece
+    // reads two index entries a result, far less than a result's copy: the totals come by about a third of the
+    // copy at the latest.
+    const auto tallyAhead = [&] {
+        bool tallied = true;
+        while (tallied && !slices.tallied()
+               && slices.talliedResults() < copied + qMax<qint64>(OptnDbArchiveSlices::kMaxBatchResults, 2 * copied)
+               && !stopSeen())
+            tallied = tally();
+        return tallied;
     };
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
@@ -1108,11 +1138,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     bool notHanded = false;
     int nextBatch = OptnDbArchiveRemoval::kFirstBatchResults;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
-        // The tally stays a batch ahead of the copy, mostly while the batch before is deleted (it only reads the
-        // results file): a deletion's commit waits for one piece of it at most.
-        while (ok && !slices.tallied() && slices.talliedResults() < copied + OptnDbArchiveSlices::kMaxBatchResults
-               && !stopSeen())
-            ok = tally();
+        ok = ok && tallyAhead();
         // The copy of a batch begins once the batch before the last one is deleted: at most two are in both files.
         QElapsedTimer room;
         room.start();
@@ -1142,12 +1168,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 break;
             pending += picked;
             copied += picked;
-            tools += copiedTools;
-            curves += slices.lastCopiedCurves();
+            movedRows.copied(picked, copiedTools, slices.lastCopiedCurves());
             if (!first)
                 copyPace.took(picked, timer.elapsed());
-            removed = removal.removed();
-            tell();
+            tellRemoved();
+            ok = tallyAhead();
+            if (!ok)
+                break;
             const bool timeUp = OptnDbArchivePace::fixedSize() == 0 && batchTimer.elapsed() >= kBatchAimMs;
             if (pending >= batchSize || timeUp || stopSeen())
                 break;

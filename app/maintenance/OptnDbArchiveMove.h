@@ -11,10 +11,11 @@
 // deletion runs on a connection and thread of its own beside the copy of the next batch (OptnDbArchiveRemoval), so
 // at most two batches are in both files.
 // While the old results are counted, the count so far is told (results 0 of it) every half second, and a stop
-// ends the count. Progress is told after every slice copied and every part of a deletion, with the tool rows and
-// curves copied out of those counted with the old results (a result counts half
-// once copied, whole once deleted). The slices' and batches' sizes follow the pace of those before them
-// (OptnDbArchivePace). A stop ends the move after the deletion in progress: the batch in copy is not written, and
+// ends the count. Progress tells what is moved, after every deletion committed: the results whose deletion from the
+// results database has committed (in the archive alone from then on), the tool rows and curves moved with them
+// (OptnDbArchiveMovedRows), the tool rows' and curves' totals once the tally beside the move, which keeps ahead of it
+// by twice the results copied, has counted them. A stop or a failure then tells the last results told moved. The
+// slices' and batches' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the deletion in progress: the batch in copy is not written, and
 // what is copied and not deleted yet leaves the archive again; what was moved stays moved.
 // One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
 // what earlier moves left included, to its end; another program's move is refused and told). A new archive file

@@ -80,7 +80,8 @@ public:
     bool held() const { return m_bHeld; }
     // The move's own reads of the results file beside the deletions (its tally, the copy's reads), called by the
     // move's thread as each begins (true) and ends (false): a deletion's commit waits for one of them that began
-    // before its wait, and such a wait is no other program's.
+    // before its wait, and such a wait is no other program's. A read that waits for a lock holds none: the move
+    // tells it again as beginning (true) at each look of its wait.
     void setOwnRead(bool reading);
     // The move's commit of a batch into the archive begins (true) and ends (false). The two connections' commits
     // take turns (the syncs of the one would slow the other's, which the file's readers and writers wait for):

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -138,6 +139,7 @@ void ControllersDbLoadingWheelImportExport::updateText()
     if (!m_sNote.isEmpty())
         text.insert(end < 0 ? text.size() : end, m_sNote);
     m_pLblMSG->setText(text);
+    fitLines();
     // The bar shows the share of the results handled once their total is known; a busy bar until then.
     const int total = m_nbDataCount[TABLE_RESULTS];
     if (total > 0) {
@@ -148,6 +150,34 @@ void ControllersDbLoadingWheelImportExport::updateText()
         LoadingWheel::setBusy(m_pProgressBar);
         m_pProgressBar->setTextVisible(false);
     }
+}
+
+void ControllersDbLoadingWheelImportExport::fitLines()
+{
+    // Measured again only when a figure has grown longer.
+    const QString laidOut = DbJobProgressText::copyTextLaidOut(m_nbData, m_nbDataCount, QLatin1Char('0'));
+    if (laidOut == m_sLaidOut)
+        return;
+    m_sLaidOut = laidOut;
+    int lines = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        lines = std::max(lines, DbJobProgressText::textWidth(
+                                    DbJobProgressText::copyTextLaidOut(m_nbData, m_nbDataCount, QLatin1Char(digit)),
+                                    m_pLblMSG->font()));
+    const QMargins label = m_pLblMSG->contentsMargins();
+    const QMargins box = contentsMargins() + layout()->contentsMargins();
+    // With the margin the title keeps from the box's edges on either side.
+    int needed = lines + 2 * LoadingWheel::kTextMargin + label.left() + label.right() + 2 * m_pLblMSG->margin()
+                 + box.left() + box.right();
+    if (const QScreen* shown = screen())
+        needed = std::min(needed, shown->availableGeometry().width());
+    if (needed <= minimumWidth())
+        return;
+    setMinimumWidth(needed);
+    if (maximumWidth() < needed)
+        setMaximumWidth(needed);
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void ControllersDbLoadingWheelImportExport::launch()

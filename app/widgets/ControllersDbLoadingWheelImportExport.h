@@ -1,7 +1,8 @@
 // ControllersDbLoadingWheelImportExport: the progress dialog of a database copy job (import, export, archive):
 // frameless, opaque and application-modal like the wait dialog, with the rows handled and to handle of the
 // controllers, curves, results and tool rows, and a bar of the share of the results handled (busy while their
-// total is not known). Closing it (Escape, the window's close request) asks the job to stop
+// total is not known), the box as wide as its lines need at the largest counts they can reach. Closing it (Escape, the
+// window's close request) asks the job to stop
 // (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy(). A job that can be stopped at
 // any time shows its title above the counts and Abort under them (showTitleAndAbort()), whose click is the close.
 // Loop thread only.
@@ -47,6 +48,9 @@ public slots:
 
 private:
     void updateText();
+    // Makes the box wide enough for the lines at the largest counts they can reach (never narrower while it lives,
+    // never wider than the screen): a line is never cut, whatever its figures' widths.
+    void fitLines();
 
     QLabel* m_pLblTitle = nullptr;
     QLabel* m_pLblMSG = nullptr;
@@ -56,4 +60,5 @@ private:
     int m_nbData[TABLE_COUNT] = {};
     int m_eMode = -1;
     QString m_sNote;
+    QString m_sLaidOut; // the lines laid out for the largest counts, as last fitted
 };

@@ -3,6 +3,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -60,7 +65,9 @@ QString DbJobProgressText::treeLoadingText(const int (&counts)[ELT_COUNT])
     return progressTextStart() + lines.join(QStringLiteral("<br>")) + progressTextEnd();
 }
 
-QString DbJobProgressText::copyText(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT])
+template <typename Figure>
+QString DbJobProgressText::copyLines(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT],
+                                     const Figure& figure)
 {
     static const struct {
         TypeImportExportTable table;
@@ -71,12 +78,45 @@ QString DbJobProgressText::copyText(const int (&handled)[TABLE_COUNT], const int
                  {TABLE_TOOLS, "Tool results: "}};
     QString text = progressTextStart();
     // A total not counted yet (negative) is left out: the count handled so far stands alone.
-    for (const auto& line : lines)
+    for (const auto& line : lines) {
+        const int count = handled[line.table];
+        const int total = toHandle[line.table];
         text += progressEmphasised(line.label)
-                + (toHandle[line.table] < 0
-                       ? QStringLiteral("%1<br>").arg(handled[line.table])
-                       : QStringLiteral("%1/%2<br>").arg(handled[line.table]).arg(toHandle[line.table]));
+                + (total < 0 ? figure(count, count) + QStringLiteral("<br>")
+                             : figure(count, std::max(count, total)) + QLatin1Char('/') + figure(total, total)
+                                   + QStringLiteral("<br>"));
+    }
     return text + progressTextEnd();
+}
+
+QString DbJobProgressText::copyText(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT])
+{
+    return copyLines(handled, toHandle, [](int count, int) { return QString::number(count); });
+}
+
+QString DbJobProgressText::copyTextLaidOut(const int (&handled)[TABLE_COUNT], const int (&toHandle)[TABLE_COUNT],
+                                           QChar digit)
+{
+    return copyLines(handled, toHandle, [digit](int count, int reaches) {
+        QString figure = QString::number(count);
+        const int digits = QString::number(std::abs(static_cast<qint64>(reaches))).size();
+        const int sign = count < 0 ? 1 : 0;
+        if (figure.size() - sign < digits)
+            figure.insert(sign, QString(digits - (figure.size() - sign), QLatin1Char('0')));
+        for (int at = sign; at < figure.size(); ++at)
+            figure[at] = digit;
+        return figure;
+    });
+}
+
+int DbJobProgressText::textWidth(const QString& richText, const QFont& font)
+{
+    // As a label lays its text out: in its font, without a margin of the document's own.
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(richText);
+    return static_cast<int>(std::ceil(document.idealWidth()));
 }
 
 QString DbJobProgressText::durationText(qint64 milliseconds)

@@ -618,9 +618,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 if (cold)
                     FileCacheDrop::drop(loaded);
                 OptnDbArchiveMove move(keep);
+                // The tool rows' line is first told once the count has ended, before the first slice.
                 QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
-                                 [&](TypeImportExportTable table, int count) {
-                                     if (table == TABLE_TOOLS && count > 0 && aloneCountSeconds == 0)
+                                 [&](TypeImportExportTable table, int) {
+                                     if (table == TABLE_TOOLS && aloneCountSeconds == 0)
                                          aloneCountSeconds = alone.nsecsElapsed() / 1e9;
                                  });
                 aloneMoved = move.moveOldResults(controllers,
@@ -700,25 +701,19 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             if (cold)
                 FileCacheDrop::drop(loaded);
             OptnDbArchiveMove move(keep);
-            // A step is named by what moved it: the count (no total of the tool rows yet), a copied slice (the
-            // tool rows moved on) or a deletion (only the results).
+            // A step is named by what moved it: the count, or a deletion's commit (the results moved). The tool
+            // rows' line is first told once the count has ended, before the first slice.
             bool counting = true;
-            int toolRows = 0;
-            bool toolsMoved = false;
             QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
                              [&](TypeImportExportTable table, int count) {
                                  if (table == TABLE_TOOLS) {
-                                     if (count > 0 && countSeconds == 0)
+                                     if (counting)
                                          countSeconds = timer.nsecsElapsed() / 1e9;
-                                     toolsMoved = count != toolRows;
-                                     toolRows = count;
-                                     if (count > 0)
-                                         counting = false;
+                                     counting = false;
                                      return;
                                  }
                                  if (table == TABLE_RESULTS) {
-                                     archiveGaps.step(counting ? "count" : toolsMoved ? "copy" : "deletion", count);
-                                     toolsMoved = false;
+                                     archiveGaps.step(counting ? "count" : "deletion", count);
                                      movedResults = count;
                                  }
                              });

@@ -3,6 +3,7 @@
 // the display. Ends the window manager and the server when it goes. GUI thread only.
 #pragma once
 
+#include "DisplayInput.h"
 #include "XvfbDesktop.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,19 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     for (int i = 0; i < names.size(); ++i)
         shots[i] = QImage(own + QLatin1Char('/') + names.at(i));
     return shots;
+}
+
+// Why a test that runs its child on a desktop of its own and types there cannot run here (or is the child itself,
+// run with shotsVariable set); null when it can.
+inline const char* missingForTyping(const char* shotsVariable)
+{
+    if (!qEnvironmentVariableIsEmpty(shotsVariable))
+        return "the child itself";
+    if (!DesktopSession::serverInstalled())
+        return "Xvfb is missing: scripts/install-deps installs it";
+    if (!DisplayInput::installed())
+        return "xdotool is missing: scripts/install-deps installs it";
+    return nullptr;
 }
 
 } // namespace XvfbTest

@@ -50,10 +50,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -460,6 +462,23 @@ void expectIndexEntriesOnly(sqlite3* connection, const QStringList& statements)
     }
 }
 
+// A count of a file read on a connection of its own (-1 when it cannot be read).
+int countOf(const QString& file, const char* statement)
+{
+    sqlite3* probe = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &probe, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_exec(
+            probe, statement,
+            [](void* into, int, char** values, char**) {
+                *static_cast<int*>(into) = values[0] ? std::atoi(values[0]) : -1;
+                return 0;
+            },
+            &count, nullptr);
+    sqlite3_close(probe);
+    return count;
+}
+
 TEST_F(OptnDbArchiveTest, DueWhenOneResultIsOlderThanTheArchiveMonths)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -789,10 +808,11 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
     {
         OptnDbArchiveMove move(keep);
         move.setCountStepMs(0);
-        // A result counts half once copied and whole once deleted: past the first two batches' copies, the first
-        // deletion has begun.
+        // A result is told once its deletion has committed: the first batch's is told before the third batch is
+        // committed in the archive, and so before the deletion of the second begins (a move sized by count deletes
+        // a batch once the next one is committed).
         QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
-            if (table == TABLE_RESULTS && count > size)
+            if (table == TABLE_RESULTS && count >= size)
                 move.onStopRequest();
         });
         LogCapture quiet;
@@ -811,6 +831,116 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(results(defaultPath()), QStringList());
     EXPECT_EQ(tools(archiveFile()).size(), old);
+}
+
+// The progress of a move tells what it has moved: the results whose deletion from the results file has committed,
+// the tool rows and curves moved with them, and their totals by a third of the move at the latest (the tally keeps
+// ahead of the copy); no figure ever falls or passes its total, and each ends at its total.
+TEST_F(OptnDbArchiveTest, TheProgressTellsTheRowsMovedAndTheirTotalsEarly)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 40000;
+    oldResults(old, 8);
+    struct Line {
+        int total = -1;
+        int told = 0;
+        bool fell = false;
+        bool past = false;
+    };
+    std::map<TypeImportExportTable, Line> lines;
+    int archivedAtTotals = -1;
+    OptnDbArchiveMove move(keep);
+    QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataCountChange, [&](TypeImportExportTable table, int count) {
+        if (table == TABLE_TOOLS && count >= 0 && archivedAtTotals < 0)
+            archivedAtTotals = countOf(OptnDbArchiveMove::unfinishedName(archiveFile()),
+                                       "SELECT COUNT(*) FROM Result_table");
+        lines[table].total = count;
+    });
+    QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
+        Line& line = lines[table];
+        line.fell = line.fell || count < line.told;
+        line.past = line.past || (line.total >= 0 && count > line.total);
+        line.told = count;
+    });
+    bool moved = false;
+    {
+        LogCapture quiet;
+        moved = move.moveOldResults({1}, archiveFile());
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_GE(archivedAtTotals, 0) << "the totals of the tool rows never came";
+    EXPECT_LE(archivedAtTotals, old / 3) << "the totals came late";
+    for (const TypeImportExportTable table : {TABLE_RESULTS, TABLE_TOOLS, TABLE_CURVES_RESULTS}) {
+        SCOPED_TRACE(table);
+        const Line& line = lines[table];
+        EXPECT_EQ(line.total, old);
+        EXPECT_EQ(line.told, old);
+        EXPECT_FALSE(line.fell);
+        EXPECT_FALSE(line.past);
+    }
+    EXPECT_EQ(results(archiveFile()).size(), old);
+}
+
+// A move stopped as it moves, or while a deletion waits for another program's read of the results file (the copy
+// goes on meanwhile), ends with the figures its progress told last: the results it then says it moved (those in the
+// archive), with their tool rows and curves; none of them fell meanwhile.
+TEST_F(OptnDbArchiveTest, AStoppedMoveSaysItMovedWhatItsProgressToldLast)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const struct {
+        const char* what;
+        bool held; // another program's read begins once the first results are moved; the stop comes with its wait
+    } cases[] = {{"stopped as it moves", false}, {"stopped while it waits for another program", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& file : archiveFiles())
+            QFile::remove(m_archives + QLatin1Char('/') + file);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("DELETE FROM CurvesResults_table")});
+        oldResults(old, 8);
+        apptest::HeldReadThread read(defaultPath());
+        OptnDbArchiveMove move(keep);
+        std::map<TypeImportExportTable, int> told;
+        bool fell = false;
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_nbDataChange, &move,
+            [&](TypeImportExportTable table, int count) {
+                fell = fell || count < told[table];
+                told[table] = count;
+                if (table != TABLE_RESULTS || count == 0)
+                    return;
+                if (!c.held)
+                    move.onStopRequest();
+                else
+                    read.take();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_resultsFileHeld, &move,
+            [&](bool held) {
+                if (held)
+                    move.onStopRequest();
+            },
+            Qt::DirectConnection);
+        bool moved = true;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, archiveFile());
+        }
+        read.release();
+        EXPECT_FALSE(moved);
+        EXPECT_TRUE(move.wasStopped());
+        const int archived = results(archiveFile()).size();
+        EXPECT_GT(archived, 0);
+        EXPECT_LT(archived, old);
+        EXPECT_EQ(move.movedResults(), archived);
+        EXPECT_EQ(told[TABLE_RESULTS], archived) << "the progress told another figure than the stop";
+        EXPECT_EQ(told[TABLE_TOOLS], tools(archiveFile()).size());
+        EXPECT_EQ(told[TABLE_CURVES_RESULTS], countOf(archiveFile(), "SELECT COUNT(*) FROM CurvesResults_table"));
+        EXPECT_FALSE(fell);
+        expectEachResultInOneFile(results(archiveFile()), results(defaultPath()), old);
+    }
 }
 
 // Another program holds a read of the results file across several busy time-outs (shortened here), from before the
@@ -2000,6 +2130,123 @@ TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheMovesOwnReadIsNotToldAsAnotherPr
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// Another program begins a long read of the results file as the move writes its second batch into the archive, the
+// deletions of the batches before done; the deletion of that batch commits as the move's next read of the results
+// file has begun but before it has read anything: the deletion's commit waits for the other program, the move's
+// read for the deletion's commit. The wait is told while the other program's read is held, whether others write
+// the file (short deletions) or nobody does (the larger ones). The first try's busy time-out is made to outlast
+// the read, which lets go once the wait is told, or after a bound far past the second within which it is to be
+// told. Every old result then moves once.
+TEST_F(OptnDbArchiveTest, AWaitForAnotherProgramIsToldWhileTheMovesOwnReadWaitsForTheDeletion)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const int readBoundMs = 30000;
+    apptest::BusyTimeoutScope timeout(2 * readBoundMs);
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const int ownTimeout = GenericDataBase::swapBusyTimeout(db, 2 * readBoundMs);
+    const QVariant handle = db.driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    const struct {
+        const char* what;
+        qint64 quietAfterMs;
+    } cases[] = {{"others write", 24 * 3600 * 1000LL}, {"nobody else writes", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& file : archiveFiles())
+            QFile::remove(m_archives + QLatin1Char('/') + file);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+        oldResults(old);
+        apptest::HeldReadThread read(defaultPath());
+        // On the move's connection: the second batch's write into the archive (once what the archive holds has
+        // left the results file, the other program's read begins), then the move's next read of the results file,
+        // held before its first step until the deletion waits to commit (a read is then refused at once).
+        struct Moment {
+            apptest::HeldReadThread* read = nullptr;
+            QString results;
+            QString archive;
+            int old = 0;
+            int batches = 0;
+            bool readTaken = false;
+            bool caughtUp = false;
+            bool held = false;
+            bool committing = false;
+        } moment{&read, defaultPath(), OptnDbArchiveMove::unfinishedName(archiveFile()), old};
+        const auto trace = [](unsigned, void* context, void* statement, void*) {
+            auto* at = static_cast<Moment*>(context);
+            const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+            const std::string sqlText = text ? text : "";
+            QElapsedTimer bound;
+            bound.start();
+            if (!at->readTaken && sqlText.find("INTO archive.Result_table") != std::string::npos
+                && ++at->batches == 2) {
+                while (!at->caughtUp && bound.elapsed() < 30000) {
+                    at->caughtUp = countOf(at->results, "SELECT COUNT(*) FROM Result_table")
+                                       + countOf(at->archive, "SELECT COUNT(*) FROM Result_table")
+                                   == at->old;
+                    if (!at->caughtUp)
+                        QThread::msleep(5);
+                }
+                at->read->take();
+                at->readTaken = true;
+            } else if (at->readTaken && !at->held && sqlText.find("main.Result_table") != std::string::npos) {
+                at->held = true;
+                while (!at->committing && bound.elapsed() < 30000) {
+                    at->committing = countOf(at->results, "SELECT COUNT(*) FROM sqlite_master") == -1;
+                    if (!at->committing)
+                        QThread::msleep(5);
+                }
+            }
+            return 0;
+        };
+        OptnDbArchiveMove move(keep);
+        move.setQuietAfterMs(c.quietAfterMs);
+        std::mutex toldMutex;
+        QStringList held;
+        bool toldWhileRead = false;
+        std::atomic<bool> readLetGo{false};
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_resultsFileHeld, &move,
+            [&](bool isHeld) {
+                std::lock_guard<std::mutex> lock(toldMutex);
+                held << (isHeld ? QStringLiteral("held") : QStringLiteral("free"));
+                if (isHeld && !readLetGo.exchange(true)) {
+                    toldWhileRead = true;
+                    read.release();
+                }
+            },
+            Qt::DirectConnection);
+        // The bound: the read lets go, told or not.
+        std::thread bound([&] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!readLetGo && waited.elapsed() < readBoundMs)
+                QThread::msleep(20);
+            if (!readLetGo.exchange(true))
+                read.release();
+        });
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, trace, &moment);
+        bool moved = false;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, archiveFile());
+        }
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        readLetGo = true;
+        bound.join();
+        ASSERT_TRUE(moment.caughtUp) << "the deletions never caught up with the archive";
+        ASSERT_TRUE(moment.committing) << "the deletion never waited to commit";
+        EXPECT_TRUE(toldWhileRead) << "the wait was not told while the read was held";
+        EXPECT_EQ(held, (QStringList{"held", "free"}));
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_TRUE(results(defaultPath()).isEmpty());
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+    }
+    GenericDataBase::swapBusyTimeout(db, ownTimeout);
 }
 
 // The count of the old results tells what it has counted so far before its end (here at every look), each time

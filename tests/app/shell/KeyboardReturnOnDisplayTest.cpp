@@ -285,13 +285,7 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramL
 // Why the tests on a desktop of their own cannot run here; null when they can.
 const char* missingForADesktop()
 {
-    if (!qEnvironmentVariableIsEmpty(kKeyboardShotsVariable))
-        return "the child itself";
-    if (!XvfbTest::DesktopSession::serverInstalled())
-        return "Xvfb is missing: scripts/install-deps installs it";
-    if (!XvfbTest::DisplayInput::installed())
-        return "xdotool is missing: scripts/install-deps installs it";
-    return nullptr;
+    return XvfbTest::missingForTyping(kKeyboardShotsVariable);
 }
 
 TEST(KeyboardReturnOnDisplay, EveryBoxAndWaitGivesTheKeyboardBackToTheMainWindow)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include <QFontDatabase>
@@ -76,6 +77,96 @@ TEST(DbJobProgressText, CopyCountsShowFourTablesEachEndingInABreak)
     EXPECT_EQ(DbJobProgressText::copyText(handled, toHandle),
               kHead + line("Controllers: ", "1/2<br>") + line("Curves: ", "12<br>") + line("Results: ", "30/120<br>")
                   + line("Tool results: ", "0<br>") + kTail);
+}
+
+// The lines laid out for the largest counts they reach: a count of a line with a total as long as the longer of
+// the two, the total as it is, a count without a total as it is, each digit the one given.
+TEST(DbJobProgressText, CopyLinesLaidOutForTheLargestCountsTheyReach)
+{
+    const struct {
+        const char* what;
+        int handled[4]; // controllers, curves, results, tool rows
+        int toHandle[4];
+        const char* lines[4];
+    } cases[] = {
+        {"nothing counted", {0, 0, 0, 0}, {0, 0, 0, 0}, {"8/8", "8/8", "8/8", "8/8"}},
+        {"counts below their totals", {1, 12, 30, 7}, {10, 4000, 120, 9}, {"88/88", "8888/8888", "888/888", "8/8"}},
+        {"no totals yet", {2, 12, 0, 655057}, {10, -1, -1, -1}, {"88/88", "88", "8", "888888"}},
+        {"a count past its total",
+         {3, 1500, 226551, 655057},
+         {2, 999, 415637, 831274},
+         {"8/8", "8888/888", "888888/888888", "888888/888888"}},
+        {"the largest",
+         {INT_MAX, 0, INT_MAX, 1},
+         {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+         {"8888888888/8888888888", "8888888888/8888888888", "8888888888/8888888888", "8888888888/8888888888"}},
+    };
+    const TypeImportExportTable tables[] = {TABLE_CONTROLLERS, TABLE_CURVES_RESULTS, TABLE_RESULTS, TABLE_TOOLS};
+    for (const auto& c : cases) {
+        int handled[TABLE_COUNT] = {};
+        int toHandle[TABLE_COUNT] = {};
+        for (int i = 0; i < 4; ++i) {
+            handled[tables[i]] = c.handled[i];
+            toHandle[tables[i]] = c.toHandle[i];
+        }
+        // Tables that are counted but not shown change nothing.
+        handled[TABLE_PSET_INFO] = 123456789;
+        EXPECT_EQ(DbJobProgressText::copyTextLaidOut(handled, toHandle, QLatin1Char('8')),
+                  kHead + line("Controllers: ", QLatin1String(c.lines[0]) + "<br>")
+                      + line("Curves: ", QLatin1String(c.lines[1]) + "<br>")
+                      + line("Results: ", QLatin1String(c.lines[2]) + "<br>")
+                      + line("Tool results: ", QLatin1String(c.lines[3]) + "<br>") + kTail)
+            << c.what;
+    }
+}
+
+// The box as wide as its lines at the largest counts they reach, whatever the figures: in the label's own font,
+// no count up to a line's total (each of the figures made of one digit, and others) makes its text wider than the
+// box leaves the lines; the box never gets narrower as the figures grow, and its label is as wide.
+TEST(DbJobProgressText, TheBoxIsAsWideAsItsLinesAtTheLargestCounts)
+{
+    ensureWidgetsApplication();
+    ControllersDbLoadingWheelImportExport box;
+    box.showTitleAndAbort(QStringLiteral("Archive"));
+    const QFont font = box.messageLabel()->font();
+    const int totals[] = {0, 9, 10, 415637, 831274, 1000000, 99999999, INT_MAX};
+    int before = 0;
+    for (const int total : totals) {
+        SCOPED_TRACE(total);
+        int handled[TABLE_COUNT] = {};
+        int toHandle[TABLE_COUNT] = {};
+        for (const TypeImportExportTable table :
+             {TABLE_CONTROLLERS, TABLE_CURVES_RESULTS, TABLE_RESULTS, TABLE_TOOLS}) {
+            toHandle[table] = total;
+            box.onNbDataCountChange(table, total);
+        }
+        box.onNbDataChange(TABLE_RESULTS, total / 3);
+        ASSERT_GE(box.minimumWidth(), before);
+        before = box.minimumWidth();
+        EXPECT_GE(box.width(), box.minimumWidth());
+        // What the label leaves for its text: the box's width less the margins of the title on either side.
+        const int room = box.minimumWidth() - 2 * LoadingWheel::kTextMargin;
+        QList<int> counts{0, 1, total / 7, total / 3, total - 1, total};
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            const QString same = QString(QString::number(total).size(), QLatin1Char(digit));
+            if (same.toLongLong() <= total)
+                counts << same.toInt();
+        }
+        for (const int count : counts) {
+            if (count < 0)
+                continue;
+            for (const TypeImportExportTable table :
+                 {TABLE_CONTROLLERS, TABLE_CURVES_RESULTS, TABLE_RESULTS, TABLE_TOOLS})
+                handled[table] = count;
+            EXPECT_LE(DbJobProgressText::textWidth(DbJobProgressText::copyText(handled, toHandle), font), room)
+                << count;
+            QLabel label;
+            label.setFont(font);
+            label.setTextFormat(Qt::RichText);
+            label.setText(DbJobProgressText::copyText(handled, toHandle));
+            EXPECT_LE(label.sizeHint().width(), room) << count << " as a label lays it out";
+        }
+    }
 }
 
 TEST(DbJobProgressText, DurationsAsHoursMinutesSecondsWrappingAtADay)

@@ -8,9 +8,11 @@
 #include "widgets/StatusBar.h"
 #include "widgets/myComboBoxTree.h"
 
+#include "widgets/BoxPlace.h"
+
+#include "DesktopSession.h"
 #include "EventWait.h"
 #include "WidgetsTestSupport.h"
-#include "DesktopSession.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
@@ -36,6 +39,7 @@ const int kWidgetDrawnMs = 700;
 const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
 const char* const kDeleteProgressShot = "delete-progress-dialog.png";
 const char* const kCopyProgressShot = "copy-progress-dialog.png";
+const char* const kArchiveProgressShot = "archive-progress-dialog.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -183,6 +187,22 @@ void expectLabelsDrawn(const char* shotName, std::initializer_list<const QLabel*
     }
 }
 
+// The program's English texts, while it lives.
+class EnglishTexts {
+public:
+    EnglishTexts()
+    {
+        EXPECT_TRUE(itsTranslator.load(QStringLiteral(KELVO_APP_QM)));
+        QCoreApplication::installTranslator(&itsTranslator);
+    }
+    ~EnglishTexts() { QCoreApplication::removeTranslator(&itsTranslator); }
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+private:
+    QTranslator itsTranslator;
+};
+
 // A deletion of controllers and a database export under way, each over the window that started it, on a desktop
 // without a compositor.
 TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
@@ -190,9 +210,7 @@ TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
     if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
         GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
     widgetstest::ensureWidgetsApplication();
-    QTranslator english;
-    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
-    QCoreApplication::installTranslator(&english);
+    const EnglishTexts english;
 
     QWidget main;
     main.setWindowTitle(QStringLiteral("Controllers"));
@@ -231,7 +249,6 @@ TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
     EXPECT_TRUE(saveWidgetScreen(kCopyProgressShot));
     expectLabelsDrawn(kCopyProgressShot, {copy->messageLabel()});
     copy->ondestroy();
-    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(WidgetsOnDisplay, DeletionAndCopyProgressDialogsShowTheirTexts)
@@ -248,6 +265,140 @@ TEST(WidgetsOnDisplay, DeletionAndCopyProgressDialogsShowTheirTexts)
     ASSERT_EQ(shots.size(), 2);
     for (const QImage& shot : shots)
         EXPECT_FALSE(shot.isNull());
+}
+
+// How far the text drawn in an area of the screen keeps from the area's left and right edges, in pixels (-1 when
+// no text is drawn there): a pixel of text differs from the area's background, taken at its top left corner.
+struct TextGaps {
+    int left = -1;
+    int right = -1;
+};
+TextGaps textGaps(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area.intersected(shot.rect());
+    if (inside.width() < 3 || inside.height() < 3)
+        return {};
+    const QColor background = shot.pixelColor(inside.left() + 1, inside.top() + 1);
+    int first = -1;
+    int last = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                    + std::abs(pixel.blue() - background.blue())
+                > 96) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return first < 0 ? TextGaps() : TextGaps{first - inside.left(), inside.right() - last};
+}
+
+// The archive's progress box over the maximised main window, as the program shows it, told what an archive of half
+// of a file of a million results tells, step after step, figures of every width up to the largest a count takes:
+// each line is drawn whole, centred in the box and off its edges, whatever the figures (the box grows for them).
+// Once the box ends, the keyboard is back in the main window, in the field that had it.
+TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
+{
+    if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+        GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+    widgetstest::ensureWidgetsApplication();
+    const EnglishTexts english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+    auto* field = new QLineEdit(&main);
+    field->setGeometry(20, 20, 300, 28);
+    main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == main.winId(); }));
+
+    auto* box = new ControllersDbLoadingWheelImportExport(&main);
+    box->setTransfertMode(TRANSFER_ARCHIVE);
+    box->showTitleAndAbort(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"));
+    BoxPlace::keepOverMaximised(*box, &main);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    const QString held = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    struct Step {
+        const char* what;
+        int results[2]; // handled, to handle (-1: not known)
+        int tools[2];
+        int curves[2];
+        bool note; // another program holds the file meanwhile
+        bool judged; // the lines alone: a note's wrapped sentence may come near the edges
+    };
+    const Step steps[] = {
+        {"the count", {0, 415637}, {0, -1}, {0, -1}, false, true},
+        {"moving, no totals of the tool rows and curves yet", {120000, 415637}, {240000, -1}, {9000, -1}, false, true},
+        {"the totals", {226551, 415637}, {655057, 831274}, {31120, 32338}, false, true},
+        {"another program holds the file", {226551, 415637}, {655057, 831274}, {31120, 32338}, true, false},
+        {"the file free again", {300000, 415637}, {700000, 831274}, {32000, 32338}, false, true},
+        {"the largest figures",
+         {2147483647, 2147483647},
+         {2147483647, 2147483647},
+         {1999999999, 2147483647},
+         false,
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        box->onNbDataCountChange(TABLE_CONTROLLERS, 10);
+        box->onNbDataChange(TABLE_CONTROLLERS, 10);
+        box->onNbDataCountChange(TABLE_RESULTS, step.results[1]);
+        box->onNbDataChange(TABLE_RESULTS, step.results[0]);
+        box->onNbDataCountChange(TABLE_TOOLS, step.tools[1]);
+        box->onNbDataChange(TABLE_TOOLS, step.tools[0]);
+        box->onNbDataCountChange(TABLE_CURVES_RESULTS, step.curves[1]);
+        box->onNbDataChange(TABLE_CURVES_RESULTS, step.curves[0]);
+        box->setNote(step.note ? held : QString());
+        const bool last = &step == &steps[std::size(steps) - 1];
+        if (last)
+            EXPECT_TRUE(saveWidgetScreen(kArchiveProgressShot));
+        else
+            QTest::qWait(kWidgetDrawnMs);
+        if (!step.judged)
+            continue;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QImage shot = screen->grabWindow(0).toImage();
+        const QLabel* lines = box->messageLabel();
+        // (The box's frame is drawn over its outer pixels.)
+        const TextGaps gaps = textGaps(shot,
+                                       QRect(lines->mapToGlobal(QPoint(0, 0)), lines->size()).adjusted(2, 2, -2, -2));
+        EXPECT_GE(gaps.left, 4) << "a line runs to the box's left edge";
+        EXPECT_GE(gaps.right, 4) << "a line runs to the box's right edge";
+        EXPECT_LE(std::abs(gaps.left - gaps.right), 3)
+            << "the lines are not centred: " << gaps.left << " " << gaps.right;
+        EXPECT_TRUE(screen->availableGeometry().contains(box->frameGeometry()));
+    }
+
+    box->ondestroy();
+    EXPECT_TRUE(widgetstest::eventually([&] {
+        return probe.activeWindow() == main.winId() && QApplication::activeWindow() == &main
+               && QApplication::focusWidget() == field;
+    })) << "the keyboard is at "
+        << probe.title(probe.activeWindow()).toStdString();
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    EXPECT_TRUE(input.type(QStringLiteral("typed")));
+    EXPECT_TRUE(widgetstest::eventually([&] { return field->text() == QStringLiteral("typed"); }))
+        << "the field holds \"" << field->text().toStdString() << "\"";
+}
+
+TEST(WidgetsOnDisplay, ArchiveProgressBoxDrawsEveryLineWhole)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("WidgetsOnDisplayChild.ArchiveProgressBoxDrawsEveryLineWhole"), kWidgetShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kArchiveProgressShot)}, 90000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
 }
 
 } // namespace widgetsondisplaytest

@@ -1188,7 +1188,8 @@ TEST_F(StatementPlans, ABusySpindleByDateAndAUnitsDaysAreReadOnTheirDateIndexesA
 // spread over twenty days: the file's day holds more than the bound (ten rows a page) and fewer results than half
 // the spindle's tool rows, its unit's day fewer still. Where none of the spindle's tool rows names a result of
 // another unit in that day, its rows (by number from either end, by date, its count) are its unit's results of the day
-// on the unit's index of days, the same rows as the statement's own, where the file's day was searched; the look for
+// on the unit's index of days, each one's tool rows found by its key (in the order of the numbers and for the count),
+// the same rows as the statement's own, where the file's day was searched; the look for
 // such tool rows reads the day's results on the date index with their tool rows by key (no walk of the tool rows).
 // One such tool row in the day keeps the file's day; one on another day does not.
 TEST_F(StatementPlans, ABusySpindlesDayIsReadAmongItsUnitsResultsWhereNoToolRowInItIsAway)
@@ -1279,6 +1280,9 @@ TEST_F(StatementPlans, ABusySpindlesDayIsReadAmongItsUnitsResultsWhereNoToolRowI
             for (const QString& chosen : {forward, end}) {
                 const QString plan = planText(planOf(m_db, {QStringLiteral("busy spindle's day"), chosen, binds}));
                 EXPECT_EQ(plan.contains(unitDays), c.unitRoad) << plan.toStdString();
+                // Each of the unit's results' tool rows found by its key, not among every unit's of its number.
+                const bool byKey = plan.contains(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT"));
+                EXPECT_TRUE(byKey || !c.unitRoad || std::string(sort) != "res_resNum") << plan.toStdString();
             }
         }
         const auto count = factory.countStatement(Factory::SELECTION_SPINDLE, spindle, false,
@@ -1288,6 +1292,8 @@ TEST_F(StatementPlans, ABusySpindlesDayIsReadAmongItsUnitsResultsWhereNoToolRowI
         EXPECT_EQ(keysOf(counted, countBinds), keysOf(count.text, countBinds));
         const QString plan = planText(planOf(m_db, {QStringLiteral("busy spindle's day, count"), counted, countBinds}));
         EXPECT_EQ(plan.contains(unitDays), c.unitRoad) << plan.toStdString();
+        EXPECT_TRUE(!c.unitRoad || plan.contains(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT")))
+            << plan.toStdString();
         // The look itself: the day's results on the date index, each one's tool rows by its key.
         const QString look = Factory::toolRowAwayInWindow(count.text);
         const QString lookPlan = planText(planOf(m_db, {QStringLiteral("the look"), look, countBinds}));

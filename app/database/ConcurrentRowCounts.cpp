@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -19,15 +20,36 @@ const char* const kConcurrentRowCountsUnit = "ConcurrentRowCounts";
 // every millisecond meanwhile: the commits that it lets pass take a few milliseconds each, and SQLite's own wait,
 // which looks at it less and less often, would leave the file unread for longer than they hold it.
 const int kBusyTimeoutMs = 100;
+// The longest between two looks at a lock of one wait: a millisecond apart while a read waits, a refused read tried
+// again a few milliseconds after (far longer on a busy machine).
+constexpr std::chrono::milliseconds kLooksApart{250};
+} // namespace
 
-int waitForLock(void*, int tries)
+int ConcurrentRowCounts::waitForLock(void* data, int tries)
 {
+    // One wait goes on across the tries of a refused read, whose looks at the lock are never further apart than
+    // kLooksApart: a look after a longer time begins another.
+    auto* counts = static_cast<ConcurrentRowCounts*>(data);
+    const std::chrono::steady_clock::rep now = std::max<std::chrono::steady_clock::rep>(
+        1, std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::chrono::steady_clock::rep looked = counts->m_lockLookedAt.exchange(now);
+    if (counts->m_lockWaitSince == 0 || std::chrono::steady_clock::duration(now - looked) > kLooksApart)
+        counts->m_lockWaitSince = now;
     if (tries >= kBusyTimeoutMs)
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
 }
-} // namespace
+
+std::optional<std::chrono::steady_clock::time_point> ConcurrentRowCounts::lockWaitSince() const
+{
+    const std::chrono::steady_clock::rep since = m_lockWaitSince;
+    const std::chrono::steady_clock::time_point looked{std::chrono::steady_clock::duration(m_lockLookedAt.load())};
+    // No look at the lock for a while: the read that waited runs.
+    if (since == 0 || std::chrono::steady_clock::now() - looked > kLooksApart)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(since));
+}
 
 ConcurrentRowCounts::ConcurrentRowCounts(const QString& fileName, const QStringList& tables,
                                          const QHash<QString, QString>& indexes, RowsHook hook)
@@ -85,7 +107,7 @@ void ConcurrentRowCounts::run()
                 m_pHandle = m_bStop ? nullptr : GenericDataBase::sqliteHandle(db);
             }
             sqlite3* handle = GenericDataBase::sqliteHandle(db);
-            sqlite3_busy_handler(handle, &waitForLock, nullptr);
+            sqlite3_busy_handler(handle, &ConcurrentRowCounts::waitForLock, this);
             const auto stopped = [this] {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 return m_bStop || !m_pHandle;
@@ -99,6 +121,8 @@ void ConcurrentRowCounts::run()
                 const qint64 rows = KeysetRowCount::countAll(
                     handle, table, m_indexes.value(table), stopped,
                     [this, &table](qint64 counted, bool last) {
+                        // A read passed.
+                        m_lockWaitSince = 0;
                         {
                             std::lock_guard<std::mutex> lock(m_mutex);
                             m_countedSoFar.insert(table, counted);
@@ -122,6 +146,7 @@ void ConcurrentRowCounts::run()
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    m_lockWaitSince = 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bEnded = true;
 }

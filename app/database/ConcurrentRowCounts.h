@@ -8,7 +8,8 @@
 // table's count is known once its last read ended; a count that could not be read (a missing table) stays unknown.
 // Meanwhile the rows counted so far are known, after each read (at most kStepRows apart); a part of a table's rows is
 // never more than the table holds. stop() gives up what runs and waits for the thread: it must come before the job
-// commits, or the commit would wait for the count's read lock.
+// commits, or the commit would wait for the count's read lock. How long a read has waited for another connection's
+// lock, no read passing since, is known meanwhile (a job that waits for the counts tells such a wait).
 // Thread-safe: count() and countedSoFar() may be called from any thread; made, stopped and destroyed on one thread.
 #pragma once
 
@@ -18,8 +19,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct sqlite3;
@@ -48,10 +52,15 @@ public:
     qint64 countedSoFar(const QString& table) const;
     // Whether the counts have ended (each table's known, or given up).
     bool ended() const;
+    // Since when the counts wait for another connection's lock, no read having passed since; none while they do not
+    // (also once the read that waited runs).
+    std::optional<std::chrono::steady_clock::time_point> lockWaitSince() const;
     void stop();
 
 private:
     void run();
+    // The busy handler of the count's connection (data: the counts).
+    static int waitForLock(void* data, int tries);
 
     const QString m_sFileName;
     const QStringList m_tables;
@@ -63,5 +72,8 @@ private:
     sqlite3* m_pHandle = nullptr;
     bool m_bStop = false;
     bool m_bEnded = false;
+    // The start of the lock wait in progress and its last look at the lock (the steady clock's counts), 0 for none.
+    std::atomic<std::chrono::steady_clock::rep> m_lockWaitSince{0};
+    std::atomic<std::chrono::steady_clock::rep> m_lockLookedAt{0};
     std::thread m_thread;
 };

@@ -117,8 +117,28 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));
     m_iTotal = 0;
     m_iDeleted = 0;
-    if (!root->count(context.m_bAbort, m_iTotal)) {
-        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data count."));
+    bool counted = false;
+    if (m_type == DeleteAllResults) {
+        // Another program's commit that waits for a long read keeps every new read out, the count's too: the count
+        // waits for the file, and says so within about a second, until it is free or the purge is stopped.
+        const auto* full = static_cast<const OptnDbDeleteTableFull*>(root.get());
+        qint64 waitedMs = 0;
+        counted = HeldFileWait::run(
+            *database,
+            [&] {
+                m_iTotal = 0;
+                return root->count(context.m_bAbort, m_iTotal);
+            },
+            [full] { return full->countError(); }, heldFileWatch(), waitedMs);
+        if (waitedMs > 0)
+            APP_WARNING(kDeleteJobUnit,
+                        QStringLiteral("Another program held the file: the purge's count waited %1 ms").arg(waitedMs));
+    } else {
+        counted = root->count(context.m_bAbort, m_iTotal);
+    }
+    if (!counted) {
+        if (!m_bStopRequested)
+            APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data count."));
         return false;
     }
     emit sg_recordCount(m_iTotal);
@@ -133,7 +153,9 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         if (PurgeSwap::applies(*database, whyNot)) {
             QStringList tables;
             root->deletionOrder(tables);
-            return swapPurge(database, context, tables, rowCounts.get());
+            const bool swapped = swapPurge(database, context, tables, rowCounts.get(), whyNot);
+            if (whyNot.isEmpty())
+                return swapped;
         }
         APP_DEBUG(kDeleteJobUnit, QStringLiteral("The purge deletes in one transaction: ") + whyNot);
         context.beginClearing(bytesToClear(database));
@@ -196,15 +218,44 @@ void OptnDbDeleteControllers::afterCommit(QSqlDatabase* database, DeferredShrink
         APP_WARNING(kDeleteJobUnit, QStringLiteral("The file keeps a tail past its pages; a later commit cuts it."));
 }
 
-bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context,
-                                        const QStringList& tables, ConcurrentRowCounts* rowCounts)
+bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, ConcurrentRowCounts* rowCounts)
 {
-    // The rows deleted are the rows counted beside from the start: short reads, which other programs' writes pass
-    // (their commits wait for one of them at most), and which a stop ends at once.
-    while (rowCounts && !rowCounts->ended() && !context.aborted())
+    // Short reads, which other programs' writes pass (their commits wait for one of them at most), and which a
+    // stop ends at once; but a commit of another program that waits for a long read keeps them out meanwhile: that
+    // wait is told once the purge has waited for it about a second (a wait of theirs that began before may be one
+    // that the purge's own count waited out, and that they are only leaving).
+    const auto start = std::chrono::steady_clock::now();
+    bool told = false;
+    while (rowCounts && !rowCounts->ended() && !context.aborted()) {
+        const auto since = rowCounts->lockWaitSince();
+        const bool waiting = since
+                             && std::chrono::steady_clock::now() - std::max(start, *since)
+                                    >= std::chrono::milliseconds(HeldFileWait::kTellWithinMs);
+        if (waiting != told) {
+            told = waiting;
+            if (told)
+                APP_WARNING(kDeleteJobUnit, QStringLiteral("The purge's count waits for another program to let go of ")
+                                                + m_pDatabase->databaseName());
+            tellHeld(told);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (told)
+        tellHeld(false);
     if (rowCounts)
         rowCounts->stop();
+    return !context.aborted();
+}
+
+bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context,
+                                        const QStringList& tables, ConcurrentRowCounts* rowCounts,
+                                        QString& deleteBecause)
+{
+    deleteBecause.clear();
+    // The rows deleted are the rows counted beside from the start.
+    if (!awaitRowCounts(context, rowCounts))
+        return true;
+    qint64 deleted = 0;
     for (const QString& table : tables) {
         if (context.aborted())
             return true;
@@ -217,35 +268,45 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
             if (rows < 0)
                 rows = rowCounts ? rowCounts->countedSoFar(table) : 0;
         }
-        m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + rows));
+        deleted += rows;
     }
     QSet<QString> purged(tables.begin(), tables.end());
     // What an archive kept of the units goes with them.
     purged << ArchivedNewest::tableName();
-    PurgeSwap swap(*database, purged);
+    PurgeSwap swap(*database, purged, m_iImageBytes);
     // The pages that go are given up by the commit's shrink of the file: held, and done in steps after it that
     // keep only other writers out.
     DeferredShrink shrink(*database);
     // Another program's write or read keeps the file: the write waits for it, and says so, letting the file go
-    // between its tries; a stop ends the wait, nothing written. A commit of another program since the image was
-    // read (its write is in the file, not in the image) has the image read again at once.
+    // between its tries; a stop ends the wait, nothing written. A commit of another program while the image is read
+    // or before it is written (its write is in the file, not in the image) has the image read again at once; when
+    // such commits keep coming for kSwapTriesMs (a program writing more often than what stays can be read), the
+    // purge deletes in one transaction instead, the wait told meanwhile once it lasts about a second.
     const HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
+    const auto stopped = [&context] { return context.aborted(); };
     PurgeSwap::Outcome outcome = PurgeSwap::Outcome::Failed;
-    do {
-        if (context.aborted())
-            return true;
+    QElapsedTimer overtaken;
+    bool overtakenTold = false;
+    int reads = 0;
+    while (!context.aborted()) {
         qint64 waitedMs = 0;
         HeldFileWait::run(
             *database,
             [&] {
-                outcome = PurgeSwap::Outcome::Failed;
-                if (!swap.built() && !swap.build())
-                    return false;
+                if (!swap.built()) {
+                    ++reads;
+                    outcome = swap.build(stopped);
+                    if (outcome != PurgeSwap::Outcome::Built)
+                        return outcome == PurgeSwap::Outcome::Changed || outcome == PurgeSwap::Outcome::TooLarge
+                               || outcome == PurgeSwap::Outcome::Stopped;
+                }
                 if (m_beforeSwap)
                     m_beforeSwap();
                 // A stop up to here deletes nothing.
-                if (context.aborted())
-                    return false;
+                if (context.aborted()) {
+                    outcome = PurgeSwap::Outcome::Stopped;
+                    return true;
+                }
                 outcome = swap.swap();
                 return outcome == PurgeSwap::Outcome::Swapped || outcome == PurgeSwap::Outcome::Changed;
             },
@@ -253,11 +314,39 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         if (waitedMs > 0)
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("Another program held the file: the purge waited %1 ms").arg(waitedMs));
-    } while (outcome == PurgeSwap::Outcome::Changed);
-    if (context.aborted())
+        if (outcome != PurgeSwap::Outcome::Changed)
+            break;
+        if (!overtaken.isValid())
+            overtaken.start();
+        if (!overtakenTold && overtaken.elapsed() >= HeldFileWait::kTellWithinMs) {
+            overtakenTold = true;
+            APP_WARNING(kDeleteJobUnit, QStringLiteral("Other programs keep writing into %1 while the purge reads what "
+                                                       "stays: it waits for them")
+                                            .arg(database->databaseName()));
+            tellHeld(true);
+        }
+        if (overtaken.elapsed() >= kSwapTriesMs) {
+            deleteBecause = QStringLiteral("other programs wrote into the file during each of its %1 reads of what "
+                                           "stays, for %2 ms")
+                                .arg(reads)
+                                .arg(overtaken.elapsed());
+            break;
+        }
+    }
+    if (overtakenTold)
+        tellHeld(false);
+    if (context.aborted() || outcome == PurgeSwap::Outcome::Stopped)
         return true;
+    if (outcome == PurgeSwap::Outcome::TooLarge)
+        deleteBecause = QStringLiteral("what stays takes more than the %1 bytes of its image").arg(m_iImageBytes);
+    if (!deleteBecause.isEmpty()) {
+        APP_WARNING(kDeleteJobUnit, QStringLiteral("The purge deletes in one transaction: ") + deleteBecause);
+        return false;
+    }
     const bool swapped = outcome == PurgeSwap::Outcome::Swapped;
-    if (!swapped && !m_bStopRequested) {
+    if (swapped) {
+        m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + deleted));
+    } else if (!m_bStopRequested) {
         m_sFailure = swap.error();
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + swap.error());
     }
@@ -267,10 +356,18 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     return swapped;
 }
 
+void OptnDbDeleteControllers::tellHeld(bool held)
+{
+    // Only the first of waits that overlap is told, and the end of the last.
+    if (held ? m_iHeldTold++ > 0 : (m_iHeldTold == 0 || --m_iHeldTold > 0))
+        return;
+    emit sg_resultsFileHeld(held);
+}
+
 HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
 {
     HeldFileWait::Watch watch;
-    watch.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    watch.told = [this](bool held) { tellHeld(held); };
     watch.stopped = [this] { return m_bStopRequested.load(); };
     // Told within about a second; its statements keep the purge's transaction between their tries.
     watch.firstTryBusyMs = HeldFileWait::kTellWithinMs;
@@ -394,6 +491,7 @@ bool OptnDbDeleteControllers::processDelete()
             m_bStopRequested = false;
             m_bCommitted = false;
             m_iLongestHoldMs = m_iWriteHoldMs = 0;
+            m_iHeldTold = 0;
             m_pRunningContext = &context;
             m_sFailure.clear();
         }

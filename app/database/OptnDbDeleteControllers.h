@@ -2,14 +2,16 @@
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
 // a count of the rows, then the deletion child-first, committed one controller at a time (the purge, after a check
 // that the disk has room for it: what stays written over the file in one short write, PurgeSwap, the rows counted
-// beside it told once written; a file that cannot be purged so, every table at once in one transaction, steps
-// from another thread telling how far SQLite's clearing of a whole table went, from the rows counted beside it, the
-// file's cached pages dropped before the commit), then the sweep of controllers left without
+// beside it told once written; a file that cannot be purged so, whose image would take more than its bytes, or whose
+// read of what stays other programs' commits keep overtaking for kSwapTriesMs, every table at once in one
+// transaction, steps from another thread telling how far SQLite's clearing of a whole table went, from the rows
+// counted beside it, the file's cached pages dropped before the commit), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
-// failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its first
-// deletion beside a write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say
-// so; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out).
+// failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its count
+// and the counts beside it, beside another program's commit that waits for a long read; its first deletion beside a
+// write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say so within about a
+// second; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out).
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include "database/DeferredShrink.h"
 #include "database/Enum_DeleteType.h"
 #include "database/HeldFileWait.h"
+#include "database/PurgeSwap.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -57,6 +60,12 @@ public:
     void setShrinkStepBytes(qint64 bytes) { m_iShrinkStepBytes = bytes; }
     // Called by the purge right before each try of its write (tests write beside there).
     void setBeforePurgeWrite(std::function<void()> hook) { m_beforeSwap = std::move(hook); }
+    // The most bytes of the image of what stays that the purge writes over the file (PurgeSwap); beyond them it
+    // deletes in one transaction.
+    void setPurgeImageBytes(qint64 bytes) { m_iImageBytes = bytes; }
+    // How long other programs' commits may keep overtaking the purge's read of what stays before it deletes in one
+    // transaction instead (ms).
+    static constexpr int kSwapTriesMs = 3000;
 
 signals:
     void sg_recordCount(int);
@@ -82,9 +91,15 @@ public slots:
 private:
     // Runs the count, the deletion and the sweep on the open database; the result before the VACUUM.
     bool runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context);
-    // The purge as one short write of what stays over the file (PurgeSwap); the result before the VACUUM.
+    // The purge as one short write of what stays over the file (PurgeSwap); the result before the VACUUM, unless
+    // deleteBecause is given: nothing was written, and the purge is to delete in one transaction, for that reason.
     bool swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context, const QStringList& tables,
-                   ConcurrentRowCounts* rowCounts);
+                   ConcurrentRowCounts* rowCounts, QString& deleteBecause);
+    // Waits for the counts beside the purge to end, a wait of theirs for another program's lock told; false when
+    // stopped.
+    bool awaitRowCounts(CtxtOptnDbDeleteTable& context, ConcurrentRowCounts* rowCounts);
+    // Tells that the purge waits for another program (true) or no longer (false), once for waits that overlap.
+    void tellHeld(bool held);
     // After the run's last commit (or its failure): the rows told, the file cut to its pages in steps.
     void afterCommit(QSqlDatabase* database, DeferredShrink& shrink, bool committed);
     // Whether the disk of the results file has room for what the purge writes there (its journal, and the
@@ -103,6 +118,9 @@ private:
     qint64 m_iKeptBytes = -1;
     int m_iUnderwayPeriodMs = 100;
     qint64 m_iShrinkStepBytes = DeferredShrink::kStepBytes;
+    qint64 m_iImageBytes = PurgeSwap::kImageBytes;
+    // The waits told as held and not yet as ended (job's thread).
+    int m_iHeldTold = 0;
     QString m_sFailure;
 
     Enum_DeleteType m_type = Enum_DeleteType(-1);

@@ -44,9 +44,13 @@ bool OptnDbDeleteTableFull::init(Enum_DeleteType type, QVariantList& values)
 
 bool OptnDbDeleteTableFull::count(const std::atomic<bool>& abort, int& total)
 {
+    m_countError = QSqlError();
     for (OptnDbDeleteTable* child : childNodes())
-        if (!abort && !child->count(abort, total))
+        if (!abort && !child->count(abort, total)) {
+            if (const auto* full = qobject_cast<const OptnDbDeleteTableFull*>(child))
+                m_countError = full->countError();
             return false;
+        }
     if (m_sTableName.isEmpty())
         return true;
     // The span of the table's row ids, not a count: a count reads the whole of a table's smallest index (seconds
@@ -58,6 +62,7 @@ bool OptnDbDeleteTableFull::count(const std::atomic<bool>& abort, int& total)
                         .arg(m_sTableName)
                         .arg(INT_MAX))
         || !query.next()) {
+        m_countError = query.lastError();
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
         return false;

@@ -1238,6 +1238,18 @@ QString ResultToolRowHybridFilterFactory::fileDaysAndControllers()
         .arg(end.arg(QStringLiteral(" DESC")), end.arg(QString()));
 }
 
+QString ResultToolRowHybridFilterFactory::windowDaysInFile()
+{
+    const QString end = QStringLiteral(
+        "(SELECT julianday(date(res_date)) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE date(res_date) IS "
+        "NOT NULL ORDER BY date(res_date)%1 LIMIT 1)");
+    return QStringLiteral(
+               "SELECT max(0, julianday(date(:BeginDate)) - first), max(0, last - julianday(date(:EndDate))), "
+               "min(last, julianday(date(:EndDate))) - max(first, julianday(date(:BeginDate))) + 1 FROM "
+               "(SELECT %1 AS first, %2 AS last)")
+        .arg(end.arg(QString()), end.arg(QStringLiteral(" DESC")));
+}
+
 QString ResultToolRowHybridFilterFactory::datesLed(const QString& statement)
 {
     if (resultToolRowHybridFilterFactoryDayOrder(statement).isEmpty())

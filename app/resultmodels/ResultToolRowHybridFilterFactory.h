@@ -233,6 +233,10 @@ public:
     // The days from the file's first day to its last one (of the results' dates that are days; NULL for none) and the
     // file's controllers.
     static QString fileDaysAndControllers();
+    // The days of the window beyond the file's oldest or newest day (the window's first day after the file's first,
+    // its last before the file's last: 0 where the window reaches that end) and the window's days within the file, as
+    // numbers of days (NULL for a file without days or a window without dates; :BeginDate, :EndDate).
+    static QString windowDaysInFile();
     // A spindle's or a tool's row statement sorted by the day first, its tool rows led by the results walked on
     // IDX_RESULT_DATE_ORDER in that order (each result's tool rows found by its key; only the rows of one moment
     // sorted on their tool rows): the same rows in the same order, the first ones at once where the selection's

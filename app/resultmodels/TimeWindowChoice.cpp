@@ -93,8 +93,10 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
         if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
             query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
             query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
-            if (query.exec() && query.next() && query.value(0).toLongLong() <= most)
-                return walked;
+            if (query.exec() && query.next() && query.value(0).toLongLong() <= most) {
+                query.finish();
+                return chosen(db, statement, binds, pageSize, false, 0, known, true);
+            }
         }
     }
     return statementFor(db, statement, binds, pageSize, known);
@@ -122,7 +124,7 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
 }
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                 int pageSize, bool fromTheEnd, int endRows, Known* known)
+                                 int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked)
 {
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
@@ -139,13 +141,14 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString placeDays = Factory::placeDateWindowSearched(statement);
     // A controller's too: its wide window counted on its units' results, its last rows walked.
     const QString controllersDays = Factory::controllersDateWindowLed(statement);
+    const QString walkedDays = Factory::dateWindowWalked(statement);
     if (!db.isOpen()
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
-            && days.isEmpty() && led.isEmpty() && place.isEmpty() && controllersDays.isEmpty()))
-        return statement;
+            && days.isEmpty() && led.isEmpty() && place.isEmpty() && controllersDays.isEmpty() && !newestWalked))
+        return newestWalked ? walkedDays : statement;
     const qint64 results = fileResults(db);
     if (results < 0)
-        return statement;
+        return newestWalked ? walkedDays : statement;
     const qint64 most = bound(results, pageSize);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -176,6 +179,34 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         query.finish();
         return rows;
     };
+    // A window of days walked along the order of the numbers (of a place: each of its controllers' results walked on
+    // its own number index, merged, as the place's list without a window: the file's number index holds every other
+    // controller's results between the place's, and a place whose controllers number apart from the others' walked
+    // all of theirs first), at most 64 controllers.
+    const auto walkedAlong = [&]() {
+        QList<qlonglong> controllers;
+        if (!placeDays.isEmpty() && prepared(Factory::placeDateWindowControllers(statement)) && query.exec())
+            while (query.next() && controllers.size() <= kMergedControllers)
+                controllers << query.value(0).toLongLong();
+        query.finish();
+        const QString merged = controllers.isEmpty() || controllers.size() > kMergedControllers
+                                   ? QString()
+                                   : Factory::placeMerged(walkedDays, controllers);
+        return merged.isEmpty() ? walkedDays : merged;
+    };
+    // At the newest end (at most the bound of the file's results newer than it, forwardStatementFor): walked where
+    // the selection holds at least a page of results in it. Where it holds fewer, the walk reads every result of the
+    // selection before it ends (a window past the file's end read the whole file for no row), its search no more
+    // than the page.
+    if (newestWalked && !walkedDays.isEmpty()) {
+        const qint64 page = std::max(1, pageSize);
+        const QString inside = !controllersDays.isEmpty() ? Factory::placeDateWindowCount(statement, 0)
+                               : !Factory::unitDateWindowSearched(statement).isEmpty() ? Factory::unitDateWindowCount()
+                                                                                       : Factory::dateWindowCount();
+        const qint64 rows = counted(inside, page);
+        if (rows < 0 || rows >= page)
+            return walkedAlong();
+    }
     // The rows of the list's end of a time of day are few (its last page), its walk from that end finds them after
     // about rows*R/W results read in the order of an index; the search reads the window's W results at random
     // places of the file, each about kSearchedRowCost of the walk's: the search within the bound of that.
@@ -193,11 +224,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     if (!controllersDays.isEmpty()) {
         // Its last rows, of a window that holds the file's oldest results (at most the bound before it) and more than
         // the bound of the place's: walked from the oldest end, as forwardStatementFor walks the newest.
-        const QString walkedDays = Factory::dateWindowWalked(statement);
         if (fromTheEnd && !walkedDays.isEmpty()) {
             const qint64 older = counted(Factory::dateWindowOlder(), most + 1);
             if (older >= 0 && older <= most && counted(Factory::placeDateWindowCount(statement, 0), most + 1) > most)
-                return walkedDays;
+                return walkedAlong();
         }
         // A controller's first rows, of a window that holds more than the bound of its results and at least as many
         // as it holds after the window: walked from the newest end on its own index of the numbers (the planner's
@@ -208,6 +238,38 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (newer >= 0 && newer <= inside)
                 return walkedDays;
         }
+        // A place's rows from either end (a controller's last rows), of a window that spans at least twice the file's
+        // days beyond it at that end and holds more than the bound of its results and no fewer than lie beyond it:
+        // walked from that end along the order of the numbers (the search reads the window's results with their table
+        // rows and sorts them before the first row; the walk reads those beyond it, each with its table row, then the
+        // page: at a million results the walk of half as many took a third of the search's time, of as many more
+        // than it). Weighed on the file's days first, then counted, what lies beyond the window in rounds, each to
+        // four times the limit of the one before, then the window to as many: what is counted stays a share of what
+        // the walk reads, and nothing is where the days already tell the search.
+        if ((!placeDays.isEmpty() || fromTheEnd) && !walkedDays.isEmpty() && prepared(Factory::windowDaysInFile())
+            && query.exec() && query.next() && !query.value(0).isNull() && !query.value(2).isNull()) {
+            const double beyondDays = query.value(fromTheEnd ? 0 : 1).toDouble();
+            const double windowDays = query.value(2).toDouble();
+            query.finish();
+            bool walk = false;
+            if (windowDays > 0 && 2 * beyondDays <= windowDays) {
+                const QString beyond = Factory::placeDateWindowCount(statement, fromTheEnd ? -1 : 1);
+                for (qint64 limit = 4 * most; limit > 0; limit *= 4) {
+                    const qint64 outside = counted(beyond, limit + 1);
+                    if (outside < 0 || (outside > limit && limit >= results))
+                        break;
+                    if (outside > limit)
+                        continue;
+                    const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0),
+                                                  std::max(outside, most + 1));
+                    walk = inside > most && inside >= outside;
+                    break;
+                }
+            }
+            if (walk)
+                return walkedAlong();
+        }
+        query.finish();
         // Its count, of a window that holds more than the bound and a fifth of the place's results: each unit's
         // results read on an index that holds their days (several of them a window's result read with its table row),
         // instead of the window's results each looked up in the table. Its results in the window counted first, to

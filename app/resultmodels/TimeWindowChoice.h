@@ -32,7 +32,12 @@
 // window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window (of
 // a controller too): its last rows walked from the oldest end where at most the bound of the file's results are older than the window and
 // more than the bound of the place's are in it, its count of each unit's results on IDX_RESULT_VIEW_COUNT where the
-// window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A spindle's or a tool's
+// window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A place's rows
+// of a window of days are walked from either end, its controllers' walks merged (placeMerged of dateWindowWalked),
+// where the window spans at least twice the file's days beyond it at that end and holds more than the bound of its
+// results and no fewer than lie beyond it (counted); a window at the newest end is walked only where the selection
+// holds at least a page of results in it (one past the file's end holds none: searched, it reads nothing). A
+// controller's last rows the same way, walked on its own number index. A spindle's or a tool's
 // list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the
 // bound is led by the results in that order instead (datesLed) when
 // a page of it stands among the first of them at the end read first, each end chosen for itself. A factory's,
@@ -114,8 +119,10 @@ private:
     static qint64 fileBound(QSqlDatabase& db, int pageSize);
     // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
     // the last one.
+    // newestWalked: a window of days at the newest end, walked along the order of the numbers unless the selection
+    // holds less than a page of results in it.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                          int pageSize, bool fromTheEnd, int endRows, Known* known);
+                          int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked = false);
     // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
     // they cannot be read).
     static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);

@@ -318,9 +318,17 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     struct Told {
         int total = 0;
         int deleted = 0;
+        bool held = false;
     };
     auto told = std::make_shared<Told>();
-    connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [told](int count) { told->total = count; });
+    // The count as soon as it comes, with none of its rows deleted yet (the text unless a wait for another program
+    // is told).
+    connect(job, &OptnDbDeleteControllers::sg_recordCount, wheel, [wheel, told](int count) {
+        told->total = count;
+        wheel->percentage(std::min(told->deleted, told->total), std::max(told->total, 1));
+        if (!told->held)
+            wheel->setWrappedText(purgeProgressText(told->deleted, told->total, -1), wheelRoom(wheel));
+    });
     connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, told](int deleted) {
         told->deleted = deleted;
         wheel->setWrappedText(purgeProgressText(deleted, told->total, -1), wheelRoom(wheel));
@@ -333,8 +341,9 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     // A purge the user stopped is told as a stop.
     auto stopped = std::make_shared<bool>(false);
     connect(wheel, &LoadingWheel::sg_abort, this, [stopped] { *stopped = true; });
-    // While its commit waits for another program to let the file go, the box says so and offers to stop it.
+    // While the purge waits for another program to let the file go, the box says so and offers to stop it.
     connect(job, &OptnDbDeleteControllers::sg_resultsFileHeld, wheel, [wheel, told](bool held) {
+        told->held = held;
         // The button first: the wrapped text's height is measured beside it.
         wheel->abortButton()->setVisible(held);
         wheel->setWrappedText(held ? archiveFormText("DCT_MOT_RESULTS_FILE_HELD_PURGE")

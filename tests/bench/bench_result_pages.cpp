@@ -21,17 +21,17 @@
 // ago leaves them): its last pages and its first page as above, its first page's statement and its count as the
 // counts, each against the tool's own rows read apart.
 // Then every place (factory, line, area of several controllers, controller, unit, spindle, tool) under every window
-// (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter
-// into the file, the days of the whole file, their older half, the newest day) in
-// both orders (number, date): its first page, its last page and its count, statement side, the program's statements
-// as the row thread runs them (a window's road chosen first, in their time: a first page with the roads of both ends,
-// as a view's opening chooses them, a last page with its end's, as a click on it does) against the fastest of the best
-// statements of the same meaning that give its rows (a view's count and pages sharing what their choices learnt, as
-// the row thread's do), then the spindle and the tool under three days from that day, then the windows of days again
-// at the page size a result panel opens with (10) where the run's is another; then the busy spindle of the
-// copy below in both orders, and an
-// area of that copy whose controllers number their results apart from (below) every other controller's. The
-// figures over 2 times their best (a best under 20 ms counted as 20 ms) are listed at the end.
+// (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter into
+// the file, the days of the whole file, their older half, their newest fifth, their middle half, a month past the
+// file's end (no result), the newest day) in both orders (number, date): its first page, its last page and its count,
+// statement side, the program's statements as the row thread runs them (a window's road chosen first, in their time: a
+// first page with the roads of both ends, as a view's opening chooses them, a last page with its end's, as a click on
+// it does) against the fastest of the best statements of the same meaning that give its rows (a view's count and pages
+// sharing what their choices learnt, as the row thread's do), then the spindle and the tool under three days from that
+// day, then the windows of days again at the page size a result panel opens with (10) where the run's is another; then
+// the busy spindle of the copy below in both orders, and an area of that copy whose controllers number their results
+// apart from (below) every other controller's. The figures over 2 times their best (a best under 20 ms counted as 20
+// ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
 // (the views' last pages), "figures" (the counts and windows), "matrix", "days10" (the windows of days at ten rows a
@@ -589,8 +589,10 @@ private:
         QStringList made{
             statement(placeFrom(place, byDate),
                       window.condition.isEmpty() ? walked : walked + QStringLiteral(" AND ") + window.condition)};
-        // In the order of the numbers, each controller's page of rows on its own number index, merged.
-        if (!place.controllers.isEmpty() && !byDate && window.condition.isEmpty()) {
+        // In the order of the numbers, each controller's page of rows on its own number index, merged (a window of
+        // days tested along each walk).
+        const bool daysWindow = window.index == QLatin1String("IDX_RESULT_DATE_ORDER");
+        if (!place.controllers.isEmpty() && !byDate && (window.condition.isEmpty() || daysWindow)) {
             QStringList arms;
             for (const qlonglong controller : place.controllers)
                 arms << QStringLiteral(
@@ -598,7 +600,9 @@ private:
                             "BY IDX_RESULT_CTRL_NUM WHERE r.res_cUniqueIdentifier=%1 AND %2 ORDER BY "
                             "r.res_resNum%3, r.rowid%3 LIMIT %4)")
                             .arg(controller)
-                            .arg(common, direction)
+                            .arg(window.condition.isEmpty() ? common
+                                                            : window.condition + QStringLiteral(" AND ") + common,
+                                 direction)
                             .arg(rows);
             made << QStringLiteral("SELECT res_resNum FROM (%1) ORDER BY res_resNum%2, atRow%2 LIMIT %3")
                         .arg(arms.join(QStringLiteral(" UNION ALL ")), direction)
@@ -1114,6 +1118,14 @@ int main(int argc, char** argv)
                                      .arg(placeOf(place.second)),
                                  QString(),
                                  unitsOf(placeOf(place.second))};
+        // The controllers of the factory, line and area, whose rows a best statement merges.
+        for (PagesPlace& place : places) {
+            QSqlQuery listed(db);
+            if (listed.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table c WHERE %1 ORDER BY 1")
+                                .arg(placeOf(place.selection))))
+                while (listed.next())
+                    place.controllers << listed.value(0).toLongLong();
+        }
         places << PagesPlace{"controller", Kind::SELECTION_CONTROLLER,
                              controller,   inController,
                              QString(),    unitsOf(QStringLiteral("c.ctrl_uniqueIdentifier=%1").arg(cid))};
@@ -1213,10 +1225,20 @@ int main(int argc, char** argv)
                         QStringLiteral("IDX_RESULT_DATE_ORDER")};
                 };
                 if (oldest.isValid() && oldest < day) {
+                    const qint64 span = oldest.daysTo(day);
                     wideDays << daysFrom(oldest, day);
                     wideDays.last().name += " (the whole file)";
                     wideDays << daysFrom(oldest, middle);
                     wideDays.last().name += " (its older half)";
+                    // Reaching the newest end: its newest fifth.
+                    wideDays << daysFrom(day.addDays(-span / 5), day);
+                    wideDays.last().name += " (its newest fifth)";
+                    // Touching neither end: its middle half.
+                    wideDays << daysFrom(oldest.addDays(span / 4), oldest.addDays(span - span / 4));
+                    wideDays.last().name += " (its middle half)";
+                    // A month past its newest day: no result in it.
+                    wideDays << daysFrom(day.addDays(30), day.addDays(60));
+                    wideDays.last().name += " (past its end, empty)";
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "HeldReadBesideACommit.h"
 #include "PollingWriter.h"
 #include "database/ConcurrentRowCounts.h"
 
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -217,4 +220,34 @@ TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOf
               << writer.longestWaitMs << " ms" << std::endl;
     EXPECT_EQ(writer.refused, 0);
     EXPECT_GT(writtenAtEnd, writtenAtFirstStep) << "no commit while the table was counted";
+}
+
+// Beside another program's read with a commit waiting behind it (its pending lock keeps every new read out), the
+// counts know since when they wait, and count nothing meanwhile; once the commit has passed, they count, and no wait
+// is known.
+TEST_F(ConcurrentRowCountsTest, ACountKeptOutByACommitWaitingForAReadKnowsSinceWhenItWaits)
+{
+    {
+        QSqlQuery query(database());
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Factory_table (fact_name TEXT PRIMARY KEY, fact_info "
+                                              "TEXT)")));
+    }
+    apptest::HeldReadBesideACommit held(file(), 120000);
+    held.begin();
+    const auto before = std::chrono::steady_clock::now();
+    ConcurrentRowCounts counts(file(), {QStringLiteral("a"), QStringLiteral("b")});
+    std::optional<std::chrono::steady_clock::time_point> since;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(since = counts.lockWaitSince()) && waited.elapsed() < 20000)
+        QThread::msleep(1);
+    ASSERT_TRUE(since.has_value());
+    EXPECT_GE(*since, before);
+    EXPECT_EQ(counts.countedSoFar(QStringLiteral("a")), 0);
+    held.release();
+    EXPECT_TRUE(held.finish());
+    waitForCount(counts, QStringLiteral("b"));
+    EXPECT_EQ(counts.count(QStringLiteral("a")), 3000);
+    counts.stop();
+    EXPECT_FALSE(counts.lockWaitSince().has_value());
 }

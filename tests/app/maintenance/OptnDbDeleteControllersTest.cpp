@@ -1,7 +1,11 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
+#include "PeakMemory.h"
+#include "PollingWriter.h"
+#include "SanitizedBuild.h"
 
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
@@ -1143,6 +1147,285 @@ TEST_F(OptnDbDeleteControllersTest, AWriterWithAShortBusyTimeOutBesideAPurgeIsNe
     EXPECT_LE(texts(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), committed.size());
     EXPECT_EQ(texts(QStringLiteral("SELECT COUNT(*) FROM Tools_table")), QStringList{"0"});
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+// A table of the user's own, far larger than the places (here, rows of 1 KB), grown until a copy of it into memory
+// on a connection of its own takes longer than minMs (or holds at least rows rows when minMs is 0): the rows it
+// holds.
+int growSiteNotes(const QString& location, qint64 minMs, int rows = 0)
+{
+    apptest::runSql(location, {QStringLiteral("CREATE TABLE IF NOT EXISTS site_notes (id INTEGER PRIMARY KEY, body "
+                                              "BLOB)")});
+    int held = 0;
+    for (int add = 16384;; add = held) {
+        apptest::runSql(location, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                  "WHERE i < %1) INSERT INTO site_notes (body) SELECT randomblob(1000) "
+                                                  "FROM n")
+                                       .arg(add)});
+        held += add;
+        if (minMs <= 0) {
+            if (held >= rows)
+                return held;
+            continue;
+        }
+        const QString name = QStringLiteral("site-notes-copy");
+        qint64 copyMs = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(location);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(QStringLiteral("ATTACH ':memory:' AS copy")));
+            QElapsedTimer copy;
+            copy.start();
+            EXPECT_TRUE(query.exec(QStringLiteral("CREATE TABLE copy.notes AS SELECT * FROM main.site_notes")));
+            copyMs = copy.elapsed();
+            query.exec(QStringLiteral("DETACH copy"));
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (copyMs > minMs || held >= (1 << 20))
+            return held;
+    }
+}
+
+// Another program commits every 100 ms beside the purge of a file that holds a table of the user's own whose read
+// outlasts that program's busy time-out: the purge ends while the program writes, none of its writes is refused
+// (the read of what stays gives way to its commits) and every one it committed is in the file, the user's table
+// whole; a wait the purge told has its end told.
+TEST_F(OptnDbDeleteControllersTest, APurgeBesideAWriterAndALongTableOfTheUsersEndsAndRefusesNoWrite)
+{
+    untrigger();
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const int busyMs = 300;
+    const int notes = growSiteNotes(location, busyMs);
+    const QString notesSum = QStringLiteral("SELECT COUNT(*) || ' ' || TOTAL(id) || ' ' || TOTAL(length(body)) FROM "
+                                            "site_notes");
+    const QStringList notesBefore = texts(notesSum);
+    apptest::PollingWriter writer(location, 100, busyMs);
+    writer.start();
+    auto* job = new OptnDbDeleteControllers;
+    job->initFullDelete(false);
+    QStringList told;
+    std::mutex toldMutex;
+    QObject::connect(
+        job, &OptnDbDeleteControllers::sg_resultsFileHeld, job,
+        [&](bool held) {
+            std::lock_guard<std::mutex> lock(toldMutex);
+            told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+        },
+        Qt::DirectConnection);
+    std::atomic<bool> ended{false};
+    std::atomic<bool> purged{false};
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        LogCapture quiet;
+        purged = job->processDelete();
+        ended = true;
+    }));
+    thread->start();
+    // The writer stops after a minute at the latest, the purge's end or not.
+    for (int i = 0; i < 600 && !ended; ++i)
+        QThread::msleep(100);
+    const bool endedBesideTheWriter = ended;
+    writer.stop();
+    ASSERT_TRUE(thread->wait(120000));
+    EXPECT_TRUE(endedBesideTheWriter) << "the purge did not end while the other program wrote";
+    EXPECT_TRUE(purged) << job->failureReason().toStdString();
+    delete job;
+    std::cout << "[ purge    ] " << notes << " rows of the user's, " << writer.commits << " writes beside, the longest "
+              << writer.longestWaitMs << " ms" << std::endl;
+    EXPECT_EQ(writer.refused, 0);
+    EXPECT_GT(writer.commits, 0);
+    EXPECT_EQ(texts(QStringLiteral("SELECT info_value FROM InfoBase_table WHERE info_name = 'other writer'")),
+              QStringList{QString::number(writer.commits)})
+        << "a write of the other program is lost";
+    EXPECT_EQ(texts(notesSum), notesBefore);
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+    EXPECT_EQ(told.count(QStringLiteral("held")), told.count(QStringLiteral("free"))) << told.join(' ').toStdString();
+    EXPECT_TRUE(told.isEmpty() || told.last() == QLatin1String("free")) << told.join(' ').toStdString();
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+// The user's tables that the purge keeps are kept as a deletion of the results keeps them: an AUTOINCREMENT table's
+// sequence (the next row takes no number of a deleted one) and the row ids of a table with a column named rowid.
+TEST_F(OptnDbDeleteControllersTest, APurgeKeepsTheUsersTablesAsADeletionOfTheResultsDoes)
+{
+    const QStringList usersTables{
+        QStringLiteral("CREATE TABLE site_log (id INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT)"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) INSERT INTO "
+                       "site_log (what) SELECT 'entry ' || i FROM n"),
+        QStringLiteral("DELETE FROM site_log WHERE id > 7"),
+        QStringLiteral("CREATE TABLE site_marks (rowid TEXT, mark TEXT)"),
+        QStringLiteral("INSERT INTO site_marks VALUES ('a', 'w'), ('b', 'x'), ('c', 'y'), ('d', 'z')"),
+        QStringLiteral("DELETE FROM site_marks WHERE rowid IN ('a', 'c')"),
+    };
+    struct Road {
+        const char* name;
+        bool byDeletion;
+    };
+    QStringList kept[2];
+    for (const Road& road : {Road{"its write of what stays", false}, Road{"a deletion in one transaction", true}}) {
+        SCOPED_TRACE(road.name);
+        TearDown();
+        SetUp();
+        untrigger();
+        sql(usersTables);
+        QSqlQuery own(*Datas::getInstance()->getDataBase());
+        // A trigger of the job's connection only, on a table the purge keeps: the purge deletes in one transaction.
+        if (road.byDeletion) {
+            ASSERT_TRUE(own.exec(QStringLiteral("CREATE TEMP TRIGGER purge_by_deletion AFTER INSERT ON Factory_table "
+                                                "BEGIN SELECT 1; END")));
+        }
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        int writes = 0;
+        job.setBeforePurgeWrite([&writes] { ++writes; });
+        EXPECT_TRUE(job.processDelete()) << job.failureReason().toStdString();
+        EXPECT_EQ(writes > 0, !road.byDeletion);
+        if (road.byDeletion) {
+            EXPECT_TRUE(own.exec(QStringLiteral("DROP TRIGGER temp.purge_by_deletion")));
+        }
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+        // What stays, then the numbers the next rows take.
+        sql({QStringLiteral("INSERT INTO site_log (what) VALUES ('next')"),
+             QStringLiteral("INSERT INTO site_marks VALUES ('e', 'v')")});
+        kept[road.byDeletion] = texts(QStringLiteral("SELECT name || '=' || seq FROM sqlite_sequence ORDER BY rowid"))
+                                + texts(QStringLiteral("SELECT id || ' ' || what FROM site_log ORDER BY id"))
+                                + texts(QStringLiteral("SELECT _rowid_ || ' ' || rowid || ' ' || mark FROM site_marks "
+                                                       "ORDER BY _rowid_"));
+        EXPECT_EQ(texts(QStringLiteral("SELECT id FROM site_log WHERE what = 'next'")), QStringList{"11"});
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    }
+    EXPECT_EQ(kept[0], kept[1]);
+    EXPECT_EQ(kept[1], (QStringList{"site_log=11", "1 entry 1", "2 entry 2", "3 entry 3", "4 entry 4", "5 entry 5",
+                                    "6 entry 6", "7 entry 7", "11 next", "2 b x", "4 d z", "5 e v"}));
+}
+
+// The image of what stays never takes more memory than its bytes: a file that keeps more (a table of the user's own)
+// is purged by a deletion in one transaction instead, its table kept whole; within them it is written over the file.
+TEST_F(OptnDbDeleteControllersTest, APurgeWhoseImageWouldOutgrowItsBytesDeletesInOneTransaction)
+{
+    untrigger();
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const int rows = growSiteNotes(location, 0, 96 * 1024);
+    const QString notesSum = QStringLiteral("SELECT COUNT(*) || ' ' || TOTAL(id) FROM site_notes");
+    const QStringList notesBefore = texts(notesSum);
+    const qint64 tableKiB = qint64(rows) * 1000 / 1024;
+    struct Case {
+        const char* name;
+        qint64 imageBytes;
+        bool written;
+    };
+    for (const Case& c : {Case{"the program's bound", -1, false}, Case{"a bound above the table", 1LL << 30, true}}) {
+        SCOPED_TRACE(c.name);
+        sql(deletionHierarchyRows().mid(5, 35));
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        if (c.imageBytes > 0)
+            job.setPurgeImageBytes(c.imageBytes);
+        int writes = 0;
+        job.setBeforePurgeWrite([&writes] { ++writes; });
+        ASSERT_TRUE(apptest::resetPeak());
+        const qint64 before = apptest::peakKiB();
+        EXPECT_TRUE(job.processDelete()) << job.failureReason().toStdString();
+        const qint64 grown = apptest::peakKiB() - before;
+        EXPECT_EQ(writes > 0, c.written);
+        // The memory of a sanitized build is not the program's.
+        if (!c.written && !kSanitizedBuild) {
+            EXPECT_LT(grown, tableKiB / 2) << "KiB";
+        }
+        EXPECT_TRUE(controllersWithRows().isEmpty());
+        EXPECT_EQ(texts(notesSum), notesBefore);
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    }
+}
+
+// Another program commits between each read of what stays and its write (here right before each write): the purge
+// reads again and again, says after about a second that it waits for the other program, and a few seconds on
+// deletes the results in one transaction instead, while the other program still writes; every row it wrote stays.
+TEST_F(OptnDbDeleteControllersTest, APurgeWhoseEveryWriteAnotherProgramOvertakesDeletesInOneTransactionAndTellsIt)
+{
+    untrigger();
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    OptnDbDeleteControllers job;
+    job.initFullDelete(false);
+    // The other program writes for half a minute: a purge that never gives up is written once it stopped.
+    QElapsedTimer writing;
+    writing.start();
+    bool stoppedWriting = false;
+    int writes = 0;
+    job.setBeforePurgeWrite([&] {
+        stoppedWriting = writing.elapsed() >= 30000;
+        if (!stoppedWriting)
+            apptest::runSql(location,
+                            {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('W%1')").arg(++writes)});
+    });
+    QStringList told;
+    QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+                     [&](bool held) { told << (held ? QStringLiteral("held") : QStringLiteral("free")); });
+    bool purged = false;
+    {
+        LogCapture quiet;
+        purged = job.processDelete();
+    }
+    EXPECT_TRUE(purged) << job.failureReason().toStdString();
+    EXPECT_FALSE(stoppedWriting);
+    EXPECT_GT(writes, 1);
+    EXPECT_EQ(told, (QStringList{"held", "free"}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name LIKE 'W%'")),
+              QStringList{QString::number(writes)});
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+}
+
+// Another program's long read with a commit of another program waiting behind it (whose pending lock keeps every
+// new read out): the purge's count waits for the file, and says so before it is counted; stopped while it waits, it
+// deletes nothing; waited out, the count comes once the commit passed and the purge ends as it would alone.
+TEST_F(OptnDbDeleteControllersTest, APurgesCountBesideACommitWaitingForAReadTellsItsWaitFirst)
+{
+    untrigger();
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const QStringList all{"1", "2", "3", "4", "5"};
+    struct Case {
+        const char* name;
+        bool stop;
+    };
+    for (const Case& c : {Case{"stopped while it waits", true}, Case{"waits the read out", false}}) {
+        SCOPED_TRACE(c.name);
+        apptest::HeldReadBesideACommit held(location, 120000);
+        held.begin();
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        QStringList told;
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job,
+                         [&](int) { told << QStringLiteral("count"); });
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job, [&](bool isHeld) {
+            told << (isHeld ? QStringLiteral("held") : QStringLiteral("free"));
+            if (!isHeld)
+                return;
+            if (c.stop)
+                job.onStopRequest();
+            else
+                held.release();
+        });
+        bool purged = false;
+        {
+            LogCapture quiet;
+            purged = job.processDelete();
+        }
+        held.release();
+        EXPECT_TRUE(held.finish());
+        EXPECT_EQ(told, c.stop ? QStringList({"held", "free"}) : QStringList({"held", "free", "count"}));
+        EXPECT_EQ(purged, !c.stop);
+        EXPECT_EQ(job.wasAborted(), c.stop);
+        EXPECT_TRUE(job.failureReason().isEmpty()) << job.failureReason().toStdString();
+        EXPECT_EQ(controllersWithRows(), c.stop ? all : QStringList());
+        EXPECT_EQ(texts(QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Held'")),
+                  QStringList{"1"});
+        if (purged)
+            sql(deletionHierarchyRows().mid(5, 35));
+    }
 }
 
 } // namespace

@@ -1369,6 +1369,100 @@ TEST_F(StatementPlans, APlaceOfSeveralControllersMergesTheirRowsAtEachEnd)
     }
 }
 
+// An area under a window of days in the order of the numbers, on a copy of the made file whose results of each unit
+// are spread over twenty days in the order of their numbers: a window that reaches the file's newest end, and one
+// that holds more of the area's results than lie beyond it at either end, are read from either end as the merge of
+// the area's controllers' walks, each on IDX_RESULT_CTRL_NUM, where the walk of IDX_RESULT_NUM read every other
+// controller's results between the area's (and the whole file for a window past its end) and the search of the
+// window sorted all of its results before the first row; a window past the file's end only searches the controllers'
+// days, which hold none of it. Each end's page holds the rows of the statement as built.
+TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearchedWhenEmpty)
+{
+    if (!sg_folder)
+        GTEST_SKIP() << "a named file is judged as it is";
+    const QString copy = sg_folder->filePath(QStringLiteral("days.db"));
+    ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
+    ASSERT_NO_FATAL_FAILURE(apptest::runSql(
+        copy, {QStringLiteral("UPDATE Result_table SET res_date=strftime('%Y-%m-%dT%H:%M:%fZ', julianday(res_date) + "
+                              "res_resNum / 25.0)")}));
+    m_db.setDatabaseName(copy);
+    ASSERT_TRUE(m_db.open());
+    const QVariantList area = m_selection.values(false).mid(0, 3);
+    const int controllers = apptest::selectColumn(copy,
+                                                  QStringLiteral("SELECT COUNT(*) FROM Controllers_table WHERE "
+                                                                 "ctrl_factory='%1' AND ctrl_assemblyLine='%2' "
+                                                                 "AND ctrl_workingArea='%3'")
+                                                      .arg(m_selection.factory, m_selection.line, m_selection.area))
+                                .value(0)
+                                .toInt();
+    ASSERT_GE(controllers, 2);
+    const QDate first = QDate::fromString(
+        apptest::selectColumn(copy, QStringLiteral("SELECT MIN(date(res_date)) FROM Result_table")).value(0).toString(),
+        Qt::ISODate);
+    const QDate last = QDate::fromString(
+        apptest::selectColumn(copy, QStringLiteral("SELECT MAX(date(res_date)) FROM Result_table")).value(0).toString(),
+        Qt::ISODate);
+    ASSERT_GE(first.daysTo(last), 16);
+    const qint64 span = first.daysTo(last);
+    struct Case {
+        const char* name;
+        QDate begin, end;
+        // Merged at each end; otherwise searched on the controllers' days.
+        bool merged;
+    };
+    for (const Case& c : {Case{"the whole file", first, last, true},
+                          Case{"its middle half", first.addDays(span / 4), last.addDays(-span / 4), true},
+                          Case{"a month past its end", last.addDays(30), last.addDays(60), false}}) {
+        struct_FilterConfiguration window;
+        window.value = QVariantList{c.begin, c.end};
+        ResultToolRowHybridFilterFactory factory;
+        factory.addFilter(PROFILE_COL_RESULT_DATE,
+                          makeFilters({{PROFILE_COL_RESULT_DATE, window}}).value(PROFILE_COL_RESULT_DATE));
+        for (const bool ascending : {false, true}) {
+            const auto built = factory.rowStatement(ResultToolRowHybridFilterFactory::SELECTION_WORKING_AREA, area,
+                                                    false, QStringLiteral("res_resNum"), ascending);
+            const QMap<QString, QVariant> binds = bindMap(built.binds());
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, binds, 10);
+            const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, binds, 10, forward);
+            // The rows of each end's page, against those of the statement as built (its row ids, in their order).
+            const auto rowIds = [this, &binds](const QString& text) {
+                QSqlQuery query(m_db);
+                QStringList ids;
+                if (bindAll(query, text, binds))
+                    while (query.next())
+                        ids << query.value(QStringLiteral("res_rowid")).toString();
+                return ids;
+            };
+            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(built.text);
+            EXPECT_EQ(rowIds(forward + QStringLiteral(" LIMIT 10")), rowIds(built.text + QStringLiteral(" LIMIT 10")));
+            EXPECT_EQ(rowIds(ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 10")),
+                      rowIds(reversed + QStringLiteral(" LIMIT 10")));
+            EXPECT_EQ(rowIds(built.text + QStringLiteral(" LIMIT 10")).size(), c.merged ? 10 : 0);
+            for (const QString& text :
+                 {forward + QStringLiteral(" LIMIT 10"),
+                  ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 10")}) {
+                const Planned planned{QLatin1String(c.name), text, binds};
+                const QList<PlanRow> plan = planOf(m_db, planned);
+                const QString shown = planText(plan);
+                SCOPED_TRACE(std::string(c.name) + (ascending ? ", oldest first\n" : ", newest first\n")
+                             + (shown + QLatin1Char('\n') + text).toStdString());
+                EXPECT_FALSE(shown.contains(QLatin1String("IDX_RESULT_NUM")));
+                EXPECT_TRUE(planFaults(planned, plan).isEmpty());
+                if (c.merged) {
+                    EXPECT_TRUE(shown.contains(QLatin1String("MERGE (UNION ALL)")));
+                    EXPECT_EQ(shown.count(QStringLiteral("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM "
+                                                         "(res_cUniqueIdentifier=?)")),
+                              controllers);
+                    EXPECT_FALSE(shown.contains(QLatin1String("TEMP B-TREE")));
+                } else {
+                    EXPECT_TRUE(shown.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE "
+                                                             "(res_cUniqueIdentifier=? AND <expr>>? AND <expr><?)")));
+                }
+            }
+        }
+    }
+}
+
 // The statements of the list and the report of a unit, a spindle and a tool (and the report's tools folder)
 // without a filter, under a date and under a time of day: they walk the unit's results on the views' indexes and
 // find their tool rows by IDX_TOOLS_RESULT or walk them on IDX_TOOLS_SPINDLE. (The other kinds' statements walk

@@ -238,6 +238,51 @@ protected:
         return connection;
     }
 
+    // The road of a place's (from its end a controller's too) window of days in the order of the numbers where it is
+    // walked from the end it is read from (its results in the window more than the bound and no fewer than those
+    // beyond the window at that end, its days within the file's at least twice those beyond it, counted here on no
+    // index): along the order of the numbers, a place's controllers' walks merged; otherwise other.
+    QString walkedFromItsEnd(const Factory::Statement& rows, bool fromTheEnd, qint64 bound, const QString& other)
+    {
+        const QStringList controllers = rowsOf(Factory::placeDateWindowControllers(rows.text), rows.binds());
+        const QMap<QString, QVariant> binds = rows.bindsByName();
+        const QString begin = binds.value(QStringLiteral(":BeginDate")).toString();
+        const QString end = binds.value(QStringLiteral(":EndDate")).toString();
+        const auto counted = [&](const QString& condition) {
+            return rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table NOT INDEXED WHERE res_cUniqueIdentifier IN "
+                                         "(%1) AND %2")
+                              .arg(controllers.join(QLatin1Char(',')), QString(condition)
+                                                                           .replace(QStringLiteral("%1"), begin)
+                                                                           .replace(QStringLiteral("%2"), end)),
+                          {})
+                .value(0)
+                .toLongLong();
+        };
+        const qint64 inside = begin <= end ? counted(QStringLiteral("date(res_date) BETWEEN '%1' AND '%2'")) : 0;
+        const qint64 beyond = counted(fromTheEnd ? QStringLiteral("date(res_date)<'%1'")
+                                                 : QStringLiteral("date(res_date)>'%2'"));
+        const QDate first = QDate::fromString(
+            rowsOf(QStringLiteral("SELECT MIN(date(res_date)) FROM Result_table NOT INDEXED"), {}).value(0),
+            Qt::ISODate);
+        const QDate last = QDate::fromString(
+            rowsOf(QStringLiteral("SELECT MAX(date(res_date)) FROM Result_table NOT INDEXED"), {}).value(0),
+            Qt::ISODate);
+        const QDate from = QDate::fromString(begin, Qt::ISODate);
+        const QDate to = QDate::fromString(end, Qt::ISODate);
+        const qint64 beyondDays = std::max<qint64>(0, fromTheEnd ? first.daysTo(from) : to.daysTo(last));
+        const qint64 windowDays = std::max(first, from).daysTo(std::min(last, to)) + 1;
+        if (controllers.isEmpty() || windowDays <= 0 || 2 * beyondDays > windowDays || inside <= bound
+            || beyond > inside)
+            return other;
+        const QString walked = Factory::dateWindowWalked(rows.text);
+        if (rows.text.contains(QLatin1String("ctrl_uniqueIdentifier=:cid")))
+            return walked;
+        QList<qlonglong> ids;
+        for (const QString& id : controllers)
+            ids << id.toLongLong();
+        return Factory::placeMerged(walked, ids);
+    }
+
     // The same rows told by their GUID half (the row id of this file) and result number.
     static QString withRowId(QString text)
     {
@@ -448,7 +493,7 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                                             .toLongLong();
                 if (placeDays) {
                     EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
-                              Factory::placeDateWindowSearched(rows.text));
+                              walkedFromItsEnd(rows, false, bound, Factory::placeDateWindowSearched(rows.text)));
                 } else if (!unitDays) {
                     EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
                               window <= toolRows ? Factory::dateWindowSearched(rows.text)
@@ -1021,17 +1066,35 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 ASSERT_FALSE(own.isEmpty());
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
-                // A controller's too where its window holds more than the bound and no fewer than are newer.
-                const bool newestWalked = newer <= bound
-                                          || (kind == Factory::SELECTION_CONTROLLER && window > bound
-                                              && newer <= window);
-                EXPECT_EQ(forward, newestWalked ? walked : own) << newer << " newer results, bound " << bound;
+                // A factory's walk: its controllers' walks merged.
+                QList<qlonglong> controllers;
+                if (kind == Factory::SELECTION_FACTORY)
+                    for (const QString& id : rowsOf(Factory::placeDateWindowControllers(built.text), built.binds()))
+                        controllers << id.toLongLong();
+                const QString along = kind == Factory::SELECTION_FACTORY ? Factory::placeMerged(walked, controllers)
+                                                                         : walked;
+                ASSERT_FALSE(along.isEmpty());
+                EXPECT_EQ(rowsOf(withRowId(along), built.binds()), got);
+                EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(along)), built.binds()),
+                          rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
+                // At the newest end where the selection holds at least a page in the window (all of this file's
+                // results are the controller's); a place's or a controller's too where its window holds more than the
+                // bound and no fewer than are newer.
+                const qint64 selected = kind == Factory::SELECTION_UNIT ? unitWindow : window;
+                const QString other = kind == Factory::SELECTION_FACTORY ? walkedFromItsEnd(built, false, bound, own)
+                                      : kind == Factory::SELECTION_CONTROLLER && window > bound && newer <= window
+                                          ? walked
+                                          : own;
+                EXPECT_EQ(forward, newer <= bound && selected >= 50 ? along : other)
+                    << newer << " newer results, " << selected << " of the selection in the window, bound " << bound;
                 controllerWalks += kind == Factory::SELECTION_CONTROLLER && newer > bound && forward == walked ? 1 : 0;
                 // A place's or a controller's window that holds the file's oldest results and more than the bound
-                // (all of this file's results are the controller's) is walked from the oldest end too.
+                // is walked from the oldest end too, as one that holds no fewer than are older.
                 const bool oldestWalked = kind != Factory::SELECTION_UNIT && older <= bound && window > bound;
                 EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward),
-                          oldestWalked ? walked : own)
+                          oldestWalked
+                              ? along
+                              : (kind == Factory::SELECTION_UNIT ? own : walkedFromItsEnd(built, true, bound, own)))
                     << older << " older results, " << window << " in the window, bound " << bound;
             }
         }
@@ -1324,8 +1387,19 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
                         // each unit's results on the index that holds their days, the window tested on it alone.
                         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement->text);
                         ASSERT_EQ(unitsCounted.isEmpty(), statement == &built);
+                        // The rows of a window that holds more than the bound and no fewer than are newer: walked.
                         EXPECT_EQ(TimeWindowChoice::statementFor(m_db, statement->text, statement->bindsByName(), 50),
-                                  statement == &count && wide ? unitsCounted : searched);
+                                  statement == &count
+                                      ? (wide ? unitsCounted : searched)
+                                      : walkedFromItsEnd(
+                                          built, false,
+                                          TimeWindowChoice::bound(rowsOf(QStringLiteral("SELECT MAX(rowid) FROM "
+                                                                                        "Result_table"),
+                                                                         {})
+                                                                      .value(0)
+                                                                      .toLongLong(),
+                                                                  50),
+                                          searched));
                         if (statement == &count) {
                             EXPECT_EQ(rowsOf(unitsCounted, count.binds()), rowsOf(count.text, count.binds()));
                             EXPECT_TRUE(rowsOf(unitsCounted, count.binds(), true)

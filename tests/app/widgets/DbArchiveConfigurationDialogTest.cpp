@@ -414,8 +414,8 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
 // While another program holds the database past the busy time-out, the purge's box says that the purge waits for it
 // and offers Abort, which stops the purge: nothing is deleted, and the box that follows says it was not purged.
 // While another program reads the file, the purge's wait is told within about a second, also under the program's
-// own busy time-out, in a box no wider than the dialog; Abort or Escape stops it, which is told as a stop (not as a
-// failure), and every result is kept.
+// own busy time-out, in a box no wider than the dialog, after the count of the rows to delete (the bar shows their
+// share); Abort or Escape stops it, which is told as a stop (not as a failure), and every result is kept.
 TEST_F(DbArchiveConfigurationDialogTest, APurgeWaitingForAFileAnotherProgramHoldsSaysSoAndItsAbortStopsIt)
 {
     sql(kPlacesAndController);
@@ -450,6 +450,7 @@ TEST_F(DbArchiveConfigurationDialogTest, APurgeWaitingForAFileAnotherProgramHold
             },
             20000);
         ASSERT_TRUE(told) << (wheel ? wheel->messageLabel()->text().toStdString() : std::string("no box"));
+        EXPECT_EQ(wheel->progressBar()->maximum(), 1);
         if (ownTimeout) {
             EXPECT_LT(sinceClick.elapsed(), GenericDataBase::kBusyTimeoutMs / 2);
         }

@@ -18,6 +18,8 @@
 // KELVO_BENCH_EXPORT_PAGES_ONLY=1: only the pages of the spindle's export, read on the kept file itself (they only
 // read it: no copy, which takes 20 GB at ten million results); KELVO_BENCH_EXPORT_ROADS=N: only the first N roads
 // of the spindle's pages (1: the road the list takes), as the others read far more a page at ten million results.
+// KELVO_BENCH_EXPORT_PAGES_ONLY=2: the pages of the spindle's export on a copy, then those of the busy spindle (below),
+// without the views' exports.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -584,6 +586,7 @@ int main(int argc, char** argv)
     const QString path = benchMillionResultsCopy(work.path());
     if (path.isEmpty())
         return 1;
+    const bool pagesOnly = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 2;
     SimulatedControllerAnswers::ensureSerializers();
     if (!benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
@@ -620,6 +623,8 @@ int main(int argc, char** argv)
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
     int status = viewExportSpindlePages(path) ? 0 : 1;
+    if (pagesOnly)
+        views.clear();
     const int runs = std::max(1, benchRuns());
     std::printf("\n%d runs a side, alternating\n", runs);
     for (const ViewExportView& view : views) {

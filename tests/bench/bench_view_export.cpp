@@ -686,14 +686,15 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     // Then, on the same copy, the pages of the spindle's export once the spindle holds 16 units' tool rows: the file's
-    // four days hold fewer results than its tool rows, its unit's fewer still. The roads that lead by the results
-    // only (KELVO_BENCH_EXPORT_ROADS, if set, still limits them): the walk of 16 units' tool rows reads far more.
+    // four days hold fewer results than its tool rows, its unit's fewer still. The road the list takes only
+    // (KELVO_BENCH_EXPORT_ROADS, if set, takes more): each page of the others reads the file's four days or 16 units'
+    // tool rows again, for every page of the export.
     if (!viewExportBusySpindle(path)) {
         status = 1;
     } else {
         std::printf("\nthe copy's spindle made busy (16 units' tool rows)\n");
         if (!qEnvironmentVariableIsSet("KELVO_BENCH_EXPORT_ROADS"))
-            qputenv("KELVO_BENCH_EXPORT_ROADS", "3");
+            qputenv("KELVO_BENCH_EXPORT_ROADS", "1");
         if (!viewExportSpindlePages(path, true))
             status = 1;
     }

@@ -926,10 +926,20 @@ QString ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(const QStrin
 {
     if (dateWindowSearched(statement).isEmpty() || resultToolRowHybridFilterFactorySpindleRows(statement).isEmpty())
         return QString();
-    // The unit's results of the window on its own index of days (its controller and unit before the days).
+    // The unit's results of the window on its own index of days (its controller and unit before the days), each
+    // one's tool rows (and those before them) by its key: of a busy spindle, whose units number their results
+    // alike, the spindle's tool rows of a number are those of every unit, each read to test its key. Not where the
+    // tool's serial is searched (a count): its own rows are found on the spindle's and serial's index.
     const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
-    return windowSearchedOn(statement, QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER"), window,
-                            QStringLiteral("res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ") + window);
+    QString text = windowSearchedOn(statement, QStringLiteral("IDX_RESULT_UNIT_DATE_ORDER"), window,
+                                    QStringLiteral("res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ") + window);
+    if (text.contains(QLatin1String(" AND tools_spindleSerial=:toolSerial")))
+        return text;
+    return text
+        .replace(QStringLiteral(" CROSS JOIN Tools_table ON tools_resGUIDFirstPart="),
+                 QStringLiteral(" CROSS JOIN Tools_table INDEXED BY IDX_TOOLS_RESULT ON tools_resGUIDFirstPart="))
+        .replace(QStringLiteral(" toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM "),
+                 QStringLiteral(" toolsBefore INDEXED BY IDX_TOOLS_RESULT "));
 }
 
 QString ResultToolRowHybridFilterFactory::toolRowAway(const QString& statement)
@@ -940,6 +950,20 @@ QString ResultToolRowHybridFilterFactory::toolRowAway(const QString& statement)
     return QStringLiteral("SELECT Tools_table.rowid FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE ") + rows
            + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryResultOfAnotherUnit)
            + QStringLiteral(" LIMIT 1");
+}
+
+QString ResultToolRowHybridFilterFactory::toolRowAwayInWindow(const QString& statement)
+{
+    if (dateWindowOwnUnitSearched(statement).isEmpty())
+        return QString();
+    // A result of the window that the unit's search does not read (not of the unit, or of no unit at all: "IS NOT
+    // 1" keeps those whose unit is unknown), with a tool row of the selection by its key.
+    return QStringLiteral("SELECT Tools_table.rowid FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER CROSS JOIN "
+                          "Tools_table INDEXED BY IDX_TOOLS_RESULT ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+                          "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum WHERE ")
+           + resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow)
+           + QStringLiteral(" AND (res_cUniqueIdentifier=:cid AND res_tuID=:tuID) IS NOT 1 AND ")
+           + resultToolRowHybridFilterFactorySpindleRows(statement) + QStringLiteral(" LIMIT 1");
 }
 
 QString ResultToolRowHybridFilterFactory::toolRowStillAway(const QString& statement)

@@ -162,6 +162,12 @@ public:
     // row of the selection. Empty where toolRowsCount is.
     static QString toolRowAway(const QString& statement);
     static QString toolRowStillAway(const QString& statement);
+    // The row id of a tool row of the statement's spindle or tool whose result, in the window of days (:BeginDate,
+    // :EndDate), is stored under another controller or unit than the selection's, no row when none is: the rows the
+    // window's search on IDX_RESULT_UNIT_DATE_ORDER leaves out of the window's search on IDX_RESULT_DATE_ORDER. Read
+    // from the window's results of other units, each tool row looked up by its result's key, not from every tool row
+    // of the selection. Empty where dateWindowOwnUnitSearched is.
+    static QString toolRowAwayInWindow(const QString& statement);
     // The same looks at the rows written since a look: toolRowAwaySince, the first such tool row above the row id
     // :checkedToolRow; resultNamedAwaySince, a row when a result above the row id :checkedResultRow is named by a tool
     // row of the selection stored under another unit (it may have made one of the older tool rows such a row).

@@ -385,19 +385,34 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // What was learnt of the selection's tool rows (the statement's values with the text): a tool row found away
         // from its unit holds while it still is (one look at it); none found, while the file is as it was then or
         // what was written since (the rows above the row ids of then, while those rows are the same) holds none.
+        // Learnt of the whole selection, or of the window's results alone (its key with the window's days): that
+        // none of the selection's tool rows names a result of another unit among them.
         Known::Learnt kept;
         QString key;
+        QString selectionKey;
+        QString windowKey;
         bool awayKnown = false;
         if (!away.isEmpty() && known) {
-            key = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n') + away;
+            selectionKey = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n') + away;
             for (const char* name : {":cid", ":tuID", ":spID", ":toolSerial"}) {
                 const QVariant value = binds.value(QLatin1String(name));
-                key += QLatin1Char('\n')
-                       + (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('=') + value.toString());
+                selectionKey += QLatin1Char('\n')
+                                + (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('=') + value.toString());
             }
+            windowKey = selectionKey;
+            for (const char* name : {":BeginDate", ":EndDate"}) {
+                const QVariant value = binds.value(QLatin1String(name));
+                windowKey += QLatin1Char('\n')
+                             + (value.isNull() ? QStringLiteral("NULL") : QLatin1Char('=') + value.toString());
+            }
+            key = selectionKey;
             {
                 const std::lock_guard<std::mutex> lock(known->m_mutex);
-                kept = known->m_learnt.value(key);
+                kept = known->m_learnt.value(selectionKey);
+                if (!kept.found && kept.dataVersion < 0 && known->m_learnt.contains(windowKey)) {
+                    kept = known->m_learnt.value(windowKey);
+                    key = windowKey;
+                }
             }
             if (kept.found && prepared(Factory::toolRowStillAway(statement))) {
                 query.bindValue(QStringLiteral(":awayToolRow"), kept.row);
@@ -474,9 +489,12 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 && noneHolds())
                 return ownUnit;
         }
-        // The tool rows away from their unit are looked for (a walk of the tool rows with their results, to the first
-        // one found) where the walk or the search of the file's window costs at least half as much, as a list runs
-        // its count and its pages on the same road: the window counted to twice the tool rows then.
+        // The tool rows away from their unit are looked for where the unit's own road is the cheaper one: a walk of
+        // the tool rows with their results (to the first one found) where the walk or the search of the file's window
+        // costs at least half as much, as a list runs its count and its pages on the same road; or, where the file's
+        // window holds more than the bound and fewer results than two thirds of the tool rows, the window's results
+        // of other units, each looked up among the tool rows by its key (about one and a half of a tool row walked):
+        // no more than the search of the window reads. The window counted to twice the tool rows.
         const bool lookForAway = !away.isEmpty() && !awayKnown && walked > 0;
         const qint64 window = walked >= 0 ? counted(Factory::dateWindowCount(), (lookForAway ? 2 : 1) * walked + 1)
                                           : -1;
@@ -490,12 +508,16 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (ownCheaper && noneHolds())
                 return ownUnit;
         }
-        if (ownCheaper && lookForAway && !awayKnown && window >= 0 && walked <= 2 * window) {
+        const QString inWindow = Factory::toolRowAwayInWindow(statement);
+        const bool windowed = !inWindow.isEmpty() && window > most && 3 * window < 2 * walked;
+        if (ownCheaper && lookForAway && !awayKnown && window >= 0 && (windowed || walked <= 2 * window)) {
+            if (!selectionKey.isEmpty())
+                key = windowed ? windowKey : selectionKey;
             // The state and the rows written before the look, so that a change while it runs is looked at next time.
             Known::Learnt state;
             const bool stateRead = !key.isEmpty() && fileState(db, state.dataVersion, state.changes)
                                    && rowsWritten(db, state, nullptr);
-            if (!prepared(away))
+            if (!prepared(windowed ? inWindow : away))
                 return statement;
             const bool looked = query.exec();
             state.found = looked && query.next();

@@ -22,8 +22,10 @@
 // order of the days (that index's order, a page at either end) where a page of the selection stands among the first
 // bound of them at the end read first, once none is known (without those counts): looking for
 // such a tool row reads every tool row of the selection with its result (to the first one found), about as the walk
-// does, so it is looked for only where the walk or the file's window costs as much (for the list's count and its
-// pages together), and a Known of the caller keeps what was found: none for as long as the file is unchanged or
+// does, or, where the file's window holds the fewer, the window's results of other units with their tool rows found
+// by their keys (toolRowAwayInWindow: what the unit's road would leave out of that window), so it reads no more than
+// the road it stands for, and is looked for wherever the unit's road is the cheaper one; a Known of the caller keeps
+// what was found (of the selection, or of the window alone): none for as long as the file is unchanged or
 // what was written since holds none, one for as long as it is still such a tool row. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
 // (unitDateWindowSearched); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the

@@ -1553,14 +1553,20 @@ int main(int argc, char** argv)
                                 .replace(QStringLiteral(" AND tools_spindleSerial="),
                                          QStringLiteral(" AND +tools_spindleSerial="));
         runFigures({olderFirst, olderCount});
-        // The busy spindle (16 units' tool rows) in both orders, its first page by date among them.
+        // The busy spindle (16 units' tool rows) in both orders, its first page by date among them; then under the
+        // day a quarter into the file, whose results of the file are fewer than half the spindle's tool rows and
+        // those of its unit fewer still (no tool row of it names a result of another unit).
         for (PagesPlace busy : places) {
             if (busy.kind != Kind::SELECTION_SPINDLE)
                 continue;
             busy.name = "busy spindle";
-            matrix.run(busy, windows.first(), [&](bool count, const QString& sort) {
-                return statementOf(busy.kind, busy.selection, {}, count, sort);
-            });
+            for (const PagesWindow& window : windows) {
+                if (&window != &windows.first() && window.name.rfind("day 2", 0) != 0)
+                    continue;
+                matrix.run(busy, window, [&](bool count, const QString& sort) {
+                    return statementOf(busy.kind, busy.selection, window.filters, count, sort);
+                });
+            }
         }
         // An area whose controllers number their results apart from the others' (below every one of theirs, as
         // controllers of another make may): the other places' results and tool rows numbered from a thousand

@@ -18,6 +18,8 @@
 // KELVO_BENCH_EXPORT_PAGES_ONLY=1: only the pages of the spindle's export, read on the kept file itself (they only
 // read it: no copy, which takes 20 GB at ten million results); KELVO_BENCH_EXPORT_ROADS=N: only the first N roads
 // of the spindle's pages (1: the road the list takes), as the others read far more a page at ten million results.
+// KELVO_BENCH_EXPORT_PAGES_ONLY=2: the pages of the spindle's export on a copy, then those of the busy spindle (below),
+// without the views' exports.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -420,7 +422,7 @@ void viewExportWindow(ResultToolRowHybridFilterFactory& factory, const QDate& fi
     factory.setBatchDecrementsShown(false);
 }
 
-bool viewExportSpindlePages(const QString& path)
+bool viewExportSpindlePages(const QString& path, bool spindleOnly = false)
 {
     using Factory = ResultToolRowHybridFilterFactory;
     bool met = true;
@@ -470,6 +472,12 @@ bool viewExportSpindlePages(const QString& path)
             for (int i = 0; i < roads.size() && (roadCount <= 0 || i < roadCount); ++i)
                 met = viewExportRoadPages(db, roads.at(i).first, built.text, roads.at(i).second, binds, i == 0) && met;
         }
+        if (spindleOnly) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pages"));
+            return met;
+        }
         // The spindle's unit over the whole file's days (a wide window), in the order of the dates.
         QSqlQuery span(db);
         if (!span.exec(QStringLiteral("SELECT min(date(res_date)), max(date(res_date)) FROM Result_table INDEXED BY "
@@ -515,6 +523,48 @@ bool viewExportSpindlePages(const QString& path)
     return met;
 }
 
+// The busiest spindle of the file at path made busier: the spindle's tool rows of the next 15 units of the file, with
+// their results, moved onto its unit (each result names the controller and unit of its tool row, as the storage
+// writes them), 16 units' worth of tool rows on one spindle; false (told) when it cannot be written.
+bool viewExportBusySpindle(const QString& path)
+{
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_view_busy"));
+        db.setDatabaseName(path);
+        QSqlQuery write(db);
+        if (db.open()
+            && write.exec(
+                QStringLiteral("SELECT tools_cUniqueIdentifier, tools_tuID, tools_spindleID FROM Tools_table "
+                               "INDEXED BY IDX_TOOLS_SPINDLE GROUP BY 1, 2, 3 ORDER BY COUNT(*) DESC LIMIT 1"))
+            && write.next()) {
+            const QString cid = write.value(0).toString();
+            const QString unit = write.value(1).toString();
+            const QString spindleId = write.value(2).toString();
+            write.finish();
+            const QString moved = QStringLiteral(
+                                      "SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table WHERE "
+                                      "NOT (tUnint_cUniqueIdentifier=%1 AND tUnint_ID=%2) ORDER BY 1, 2 LIMIT 15")
+                                      .arg(cid, unit);
+            written = db.transaction()
+                      && write.exec(QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=%1, res_tuID=%2 "
+                                                   "WHERE (res_cUniqueIdentifier, res_tuID) IN (%3)")
+                                        .arg(cid, unit, moved))
+                      && write.exec(QStringLiteral("UPDATE Tools_table SET tools_cUniqueIdentifier=%1, tools_tuID=%2 "
+                                                   "WHERE tools_spindleID=%3 AND (tools_cUniqueIdentifier, tools_tuID) "
+                                                   "IN (%4)")
+                                        .arg(cid, unit, spindleId, moved))
+                      && db.commit();
+        }
+        if (!written)
+            std::fprintf(stderr, "the busy spindle not written: %s\n", qPrintable(write.lastError().text()));
+        write.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_view_busy"));
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -536,6 +586,7 @@ int main(int argc, char** argv)
     const QString path = benchMillionResultsCopy(work.path());
     if (path.isEmpty())
         return 1;
+    const bool pagesOnly = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 2;
     SimulatedControllerAnswers::ensureSerializers();
     if (!benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
@@ -572,6 +623,8 @@ int main(int argc, char** argv)
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
     int status = viewExportSpindlePages(path) ? 0 : 1;
+    if (pagesOnly)
+        views.clear();
     const int runs = std::max(1, benchRuns());
     std::printf("\n%d runs a side, alternating\n", runs);
     for (const ViewExportView& view : views) {
@@ -631,6 +684,19 @@ int main(int argc, char** argv)
                 status = 1;
         }
         std::fflush(stdout);
+    }
+    // Then, on the same copy, the pages of the spindle's export once the spindle holds 16 units' tool rows: the file's
+    // four days hold fewer results than its tool rows, its unit's fewer still. The road the list takes only
+    // (KELVO_BENCH_EXPORT_ROADS, if set, takes more): each page of the others reads the file's four days or 16 units'
+    // tool rows again, for every page of the export.
+    if (!viewExportBusySpindle(path)) {
+        status = 1;
+    } else {
+        std::printf("\nthe copy's spindle made busy (16 units' tool rows)\n");
+        if (!qEnvironmentVariableIsSet("KELVO_BENCH_EXPORT_ROADS"))
+            qputenv("KELVO_BENCH_EXPORT_ROADS", "1");
+        if (!viewExportSpindlePages(path, true))
+            status = 1;
     }
     Datas::deleteInstance();
     return status;

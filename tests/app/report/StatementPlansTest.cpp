@@ -51,6 +51,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QSqlResult>
 #include <QTime>
 
@@ -750,6 +751,29 @@ protected:
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    // What makes the selection's spindle busy on a copy: the spindle's tool rows of the next 15 units of the file,
+    // with their results, moved onto its unit (each result names the controller and unit of its tool row, as the
+    // storage writes them), sixteen units' tool rows on one spindle.
+    QStringList busySpindle() const
+    {
+        const QString others = QStringLiteral(
+                                   "(SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table WHERE "
+                                   "NOT (tUnint_cUniqueIdentifier=%1 AND tUnint_ID=%2) ORDER BY 1, 2 LIMIT 15)")
+                                   .arg(m_selection.controller)
+                                   .arg(m_selection.unit);
+        return {QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=%1, res_tuID=%2 WHERE "
+                               "(res_cUniqueIdentifier, res_tuID) IN %3")
+                    .arg(m_selection.controller)
+                    .arg(m_selection.unit)
+                    .arg(others),
+                QStringLiteral("UPDATE Tools_table SET tools_cUniqueIdentifier=%1, tools_tuID=%2 WHERE "
+                               "tools_spindleID=%3 AND (tools_cUniqueIdentifier, tools_tuID) IN %4")
+                    .arg(m_selection.controller)
+                    .arg(m_selection.unit)
+                    .arg(m_selection.spindle)
+                    .arg(others)};
+    }
+
     // Judges every statement's plan and time; the number of statements is printed.
     void judge(const QList<Planned>& statements)
     {
@@ -1103,33 +1127,18 @@ TEST_F(StatementPlans, ABusySpindleByDateAndAUnitsDaysAreReadOnTheirDateIndexesA
     }
     const QString copy = sg_folder->filePath(QStringLiteral("busy.db"));
     ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
-    const QString others = QStringLiteral(
-                               "(SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table WHERE "
-                               "NOT (tUnint_cUniqueIdentifier=%1 AND tUnint_ID=%2) ORDER BY 1, 2 LIMIT 15)")
-                               .arg(m_selection.controller)
-                               .arg(m_selection.unit);
     const QString spindleRows = QStringLiteral("tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3")
                                     .arg(m_selection.controller)
                                     .arg(m_selection.unit)
                                     .arg(m_selection.spindle);
     ASSERT_NO_FATAL_FAILURE(apptest::runSql(
-        copy,
-        {QStringLiteral("UPDATE Result_table SET res_cUniqueIdentifier=%1, res_tuID=%2 WHERE "
-                        "(res_cUniqueIdentifier, res_tuID) IN %3")
-             .arg(m_selection.controller)
-             .arg(m_selection.unit)
-             .arg(others),
-         QStringLiteral("UPDATE Tools_table SET tools_cUniqueIdentifier=%1, tools_tuID=%2 WHERE tools_spindleID=%3 "
-                        "AND (tools_cUniqueIdentifier, tools_tuID) IN %4")
-             .arg(m_selection.controller)
-             .arg(m_selection.unit)
-             .arg(m_selection.spindle)
-             .arg(others),
-         QStringLiteral("UPDATE Tools_table SET tools_spindleSerial='older' WHERE rowid IN (SELECT Tools_table.rowid "
-                        "FROM Tools_table JOIN Result_table ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
-                        "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum WHERE %1 ORDER BY "
-                        "res_date LIMIT (SELECT COUNT(*) / 2 FROM Tools_table WHERE %1))")
-             .arg(spindleRows)}));
+        copy, busySpindle()
+                  << QStringLiteral(
+                         "UPDATE Tools_table SET tools_spindleSerial='older' WHERE rowid IN (SELECT Tools_table.rowid "
+                         "FROM Tools_table JOIN Result_table ON res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+                         "res_GUIDSecondPart=tools_resGUIDSecondPart AND res_resNum=tools_resNum WHERE %1 ORDER BY "
+                         "res_date LIMIT (SELECT COUNT(*) / 2 FROM Tools_table WHERE %1))")
+                         .arg(spindleRows)));
     m_db.setDatabaseName(copy);
     ASSERT_TRUE(m_db.open());
     const qint64 bound = TimeWindowChoice::bound(
@@ -1172,6 +1181,127 @@ TEST_F(StatementPlans, ABusySpindleByDateAndAUnitsDaysAreReadOnTheirDateIndexesA
                 EXPECT_FALSE(plan.first.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")));
             }
         }
+    }
+}
+
+// A busy spindle's day, on a copy of the made file whose spindle holds sixteen units' tool rows and whose results are
+// spread over twenty days: the file's day holds more than the bound (ten rows a page) and fewer results than half
+// the spindle's tool rows, its unit's day fewer still. Where none of the spindle's tool rows names a result of
+// another unit in that day, its rows (by number from either end, by date, its count) are its unit's results of the day
+// on the unit's index of days, each one's tool rows found by its key (in the order of the numbers and for the count),
+// the same rows as the statement's own, where the file's day was searched; the look for
+// such tool rows reads the day's results on the date index with their tool rows by key (no walk of the tool rows).
+// One such tool row in the day keeps the file's day; one on another day does not.
+TEST_F(StatementPlans, ABusySpindlesDayIsReadAmongItsUnitsResultsWhereNoToolRowInItIsAway)
+{
+    if (!sg_folder)
+        GTEST_SKIP() << "a named file is judged as it is";
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QString copy = sg_folder->filePath(QStringLiteral("busy-days.db"));
+    ASSERT_NO_FATAL_FAILURE(closeAndCopy(copy));
+    ASSERT_NO_FATAL_FAILURE(apptest::runSql(
+        copy, busySpindle() << QStringLiteral("UPDATE Result_table SET res_date=strftime('%Y-%m-%dT%H:%M:%fZ', "
+                                              "res_date, '+' || (rowid % 20) || ' days')")));
+    m_db.setDatabaseName(copy);
+    ASSERT_TRUE(m_db.open());
+    constexpr int kPage = 10;
+    const QString day = apptest::selectColumn(copy, QStringLiteral("SELECT MIN(date(res_date)) FROM Result_table"))
+                            .value(0)
+                            .toString();
+    const auto countOf = [&copy](const QString& where) {
+        return apptest::selectColumn(copy, QStringLiteral("SELECT COUNT(*) FROM ") + where).value(0).toLongLong();
+    };
+    const QString inDay = QStringLiteral(" date(res_date)='%1'").arg(day);
+    const qint64 bound = TimeWindowChoice::bound(countOf(QStringLiteral("Result_table")), kPage);
+    const qint64 dayResults = countOf(QStringLiteral("Result_table WHERE") + inDay);
+    const qint64 toolRows = countOf(
+        QStringLiteral("Tools_table WHERE tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3")
+            .arg(m_selection.controller)
+            .arg(m_selection.unit)
+            .arg(m_selection.spindle));
+    ASSERT_GT(dayResults, bound);
+    ASSERT_LT(2 * dayResults, toolRows);
+    struct_FilterConfiguration window;
+    window.value = QVariantList{QDate::fromString(day, Qt::ISODate), QDate::fromString(day, Qt::ISODate)};
+    Factory factory;
+    const QMap<Enum_ProfileColumn, Filter> filters = makeFilters({{PROFILE_COL_RESULT_DATE, window}});
+    factory.addFilter(PROFILE_COL_RESULT_DATE, filters.value(PROFILE_COL_RESULT_DATE));
+    // The keys of a statement's rows in their order (a count: its one value).
+    const auto keysOf = [this](const QString& text, const QMap<QString, QVariant>& binds) {
+        QSqlQuery query(m_db);
+        QStringList keys;
+        EXPECT_TRUE(bindAll(query, text, binds) && query.exec()) << query.lastError().text().toStdString();
+        while (query.next())
+            keys << query.value(query.record().count() - 1).toString() + QLatin1Char('/') + query.value(0).toString();
+        return keys;
+    };
+    const QString unitDays = QStringLiteral("SEARCH Result_table USING INDEX IDX_RESULT_UNIT_DATE_ORDER");
+    const QVariantList spindle = m_selection.values(false).mid(0, 6);
+    struct Away {
+        const char* name;
+        // The tool row written on the spindle, naming a result of another unit (none: no such row).
+        const char* result;
+        bool unitRoad;
+    };
+    const QString otherUnit = QStringLiteral("NOT (res_cUniqueIdentifier=%1 AND res_tuID=%2)")
+                                  .arg(m_selection.controller)
+                                  .arg(m_selection.unit);
+    for (const Away& c : {Away{"no tool row away from its unit", nullptr, true},
+                          Away{"a tool row naming a result of another unit on another day", "<>", true},
+                          Away{"a tool row naming a result of another unit in the day", "=", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.result) {
+            ASSERT_NO_FATAL_FAILURE(apptest::runSql(
+                copy, {QStringLiteral("DELETE FROM Tools_table WHERE tools_spindleSerial='away'"),
+                       QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
+                                      "tools_resNum, tools_cUniqueIdentifier, tools_tuID, tools_spindleID, "
+                                      "tools_spindleSerial) SELECT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                      "%1, %2, %3, 'away' FROM Result_table WHERE %4 AND date(res_date)%5'%6' AND "
+                                      "res_type=1 LIMIT 1")
+                           .arg(m_selection.controller)
+                           .arg(m_selection.unit)
+                           .arg(m_selection.spindle)
+                           .arg(otherUnit, QLatin1String(c.result), day)}));
+        }
+        TimeWindowChoice::Known known;
+        for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+            SCOPED_TRACE(sort);
+            const auto built = factory.rowStatement(Factory::SELECTION_SPINDLE, spindle, false, QLatin1String(sort),
+                                                    false);
+            const QMap<QString, QVariant> binds = bindMap(built.binds());
+            const QStringList expected = keysOf(built.text, binds);
+            ASSERT_GT(expected.size(), 2 * kPage);
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, binds, kPage, &known);
+            const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, binds, kPage, forward, 0, &known);
+            EXPECT_EQ(keysOf(forward, binds), expected);
+            QStringList reversed = keysOf(Factory::reversedRowStatement(end), binds);
+            std::reverse(reversed.begin(), reversed.end());
+            EXPECT_EQ(reversed, expected);
+            for (const QString& chosen : {forward, end}) {
+                const QString plan = planText(planOf(m_db, {QStringLiteral("busy spindle's day"), chosen, binds}));
+                EXPECT_EQ(plan.contains(unitDays), c.unitRoad) << plan.toStdString();
+                // Each of the unit's results' tool rows found by its key, not among every unit's of its number.
+                const bool byKey = plan.contains(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT"));
+                EXPECT_TRUE(byKey || !c.unitRoad || std::string(sort) != "res_resNum") << plan.toStdString();
+            }
+        }
+        const auto count = factory.countStatement(Factory::SELECTION_SPINDLE, spindle, false,
+                                                  QStringLiteral("res_resNum"), false);
+        const QMap<QString, QVariant> countBinds = bindMap(count.binds());
+        const QString counted = TimeWindowChoice::statementFor(m_db, count.text, countBinds, kPage, &known);
+        EXPECT_EQ(keysOf(counted, countBinds), keysOf(count.text, countBinds));
+        const QString plan = planText(planOf(m_db, {QStringLiteral("busy spindle's day, count"), counted, countBinds}));
+        EXPECT_EQ(plan.contains(unitDays), c.unitRoad) << plan.toStdString();
+        EXPECT_TRUE(!c.unitRoad || plan.contains(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT")))
+            << plan.toStdString();
+        // The look itself: the day's results on the date index, each one's tool rows by its key.
+        const QString look = Factory::toolRowAwayInWindow(count.text);
+        const QString lookPlan = planText(planOf(m_db, {QStringLiteral("the look"), look, countBinds}));
+        EXPECT_TRUE(lookPlan.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_DATE_ORDER")))
+            << lookPlan.toStdString();
+        EXPECT_TRUE(lookPlan.contains(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_RESULT")))
+            << lookPlan.toStdString();
+        EXPECT_FALSE(lookPlan.contains(QLatin1String("SCAN"))) << lookPlan.toStdString();
     }
 }
 

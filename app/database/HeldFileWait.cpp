@@ -78,7 +78,7 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     const QSqlError refusal = lastError();
     if (!isHeld(refusal))
         return false;
-    const QString file = db.databaseName();
+    const QString file = watch.file.isEmpty() ? db.databaseName() : watch.file;
     if (watch.stopped && watch.stopped()) {
         quiet.reset();
         APP_CRITICAL(kHeldFileWaitUnit,

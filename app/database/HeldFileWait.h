@@ -38,6 +38,9 @@ public:
         // wait began: the caller can tell the wait before the first try is refused (told() comes only then).
         // stopped() ends that wait at its next look, the try refused.
         std::function<void(std::chrono::steady_clock::time_point since)> lockWaiting = {};
+        // The file whose lock is waited for, as the log names it (empty: the connection's own file). A commit of a
+        // transaction that wrote an attached file alone waits for that file's readers.
+        QString file = {};
     };
 
     // The busy time-out of a first try that is told within about a second, and the pause between two tries of an

@@ -32,6 +32,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <chrono>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -996,6 +997,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     HeldFileWait::Watch archiveHeld;
     archiveHeld.told = [this](bool held) { emit sg_archiveFileHeld(held); };
     archiveHeld.stopped = [this] { return stopSeen(); };
+    // Told as a wait for the archive: the commit's connection is the results file's.
+    archiveHeld.file = written;
     // A commit keeps its transaction between its tries: only told sooner.
     archiveHeld.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     {
@@ -1127,6 +1130,15 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             tallied = tally();
         return tallied;
     };
+    // A batch's commit that waits for another program's read of the archive lets no deletion wait for it with the
+    // results file locked: the deletions learn of that wait at its first look.
+    HeldFileWait::Watch batchHeld = archiveHeld;
+    batchHeld.lockWaiting = [&removal](std::chrono::steady_clock::time_point) { removal.setArchiveWaits(); };
+    batchHeld.told = [this, &removal](bool held) {
+        if (held)
+            removal.setArchiveWaits();
+        emit sg_archiveFileHeld(held);
+    };
     QElapsedTimer timer;
     QElapsedTimer batchTimer;
     qint64 copyMs = 0;
@@ -1182,10 +1194,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // The deletion beside it is told while the batch is written into the archive; a stop writes none of it.
         QElapsedTimer endTimer;
         endTimer.start();
-        // The deletion in progress ends before the archive's commit (the two take turns): what it took is told
-        // before that commit, which tells nothing.
-        ok = slices.endBatch(ok && !stopSeen(), &archiveHeld, tellRemoved, [&](bool committing) {
-            removal.setArchiveWriting(committing);
+        // The deletion in progress ends before the archive's commit (the two take turns): what it takes meanwhile
+        // is told, and what it took before that commit, which tells nothing.
+        ok = slices.endBatch(ok && !stopSeen(), &batchHeld, tellRemoved, [&](bool committing) {
+            removal.setArchiveWriting(committing, tellRemoved);
             if (committing)
                 tellRemoved();
         });
@@ -1218,7 +1230,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
                   "%11 s; the longest wait for a batch %12 ms), %13 turns, the copy waited %14 ms for "
                   "the deletions, the longest batch's end into the archive %15 ms (its commit %16 ms; the deletions "
-                  "waited %17 ms for those commits)")
+                  "waited %17 ms for those commits, %18 gave way to one that waited for another program)")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
@@ -1235,7 +1247,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(roomMs)
                   .arg(longestEndMs)
                   .arg(longestBatchCommitMs)
-                  .arg(removal.apartMs());
+                  .arg(removal.apartMs())
+                  .arg(removal.gaveWay());
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     beside = nullptr;

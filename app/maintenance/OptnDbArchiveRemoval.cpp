@@ -81,12 +81,23 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed && !m_bCut;
 }
 
-void OptnDbArchiveRemoval::setArchiveWriting(bool writing)
+void OptnDbArchiveRemoval::setArchiveWriting(bool writing, const std::function<void()>& waiting)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (writing)
-        m_changed.wait(lock, [this] { return !m_bDeleting; });
+        waitFor(
+            lock, [this] { return !m_bDeleting; }, waiting);
     m_bArchiveWriting = writing;
+    m_bArchiveWaits = false;
+    m_changed.notify_all();
+}
+
+void OptnDbArchiveRemoval::setArchiveWaits()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bArchiveWriting || m_bArchiveWaits)
+        return;
+    m_bArchiveWaits = true;
     m_changed.notify_all();
 }
 
@@ -284,15 +295,36 @@ void OptnDbArchiveRemoval::run()
                 // A deletion's commit and the archive's commit of a batch take turns: the syncs of the one slow the
                 // other's commit, which the file's readers wait for. While others write, no deletion's transaction
                 // begins during the archive's commit (another writer would wait for its write lock meanwhile);
-                // otherwise only its commit waits for the archive's. Its reads of the archive come before either:
-                // the archive's commit, which waits for the deletion, may hold the archive.
-                const auto waitForArchive = [this] {
+                // otherwise only its commit waits for the archive's. The archive's commit may wait long for another
+                // program's read of the archive: no deletion waits for it with the results file locked. Meanwhile
+                // none begins (neither its reads of the archive nor its transaction), and one that reaches its
+                // commit gives way: it is rolled back and done again once the archive's commit has ended. Its reads
+                // of the archive come before either wait: the archive's commit, which waits for the deletion, may
+                // hold the archive.
+                const auto waitForArchive = [this](const std::function<bool()>& until) {
                     std::unique_lock<std::mutex> lock(m_mutex);
                     QElapsedTimer apart;
                     apart.start();
-                    m_changed.wait(lock, [this] { return !m_bArchiveWriting; });
+                    m_changed.wait(lock, until);
                     m_iApartMs += apart.elapsed();
+                };
+                const auto archiveFree = [this] { return !(m_bArchiveWriting && m_bArchiveWaits); };
+                const std::function<bool()> beginCarefully = [&] {
+                    waitForArchive([this] { return !m_bArchiveWriting; });
+                    std::lock_guard<std::mutex> lock(m_mutex);
                     m_bDeleting = true;
+                    return true;
+                };
+                const std::function<bool()> beginQuietly = [&] {
+                    waitForArchive(archiveFree);
+                    return true;
+                };
+                // False: the deletion gives way.
+                const std::function<bool()> commitQuietly = [&] {
+                    waitForArchive([this] { return !m_bArchiveWriting || m_bArchiveWaits; });
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_bDeleting = !m_bArchiveWriting;
+                    return m_bDeleting;
                 };
                 const auto deletionEnded = [this] {
                     std::lock_guard<std::mutex> lock(m_mutex);
@@ -306,28 +338,37 @@ void OptnDbArchiveRemoval::run()
                 // A deletion done again after a refused commit tells only the parts beyond those told before.
                 int attemptTold = 0;
                 const auto attempt = [&] {
-                    attemptTold = 0;
-                    taken = slices->remove(
-                        size,
-                        [&](int part) {
-                            // A part deleted: a first try's wait for a lock is over.
-                            if (m_bWaitTold) {
-                                m_bWaitTold = false;
-                                tellHeld();
-                            }
-                            attemptTold += part;
-                            if (attemptTold > told) {
-                                m_removed += attemptTold - told;
-                                told = attemptTold;
-                            }
-                        },
-                        careful ? std::function<void()>() : waitForArchive,
-                        // Its statements end at the deletion's aim: the file's pages may come slower than the
-                        // pace before foresaw.
-                        careful ? kRemoveAimMs : kQuietRemoveAimMs, careful ? waitForArchive : std::function<void()>());
-                    // Also after a refused try: the next one reads the archive first.
-                    deletionEnded();
-                    return taken >= 0;
+                    for (;;) {
+                        attemptTold = 0;
+                        waitForArchive(archiveFree);
+                        taken = slices->remove(
+                            size,
+                            [&](int part) {
+                                // A part deleted: a first try's wait for a lock is over.
+                                if (m_bWaitTold) {
+                                    m_bWaitTold = false;
+                                    tellHeld();
+                                }
+                                attemptTold += part;
+                                if (attemptTold > told) {
+                                    m_removed += attemptTold - told;
+                                    told = attemptTold;
+                                }
+                            },
+                            // Its statements end at the deletion's aim: the file's pages may come slower than the
+                            // pace before foresaw.
+                            careful ? kRemoveAimMs : kQuietRemoveAimMs, careful ? beginCarefully : beginQuietly,
+                            careful ? std::function<bool()>() : commitQuietly);
+                        // Also after a refused try: the next one reads the archive first.
+                        deletionEnded();
+                        if (!slices->gaveWay())
+                            return taken >= 0;
+                        ++m_iGaveWay;
+                        APP_WARNING(kOptnDbArchiveRemovalUnit,
+                                    QStringLiteral("A deletion gives way to the archive's commit, which waits for "
+                                                   "another program to let go of %1; it is done again after it")
+                                        .arg(m_written));
+                    }
                 };
                 qint64 heldMs = 0;
                 ok = HeldFileWait::run(

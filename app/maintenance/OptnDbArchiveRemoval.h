@@ -87,8 +87,16 @@ public:
     // take turns (the syncs of the one would slow the other's, which the file's readers and writers wait for):
     // while others write the results file, no deletion's transaction begins meanwhile, and the archive's commit
     // waits for the deletion in progress; otherwise a deletion's commit waits for the archive's, and the archive's
-    // for it. What a deletion reads of the archive comes before either wait.
-    void setArchiveWriting(bool writing);
+    // for it. What a deletion reads of the archive comes before either wait. waiting, when given, is called about
+    // every 200 ms while the archive's commit waits for a deletion.
+    void setArchiveWriting(bool writing, const std::function<void()>& waiting = {});
+    // The archive's commit of a batch waits for another connection's lock of the archive (another program's long
+    // read of it), called by the move's thread at its looks during that wait. Until that commit ends no deletion
+    // begins, and none waits for it with the results file locked: one that reaches its commit meanwhile gives way
+    // (rolled back, it is done again once the archive's commit has ended; gaveWay()).
+    void setArchiveWaits();
+    // The deletions that gave way so.
+    int gaveWay() const { return m_iGaveWay; }
     // How long the deletions waited for the archive's commits.
     qint64 apartMs() const { return m_iApartMs; }
     // The size of the next deletion: what takes about the aimed time (a move sized by count copies batches of it).
@@ -190,10 +198,12 @@ private:
     std::atomic<int> m_iCutDeletions{0};
     std::atomic<qint64> m_iLongestIdleMs{0};
     std::atomic<qint64> m_iApartMs{0};
+    std::atomic<int> m_iGaveWay{0};
     // Under the mutex: a deletion's transaction runs (while others write) or commits (otherwise); the archive
-    // commits a batch.
+    // commits a batch, and that commit waits for another connection's lock.
     bool m_bDeleting = false;
     bool m_bArchiveWriting = false;
+    bool m_bArchiveWaits = false;
     // Written on the removal's thread, read under the mutex.
     Deletion m_longest;
     std::function<bool()> m_stopped;

@@ -673,11 +673,11 @@ bool OptnDbArchiveSlices::copy(int& tools)
     return ok;
 }
 
-int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted,
-                                const std::function<void()>& beforeCommit, qint64 aimMs,
-                                const std::function<void()>& beforeBegin)
+int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted, qint64 aimMs,
+                                const std::function<bool()>& beforeBegin, const std::function<bool()>& beforeCommit)
 {
     m_iLastRemovedResults = 0;
+    m_bGaveWay = false;
     // The oldest of what is left to delete, noted in a table of its own (emptied first) with whether the archive
     // holds each, and the curves of them that the archive holds: read before the deletion's transaction, which so
     // never holds a lock on the archive (a copy into the archive on another connection commits meanwhile).
@@ -723,8 +723,10 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     if (!ArchivedNewest::present(m_db) && !exec(ArchivedNewest::createStatement(QStringLiteral("main"))))
         return -1;
     int removedResults = 0;
-    if (beforeBegin)
-        beforeBegin();
+    if (beforeBegin && !beforeBegin()) {
+        m_bGaveWay = true;
+        return -1;
+    }
     TransactionGuard transaction(
         m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
     QElapsedTimer statements;
@@ -785,8 +787,11 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
          // Deleted: no longer left to delete (the temporary table commits with the results database).
          && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid IN (SELECT rid FROM ")
                  + kRemovingTable + QLatin1Char(')'));
-    if (ok && beforeCommit)
-        beforeCommit();
+    if (ok && beforeCommit && !beforeCommit()) {
+        // Rolled back with the guard.
+        m_bGaveWay = true;
+        return -1;
+    }
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();

@@ -137,14 +137,17 @@ public:
     // there (only what the archive holds is deleted); the results taken, -1 on failure. The deletion goes part by
     // part of kRemovePartResults results, and deleted is told each part's results as it is deleted (before the
     // commit, which may still fail).
-    // beforeCommit, when given, is called just before the commit (a deletion on a connection of its own waits
-    // there for its turn to lock the results database), beforeBegin just before its transaction begins, once what
-    // it reads of the archive is read (nothing of the transaction reads the archive). With aimMs, the deletion goes in about kAimedParts parts
-    // and ends after the part in which its statements passed aimMs (counted from its transaction's beginning): the
-    // write lock of the results file is held about that long before the commit, also where the file's pages come
-    // slowly; what it did not take stays to delete.
-    int remove(int count, const std::function<void(int)>& deleted = {}, const std::function<void()>& beforeCommit = {},
-               qint64 aimMs = 0, const std::function<void()>& beforeBegin = {});
+    // beforeBegin, when given, is called just before its transaction begins, once what it reads of the archive is
+    // read (nothing of the transaction reads the archive), beforeCommit just before the commit: a deletion on a
+    // connection of its own waits there for its turn to lock the results database. A false answer of either rolls
+    // the deletion back, nothing taken: -1, with gaveWay() true. With aimMs, the deletion goes in about
+    // kAimedParts parts and ends after the part in which its statements passed aimMs (counted from its
+    // transaction's beginning): the write lock of the results file is held about that long before the commit,
+    // also where the file's pages come slowly; what it did not take stays to delete.
+    int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
+               const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {});
+    // Whether the last deletion was rolled back by a false answer of beforeBegin or beforeCommit.
+    bool gaveWay() const { return m_bGaveWay; }
     // What is copied and not deleted yet, each result's row as noted (takeLeft() takes it out of the slices, oldest
     // first; putLeft() notes it again, also in the slices of another connection to the same files).
     using SliceRows = std::vector<QVariantList>;
@@ -190,6 +193,7 @@ private:
     qint64 m_iLastBatchCommitMs = 0;
     qint64 m_iLastCommitMs = 0;
     int m_iLastRemovedResults = 0;
+    bool m_bGaveWay = false;
     int m_iOldTools = 0;
     int m_iOldCurves = 0;
     // The count's selection, for the tally: the listed controllers (all of those with results when empty) and the

@@ -12,6 +12,7 @@
 #include "widgets/UserAsker.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QCoreApplication>
@@ -590,9 +591,16 @@ bool StartupDatabases::createAutoDatabaseBackup(QString& path, QString& newPath)
         return false;
     bool copied = false;
     copyWritable(Datas::templateDataBasePath(), defaultPath, copied);
+    if (!copied) {
+        // The user's file goes back under its name: the folder is never left without it.
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't copy virgin DB to ") + defaultPath);
+        if (FileRename::toFreeName(newPath, defaultPath))
+            newPath.clear();
+        return false;
+    }
     path = newPath;
     newPath = defaultPath;
-    return copied;
+    return true;
 }
 
 bool StartupDatabases::installVirginResultDB()

@@ -53,7 +53,8 @@ public:
     bool copyDBToUpdate(QString& path);
     // A fresh database from the template for the import of path: beside it in Backup/ for another file; for the
     // default database, the file is moved aside first (path then names it) and the fresh copy takes its place.
-    // False when the move or the copy fails; a failed move copies nothing.
+    // False when the move or the copy fails; a failed move copies nothing, and after a failed copy the default
+    // database is back under its name (newPath empty).
     static bool createAutoDatabaseBackup(QString& path, QString& newPath);
     bool installVirginResultDB();
     // Gives the results file at path the template's indexes that an earlier build of its version did not make,

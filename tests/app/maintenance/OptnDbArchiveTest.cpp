@@ -7,6 +7,7 @@
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
+#include "MoveStatementHolds.h"
 #include "PollingReader.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaMethod>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -241,12 +243,18 @@ protected:
         int turns = -1; // the turns the deletions left to other writers
         int deletions = -1;
     };
+    // prepare, when given, is handed the move before it starts (to connect to its signals); meanwhile runs on the
+    // test's thread while the move runs.
     MoveOutcome move(const QDateTime& keep, const QList<int>& controllers, const QString& file,
-                     bool stopAfterCount = false, const std::function<void()>& told = {}, qint64 quietAfterMs = -1)
+                     bool stopAfterCount = false, const std::function<void()>& told = {}, qint64 quietAfterMs = -1,
+                     const std::function<void(OptnDbArchiveMove&)>& prepare = {},
+                     const std::function<void()>& meanwhile = {})
     {
         auto* thread = new QThread;
         auto* worker = new OptnDbArchiveMove(keep);
         worker->setQuietAfterMs(quietAfterMs);
+        if (prepare)
+            prepare(*worker);
         worker->moveToThread(thread);
         MoveOutcome outcome;
         // The move's own counts are read on its thread as it ends (the move is deleted once its thread ends,
@@ -279,6 +287,8 @@ protected:
         QObject::connect(&m_sender, &MoveSender::sg_processController, worker, &OptnDbArchiveMove::onArchiveController);
         emit m_sender.sg_processController(list, file);
         QObject::disconnect(&m_sender, nullptr, nullptr, nullptr);
+        if (meanwhile)
+            meanwhile();
         // The move ends its thread itself.
         EXPECT_TRUE(ThreadJoin::join(*thread));
         QCoreApplication::sendPostedEvents();
@@ -1141,6 +1151,126 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 
+// Another program (the sqlite3 shell) reads the archive that a move appends to while nobody else writes the results
+// file (the larger deletions, whose commits wait for the archive's): its read begins while a deletion runs, before
+// the copy writes the next batch into the archive, and keeps that batch's commit waiting while another program
+// writes the results file several times with a short busy time-out. The deletion, held before its transaction or
+// in it until the archive's wait is told, neither begins meanwhile nor waits for the archive with the results file
+// locked (it gives way, rolled back): each of those writes commits, the wait is logged as one for the archive, and
+// once the read ends the move goes on and every old result is in the archive alone.
+TEST_F(OptnDbArchiveTest, AReadOfTheArchiveKeepingItsCommitWaitingKeepsNoWriterOutOfTheResultsFile)
+{
+    using Deletion = apptest::MoveStatementHolds::Deletion;
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const int writes = 5;
+    const struct {
+        const char* what;
+        Deletion held;
+    } cases[] = {{"the deletion held before its transaction", Deletion::BeforeItsTransaction},
+                 {"the deletion held in its transaction", Deletion::InItsTransaction}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("DELETE FROM InfoBase_table WHERE info_name LIKE 'writer beside %'")});
+        oldResults(old, 16);
+        ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), archiveFile()));
+        QFile::setPermissions(archiveFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(Datas::setDbType(archiveFile(), TYPE_DATABASE_ARCHIVE));
+        QProcess shell;
+        shell.start(QStringLiteral(KELVO_SQLITE3_PROGRAM), {QStringLiteral("-batch"), archiveFile()});
+        ASSERT_TRUE(shell.waitForStarted(10000));
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(defaultPath()).constData(), &writer), SQLITE_OK);
+        sqlite3_busy_timeout(writer, 300);
+
+        std::mutex toldMutex;
+        QStringList told;
+        std::atomic<bool> archiveHeld{false};
+        int refused = 0;
+        apptest::MoveStatementHolds& holds = apptest::MoveStatementHolds::arm(c.held);
+        const auto prepare = [&](OptnDbArchiveMove& worker) {
+            QObject::connect(
+                &worker, &OptnDbArchiveMove::sg_archiveFileHeld, &worker,
+                [&](bool held) {
+                    std::lock_guard<std::mutex> lock(toldMutex);
+                    told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                    archiveHeld = archiveHeld || held;
+                },
+                Qt::DirectConnection);
+        };
+        const auto meanwhile = [&] {
+            const auto step = [&](bool done, const char* what) {
+                if (!done)
+                    ADD_FAILURE() << what;
+                return done;
+            };
+            QByteArray said;
+            const bool read = step(holds.deletionHeld(60000), "no deletion of the second batch")
+                              && step(holds.copyHeld(60000), "no copy of the next batch")
+                              && step(shell.write("BEGIN;\nSELECT 'held' FROM sqlite_master LIMIT 1;\n") > 0,
+                                      "the shell took nothing")
+                              && step(EventWait::until(
+                                          [&] {
+                                              said += shell.readAllStandardOutput();
+                                              return said.contains("held\n");
+                                          },
+                                          20000),
+                                      "the shell read nothing");
+            holds.letCopyGo();
+            const bool waits = read
+                               && step(EventWait::until([&] { return archiveHeld.load(); }, 60000),
+                                       "the archive's wait was not told");
+            if (waits)
+                holds.letDeletionGo();
+            // A deletion in its transaction holds the results file's write lock until it gives way (or, waiting for
+            // the archive in it, longer).
+            if (waits && c.held == Deletion::InItsTransaction)
+                holds.deletionRolledBack(20000);
+            if (waits) {
+                for (int i = 0; i < writes; ++i) {
+                    const std::string statement = "BEGIN IMMEDIATE; INSERT OR REPLACE INTO InfoBase_table "
+                                                  "(info_name, info_value) VALUES ('writer beside "
+                                                  + std::to_string(i) + "', 'x'); COMMIT";
+                    if (sqlite3_exec(writer, statement.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                        ++refused;
+                        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+                    }
+                    QThread::msleep(100);
+                }
+            }
+            holds.disarm();
+            shell.write("COMMIT;\n.quit\n");
+            shell.closeWriteChannel();
+            shell.waitForFinished(20000);
+        };
+        MoveOutcome outcome;
+        LogCapture log;
+        outcome = move(keep, {1}, archiveFile(), false, {}, 0, prepare, meanwhile);
+        const std::string logged = log.text();
+        sqlite3_close(writer);
+
+        EXPECT_EQ(refused, 0) << "another program's write into the results file waited for the archive";
+        EXPECT_EQ(texts(defaultPath(), "COUNT(*) FROM InfoBase_table WHERE info_name LIKE 'writer beside %'"),
+                  QStringList{QString::number(writes)});
+        EXPECT_TRUE(outcome.success);
+        {
+            std::lock_guard<std::mutex> lock(toldMutex);
+            EXPECT_EQ(told, (QStringList{"held", "free"}));
+        }
+        EXPECT_NE(logged.find("let go of " + archiveFile().toStdString()), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("let go of " + defaultPath().toStdString()), std::string::npos) << logged;
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_TRUE(results(defaultPath()).isEmpty());
+        EXPECT_EQ(tools(archiveFile()), results(archiveFile()));
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+    }
+}
+
 // The controllers' own rows, which a move reads out of the results file before it writes them into the archive,
 // reach the archive as the copy writes them in one transaction over both files: the same rows, values of the same
 // types, in the same row order, merged the same way into an archive that holds a controller of the same address and
@@ -1928,7 +2058,7 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
             parts.push_back(deleted);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         };
-        EXPECT_EQ(slices.remove(old, slowPages, {}, 1), part);
+        EXPECT_EQ(slices.remove(old, slowPages, 1), part);
         EXPECT_EQ(parts, std::vector<int>{part});
         EXPECT_EQ(results(defaultPath()).size(), old - part);
         EXPECT_EQ(texts(defaultPath(), "MIN(res_resNum) FROM Result_table"), QStringList{QString::number(part + 1)});
@@ -1936,7 +2066,7 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
         // An aim not reached: the rest in parts, all of it.
         parts.clear();
         EXPECT_EQ(slices.remove(
-                      old, [&](int deleted) { parts.push_back(deleted); }, {}, 60000),
+                      old, [&](int deleted) { parts.push_back(deleted); }, 60000),
                   old - part);
         EXPECT_EQ(std::accumulate(parts.begin(), parts.end(), 0), old - part);
         EXPECT_GE(parts.size(), static_cast<size_t>(OptnDbArchiveSlices::kAimedParts));

@@ -1,6 +1,7 @@
 #include "ExclusiveLock.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "SmallDisk.h"
 #include "StartupFixture.h"
 
 #include "maintenance/OptnDbUpdate.h"
@@ -644,6 +645,26 @@ TEST_F(StartupResults, FailedMoveAsideCopiesNoTemplate)
     EXPECT_EQ(versionOf(defaultPath()), 1004);
     EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
     EXPECT_FALSE(start().isOldFormatUpdatePending());
+}
+
+// The default database moved aside for the import of its data goes back under its name when no fresh database can
+// take its place (a full disk): the folder is never left without it.
+TEST_F(StartupResults, DefaultMovedAsideComesBackWhenNoFreshDatabaseTakesItsPlace)
+{
+    apptest::SmallDisk disk(dataBases(), 8 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    resultsFile(defaultPath(), 1004);
+    ASSERT_TRUE(disk.fill(16 * 1024));
+    QString path = defaultPath();
+    QString fresh;
+    EXPECT_FALSE(StartupDatabases::createAutoDatabaseBackup(path, fresh));
+    disk.free();
+    EXPECT_EQ(path, defaultPath());
+    EXPECT_TRUE(fresh.isEmpty());
+    EXPECT_EQ(filesIn(dataBases(), QStringLiteral("datas*")), QStringList{QStringLiteral("datas.db")});
+    EXPECT_EQ(versionOf(defaultPath()), 1004);
+    EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
 }
 
 TEST_F(StartupResults, SamePathComparesCanonicalPaths)

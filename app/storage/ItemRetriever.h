@@ -43,6 +43,9 @@ public:
     // transfer calls it once each request is written and before it acts on a notice or queues storage itself.
     // Nothing by default.
     virtual void finishDeferredWork() {}
+    // Once its request is written: lets what the reader put off go on elsewhere while the source answers, to be
+    // finished by finishDeferredWork. By default finishes it at once.
+    virtual void startDeferredWork() { finishDeferredWork(); }
 
 signals:
     void sg_Percentage(ETransferAction eType, float fPercentage);

@@ -50,12 +50,8 @@ bool highestResultId(const QStringList& parts, qint64& highest)
     return true;
 }
 
-void addCurve(ControllerRetrieveParameterData& data, QSet<QString>& collected, const Result& result, int spindle)
+void addCurve(ControllerRetrieveParameterData& data, QSet<QString>& collected, int spindle, const QString& text)
 {
-    const UniqueIdentifier* curve = result.findItsUid_CrvRes(spindle);
-    if (curve == nullptr)
-        return;
-    const QString text = QString::fromUtf8(curve->getUUIVString().c_str());
     if (text.isEmpty() || collected.contains(text))
         return;
     collected.insert(text);
@@ -231,7 +227,12 @@ void RetrieverEthernetTighteningResult::requestPackage(const IdPackages::Range& 
 
 void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingReplyData* pData)
 {
-    finishDeferredWork();
+    // What the answer pushes follows the package still converting. A package of the range read only needs its light
+    // reading before the next request, which goes first, so that the conversion goes on meanwhile (processMarkup).
+    const bool update = m_pConfiguration && m_pConfiguration->bUpdate;
+    if (pData == nullptr || m_iStrategy != STRATEGY_RANGE || update
+        || (m_pSharedContext && m_pSharedContext->isCanceled()))
+        finishDeferredWork();
     if (m_pSharedContext && m_pSharedContext->isCanceled())
         return;
     if (pData == nullptr) {
@@ -241,7 +242,7 @@ void RetrieverEthernetTighteningResult::ethernetAnswer(ResultListByIDReadingRepl
     }
     const QStringList parts = packageItems(pData->getData(), kResultOpening);
     if (m_iStrategy == STRATEGY_RANGE) {
-        if (m_pConfiguration && m_pConfiguration->bUpdate)
+        if (update)
             processUpdateMarkup(parts);
         else
             processMarkup(parts);
@@ -293,13 +294,24 @@ bool RetrieverEthernetTighteningResult::loadResult(const QString& part, qint64 n
 
 void RetrieverEthernetTighteningResult::pushResult(Result& result, qint64 number)
 {
-    QByteArray bytes;
-    if (!binaryForm(result, bytes)) {
+    ResultConversion::Converted converted;
+    converted.bLoaded = true;
+    if (binaryForm(result, converted.baBinary))
+        ResultConversion::referencesOf(result, converted);
+    else
+        converted.baBinary.clear();
+    pushResult(converted, number);
+}
+
+void RetrieverEthernetTighteningResult::pushResult(const ResultConversion::Converted& converted, qint64 number)
+{
+    if (converted.baBinary.isEmpty()) {
         APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 can't serialize").arg(number));
         return;
     }
-    collectResultGuids(result);
-    pushStorage(STORAGE_RESULT, bytes);
+    collectCurveGuids(converted);
+    collectPsetGuid(converted);
+    pushStorage(STORAGE_RESULT, converted.baBinary);
 }
 
 void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
@@ -311,8 +323,12 @@ void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
     if (!highestResultId(parts, highest) || !m_packages.asked(highest)) {
         // A result id that the light reading does not find, or not one asked for: the results themselves tell the
         // last one received.
+        finishDeferredWork();
         highest = convertResults(parts, packageFirst, m_iHandledCount);
     } else {
+        // The package before is converted still, or was pushed already.
+        if (!m_pendingParts.isEmpty())
+            finishDeferredWork();
         m_pendingParts = parts;
         m_uiPendingFirstNumber = packageFirst;
         m_iPendingHandledCount = m_iHandledCount;
@@ -323,23 +339,58 @@ void RetrieverEthernetTighteningResult::processMarkup(const QStringList& parts)
 qint64 RetrieverEthernetTighteningResult::convertResults(const QStringList& parts, quint32 packageFirst,
                                                          int handledCount)
 {
+    std::vector<ResultConversion::Converted> converted;
+    converted.reserve(static_cast<std::size_t>(parts.size()));
+    for (const QString& part : parts)
+        converted.push_back(ResultConversion::convertOne(part));
+    return pushConverted(converted, packageFirst, handledCount);
+}
+
+qint64 RetrieverEthernetTighteningResult::pushConverted(const std::vector<ResultConversion::Converted>& converted,
+                                                        quint32 packageFirst, int handledCount)
+{
     qint64 highest = -1;
-    for (int i = 0; i < parts.size(); ++i) {
-        m_storageObject.baData.clear();
-        Result result;
-        const qint64 number = static_cast<qint64>(packageFirst) + i + 1;
-        if (loadResult(parts.at(i), number, result)) {
-            highest = std::max<qint64>(highest, result.getUiIdRes());
-            pushResult(result, number);
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        const qint64 number = static_cast<qint64>(packageFirst) + static_cast<qint64>(i) + 1;
+        if (!converted[i].bLoaded) {
+            APP_CRITICAL(kRetrieverEthernetTighteningResultUnit,
+                         QStringLiteral("Result %1 persistence error").arg(number));
+            continue;
         }
+        highest = std::max<qint64>(highest, converted[i].uiId);
+        pushResult(converted[i], number);
     }
     pushCount(STORAGE_RETRIEVED_COUNT, handledCount);
     m_storageObject.eType = STORAGE_RESULT;
     return highest;
 }
 
+void RetrieverEthernetTighteningResult::startDeferredWork()
+{
+    if (m_pendingParts.isEmpty())
+        return;
+    // One package at a time: one still converting is pushed first.
+    pushConverting();
+    m_conversion.convert(m_pendingParts);
+    m_pendingParts.clear();
+    m_bConverting = true;
+    m_uiConvertingFirstNumber = m_uiPendingFirstNumber;
+    m_iConvertingHandledCount = m_iPendingHandledCount;
+}
+
+void RetrieverEthernetTighteningResult::pushConverting()
+{
+    if (!m_bConverting)
+        return;
+    m_bConverting = false;
+    std::vector<ResultConversion::Converted> converted;
+    m_conversion.take(converted);
+    pushConverted(converted, m_uiConvertingFirstNumber, m_iConvertingHandledCount);
+}
+
 void RetrieverEthernetTighteningResult::finishDeferredWork()
 {
+    pushConverting();
     if (m_pendingParts.isEmpty())
         return;
     const QStringList parts = std::move(m_pendingParts);
@@ -575,7 +626,9 @@ void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
         Result result;
         if (!result.unserialize(payload, type))
             continue;
-        collectCurveGuids(result);
+        ResultConversion::Converted references;
+        ResultConversion::referencesOf(result, references);
+        collectCurveGuids(references);
         ++count;
     }
     if (count > 0)
@@ -584,33 +637,18 @@ void RetrieverEthernetTighteningResult::collectCurvesOfStoredResults()
             QStringLiteral("Stored results of unit %1 with curves to read: %2").arg(m_storageObject.iTuId).arg(count));
 }
 
-void RetrieverEthernetTighteningResult::collectResultGuids(Result& result)
+void RetrieverEthernetTighteningResult::collectCurveGuids(const ResultConversion::Converted& converted)
 {
     if (m_pParameterData == nullptr)
         return;
-    collectCurveGuids(result);
-    if (const TighteningResult* tightening = result.getTighteningResult()) {
-        const QString pset = QString::fromUtf8(tightening->getItsUid_PsetPar()->getUUIVString().c_str());
-        m_pParameterData->psetsToRead.insert(pset, static_cast<int>(tightening->getUiCycleId()));
-    }
+    for (const QPair<int, QString>& curve : converted.curves)
+        addCurve(*m_pParameterData, m_collectedCurves, curve.first, curve.second);
 }
 
-void RetrieverEthernetTighteningResult::collectCurveGuids(const Result& result)
+void RetrieverEthernetTighteningResult::collectPsetGuid(const ResultConversion::Converted& converted)
 {
-    if (m_pParameterData == nullptr)
-        return;
-    if (const TighteningResult* tightening = result.getTighteningResult()) {
-        const auto& steps = tightening->getItsLastExecutedStepResultBySpindle();
-        for (auto it = steps.begin(); it != steps.end(); ++it) {
-            if (it->second)
-                addCurve(*m_pParameterData, m_collectedCurves, result, it->second->getISpindleID());
-        }
-    } else if (const LooseningResult* loosening = result.getLooseningResult()) {
-        for (const LooseningResultBySpindle* spindle : loosening->getItsLooseningResultBySpindle()) {
-            if (spindle)
-                addCurve(*m_pParameterData, m_collectedCurves, result, spindle->getISpindleID());
-        }
-    }
+    if (m_pParameterData && converted.bPset)
+        m_pParameterData->psetsToRead.insert(converted.sPsetGuid, converted.iPsetCycle);
 }
 
 void RetrieverEthernetTighteningResult::ethernetError(int, int iErrorId, int iFrameId)

@@ -5,10 +5,11 @@
 // in its binary form. On the way it collects, for the PSet and curve retrievers of the same unit, the GUIDs of
 // the PSets and curves that the results refer to; at the unit's end it adds those that the unit's stored results
 // refer to and that are not stored (the curves only of results the controller still holds). A package's results
-// are loaded and converted once the request for the next package is written, so that it is done while the
-// controller prepares that answer; the next request needs only the highest result id of the package, which a light
-// reading of each result's id line gives (finishDeferredWork; every answer, error and the unit's end do it first,
-// so the results are queued in their order all the same).
+// are loaded and converted on a thread of their own (ResultConversion) once the request for the next package is
+// written, so that it is done while the controller prepares that answer and while this thread reads it; the next
+// request needs only the highest result id of the package, which a light reading of each result's id line gives
+// (startDeferredWork; finishDeferredWork takes them, and every answer, error and the unit's end do it first, so the
+// results are queued in their order all the same).
 // Loop thread only: lives on its manager's worker thread, where its slots run.
 #pragma once
 
@@ -16,6 +17,7 @@
 
 #include "storage/IdPackages.h"
 #include "storage/ItemRetriever.h"
+#include "storage/ResultConversion.h"
 
 #include <QList>
 #include <QPair>
@@ -25,6 +27,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class QSqlQuery;
 class Result;
@@ -49,7 +52,10 @@ public:
     // Also empties the two maps of parameters, which the results of the unit fill.
     void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
               const ControllerRetrieveParameterData* parameters) override;
-    // Loads, converts and pushes the results of the package received last, if they still wait.
+    // Hands the results of the package received last, if they still wait, to the conversion thread.
+    void startDeferredWork() override;
+    // Pushes the results of the package received last, if they still wait: converted by the conversion thread
+    // (waited for), else here.
     void finishDeferredWork() override;
 
     int getPackageSize() const { return m_packages.packageSize(); }
@@ -74,8 +80,14 @@ private:
     // Loads and pushes the results of the parts (numbered from packageFirst + 1 in the log), then the retrieved
     // count handledCount; the highest id of the results loaded, -1 when none is.
     qint64 convertResults(const QStringList& parts, quint32 packageFirst, int handledCount);
-    void collectResultGuids(Result& result);
-    void collectCurveGuids(const Result& result);
+    // Pushes the results converted from a package's parts, as convertResults does.
+    qint64 pushConverted(const std::vector<ResultConversion::Converted>& converted, quint32 packageFirst,
+                         int handledCount);
+    // Pushes the package handed to the conversion thread, if one is, once converted.
+    void pushConverting();
+    // Collects the curves (and the PSet) that a converted result refers to.
+    void collectCurveGuids(const ResultConversion::Converted& converted);
+    void collectPsetGuid(const ResultConversion::Converted& converted);
     // Adds the curves of the unit's stored results that the controller still holds and whose curves are not
     // all stored, whatever run stored them: a run after an interrupted one reads the curves it missed.
     void collectCurvesOfStoredResults();
@@ -98,6 +110,8 @@ private:
     bool loadResult(const QString& part, qint64 number, Result& result) const;
     // Serialises the result and pushes it; logged when it cannot be serialised.
     void pushResult(Result& result, qint64 number);
+    // Pushes a converted result's binary form and collects what it refers to; logged when it has none.
+    void pushResult(const ResultConversion::Converted& converted, qint64 number);
     // With a maximum count, the first id is raised to keep only the newest that many results.
     void applyLimit();
     void logCounts() const;
@@ -133,4 +147,9 @@ private:
     QStringList m_pendingParts;
     quint32 m_uiPendingFirstNumber = 0;
     int m_iPendingHandledCount = 0;
+    // The package handed to the conversion thread and not pushed yet, with its first number and retrieved count.
+    ResultConversion m_conversion;
+    bool m_bConverting = false;
+    quint32 m_uiConvertingFirstNumber = 0;
+    int m_iConvertingHandledCount = 0;
 };

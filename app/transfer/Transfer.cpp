@@ -69,7 +69,7 @@ void Transfer::doTransfer()
         case CommunicationObject::TYPE_REQUEST:
             processRequest(static_cast<RequestObject*>(object.get()));
             // The request is on its way: what the retrievers put off until then is done while the source answers.
-            finishDeferredWork();
+            startDeferredWork();
             break;
         case CommunicationObject::TYPE_RETRIEVE_FINISHED:
             finishDeferredWork();
@@ -91,13 +91,23 @@ void Transfer::doTransfer()
     transferFinished();
 }
 
-void Transfer::finishDeferredWork()
+void Transfer::forEachRetriever(void (ItemRetriever::*step)())
 {
     if (!m_retrievers)
         return;
     for (int action = 0; action < TRANSFER_ACTION_SLOTS; ++action)
         if (m_retrievers[action])
-            m_retrievers[action]->finishDeferredWork();
+            (m_retrievers[action]->*step)();
+}
+
+void Transfer::finishDeferredWork()
+{
+    forEachRetriever(&ItemRetriever::finishDeferredWork);
+}
+
+void Transfer::startDeferredWork()
+{
+    forEachRetriever(&ItemRetriever::startDeferredWork);
 }
 
 void Transfer::transferFinished()

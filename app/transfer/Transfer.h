@@ -113,6 +113,10 @@ protected:
     void pushStorage(int type, const QByteArray& data);
     // Lets every retriever finish what it put off after its last request (ItemRetriever::finishDeferredWork).
     void finishDeferredWork();
+    // Once a request is written: lets every retriever go on with what it put off (ItemRetriever::startDeferredWork).
+    void startDeferredWork();
+    // Calls the step on every retriever there is.
+    void forEachRetriever(void (ItemRetriever::*step)());
 
     QList<ControllerInfo> m_controllerToRetrieve;
     ControllerRetrieveParameterData m_retrieveParameters;

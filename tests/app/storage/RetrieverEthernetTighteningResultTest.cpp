@@ -272,6 +272,35 @@ TEST_F(ResultRetrieval, APackageIsQueuedAfterTheNextRequestIsOut)
     EXPECT_EQ(countOf(pushed.last()), 16);
 }
 
+// Read as the transfer reads it (startDeferredWork once each request is out), a package's results are converted on
+// a thread of their own while the controller answers and queued once the request after the next answer is out:
+// the same objects in the same order as when each package is converted on the retriever's thread.
+TEST_F(ResultRetrieval, PackagesConvertedAsideAreQueuedInTheirOrder)
+{
+    Settings::getInstance()->changeNumberToRetrieve(50);
+    m_controller.addResults(1, 1, 50);
+    ASSERT_TRUE(readUnit(1));
+    const QList<StorageObject> here = drained();
+
+    QList<StorageObject> aside;
+    QList<int> resultsQueuedBeforeAnswers;
+    m_controller.beforeAnswer = [&](int) {
+        m_retriever->startDeferredWork();
+        aside << drained();
+        resultsQueuedBeforeAnswers << ofKind(aside, STORAGE_RESULT).size();
+    };
+    ASSERT_TRUE(readUnit(1));
+    aside << drained();
+    // The range, then the packages 1-16, 17-32, 33-48 and 49-50.
+    EXPECT_EQ(resultsQueuedBeforeAnswers, (QList<int>{0, 0, 0, 16, 32}));
+    ASSERT_EQ(aside.size(), here.size());
+    for (int i = 0; i < here.size(); ++i) {
+        EXPECT_EQ(aside.at(i).eType, here.at(i).eType) << i;
+        EXPECT_EQ(aside.at(i).baData, here.at(i).baData) << i;
+    }
+    EXPECT_EQ(ofKind(aside, STORAGE_RESULT).size(), 50);
+}
+
 // The next package follows from the highest result id of an answer, read from each result's id line; results whose
 // id line that reading does not take are loaded first. Either way the same ranges are asked, the same bytes are
 // queued in the same order and the progress is the same, also when a controller skips ids and cuts answers short.

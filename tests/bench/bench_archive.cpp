@@ -756,9 +756,14 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             QObject::connect(
                 &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
                 [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
-            // The count and the steps of the file's cut move the box too.
+            // The count, the rows counted so far before the write, the waits for another program and the steps of
+            // the file's cut move the box too.
             QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job,
                              [&](int total) { purgeGaps.step("count", total); });
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_countUnderway, &job,
+                             [&](int counted) { purgeGaps.step("counted", counted); });
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+                             [&](bool held) { purgeGaps.step(held ? "held" : "free"); });
             QObject::connect(&job, &OptnDbDeleteControllers::sg_fileCut, &job,
                              [&](qint64 fileBytes) { purgeGaps.step("cut", fileBytes >> 20); });
             purged = job.processDelete();

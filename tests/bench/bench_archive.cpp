@@ -9,8 +9,10 @@
 #include "PollingWriter.h"
 #include "ResultsDatabaseMaker.h"
 
+#include "database/ConcurrentRowCounts.h"
 #include "database/Datas.h"
 #include "database/OptnDbDeleteControllers.h"
+#include "database/OptnDbDeleteTableFull.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveSlices.h"
@@ -511,6 +513,75 @@ void BM_OldResultsCountOfABigFile(benchmark::State& state)
 }
 
 BENCHMARK(BM_OldResultsCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The count that the purge's write of what stays waits for (every row of the tables it empties, in their order, the
+// results along the index of their numbers, as the purge counts them beside its deletion), on the kept file itself
+// (the count only reads; the purge writes, and a copy of the ten-million file would take 20 GB), KELVO_BENCH_RUNS
+// times (3 unless set): how long it takes (a stretch in which the purge's box would tell nothing without the rows
+// counted so far), and the longest between two of its steps, after each of which the purge can tell those rows (it
+// tells them every tenth of a second at most). Run it alone with --benchmark_filter=PurgeCount.
+void BM_PurgeCountOfABigFile(benchmark::State& state)
+{
+    const QString kept = benchMillionResultsFile();
+    if (kept.isEmpty()) {
+        state.SkipWithError("no big results file");
+        return;
+    }
+    QSqlDatabase none;
+    OptnDbDeleteTableFull root(&none, nullptr);
+    QVariantList values;
+    root.init(DeleteTighteningUnits, values);
+    QStringList tables;
+    root.deletionOrder(tables);
+    std::vector<double> seconds;
+    std::vector<double> longestGaps;
+    qint64 rows = 0;
+    qint64 steps = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < std::max(1, benchRuns()); ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            // On the count's thread only, read once it has ended.
+            qint64 lastNs = 0;
+            qint64 longestNs = 0;
+            steps = 0;
+            ConcurrentRowCounts counts(kept, tables,
+                                       {{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}},
+                                       [&](const QString&, qint64, bool) {
+                                           const qint64 now = timer.nsecsElapsed();
+                                           longestNs = std::max(longestNs, now - lastNs);
+                                           lastNs = now;
+                                           ++steps;
+                                       });
+            while (!counts.ended())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            seconds.push_back(timer.nsecsElapsed() / 1e9);
+            counts.stop();
+            longestGaps.push_back(longestNs / 1e6);
+            rows = 0;
+            for (const QString& table : tables) {
+                if (counts.count(table) < 0) {
+                    state.SkipWithError("a table was not counted");
+                    return;
+                }
+                rows += counts.count(table);
+            }
+            std::printf("  run %d: the purge's count %.2f s, %lld steps, longest between two %.0f ms\n", run + 1,
+                        seconds.back(), static_cast<long long>(steps), longestGaps.back());
+            std::fflush(stdout);
+        }
+    }
+    const double count = benchMedian(seconds);
+    const double gap = benchMedian(longestGaps);
+    std::printf("the purge's count of the %lld rows it deletes: %.2f s (median of %zu; what its write waits for), "
+                "longest between two of its steps %.0f ms (the purge tells the rows counted so far every 100 ms at "
+                "most: goal <= 2000)\n",
+                static_cast<long long>(rows), count, seconds.size(), gap);
+    state.counters["purge_count_s"] = count;
+    state.counters["purge_count_gap_ms"] = gap;
+}
+
+BENCHMARK(BM_PurgeCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Takes the file's write lock again and again (BEGIN IMMEDIATE, then ROLLBACK, every 20 ms) on a connection of
 // its own with a long busy time-out: its longest wait is the longest that another connection held the lock.

@@ -646,6 +646,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
     // KELVO_BENCH_COLD=1: each job starts on a file out of the system's cache, as after a restart (the copy leaves
     // it cached).
     const bool cold = qEnvironmentVariableIntValue("KELVO_BENCH_COLD") == 1;
+    // KELVO_BENCH_PURGE_IN_ONE=1: the purge deletes in one transaction (as it does a file whose image of what stays
+    // would be too large), not by its write of what stays.
+    const bool purgeInOne = qEnvironmentVariableIntValue("KELVO_BENCH_PURGE_IN_ONE") == 1;
     // KELVO_BENCH_ALONE_ONLY=1: the archive alone and the best move, nothing beside a writer and no purge.
     const bool aloneOnly = !purgeOnly && qEnvironmentVariableIntValue("KELVO_BENCH_ALONE_ONLY") == 1;
     for (auto _ : state) {
@@ -823,6 +826,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 FileCacheDrop::drop(loaded);
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
+            if (purgeInOne)
+                job.setPurgeImageBytes(0);
             // Directly: the steps told while a table is cleared come from another thread.
             QObject::connect(
                 &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,

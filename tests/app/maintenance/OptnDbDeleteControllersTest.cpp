@@ -1332,7 +1332,8 @@ TEST_F(OptnDbDeleteControllersTest, APurgeTellsTheRowsCountedSoFarWhileItsWriteW
     QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job,
                      [&](int total) { told << QStringLiteral("total %1").arg(total); });
     QObject::connect(&job, &OptnDbDeleteControllers::sg_countUnderway, &job, [&](int counted) {
-        const bool held = heldAt >= 0 && !released && toldWhileHeld.available() == 0;
+        // Until the hook is released, the count goes no further than its first step of the results.
+        const bool held = !released && toldWhileHeld.available() == 0;
         told << QStringLiteral("counted %1%2").arg(counted).arg(held ? QStringLiteral(" (held)") : QString());
         if (held)
             toldWhileHeld.release();

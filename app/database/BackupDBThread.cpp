@@ -254,9 +254,10 @@ void BackupDBThread::run()
     m_bSucceeded = true;
     // Only a completed backup is followed by the purge.
     if (m_bPurge) {
-        // The wait dialog's bar goes on with the rows deleted out of those counted.
-        const auto deleting = [this](int deleted, int total) {
-            emit sendPercentage(std::min(deleted, total), std::max(total, 1));
+        // The wait dialog's bar goes on with the purge's share of the rows counted (those it counted before it
+        // deletes them at once, or those deleted).
+        const auto deleting = [this](int done, int total) {
+            emit sendPercentage(std::min(done, total), std::max(total, 1));
         };
         if (datas->deleteAllResults(true, deleting)) {
             emit databasePurged();

@@ -75,6 +75,15 @@ qint64 ConcurrentRowCounts::countedSoFar(const QString& table) const
     return m_countedSoFar.value(table, 0);
 }
 
+qint64 ConcurrentRowCounts::countedSoFar() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    qint64 rows = 0;
+    for (const qint64 counted : m_countedSoFar)
+        rows += counted;
+    return rows;
+}
+
 bool ConcurrentRowCounts::ended() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

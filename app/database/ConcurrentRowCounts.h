@@ -50,6 +50,8 @@ public:
     qint64 count(const QString& table) const;
     // The table's rows once known, else those counted so far (0 before its count began).
     qint64 countedSoFar(const QString& table) const;
+    // The rows of all the tables counted so far (each table's whole count once known).
+    qint64 countedSoFar() const;
     // Whether the counts have ended (each table's known, or given up).
     bool ended() const;
     // Since when the counts wait for another connection's lock, no read having passed since; none while they do not

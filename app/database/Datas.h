@@ -140,9 +140,10 @@ public:
     // (units, controller tools, assembly-process results, PSets, curves, tool rows) in one transaction on the
     // calling thread's connection, then the controllers whose working area is gone; factories, assembly lines and
     // working areas stay. With vacuum the file is compacted after. False when a statement failed. progress, when
-    // given, is told the rows deleted so far and the rows counted (on the calling thread, and while a table is
-    // cleared on another).
-    bool deleteAllResults(bool vacuum, const std::function<void(int deleted, int total)>& progress = {});
+    // given, is told how far the purge went out of the rows counted: the rows deleted so far (on the calling thread,
+    // and while a table is cleared on another), and before a purge that deletes them all at once, the rows of its
+    // count so far.
+    bool deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress = {});
 
     // Controller hierarchy.
     QStringList getFactoryList();

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <memory>
 
-bool Datas::deleteAllResults(bool vacuum, const std::function<void(int deleted, int total)>& progress)
+bool Datas::deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress)
 {
     endKeptReads();
     OptnDbDeleteControllers job;
@@ -17,6 +17,9 @@ bool Datas::deleteAllResults(bool vacuum, const std::function<void(int deleted, 
         QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, [total](int count) { *total = count; });
         QObject::connect(&job, &OptnDbDeleteControllers::sg_recordDeleted,
                          [total, progress](int deleted) { progress(deleted, *total); });
+        // A purge that deletes every row at once counts them first.
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_countUnderway,
+                         [total, progress](int counted) { progress(counted, *total); });
     }
     return job.processDelete();
 }

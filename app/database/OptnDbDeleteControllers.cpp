@@ -103,7 +103,8 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     if (m_type == DeleteAllResults) {
         QStringList tables;
         root->deletionOrder(tables);
-        rowCounts = std::make_unique<ConcurrentRowCounts>(database->databaseName(), tables, countIndexes());
+        rowCounts = std::make_unique<ConcurrentRowCounts>(database->databaseName(), tables, countIndexes(),
+                                                          m_countHook);
     }
     root->connectDeleteDone(this, SLOT(onDeleteDone(int)));
     if (m_type == DeleteAllResults) {
@@ -223,10 +224,23 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
     // Short reads, which other programs' writes pass (their commits wait for one of them at most), and which a
     // stop ends at once; but a commit of another program that waits for a long read keeps them out meanwhile: that
     // wait is told once the purge has waited for it about a second (a wait of theirs that began before may be one
-    // that the purge's own count waited out, and that they are only leaving).
+    // that the purge's own count waited out, and that they are only leaving). The write waits for the whole count,
+    // which reads every row of the purged tables (seconds at ten million results): the rows counted so far are told
+    // meanwhile, as they grow.
     const auto start = std::chrono::steady_clock::now();
     bool told = false;
+    qint64 countedTold = 0;
+    QElapsedTimer sinceCountTold;
+    sinceCountTold.start();
     while (rowCounts && !rowCounts->ended() && !context.aborted()) {
+        if (sinceCountTold.elapsed() >= m_iUnderwayPeriodMs) {
+            const qint64 counted = rowCounts->countedSoFar();
+            if (counted > countedTold) {
+                countedTold = counted;
+                sinceCountTold.restart();
+                emit sg_countUnderway(int(std::min<qint64>(INT_MAX, counted)));
+            }
+        }
         const auto since = rowCounts->lockWaitSince();
         const bool waiting = since
                              && std::chrono::steady_clock::now() - std::max(start, *since)

@@ -1,11 +1,12 @@
 // OptnDbDeleteControllers: deletes a factory, an assembly line, a working area or a controller with everything
 // below it, or every result of the database (the purge), on the calling thread's own connection taken from Datas:
 // a count of the rows, then the deletion child-first, committed one controller at a time (the purge, after a check
-// that the disk has room for it: what stays written over the file in one short write, PurgeSwap, the rows counted
-// beside it told once written; a file that cannot be purged so, whose image would take more than its bytes, or whose
-// read of what stays other programs' commits keep overtaking for kSwapTriesMs, every table at once in one
-// transaction, steps from another thread telling how far SQLite's clearing of a whole table went, from the rows
-// counted beside it, the file's cached pages dropped before the commit), then the sweep of controllers left without
+// that the disk has room for it: what stays written over the file in one short write, PurgeSwap, once the rows
+// counted beside it are all counted (those counted so far told meanwhile), and told once written; a file that
+// cannot be purged so, whose image would take more than its bytes, or whose read of what stays other programs'
+// commits keep overtaking for kSwapTriesMs, every table at once in one transaction, steps from another thread
+// telling how far SQLite's clearing of a whole table went, from the rows counted beside it, the file's cached pages
+// dropped before the commit), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
 // failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its count
@@ -16,6 +17,7 @@
 #pragma once
 
 #include "database/sSelectionItem.h"
+#include "database/ConcurrentRowCounts.h"
 #include "database/DeferredShrink.h"
 #include "database/Enum_DeleteType.h"
 #include "database/HeldFileWait.h"
@@ -28,7 +30,6 @@
 #include <functional>
 #include <mutex>
 
-class ConcurrentRowCounts;
 class CtxtOptnDbDeleteTable;
 class QSqlDatabase;
 
@@ -54,12 +55,14 @@ public:
     qint64 longestWriteHoldMs() const { return m_iLongestHoldMs; }
     // How long its write of what stays held the file's write lock, in milliseconds.
     qint64 purgeWriteHoldMs() const { return m_iWriteHoldMs; }
-    // How often the purge's clearing of a table tells how far it went (ms).
+    // How often the purge's count and its clearing of a table tell how far they went (ms).
     void setUnderwayPeriodMs(int periodMs) { m_iUnderwayPeriodMs = periodMs; }
     // The most bytes of a step of the file's cut after the last commit.
     void setShrinkStepBytes(qint64 bytes) { m_iShrinkStepBytes = bytes; }
     // Called by the purge right before each try of its write (tests write beside there).
     void setBeforePurgeWrite(std::function<void()> hook) { m_beforeSwap = std::move(hook); }
+    // Called on the thread of the purge's count beside its deletion at each step of it (tests hold the count there).
+    void setCountHook(ConcurrentRowCounts::RowsHook hook) { m_countHook = std::move(hook); }
     // The most bytes of the image of what stays that the purge writes over the file (PurgeSwap); beyond them it
     // deletes in one transaction.
     void setPurgeImageBytes(qint64 bytes) { m_iImageBytes = bytes; }
@@ -69,6 +72,10 @@ public:
 
 signals:
     void sg_recordCount(int);
+    // On the job's thread: the rows of the purged tables counted so far, while the purge waits for their whole count
+    // before it writes what stays (its count reads every row: seconds at ten million results); told as they grow,
+    // every setUnderwayPeriodMs() at most. Exact so far: never more than the purge deletes.
+    void sg_countUnderway(int counted);
     // On the job's thread, but while the purge clears a table, on another: a receiver on the job's thread is
     // connected directly, or its steps come after the end.
     void sg_recordDeleted(int);
@@ -95,8 +102,8 @@ private:
     // deleteBecause is given: nothing was written, and the purge is to delete in one transaction, for that reason.
     bool swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context, const QStringList& tables,
                    ConcurrentRowCounts* rowCounts, QString& deleteBecause);
-    // Waits for the counts beside the purge to end, a wait of theirs for another program's lock told; false when
-    // stopped.
+    // Waits for the counts beside the purge to end, telling the rows counted so far and a wait of theirs for another
+    // program's lock; false when stopped.
     bool awaitRowCounts(CtxtOptnDbDeleteTable& context, ConcurrentRowCounts* rowCounts);
     // Tells that the purge waits for another program (true) or no longer (false), once for waits that overlap.
     void tellHeld(bool held);
@@ -138,4 +145,5 @@ private:
     bool m_bCommitted = false;
     QSqlDatabase* m_pDatabase = nullptr;
     std::function<void()> m_beforeSwap;
+    ConcurrentRowCounts::RowsHook m_countHook;
 };

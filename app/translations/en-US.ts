@@ -631,6 +631,7 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_ARCHIVE_DIRECTORY</source><translation>Archive folder</translation></message>
     <message><source>DCT_MOT_PURGE_DATABASE</source><translation>Purge the database</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
+    <message><source>DCT_MOT_PURGE_PERCENT1_ROWS_COUNTED</source><translation>Rows counted: %1</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_HELD_PURGE</source><translation>Another program holds the results file: the purge waits until it is free...</translation></message>
     <message><source>DCT_MOT_PURGE_STOPPED</source><translation>The purge was stopped: every result is kept.</translation></message>
     <message><source>DCT_MOT_PURGE_DONE</source><translation>The database has been purged.</translation></message>

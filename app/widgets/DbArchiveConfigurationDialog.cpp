@@ -41,12 +41,14 @@ int wheelRoom(const QWidget* wheel)
     return wheel->parentWidget() ? wheel->parentWidget()->width() : 0;
 }
 
-// The purge's wait text: its title, the rows deleted out of those counted and, while the file is cut to its
-// pages, its size (none when negative).
-QString purgeProgressText(int deleted, int total, qint64 fileBytes)
+// The purge's wait text: its title, the rows deleted out of those counted, while it counts the rows it deletes at
+// once the rows counted so far, and while the file is cut to its pages, its size (none when negative).
+QString purgeProgressText(int deleted, int total, qint64 fileBytes, int counted = -1)
 {
     return archiveFormText("DCT_MOT_PURGE_DATABASE") + QLatin1Char('\n') + QString::number(deleted) + QLatin1Char('/')
            + QString::number(total)
+           + (counted < 0 ? QString()
+                          : QLatin1Char('\n') + archiveFormText("DCT_MOT_PURGE_PERCENT1_ROWS_COUNTED").arg(counted))
            + (fileBytes < 0
                   ? QString()
                   : QStringLiteral("\nFile: ") + Datas::sizeToMegaBytesText(fileBytes) + QStringLiteral(" MB"));
@@ -328,6 +330,13 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
         wheel->percentage(std::min(told->deleted, told->total), std::max(told->total, 1));
         if (!told->held)
             wheel->setWrappedText(purgeProgressText(told->deleted, told->total, -1), wheelRoom(wheel));
+    });
+    // While the purge counts the rows that its write then deletes at once, the rows counted so far, and the bar's
+    // share of them.
+    connect(job, &OptnDbDeleteControllers::sg_countUnderway, wheel, [wheel, told](int counted) {
+        wheel->percentage(std::min(std::max(told->deleted, counted), told->total), std::max(told->total, 1));
+        if (!told->held)
+            wheel->setWrappedText(purgeProgressText(told->deleted, told->total, -1, counted), wheelRoom(wheel));
     });
     connect(job, &OptnDbDeleteControllers::sg_recordDeleted, wheel, [wheel, told](int deleted) {
         told->deleted = deleted;

@@ -9,8 +9,10 @@
 #include "PollingWriter.h"
 #include "ResultsDatabaseMaker.h"
 
+#include "database/ConcurrentRowCounts.h"
 #include "database/Datas.h"
 #include "database/OptnDbDeleteControllers.h"
+#include "database/OptnDbDeleteTableFull.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveSlices.h"
@@ -512,6 +514,75 @@ void BM_OldResultsCountOfABigFile(benchmark::State& state)
 
 BENCHMARK(BM_OldResultsCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The count that the purge's write of what stays waits for (every row of the tables it empties, in their order, the
+// results along the index of their numbers, as the purge counts them beside its deletion), on the kept file itself
+// (the count only reads; the purge writes, and a copy of the ten-million file would take 20 GB), KELVO_BENCH_RUNS
+// times (3 unless set): how long it takes (a stretch in which the purge's box would tell nothing without the rows
+// counted so far), and the longest between two of its steps, after each of which the purge can tell those rows (it
+// tells them every tenth of a second at most). Run it alone with --benchmark_filter=PurgeCount.
+void BM_PurgeCountOfABigFile(benchmark::State& state)
+{
+    const QString kept = benchMillionResultsFile();
+    if (kept.isEmpty()) {
+        state.SkipWithError("no big results file");
+        return;
+    }
+    QSqlDatabase none;
+    OptnDbDeleteTableFull root(&none, nullptr);
+    QVariantList values;
+    root.init(DeleteTighteningUnits, values);
+    QStringList tables;
+    root.deletionOrder(tables);
+    std::vector<double> seconds;
+    std::vector<double> longestGaps;
+    qint64 rows = 0;
+    qint64 steps = 0;
+    for (auto _ : state) {
+        for (int run = 0; run < std::max(1, benchRuns()); ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            // On the count's thread only, read once it has ended.
+            qint64 lastNs = 0;
+            qint64 longestNs = 0;
+            steps = 0;
+            ConcurrentRowCounts counts(kept, tables,
+                                       {{QStringLiteral("Result_table"), QStringLiteral("IDX_RESULT_NUM")}},
+                                       [&](const QString&, qint64, bool) {
+                                           const qint64 now = timer.nsecsElapsed();
+                                           longestNs = std::max(longestNs, now - lastNs);
+                                           lastNs = now;
+                                           ++steps;
+                                       });
+            while (!counts.ended())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            seconds.push_back(timer.nsecsElapsed() / 1e9);
+            counts.stop();
+            longestGaps.push_back(longestNs / 1e6);
+            rows = 0;
+            for (const QString& table : tables) {
+                if (counts.count(table) < 0) {
+                    state.SkipWithError("a table was not counted");
+                    return;
+                }
+                rows += counts.count(table);
+            }
+            std::printf("  run %d: the purge's count %.2f s, %lld steps, longest between two %.0f ms\n", run + 1,
+                        seconds.back(), static_cast<long long>(steps), longestGaps.back());
+            std::fflush(stdout);
+        }
+    }
+    const double count = benchMedian(seconds);
+    const double gap = benchMedian(longestGaps);
+    std::printf("the purge's count of the %lld rows it deletes: %.2f s (median of %zu; what its write waits for), "
+                "longest between two of its steps %.0f ms (the purge tells the rows counted so far every 100 ms at "
+                "most: goal <= 2000)\n",
+                static_cast<long long>(rows), count, seconds.size(), gap);
+    state.counters["purge_count_s"] = count;
+    state.counters["purge_count_gap_ms"] = gap;
+}
+
+BENCHMARK(BM_PurgeCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
+
 // Takes the file's write lock again and again (BEGIN IMMEDIATE, then ROLLBACK, every 20 ms) on a connection of
 // its own with a long busy time-out: its longest wait is the longest that another connection held the lock.
 class WriteLockProbe {
@@ -575,6 +646,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
     // KELVO_BENCH_COLD=1: each job starts on a file out of the system's cache, as after a restart (the copy leaves
     // it cached).
     const bool cold = qEnvironmentVariableIntValue("KELVO_BENCH_COLD") == 1;
+    // KELVO_BENCH_PURGE_IN_ONE=1: the purge deletes in one transaction (as it does a file whose image of what stays
+    // would be too large), not by its write of what stays.
+    const bool purgeInOne = qEnvironmentVariableIntValue("KELVO_BENCH_PURGE_IN_ONE") == 1;
     // KELVO_BENCH_ALONE_ONLY=1: the archive alone and the best move, nothing beside a writer and no purge.
     const bool aloneOnly = !purgeOnly && qEnvironmentVariableIntValue("KELVO_BENCH_ALONE_ONLY") == 1;
     for (auto _ : state) {
@@ -752,13 +826,20 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 FileCacheDrop::drop(loaded);
             OptnDbDeleteControllers job;
             job.initFullDelete(true);
+            if (purgeInOne)
+                job.setPurgeImageBytes(0);
             // Directly: the steps told while a table is cleared come from another thread.
             QObject::connect(
                 &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
                 [&](int deleted) { purgeGaps.step("deleted", deleted); }, Qt::DirectConnection);
-            // The count and the steps of the file's cut move the box too.
+            // The count, the rows counted so far before the write, the waits for another program and the steps of
+            // the file's cut move the box too.
             QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job,
                              [&](int total) { purgeGaps.step("count", total); });
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_countUnderway, &job,
+                             [&](int counted) { purgeGaps.step("counted", counted); });
+            QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+                             [&](bool held) { purgeGaps.step(held ? "held" : "free"); });
             QObject::connect(&job, &OptnDbDeleteControllers::sg_fileCut, &job,
                              [&](qint64 fileBytes) { purgeGaps.step("cut", fileBytes >> 20); });
             purged = job.processDelete();

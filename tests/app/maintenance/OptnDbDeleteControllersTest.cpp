@@ -1304,6 +1304,63 @@ TEST_F(OptnDbDeleteControllersTest, APurgeKeepsTheUsersTablesAsADeletionOfTheRes
 
 // The image of what stays never takes more memory than its bytes: a file that keeps more (a table of the user's own)
 // is purged by a deletion in one transaction instead, its table kept whole; within them it is written over the file.
+// The purge's write of what stays waits for the whole count of the rows it deletes, which reads each of them (seconds
+// at ten million results): the rows counted so far are told meanwhile, as they are while the count is held, before
+// the rows deleted, and never above them.
+TEST_F(OptnDbDeleteControllersTest, APurgeTellsTheRowsCountedSoFarWhileItsWriteWaitsForTheirWholeCount)
+{
+    untrigger();
+    const int results = int(ConcurrentRowCounts::kStepRows) * 3;
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
+                        "Result_table (res_cUniqueIdentifier, res_date, res_resNum) SELECT 1, "
+                        "'2026-01-01T00:00:00', i FROM n")
+             .arg(results)});
+    const int rows = results + 35;
+    OptnDbDeleteControllers job;
+    job.initFullDelete(false);
+    // The count is held at its first step of the results until a figure is told, or for 30 s at most.
+    QSemaphore toldWhileHeld;
+    std::atomic<qint64> heldAt{-1};
+    std::atomic<bool> released{false};
+    job.setCountHook([&](const QString& table, qint64 counted, bool last) {
+        if (table != QLatin1String("Result_table") || last || heldAt >= 0)
+            return;
+        heldAt = counted;
+        released = toldWhileHeld.tryAcquire(1, 30000);
+    });
+    QStringList told;
+    QObject::connect(&job, &OptnDbDeleteControllers::sg_recordCount, &job,
+                     [&](int total) { told << QStringLiteral("total %1").arg(total); });
+    QObject::connect(&job, &OptnDbDeleteControllers::sg_countUnderway, &job, [&](int counted) {
+        // Until the hook is released, the count goes no further than its first step of the results.
+        const bool held = !released && toldWhileHeld.available() == 0;
+        told << QStringLiteral("counted %1%2").arg(counted).arg(held ? QStringLiteral(" (held)") : QString());
+        if (held)
+            toldWhileHeld.release();
+    });
+    QObject::connect(
+        &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+        [&](int deleted) { told << QStringLiteral("deleted %1").arg(deleted); }, Qt::DirectConnection);
+    ASSERT_TRUE(job.processDelete()) << job.failureReason().toStdString();
+    EXPECT_TRUE(released) << told.join(QStringLiteral(", ")).toStdString();
+    ASSERT_GT(heldAt, 0);
+    ASSERT_GE(told.size(), 3) << told.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(told.first(), QStringLiteral("total %1").arg(rows));
+    EXPECT_EQ(told.at(1), QStringLiteral("counted %1 (held)").arg(heldAt));
+    EXPECT_EQ(told.last(), QStringLiteral("deleted %1").arg(rows));
+    // Between them, the count's figures as they grew (once it went on), below the rows deleted.
+    qint64 before = heldAt;
+    for (const QString& step : told.mid(2, told.size() - 3)) {
+        SCOPED_TRACE(step.toStdString());
+        ASSERT_TRUE(step.startsWith(QLatin1String("counted ")));
+        const qint64 counted = step.mid(8).toLongLong();
+        EXPECT_GT(counted, before);
+        EXPECT_LE(counted, rows);
+        before = counted;
+    }
+    EXPECT_TRUE(controllersWithRows().isEmpty());
+}
+
 TEST_F(OptnDbDeleteControllersTest, APurgeWhoseImageWouldOutgrowItsBytesDeletesInOneTransaction)
 {
     untrigger();

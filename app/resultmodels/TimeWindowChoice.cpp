@@ -558,6 +558,15 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (counted(Factory::datesLedProbe(statement, fromTheEnd, true), page, most) >= page && noneHolds())
                 return ownUnit;
         }
+        // A busy unit of a known selection, its window to a few bounds: what the walk's tool rows and the file's
+        // window hold is counted only to as many (the count of every tool row of a spindle of a large file took as
+        // long as the page).
+        if (!ownWithin && unitWindow > most && !awayKnown && !key.isEmpty() && !kept.found && kept.dataVersion >= 0) {
+            const qint64 unitRows = counted(Factory::unitDateWindowCount(), 16 * most + 1);
+            if (unitRows > most && unitRows <= 16 * most && counted(toolRows, unitRows) >= unitRows
+                && counted(Factory::dateWindowCount(), unitRows) >= unitRows && noneHolds())
+                return ownUnit;
+        }
         const qint64 walked = counted(toolRows, 100 * most);
         // A busy unit of a known selection: its window against the walk's tool rows, then the file's window only to
         // as many results as the unit's (what was learnt stands for the look).

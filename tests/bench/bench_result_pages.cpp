@@ -25,7 +25,8 @@
 // counts, each against the tool's own rows read apart.
 // Then every place (factory, line, area of several controllers, controller, unit, spindle, tool) under every window
 // (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter into
-// the file, the days of the whole file, their older half, their newest fifth, their middle half, a month past the
+// the file, the days of the whole file, their older half (a year of two), their newest fifth, their middle half, a
+// twenty-fourth of them a twelfth in (a month of two years), a month past the
 // file's end (no result), the newest day) in both orders (number, date): its first page, its last page and its count,
 // statement side, the program's statements as the row thread runs them (a window's road chosen first, in their time: a
 // first page with the roads of both ends, as a view's opening chooses them, a last page with its end's, as a click on

@@ -210,6 +210,8 @@ void ModelResultPanel::onStopRequested()
     if (!m_bStopRequested.exchange(false))
         return;
     m_bModelAwaited = false;
+    // A stopped load brings no count: none is told as under way.
+    m_countWait.stop();
     m_modelsMaker.stopLoading();
 }
 

@@ -942,6 +942,35 @@ QString ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(const QStrin
                  QStringLiteral(" toolsBefore INDEXED BY IDX_TOOLS_RESULT "));
 }
 
+QString ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearchedOnSpindle(const QString& statement)
+{
+    const QString text = dateWindowOwnUnitSearched(statement);
+    const QString byKey = QStringLiteral(
+        " CROSS JOIN Tools_table INDEXED BY IDX_TOOLS_RESULT ON tools_resGUIDFirstPart=");
+    if (text.isEmpty() || text.count(byKey) != 1)
+        return QString();
+    return QString(text)
+        .replace(byKey,
+                 QStringLiteral(" CROSS JOIN Tools_table INDEXED BY IDX_TOOLS_SPINDLE_NUM ON "
+                                "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID AND "
+                                "tools_resNum=res_resNum AND tools_resGUIDFirstPart="))
+        .replace(QStringLiteral(" toolsBefore INDEXED BY IDX_TOOLS_RESULT "),
+                 QStringLiteral(" toolsBefore INDEXED BY IDX_TOOLS_SPINDLE_NUM "));
+}
+
+QString ResultToolRowHybridFilterFactory::spindleNumberRows(const QString& statement)
+{
+    if (dateWindowOwnUnitSearchedOnSpindle(statement).isEmpty())
+        return QString();
+    const QString spindle = QStringLiteral(
+        "tools_cUniqueIdentifier=:cid AND tools_tuID=:tuID AND tools_spindleID=:spID");
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE_NUM WHERE ")
+           + spindle
+           + QStringLiteral(" AND tools_resNum=(SELECT MAX(tools_resNum) FROM Tools_table INDEXED BY "
+                            "IDX_TOOLS_SPINDLE_NUM WHERE ")
+           + spindle + QStringLiteral(") LIMIT :timeWindowBound)");
+}
+
 QString ResultToolRowHybridFilterFactory::toolRowAway(const QString& statement)
 {
     const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
@@ -1180,6 +1209,50 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowControllers(const QStri
         return QString();
     return QStringLiteral("SELECT ctrl_uniqueIdentifier") + searched.mid(from, end - from)
            + QStringLiteral(" ORDER BY ctrl_uniqueIdentifier");
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnits(const QString& statement)
+{
+    const QString searched = controllersDateWindowLed(statement);
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
+    if (searched.isEmpty() || from < 0 || end < 0
+        || !statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS)))
+        return QString();
+    return QStringLiteral("SELECT tUnint_cUniqueIdentifier, tUnint_ID") + searched.mid(from, end - from)
+           + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier "
+                            "ORDER BY tUnint_cUniqueIdentifier, tUnint_ID");
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QString& statement,
+                                                                     const QList<QPair<qlonglong, qlonglong>>& units)
+{
+    // Below SQLite's own limit of the arms of a compound statement (500).
+    constexpr int kMostArms = 240;
+    if (placeDateWindowUnits(statement).isEmpty() || units.isEmpty())
+        return QString();
+    // The types the statement shows, each a range of the index of its own.
+    QList<int> types;
+    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypesShown)))
+        types = {1, 2, 3};
+    else if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes)))
+        types = {1, 2, 3, 4};
+    if (types.isEmpty() || units.size() * types.size() > kMostArms)
+        return QString();
+    const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    // Each arm the statement's rows of one unit and type (its conditions all kept, those of the index tested on it
+    // before the table row is read); the compound's order is the statement's, which SQLite merges.
+    const QString arm = statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
+                        + statement.mid(head, order - head)
+                        + QStringLiteral(" AND res_cUniqueIdentifier=%1 AND res_tuID=%2 AND res_type=%3");
+    QStringList arms;
+    for (const auto& unit : units)
+        for (const int type : types)
+            arms << arm.arg(unit.first).arg(unit.second).arg(type);
+    return arms.join(QStringLiteral(" UNION ALL "))
+           + QString(statement.mid(order))
+                 .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowOlder()

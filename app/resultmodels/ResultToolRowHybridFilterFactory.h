@@ -156,6 +156,13 @@ public:
     // the same order only where no tool row of the selection names a result stored under another unit (toolRowAway
     // finds none; TimeWindowChoice). Empty where dateWindowSearched or toolRowsCount is.
     static QString dateWindowOwnUnitSearched(const QString& statement);
+    // The same with each result's tool rows found on the spindle's index by its number (its key tested there): one
+    // page after the other along the window, where the key's index has each at a random place; for a spindle whose
+    // units number their results apart (spindleNumberRows: the tool rows of its newest number, at most
+    // :timeWindowBound), not a busy one whose units' results share their numbers. Empty where
+    // dateWindowOwnUnitSearched is, and for a tool.
+    static QString dateWindowOwnUnitSearchedOnSpindle(const QString& statement);
+    static QString spindleNumberRows(const QString& statement);
     // The row id of the first tool row of the statement's spindle or tool (in the order of the result numbers) that
     // names a result stored under another controller or unit than its own, no row when none does (:cid, :tuID,
     // :spID and :toolSerial); toolRowStillAway: a row when the tool row of row id :awayToolRow is still such a tool
@@ -216,6 +223,17 @@ public:
     // controllers in the order of their identifiers. Empty where controllersDateWindowLed is.
     static QString placeDateWindowCount(const QString& statement, int side, bool oneController = false);
     static QString placeDateWindowControllers(const QString& statement);
+    // A factory's, line's, area's or controller's row statement of the results form in the order of the numbers under
+    // a window of days, as the merge of one walk for each unit of its controllers and each type of result shown, on
+    // that unit's and type's range of IDX_RESULT_VIEW_COUNT in the order of the numbers, the window tested on the
+    // index's dates (a result's table row read only in the window): the same rows in the same order, read from either
+    // end, where the search reads every result of the window with its table row and sorts them before the first row
+    // and the walk of the numbers reads the table row of each result beyond the window. Empty for another text, no
+    // unit, or more arms than a compound statement takes. placeDateWindowUnits: the statement that lists the units
+    // of the place's controllers (controller, unit; its values are the row statement's).
+    static QString placeDateWindowUnitsWalked(const QString& statement,
+                                              const QList<QPair<qlonglong, qlonglong>>& units);
+    static QString placeDateWindowUnits(const QString& statement);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM
     // (one arm of a compound statement a controller, in the order of the list): the same rows in the same order,

@@ -18,6 +18,12 @@ constexpr int kMergedControllers = 64;
 // What a result read at a random place of a large file costs, in results read in the order of an index (their pages
 // next to each other): measured at ten million results, a time of day's search against the walk of its last page.
 constexpr qint64 kSearchedRowCost = 8;
+// What a result of a window searched with its table row and sorted costs, in entries of IDX_RESULT_VIEW_COUNT walked
+// in the order of the numbers with the window tested on them (measured at a million results, warm; more of them
+// where the file is not in memory).
+constexpr qint64 kWalkedEntriesPerSearchedRow = 4;
+// The most arms of a walk of a place's units.
+constexpr int kWalkedUnits = 240;
 
 } // namespace
 
@@ -222,6 +228,71 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // A factory, line or area under a window of days: its controllers' results of the window (the newest day is
     // walked before this, forwardStatementFor); a controller's on the planner's own road; but for a wide window.
     if (!controllersDays.isEmpty()) {
+        // Its rows from either end (the first page, the last one), of a window whose results beyond it at that end
+        // are at most kWalkedEntriesPerSearchedRow times those in it: each unit's results walked from that end on
+        // their own range of IDX_RESULT_VIEW_COUNT, the window tested on the index (the search reads every result of
+        // the window with its table row and sorts them before the first row: a year of an area of ten million
+        // results, 1.6 million of them; the walk of the numbers reads the table row of each result beyond it).
+        // Counted in rounds, what lies beyond the window to four times the limit of the one before, the window to a
+        // share of it: what is counted stays a share of what the cheaper road reads.
+        const QString units = Factory::placeDateWindowUnits(statement);
+        if (!units.isEmpty()) {
+            const bool descending = statement.endsWith(QLatin1String(" DESC"));
+            const QString beyond = Factory::placeDateWindowCount(statement, descending != fromTheEnd ? 1 : -1);
+            const QString inside = Factory::placeDateWindowCount(statement, 0);
+            // Weighed on the file's days first: a window of fewer than half the days beyond it is not walked; one of
+            // at least as many days as lie beyond it is, where it holds a page of the place's results (the walk of a
+            // window of fewer reads every result beyond its other end), without a count of what lies beyond it.
+            bool walk = false;
+            bool counts = true;
+            if (prepared(Factory::windowDaysInFile()) && query.exec() && query.next() && !query.value(0).isNull()
+                && !query.value(2).isNull()) {
+                const double windowDays = query.value(2).toDouble();
+                const double beyondDays = query.value(descending != fromTheEnd ? 1 : 0).toDouble();
+                walk = windowDays > 0 && beyondDays <= 2 * windowDays;
+                counts = beyondDays > windowDays;
+            }
+            query.finish();
+            const qint64 page = std::max(1, pageSize);
+            if (walk && !counts)
+                walk = counted(inside, page) >= page;
+            for (qint64 limit = 4 * most; walk && counts && limit > 0; limit *= 4) {
+                walk = false;
+                const qint64 outside = counted(beyond, limit + 1);
+                if (outside < 0)
+                    break;
+                if (outside <= limit) {
+                    // At least a page in it: the walk of a window of fewer reads every result beyond its other end.
+                    const qint64 needed = std::max(page, (outside + kWalkedEntriesPerSearchedRow - 1)
+                                                             / kWalkedEntriesPerSearchedRow);
+                    const qint64 in = counted(inside, needed);
+                    walk = in >= 0 && in >= needed;
+                    break;
+                }
+                // More beyond it than the limit: searched where the window holds no more than a share of that.
+                const qint64 in = counted(inside, limit / kWalkedEntriesPerSearchedRow + 1);
+                if (in < 0 || in <= limit / kWalkedEntriesPerSearchedRow || limit >= results)
+                    break;
+                walk = true;
+            }
+            QList<QPair<qlonglong, qlonglong>> listed;
+            if (walk && prepared(units) && query.exec())
+                while (query.next() && listed.size() <= kWalkedUnits) {
+                    const QVariant unit = query.value(1);
+                    if (unit.isNull()
+                        || (unit.userType() != QMetaType::LongLong && unit.userType() != QMetaType::Int)) {
+                        listed.clear();
+                        break;
+                    }
+                    listed << qMakePair(query.value(0).toLongLong(), unit.toLongLong());
+                }
+            query.finish();
+            const QString walked = listed.size() > kWalkedUnits
+                                       ? QString()
+                                       : Factory::placeDateWindowUnitsWalked(statement, listed);
+            if (!walked.isEmpty())
+                return walked;
+        }
         // Its last rows, of a window that holds the file's oldest results (at most the bound before it) and more than
         // the bound of the place's: walked from the oldest end, as forwardStatementFor walks the newest.
         if (fromTheEnd && !walkedDays.isEmpty()) {
@@ -379,7 +450,15 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // would read to the window; otherwise walked, each tool row's result found among its unit's first.
     const QString walk = days.isEmpty() ? statement : Factory::dateWindowOwnResultsFirst(statement);
     if (!days.isEmpty()) {
-        const QString ownUnit = Factory::dateWindowOwnUnitSearched(statement);
+        // Each result's tool rows by its number on the spindle's index, where the spindle's newest number has at most
+        // two tool rows (its units number their results apart), else by its key.
+        QString ownUnit = Factory::dateWindowOwnUnitSearched(statement);
+        const QString onSpindle = Factory::dateWindowOwnUnitSearchedOnSpindle(statement);
+        if (!onSpindle.isEmpty()) {
+            const qint64 rows = counted(Factory::spindleNumberRows(statement), 3);
+            if (rows >= 0 && rows <= 2)
+                ownUnit = onSpindle;
+        }
         qint64 unitWindow = ownUnit.isEmpty() ? -1 : counted(Factory::unitDateWindowCount(), most + 1);
         const QString away = ownUnit.isEmpty() ? QString() : Factory::toolRowAway(statement);
         // What was learnt of the selection's tool rows (the statement's values with the text): a tool row found away
@@ -477,6 +556,15 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             && kept.dataVersion >= 0) {
             const qint64 page = std::max(1, pageSize);
             if (counted(Factory::datesLedProbe(statement, fromTheEnd, true), page, most) >= page && noneHolds())
+                return ownUnit;
+        }
+        // A busy unit of a known selection, its window to a few bounds: what the walk's tool rows and the file's
+        // window hold is counted only to as many (the count of every tool row of a spindle of a large file took as
+        // long as the page).
+        if (!ownWithin && unitWindow > most && !awayKnown && !key.isEmpty() && !kept.found && kept.dataVersion >= 0) {
+            const qint64 unitRows = counted(Factory::unitDateWindowCount(), 16 * most + 1);
+            if (unitRows > most && unitRows <= 16 * most && counted(toolRows, unitRows) >= unitRows
+                && counted(Factory::dateWindowCount(), unitRows) >= unitRows && noneHolds())
                 return ownUnit;
         }
         const qint64 walked = counted(toolRows, 100 * most);

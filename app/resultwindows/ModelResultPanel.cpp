@@ -20,6 +20,8 @@ const char* const kModelResultPanelUnit = "ModelResultPanel";
 const char* const kCountStyle = "font:15px; font-weight:bold;";
 // The room kept between the result count and the window's right edge.
 constexpr int kCountRightMargin = 10;
+// A count (or the first page before it) that takes longer than this is told as under way.
+constexpr int kCountWaitToldMs = 1000;
 
 } // namespace
 
@@ -52,6 +54,10 @@ ModelResultPanel::ModelResultPanel(QWidget* parent) : DisplayInterface(parent)
     addToolBar(m_pCountToolBar);
     m_pPageToolBar->setMovable(false);
     m_pPageToolBar->setFloatable(false);
+
+    m_countWait.setSingleShot(true);
+    m_countWait.setInterval(kCountWaitToldMs);
+    connect(&m_countWait, &QTimer::timeout, this, &ModelResultPanel::onCountWaitedLong);
 
     m_iSelectionKind = -1;
     m_iPreviousViewMode = 1;
@@ -204,6 +210,8 @@ void ModelResultPanel::onStopRequested()
     if (!m_bStopRequested.exchange(false))
         return;
     m_bModelAwaited = false;
+    // A stopped load brings no count: none is told as under way.
+    m_countWait.stop();
     m_modelsMaker.stopLoading();
 }
 
@@ -214,7 +222,14 @@ void ModelResultPanel::startModelsMaker(enum_ViewMode mode, bool bIsUpdate)
     if (m_bStopRequested.exchange(false))
         m_modelsMaker.stopLoading();
     m_bModelAwaited = true;
+    m_countWait.start();
     m_modelsMaker.start(mode, bIsUpdate);
+}
+
+void ModelResultPanel::onCountWaitedLong()
+{
+    applyPagingState(resultCount(pagingState(), true));
+    m_pLblCountValue->setText(QStringLiteral("  ") + QObject::tr("DCT_MOT_COUNTING"));
 }
 
 void ModelResultPanel::onModelBuilt(ProfileResultTreeModel* resultModel, bool bIsUpdate)
@@ -228,12 +243,14 @@ void ModelResultPanel::onModelBuilt(ProfileResultTreeModel* resultModel, bool bI
 
 void ModelResultPanel::setResultCount(bool bVisible, int iCount)
 {
+    m_countWait.stop();
     applyPagingState(resultCount(pagingState(), bVisible));
     m_pLblCountValue->setText(resultCountText(iCount));
 }
 
 void ModelResultPanel::setNoModel()
 {
+    m_countWait.stop();
     applyPagingState(noModel(pagingState()));
 }
 

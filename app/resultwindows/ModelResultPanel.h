@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <atomic>
@@ -150,6 +151,8 @@ private:
     void createPageSizeCombo();
     void createPageToolBar();
     void retranslatePaging();
+    // The count has not come within the wait's time: the count label says it is under way.
+    void onCountWaitedLong();
     // Shows a state computed by the paging rules on the controls.
     void applyPagingState(const ModelResultPanelRules::PagingState& state);
     // Rebuilds the page combo's entries for iPageCount pages and selects iCurrent, without reporting.
@@ -166,5 +169,7 @@ private:
     bool m_bUpdatingPage = false;
     // A selection that shows results waits for its model.
     bool m_bModelAwaited = false;
+    // Runs from a build's start to its count: a count that takes longer is told as under way.
+    QTimer m_countWait;
     std::atomic<bool> m_bStopRequested{false};
 };

@@ -236,6 +236,7 @@
     <message><source>DCT_MOT_PAGE_NUMBER</source><translation>Page number</translation></message>
     <message><source>DCT_MOT_DISPLAY_SIZE</source><translation>Results per page</translation></message>
     <message><source>DCT_MOT_RESULT_COUNT</source><translation>Results:</translation></message>
+    <message><source>DCT_MOT_COUNTING</source><translation>counting...</translation></message>
     <message><source>DCT_MOT_NO_RESULT_FOUND</source><translation>No result found</translation></message>
     <message><source>DCT_MOT_NO_PSET_ASSOCIATE</source><translation>No PSet associated</translation></message>
     <message><source>DCT_MOT_NO_CURVE_FOUND</source><translation>No curve found</translation></message>

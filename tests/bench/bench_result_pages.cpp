@@ -25,7 +25,8 @@
 // counts, each against the tool's own rows read apart.
 // Then every place (factory, line, area of several controllers, controller, unit, spindle, tool) under every window
 // (none, a date-and-time window a quarter into the file's dates, a minute of each day at night, the day a quarter into
-// the file, the days of the whole file, their older half, their newest fifth, their middle half, a month past the
+// the file, the days of the whole file, their older half (a year of two), their newest fifth, their middle half, a
+// twenty-fourth of them a twelfth in (a month of two years), a month past the
 // file's end (no result), the newest day) in both orders (number, date): its first page, its last page and its count,
 // statement side, the program's statements as the row thread runs them (a window's road chosen first, in their time: a
 // first page with the roads of both ends, as a view's opening chooses them, a last page with its end's, as a click on
@@ -458,6 +459,10 @@ struct PagesPlace {
     // reads (its results tested for a tool row of the place: the rows of the place on a file whose tool rows name
     // results of their own unit only, as this one's do).
     QString unit = {};
+    // The units of a factory's, line's, area's or controller's controllers (controller, unit), whose rows in the order
+    // of the numbers under a window of days a best statement merges, each unit's and type's walked on its own range
+    // of IDX_RESULT_VIEW_COUNT (none: not written).
+    QList<QPair<qlonglong, qlonglong>> units = {};
 };
 
 // A window of the matrix: its filters, its condition on the result r and the index that searches it.
@@ -691,6 +696,25 @@ private:
                                                             : window.condition + QStringLiteral(" AND ") + common,
                                  direction)
                             .arg(rows);
+            made << QStringLiteral("SELECT res_resNum FROM (%1) ORDER BY res_resNum%2, atRow%2 LIMIT %3")
+                        .arg(arms.join(QStringLiteral(" UNION ALL ")), direction)
+                        .arg(rows);
+        }
+        // In the order of the numbers under a window of days, each unit's rows of each type walked on its range of
+        // IDX_RESULT_VIEW_COUNT with the window tested on the index, merged.
+        if (!place.units.isEmpty() && !byDate && daysWindow) {
+            QStringList arms;
+            for (const auto& unit : place.units)
+                for (const int type : {1, 2, 3})
+                    arms << QStringLiteral(
+                                "SELECT * FROM (SELECT r.res_resNum, r.rowid AS atRow FROM Result_table r INDEXED BY "
+                                "IDX_RESULT_VIEW_COUNT WHERE r.res_cUniqueIdentifier=%1 AND r.res_tuID=%2 AND "
+                                "r.res_type=%3 AND %4 ORDER BY r.res_resNum%5, r.rowid%5 LIMIT %6)")
+                                .arg(unit.first)
+                                .arg(unit.second)
+                                .arg(type)
+                                .arg(window.condition, direction)
+                                .arg(rows);
             made << QStringLiteral("SELECT res_resNum FROM (%1) ORDER BY res_resNum%2, atRow%2 LIMIT %3")
                         .arg(arms.join(QStringLiteral(" UNION ALL ")), direction)
                         .arg(rows);
@@ -1281,7 +1305,7 @@ int main(int argc, char** argv)
                                      .arg(placeOf(place.second)),
                                  QString(),
                                  unitsOf(placeOf(place.second))};
-        // The controllers of the factory, line and area, whose rows a best statement merges.
+        // The controllers of the factory, line and area, whose rows a best statement merges, and their units.
         for (PagesPlace& place : places) {
             QSqlQuery listed(db);
             if (listed.exec(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table c WHERE %1 ORDER BY 1")
@@ -1289,9 +1313,23 @@ int main(int argc, char** argv)
                 while (listed.next())
                     place.controllers << listed.value(0).toLongLong();
         }
+        const auto unitsIn = [&db](const QString& controllers) {
+            QList<QPair<qlonglong, qlonglong>> units;
+            QSqlQuery listed(db);
+            if (listed.exec(QStringLiteral("SELECT tUnint_cUniqueIdentifier, tUnint_ID FROM TighteningUnits_table u "
+                                           "JOIN Controllers_table c ON c.ctrl_uniqueIdentifier="
+                                           "u.tUnint_cUniqueIdentifier WHERE %1 ORDER BY 1, 2")
+                                .arg(controllers)))
+                while (listed.next())
+                    units << qMakePair(listed.value(0).toLongLong(), listed.value(1).toLongLong());
+            return units;
+        };
+        for (PagesPlace& place : places)
+            place.units = unitsIn(placeOf(place.selection));
         places << PagesPlace{"controller", Kind::SELECTION_CONTROLLER,
                              controller,   inController,
                              QString(),    unitsOf(QStringLiteral("c.ctrl_uniqueIdentifier=%1").arg(cid))};
+        places.last().units = unitsIn(QStringLiteral("c.ctrl_uniqueIdentifier=%1").arg(cid));
         places << PagesPlace{"unit",
                              Kind::SELECTION_UNIT,
                              unit,
@@ -1392,13 +1430,18 @@ int main(int argc, char** argv)
                     wideDays << daysFrom(oldest, day);
                     wideDays.last().name += " (the whole file)";
                     wideDays << daysFrom(oldest, middle);
-                    wideDays.last().name += " (its older half)";
+                    wideDays.last().name += " (its older half, as a year of a file of two years)";
                     // Reaching the newest end: its newest fifth.
                     wideDays << daysFrom(day.addDays(-span / 5), day);
                     wideDays.last().name += " (its newest fifth)";
                     // Touching neither end: its middle half.
                     wideDays << daysFrom(oldest.addDays(span / 4), oldest.addDays(span - span / 4));
                     wideDays.last().name += " (its middle half)";
+                    // A twenty-fourth of its days a twelfth into them, as a month of a file of two years (at least a
+                    // day).
+                    wideDays << daysFrom(oldest.addDays(span / 12),
+                                         oldest.addDays(span / 12 + std::max<qint64>(0, span / 24 - 1)));
+                    wideDays.last().name += " (a twenty-fourth of its days, as a month of two years)";
                     // A month past its newest day: no result in it.
                     wideDays << daysFrom(day.addDays(30), day.addDays(60));
                     wideDays.last().name += " (past its end, empty)";

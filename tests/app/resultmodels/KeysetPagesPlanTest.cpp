@@ -222,8 +222,12 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
         {"unit's days searched", &Factory::unitDateWindowSearched},
         {"place's days searched", &Factory::placeDateWindowSearched},
         {"led by the days", &Factory::datesLed},
-        {"place's controllers merged", [](const QString& s) {
+        {"place's controllers merged",
+         [](const QString& s) {
              return Factory::placeMerged(s, {1, 2, 3});
+         }},
+        {"place's units walked", [](const QString& s) {
+             return Factory::placeDateWindowUnitsWalked(s, {{1, 1}, {1, 2}, {3, 1}});
          }}};
     int checked = 0;
     int merged = 0;
@@ -260,7 +264,8 @@ TEST_F(KeysetPagesPlan, APageAfterARowReadsTheFirstPagesIndexes)
                     << next.toStdString();
             }
             ++checked;
-            if (QLatin1String(road.first) == QLatin1String("place's controllers merged"))
+            if (QLatin1String(road.first) == QLatin1String("place's controllers merged")
+                || QLatin1String(road.first) == QLatin1String("place's units walked"))
                 ++merged;
         }
     }

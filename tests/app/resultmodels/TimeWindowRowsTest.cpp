@@ -318,6 +318,14 @@ protected:
     QSqlDatabase m_db;
 };
 
+// The unit's own road of a spindle's or a tool's window of days as the choice takes it on these files, whose spindles'
+// units number their results apart (at most two tool rows a number): each result's tool rows on the spindle's index.
+QString ownUnitRoad(const QString& statement)
+{
+    const QString onSpindle = Factory::dateWindowOwnUnitSearchedOnSpindle(statement);
+    return onSpindle.isEmpty() ? Factory::dateWindowOwnUnitSearched(statement) : onSpindle;
+}
+
 Factory windowFactory(Enum_ProfileColumn column, const QVariant& begin, const QVariant& end)
 {
     struct_FilterConfiguration window;
@@ -729,7 +737,7 @@ TEST_F(TimeWindowRows, AKeptCountOfToolRowsAwayFromTheirUnitIsCountedAnewAfterAC
 {
     ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
     const Factory::Statement rows = spindleTwoDaysRows();
-    const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
+    const QString own = ownUnitRoad(rows.text);
     ASSERT_FALSE(own.isEmpty());
     TimeWindowChoice::Known known;
     const auto chosen = [&] {
@@ -780,7 +788,7 @@ TEST_F(TimeWindowRows, WhatWasLearntOfToolRowsAwayHoldsAcrossCommitsThatOnlyAddR
 {
     ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
     const Factory::Statement rows = spindleTwoDaysRows();
-    const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
+    const QString own = ownUnitRoad(rows.text);
     const QString look = Factory::toolRowAway(rows.text);
     ASSERT_FALSE(own.isEmpty());
     // The statements this connection runs.
@@ -944,7 +952,7 @@ TEST_F(TimeWindowRows, ABusyUnitsWindowOfDaysIsSearchedOnItsOwnIndexWhenItHoldsF
                                                                 QStringLiteral("res_resNum"), false);
             const Factory::Statement count = filter.countStatement(selected.first, selected.second, false,
                                                                    QStringLiteral("res_resNum"), false);
-            const QString own = Factory::dateWindowOwnUnitSearched(rows.text);
+            const QString own = ownUnitRoad(rows.text);
             // Its unit's window against the fewer of the file's window and the selection's tool rows.
             const bool tool = selected.first == Factory::SELECTION_TOOL;
             const qint64 toolRows = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Tools_table WHERE "
@@ -971,11 +979,11 @@ TEST_F(TimeWindowRows, ABusyUnitsWindowOfDaysIsSearchedOnItsOwnIndexWhenItHoldsF
                       rowsOf(withRowId(Factory::reversedRowStatement(rows.text)), rows.binds()));
             const QString counted = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), kPage,
                                                                    &known);
-            EXPECT_EQ(counted == Factory::dateWindowOwnUnitSearched(count.text), expectOwn);
+            EXPECT_EQ(counted == ownUnitRoad(count.text), expectOwn);
             EXPECT_EQ(rowsOf(counted, count.binds()), rowsOf(count.text, count.binds()));
             const Factory::Statement byDays = filter.rowStatement(selected.first, selected.second, false,
                                                                   QStringLiteral(" date(res_date), res_date"), false);
-            const QString ownByDays = Factory::dateWindowOwnUnitSearched(byDays.text);
+            const QString ownByDays = ownUnitRoad(byDays.text);
             ran.clear();
             const QString daysForward = TimeWindowChoice::forwardStatementFor(m_db, byDays.text, byDays.bindsByName(),
                                                                               kPage, &known);
@@ -1423,6 +1431,105 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
                 }
             }
         }
+    }
+}
+
+// A factory's, area's or controller's window of days holding about as many of its results as lie beyond it at the
+// end read first (the file's days those of the window and the day after it): its first rows and its last ones walked
+// from that end on each unit's and type's range of IDX_RESULT_VIEW_COUNT, the window tested on the index, merged (no
+// sort of the window's results before the first row); the rows of the statement as built, in its order, with a status
+// beside the window too and in both orders. A window past the file's days is not walked (it would read every result).
+TEST_F(TimeWindowRows, APlacesWindowOfDaysIsWalkedOnItsUnitsNumbersFromEitherEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    QSqlQuery change(m_db);
+    ASSERT_TRUE(change.exec(QStringLiteral("DELETE FROM Result_table WHERE date(res_date) NOT BETWEEN '2024-03-09' "
+                                           "AND '2024-03-10'")));
+    const QList<QVariant> controller{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1"), 1};
+    for (const bool status : {false, true}) {
+        Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9));
+        if (status)
+            filter.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+        for (const int kind :
+             {Factory::SELECTION_FACTORY, Factory::SELECTION_WORKING_AREA, Factory::SELECTION_CONTROLLER}) {
+            for (const bool ascending : {false, true}) {
+                SCOPED_TRACE(std::string("kind ") + std::to_string(kind) + (ascending ? ", ascending" : "")
+                             + (status ? ", a status" : ""));
+                const Factory::Statement built = filter.rowStatement(kind, controller.mid(0, kind + 1), false,
+                                                                     QStringLiteral("res_resNum"), ascending);
+                TimeWindowChoice::Known known;
+                const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 10,
+                                                                              &known);
+                const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 10,
+                                                                      forward, 0, &known);
+                // The newer day beyond the window read first going down, none going up.
+                for (const QString* road : {&forward, &end}) {
+                    const QString plan = rowsOf(*road, built.binds(), true).join(QStringLiteral("; "));
+                    EXPECT_TRUE(plan.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_VIEW_COUNT "
+                                                            "(res_cUniqueIdentifier=? AND res_tuID=? AND res_type=?)")))
+                        << plan.toStdString();
+                    EXPECT_FALSE(plan.contains(QLatin1String("USE TEMP B-TREE FOR ORDER BY"))) << plan.toStdString();
+                }
+                const QStringList rows = rowsOf(withRowId(built.text), built.binds());
+                EXPECT_GE(rows.size(), status ? 100 : 300);
+                EXPECT_EQ(rowsOf(withRowId(forward), built.binds()), rows);
+                QStringList reversed = rowsOf(withRowId(Factory::reversedRowStatement(end)), built.binds());
+                std::reverse(reversed.begin(), reversed.end());
+                EXPECT_EQ(reversed, rows);
+            }
+        }
+        const Factory past = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        const Factory::Statement empty = past.rowStatement(Factory::SELECTION_WORKING_AREA, controller.mid(0, 3), false,
+                                                           QStringLiteral("res_resNum"), false);
+        EXPECT_FALSE(TimeWindowChoice::statementFor(m_db, empty.text, empty.bindsByName(), 10)
+                         .contains(QLatin1String("IDX_RESULT_VIEW_COUNT")));
+    }
+}
+
+// A spindle's or a tool's window of days searched among its unit's results finds each result's tool rows on the
+// spindle's index by its number where the spindle's units number their results apart (the key's index has each at a
+// random place of a large file), by its key where a busy spindle's newest number has the tool rows of several units;
+// the same rows in the same order either way, its count too.
+TEST_F(TimeWindowRows, AUnitsSearchedWindowFindsItsToolRowsOnTheSpindlesIndexUnlessItsNumbersAreShared)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
+    for (const bool shared : {false, true}) {
+        QSqlQuery change(m_db);
+        ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+        // Three more tool rows of the spindle's newest number, of results of another unit stored under its own.
+        if (shared) {
+            ASSERT_TRUE(change.exec(QStringLiteral(
+                "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                "res_tuID, res_date, res_status, res_type) SELECT 'shared-' || n, '7', (SELECT MAX(tools_resNum) FROM "
+                "Tools_table WHERE tools_cUniqueIdentifier=1 AND tools_tuID=1 AND tools_spindleID=1), 1, 1, "
+                "'2024-03-10T12:00:00.000Z', 1, 1 FROM (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3)")));
+            ASSERT_TRUE(change.exec(toolRowsOfResults("1, 1, 1, 'A'", " WHERE res_GUIDFirstPart LIKE 'shared-%'")));
+        }
+        for (const auto& selected : spindleAndTools()) {
+            SCOPED_TRACE(std::string(shared ? "shared numbers, " : "") + "kind " + std::to_string(selected.first));
+            const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                                QStringLiteral("res_resNum"), false);
+            const QString onSpindle = Factory::dateWindowOwnUnitSearchedOnSpindle(rows.text);
+            ASSERT_FALSE(onSpindle.isEmpty()) << rows.text.toStdString();
+            TimeWindowChoice::Known known;
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), 50,
+                                                                          &known);
+            if (forward == onSpindle || forward == Factory::dateWindowOwnUnitSearched(rows.text)) {
+                EXPECT_EQ(forward == onSpindle, !shared);
+                const QString plan = rowsOf(forward, rows.binds(), true).join(QStringLiteral("; "));
+                EXPECT_EQ(plan.contains(QLatin1String("SEARCH Tools_table USING INDEX IDX_TOOLS_SPINDLE_NUM")), !shared)
+                    << plan.toStdString();
+            }
+            EXPECT_EQ(rowsOf(withRowId(onSpindle), rows.binds()), rowsOf(withRowId(rows.text), rows.binds()));
+            const Factory::Statement count = filter.countStatement(selected.first, selected.second, false,
+                                                                   QStringLiteral("res_resNum"), false);
+            const QString countOnSpindle = Factory::dateWindowOwnUnitSearchedOnSpindle(count.text);
+            if (!countOnSpindle.isEmpty()) {
+                EXPECT_EQ(rowsOf(countOnSpindle, count.binds()), rowsOf(count.text, count.binds()));
+            }
+        }
+        ASSERT_TRUE(change.exec(QStringLiteral("ROLLBACK")));
     }
 }
 

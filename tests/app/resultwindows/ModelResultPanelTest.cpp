@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTranslator>
 
@@ -279,6 +282,45 @@ TEST_F(ModelResultPanelTest, PagesThroughTheModelWithTheControls)
     ASSERT_EQ(sizes.count(), 1);
     EXPECT_EQ(sizes.at(0).at(0).toInt(), 50);
     EXPECT_EQ(model->pageSize(), 50);
+}
+
+// A count that keeps the panel waiting (here another program holds the results file, so no read of it ends until it
+// lets go) is told as under way within about a second; the count itself replaces that once the file is free.
+TEST_F(ModelResultPanelTest, ALongCountIsToldUntilItComes)
+{
+    const int results = column(QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt();
+    const QString name = QStringLiteral("holder");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        holder.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(holder.open());
+        QSqlQuery hold(holder);
+        // Held whatever the file's journal: in a write-ahead log a reader waits only for a holder in exclusive mode.
+        ASSERT_TRUE(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << hold.lastError().text().toStdString();
+        ASSERT_TRUE(hold.exec(QStringLiteral("UPDATE Controllers_table SET ctrl_name=ctrl_name")))
+            << hold.lastError().text().toStdString();
+        m_panel->onResultsFrom(controller());
+        const QString counting = qtText("DCT_MOT_COUNTING");
+        ASSERT_NE(counting, QStringLiteral("DCT_MOT_COUNTING")) << "the text has a translation";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return m_panel->countValueLabel()->isVisibleTo(m_panel.get())
+                       && m_panel->countValueLabel()->text().trimmed() == counting;
+            },
+            8000))
+            << m_panel->countValueLabel()->text().toStdString();
+        EXPECT_TRUE(hold.exec(QStringLiteral("ROLLBACK")));
+        // Out of exclusive mode: the lock goes with the next read.
+        EXPECT_TRUE(hold.exec(QStringLiteral("PRAGMA locking_mode=NORMAL")));
+        EXPECT_TRUE(hold.exec(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")));
+        hold.finish();
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m_panel->countValueLabel()->text().trimmed() == QString::number(results); }, 20000))
+        << m_panel->countValueLabel()->text().toStdString();
 }
 
 // A view of a hundred thousand pages: every page is offered, and the controls reach the last and the one before.

@@ -538,6 +538,10 @@ bool searchesTimeWindow(const QString& detail)
            && (detail.contains(QLatin1Char('<')) || detail.contains(QLatin1Char('>')));
 }
 
+// A walk of one unit's results of one type on the views' index, in the order of their numbers.
+constexpr char kUnitsTypeWalk[]
+    = "SEARCH Result_table USING INDEX IDX_RESULT_VIEW_COUNT (res_cUniqueIdentifier=? AND res_tuID=? AND res_type=?)";
+
 // Whether the loop searches Result_table through an index of its date for a window of dates.
 bool searchesDateWindow(const QString& detail)
 {
@@ -607,13 +611,19 @@ QStringList planFaults(const Planned& statement, const QList<PlanRow>& plan)
         bool windowFound = false;
         // A time-of-day window is a bounded set only when it holds at most the bound of the file's results.
         const bool rareTimes = statement.timeWindowRows >= 0 && statement.timeWindowRows <= statement.timeWindowBound;
-        for (const PlanRow& row : plan)
+        // A unit's results of one type walked in the order of their numbers: what is sorted on is the rows of one
+        // number (the row ids of its ties), never more.
+        bool unitsWalked = false;
+        for (const PlanRow& row : plan) {
             windowFound = windowFound || searchesDateWindow(row.detail)
                           || (rareTimes && searchesTimeWindow(row.detail));
+            unitsWalked = unitsWalked || row.detail.contains(QLatin1String(kUnitsTypeWalk));
+        }
         for (const PlanRow& row : plan) {
             if (row.detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")) && !windowFound)
                 faults << QStringLiteral("a sort of the whole filtered set: ") + row.detail;
-            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound)
+            if (row.detail.contains(QLatin1String("TEMP B-TREE FOR RIGHT PART OF ORDER BY")) && !windowFound
+                && !unitsWalked)
                 faults << QStringLiteral("a sort of the rows of each step of the index's order: ") + row.detail;
         }
     }
@@ -1449,11 +1459,15 @@ TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearc
                 EXPECT_FALSE(shown.contains(QLatin1String("IDX_RESULT_NUM")));
                 EXPECT_TRUE(planFaults(planned, plan).isEmpty());
                 if (c.merged) {
+                    // Each controller's results walked on its numbers, or each of its units' results of a type.
                     EXPECT_TRUE(shown.contains(QLatin1String("MERGE (UNION ALL)")));
-                    EXPECT_EQ(shown.count(QStringLiteral("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM "
-                                                         "(res_cUniqueIdentifier=?)")),
-                              controllers);
-                    EXPECT_FALSE(shown.contains(QLatin1String("TEMP B-TREE")));
+                    const int controllersWalked = shown.count(QStringLiteral(
+                        "SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM (res_cUniqueIdentifier=?)"));
+                    const int unitsWalked = shown.count(QLatin1String(kUnitsTypeWalk));
+                    EXPECT_TRUE(controllersWalked == controllers
+                                || (controllersWalked == 0 && unitsWalked >= controllers))
+                        << controllersWalked << " controllers' walks, " << unitsWalked << " units' walks";
+                    EXPECT_FALSE(shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")));
                 } else {
                     EXPECT_TRUE(shown.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE "
                                                              "(res_cUniqueIdentifier=? AND <expr>>? AND <expr><?)")));

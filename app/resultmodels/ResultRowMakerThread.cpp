@@ -8,6 +8,7 @@
 #include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/SortedPages.h"
 #include "resultmodels/TimeWindowChoice.h"
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaType>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,8 +34,6 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
 // A load into a result sink reads a page of rows for at least this long before it lets the file go.
 const qint64 kResultRowMakerThreadPageMs = 250;
-// A read of the order's values of a sorted export lasts about this long.
-const qint64 kResultRowMakerThreadSortReadMs = 100;
 
 // The markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement
@@ -68,19 +66,6 @@ const QString& ResultRowMakerThread::storedResultAtRowStatement()
 }
 
 namespace {
-
-// A page's statement with the table of its order's row id read along its row ids (no index), which a span or a
-// list of them then searches: none where that table does not lead the statement's FROM.
-QString resultRowMakerThreadAlongRowIds(const QString& page, const QString& rowIdTerm)
-{
-    const QString table = rowIdTerm.left(rowIdTerm.indexOf(QLatin1Char('.')));
-    const QRegularExpression walk(QStringLiteral(" FROM ") + table + QStringLiteral("(?: INDEXED BY \\w+)? "));
-    const QRegularExpressionMatch walking = walk.match(page);
-    if (table.isEmpty() || !walking.hasMatch())
-        return QString();
-    return QString(page).replace(walking.capturedStart(), walking.capturedLength(),
-                                 QStringLiteral(" FROM ") + table + QStringLiteral(" NOT INDEXED "));
-}
 
 void resultRowMakerThreadRegisterTypes()
 {
@@ -614,6 +599,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // A query whose results go to a sink is read in pages, each after the last row of the one before, so
         // that the file's shared lock is let go between them (see loadAllRowsInPages).
         m_pages.reset();
+        qint64 rowIdBound = -1;
         if (m_resultSink) {
             // Every row is read: a road that only finds the first rows sooner (a place's merge of its controllers'
             // rows) gives way to the statement as built where that can be read in pages.
@@ -621,21 +607,19 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if ((!road.isPaged() || road.isMerge()) && KeysetPages(load.statement).isPaged())
                 m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
-            if (m_pages->isPaged())
-                m_pages->setRowIdBound(highestResultRowId(database));
-            else
+            if (m_pages->isPaged()) {
+                rowIdBound = highestResultRowId(database);
+                m_pages->setRowIdBound(rowIdBound);
+            } else {
                 m_pages.reset();
+            }
         }
-        m_bSortedPages = false;
-        if (m_pages && !m_pages->isMerge() && !m_sLoopStatement.startsWith(QLatin1String("SELECT DISTINCT "))
-            && !m_sLoopStatement.contains(QLatin1String(" COLLATE "))) {
-            const Binds binds = pageBinds(load);
-            bool ascending = true;
-            const QStringList terms = KeysetPages::orderTerms(m_sLoopStatement, ascending);
-            m_bSortedPages = !terms.isEmpty()
-                             && !resultRowMakerThreadAlongRowIds(m_pages->statement(), terms.last()).isEmpty()
-                             && pageStatementSorts(*database, m_pages->statement(), binds);
-        }
+        // A page's statement that would sort (an order no index gives) holds the file through its sort: its rows are
+        // gathered and sorted apart instead (SortedPages).
+        m_pSortedPages.reset();
+        if (m_pages && !m_pages->isMerge())
+            m_pSortedPages = SortedPages::make(*database, m_sLoopStatement, m_pages->statement(), pageBinds(load),
+                                               rowIdBound);
         // The list's next page goes on after the row shown last instead of reading every row before it again.
         m_pRowPages.reset();
         m_pRowPagesAfter.reset();
@@ -650,7 +634,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
                 m_pRowPages.reset();
         }
         // The sorted road runs statements of its own: the page's statement is not run (it would sort).
-        const bool done = m_pages ? (m_bSortedPages || execPage(load))
+        const bool done = m_pages ? (m_pSortedPages || execPage(load))
                                   : execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, load.binds);
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
@@ -1028,7 +1012,7 @@ void ResultRowMakerThread::loadAllRows(Load& load)
 
 void ResultRowMakerThread::loadAllRowsInPages(Load& load)
 {
-    if (m_bSortedPages) {
+    if (m_pSortedPages) {
         loadAllRowsSorted(load);
         return;
     }
@@ -1080,126 +1064,27 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
     m_pages.reset();
 }
 
-bool ResultRowMakerThread::pageStatementSorts(QSqlDatabase& database, const QString& statement, const Binds& binds)
-{
-    QSqlQuery plan(database);
-    plan.setForwardOnly(true);
-    if (!plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement))
-        return false;
-    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
-        plan.bindValue(it.key(), it.value());
-    if (!plan.exec())
-        return false;
-    bool sorts = false;
-    while (plan.next())
-        sorts = sorts || plan.value(3).toString() == QLatin1String("USE TEMP B-TREE FOR ORDER BY");
-    return sorts;
-}
-
-bool ResultRowMakerThread::gatherSortKeys(const Load& load, QSqlDatabase& database)
-{
-    bool ascending = true;
-    const QStringList terms = KeysetPages::orderTerms(m_sLoopStatement, ascending);
-    const QString walked = terms.last();
-    const QString table = walked.left(walked.indexOf(QLatin1Char('.')));
-    QStringList columns;
-    QStringList keys;
-    for (int i = 0; i < terms.size(); ++i) {
-        columns << QStringLiteral("k") + QString::number(i);
-        keys << QStringLiteral("rowPageKey") + QString::number(i);
-    }
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    // Columns of no type: each value is kept as it came, and compares as it did in the file.
-    if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS temp.kelvoSortKeys"))
-        || !query.exec(QStringLiteral("CREATE TEMP TABLE kelvoSortKeys(") + columns.join(QLatin1Char(',')) + ')')
-        || !query.exec(QStringLiteral("SELECT min(rowid), max(rowid) FROM ") + table) || !query.next())
-        return false;
-    if (query.value(0).isNull())
-        return true;
-    qint64 from = query.value(0).toLongLong() - 1;
-    const qint64 last = query.value(1).toLongLong();
-    query.finish();
-    const Binds binds = pageBinds(load);
-    const QString page = resultRowMakerThreadAlongRowIds(m_pages->statement(), walked);
-    if (page.isEmpty())
-        return false;
-    const QString gather = QStringLiteral("INSERT INTO temp.kelvoSortKeys SELECT ") + keys.join(QLatin1Char(','))
-                           + QStringLiteral(" FROM (") + page.left(page.lastIndexOf(QLatin1String(" ORDER BY ")))
-                           + QStringLiteral(" AND ") + walked + QStringLiteral(">:sortFrom AND ") + walked
-                           + QStringLiteral("<=:sortTo)");
-    if (!query.prepare(gather))
-        return false;
-    // Each read takes a span of the walk's row ids, grown or shrunk to last a short while.
-    qint64 span = std::max<qint64>(1, (last - from) / 256);
-    while (from < last) {
-        if (cancelled(load))
-            return false;
-        const qint64 to = from + std::min(span, last - from);
-        for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
-            query.bindValue(it.key(), it.value());
-        query.bindValue(QStringLiteral(":sortFrom"), from);
-        query.bindValue(QStringLiteral(":sortTo"), to);
-        QElapsedTimer read;
-        read.start();
-        if (!query.exec())
-            return false;
-        const qint64 took = read.elapsed();
-        if (took < kResultRowMakerThreadSortReadMs)
-            span *= 2;
-        else if (took > 2 * kResultRowMakerThreadSortReadMs)
-            span = std::max<qint64>(1, span / 2);
-        from = to;
-    }
-    return true;
-}
-
 void ResultRowMakerThread::loadAllRowsSorted(Load& load)
 {
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
     const int total = m_iRecordCount;
     emit loadingPercentage(0, total);
-    bool ascending = true;
-    const QStringList terms = KeysetPages::orderTerms(m_sLoopStatement, ascending);
-    const QString walked = terms.last();
-    const QString idColumn = QStringLiteral("rowPageKey") + QString::number(terms.size() - 1);
-    std::vector<qint64> ids;
-    {
-        QStringList order;
-        for (int i = 0; i < terms.size(); ++i)
-            order << QStringLiteral("k") + QString::number(i)
-                         + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
-        QSqlQuery sorted(*database);
-        sorted.setForwardOnly(true);
-        // The sort reads the connection's own table only: the file is not held meanwhile.
-        if (!gatherSortKeys(load, *database)
-            || !sorted.exec(QStringLiteral("SELECT k") + QString::number(terms.size() - 1)
-                            + QStringLiteral(" FROM temp.kelvoSortKeys ORDER BY ") + order.join(QLatin1Char(',')))) {
-            if (!cancelled(load)) {
-                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + sorted.lastError().text());
-                load.reply.readFailed = true;
-            }
-            sorted.finish();
-            QSqlQuery(*database).exec(QStringLiteral("DROP TABLE IF EXISTS temp.kelvoSortKeys"));
-            m_pQuery.reset();
-            m_pages.reset();
-            m_bSortedPages = false;
-            return;
-        }
-        while (sorted.next())
-            ids.push_back(sorted.value(0).toLongLong());
-        if (sorted.lastError().isValid()) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + sorted.lastError().text());
+    QString error;
+    const bool sorted = m_pSortedPages->sort(
+        *database, load.binds, [this, &load] { return cancelled(load); }, error);
+    if (!sorted) {
+        if (!cancelled(load)) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + error);
             load.reply.readFailed = true;
         }
-        sorted.finish();
-        QSqlQuery(*database).exec(QStringLiteral("DROP TABLE IF EXISTS temp.kelvoSortKeys"));
+        m_pQuery.reset();
+        m_pages.reset();
+        m_pSortedPages.reset();
+        return;
     }
+    const std::vector<qint64>& ids = m_pSortedPages->rowIds();
     const Binds binds = pageBinds(load);
-    const QString page = resultRowMakerThreadAlongRowIds(m_pages->statement(), walked);
-    const int orderAt = page.lastIndexOf(QLatin1String(" ORDER BY "));
-    const QString head = page.left(orderAt) + QStringLiteral(" AND ") + walked + QStringLiteral(" IN (");
-    const QString order = QStringLiteral(")") + page.mid(orderAt);
+    const QString& idColumn = m_pSortedPages->rowIdColumn();
     const std::size_t partRows = 500;
     int displayed = 0;
     std::size_t next = 0;
@@ -1215,10 +1100,7 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
             m_bAllIsLoaded = true;
             break;
         }
-        QStringList list;
-        for (const qint64 id : part)
-            list << QString::number(id);
-        if (!execRowQuery(head + list.join(QLatin1Char(',')) + order, binds)) {
+        if (!execRowQuery(m_pSortedPages->partStatement(part), binds)) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
             load.reply.readFailed = true;
@@ -1238,6 +1120,7 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
             if (held.elapsed() >= kResultRowMakerThreadPageMs || load.sinkRefused)
                 break;
         }
+        // The rest of a part cut short goes first into the next (a row gone meanwhile is not read again).
         if (!ended)
             for (const qint64 id : part)
                 if (!read.contains(id))
@@ -1247,7 +1130,7 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
     }
     m_pQuery.reset();
     m_pages.reset();
-    m_bSortedPages = false;
+    m_pSortedPages.reset();
 }
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)

@@ -54,6 +54,7 @@ class ProfileResultTreeModel;
 class QSqlDatabase;
 class QSqlQuery;
 class Result;
+class SortedPages;
 struct PsetDataStruct;
 
 class ResultRowMakerThread : public QThread {
@@ -284,12 +285,9 @@ private:
     void loadAllRows(Load& load);
     // A load into the result sink: reads its rows in pages (m_pages), the statement ended between them.
     void loadAllRowsInPages(Load& load);
-    // The same where the page's statement sorts (the sort itself would hold the file): the order's values and the
-    // row id of each row gathered in short reads along the walk into a table of the connection's own (no lock of
-    // the file), sorted there, and the rows then read in that order, a short statement per part of it.
+    // The same where the page's statement sorts (the sort itself would hold the file): the rows' order gathered and
+    // sorted apart (m_pSortedPages), the rows then read in that order, a short statement per part of it.
     void loadAllRowsSorted(Load& load);
-    bool gatherSortKeys(const Load& load, QSqlDatabase& database);
-    static bool pageStatementSorts(QSqlDatabase& database, const QString& statement, const Binds& binds);
     // Prepares the row query with the statement and its values and runs it; false on an SQL error.
     bool execRowQuery(const QString& statement, const Binds& binds);
     bool execPage(const Load& load);
@@ -393,8 +391,8 @@ private:
     bool m_bParkedRowKept = false;
     // How long the last page's statement took to its first row.
     qint64 m_iPageRunMs = 0;
-    // The sink's rows are read by loadAllRowsSorted: the page's statement would sort.
-    bool m_bSortedPages = false;
+    // Set where the sink's rows are read by loadAllRowsSorted: the page's statement would sort.
+    std::unique_ptr<SortedPages> m_pSortedPages;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;

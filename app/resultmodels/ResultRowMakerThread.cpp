@@ -1082,52 +1082,43 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
         m_pSortedPages.reset();
         return;
     }
-    const std::vector<qint64>& ids = m_pSortedPages->rowIds();
-    const Binds binds = pageBinds(load);
-    const QString& idColumn = m_pSortedPages->rowIdColumn();
-    const std::size_t partRows = 500;
+    const qint64 rows = m_pSortedPages->rows();
+    const qint64 partRows = 500;
     int displayed = 0;
-    std::size_t next = 0;
-    std::vector<qint64> carried;
+    qint64 next = 1;
     while (!load.reply.readFailed && !load.fileChanged && !cancelled(load) && !load.sinkRefused) {
-        // The rows of a part come in the order's sort of the part: the order of their ids, but for a row
-        // changed meanwhile, which comes where its values are now.
-        std::vector<qint64> part;
-        part.swap(carried);
-        while (part.size() < partRows && next < ids.size())
-            part.push_back(ids[next++]);
-        if (part.empty()) {
+        if (next > rows) {
             m_bAllIsLoaded = true;
             break;
         }
-        if (!execRowQuery(m_pSortedPages->partStatement(part), binds)) {
+        // A part reads the connection's own table; the results' stored values are read from the file meanwhile.
+        if (!execRowQuery(m_pSortedPages->partStatement(next, next + partRows - 1), Binds())) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
             load.reply.readFailed = true;
             break;
         }
-        QSet<qint64> read;
         QElapsedTimer held;
         held.start();
         bool ended = false;
+        const qint64 first = next;
         while (nextRow(load, ended)) {
-            const QSqlRecord row = m_pQuery->record();
-            read.insert(row.value(idColumn).toLongLong());
+            ++next;
             bool shown = false;
-            if (takeRow(load, row, shown) && shown)
+            if (takeRow(load, m_pQuery->record(), shown) && shown)
                 ++displayed;
             emit loadingPercentage(displayed, total);
             if (held.elapsed() >= kResultRowMakerThreadPageMs || load.sinkRefused)
                 break;
         }
-        // The rest of a part cut short goes first into the next (a row gone meanwhile is not read again).
-        if (!ended)
-            for (const qint64 id : part)
-                if (!read.contains(id))
-                    carried.push_back(id);
-        // The part's read ends here, and another connection may commit before the next.
+        // The part's read ends here (and with it the file's), and another connection may commit before the next.
         m_pQuery->finish();
+        if (ended && next == first && !cancelled(load)) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("The sorted rows end before their count"));
+            load.reply.readFailed = true;
+        }
     }
+    SortedPages::release(*database);
     m_pQuery.reset();
     m_pages.reset();
     m_pSortedPages.reset();

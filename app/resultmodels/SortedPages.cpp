@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const kSortedPagesTable = "temp.kelvoSortKeys";
+const char* const kSortedPagesGathered = "temp.kelvoSortGathered";
+const char* const kSortedPagesSorted = "temp.kelvoSortSorted";
 // A read of the gather lasts about this long: its number of rows is doubled below half of it, halved above twice.
 const qint64 kSortedPagesReadMs = 30;
 const int kSortedPagesMostRows = 1 << 20;
@@ -151,23 +152,17 @@ std::unique_ptr<SortedPages> SortedPages::make(QSqlDatabase& database, const QSt
     const QStringList walkOrder = sorting ? sortedPagesWalkOrder(database, walk, table) : QStringList();
     if (walkOrder.isEmpty())
         return nullptr;
-    // The rows read back by their row ids: the walk's table searched by them, not by its index.
-    const QRegularExpression walking(QStringLiteral(" FROM ") + table + QStringLiteral("(?: INDEXED BY \\w+)? "));
-    const QRegularExpressionMatch walked = walking.match(pageStatement);
-    const int pageOrder = pageStatement.lastIndexOf(QLatin1String(" ORDER BY "));
-    if (!walked.hasMatch() || pageOrder < walked.capturedEnd())
-        return nullptr;
     QStringList columns;
     for (int i = 0; i < terms.size(); ++i)
         columns << terms.at(i) + QStringLiteral(" AS sortKey") + QString::number(i);
-    const QString gather = select + columns.join(QLatin1Char(',')) + rowStatement.mid(from, order - from)
-                           + QStringLiteral(" ORDER BY ") + walkOrder.join(QStringLiteral(" ASC,"))
-                           + QStringLiteral(" ASC");
+    // The statement's own columns come along: the rows are read back from the sorted table.
+    const QString gather = rowStatement.left(from) + QLatin1Char(',') + columns.join(QLatin1Char(','))
+                           + rowStatement.mid(from, order - from) + QStringLiteral(" ORDER BY ")
+                           + walkOrder.join(QStringLiteral(" ASC,")) + QStringLiteral(" ASC");
     std::unique_ptr<SortedPages> pages(new SortedPages(gather, terms, ascending));
     if (!pages->m_gather.isPaged())
         return nullptr;
     pages->m_gather.setRowIdBound(rowIdBound);
-    pages->m_iWalkTerms = walkOrder.size();
     // The gather reads the table as the page's statement does, and sorts nothing.
     Binds gatherBinds = pageBinds;
     const Binds keys = pages->m_gather.binds();
@@ -176,57 +171,50 @@ std::unique_ptr<SortedPages> SortedPages::make(QSqlDatabase& database, const QSt
     bool gatherSorts = true;
     if (sortedPagesWalk(database, pages->m_gather.statement(), gatherBinds, gatherSorts) != walk || gatherSorts)
         return nullptr;
-    const QString page = QString(pageStatement)
-                             .replace(walked.capturedStart(), walked.capturedLength(),
-                                      QStringLiteral(" FROM ") + table + QStringLiteral(" NOT INDEXED "));
-    const int partOrder = page.lastIndexOf(QLatin1String(" ORDER BY "));
-    pages->m_partHead = page.left(partOrder) + QStringLiteral(" AND ") + terms.last() + QStringLiteral(" IN (");
-    pages->m_partOrder = QStringLiteral(")") + page.mid(partOrder);
-    pages->m_rowIdColumn = QStringLiteral("rowPageKey") + QString::number(terms.size() - 1);
     return pages;
 }
 
 bool SortedPages::sort(QSqlDatabase& database, const Binds& rowBinds, const std::function<bool()>& stopped,
                        QString& error)
 {
-    m_rowIds.clear();
+    m_iRows = 0;
     m_iGatherReads = 0;
-    // The gather's columns as its statement gives them: the walk's order values (KeysetPages), then the
-    // statement's.
-    QStringList columns;
-    for (int i = 0; i < m_iWalkTerms; ++i)
-        columns << QStringLiteral("rowPageKey%1").arg(i) << QStringLiteral("rowPageText%1").arg(i)
-                << QStringLiteral("rowPageType%1").arg(i);
     QStringList keys;
     for (int i = 0; i < m_terms.size(); ++i)
         keys << QStringLiteral("sortKey%1").arg(i);
-    columns << keys;
-    const QString table = QLatin1String(kSortedPagesTable);
-    const QString list = columns.join(QLatin1Char(','));
+    const QString gathered = QLatin1String(kSortedPagesGathered);
+    const QString sorted = QLatin1String(kSortedPagesSorted);
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    const auto failed = [&query, &error, &database, &table] {
+    const auto failed = [&] {
         error = query.lastError().text();
         query.finish();
-        QSqlQuery(database).exec(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+        release(database);
         return false;
     };
-    if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS ") + table)
-        || !query.exec(QStringLiteral("CREATE TEMP TABLE kelvoSortKeys(") + list + QLatin1Char(')')))
+    const auto bound = [&](const QString& statement) {
+        if (!query.prepare(statement))
+            return false;
+        sortedPagesBind(query, statement, rowBinds);
+        sortedPagesBind(query, statement, m_gather.binds());
+        return true;
+    };
+    // The table takes the columns of the gather's rows, by their names (the walk's order values first).
+    release(database);
+    const QString make = QStringLiteral("CREATE TEMP TABLE kelvoSortGathered AS ") + m_gather.statement()
+                         + QStringLiteral(" LIMIT 0");
+    if (!bound(make) || !query.exec())
         return failed();
+    query.finish();
     int rows = std::max(1, m_iFirstReadRows);
     for (;;) {
         if (stopped())
             return failed();
-        const QString read = QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') + list + QStringLiteral(") ")
-                             + m_gather.statement() + QStringLiteral(" LIMIT ") + QString::number(rows);
-        if (!query.prepare(read))
-            return failed();
-        sortedPagesBind(query, read, rowBinds);
-        sortedPagesBind(query, read, m_gather.binds());
+        const QString read = QStringLiteral("INSERT INTO ") + gathered + QLatin1Char(' ') + m_gather.statement()
+                             + QStringLiteral(" LIMIT ") + QString::number(rows);
         QElapsedTimer timer;
         timer.start();
-        if (!query.exec())
+        if (!bound(read) || !query.exec())
             return failed();
         const qint64 took = timer.elapsed();
         const int added = query.numRowsAffected();
@@ -235,14 +223,14 @@ bool SortedPages::sort(QSqlDatabase& database, const Binds& rowBinds, const std:
         if (added <= 0)
             break;
         // The next read goes on after the last row this one added.
-        if (!query.exec(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + table
+        if (!query.exec(QStringLiteral("SELECT * FROM ") + gathered
                         + QStringLiteral(" WHERE rowid=last_insert_rowid()"))
             || !query.next())
             return failed();
         if (!m_gather.take(query.record())) {
-            error = QStringLiteral("The gather does not move on: a row came again");
             query.finish();
-            QSqlQuery(database).exec(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+            release(database);
+            error = QStringLiteral("The gather does not move on: a row came again");
             return false;
         }
         query.finish();
@@ -253,24 +241,31 @@ bool SortedPages::sort(QSqlDatabase& database, const Binds& rowBinds, const std:
         else if (took > 2 * kSortedPagesReadMs)
             rows = std::max(1, rows / 2);
     }
-    // The sort reads the connection's own table only: the file is not held meanwhile.
+    // The sort reads the connection's own tables only: the file is not held meanwhile. The gathered rows' row ids
+    // are numbered from 1 in the order (the rows themselves are not copied again).
     const QString direction = m_ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    if (!query.exec(QStringLiteral("SELECT ") + keys.last() + QStringLiteral(" FROM ") + table
-                    + QStringLiteral(" ORDER BY ") + keys.join(direction + QLatin1Char(',')) + direction))
+    if (!query.exec(QStringLiteral("CREATE TEMP TABLE kelvoSortSorted AS SELECT rowid AS gatheredRow FROM ") + gathered
+                    + QStringLiteral(" ORDER BY ") + keys.join(direction + QLatin1Char(',')) + direction)
+        || !query.exec(QStringLiteral("SELECT max(rowid) FROM ") + sorted) || !query.next())
         return failed();
-    while (query.next())
-        m_rowIds.push_back(query.value(0).toLongLong());
-    if (query.lastError().isValid())
-        return failed();
+    m_iRows = query.value(0).toLongLong();
     query.finish();
-    QSqlQuery(database).exec(QStringLiteral("DROP TABLE IF EXISTS ") + table);
     return true;
 }
 
-QString SortedPages::partStatement(const std::vector<qint64>& rowIds) const
+void SortedPages::release(QSqlDatabase& database)
 {
-    QStringList list;
-    for (const qint64 id : rowIds)
-        list << QString::number(id);
-    return m_partHead + list.join(QLatin1Char(',')) + m_partOrder;
+    QSqlQuery drop(database);
+    drop.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(kSortedPagesGathered));
+    drop.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(kSortedPagesSorted));
+}
+
+QString SortedPages::partStatement(qint64 first, qint64 last) const
+{
+    return QStringLiteral(
+               "SELECT gathered.* FROM %1 AS sorted CROSS JOIN %2 AS gathered ON "
+               "gathered.rowid=sorted.gatheredRow WHERE sorted.rowid BETWEEN %3 AND %4 ORDER BY sorted.rowid")
+        .arg(QLatin1String(kSortedPagesSorted), QLatin1String(kSortedPagesGathered))
+        .arg(first)
+        .arg(last);
 }

@@ -1,13 +1,13 @@
 // SortedPages: the rows of a row statement (as KeysetPages reads it) whose page statement would sort, read without
-// holding the file through the sort: the order's values and the row id of each of the statement's rows are gathered
-// into a table of the connection's own (TEMP) by short statements, each going on after the last row of the one
-// before along the index the statement walks (its order after the terms it searches for equal values, then the row
-// id: no sort), the table sorted there with the statement's order (no lock of the file), and the rows then read by
-// their row ids in parts of that order (partStatement). Each statement ends its read of the file, and another
-// connection may commit between them. The gather reads the rows the statement itself reads, on its index, and only
-// the results whose row id is at most the bound of the pages.
-// The table's columns have no type: each value is kept as it came and compares as it did in the file (the order's
-// terms take no collation of their own: make() refuses a statement with one).
+// holding the file through the sort: the statement's rows, with its order's values, are gathered into a table of the
+// connection's own (TEMP) by short statements, each going on after the last row of the one before along the index
+// the statement walks (its order after the terms it searches for equal values, then the row id: no sort), the rows
+// sorted there with the statement's order (no lock of the file; a second table numbers them so), and read in parts
+// (partStatement). Each gather's statement ends its read of the file, and another connection may commit between
+// them; the gather reads the rows the statement itself reads, on its index, and only the results whose row id is at
+// most the bound of the pages. A row is exported as the read that gathered it found it.
+// The tables' columns are the statement's, of the same affinities: each value is kept as it came and compares as it
+// did in the file (the order's terms take no collation of their own: make() refuses a statement with one).
 // Not thread-safe: a plain value of the thread that reads.
 #pragma once
 
@@ -20,7 +20,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QSqlDatabase;
 
@@ -36,16 +35,16 @@ public:
     // Whether the plan of a statement sorts its rows for its ORDER BY.
     static bool sorts(QSqlDatabase& database, const QString& statement, const Binds& binds);
 
-    // Gathers the rows' order values and sorts them: rowIds() then holds the rows' row ids in the statement's order.
-    // False on an SQL error (error tells it) or when stopped() said so between two reads.
+    // Gathers the rows and sorts them: rows() of them, read in parts with partStatement. False on an SQL error (error
+    // tells it) or when stopped() said so between two reads.
     bool sort(QSqlDatabase& database, const Binds& rowBinds, const std::function<bool()>& stopped, QString& error);
-    const std::vector<qint64>& rowIds() const { return m_rowIds; }
+    qint64 rows() const { return m_iRows; }
     // The rows of the gather's first read (the next are doubled or halved to last about 30 ms each).
     void setFirstReadRows(int rows) { m_iFirstReadRows = rows; }
-    // The page's statement for the rows of these row ids only, in its order; its binds are the page's.
-    QString partStatement(const std::vector<qint64>& rowIds) const;
-    // The column of the page statement's rows that holds the walk's row id.
-    const QString& rowIdColumn() const { return m_rowIdColumn; }
+    // The statement of the sorted rows first to last (from 1), in the order; it reads the connection's own table only.
+    QString partStatement(qint64 first, qint64 last) const;
+    // Drops the connection's tables of the rows.
+    static void release(QSqlDatabase& database);
     // The statement a gather's read runs first (for the plan tests), and how many reads the last sort took.
     QString gatherStatement() const { return m_gather.statement(); }
     int gatherReads() const { return m_iGatherReads; }
@@ -57,13 +56,7 @@ private:
     // The row statement's order: its terms and their direction.
     QStringList m_terms;
     bool m_ascending = true;
-    // The gather's own order terms (its walk).
-    int m_iWalkTerms = 0;
-    // The page statement before its ORDER BY, read along row ids, and its order.
-    QString m_partHead;
-    QString m_partOrder;
-    QString m_rowIdColumn;
-    std::vector<qint64> m_rowIds;
+    qint64 m_iRows = 0;
     int m_iGatherReads = 0;
     int m_iFirstReadRows = 1024;
 };

@@ -1,7 +1,7 @@
 // SortedPages against the one statement it reads: over a table whose order values are empty (NULL), equal, of mixed
 // types and hostile texts, a statement that sorts is gathered a few rows a read along the index it walks (the
-// gather's plan searches that index as the statement does, and sorts nothing), its row ids come in the statement's
-// order, each once, and its parts read back are the statement's rows in that order; rows stored between the reads
+// gather's plan searches that index as the statement does, and sorts nothing), its rows come in the statement's
+// order, each once, with the statement's columns, read in parts of the sorted table; rows stored between the reads
 // are not among them. A statement that does not sort is left to its own road.
 #include "resultmodels/KeysetPages.h"
 #include "resultmodels/SortedPages.h"
@@ -113,17 +113,24 @@ TEST_F(SortedPagesTest, ASortingStatementIsGatheredAlongItsIndexAndGivesItsRowsI
             error))
             << error.toStdString();
         EXPECT_GT(sorted->gatherReads(), 3);
-        EXPECT_EQ(sorted->rowIds(), expected);
-        // Read back in parts of a few row ids: the statement's rows in its order.
+        ASSERT_EQ(sorted->rows(), static_cast<qint64>(expected.size()));
+        // Read in parts of a few rows: the statement's rows in its order.
         std::vector<qint64> readBack;
-        const std::vector<qint64>& all = sorted->rowIds();
-        for (std::size_t at = 0; at < all.size(); at += 7) {
-            const std::vector<qint64> part(all.begin() + at, all.begin() + std::min(all.size(), at + 7));
-            const std::vector<qint64> rows = ids(sorted->partStatement(part), page.binds());
+        for (qint64 at = 1; at <= sorted->rows(); at += 7) {
+            const std::vector<qint64> rows = ids(sorted->partStatement(at, at + 6));
             readBack.insert(readBack.end(), rows.begin(), rows.end());
         }
         EXPECT_EQ(readBack, expected);
+        // The rows' columns as the statement gives them (the rows stored meanwhile gone).
         run(QStringLiteral("DELETE FROM Result_table WHERE rowid > 150"));
+        QSqlQuery first(db);
+        ASSERT_TRUE(first.exec(sorted->partStatement(1, 1)) && first.next());
+        QSqlQuery same(db);
+        ASSERT_TRUE(same.exec(statement + QStringLiteral(" LIMIT 1")) && same.next());
+        for (const char* column : {"id", "a", "b"})
+            EXPECT_EQ(first.value(QLatin1String(column)), same.value(QLatin1String(column))) << column;
+        first.finish();
+        SortedPages::release(db);
     }
     // An order the index gives is read as it is.
     const QString walked = head + QStringLiteral("g=1 ORDER BY a ASC,Result_table.rowid ASC");

@@ -34,6 +34,8 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
 // A load into a result sink reads a page of rows for at least this long before it lets the file go.
 const qint64 kResultRowMakerThreadPageMs = 250;
+// A sorted load's part (read from the connection's own table, the stored results from the file) lasts at most this.
+const qint64 kResultRowMakerThreadSortedPartMs = 100;
 
 // The markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement
@@ -1108,7 +1110,7 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
             if (takeRow(load, m_pQuery->record(), shown) && shown)
                 ++displayed;
             emit loadingPercentage(displayed, total);
-            if (held.elapsed() >= kResultRowMakerThreadPageMs || load.sinkRefused)
+            if (held.elapsed() >= kResultRowMakerThreadSortedPartMs || load.sinkRefused)
                 break;
         }
         // The part's read ends here (and with it the file's), and another connection may commit before the next.

@@ -14,9 +14,10 @@ namespace {
 
 const char* const kSortedPagesGathered = "temp.kelvoSortGathered";
 const char* const kSortedPagesSorted = "temp.kelvoSortSorted";
-// A read of the gather lasts about this long: its number of rows is doubled below half of it, halved above twice.
-const qint64 kSortedPagesReadMs = 30;
-const int kSortedPagesMostRows = 1 << 20;
+// A read of the gather lasts about this long: its number of rows is doubled below half of it, halved above twice, and
+// never more than a few thousand (a read that meets pages the system has not cached takes many times as long).
+const qint64 kSortedPagesReadMs = 20;
+const int kSortedPagesMostRows = 4096;
 
 // The columns of an index as its CREATE INDEX writes them; empty where one goes down or takes a collation.
 QStringList sortedPagesIndexColumns(QSqlDatabase& database, const QString& index, const QString& table)
@@ -124,13 +125,6 @@ void sortedPagesBind(QSqlQuery& query, const QString& statement, const SortedPag
 SortedPages::SortedPages(const QString& gatherStatement, const QStringList& terms, bool ascending)
     : m_gather(gatherStatement), m_terms(terms), m_ascending(ascending)
 {
-}
-
-bool SortedPages::sorts(QSqlDatabase& database, const QString& statement, const Binds& binds)
-{
-    bool sorting = false;
-    sortedPagesWalk(database, statement, binds, sorting);
-    return sorting;
 }
 
 std::unique_ptr<SortedPages> SortedPages::make(QSqlDatabase& database, const QString& rowStatement,

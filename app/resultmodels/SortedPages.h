@@ -32,14 +32,12 @@ public:
     // terms of one direction ending with the walk's row id.
     static std::unique_ptr<SortedPages> make(QSqlDatabase& database, const QString& rowStatement,
                                              const QString& pageStatement, const Binds& pageBinds, qint64 rowIdBound);
-    // Whether the plan of a statement sorts its rows for its ORDER BY.
-    static bool sorts(QSqlDatabase& database, const QString& statement, const Binds& binds);
 
     // Gathers the rows and sorts them: rows() of them, read in parts with partStatement. False on an SQL error (error
     // tells it) or when stopped() said so between two reads.
     bool sort(QSqlDatabase& database, const Binds& rowBinds, const std::function<bool()>& stopped, QString& error);
     qint64 rows() const { return m_iRows; }
-    // The rows of the gather's first read (the next are doubled or halved to last about 30 ms each).
+    // The rows of the gather's first read (the next are doubled or halved to last about 20 ms each).
     void setFirstReadRows(int rows) { m_iFirstReadRows = rows; }
     // The statement of the sorted rows first to last (from 1), in the order; it reads the connection's own table only.
     QString partStatement(qint64 first, qint64 last) const;

@@ -659,8 +659,9 @@ bool viewExportSortedBesideAWriter(const QString& path, int runs)
         writer.stop();
         const double best = viewExportBest(path, *model, bestFile, bestResults);
         std::printf("  run %d: export %.1f s, best %.1f s; the writer beside the export: %d commits, %d refused, "
-                    "the longest wait %.3f s\n",
-                    run + 1, one.seconds, best, writer.commits, writer.refused, writer.longestWaitMs / 1000.0);
+                    "the longest wait %.3f s (from %.1f s into the export)\n",
+                    run + 1, one.seconds, best, writer.commits, writer.refused, writer.longestWaitMs / 1000.0,
+                    writer.longestWaitFromMs / 1000.0);
         std::fflush(stdout);
         QFile::remove(exported);
         QFile::remove(bestFile);

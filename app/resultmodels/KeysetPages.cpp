@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,12 +41,10 @@ QString keysetPagesOuterTable(const QString& body)
 // The words that part a statement's body outside its parentheses and quotes, each where it starts.
 using KeysetPagesParts = QList<QPair<int, QString>>;
 
-KeysetPagesParts keysetPagesParts(const QString& body)
+// Calls at with each space of a statement outside its parentheses and quotes (true: stop there); false where its
+// parentheses or quotes do not close.
+bool keysetPagesOuterSpaces(const QString& body, const std::function<bool(int)>& at)
 {
-    static const QStringList separators{QStringLiteral(" WHERE "),    QStringLiteral(" AND "),
-                                        QStringLiteral(" OR "),       QStringLiteral(" BETWEEN "),
-                                        QStringLiteral(" GROUP BY "), QStringLiteral(" HAVING ")};
-    KeysetPagesParts parts;
     int depth = 0;
     QChar quote;
     for (int i = 0; i < body.size(); ++i) {
@@ -59,15 +58,26 @@ KeysetPagesParts keysetPagesParts(const QString& body)
             ++depth;
         } else if (c == QLatin1Char(')')) {
             --depth;
-        } else if (depth == 0 && c == QLatin1Char(' ')) {
-            for (const QString& separator : separators)
-                if (body.midRef(i, separator.size()).compare(separator, Qt::CaseInsensitive) == 0)
-                    parts.append({i, separator.trimmed().toUpper()});
+        } else if (depth == 0 && c == QLatin1Char(' ') && at(i)) {
+            return true;
         }
     }
-    if (!quote.isNull() || depth != 0)
-        return KeysetPagesParts();
-    return parts;
+    return quote.isNull() && depth == 0;
+}
+
+KeysetPagesParts keysetPagesParts(const QString& body)
+{
+    static const QStringList separators{QStringLiteral(" WHERE "),    QStringLiteral(" AND "),
+                                        QStringLiteral(" OR "),       QStringLiteral(" BETWEEN "),
+                                        QStringLiteral(" GROUP BY "), QStringLiteral(" HAVING ")};
+    KeysetPagesParts parts;
+    const bool closed = keysetPagesOuterSpaces(body, [&](int i) {
+        for (const QString& separator : separators)
+            if (body.midRef(i, separator.size()).compare(separator, Qt::CaseInsensitive) == 0)
+                parts.append({i, separator.trimmed().toUpper()});
+        return false;
+    });
+    return closed ? parts : KeysetPagesParts();
 }
 
 // The parts of the body's WHERE (from the WHERE to its end or its GROUP BY), and where it ends.
@@ -135,6 +145,18 @@ QPair<int, int> keysetPagesWindowBound(const QString& body, const QString& term,
 }
 
 } // namespace
+
+int KeysetPages::outsideParentheses(const QString& statement, const QString& word)
+{
+    int found = -1;
+    keysetPagesOuterSpaces(statement, [&](int i) {
+        if (statement.midRef(i, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            return false;
+        found = i;
+        return true;
+    });
+    return found;
+}
 
 QStringList KeysetPages::orderTerms(const QString& rowStatement, bool& ascending)
 {

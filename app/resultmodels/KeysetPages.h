@@ -60,6 +60,9 @@ public:
     // The order's terms of a row statement without their direction, and the direction; empty when it has no
     // order that ends with a row id, or one whose terms do not all go one way.
     static QStringList orderTerms(const QString& rowStatement, bool& ascending);
+    // Where a word that starts with a space (" FROM ") first stands in a statement outside its parentheses and
+    // quotes; -1 for none.
+    static int outsideParentheses(const QString& statement, const QString& word);
 
 private:
     // How a term's last value goes into the next page's condition.

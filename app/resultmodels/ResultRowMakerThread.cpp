@@ -8,6 +8,7 @@
 #include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/SortedPages.h"
 #include "resultmodels/TimeWindowChoice.h"
 #include "utils/AppLog.h"
 #include "utils/ThreadJoin.h"
@@ -33,6 +34,8 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
 // A load into a result sink reads a page of rows for at least this long before it lets the file go.
 const qint64 kResultRowMakerThreadPageMs = 250;
+// A sorted load's part (read from the connection's own table, the stored results from the file) lasts at most this.
+const qint64 kResultRowMakerThreadSortedPartMs = 100;
 
 // The markup statements, prepared once per connection and re-bound per row.
 const char* const kResultRowMakerThreadPsetStatement
@@ -598,6 +601,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // A query whose results go to a sink is read in pages, each after the last row of the one before, so
         // that the file's shared lock is let go between them (see loadAllRowsInPages).
         m_pages.reset();
+        qint64 rowIdBound = -1;
         if (m_resultSink) {
             // Every row is read: a road that only finds the first rows sooner (a place's merge of its controllers'
             // rows) gives way to the statement as built where that can be read in pages.
@@ -605,11 +609,19 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if ((!road.isPaged() || road.isMerge()) && KeysetPages(load.statement).isPaged())
                 m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
-            if (m_pages->isPaged())
-                m_pages->setRowIdBound(highestResultRowId(database));
-            else
+            if (m_pages->isPaged()) {
+                rowIdBound = highestResultRowId(database);
+                m_pages->setRowIdBound(rowIdBound);
+            } else {
                 m_pages.reset();
+            }
         }
+        // A page's statement that would sort (an order no index gives) holds the file through its sort: its rows are
+        // gathered and sorted apart instead (SortedPages).
+        m_pSortedPages.reset();
+        if (m_pages && !m_pages->isMerge())
+            m_pSortedPages = SortedPages::make(*database, m_sLoopStatement, m_pages->statement(), pageBinds(load),
+                                               rowIdBound);
         // The list's next page goes on after the row shown last instead of reading every row before it again.
         m_pRowPages.reset();
         m_pRowPagesAfter.reset();
@@ -623,7 +635,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();
         }
-        const bool done = m_pages ? execPage(load)
+        // The sorted road runs statements of its own: the page's statement is not run (it would sort).
+        const bool done = m_pages ? (m_pSortedPages || execPage(load))
                                   : execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, load.binds);
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
@@ -665,12 +678,18 @@ bool ResultRowMakerThread::execRowQuery(const QString& statement, const Binds& b
     return m_pQuery->exec();
 }
 
-bool ResultRowMakerThread::execPage(const Load& load)
+ResultRowMakerThread::Binds ResultRowMakerThread::pageBinds(const Load& load) const
 {
     Binds binds = load.binds;
     const Binds keys = m_pages->binds();
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         binds.insert(it.key(), it.value());
+    return binds;
+}
+
+bool ResultRowMakerThread::execPage(const Load& load)
+{
+    const Binds binds = pageBinds(load);
     // The run steps to the first row: a statement that sorts has sorted by then.
     QElapsedTimer run;
     run.start();
@@ -995,6 +1014,10 @@ void ResultRowMakerThread::loadAllRows(Load& load)
 
 void ResultRowMakerThread::loadAllRowsInPages(Load& load)
 {
+    if (m_pSortedPages) {
+        loadAllRowsSorted(load);
+        return;
+    }
     const int total = m_iRecordCount;
     emit loadingPercentage(0, total);
     int displayed = 0;
@@ -1041,6 +1064,66 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
     // The paged statement is not the row query: a later load prepares that again.
     m_pQuery.reset();
     m_pages.reset();
+}
+
+void ResultRowMakerThread::loadAllRowsSorted(Load& load)
+{
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    const int total = m_iRecordCount;
+    emit loadingPercentage(0, total);
+    QString error;
+    const bool sorted = m_pSortedPages->sort(
+        *database, load.binds, [this, &load] { return cancelled(load); }, error);
+    if (!sorted) {
+        if (!cancelled(load)) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + error);
+            load.reply.readFailed = true;
+        }
+        m_pQuery.reset();
+        m_pages.reset();
+        m_pSortedPages.reset();
+        return;
+    }
+    const qint64 rows = m_pSortedPages->rows();
+    const qint64 partRows = 500;
+    int displayed = 0;
+    qint64 next = 1;
+    while (!load.reply.readFailed && !load.fileChanged && !cancelled(load) && !load.sinkRefused) {
+        if (next > rows) {
+            m_bAllIsLoaded = true;
+            break;
+        }
+        // A part reads the connection's own table; the results' stored values are read from the file meanwhile.
+        if (!execRowQuery(m_pSortedPages->partStatement(next, next + partRows - 1), Binds())) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
+                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            load.reply.readFailed = true;
+            break;
+        }
+        QElapsedTimer held;
+        held.start();
+        bool ended = false;
+        const qint64 first = next;
+        while (nextRow(load, ended)) {
+            ++next;
+            bool shown = false;
+            if (takeRow(load, m_pQuery->record(), shown) && shown)
+                ++displayed;
+            emit loadingPercentage(displayed, total);
+            if (held.elapsed() >= kResultRowMakerThreadSortedPartMs || load.sinkRefused)
+                break;
+        }
+        // The part's read ends here (and with it the file's), and another connection may commit before the next.
+        m_pQuery->finish();
+        if (ended && next == first && !cancelled(load)) {
+            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("The sorted rows end before their count"));
+            load.reply.readFailed = true;
+        }
+    }
+    SortedPages::release(*database);
+    m_pQuery.reset();
+    m_pages.reset();
+    m_pSortedPages.reset();
 }
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)

@@ -54,6 +54,7 @@ class ProfileResultTreeModel;
 class QSqlDatabase;
 class QSqlQuery;
 class Result;
+class SortedPages;
 struct PsetDataStruct;
 
 class ResultRowMakerThread : public QThread {
@@ -284,9 +285,14 @@ private:
     void loadAllRows(Load& load);
     // A load into the result sink: reads its rows in pages (m_pages), the statement ended between them.
     void loadAllRowsInPages(Load& load);
+    // The same where the page's statement sorts (the sort itself would hold the file): the rows' order gathered and
+    // sorted apart (m_pSortedPages), the rows then read in that order, a short statement per part of it.
+    void loadAllRowsSorted(Load& load);
     // Prepares the row query with the statement and its values and runs it; false on an SQL error.
     bool execRowQuery(const QString& statement, const Binds& binds);
     bool execPage(const Load& load);
+    // The row statement's binds and the page's.
+    Binds pageBinds(const Load& load) const;
     // The highest row id of Result_table; -1 for none.
     static qint64 highestResultRowId(QSqlDatabase* database);
     void loadResultFromInterval(Load& load);
@@ -385,6 +391,8 @@ private:
     bool m_bParkedRowKept = false;
     // How long the last page's statement took to its first row.
     qint64 m_iPageRunMs = 0;
+    // Set where the sink's rows are read by loadAllRowsSorted: the page's statement would sort.
+    std::unique_ptr<SortedPages> m_pSortedPages;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;

@@ -19,11 +19,13 @@
 // read it: no copy, which takes 20 GB at ten million results); KELVO_BENCH_EXPORT_ROADS=N: only the first N roads
 // of the spindle's pages (1: the road the list takes), as the others read far more a page at ten million results.
 // KELVO_BENCH_EXPORT_PAGES_ONLY=2: the pages of the spindle's export on a copy, then those of the busy spindle (below),
-// without the views' exports.
+// without the views' exports; =3: on a copy, only the busy spindle's export sorted by assembly process number beside
+// a writer (viewExportSortedBesideAWriter), which the other runs end with.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
 #include "MillionResultsFile.h"
+#include "PollingWriter.h"
 #include "ResultsDatabaseMaker.h"
 #include "SimulatedControllerAnswers.h"
 
@@ -118,21 +120,23 @@ struct ViewExportView {
 };
 
 // The model of the view with its first page shown and its count taken, as a result panel has it.
-bool viewExportFirstPage(ModelsMakerThread& maker, const ViewExportView& view)
+bool viewExportFirstPage(ModelsMakerThread& maker, const ViewExportView& view,
+                         const sCustomViewProfile& profile = sCustomViewProfile())
 {
-    maker.setProfile(sCustomViewProfile());
+    maker.setProfile(profile);
     maker.setSelection(view.kind, view.selection);
     QEventLoop loop;
     bool shown = false;
     bool counted = false;
     QObject::connect(&maker, &ModelsMakerThread::sendCustomModels,
                      [](ProfileResultTreeModel* model, bool) { model->rowMaker()->loadNext(); });
-    QObject::connect(maker.model(), &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
+    // Heard while the loop lives only (the model's later updates and counts are no longer this page's).
+    QObject::connect(maker.model(), &ProfileResultTreeModel::updated, &loop, [&](ProfileResultTreeModel*) {
         shown = true;
         if (counted)
             loop.quit();
     });
-    QObject::connect(maker.model()->rowMaker(), &ResultRowMakerThread::sg_recordCount, [&](int, quint64) {
+    QObject::connect(maker.model()->rowMaker(), &ResultRowMakerThread::sg_recordCount, &loop, [&](int, quint64) {
         counted = true;
         if (shown)
             loop.quit();
@@ -565,6 +569,119 @@ bool viewExportBusySpindle(const QString& path)
     return written;
 }
 
+// The busy spindle's view sorted by its results' assembly process numbers (an order no index gives), exported as a CSV
+// beside a writer that commits every 100 ms (another analyzer storing its transfer), against the best of the same meaning: the view's statement read in one
+// (viewExportBest, which holds the file through its sort), with no writer beside it. Each side runs KELVO_BENCH_RUNS
+// times, alternating; printed: the medians and their ratio (at most 2), and the writer's longest wait for the file
+// (about half a second at most) and its refused tries over the runs.
+bool viewExportSortedBesideAWriter(const QString& path, int runs)
+{
+    QList<QVariant> spindle;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_view_sorted"));
+        db.setDatabaseName(path);
+        QSqlQuery pick(db);
+        if (db.open()
+            && pick.exec(QStringLiteral(
+                "SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, tools_cUniqueIdentifier, tools_tuID, "
+                "tools_spindleID FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE JOIN Controllers_table ON "
+                "ctrl_uniqueIdentifier=tools_cUniqueIdentifier GROUP BY 4, 5, 6 ORDER BY COUNT(*) DESC LIMIT 1"))
+            && pick.next())
+            for (int i = 0; i < 6; ++i)
+                spindle << pick.value(i);
+        pick.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_view_sorted"));
+    if (spindle.isEmpty()) {
+        std::fprintf(stderr, "no spindle in %s\n", qPrintable(path));
+        return false;
+    }
+    ModelsMakerThread maker;
+    sCustomViewProfile profile;
+    profile.bShowAPID = true;
+    const ViewExportView view{QStringLiteral("spindle"), ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, spindle};
+    if (!viewExportFirstPage(maker, view, profile)) {
+        std::fprintf(stderr, "the busy spindle's view did not show its first page\n");
+        return false;
+    }
+    ProfileResultTreeModel* model = maker.model();
+    int section = -1;
+    for (int i = 0; i < model->columnCount() && section < 0; ++i)
+        if (model->headerData(i, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
+            == QLatin1String("res_apNum"))
+            section = i;
+    {
+        QEventLoop loop;
+        bool shown = false;
+        bool counted = false;
+        const QMetaObject::Connection showing = QObject::connect(model, &ProfileResultTreeModel::updated,
+                                                                 [&](ProfileResultTreeModel*) {
+                                                                     shown = true;
+                                                                     if (counted)
+                                                                         loop.quit();
+                                                                 });
+        const QMetaObject::Connection counting = QObject::connect(
+            model->rowMaker(), &ResultRowMakerThread::sg_recordCount, &loop, [&](int, quint64) {
+                counted = true;
+                if (shown)
+                    loop.quit();
+            });
+        if (section < 0 || !model->sortData(section, Qt::AscendingOrder)) {
+            std::fprintf(stderr, "the busy spindle's view is not sorted by its assembly process numbers\n");
+            return false;
+        }
+        QTimer::singleShot(1800000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(showing);
+        QObject::disconnect(counting);
+        if (!shown || !counted)
+            return false;
+    }
+    const qint64 own = viewExportResident();
+    std::printf("\n== the busy spindle %d/%d/%d sorted by assembly process number: %d results, exported beside a "
+                "writer committing every 100 ms\n",
+                spindle.at(3).toInt(), spindle.at(4).toInt(), spindle.at(5).toInt() + 1,
+                model->rowMaker()->recordCount());
+    std::fflush(stdout);
+    QFileInfo folder(path);
+    const QString exported = folder.absolutePath() + QStringLiteral("/sorted.csv");
+    const QString bestFile = folder.absolutePath() + QStringLiteral("/sorted-best.csv");
+    std::vector<double> exports;
+    std::vector<double> bests;
+    qint64 longestWait = 0;
+    int refused = 0;
+    int bestResults = 0;
+    for (int run = 0; run < runs; ++run) {
+        apptest::PollingWriter writer(path, 100);
+        writer.start();
+        const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
+        writer.stop();
+        const double best = viewExportBest(path, *model, bestFile, bestResults);
+        std::printf("  run %d: export %.1f s, best %.1f s; the writer beside the export: %d commits, %d refused, "
+                    "the longest wait %.3f s (from %.1f s into the export)\n",
+                    run + 1, one.seconds, best, writer.commits, writer.refused, writer.longestWaitMs / 1000.0,
+                    writer.longestWaitFromMs / 1000.0);
+        std::fflush(stdout);
+        QFile::remove(exported);
+        QFile::remove(bestFile);
+        if (one.seconds < 0 || best <= 0)
+            return false;
+        exports.push_back(one.seconds);
+        bests.push_back(best);
+        longestWait = std::max(longestWait, writer.longestWaitMs);
+        refused += writer.refused;
+    }
+    const double seconds = benchMedian(exports);
+    const double best = benchMedian(bests);
+    const double ratio = seconds / best;
+    std::printf(
+        "  sorted export beside a writer: %.1f s (median); best (one statement, written as CSV here): %.1f s "
+        "for %d results; ratio %.2f (goal 2); the writer's longest wait %.3f s (goal about 0.5 s), %d refused\n",
+        seconds, best, bestResults, ratio, longestWait / 1000.0, refused);
+    std::fflush(stdout);
+    return ratio <= 2.0 && longestWait <= 600 && refused == 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -622,8 +739,9 @@ int main(int argc, char** argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
-    int status = viewExportSpindlePages(path) ? 0 : 1;
-    if (pagesOnly)
+    const bool sortedOnly = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 3;
+    int status = sortedOnly || viewExportSpindlePages(path) ? 0 : 1;
+    if (pagesOnly || sortedOnly)
         views.clear();
     const int runs = std::max(1, benchRuns());
     std::printf("\n%d runs a side, alternating\n", runs);
@@ -695,7 +813,9 @@ int main(int argc, char** argv)
         std::printf("\nthe copy's spindle made busy (16 units' tool rows)\n");
         if (!qEnvironmentVariableIsSet("KELVO_BENCH_EXPORT_ROADS"))
             qputenv("KELVO_BENCH_EXPORT_ROADS", "1");
-        if (!viewExportSpindlePages(path, true))
+        if (!sortedOnly && !viewExportSpindlePages(path, true))
+            status = 1;
+        if (!viewExportSortedBesideAWriter(path, runs))
             status = 1;
     }
     Datas::deleteInstance();

@@ -4,6 +4,8 @@
 // comes again ends the reading.
 #include "resultmodels/KeysetPages.h"
 
+#include "OrderValuesTable.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,44 +19,8 @@
 
 namespace keysetpagestest {
 
-class KeysetPagesTest : public ::testing::Test {
+class KeysetPagesTest : public OrderValuesTable {
 protected:
-    void SetUp() override
-    {
-        m_name = QUuid::createUuid().toString();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(db.open());
-        // a: integer affinity with texts and reals among the numbers; b: text; c: no affinity.
-        run(QStringLiteral("CREATE TABLE Result_table (a INTEGER, b TEXT, c)"));
-        const QStringList values{QStringLiteral("NULL"),
-                                 QStringLiteral("1"),
-                                 QStringLiteral("2"),
-                                 QStringLiteral("2.5"),
-                                 QStringLiteral("-7"),
-                                 QStringLiteral("'x'"),
-                                 QStringLiteral("'É\"'"),
-                                 QStringLiteral("'a;b\nc'"),
-                                 QStringLiteral("x'00ff'"),
-                                 QStringLiteral("''"),
-                                 QStringLiteral("x''"),
-                                 QStringLiteral("x'00'"),
-                                 QStringLiteral("9223372036854775807"),
-                                 QStringLiteral("-9223372036854775808")};
-        // Every value a few times in each column, in an order that is no column's.
-        for (int i = 0; i < 150; ++i)
-            run(QStringLiteral("INSERT INTO Result_table VALUES (%1, %2, %3)")
-                    .arg(values.at((i * 7) % values.size()), values.at((i * 5 + 3) % values.size()),
-                         values.at((i / 3) % values.size())));
-    }
-    void TearDown() override { QSqlDatabase::removeDatabase(m_name); }
-
-    void run(const QString& statement)
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name));
-        ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
-    }
-
     // The row ids of the statement read at once.
     QList<qint64> whole(const QString& statement)
     {
@@ -98,8 +64,6 @@ protected:
         ADD_FAILURE() << "no end";
         return rows;
     }
-
-    QString m_name;
 };
 
 TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)

@@ -16,6 +16,7 @@
 #include "resultmodels/ModelsMakerThread.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
+#include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/ResultViewExport.h"
 #include "results/Result.h"
 #include "results/TightCode.h"
@@ -23,6 +24,7 @@
 #include "ScriptedStart.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -609,6 +611,145 @@ TEST_F(ViewExport, AWriterCommitsDuringAnExportWhoseFileIsTheViewsRowsOnce)
               50);
     const QByteArray csv = fileBytes(path);
     EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+}
+
+// A spindle's view sorted by its results' assembly process numbers (many alike, some empty), which no index gives:
+// its export is the view's rows in the view's order both ways. And beside a writer that waits at most a second for
+// the file, on a spindle whose tool rows grow until the view's sort takes longer than that (their copies show no
+// more rows), the writer is never refused: the sort does not hold the file.
+TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsSort)
+{
+    const QString file = Datas::defaultDataBasePath();
+    const auto run = [&file](const QStringList& statements) {
+        const QString connection = QStringLiteral("sorted");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            for (const QString& statement : statements)
+                ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    };
+    run({QStringLiteral("UPDATE Result_table SET res_apNum = CASE WHEN rowid % 5 = 0 THEN NULL ELSE rowid % 3 END"),
+         QStringLiteral("CREATE TABLE writes(x)")});
+    const QVariantList spindle = apptest::selectColumn(
+        file, QStringLiteral("SELECT ctrl_factory || '|' || ctrl_assemblyLine || '|' || ctrl_workingArea || '|' || "
+                             "tools_cUniqueIdentifier || '|' || tools_tuID || '|' || tools_spindleID FROM Tools_table "
+                             "JOIN Controllers_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier GROUP BY "
+                             "tools_cUniqueIdentifier, tools_tuID, tools_spindleID ORDER BY COUNT(*) DESC LIMIT 1"));
+    ASSERT_EQ(spindle.size(), 1);
+    const QStringList parts = spindle.value(0).toString().split(QLatin1Char('|'));
+    const QList<QVariant> selection{parts.at(0),
+                                    parts.at(1),
+                                    parts.at(2),
+                                    parts.at(3).toLongLong(),
+                                    parts.at(4).toLongLong(),
+                                    parts.at(5).toLongLong()};
+    const QString ofSpindle = QStringLiteral("tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3")
+                                  .arg(parts.at(3), parts.at(4), parts.at(5));
+    const auto sorted = [&](Qt::SortOrder order) -> ProfileResultTreeModel* {
+        ProfileResultTreeModel* model = firstPage(ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, selection);
+        if (model == nullptr)
+            return nullptr;
+        sCustomViewProfile shown = model->profile();
+        shown.bShowAPID = true;
+        model->setProfileFromModelMaker(shown);
+        for (int section = 0; section < model->columnCount(); ++section) {
+            if (model->headerData(section, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
+                != QLatin1String("res_apNum"))
+                continue;
+            QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+            // The view's own count of the sorted rows is in before the export starts.
+            int counted = 0;
+            const QMetaObject::Connection counting = QObject::connect(
+                model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
+                Qt::QueuedConnection);
+            EXPECT_TRUE(model->sortData(section, order));
+            EXPECT_TRUE(updated.wait(20000));
+            EXPECT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
+            QObject::disconnect(counting);
+            return model;
+        }
+        ADD_FAILURE() << "no column of the assembly process number";
+        return nullptr;
+    };
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        SCOPED_TRACE(order == Qt::AscendingOrder ? "ascending" : "descending");
+        ProfileResultTreeModel* model = sorted(order);
+        ASSERT_NE(model, nullptr);
+        const QString path = m_folder->file(QStringLiteral("sorted.csv"));
+        ASSERT_EQ(exported(ResultViewExport::KindCsv, *model, path), ResultViewExport::OutcomeWritten);
+        QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+        model->loadAll();
+        ASSERT_TRUE(all.wait(120000));
+        const QString reference = m_folder->file(QStringLiteral("reference.csv"));
+        ASSERT_TRUE(model->writeCSVFile(reference));
+        const QByteArray csv = fileBytes(path);
+        EXPECT_GT(csv.count('\n'), 1000);
+        EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+    }
+
+    // The spindle's tool rows copied until the view's sort, timed here to its first row, outlasts the writer's wait.
+    const int waitMs = 1000;
+    const QString sort
+        = QStringLiteral(
+              "SELECT res_resNum FROM Tools_table CROSS JOIN Result_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
+              "tools_resGUIDSecondPart=res_GUIDSecondPart AND tools_resNum=res_resNum WHERE %1 AND NOT EXISTS (SELECT 1 FROM "
+              "Tools_table AS toolsBefore WHERE toolsBefore.tools_resGUIDFirstPart=Tools_table.tools_resGUIDFirstPart AND "
+              "toolsBefore.tools_resGUIDSecondPart=Tools_table.tools_resGUIDSecondPart AND "
+              "toolsBefore.tools_resNum=Tools_table.tools_resNum AND toolsBefore.rowid<Tools_table.rowid) ORDER BY res_apNum, "
+              "tools_spindleSerial, Tools_table.rowid LIMIT 1")
+              .arg(ofSpindle);
+    qint64 sortMs = 0;
+    for (int copies = 0; copies < 12 && sortMs <= waitMs; ++copies) {
+        run({QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE ") + ofSpindle});
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(apptest::selectColumn(file, sort).size(), 1);
+        sortMs = timer.elapsed();
+    }
+    ASSERT_GT(sortMs, waitMs) << "the sort could not be made to outlast the writer's wait";
+    ProfileResultTreeModel* model = sorted(Qt::AscendingOrder);
+    ASSERT_NE(model, nullptr);
+    std::atomic<bool> done{false};
+    int commits = 0;
+    QStringList refusals;
+    std::thread writer([&] {
+        const QString connection = QStringLiteral("writer");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waitMs));
+            if (!db.open()) {
+                refusals << db.lastError().text();
+                return;
+            }
+            QSqlQuery query(db);
+            while (!done) {
+                bool committed = true;
+                for (const char* statement : {"BEGIN IMMEDIATE", "INSERT INTO writes VALUES (1)", "COMMIT"}) {
+                    if (committed && !query.exec(QLatin1String(statement))) {
+                        refusals << query.lastError().text();
+                        committed = false;
+                        query.exec(QStringLiteral("ROLLBACK"));
+                    }
+                }
+                if (committed)
+                    ++commits;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    });
+    const int outcome = exported(ResultViewExport::KindCsv, *model, m_folder->file(QStringLiteral("grown.csv")));
+    done = true;
+    writer.join();
+    EXPECT_EQ(outcome, ResultViewExport::OutcomeWritten);
+    EXPECT_GT(commits, 0);
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.size() << " refused (the sort took " << sortMs
+                                    << " ms): " << refusals.value(0).toStdString();
 }
 
 // A result scan killed while it writes: its lines file does not stay beside the chosen name (it had no name), also

@@ -232,6 +232,9 @@ bool atomicJournalMode(const QString& mode)
 // file's exclusive lock, which its readers would then wait for until the commit, and one of the archive writes
 // pages that the batch changes again.
 const int kMoveCacheKiB = 65536;
+// The share of the archive's cache (in percent) that a batch's pages aim at: the rest holds the pages the batch
+// reads.
+const qint64 kBatchCacheShare = 75;
 const int kMoveSpillKiB = 262144;
 
 QString journalMode(QSqlDatabase& db, const QString& schema)
@@ -1092,6 +1095,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     OptnDbArchiveMovedRows movedRows;
     const auto tell = [&] {
         const OptnDbArchiveMovedRows::Rows rows = movedRows.of(told);
+        // The told results stay moved: their slices are not asked for again.
+        movedRows.moved(told);
         emit sg_nbDataChange(TABLE_TOOLS, static_cast<int>(qMin<qint64>(rows.tools, INT_MAX)));
         emit sg_nbDataChange(TABLE_CURVES_RESULTS, static_cast<int>(qMin<qint64>(rows.curves, INT_MAX)));
         emit sg_nbDataChange(TABLE_RESULTS, static_cast<int>(told));
@@ -1145,6 +1150,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     qint64 roomMs = 0;
     qint64 longestEndMs = 0;
     qint64 longestBatchCommitMs = 0;
+    qint64 mostBatchPages = 0;
+    const qint64 archiveCachePages = pageSize.toInt() > 0 ? kMoveCacheKiB * 1024LL / pageSize.toInt() : 0;
     int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
@@ -1203,6 +1210,14 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         });
         longestEndMs = std::max(longestEndMs, endTimer.elapsed());
         longestBatchCommitMs = std::max(longestBatchCommitMs, slices.lastBatchCommitMs());
+        mostBatchPages = std::max(mostBatchPages, slices.lastBatchPages());
+        // The next batch changes no more of the archive's pages than its cache holds at the last batch's pages a
+        // result: the archive grows, its indexes' pages with it, and a batch's pages beyond the cache would stay
+        // in memory until the commit (the more, the larger the archive).
+        if (pending > 0 && slices.lastBatchPages() > 0 && archiveCachePages > 0)
+            nextBatch = static_cast<int>(
+                std::clamp<qint64>(archiveCachePages * kBatchCacheShare / 100 * pending / slices.lastBatchPages(),
+                                   OptnDbArchiveRemoval::kLeastBatchResults, nextBatch));
         copyMs += batchTimer.elapsed();
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
@@ -1230,7 +1245,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
                   "%11 s; the longest wait for a batch %12 ms), %13 turns, the copy waited %14 ms for "
                   "the deletions, the longest batch's end into the archive %15 ms (its commit %16 ms; the deletions "
-                  "waited %17 ms for those commits, %18 gave way to one that waited for another program)")
+                  "waited %17 ms for those commits, %18 gave way to one that waited for another program; the most "
+                  "archive pages a batch changed %19, its cache %20)")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
@@ -1248,7 +1264,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(longestEndMs)
                   .arg(longestBatchCommitMs)
                   .arg(removal.apartMs())
-                  .arg(removal.gaveWay());
+                  .arg(removal.gaveWay())
+                  .arg(mostBatchPages)
+                  .arg(archiveCachePages);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     beside = nullptr;

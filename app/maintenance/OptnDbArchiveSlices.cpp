@@ -7,6 +7,7 @@
 #include "utils/AppLog.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +45,8 @@ const struct {
 const QString kSliceColumns = QStringLiteral("rid, g1, g2, num, ctrl, ap1, ap2, apn");
 // The index of the results' controllers, days and dates, whose entries alone count a controller's old results.
 const QString kCountIndex = QStringLiteral("IDX_RESULT_CTRL_DATE_ORDER");
+// The header that begins a rollback journal (padded to a sector) before its records.
+const qint64 kJournalHeaderBytes = 4096;
 } // namespace
 
 OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema)
@@ -146,6 +149,17 @@ bool OptnDbArchiveSlices::prepare(const QMap<int, int>& controllers, const QDate
             if (value.startsWith(QLatin1String("CASE")))
                 value += mapping + QStringLiteral(" END");
         m_columns.insert(QLatin1String(table.table), qMakePair(names, values));
+    }
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = :schema"));
+        query.bindValue(QStringLiteral(":schema"), m_schema);
+        m_archiveFile = query.exec() && query.next() ? query.value(0).toString() : QString();
+        query.finish();
+        m_iArchivePageSize = query.exec(QStringLiteral("PRAGMA ") + m_schema + QStringLiteral(".page_size"))
+                                     && query.next()
+                                 ? query.value(0).toLongLong()
+                                 : 0;
     }
     for (const auto& staged : kStaged)
         if (!exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(staged.stage))
@@ -512,6 +526,14 @@ bool OptnDbArchiveSlices::beginBatch()
     return true;
 }
 
+qint64 OptnDbArchiveSlices::archivePages()
+{
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("PRAGMA ") + m_schema + QStringLiteral(".page_count")) && query.next()
+               ? query.value(0).toLongLong()
+               : 0;
+}
+
 bool OptnDbArchiveSlices::emptyStage()
 {
     bool ok = true;
@@ -524,6 +546,7 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
                                    const std::function<void()>& meanwhile, const std::function<void(bool)>& committing)
 {
     m_iLastBatchCommitMs = 0;
+    m_iLastBatchPages = 0;
     const auto insert = [this](const QString& verb, const char* table, const char* stage, const QString& order) {
         const QPair<QStringList, QStringList>& columns = m_columns.value(QLatin1String(table));
         return verb + QStringLiteral(" INTO ") + m_schema + QLatin1Char('.') + QLatin1String(table)
@@ -544,7 +567,9 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
                 meanwhile();
                 return false;
             });
-        ok = batch.began()
+        ok = batch.began();
+        const qint64 pagesBefore = ok ? archivePages() : 0;
+        ok = ok
              // A result archived before (and stored again since) leaves its older tool rows: the key is no
              // constraint.
              && (m_bNewArchive
@@ -559,6 +584,17 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
                             QStringLiteral(" ORDER BY src.rowid")))
              && exec(insert(QStringLiteral("INSERT OR REPLACE"), kStaged[2].table, kStaged[2].stage, QString()));
         during.reset();
+        // The archive's pages the batch changed, all held in the cache until the commit: those it added, and
+        // those it changed of what the archive held (a record each in its journal).
+        if (ok) {
+            const qint64 pagesNow = archivePages();
+            const qint64 journal = QFileInfo(m_archiveFile + QStringLiteral("-journal")).size();
+            const qint64 record = m_iArchivePageSize + 8;
+            m_iLastBatchPages = std::max<qint64>(0, pagesNow - pagesBefore)
+                                + (record > 8 && journal > kJournalHeaderBytes
+                                       ? (journal - kJournalHeaderBytes) / record
+                                       : 0);
+        }
         qint64 waitedMs = 0;
         if (ok && committing)
             committing(true);

@@ -119,6 +119,9 @@ public:
                   const std::function<void()>& meanwhile = {}, const std::function<void(bool)>& committing = {});
     // How long the last batch's commit into the archive took.
     qint64 lastBatchCommitMs() const { return m_iLastBatchCommitMs; }
+    // The archive's pages that the last batch added or changed (0 when it wrote none): the connection's cache holds
+    // them all until the commit, beyond its size when they are more.
+    qint64 lastBatchPages() const { return m_iLastBatchPages; }
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
     // -1 on failure. Once a tally has begun, only among the results tallied (a deletion of results not tallied yet
     // would take their tool rows out of the tally): 0 while it has not reached the next.
@@ -177,6 +180,8 @@ private:
     bool exec(const QString& statement, const QMap<QString, QVariant>& bindings = {}, int* affected = nullptr);
     // The batch's rows read out so far, dropped.
     bool emptyStage();
+    // The archive's pages, those its open transaction added included.
+    qint64 archivePages();
     // The columns of table in main, each as written into the archive: the controller column mapped to the
     // archive's identifiers. False (logged) when the archive lacks one of them.
     bool columnsOf(const QString& table, const QString& controllerColumn, QStringList& names, QStringList& values);
@@ -191,6 +196,9 @@ private:
     qint64 m_copiedRow = 0; // the last row of main copied (committed in the archive)
     qint64 m_stagedRow = 0; // the last row of main read out for the batch
     qint64 m_iLastBatchCommitMs = 0;
+    qint64 m_iLastBatchPages = 0;
+    QString m_archiveFile;
+    qint64 m_iArchivePageSize = 0;
     qint64 m_iLastCommitMs = 0;
     int m_iLastRemovedResults = 0;
     bool m_bGaveWay = false;

@@ -144,6 +144,7 @@ void BM_ArchiveAgainstRawInserts(benchmark::State& state)
     const QString baseline = folder.path() + QStringLiteral("/baseline.db");
 
     std::vector<double> ratios;
+    QString pace;
     double moveSeconds = 0;
     double baselineSeconds = 0;
     for (auto _ : state) {
@@ -165,6 +166,7 @@ void BM_ArchiveAgainstRawInserts(benchmark::State& state)
         {
             OptnDbArchiveMove move(keep);
             moved = move.moveOldResults({1, 2}, archive);
+            pace = move.paceSummary();
         }
         const double moveTime = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         timer.restart();
@@ -192,6 +194,7 @@ void BM_ArchiveAgainstRawInserts(benchmark::State& state)
     std::printf("archive of %zu results, %zu tool rows: %.1f ms, raw inserts %.1f ms, ratio %.2f (goal <= 3)\n",
                 results.rows(), tools.rows(), moveSeconds / passes * 1e3, baselineSeconds / passes * 1e3,
                 ratios[ratios.size() / 2]);
+    std::printf("  the last move: %s\n", qPrintable(pace));
 }
 
 BENCHMARK(BM_ArchiveAgainstRawInserts)->Arg(20000)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -33,4 +33,27 @@ TEST(OptnDbArchiveMovedRows, TheSlicesMovedWholeAndTheShareOfTheOneInProgress)
     }
 }
 
+TEST(OptnDbArchiveMovedRows, AMoveOfManySlicesKeepsOnlyThoseNotMovedWhole)
+{
+    // Slices of 10 results (3 tool rows, 1 curve each), told moved as a move tells them: the slice in progress
+    // half moved, then whole.
+    OptnDbArchiveMovedRows moved;
+    for (qint64 slice = 0; slice < 100000; ++slice) {
+        moved.copied(10, 3, 1);
+        const OptnDbArchiveMovedRows::Rows half = moved.of(slice * 10 + 5);
+        ASSERT_EQ(half.tools, slice * 3 + 1) << slice;
+        ASSERT_EQ(half.curves, slice) << slice;
+        moved.moved(slice * 10 + 5);
+        ASSERT_LE(moved.slicesKept(), 1u) << slice;
+    }
+    moved.moved(1000000);
+    EXPECT_EQ(moved.slicesKept(), 0u);
+    EXPECT_EQ(moved.of(1000000).tools, 300000);
+    EXPECT_EQ(moved.of(1000000).curves, 100000);
+    // A slice copied after that counts on from there.
+    moved.copied(10, 3, 1);
+    EXPECT_EQ(moved.of(1000005).tools, 300001);
+    EXPECT_EQ(moved.of(1000010).tools, 300003);
+}
+
 } // namespace

@@ -373,16 +373,22 @@ protected:
     // attached to the results file's connection as "archive" (with a cache that holds a deletion, as the move's
     // does: a spill would lock the readers out), all left to delete by the slices returned (detachArchive() ends
     // them).
-    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0)
+    // A new archive from the template, attached as "archive" to the loaded database's connection.
+    QSqlDatabase& attachedNewArchive()
     {
-        oldResults(old, markupBytes);
         apptest::copyTemplate(archiveFile());
         QSqlDatabase& db = *Datas::getInstance()->getDataBase();
         QSqlQuery attach(db);
         attach.prepare(QStringLiteral("ATTACH DATABASE :file AS archive"));
         attach.bindValue(QStringLiteral(":file"), archiveFile());
         EXPECT_TRUE(attach.exec());
-        EXPECT_TRUE(attach.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
+        return db;
+    }
+    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0)
+    {
+        oldResults(old, markupBytes);
+        QSqlDatabase& db = attachedNewArchive();
+        EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
         m_batch.emplace(db, QStringLiteral("archive"));
         copyOldResults(*m_batch, old);
         return *m_batch;
@@ -2161,6 +2167,56 @@ TEST_F(OptnDbArchiveTest, NoDeletionBeginsWhileTheArchiveCommitsABatchBesideOthe
     EXPECT_EQ(removal.removed(), old);
     EXPECT_GE(removal.apartMs(), 250);
     EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
+// A batch tells the archive pages it changed, which the connection's cache holds until the commit (the move sizes
+// its next batch by them): the pages the commit writes, into a new archive and into one that holds results.
+TEST_F(OptnDbArchiveTest, ABatchTellsTheArchivePagesItsCommitWrites)
+{
+    const int old = 3000;
+    oldResults(old, 256);
+    QSqlDatabase& db = attachedNewArchive();
+    ASSERT_FALSE(HasFailure());
+    QSqlQuery attach(db);
+    ASSERT_TRUE(attach.exec(QStringLiteral("PRAGMA archive.cache_size=-65536")));
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    {
+        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+        int count = 0;
+        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
+        ASSERT_EQ(count, old);
+        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
+        for (int batch = 0; batch < 2; ++batch) {
+            ASSERT_TRUE(slices.beginBatch());
+            int tools = 0;
+            for (int picked = 0; picked < old / 2;) {
+                const int slice = slices.pick(std::min(500, old / 2 - picked));
+                ASSERT_GT(slice, 0);
+                ASSERT_TRUE(slices.copy(tools));
+                picked += slice;
+            }
+            // The pages written by the commit alone.
+            int before = 0;
+            int written = 0;
+            ASSERT_TRUE(slices.endBatch(true, nullptr, {}, [&](bool committing) {
+                int current = 0;
+                int highest = 0;
+                sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0);
+                (committing ? before : written) = current;
+            }));
+            written -= before;
+            ASSERT_GT(written, 10) << batch;
+            EXPECT_GE(slices.lastBatchPages(), written * 9 / 10) << batch;
+            EXPECT_LE(slices.lastBatchPages(), written * 11 / 10 + 2) << batch;
+        }
+        OptnDbArchiveSlices::SliceRows left;
+        ASSERT_TRUE(slices.takeLeft(left));
+        EXPECT_EQ(left.size(), static_cast<size_t>(old));
+    }
+    attach.exec(QStringLiteral("DETACH DATABASE archive"));
+    EXPECT_EQ(results(archiveFile()).size(), old);
 }
 
 // The archive's commit waits for the deletion in progress, while its transaction may hold the archive (a spill of

@@ -10,10 +10,13 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -149,10 +152,53 @@ void OptnDbArchiveLock::unlock()
 }
 
 namespace {
-// The descriptors of results files that locks of this process opened: never closed, as a close would let go the
-// locks SQLite holds on the file for this process; one that no lock uses serves the next lock of that file.
+// The descriptors of results files that locks of this process opened: not closed while the file may be open in
+// SQLite, as a close would let go the locks SQLite holds on the file for this process; one that no lock uses
+// serves the next lock of that file.
 std::mutex s_resultsFilesMutex;
 std::vector<std::pair<std::pair<unsigned long, unsigned long>, int>> s_idleResultsFiles;
+
+// Whether a descriptor of this process other than fd is open on the file (device, inode): read from the process's
+// table of descriptors, without opening the file.
+bool openElsewhere(int fd, dev_t device, ino_t inode)
+{
+    DIR* table = ::opendir("/proc/self/fd");
+    if (!table)
+        return true;
+    const int tableFd = ::dirfd(table);
+    bool found = false;
+    while (dirent* entry = ::readdir(table)) {
+        char* end = nullptr;
+        const long other = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || other == fd || other == tableFd)
+            continue;
+        struct stat info = {};
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        if (::stat(link.c_str(), &info) == 0 && info.st_dev == device && info.st_ino == inode) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(table);
+    return found;
+}
+
+// Closes the idle descriptors of results files that were deleted and that no other descriptor of this process
+// holds: no SQLite connection has such a file open, and none can open it again, so no lock is lost; else each
+// would keep a deleted file's space taken for as long as the process lives. Called with s_resultsFilesMutex held.
+void closeGoneResultsFiles()
+{
+    for (auto it = s_idleResultsFiles.begin(); it != s_idleResultsFiles.end();) {
+        struct stat info = {};
+        if (::fstat(it->second, &info) == 0 && info.st_nlink == 0
+            && !openElsewhere(it->second, info.st_dev, info.st_ino)) {
+            ::close(it->second);
+            it = s_idleResultsFiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 // A byte far past those SQLite locks (from 1 GiB on): the archive's own.
 const off_t kArchiveLockByte = off_t(1) << 62;
@@ -190,6 +236,7 @@ bool OptnDbArchiveLock::lockResultsFile(const QString& resultsFile)
     int fd = -1;
     {
         std::lock_guard<std::mutex> lock(s_resultsFilesMutex);
+        closeGoneResultsFiles();
         for (auto it = s_idleResultsFiles.begin(); it != s_idleResultsFiles.end(); ++it) {
             if (it->first == key) {
                 fd = it->second;
@@ -238,6 +285,7 @@ void OptnDbArchiveLock::releaseResultsFile()
     std::lock_guard<std::mutex> lock(s_resultsFilesMutex);
     s_idleResultsFiles.emplace_back(m_resultsFileKey, m_iResultsFd);
     m_iResultsFd = -1;
+    closeGoneResultsFiles();
 }
 
 #else

@@ -3246,6 +3246,56 @@ TEST_F(OptnDbArchiveTest, TheArchiveLockIsOneAFileWhateverLinkOrUserAndTellsWhyI
     EXPECT_EQ(asOtherUser(unwritableFolder), 2);
 }
 
+// The descriptors of this process open on the file with the given identity, read from /proc/self/fd.
+int descriptorsOn(const struct stat& file)
+{
+    int count = 0;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        struct stat info = {};
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+        if (::stat(link.constData(), &info) == 0 && info.st_dev == file.st_dev && info.st_ino == file.st_ino)
+            ++count;
+    }
+    return count;
+}
+
+// A results file deleted after its archive keeps no descriptor of the lock open once nothing else of the process
+// has it open (the next lock lets it go), and keeps it while another one still does, whose locks its close would
+// drop.
+TEST(OptnDbArchiveLockFiles, ADeletedResultsFileIsLetGoOnceNoOtherDescriptorHoldsIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("first.db"));
+    const QString second = folder.filePath(QStringLiteral("second.db"));
+    for (const QString& file : {first, second}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("x");
+    }
+    struct stat firstFile = {};
+    ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &firstFile), 0);
+    // Another descriptor of the process, as a connection still open on the file would hold.
+    QFile other(first);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    for (int run = 0; run < 2; ++run) {
+        OptnDbArchiveLock lock;
+        ASSERT_TRUE(lock.tryLock(first));
+    }
+    ASSERT_TRUE(QFile::remove(first));
+    {
+        OptnDbArchiveLock lock;
+        ASSERT_TRUE(lock.tryLock(second));
+    }
+    EXPECT_EQ(descriptorsOn(firstFile), 2);
+    other.close();
+    {
+        OptnDbArchiveLock lock;
+        ASSERT_TRUE(lock.tryLock(second));
+    }
+    EXPECT_EQ(descriptorsOn(firstFile), 0);
+}
+
 TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
 {
     const QMetaObject& meta = OptnDbArchive::staticMetaObject;

@@ -229,7 +229,7 @@ void ModelResultPanel::startModelsMaker(enum_ViewMode mode, bool bIsUpdate)
 void ModelResultPanel::onCountWaitedLong()
 {
     applyPagingState(resultCount(pagingState(), true));
-    m_pLblCountValue->setText(QStringLiteral("  ") + QObject::tr("DCT_MOT_COUNTING"));
+    m_pLblCountValue->setText(resultCountUnderWayText(QObject::tr("DCT_MOT_COUNTING")));
 }
 
 void ModelResultPanel::onModelBuilt(ProfileResultTreeModel* resultModel, bool bIsUpdate)

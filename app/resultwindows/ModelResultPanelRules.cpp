@@ -57,6 +57,11 @@ QString resultCountText(int iCount)
     return QStringLiteral("  ") + QString::number(iCount);
 }
 
+QString resultCountUnderWayText(const QString& word)
+{
+    return QStringLiteral("  ") + word;
+}
+
 bool PagingState::operator==(const PagingState& other) const
 {
     return first == other.first && previous == other.previous && combo == other.combo && next == other.next

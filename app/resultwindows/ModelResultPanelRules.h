@@ -25,6 +25,8 @@ bool isSameSelection(const QList<QVariant>& oldPath, int iOldKind, const QList<Q
 
 // The text of the result count: two blanks, then the count in decimal.
 QString resultCountText(int iCount);
+// The same place's text while the count is under way: two blanks, then the word that says so.
+QString resultCountUnderWayText(const QString& word);
 
 // The enabled states of the paging controls and the page shown.
 struct PagingState {

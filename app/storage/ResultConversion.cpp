@@ -75,10 +75,15 @@ void ResultConversion::run()
 
 ResultConversion::Converted ResultConversion::convertOne(const QString& part)
 {
-    Converted converted;
     Result result;
     if (!loadFromMarkup(part, result))
-        return converted;
+        return Converted();
+    return convertedOf(result);
+}
+
+ResultConversion::Converted ResultConversion::convertedOf(const Result& result)
+{
+    Converted converted;
     converted.bLoaded = true;
     converted.uiId = result.getUiIdRes();
     if (!binaryForm(result, converted.baBinary))

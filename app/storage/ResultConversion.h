@@ -51,6 +51,8 @@ public:
 
     // One text converted, as the thread converts it.
     static Converted convertOne(const QString& part);
+    // A loaded result converted: its binary form (empty when it cannot be serialised) and what it refers to.
+    static Converted convertedOf(const Result& result);
     // The curves and the PSet a result refers to, into converted.
     static void referencesOf(const Result& result, Converted& converted);
 

@@ -294,13 +294,7 @@ bool RetrieverEthernetTighteningResult::loadResult(const QString& part, qint64 n
 
 void RetrieverEthernetTighteningResult::pushResult(Result& result, qint64 number)
 {
-    ResultConversion::Converted converted;
-    converted.bLoaded = true;
-    if (binaryForm(result, converted.baBinary))
-        ResultConversion::referencesOf(result, converted);
-    else
-        converted.baBinary.clear();
-    pushResult(converted, number);
+    pushResult(ResultConversion::convertedOf(result), number);
 }
 
 void RetrieverEthernetTighteningResult::pushResult(const ResultConversion::Converted& converted, qint64 number)

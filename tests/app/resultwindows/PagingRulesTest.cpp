@@ -29,6 +29,8 @@ TEST(PagingRules, PageSizesAndCountText)
     } cases[] = {{0, "  0"}, {7, "  7"}, {12345, "  12345"}};
     for (const auto& c : cases)
         EXPECT_EQ(Rules::resultCountText(c.count), QString::fromLatin1(c.text)) << c.count;
+    // While the count is under way its word stands where the count will, behind the same blanks.
+    EXPECT_EQ(Rules::resultCountUnderWayText(QStringLiteral("counting...")), QStringLiteral("  counting..."));
 }
 
 TEST(PagingRules, TreeTypesMapToSelectionKinds)

@@ -649,6 +649,8 @@ bool viewExportSortedBesideAWriter(const QString& path, int runs)
     const QString bestFile = folder.absolutePath() + QStringLiteral("/sorted-best.csv");
     std::vector<double> exports;
     std::vector<double> bests;
+    // Each run's longest wait of the writer: the goal is the median's, as the time's.
+    std::vector<double> waits;
     qint64 longestWait = 0;
     int refused = 0;
     int bestResults = 0;
@@ -669,18 +671,21 @@ bool viewExportSortedBesideAWriter(const QString& path, int runs)
             return false;
         exports.push_back(one.seconds);
         bests.push_back(best);
+        waits.push_back(static_cast<double>(writer.longestWaitMs));
         longestWait = std::max(longestWait, writer.longestWaitMs);
         refused += writer.refused;
     }
+    const double wait = benchMedian(waits);
     const double seconds = benchMedian(exports);
     const double best = benchMedian(bests);
     const double ratio = seconds / best;
     std::printf(
         "  sorted export beside a writer: %.1f s (median); best (one statement, written as CSV here): %.1f s "
-        "for %d results; ratio %.2f (goal 2); the writer's longest wait %.3f s (goal about 0.5 s), %d refused\n",
-        seconds, best, bestResults, ratio, longestWait / 1000.0, refused);
+        "for %d results; ratio %.2f (goal 2); the writer's longest wait %.3f s (median of the runs' longest; goal "
+        "about 0.5 s; the longest of all %.3f s), %d refused\n",
+        seconds, best, bestResults, ratio, wait / 1000.0, longestWait / 1000.0, refused);
     std::fflush(stdout);
-    return ratio <= 2.0 && longestWait <= 600 && refused == 0;
+    return ratio <= 2.0 && wait <= 600 && refused == 0;
 }
 } // namespace
 

@@ -1227,8 +1227,6 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnits(const QString& st
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QString& statement,
                                                                      const QList<QPair<qlonglong, qlonglong>>& units)
 {
-    // Below SQLite's own limit of the arms of a compound statement (500).
-    constexpr int kMostArms = 240;
     if (placeDateWindowUnits(statement).isEmpty() || units.isEmpty())
         return QString();
     // The types the statement shows, each a range of the index of its own.
@@ -1237,7 +1235,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
         types = {1, 2, 3};
     else if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes)))
         types = {1, 2, 3, 4};
-    if (types.isEmpty() || units.size() * types.size() > kMostArms)
+    if (types.isEmpty() || units.size() * types.size() > kMostUnitsWalkArms)
         return QString();
     const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
     const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));

@@ -233,6 +233,8 @@ public:
     // of the place's controllers (controller, unit; its values are the row statement's).
     static QString placeDateWindowUnitsWalked(const QString& statement,
                                               const QList<QPair<qlonglong, qlonglong>>& units);
+    // The most arms of that walk (each unit at least one), below SQLite's own limit of a compound statement (500).
+    static constexpr int kMostUnitsWalkArms = 240;
     static QString placeDateWindowUnits(const QString& statement);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, without a window
     // of days or of dates and times, as the merge of each of its controllers' rows walked on IDX_RESULT_CTRL_NUM

@@ -22,8 +22,6 @@ constexpr qint64 kSearchedRowCost = 8;
 // in the order of the numbers with the window tested on them (measured at a million results, warm; more of them
 // where the file is not in memory).
 constexpr qint64 kWalkedEntriesPerSearchedRow = 4;
-// The most arms of a walk of a place's units.
-constexpr int kWalkedUnits = 240;
 
 } // namespace
 
@@ -277,7 +275,8 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             }
             QList<QPair<qlonglong, qlonglong>> listed;
             if (walk && prepared(units) && query.exec())
-                while (query.next() && listed.size() <= kWalkedUnits) {
+                // One unit past the walk's most arms is enough to know it is not taken.
+                while (query.next() && listed.size() <= Factory::kMostUnitsWalkArms) {
                     const QVariant unit = query.value(1);
                     if (unit.isNull()
                         || (unit.userType() != QMetaType::LongLong && unit.userType() != QMetaType::Int)) {
@@ -287,9 +286,7 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                     listed << qMakePair(query.value(0).toLongLong(), unit.toLongLong());
                 }
             query.finish();
-            const QString walked = listed.size() > kWalkedUnits
-                                       ? QString()
-                                       : Factory::placeDateWindowUnitsWalked(statement, listed);
+            const QString walked = Factory::placeDateWindowUnitsWalked(statement, listed);
             if (!walked.isEmpty())
                 return walked;
         }

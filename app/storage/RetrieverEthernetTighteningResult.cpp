@@ -50,6 +50,12 @@ bool highestResultId(const QStringList& parts, qint64& highest)
     return true;
 }
 
+// A package's result whose text does not load: told, and left out.
+void tellNotLoaded(qint64 number)
+{
+    APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 persistence error").arg(number));
+}
+
 void addCurve(ControllerRetrieveParameterData& data, QSet<QString>& collected, int spindle, const QString& text)
 {
     if (text.isEmpty() || collected.contains(text))
@@ -288,7 +294,7 @@ bool RetrieverEthernetTighteningResult::loadResult(const QString& part, qint64 n
 {
     if (loadFromMarkup(part, result))
         return true;
-    APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Result %1 persistence error").arg(number));
+    tellNotLoaded(number);
     return false;
 }
 
@@ -347,8 +353,7 @@ qint64 RetrieverEthernetTighteningResult::pushConverted(const std::vector<Result
     for (std::size_t i = 0; i < converted.size(); ++i) {
         const qint64 number = static_cast<qint64>(packageFirst) + static_cast<qint64>(i) + 1;
         if (!converted[i].bLoaded) {
-            APP_CRITICAL(kRetrieverEthernetTighteningResultUnit,
-                         QStringLiteral("Result %1 persistence error").arg(number));
+            tellNotLoaded(number);
             continue;
         }
         highest = std::max<qint64>(highest, converted[i].uiId);

@@ -55,6 +55,7 @@ void TimeWindowChoice::Known::clear()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_learnt.clear();
+    m_endRoads.clear();
 }
 
 bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes)
@@ -124,7 +125,32 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
-    return chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
+    // A place's window of days without a time of day: its end's road weighs what lies beyond the window and in it,
+    // not the rows read, so the road chosen for the list's opening holds for its last rows while the file is as it
+    // was then (the state read before the counts: a change while they ran is weighed anew).
+    QString key;
+    Known::EndRoad state;
+    if (known && !Factory::controllersDateWindowLed(statement).isEmpty()
+        && Factory::timeWindowSearched(statement).isEmpty()
+        && Factory::placeTimeWindowWalkProbe(statement, true).isEmpty()
+        && fileState(db, state.dataVersion, state.changes)) {
+        key = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n')
+              + QString::number(pageSize) + QLatin1Char('\n') + statement;
+        for (auto bind = binds.constBegin(); bind != binds.constEnd(); ++bind)
+            key += QLatin1Char('\n') + bind.key()
+                   + (bind.value().isNull() ? QStringLiteral(" NULL") : QLatin1Char('=') + bind.value().toString());
+        const std::lock_guard<std::mutex> lock(known->m_mutex);
+        const auto kept = known->m_endRoads.constFind(key);
+        if (rows > 0 && kept != known->m_endRoads.constEnd() && kept->dataVersion == state.dataVersion
+            && kept->changes == state.changes)
+            return kept->road;
+    }
+    state.road = chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
+    if (!key.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(known->m_mutex);
+        known->m_endRoads.insert(key, state);
+    }
+    return state.road;
 }
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,

@@ -67,7 +67,10 @@ public:
     // data_version and total_changes()) and the largest row ids of the tool rows and the results then, with those
     // rows' values: it holds while the state is the same, or while the rows written since (above those row ids) hold
     // no such tool row and no result such a tool row names, those rows are the same and no row id can have been
-    // given again below them. Of one connection to one file: a caller that opens another clears it.
+    // given again below them. And the road of a place's window of days chosen for its last rows (no time of day:
+    // the rows read do not weigh on it), with the state of the file it was chosen in: a read of the last rows takes
+    // it again while that state is the same (a list's opening chooses it, a click on its last page finds it so).
+    // Of one connection to one file: a caller that opens another clears it.
     class Known {
     public:
         void clear();
@@ -85,8 +88,14 @@ public:
             qint64 resultRows = -1;
             QString resultValues;
         };
+        struct EndRoad {
+            qint64 dataVersion = -1;
+            qint64 changes = -1;
+            QString road;
+        };
         std::mutex m_mutex;
         QHash<QString, Learnt> m_learnt;
+        QHash<QString, EndRoad> m_endRoads;
     };
 
     // The most entries of the window for which it is searched, on a file of the given results and pages of
@@ -109,7 +118,8 @@ public:
     // window of days walked from its newest end (then statementFor's road), a spindle or tool in the order of the
     // days (its lead chosen for its other end) and a time of day of the results form (searched only within the
     // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
-    // finds a short last page sooner).
+    // finds a short last page sooner). A place's window of days without a time of day: the road known chosen for the
+    // same statement, values and page size while the file is as it was then, for rows read (not for a page, 0).
     static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                    int pageSize, const QString& forward, int rows = 0, Known* known = nullptr);
 

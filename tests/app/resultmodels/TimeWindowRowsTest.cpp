@@ -1486,6 +1486,82 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsWalkedOnItsUnitsNumbersFromEitherEnd
     }
 }
 
+// A place's last rows of a window of days take the road its list's opening chose for that end while the file is as it
+// was then (its choice reads no result again); after a write through the list's connection or a commit of another,
+// and under a time of day (the rows read weigh on that road), the road is chosen anew. Either way its rows are the
+// last ones of the statement read whole.
+TEST_F(TimeWindowRows, APlacesLastRowsTakeTheRoadOfTheOpeningWhileTheFileIsUnchanged)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    const QString added = QStringLiteral(
+        "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+        "res_tuID, res_date, res_status, res_type) VALUES ('added-%1', '7', -%1, 1, 1, '2024-03-09T10:00:00.000Z', 1, "
+        "1)");
+    enum Change { NONE, THIS_CONNECTION, ANOTHER_CONNECTION };
+    const struct {
+        const char* name;
+        Change change;
+        bool timeOfDay;
+        bool chosenAnew;
+    } cases[] = {{"unchanged", NONE, false, false},
+                 {"written through the list's connection", THIS_CONNECTION, false, true},
+                 {"committed by another connection", ANOTHER_CONNECTION, false, true},
+                 {"under a time of day", NONE, true, true}};
+    int written = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMap<Enum_ProfileColumn, struct_FilterConfiguration> windows;
+        windows[PROFILE_COL_RESULT_DATE].value = QVariantList{QDate(2024, 3, 9), QDate(2024, 3, 10)};
+        if (c.timeOfDay)
+            windows[PROFILE_COL_RESULT_TIME].value = QVariantList{QTime(8, 0, 0), QTime(20, 0, 0)};
+        Factory filter;
+        const QMap<Enum_ProfileColumn, Filter> filters = makeFilters(windows);
+        for (auto it = filters.constBegin(); it != filters.constEnd(); ++it)
+            filter.addFilter(it.key(), it.value());
+        const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                             QStringLiteral("res_resNum"), false);
+        ASSERT_FALSE(Factory::controllersDateWindowLed(built.text).isEmpty());
+        TimeWindowChoice::Known known;
+        const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 10,
+                                                                      &known);
+        const QString opening = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 10, forward, 0,
+                                                                  &known);
+        if (c.change == THIS_CONNECTION) {
+            ASSERT_TRUE(QSqlQuery(m_db).exec(added.arg(++written)));
+        } else if (c.change == ANOTHER_CONNECTION) {
+            const QString name = m_name + QStringLiteral("-writer");
+            {
+                QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                writer.setDatabaseName(m_path);
+                ASSERT_TRUE(writer.open());
+                ASSERT_TRUE(QSqlQuery(writer).exec(added.arg(++written)));
+                writer.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        QStringList ran;
+        sqlite3* connection = traced(&ran);
+        const QString click = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 10, forward, 3,
+                                                                &known);
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        const bool resultsRead = std::any_of(
+            ran.cbegin(), ran.cend(), [](const QString& text) { return text.contains(QLatin1String("Result_table")); });
+        EXPECT_EQ(resultsRead, c.chosenAnew) << ran.join(QLatin1Char('\n')).toStdString();
+        if (!c.chosenAnew) {
+            EXPECT_EQ(click, opening);
+        }
+        QStringList whole = rowsOf(withRowId(built.text), built.binds());
+        ASSERT_GE(whole.size(), 3);
+        std::reverse(whole.begin(), whole.end());
+        EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(click)) + QStringLiteral(" LIMIT 3"), built.binds()),
+                  whole.mid(0, 3));
+        if (c.change != NONE) {
+            EXPECT_EQ(whole.value(0), QStringLiteral("added-%1").arg(written));
+        }
+    }
+}
+
 // A spindle's or a tool's window of days searched among its unit's results finds each result's tool rows on the
 // spindle's index by its number where the spindle's units number their results apart (the key's index has each at a
 // random place of a large file), by its key where a busy spindle's newest number has the tool rows of several units;

@@ -34,7 +34,7 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
 // A load into a result sink reads a page of rows for at least this long before it lets the file go.
 const qint64 kResultRowMakerThreadPageMs = 250;
-// A sorted load's part (read from the connection's own table, the stored results from the file) lasts at most this.
+// A sorted load's read of its part's stored results from the file lasts at most this.
 const qint64 kResultRowMakerThreadSortedPartMs = 100;
 
 // The markup statements, prepared once per connection and re-bound per row.
@@ -861,13 +861,13 @@ QString ResultRowMakerThread::resultKey(const QSqlRecord& row)
            + row.value(QStringLiteral("res_resNum")).toString();
 }
 
-bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& displayed)
+bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& displayed, const StoredRead* stored)
 {
     displayed = false;
     m_rows.clear();
     if (!m_controllerRecord)
         setControllerData(row, load);
-    if (!setCustomResults(row)) {
+    if (!setCustomResults(row, stored)) {
         if (m_bStoredResultUnreadable) {
             const QString number = row.value(QStringLiteral("res_resNum")).toString();
             if (!load.reply.unreadableResults.contains(number))
@@ -1088,42 +1088,74 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
     const qint64 partRows = 500;
     int displayed = 0;
     qint64 next = 1;
+    QVector<QSqlRecord> part;
+    std::vector<StoredRead> stored;
     while (!load.reply.readFailed && !load.fileChanged && !cancelled(load) && !load.sinkRefused) {
         if (next > rows) {
             m_bAllIsLoaded = true;
             break;
         }
-        // A part reads the connection's own table; the results' stored values are read from the file meanwhile.
+        // A part's rows are read from the connection's own table first, the file not held (its pages may have to
+        // come from the disk)...
         if (!execRowQuery(m_pSortedPages->partStatement(next, next + partRows - 1), Binds())) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
             load.reply.readFailed = true;
             break;
         }
-        QElapsedTimer held;
-        held.start();
+        part.clear();
         bool ended = false;
-        const qint64 first = next;
-        while (nextRow(load, ended)) {
-            ++next;
-            bool shown = false;
-            if (takeRow(load, m_pQuery->record(), shown) && shown)
-                ++displayed;
-            emit loadingPercentage(displayed, total);
-            if (held.elapsed() >= kResultRowMakerThreadSortedPartMs || load.sinkRefused)
-                break;
-        }
-        // The part's read ends here (and with it the file's), and another connection may commit before the next.
+        while (nextRow(load, ended))
+            part.append(m_pQuery->record());
         m_pQuery->finish();
-        if (ended && next == first && !cancelled(load)) {
+        if (load.reply.readFailed || load.fileChanged || cancelled(load))
+            break;
+        if (part.isEmpty()) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("The sorted rows end before their count"));
             load.reply.readFailed = true;
+            break;
         }
+        // ... then their stored results in a short read of the file, and they are converted and written with the
+        // file let go: another connection may commit meanwhile, whatever the writing waits for.
+        for (int at = 0; at < part.size() && !cancelled(load) && !load.sinkRefused;) {
+            const int read = readStoredResults(*database, part, at, stored);
+            for (int i = 0; i < read && !cancelled(load) && !load.sinkRefused; ++i) {
+                bool shown = false;
+                if (takeRow(load, part.at(at + i), shown, &stored[static_cast<size_t>(i)]) && shown)
+                    ++displayed;
+                emit loadingPercentage(displayed, total);
+            }
+            at += read;
+        }
+        next += part.size();
     }
     SortedPages::release(*database);
     m_pQuery.reset();
     m_pages.reset();
     m_pSortedPages.reset();
+}
+
+int ResultRowMakerThread::readStoredResults(QSqlDatabase& database, const QVector<QSqlRecord>& rows, int first,
+                                            std::vector<StoredRead>& stored)
+{
+    // One transaction: the file is taken once for the reads and let go after the last (without it each read would
+    // take and let go the file itself).
+    const bool held = database.transaction();
+    QElapsedTimer timer;
+    timer.start();
+    stored.clear();
+    int read = 0;
+    while (first + read < rows.size()) {
+        StoredRead one;
+        one.read = readStoredResultOf(rows.at(first + read), one.bytes, one.found);
+        stored.push_back(std::move(one));
+        ++read;
+        if (timer.elapsed() >= kResultRowMakerThreadSortedPartMs)
+            break;
+    }
+    if (held)
+        database.commit();
+    return read;
 }
 
 void ResultRowMakerThread::loadResultFromInterval(Load& load)

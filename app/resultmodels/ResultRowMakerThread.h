@@ -41,6 +41,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
+#include <QVector>
 
 #include <atomic>
 #include <condition_variable>
@@ -273,9 +274,15 @@ private:
     bool readOnIntoEmptyFirstKeys(bool& failed);
     // Moves to the next query row; false at the end of the query (ended) or on a cancel.
     bool nextRow(Load& load, bool& ended);
+    // A row's stored result as read ahead of its conversion: read (no SQL error), and found.
+    struct StoredRead {
+        QByteArray bytes;
+        bool read = false;
+        bool found = false;
+    };
     // Takes a row of the query: true when a result was built into the reply; displayed tells whether it has a
-    // displayed tool group.
-    bool takeRow(Load& load, const QSqlRecord& row, bool& displayed);
+    // displayed tool group. Its stored result is read from the file, or taken from stored where given.
+    bool takeRow(Load& load, const QSqlRecord& row, bool& displayed, const StoredRead* stored = nullptr);
     // Counts a row's result out of the query's count (it shows no line), once.
     void countOut(const QSqlRecord& row);
     // Reads and takes rows until limit of them are shown, the query ends or the load is cancelled, telling the
@@ -286,8 +293,13 @@ private:
     // A load into the result sink: reads its rows in pages (m_pages), the statement ended between them.
     void loadAllRowsInPages(Load& load);
     // The same where the page's statement sorts (the sort itself would hold the file): the rows' order gathered and
-    // sorted apart (m_pSortedPages), the rows then read in that order, a short statement per part of it.
+    // sorted apart (m_pSortedPages), the rows then read in that order, a short statement per part of it; a part's
+    // stored results are read from the file at once, then converted and handed over with the file let go.
     void loadAllRowsSorted(Load& load);
+    // Reads the stored results of rows from first on in one read of the file (a transaction of the connection),
+    // until the rows end or a sorted part's time has passed; returns how many it read, into stored.
+    int readStoredResults(QSqlDatabase& database, const QVector<QSqlRecord>& rows, int first,
+                          std::vector<StoredRead>& stored);
     // Prepares the row query with the statement and its values and runs it; false on an SQL error.
     bool execRowQuery(const QString& statement, const Binds& binds);
     bool execPage(const Load& load);
@@ -331,7 +343,10 @@ private:
 
     // The conversion (the markup of one result).
     void setControllerData(const QSqlRecord& row, const Load& load);
-    bool setCustomResults(const QSqlRecord& row);
+    bool setCustomResults(const QSqlRecord& row, const StoredRead* ahead = nullptr);
+    // Reads the stored result of the row: at the row id it names where that still holds the result, else by the
+    // search of its key; false on an SQL error.
+    bool readStoredResultOf(const QSqlRecord& row, QByteArray& stored, bool& found);
     // Reads the stored result of the row with the bound markup statement; false on an SQL error.
     bool readStoredResult(QSqlQuery& query, const QSqlRecord& row, QByteArray& stored, bool& found);
     bool convertResult(Result& result, const QSqlRecord& row);

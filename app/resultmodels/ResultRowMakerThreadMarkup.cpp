@@ -82,11 +82,29 @@ void ResultRowMakerThread::setControllerData(const QSqlRecord& row, const Load& 
     m_commonData.psCommonPath = m_controllerRecord.data();
 }
 
-bool ResultRowMakerThread::setCustomResults(const QSqlRecord& row)
+bool ResultRowMakerThread::setCustomResults(const QSqlRecord& row, const StoredRead* ahead)
 {
     m_bStoredResultUnreadable = false;
     QByteArray stored;
     bool found = false;
+    if (ahead) {
+        if (!ahead->read)
+            return false;
+        stored = ahead->bytes;
+        found = ahead->found;
+    } else if (!readStoredResultOf(row, stored, found)) {
+        return false;
+    }
+    if (!found) {
+        APP_WARNING(kResultRowMakerThreadMarkupUnit, QStringLiteral("RESULT MARKUP DOES NOT EXIST"));
+        return false;
+    }
+    return convertStoredResult(stored, row);
+}
+
+bool ResultRowMakerThread::readStoredResultOf(const QSqlRecord& row, QByteArray& stored, bool& found)
+{
+    found = false;
     // At the row id the row query named, when it still holds the result; else by the search of the key.
     const int rowidAt = row.indexOf(QStringLiteral("res_rowid"));
     if (rowidAt >= 0 && !row.isNull(rowidAt) && m_pResultAtRowQuery) {
@@ -99,11 +117,7 @@ bool ResultRowMakerThread::setCustomResults(const QSqlRecord& row)
         if (!readStoredResult(*m_pResultQuery, row, stored, found))
             return false;
     }
-    if (!found) {
-        APP_WARNING(kResultRowMakerThreadMarkupUnit, QStringLiteral("RESULT MARKUP DOES NOT EXIST"));
-        return false;
-    }
-    return convertStoredResult(stored, row);
+    return true;
 }
 
 bool ResultRowMakerThread::readStoredResult(QSqlQuery& query, const QSqlRecord& row, QByteArray& stored, bool& found)

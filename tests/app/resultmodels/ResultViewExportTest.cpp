@@ -243,6 +243,95 @@ protected:
         return finished.outcome();
     }
 
+    // Runs statements one after the other on a connection of its own to the results file, which waits at most busyMs
+    // for it, until one fails (the transaction rolled back then); that one and what it was told, empty if none.
+    static QString runBeside(const QString& connection, int busyMs, const QStringList& statements)
+    {
+        QString refused;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(Datas::defaultDataBasePath());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
+            if (!db.open())
+                refused = db.lastError().text();
+            QSqlQuery query(db);
+            for (const QString& statement : statements) {
+                if (refused.isEmpty() && !query.exec(statement))
+                    refused = statement + QStringLiteral(": ") + query.lastError().text();
+            }
+            if (!refused.isEmpty() && db.isOpen())
+                query.exec(QStringLiteral("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return refused;
+    }
+    static void runOnFile(const QStringList& statements)
+    {
+        ASSERT_EQ(runBeside(QStringLiteral("sorted"), 5000, statements), QString());
+    }
+
+    // The tree selection of the spindle with the most tool rows (empty if none); ofSpindle: its terms on Tools_table.
+    static QList<QVariant> busiestSpindle(QString& ofSpindle)
+    {
+        const QVariantList spindle = apptest::selectColumn(
+            Datas::defaultDataBasePath(),
+            QStringLiteral("SELECT ctrl_factory || '|' || ctrl_assemblyLine || '|' || ctrl_workingArea || '|' || "
+                           "tools_cUniqueIdentifier || '|' || tools_tuID || '|' || tools_spindleID FROM Tools_table "
+                           "JOIN Controllers_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier GROUP BY "
+                           "tools_cUniqueIdentifier, tools_tuID, tools_spindleID ORDER BY COUNT(*) DESC LIMIT 1"));
+        const QStringList parts = spindle.value(0).toString().split(QLatin1Char('|'));
+        if (spindle.size() != 1 || parts.size() != 6)
+            return {};
+        ofSpindle = QStringLiteral("tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3")
+                        .arg(parts.at(3), parts.at(4), parts.at(5));
+        return {parts.at(0),
+                parts.at(1),
+                parts.at(2),
+                parts.at(3).toLongLong(),
+                parts.at(4).toLongLong(),
+                parts.at(5).toLongLong()};
+    }
+
+    // A spindle's view at its first page, its results' assembly process numbers shown and sorted in order, with its
+    // own count of the sorted rows in.
+    ProfileResultTreeModel* sortedByAssemblyProcess(const QList<QVariant>& selection, Qt::SortOrder order)
+    {
+        ProfileResultTreeModel* model = firstPage(ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, selection);
+        if (model == nullptr)
+            return nullptr;
+        sCustomViewProfile shown = model->profile();
+        shown.bShowAPID = true;
+        model->setProfileFromModelMaker(shown);
+        for (int section = 0; section < model->columnCount(); ++section) {
+            if (model->headerData(section, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
+                != QLatin1String("res_apNum"))
+                continue;
+            QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+            int counted = 0;
+            const QMetaObject::Connection counting = QObject::connect(
+                model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
+                Qt::QueuedConnection);
+            EXPECT_TRUE(model->sortData(section, order));
+            EXPECT_TRUE(updated.wait(20000));
+            EXPECT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
+            QObject::disconnect(counting);
+            return model;
+        }
+        ADD_FAILURE() << "no column of the assembly process number";
+        return nullptr;
+    }
+
+    // The model's own CSV once it has loaded every row.
+    QByteArray loadedCsv(ProfileResultTreeModel& model)
+    {
+        QSignalSpy all(&model, &ProfileResultTreeModel::sg_AllIsLoaded);
+        model.loadAll();
+        EXPECT_TRUE(all.wait(120000));
+        const QString reference = m_folder->file(QStringLiteral("reference.csv"));
+        EXPECT_TRUE(model.writeCSVFile(reference));
+        return fileBytes(reference);
+    }
+
     // Starts this program as the child of a test (its filter), exporting into folder, the library preloaded.
     static void startChild(QProcess& child, const QString& test, const QString& folder,
                            const QString& preload = QString())
@@ -620,75 +709,23 @@ TEST_F(ViewExport, AWriterCommitsDuringAnExportWhoseFileIsTheViewsRowsOnce)
 TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsSort)
 {
     const QString file = Datas::defaultDataBasePath();
-    const auto run = [&file](const QStringList& statements) {
-        const QString connection = QStringLiteral("sorted");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(file);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            for (const QString& statement : statements)
-                ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(connection);
-    };
-    run({QStringLiteral("UPDATE Result_table SET res_apNum = CASE WHEN rowid % 5 = 0 THEN NULL ELSE rowid % 3 END"),
+    runOnFile(
+        {QStringLiteral("UPDATE Result_table SET res_apNum = CASE WHEN rowid % 5 = 0 THEN NULL ELSE rowid % 3 END"),
          QStringLiteral("CREATE TABLE writes(x)")});
-    const QVariantList spindle = apptest::selectColumn(
-        file, QStringLiteral("SELECT ctrl_factory || '|' || ctrl_assemblyLine || '|' || ctrl_workingArea || '|' || "
-                             "tools_cUniqueIdentifier || '|' || tools_tuID || '|' || tools_spindleID FROM Tools_table "
-                             "JOIN Controllers_table ON ctrl_uniqueIdentifier=tools_cUniqueIdentifier GROUP BY "
-                             "tools_cUniqueIdentifier, tools_tuID, tools_spindleID ORDER BY COUNT(*) DESC LIMIT 1"));
-    ASSERT_EQ(spindle.size(), 1);
-    const QStringList parts = spindle.value(0).toString().split(QLatin1Char('|'));
-    const QList<QVariant> selection{parts.at(0),
-                                    parts.at(1),
-                                    parts.at(2),
-                                    parts.at(3).toLongLong(),
-                                    parts.at(4).toLongLong(),
-                                    parts.at(5).toLongLong()};
-    const QString ofSpindle = QStringLiteral("tools_cUniqueIdentifier=%1 AND tools_tuID=%2 AND tools_spindleID=%3")
-                                  .arg(parts.at(3), parts.at(4), parts.at(5));
-    const auto sorted = [&](Qt::SortOrder order) -> ProfileResultTreeModel* {
-        ProfileResultTreeModel* model = firstPage(ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, selection);
-        if (model == nullptr)
-            return nullptr;
-        sCustomViewProfile shown = model->profile();
-        shown.bShowAPID = true;
-        model->setProfileFromModelMaker(shown);
-        for (int section = 0; section < model->columnCount(); ++section) {
-            if (model->headerData(section, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
-                != QLatin1String("res_apNum"))
-                continue;
-            QSignalSpy updated(model, &ProfileResultTreeModel::updated);
-            // The view's own count of the sorted rows is in before the export starts.
-            int counted = 0;
-            const QMetaObject::Connection counting = QObject::connect(
-                model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
-                Qt::QueuedConnection);
-            EXPECT_TRUE(model->sortData(section, order));
-            EXPECT_TRUE(updated.wait(20000));
-            EXPECT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
-            QObject::disconnect(counting);
-            return model;
-        }
-        ADD_FAILURE() << "no column of the assembly process number";
-        return nullptr;
-    };
+    QString ofSpindle;
+    const QList<QVariant> selection = busiestSpindle(ofSpindle);
+    ASSERT_FALSE(selection.isEmpty());
+    const auto sorted = [&](Qt::SortOrder order) { return sortedByAssemblyProcess(selection, order); };
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         SCOPED_TRACE(order == Qt::AscendingOrder ? "ascending" : "descending");
         ProfileResultTreeModel* model = sorted(order);
         ASSERT_NE(model, nullptr);
         const QString path = m_folder->file(QStringLiteral("sorted.csv"));
         ASSERT_EQ(exported(ResultViewExport::KindCsv, *model, path), ResultViewExport::OutcomeWritten);
-        QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
-        model->loadAll();
-        ASSERT_TRUE(all.wait(120000));
-        const QString reference = m_folder->file(QStringLiteral("reference.csv"));
-        ASSERT_TRUE(model->writeCSVFile(reference));
+        const QByteArray reference = loadedCsv(*model);
         const QByteArray csv = fileBytes(path);
         EXPECT_GT(csv.count('\n'), 1000);
-        EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+        EXPECT_TRUE(csv == reference) << csv.size() << " bytes against " << reference.size();
     }
 
     // The spindle's tool rows copied until the view's sort, timed here to its first row, outlasts the writer's wait.
@@ -704,7 +741,7 @@ TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsS
               .arg(ofSpindle);
     qint64 sortMs = 0;
     for (int copies = 0; copies < 12 && sortMs <= waitMs; ++copies) {
-        run({QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE ") + ofSpindle});
+        runOnFile({QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE ") + ofSpindle});
         QElapsedTimer timer;
         timer.start();
         ASSERT_EQ(apptest::selectColumn(file, sort).size(), 1);
@@ -750,6 +787,55 @@ TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsS
     EXPECT_GT(commits, 0);
     EXPECT_TRUE(refusals.isEmpty()) << refusals.size() << " refused (the sort took " << sortMs
                                     << " ms): " << refusals.value(0).toStdString();
+}
+
+// A sorted export reads each part's stored results from the file at once and converts and writes them with the file
+// let go: whenever the export tells its progress (from its row thread, among its writing), a writer whose busy
+// time-out is short commits, and the export is the view's rows in the view's order.
+TEST_F(ViewExport, ASortedExportWritesItsResultsWithTheFileLetGo)
+{
+    const QString file = Datas::defaultDataBasePath();
+    runOnFile(
+        {QStringLiteral("UPDATE Result_table SET res_apNum = CASE WHEN rowid % 7 = 0 THEN NULL ELSE rowid % 4 END"),
+         QStringLiteral("CREATE TABLE writes(x)")});
+    QString ofSpindle;
+    ProfileResultTreeModel* model = sortedByAssemblyProcess(busiestSpindle(ofSpindle), Qt::AscendingOrder);
+    ASSERT_NE(model, nullptr);
+    int tries = 0;
+    QStringList refusals;
+    const QString path = m_folder->file(QStringLiteral("sorted.csv"));
+    {
+        ResultViewExport job(ResultViewExport::KindCsv, *model, path);
+        HeardOutcome finished(job);
+        QObject::connect(
+            &job, &ResultViewExport::sg_progress, &job,
+            [&](int, int) {
+                ++tries;
+                // On a thread of its own, waited for here.
+                std::thread writer([&] {
+                    const QString refused = runBeside(QStringLiteral("writer"), 300,
+                                                      {QStringLiteral("BEGIN IMMEDIATE"),
+                                                       QStringLiteral("INSERT INTO writes VALUES (%1)").arg(tries),
+                                                       QStringLiteral("COMMIT")});
+                    if (!refused.isEmpty())
+                        refusals << refused;
+                });
+                writer.join();
+            },
+            Qt::DirectConnection);
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(finished.wait(120000));
+        ASSERT_EQ(finished.outcome(), ResultViewExport::OutcomeWritten);
+    }
+    EXPECT_GE(tries, 2);
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.size() << " of " << tries
+                                    << " refused: " << refusals.value(0).toStdString();
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM writes")).value(0).toInt(),
+              tries - refusals.size());
+    const QByteArray csv = fileBytes(path);
+    const QByteArray reference = loadedCsv(*model);
+    EXPECT_GT(csv.count('\n'), 1000);
+    EXPECT_TRUE(csv == reference) << csv.size() << " bytes against " << reference.size();
 }
 
 // A result scan killed while it writes: its lines file does not stay beside the chosen name (it had no name), also

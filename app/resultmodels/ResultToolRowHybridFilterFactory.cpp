@@ -115,6 +115,10 @@ const char* const kResultToolRowHybridFilterFactoryDateTimeWindow
 // The window of days, on the expression of IDX_RESULT_DATE_ORDER.
 const char* const kResultToolRowHybridFilterFactoryDateWindow
     = "date(res_date)>=date(:BeginDate) AND date(res_date)<=date(:EndDate)";
+// The same, each result's day taken once: as the walk of a unit's range of IDX_RESULT_VIEW_COUNT tests it on the
+// index, beyond the window too.
+const char* const kResultToolRowHybridFilterFactoryDateBetween
+    = "date(res_date) BETWEEN date(:BeginDate) AND date(:EndDate)";
 // The same, only tested along the walk of the order (the unary "+": no date index).
 const char* const kResultToolRowHybridFilterFactoryDateWalked
     = "+date(res_date)>=date(:BeginDate) AND +date(res_date)<=date(:EndDate)";
@@ -1180,7 +1184,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCounted(const QStr
                             "res_cUniqueIdentifier=tUnint_cUniqueIdentifier AND res_tuID=tUnint_ID")
            + statement.mid(unitsAt + units.size())
                  .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
-                          QStringLiteral("date(res_date) BETWEEN date(:BeginDate) AND date(:EndDate)"));
+                          resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween));
 }
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& statement, int side, bool oneController)
@@ -1242,7 +1246,10 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
     // Each arm the statement's rows of one unit and type (its conditions all kept, those of the index tested on it
     // before the table row is read); the compound's order is the statement's, which SQLite merges.
     const QString arm = statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
-                        + statement.mid(head, order - head)
+                        + QString(statement.mid(head, order - head))
+                              .replace(
+                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
                         + QStringLiteral(" AND res_cUniqueIdentifier=%1 AND res_tuID=%2 AND res_type=%3");
     QStringList arms;
     for (const auto& unit : units)

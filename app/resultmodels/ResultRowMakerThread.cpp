@@ -622,6 +622,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         if (m_pages && !m_pages->isMerge())
             m_pSortedPages = SortedPages::make(*database, m_sLoopStatement, m_pages->statement(), pageBinds(load),
                                                rowIdBound);
+        // A page statement read as it is that still sorts (one the sorted road does not take) holds the file
+        // through its sort at each page: its pages last longer (loadAllRowsInPages).
+        m_bPageSorts = m_pages && !m_pSortedPages
+                       && SortedPages::sorts(*database, m_pages->statement(), pageBinds(load));
         // The list's next page goes on after the row shown last instead of reading every row before it again.
         m_pRowPages.reset();
         m_pRowPagesAfter.reset();
@@ -1045,8 +1049,11 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
             if (takeRow(load, row, shown) && shown)
                 ++displayed;
             emit loadingPercentage(displayed, total);
-            // A page lasts a while, and several times as long as its statement took to its first row (a sort).
-            if (page.elapsed() < std::max<qint64>(kResultRowMakerThreadPageMs, 4 * m_iPageRunMs))
+            // A page lasts a while; one whose statement sorts, several times as long as that took to its first
+            // row, so that the sort is not run again too often. A statement that walks an index holds the file no
+            // longer for having waited at its start (for another connection's commit, or for the disk).
+            if (page.elapsed() < (m_bPageSorts ? std::max<qint64>(kResultRowMakerThreadPageMs, 4 * m_iPageRunMs)
+                                               : kResultRowMakerThreadPageMs))
                 continue;
         }
         if (cancelled(load) || load.sinkRefused)

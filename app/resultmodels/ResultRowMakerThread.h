@@ -404,8 +404,9 @@ private:
     // The row the parked query stood on (its order's values), while m_bParkedRowKept.
     QSqlRecord m_parkedRow;
     bool m_bParkedRowKept = false;
-    // How long the last page's statement took to its first row.
+    // How long the last page's statement took to its first row, and whether that statement sorts.
     qint64 m_iPageRunMs = 0;
+    bool m_bPageSorts = false;
     // Set where the sink's rows are read by loadAllRowsSorted: the page's statement would sort.
     std::unique_ptr<SortedPages> m_pSortedPages;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

@@ -254,6 +254,13 @@ void SortedPages::release(QSqlDatabase& database)
     drop.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(kSortedPagesSorted));
 }
 
+bool SortedPages::sorts(QSqlDatabase& database, const QString& statement, const Binds& binds)
+{
+    bool sorting = false;
+    sortedPagesWalk(database, statement, binds, sorting);
+    return sorting;
+}
+
 QString SortedPages::partStatement(qint64 first, qint64 last) const
 {
     return QStringLiteral(

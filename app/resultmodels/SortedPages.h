@@ -43,6 +43,8 @@ public:
     QString partStatement(qint64 first, qint64 last) const;
     // Drops the connection's tables of the rows.
     static void release(QSqlDatabase& database);
+    // Whether a statement's plan sorts its rows for its order (an order no index gives).
+    static bool sorts(QSqlDatabase& database, const QString& statement, const Binds& binds);
     // The statement a gather's read runs first (for the plan tests), and how many reads the last sort took.
     QString gatherStatement() const { return m_gather.statement(); }
     int gatherReads() const { return m_iGatherReads; }

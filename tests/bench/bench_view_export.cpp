@@ -20,7 +20,8 @@
 // of the spindle's pages (1: the road the list takes), as the others read far more a page at ten million results.
 // KELVO_BENCH_EXPORT_PAGES_ONLY=2: the pages of the spindle's export on a copy, then those of the busy spindle (below),
 // without the views' exports; =3: on a copy, only the busy spindle's export sorted by assembly process number beside
-// a writer (viewExportSortedBesideAWriter), which the other runs end with.
+// a writer (viewExportSortedBesideAWriter), which the other runs end with; =4: on a copy, only the factory's wide
+// window of days by date exported beside a writer (viewExportWideBesideAWriter), which the full run has after the views.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -687,6 +688,105 @@ bool viewExportSortedBesideAWriter(const QString& path, int runs)
     std::fflush(stdout);
     return ratio <= 2.0 && wait <= 600 && refused == 0;
 }
+// The factory over the newest half of the file's days, by date newest first (the days' index gives the order: the
+// export reads it in pages after the last row, no sort), exported as a CSV beside a writer that commits every 100 ms
+// (another analyzer storing its transfer), against the best of the same meaning (viewExportBest: the view's statement
+// read in one), with no writer beside it. Each side runs KELVO_BENCH_RUNS times, alternating; printed: the medians and
+// their ratio (at most 2), and the writer's longest wait for the file (the median of the runs' longest: about half a
+// second at most) and its refused tries.
+bool viewExportWideBesideAWriter(const QString& path, int runs)
+{
+    QVariant factory;
+    QDate oldest;
+    QDate newest;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_view_wide"));
+        db.setDatabaseName(path);
+        QSqlQuery pick(db);
+        if (db.open()
+            && pick.exec(QStringLiteral("SELECT ctrl_factory FROM Controllers_table JOIN Result_table ON "
+                                        "res_cUniqueIdentifier=ctrl_uniqueIdentifier GROUP BY 1 ORDER BY COUNT(*) "
+                                        "DESC LIMIT 1"))
+            && pick.next())
+            factory = pick.value(0);
+        if (pick.exec(QStringLiteral("SELECT min(date(res_date)), max(date(res_date)) FROM Result_table INDEXED BY "
+                                     "IDX_RESULT_DATE_ORDER"))
+            && pick.next()) {
+            oldest = QDate::fromString(pick.value(0).toString(), Qt::ISODate);
+            newest = QDate::fromString(pick.value(1).toString(), Qt::ISODate);
+        }
+        pick.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_view_wide"));
+    if (!factory.isValid() || !oldest.isValid() || !newest.isValid()) {
+        std::fprintf(stderr, "no factory or no days in %s\n", qPrintable(path));
+        return false;
+    }
+    const QDate from = oldest.addDays(oldest.daysTo(newest) / 2);
+    struct_FilterConfiguration window;
+    window.value = QVariantList{from, newest};
+    window.applyType = FILTER_APPLY_RESULT;
+    window.valuesType = ARG_DATE_INTERVAL;
+    ModelsMakerThread maker;
+    maker.setFilters({{PROFILE_COL_RESULT_DATE, window}});
+    sCustomViewProfile byDate;
+    byDate.sSortColumn = ProfileResultTreeModel::sortAttributeOfKey(QStringLiteral("res_date"));
+    byDate.bSortAscending = false;
+    const ViewExportView view{
+        QStringLiteral("factory"), ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {factory}};
+    if (!viewExportFirstPage(maker, view, byDate)) {
+        std::fprintf(stderr, "the factory's wide window did not show its first page\n");
+        return false;
+    }
+    ProfileResultTreeModel* model = maker.model();
+    const qint64 own = viewExportResident();
+    std::printf("\n== factory %s by date, days %s to %s: %d results, exported beside a writer committing every "
+                "100 ms\n",
+                qPrintable(factory.toString()), qPrintable(from.toString(Qt::ISODate)),
+                qPrintable(newest.toString(Qt::ISODate)), model->rowMaker()->recordCount());
+    std::fflush(stdout);
+    QFileInfo folder(path);
+    const QString exported = folder.absolutePath() + QStringLiteral("/wide.csv");
+    const QString bestFile = folder.absolutePath() + QStringLiteral("/wide-best.csv");
+    std::vector<double> exports;
+    std::vector<double> bests;
+    std::vector<double> waits;
+    qint64 longestWait = 0;
+    int refused = 0;
+    int bestResults = 0;
+    for (int run = 0; run < runs; ++run) {
+        apptest::PollingWriter writer(path, 100);
+        writer.start();
+        const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
+        writer.stop();
+        const double best = viewExportBest(path, *model, bestFile, bestResults);
+        std::printf("  run %d: export %.1f s, %.1f MB, best %.1f s; the writer beside the export: %d commits, %d "
+                    "refused, the longest wait %.3f s (from %.1f s into the export)\n",
+                    run + 1, one.seconds, viewExportMb(one.bytes), best, writer.commits, writer.refused,
+                    writer.longestWaitMs / 1000.0, writer.longestWaitFromMs / 1000.0);
+        std::fflush(stdout);
+        QFile::remove(exported);
+        QFile::remove(bestFile);
+        if (one.seconds < 0 || best <= 0)
+            return false;
+        exports.push_back(one.seconds);
+        bests.push_back(best);
+        waits.push_back(static_cast<double>(writer.longestWaitMs));
+        longestWait = std::max(longestWait, writer.longestWaitMs);
+        refused += writer.refused;
+    }
+    const double wait = benchMedian(waits);
+    const double seconds = benchMedian(exports);
+    const double best = benchMedian(bests);
+    const double ratio = seconds / best;
+    std::printf("  wide export beside a writer: %.1f s (median); best (one statement, written as CSV here): %.1f s "
+                "for %d results; ratio %.2f (goal 2); the writer's longest wait %.3f s (median of the runs' longest; "
+                "goal about 0.5 s; the longest of all %.3f s), %d refused\n",
+                seconds, best, bestResults, ratio, wait / 1000.0, longestWait / 1000.0, refused);
+    std::fflush(stdout);
+    return ratio <= 2.0 && wait <= 600 && refused == 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -745,6 +845,11 @@ int main(int argc, char** argv)
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
     const bool sortedOnly = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 3;
+    if (qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 4) {
+        const bool met = viewExportWideBesideAWriter(path, std::max(1, benchRuns()));
+        Datas::deleteInstance();
+        return met ? 0 : 1;
+    }
     int status = sortedOnly || viewExportSpindlePages(path) ? 0 : 1;
     if (pagesOnly || sortedOnly)
         views.clear();
@@ -808,6 +913,8 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
+    if (!pagesOnly && !sortedOnly && !viewExportWideBesideAWriter(path, runs))
+        status = 1;
     // Then, on the same copy, the pages of the spindle's export once the spindle holds 16 units' tool rows: the file's
     // four days hold fewer results than its tool rows, its unit's fewer still. The road the list takes only
     // (KELVO_BENCH_EXPORT_ROADS, if set, takes more): each page of the others reads the file's four days or 16 units'

@@ -838,6 +838,109 @@ TEST_F(ViewExport, ASortedExportWritesItsResultsWithTheFileLetGo)
     EXPECT_TRUE(csv == reference) << csv.size() << " bytes against " << reference.size();
 }
 
+// The factory's view by date, newest first (its days' index gives the order: no sort), exported while another
+// connection holds the file for a few seconds, so that a page of the export waits that long at its start: that page
+// then holds the file no longer than any other, and a writer that waits at most a few seconds commits during it
+// (the rows read slowly enough that the export outlasts the wait several times). The file is the view's rows.
+TEST_F(ViewExport, APageThatWaitedForTheFileHoldsItNoLongerThanAnother)
+{
+    const QString file = Datas::defaultDataBasePath();
+    ASSERT_TRUE(apptest::selectColumn(file, QStringLiteral("CREATE TABLE writes(x)")).isEmpty());
+    ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+    ASSERT_NE(model, nullptr);
+    int section = -1;
+    for (int i = 0; i < model->columnCount() && section < 0; ++i)
+        if (model->headerData(i, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
+            == QLatin1String("res_date"))
+            section = i;
+    ASSERT_GE(section, 0);
+    {
+        QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+        int counted = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
+            Qt::QueuedConnection);
+        ASSERT_TRUE(model->sortData(section, Qt::DescendingOrder));
+        ASSERT_TRUE(updated.wait(20000));
+        ASSERT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
+        QObject::disconnect(counting);
+    }
+    const int heldMs = 3000;
+    const int writerWaitMs = 4000;
+    // 0: not started; -1: the other connection started, 1: it holds the file; 2: it let go; 3: the writer is asked to
+    // commit (inside the page that waited for the file).
+    std::atomic<int> stage{0};
+    bool committed = false;
+    QString told;
+    std::thread other;
+    const QString path = m_folder->file(QStringLiteral("waited.csv"));
+    {
+        ResultViewExport job(ResultViewExport::KindCsv, *model, path);
+        HeardOutcome finished(job);
+        // Heard on the row thread, inside a page, every 1000 rows: each progress takes half a second.
+        QObject::connect(
+            &job, &ResultViewExport::sg_progress, &job,
+            [&](int, int) {
+                if (stage == 0) {
+                    stage = -1;
+                    other = std::thread([&] {
+                        const QString connection = QStringLiteral("other");
+                        {
+                            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                            db.setDatabaseName(file);
+                            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+                            QSqlQuery query(db);
+                            // It gets the file once the export's page ends.
+                            if (!db.open() || !query.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+                                told = query.lastError().text();
+                                stage = 2;
+                            } else {
+                                stage = 1;
+                                std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+                                query.exec(QStringLiteral("COMMIT"));
+                                stage = 2;
+                                // The writer, once the page after the wait has read some rows.
+                                QElapsedTimer asked;
+                                asked.start();
+                                while (stage != 3 && asked.elapsed() < 60000)
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(writerWaitMs));
+                                committed = stage == 3;
+                                for (const char* statement :
+                                     {"BEGIN IMMEDIATE", "INSERT INTO writes VALUES (1)", "COMMIT"}) {
+                                    if (committed && !query.exec(QLatin1String(statement))) {
+                                        told = query.lastError().text();
+                                        committed = false;
+                                        query.exec(QStringLiteral("ROLLBACK"));
+                                    }
+                                }
+                            }
+                        }
+                        QSqlDatabase::removeDatabase(connection);
+                    });
+                } else if (stage == 2) {
+                    stage = 3;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            },
+            Qt::DirectConnection);
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(finished.wait(120000));
+        ASSERT_EQ(finished.outcome(), ResultViewExport::OutcomeWritten);
+    }
+    ASSERT_TRUE(other.joinable());
+    other.join();
+    EXPECT_TRUE(committed) << "the writer beside the page that waited: " << told.toStdString();
+    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
+    model->loadAll();
+    ASSERT_TRUE(all.wait(120000));
+    const QString reference = m_folder->file(QStringLiteral("reference.csv"));
+    ASSERT_TRUE(model->writeCSVFile(reference));
+    const QByteArray csv = fileBytes(path);
+    EXPECT_GT(csv.count('\n'), 10000);
+    EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+}
+
 // A result scan killed while it writes: its lines file does not stay beside the chosen name (it had no name), also
 // where the file system makes no unnamed files; the program then starts on the data folder the killed process used.
 TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)

@@ -239,16 +239,19 @@ void OptnDbArchiveRemoval::run()
         int batch = 0;
         QElapsedTimer runTimer;
         runTimer.start();
-        // When another connection's commit was last seen (the run's start counts as one).
+        // When another connection's commit was last seen (none yet). The run begins as though another connection
+        // wrote, until a turn in which none commits: a writer that waited for the deletion before it would have
+        // committed within that turn (it tries again every 100 ms at the longest), so nobody waits. Only a commit
+        // seen keeps the turns for kQuietAfterMs, so that the deletions cost nothing more while nobody writes.
         QElapsedTimer othersSeen;
-        othersSeen.start();
+        bool othersAssumed = true;
         QVariant version = dataVersion(db);
         const auto lookForOthers = [&](bool waited) {
             const QVariant now = dataVersion(db);
             if (waited || now != version)
-                othersSeen.restart();
+                othersSeen.start();
             version = now;
-            m_bOthersWrite = othersSeen.elapsed() < m_iQuietAfterMs;
+            m_bOthersWrite = othersAssumed || (othersSeen.isValid() && othersSeen.elapsed() < m_iQuietAfterMs);
         };
         while (ok) {
             OptnDbArchiveSlices::SliceRows rows;
@@ -405,6 +408,7 @@ void OptnDbArchiveRemoval::run()
                     turn.start();
                     while (turn.elapsed() < kOtherWritersTurnMs && dataVersion(db) == version)
                         std::this_thread::sleep_for(kTurnLookStep);
+                    othersAssumed = false;
                     ++m_iTurns;
                     lookForOthers(false);
                 }

@@ -35,8 +35,9 @@
 class OptnDbArchiveRemoval {
 public:
     // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
-    // kCommitAimMs; its statements end once they pass kRemoveAimMs, whatever its size (the rest is the next
-    // deletion's), so that another writer waits about that long also where the file's pages come slowly.
+    // kCommitAimMs; its statements end once they and the commit that their parts need at the last commit's pace
+    // pass kRemoveAimMs, whatever its size (the rest is the next deletion's), so that another writer waits about
+    // that long also where the file's pages come slowly.
     static constexpr qint64 kRemoveAimMs = 250;
     static constexpr qint64 kCommitAimMs = 150;
     // How long the file is left to other writers after each deletion at most: the turn ends once another
@@ -48,7 +49,9 @@ public:
     // most kQuietCommitAimMs (the file's readers wait for one of them at most) and leave no turn. A writer that
     // comes then takes the write lock while the next batch is copied (the copy only reads the results file), after
     // one deletion at most, and its commit brings the short deletions and their turns back at once. A run begins as
-    // though another connection wrote.
+    // though another connection wrote, until a turn in which no other connection commits: a writer that waited for
+    // the deletion before it would have committed meanwhile (it tries again every 100 ms at the longest), so a run
+    // that nobody writes beside leaves one turn.
     static constexpr qint64 kQuietAfterMs = 3000;
     static constexpr qint64 kQuietRemoveAimMs = 2000;
     static constexpr qint64 kQuietCommitAimMs = 500;

@@ -808,8 +808,10 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         removedResults += partResults;
         if (ok && deleted)
             deleted(last - first + 1);
-        // Past its aim, the deletion ends with this part: the rest stays to delete.
-        if (ok && aimMs > 0 && last + 1 < taken && statements.elapsed() >= aimMs) {
+        // Past its aim, the commit that its parts so far need counted at the last commit's pace, the deletion ends
+        // with this part: the rest stays to delete.
+        const qint64 commitMs = static_cast<qint64>(m_commitMsPerResult * (last + 1));
+        if (ok && aimMs > 0 && last + 1 < taken && statements.elapsed() + commitMs >= aimMs) {
             ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE rid > :last"),
                       {{QStringLiteral(":last"), rows[last]}});
             taken = last + 1;
@@ -834,8 +836,10 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     if (ok && !committed)
         m_lastError = transaction.lastError();
     m_iLastCommitMs = commit.elapsed();
-    if (committed)
+    if (committed) {
         m_iLastRemovedResults = removedResults;
+        m_commitMsPerResult = static_cast<double>(m_iLastCommitMs) / taken;
+    }
     return committed ? taken : -1;
 }
 

@@ -144,9 +144,10 @@ public:
     // read (nothing of the transaction reads the archive), beforeCommit just before the commit: a deletion on a
     // connection of its own waits there for its turn to lock the results database. A false answer of either rolls
     // the deletion back, nothing taken: -1, with gaveWay() true. With aimMs, the deletion goes in about
-    // kAimedParts parts and ends after the part in which its statements passed aimMs (counted from its
-    // transaction's beginning): the write lock of the results file is held about that long before the commit,
-    // also where the file's pages come slowly; what it did not take stays to delete.
+    // kAimedParts parts and ends after the part in which its statements, with the commit its parts so far need at
+    // the last deletion's commit pace, passed aimMs (counted from its transaction's beginning): the write lock of
+    // the results file is held about that long, commit included, also where the file's pages come slowly; what it
+    // did not take stays to delete.
     int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
                const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {});
     // Whether the last deletion was rolled back by a false answer of beforeBegin or beforeCommit.
@@ -200,6 +201,8 @@ private:
     QString m_archiveFile;
     qint64 m_iArchivePageSize = 0;
     qint64 m_iLastCommitMs = 0;
+    // The last deletion's commit time a result (ms; 0 before the first).
+    double m_commitMsPerResult = 0;
     int m_iLastRemovedResults = 0;
     bool m_bGaveWay = false;
     int m_iOldTools = 0;

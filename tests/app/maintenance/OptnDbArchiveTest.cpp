@@ -1447,6 +1447,22 @@ TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
     EXPECT_GT(beside.turns * 2, beside.deletions);
 }
 
+// Nobody writing beside it, a move leaves one turn to other writers at most, whatever its quiet time (here the
+// removal's own, longer than the first deletions take): the run begins as though another connection wrote, and a
+// turn in which none commits shows that nobody waits. Each batch is one deletion at least, eight here.
+TEST_F(OptnDbArchiveTest, AMoveNobodyWritesBesideLeavesOneTurnAtMost)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 40000;
+    oldResults(old);
+    const MoveOutcome alone = move(keep, {1}, archiveFile());
+    EXPECT_TRUE(alone.success);
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_GE(alone.deletions, 8);
+    EXPECT_LE(alone.turns, 1) << "after " << alone.deletions << " deletions";
+}
+
 // A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends
 // at once, and leaves the results file as it was, without a new archive.
 TEST_F(OptnDbArchiveTest, AMoveThatCannotWriteItsMarkerEndsAndLeavesTheResultsAsTheyWere)
@@ -2083,6 +2099,46 @@ TEST_F(OptnDbArchiveTest, ADeletionPastItsAimEndsWithThePartInProgressAndLeavesT
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(newestKept(), QStringList{QString::number(old)});
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// A deletion with an aim counts in the commit that its parts need, at the pace of the last deletion's commit: the
+// write lock is held about the aim, commit included. Here the first deletion's commit waits 400 ms for a read of
+// the results file (4 ms a result at least), so the next one ends after its first part, whose commit would take
+// longer than the aim; once commits are quick again, a deletion takes all that is left.
+TEST_F(OptnDbArchiveTest, ADeletionCountsTheCommitItsPartsNeedAtTheLastCommitsPace)
+{
+    const int first = 100;
+    const int old = first + 8 * 200 + 100;
+    {
+        OptnDbArchiveSlices& slices = archivedBatch(old);
+        ASSERT_FALSE(HasFatalFailure());
+        apptest::HeldReadThread read(defaultPath());
+        read.take();
+        std::thread release;
+        EXPECT_EQ(slices.remove(first,
+                                [&](int) {
+                                    release = std::thread([&read] {
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                                        read.release();
+                                    });
+                                }),
+                  first);
+        release.join();
+        EXPECT_GE(slices.lastCommitMs(), 350);
+        const int rest = old - first;
+        const int part = rest / OptnDbArchiveSlices::kAimedParts;
+        std::vector<int> parts;
+        EXPECT_EQ(slices.remove(
+                      rest, [&](int deleted) { parts.push_back(deleted); }, OptnDbArchiveRemoval::kRemoveAimMs),
+                  part);
+        EXPECT_EQ(parts, std::vector<int>{part});
+        EXPECT_EQ(results(defaultPath()).size(), rest - part);
+        EXPECT_EQ(slices.remove(rest, {}, 60000), rest - part);
+    }
+    detachArchive();
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 

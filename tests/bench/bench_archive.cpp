@@ -759,12 +759,14 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         int archiveReads = 0;
         qint64 archiveExtra = 0;
         qint64 needed = 0;
-        // The writer beside a job: its commits, its tries refused, its longest wait (ms).
+        // The writer beside a job: its commits, its tries refused, its longest wait (ms), and the longest time a wait
+        // of it spent waiting for the others' locks (its own writes and syncs left out).
         struct WriterFigures {
             int commits = 0;
             int refused = 0;
             double longestMs = 0;
             double longestFromS = 0; // when the longest wait began, from the job's start
+            double longestLockMs = 0;
         };
         WriterFigures archiveWriter;
         WriterFigures purgeWriter;
@@ -800,7 +802,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             besidePace = move.paceSummary();
             writer.stop();
             archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
-                             writer.longestWaitFromMs / 1000.0};
+                             writer.longestWaitFromMs / 1000.0, static_cast<double>(writer.longestLockWaitMs)};
             beside.stop();
             archiveReaderMs = beside.longestWaitMs();
             archiveRefused = beside.refused();
@@ -852,7 +854,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             purgeHoldMs = probe.longestMs();
             writer.stop();
             purgeWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
-                           writer.longestWaitFromMs / 1000.0};
+                           writer.longestWaitFromMs / 1000.0, static_cast<double>(writer.longestLockWaitMs)};
             beside.stop();
             purgeReaderMs = beside.longestWaitMs();
             purgeRefused = beside.refused();
@@ -892,9 +894,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         archiveRefused, archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
         if (!purgeOnly)
             std::printf("  beside the archive, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
-                        "longest wait %.0f ms at %.1f s (goal <= ~500)\n",
+                        "longest wait %.0f ms at %.1f s (goal <= ~500), of it waiting for the file at most %.0f ms\n",
                         archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs,
-                        archiveWriter.longestFromS);
+                        archiveWriter.longestFromS, archiveWriter.longestLockMs);
         if (!purgeOnly)
             std::printf("archive alone (a reader beside it, no other writer): %.1f s, best apart %.1f s, ratio %.2f "
                         "(goal <= 2), %d turns left to others; reader's longest wait %.0f ms (goal <= 1000)\n"
@@ -913,9 +915,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                     purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
                     purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
         std::printf("  beside the purge, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
-                    "longest wait %.0f ms at %.1f s (goal <= ~1000)\n",
+                    "longest wait %.0f ms at %.1f s (goal <= ~1000), of it waiting for the file at most %.0f ms\n",
                     purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs,
-                    purgeWriter.longestFromS);
+                    purgeWriter.longestFromS, purgeWriter.longestLockMs);
         std::printf("  the purge's longest hold of the write lock: %lld ms, against %.0f ms for the one transaction "
                     "of the best apart (ratio %.3f; goal: far below the 10 s of a writer's busy time-out, whatever "
                     "the size), its write of what stays %lld ms; a probe taking the lock every 20 ms waited %lld ms "

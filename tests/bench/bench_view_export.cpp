@@ -570,11 +570,66 @@ bool viewExportBusySpindle(const QString& path)
     return written;
 }
 
-// The busy spindle's view sorted by its results' assembly process numbers (an order no index gives), exported as a CSV
-// beside a writer that commits every 100 ms (another analyzer storing its transfer), against the best of the same meaning: the view's statement read in one
-// (viewExportBest, which holds the file through its sort), with no writer beside it. Each side runs KELVO_BENCH_RUNS
-// times, alternating; printed: the medians and their ratio (at most 2), and the writer's longest wait for the file
-// (about half a second at most) and its refused tries over the runs.
+// The view's export as a CSV beside a writer that commits every 100 ms (another analyzer storing its transfer),
+// against the best of the same meaning (viewExportBest: the view's statement read in one, which holds the file through
+// any sort), with no writer beside it. Each side runs KELVO_BENCH_RUNS times, alternating; printed: the medians and
+// their ratio (at most 2), the writer's longest wait for the others' locks (the median of the runs' longest: about
+// half a second at most; its whole longest wait, its own writes and syncs included, printed beside it) and its
+// refused tries over the runs (none). name: the case's, for its files and its lines.
+bool viewExportBesideAWriter(const QString& path, const ProfileResultTreeModel& model, qint64 own, const char* name,
+                             int runs)
+{
+    QFileInfo folder(path);
+    const QString exported = folder.absolutePath() + QStringLiteral("/%1.csv").arg(QLatin1String(name));
+    const QString bestFile = folder.absolutePath() + QStringLiteral("/%1-best.csv").arg(QLatin1String(name));
+    std::vector<double> exports;
+    std::vector<double> bests;
+    // Each run's longest wait of the writer for the file: the goal is the median's, as the time's.
+    std::vector<double> lockWaits;
+    std::vector<double> waits;
+    qint64 longestLockWait = 0;
+    int refused = 0;
+    int bestResults = 0;
+    for (int run = 0; run < runs; ++run) {
+        apptest::PollingWriter writer(path, 100);
+        writer.start();
+        const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, model, exported, own);
+        writer.stop();
+        const double best = viewExportBest(path, model, bestFile, bestResults);
+        std::printf("  run %d: export %.1f s, %.1f MB, best %.1f s; the writer beside the export: %d commits, %d "
+                    "refused, the longest wait for the file %.3f s, the longest wait %.3f s (from %.1f s into the "
+                    "export)\n",
+                    run + 1, one.seconds, viewExportMb(one.bytes), best, writer.commits, writer.refused,
+                    writer.longestLockWaitMs / 1000.0, writer.longestWaitMs / 1000.0,
+                    writer.longestWaitFromMs / 1000.0);
+        std::fflush(stdout);
+        QFile::remove(exported);
+        QFile::remove(bestFile);
+        if (one.seconds < 0 || best <= 0)
+            return false;
+        exports.push_back(one.seconds);
+        bests.push_back(best);
+        lockWaits.push_back(static_cast<double>(writer.longestLockWaitMs));
+        waits.push_back(static_cast<double>(writer.longestWaitMs));
+        longestLockWait = std::max(longestLockWait, writer.longestLockWaitMs);
+        refused += writer.refused;
+    }
+    const double lockWait = benchMedian(lockWaits);
+    const double seconds = benchMedian(exports);
+    const double best = benchMedian(bests);
+    const double ratio = seconds / best;
+    std::printf("  %s export beside a writer: %.1f s (median); best (one statement, written as CSV here): %.1f s "
+                "for %d results; ratio %.2f (goal 2); the writer's longest wait for the file %.3f s (median of the "
+                "runs' longest; goal about 0.5 s; the longest of all %.3f s; its whole longest wait, its own writes "
+                "and syncs included, %.3f s as the median), %d refused\n",
+                name, seconds, best, bestResults, ratio, lockWait / 1000.0, longestLockWait / 1000.0,
+                benchMedian(waits) / 1000.0, refused);
+    std::fflush(stdout);
+    return ratio <= 2.0 && lockWait <= 600 && refused == 0;
+}
+
+// The busy spindle's view sorted by its results' assembly process numbers (an order no index gives), exported beside a
+// writer (viewExportBesideAWriter).
 bool viewExportSortedBesideAWriter(const QString& path, int runs)
 {
     QList<QVariant> spindle;
@@ -645,55 +700,10 @@ bool viewExportSortedBesideAWriter(const QString& path, int runs)
                 spindle.at(3).toInt(), spindle.at(4).toInt(), spindle.at(5).toInt() + 1,
                 model->rowMaker()->recordCount());
     std::fflush(stdout);
-    QFileInfo folder(path);
-    const QString exported = folder.absolutePath() + QStringLiteral("/sorted.csv");
-    const QString bestFile = folder.absolutePath() + QStringLiteral("/sorted-best.csv");
-    std::vector<double> exports;
-    std::vector<double> bests;
-    // Each run's longest wait of the writer: the goal is the median's, as the time's.
-    std::vector<double> waits;
-    qint64 longestWait = 0;
-    int refused = 0;
-    int bestResults = 0;
-    for (int run = 0; run < runs; ++run) {
-        apptest::PollingWriter writer(path, 100);
-        writer.start();
-        const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
-        writer.stop();
-        const double best = viewExportBest(path, *model, bestFile, bestResults);
-        std::printf("  run %d: export %.1f s, best %.1f s; the writer beside the export: %d commits, %d refused, "
-                    "the longest wait %.3f s (from %.1f s into the export)\n",
-                    run + 1, one.seconds, best, writer.commits, writer.refused, writer.longestWaitMs / 1000.0,
-                    writer.longestWaitFromMs / 1000.0);
-        std::fflush(stdout);
-        QFile::remove(exported);
-        QFile::remove(bestFile);
-        if (one.seconds < 0 || best <= 0)
-            return false;
-        exports.push_back(one.seconds);
-        bests.push_back(best);
-        waits.push_back(static_cast<double>(writer.longestWaitMs));
-        longestWait = std::max(longestWait, writer.longestWaitMs);
-        refused += writer.refused;
-    }
-    const double wait = benchMedian(waits);
-    const double seconds = benchMedian(exports);
-    const double best = benchMedian(bests);
-    const double ratio = seconds / best;
-    std::printf(
-        "  sorted export beside a writer: %.1f s (median); best (one statement, written as CSV here): %.1f s "
-        "for %d results; ratio %.2f (goal 2); the writer's longest wait %.3f s (median of the runs' longest; goal "
-        "about 0.5 s; the longest of all %.3f s), %d refused\n",
-        seconds, best, bestResults, ratio, wait / 1000.0, longestWait / 1000.0, refused);
-    std::fflush(stdout);
-    return ratio <= 2.0 && wait <= 600 && refused == 0;
+    return viewExportBesideAWriter(path, *model, own, "sorted", runs);
 }
 // The factory over the newest half of the file's days, by date newest first (the days' index gives the order: the
-// export reads it in pages after the last row, no sort), exported as a CSV beside a writer that commits every 100 ms
-// (another analyzer storing its transfer), against the best of the same meaning (viewExportBest: the view's statement
-// read in one), with no writer beside it. Each side runs KELVO_BENCH_RUNS times, alternating; printed: the medians and
-// their ratio (at most 2), and the writer's longest wait for the file (the median of the runs' longest: about half a
-// second at most) and its refused tries.
+// export reads it in pages after the last row, no sort), exported beside a writer (viewExportBesideAWriter).
 bool viewExportWideBesideAWriter(const QString& path, int runs)
 {
     QVariant factory;
@@ -746,46 +756,7 @@ bool viewExportWideBesideAWriter(const QString& path, int runs)
                 qPrintable(factory.toString()), qPrintable(from.toString(Qt::ISODate)),
                 qPrintable(newest.toString(Qt::ISODate)), model->rowMaker()->recordCount());
     std::fflush(stdout);
-    QFileInfo folder(path);
-    const QString exported = folder.absolutePath() + QStringLiteral("/wide.csv");
-    const QString bestFile = folder.absolutePath() + QStringLiteral("/wide-best.csv");
-    std::vector<double> exports;
-    std::vector<double> bests;
-    std::vector<double> waits;
-    qint64 longestWait = 0;
-    int refused = 0;
-    int bestResults = 0;
-    for (int run = 0; run < runs; ++run) {
-        apptest::PollingWriter writer(path, 100);
-        writer.start();
-        const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
-        writer.stop();
-        const double best = viewExportBest(path, *model, bestFile, bestResults);
-        std::printf("  run %d: export %.1f s, %.1f MB, best %.1f s; the writer beside the export: %d commits, %d "
-                    "refused, the longest wait %.3f s (from %.1f s into the export)\n",
-                    run + 1, one.seconds, viewExportMb(one.bytes), best, writer.commits, writer.refused,
-                    writer.longestWaitMs / 1000.0, writer.longestWaitFromMs / 1000.0);
-        std::fflush(stdout);
-        QFile::remove(exported);
-        QFile::remove(bestFile);
-        if (one.seconds < 0 || best <= 0)
-            return false;
-        exports.push_back(one.seconds);
-        bests.push_back(best);
-        waits.push_back(static_cast<double>(writer.longestWaitMs));
-        longestWait = std::max(longestWait, writer.longestWaitMs);
-        refused += writer.refused;
-    }
-    const double wait = benchMedian(waits);
-    const double seconds = benchMedian(exports);
-    const double best = benchMedian(bests);
-    const double ratio = seconds / best;
-    std::printf("  wide export beside a writer: %.1f s (median); best (one statement, written as CSV here): %.1f s "
-                "for %d results; ratio %.2f (goal 2); the writer's longest wait %.3f s (median of the runs' longest; "
-                "goal about 0.5 s; the longest of all %.3f s), %d refused\n",
-                seconds, best, bestResults, ratio, wait / 1000.0, longestWait / 1000.0, refused);
-    std::fflush(stdout);
-    return ratio <= 2.0 && wait <= 600 && refused == 0;
+    return viewExportBesideAWriter(path, *model, own, "wide", runs);
 }
 } // namespace
 

@@ -4,15 +4,21 @@
 // busy time-out refused (at the lock or at the commit), and the longest it waited from a try to its commit (a
 // refused try and the tries after it until one commits count as one wait); and how many of its commits came after
 // another connection's commit and after one of its own (the file's data version, read under its write lock, moved
-// since its commit before): the times it got in between two commits of the others, whatever the clock says.
+// since its commit before): the times it got in between two commits of the others, whatever the clock says. And of
+// each wait the part spent waiting for the others' locks (in its busy handler, which waits as the busy time-out
+// does): the longest of those is what the others made it wait, its own writes and syncs (which the disk may make
+// last) left out.
 // Thread rule: start() and stop() from the thread that made it; the figures are read after stop().
 #pragma once
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,7 +41,7 @@ public:
     {
         stop();
         commits = refused = between = 0;
-        longestWaitMs = longestWaitFromMs = 0;
+        longestWaitMs = longestWaitFromMs = longestLockWaitMs = 0;
         m_stop = false;
         m_clock.start();
         m_thread.reset(QThread::create([this] { write(); }));
@@ -56,8 +62,26 @@ public:
     qint64 longestWaitMs = 0;
     // When the longest wait began, from start().
     qint64 longestWaitFromMs = 0;
+    // The longest time a wait spent waiting for the others' locks.
+    qint64 longestLockWaitMs = 0;
 
 private:
+    // Waits as SQLite's busy time-out does (a few milliseconds a look, up to the time-out from the first look of a
+    // lock), counting the time slept.
+    static int onBusy(void* self, int looks)
+    {
+        auto* writer = static_cast<PollingWriter*>(self);
+        if (looks == 0)
+            writer->m_busySince.start();
+        if (writer->m_busySince.elapsed() >= writer->m_busyTimeoutMs)
+            return 0;
+        QElapsedTimer slept;
+        slept.start();
+        sqlite3_sleep(looks < 10 ? 1 : 5);
+        writer->m_lockWaitNs += slept.nsecsElapsed();
+        return 1;
+    }
+
     void write()
     {
         const QString name = QUuid::createUuid().toString();
@@ -66,6 +90,10 @@ private:
             db.setDatabaseName(m_file);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
             db.open();
+            const QVariant handle = db.driver()->handle();
+            if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+                if (sqlite3* connection = *static_cast<sqlite3* const*>(handle.data()))
+                    sqlite3_busy_handler(connection, &PollingWriter::onBusy, this);
             QSqlQuery query(db);
             QElapsedTimer waiting;
             qint64 from = 0;
@@ -76,6 +104,7 @@ private:
                 if (!waiting.isValid()) {
                     waiting.start();
                     from = m_clock.elapsed();
+                    m_lockWaitNs = 0;
                 }
                 if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
                     ++refused;
@@ -101,6 +130,7 @@ private:
                     longestWaitMs = waiting.elapsed();
                     longestWaitFromMs = from;
                 }
+                longestLockWaitMs = std::max(longestLockWaitMs, m_lockWaitNs / 1000000);
                 waiting.invalidate();
                 QThread::msleep(static_cast<unsigned long>(m_periodMs));
             }
@@ -113,6 +143,10 @@ private:
     int m_busyTimeoutMs;
     std::atomic<bool> m_stop{false};
     QElapsedTimer m_clock;
+    // Of the writer's thread: the busy handler's first look at the lock it waits for, and the time it slept in
+    // the current wait.
+    QElapsedTimer m_busySince;
+    qint64 m_lockWaitNs = 0;
     std::unique_ptr<QThread> m_thread;
 };
 

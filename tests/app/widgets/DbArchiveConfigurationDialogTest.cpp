@@ -460,7 +460,13 @@ TEST_F(DbArchiveConfigurationDialogTest, APurgeWaitingForAFileAnotherProgramHold
         else
             wheel->abortButton()->click();
         ASSERT_TRUE(finished.wait(20000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.findChildren<LoadingWheel*>().isEmpty(); }, 20000));
+        // The wait box goes first, then the box that tells the end (each a call queued at the job thread's end).
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog.findChildren<LoadingWheel*>().isEmpty()
+                       && m_asker.criticals.size() + m_asker.acknowledged.size() > 0;
+            },
+            20000));
         EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
         EXPECT_EQ(m_asker.acknowledged,
                   (QStringList{"Purge the database: The purge was stopped: every result is kept."}));

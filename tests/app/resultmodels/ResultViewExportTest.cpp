@@ -302,23 +302,33 @@ protected:
         sCustomViewProfile shown = model->profile();
         shown.bShowAPID = true;
         model->setProfileFromModelMaker(shown);
-        for (int section = 0; section < model->columnCount(); ++section) {
-            if (model->headerData(section, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
-                != QLatin1String("res_apNum"))
+        return sortedBy(*model, "res_apNum", order) ? model : nullptr;
+    }
+
+    // Sorts a view by the column of a key, and waits for its first page and its count of the sorted rows; false
+    // (and a failure) where the view has no such column or the sort is not shown.
+    static bool sortedBy(ProfileResultTreeModel& model, const char* key, Qt::SortOrder order)
+    {
+        for (int section = 0; section < model.columnCount(); ++section) {
+            if (model.headerData(section, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
+                != QLatin1String(key))
                 continue;
-            QSignalSpy updated(model, &ProfileResultTreeModel::updated);
+            QSignalSpy updated(&model, &ProfileResultTreeModel::updated);
             int counted = 0;
             const QMetaObject::Connection counting = QObject::connect(
-                model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
+                model.rowMaker(), &ResultRowMakerThread::sg_recordCount, &model, [&counted] { ++counted; },
                 Qt::QueuedConnection);
-            EXPECT_TRUE(model->sortData(section, order));
-            EXPECT_TRUE(updated.wait(20000));
-            EXPECT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
+            const bool sorted = model.sortData(section, order);
+            EXPECT_TRUE(sorted);
+            const bool shown = sorted && updated.wait(20000);
+            EXPECT_TRUE(shown);
+            const bool counts = shown && QTest::qWaitFor([&counted] { return counted > 0; }, 20000);
+            EXPECT_TRUE(counts);
             QObject::disconnect(counting);
-            return model;
+            return counts;
         }
-        ADD_FAILURE() << "no column of the assembly process number";
-        return nullptr;
+        ADD_FAILURE() << "no column of " << key;
+        return false;
     }
 
     // The model's own CSV once it has loaded every row.
@@ -845,26 +855,10 @@ TEST_F(ViewExport, ASortedExportWritesItsResultsWithTheFileLetGo)
 TEST_F(ViewExport, APageThatWaitedForTheFileHoldsItNoLongerThanAnother)
 {
     const QString file = Datas::defaultDataBasePath();
-    ASSERT_TRUE(apptest::selectColumn(file, QStringLiteral("CREATE TABLE writes(x)")).isEmpty());
+    runOnFile({QStringLiteral("CREATE TABLE writes(x)")});
     ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
     ASSERT_NE(model, nullptr);
-    int section = -1;
-    for (int i = 0; i < model->columnCount() && section < 0; ++i)
-        if (model->headerData(i, Qt::Horizontal, ProfileResultTreeModel::HeaderKeyRole).toString()
-            == QLatin1String("res_date"))
-            section = i;
-    ASSERT_GE(section, 0);
-    {
-        QSignalSpy updated(model, &ProfileResultTreeModel::updated);
-        int counted = 0;
-        const QMetaObject::Connection counting = QObject::connect(
-            model->rowMaker(), &ResultRowMakerThread::sg_recordCount, model, [&counted] { ++counted; },
-            Qt::QueuedConnection);
-        ASSERT_TRUE(model->sortData(section, Qt::DescendingOrder));
-        ASSERT_TRUE(updated.wait(20000));
-        ASSERT_TRUE(QTest::qWaitFor([&counted] { return counted > 0; }, 20000));
-        QObject::disconnect(counting);
-    }
+    ASSERT_TRUE(sortedBy(*model, "res_date", Qt::DescendingOrder));
     const int heldMs = 3000;
     const int writerWaitMs = 4000;
     // 0: not started; -1: the other connection started, 1: it holds the file; 2: it let go; 3: the writer is asked to
@@ -931,14 +925,10 @@ TEST_F(ViewExport, APageThatWaitedForTheFileHoldsItNoLongerThanAnother)
     ASSERT_TRUE(other.joinable());
     other.join();
     EXPECT_TRUE(committed) << "the writer beside the page that waited: " << told.toStdString();
-    QSignalSpy all(model, &ProfileResultTreeModel::sg_AllIsLoaded);
-    model->loadAll();
-    ASSERT_TRUE(all.wait(120000));
-    const QString reference = m_folder->file(QStringLiteral("reference.csv"));
-    ASSERT_TRUE(model->writeCSVFile(reference));
+    const QByteArray reference = loadedCsv(*model);
     const QByteArray csv = fileBytes(path);
     EXPECT_GT(csv.count('\n'), 10000);
-    EXPECT_TRUE(csv == fileBytes(reference)) << csv.size() << " bytes against " << fileBytes(reference).size();
+    EXPECT_TRUE(csv == reference) << csv.size() << " bytes against " << reference.size();
 }
 
 // A result scan killed while it writes: its lines file does not stay beside the chosen name (it had no name), also

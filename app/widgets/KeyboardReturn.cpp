@@ -121,7 +121,7 @@ void KeyboardReturn::remember(QWidget* dialog)
     QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (keptUnder(window, over))
         window = over;
-    itsShown.append({dialog, window, window ? window->focusWidget() : nullptr});
+    itsShown.append({dialog, window, window ? window->focusWidget() : nullptr, ++itsShows});
 }
 
 void KeyboardReturn::giveBack(QWidget* dialog)
@@ -168,6 +168,7 @@ void KeyboardReturn::handTo(QWidget* window, QWidget* widget)
     }
     takeInProgram(window, widget);
     itsAwaited = window;
+    itsShowsAtHand = itsShows;
     itsAsked = 0;
     itsAtNoWindow = false;
     itsAgain.start();
@@ -193,7 +194,7 @@ bool KeyboardReturn::wentElsewhere(const QWidget* window) const
     QWidget* active = QApplication::activeWindow();
     bool elsewhere = !shown(window) || (active && active != window && !keptUnder(active, window));
     for (const Keyboard& keyboard : itsShown)
-        elsewhere = elsewhere || shown(keyboard.dialog);
+        elsewhere = elsewhere || (keyboard.shownAt > itsShowsAtHand && shown(keyboard.dialog));
     return elsewhere;
 }
 

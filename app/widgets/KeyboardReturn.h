@@ -49,6 +49,8 @@ private:
         QPointer<QWidget> dialog;
         QPointer<QWidget> window;
         QPointer<QWidget> widget;
+        // The dialog's place among the dialogs shown, in the order they came.
+        quint64 shownAt = 0;
     };
     // Notes where the keyboard is as the dialog shows.
     void remember(QWidget* dialog);
@@ -63,12 +65,16 @@ private:
     // has told that the keyboard left the hidden dialog.
     void askWindowManager(QWidget* window);
     void onFocusWindowChanged();
-    // Whether the program went on elsewhere: the window gone, another of its windows active, a dialog shown.
+    // Whether the program went on elsewhere: the window gone, another of its windows active, a dialog shown since
+    // the keyboard was handed to the window (the window itself may be a dialog shown before, as the dialogs under it).
     bool wentElsewhere(const QWidget* window) const;
 
     DisplayKeyboard itsDisplay;
     QVector<Keyboard> itsShown;
     QPointer<QWidget> itsAwaited;
+    // How many dialogs have been shown, and how many when the keyboard was last handed to a window.
+    quint64 itsShows = 0;
+    quint64 itsShowsAtHand = 0;
     QTimer itsAgain;
     int itsAsked = 0;
     // Whether the last try found the keyboard at no window.

@@ -254,6 +254,22 @@ public:
         return window;
     }
 
+    // Makes and shows a window of the probe's own that no window manager looks after, and gives it the keyboard:
+    // the window manager then counts no window as active, as when it has handed the keyboard to none of the
+    // windows it looks after. Gives its id.
+    quint32 takeKeyboardPastTheWindowManager()
+    {
+        const xcb_window_t window = xcb_generate_id(connection);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                          &overrideRedirect);
+        xcb_map_window(connection, window);
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        return window;
+    }
+
     // Asks the window manager to give a window the keyboard, as a task list does.
     void requestActivation(quint64 window)
     {

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -75,6 +76,16 @@ protected:
         if (qEnvironmentVariableIsEmpty(kKeyboardShotsVariable))
             GTEST_SKIP() << "run by KeyboardReturnOnDisplay on an X display of its own";
         DatabaseCommandsFixture::SetUp();
+    }
+
+    // The main window shown maximized, its keyboard watched as the program's application object has it.
+    MainWindow& shownWatchedWindow()
+    {
+        KeyboardReturn::watch();
+        MainWindow& w = window();
+        AppContext::setMainWindow(&w);
+        w.showMaximized();
+        return w;
     }
 
     // Whether the condition comes to hold and keeps holding for a while: the window manager passes the keyboard
@@ -220,10 +231,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
 
 TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTheKeyboardThere)
 {
-    KeyboardReturn::watch();
-    MainWindow& w = window();
-    AppContext::setMainWindow(&w);
-    w.showMaximized();
+    MainWindow& w = shownWatchedWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
@@ -282,6 +290,56 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramL
     AppContext::setMainWindow(nullptr);
 }
 
+// A wait over a dialog of the main window, as a purge's over its configuration: once the wait is gone, the
+// keyboard goes back to the dialog, to the widget that had it, whether the window manager gives it back itself or
+// leaves it at no window of those it looks after (as it does at times when two waits over the dialog end at once).
+TEST_F(KeyboardReturnOnDisplayChild, AWaitOverADialogGivesTheKeyboardBackToTheDialog)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    QDialog dialog(&w);
+    auto* field = new QLineEdit(&dialog);
+    dialog.resize(300, 200);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    field->setFocus(Qt::MouseFocusReason);
+    const auto atDialog = [&] {
+        return probe.activeWindow() == dialog.winId() && probe.inputFocus() == dialog.winId()
+               && QApplication::focusWidget() == field;
+    };
+    ASSERT_TRUE(steadily(atDialog));
+    for (const bool leftAtNoWindow : {false, true}) {
+        SCOPED_TRACE(leftAtNoWindow ? "left at no window" : "given back by the window manager");
+        auto* wheel = new LoadingWheel(&dialog, false);
+        wheel->setText(QStringLiteral("Please wait"));
+        wheel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+        ASSERT_TRUE(steadily([&] { return probe.activeWindow() == wheel->winId(); }));
+        wheel->ondestroy();
+        quint32 apart = 0;
+        if (leftAtNoWindow) {
+            // Once the window manager has passed the keyboard on, or a short while, it is at no window of its.
+            QElapsedTimer passed;
+            passed.start();
+            while (passed.elapsed() < 500 && probe.inputFocus() != dialog.winId())
+                QTest::qWait(10);
+            apart = probe.takeKeyboardPastTheWindowManager();
+        }
+        EXPECT_TRUE(steadily(atDialog)) << "the keyboard is at " << probe.inputFocus() << ", the window manager's "
+                                        << "active window " << probe.activeWindow() << ", the dialog "
+                                        << dialog.winId();
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(dialog.winId())),
+                  stacking.indexOf(static_cast<uint32_t>(w.winId())));
+        if (apart)
+            probe.destroyWindow(apart);
+    }
+    dialog.hide();
+    AppContext::setMainWindow(nullptr);
+}
+
 // Why the tests on a desktop of their own cannot run here; null when they can.
 const char* missingForADesktop()
 {
@@ -297,6 +355,14 @@ TEST(KeyboardReturnOnDisplay, EveryBoxAndWaitGivesTheKeyboardBackToTheMainWindow
                                                        {QLatin1String(kShot)}, 110000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(KeyboardReturnOnDisplay, AWaitOverADialogGivesTheKeyboardBackToTheDialog)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.AWaitOverADialog*"), kKeyboardShotsVariable,
+                         QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
 }
 
 TEST(KeyboardReturnOnDisplay, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTheKeyboardThere)

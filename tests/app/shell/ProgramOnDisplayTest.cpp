@@ -599,7 +599,9 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
         },
         30000))
         << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString()
-        << "\" after the purge; the child said: " << output.toStdString();
+        << "\" after the purge (active " << m_probe->activeWindow() << ", focus " << m_probe->inputFocus()
+        << ", dialog " << dialog << ", main " << mainWindow << ", others shown " << othersShown()
+        << "); the child said: " << output.toStdString();
     const QVector<uint32_t> stacking = m_probe->stackingOrder();
     EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(dialog)), stacking.indexOf(static_cast<uint32_t>(mainWindow)));
 

@@ -14,8 +14,10 @@ namespace {
 
 const char* const kSortedPagesGathered = "temp.kelvoSortGathered";
 const char* const kSortedPagesSorted = "temp.kelvoSortSorted";
-// A read of the gather lasts about this long: its number of rows is doubled below half of it, halved above twice, and
-// never more than a few thousand (a read that meets pages the system has not cached takes many times as long).
+// A read of the gather lasts about this long: its number of rows is doubled below half of it, cut to the last read's
+// pace above twice, and never more than a few thousand (a read that meets pages the system has not cached takes many
+// times as long). The first read takes few rows: a row may cost far more than usual (many rows of the walk left out
+// around each of those it keeps), and the read holds the file for all of them.
 const qint64 kSortedPagesReadMs = 20;
 const int kSortedPagesMostRows = 4096;
 
@@ -233,7 +235,7 @@ bool SortedPages::sort(QSqlDatabase& database, const Binds& rowBinds, const std:
         if (took < kSortedPagesReadMs / 2)
             rows = std::min(kSortedPagesMostRows, 2 * rows);
         else if (took > 2 * kSortedPagesReadMs)
-            rows = std::max(1, rows / 2);
+            rows = static_cast<int>(std::max<qint64>(1, std::min<qint64>(rows / 2, rows * kSortedPagesReadMs / took)));
     }
     // The sort reads the connection's own tables only: the file is not held meanwhile. The gathered rows' row ids
     // are numbered from 1 in the order (the rows themselves are not copied again).

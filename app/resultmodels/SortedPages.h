@@ -37,7 +37,8 @@ public:
     // tells it) or when stopped() said so between two reads.
     bool sort(QSqlDatabase& database, const Binds& rowBinds, const std::function<bool()>& stopped, QString& error);
     qint64 rows() const { return m_iRows; }
-    // The rows of the gather's first read (the next are doubled or halved to last about 20 ms each).
+    // The rows of the gather's first read (the next are doubled, or cut to the pace of the last, to last about 20 ms
+    // each).
     void setFirstReadRows(int rows) { m_iFirstReadRows = rows; }
     // The statement of the sorted rows first to last (from 1), in the order; it reads the connection's own table only.
     QString partStatement(qint64 first, qint64 last) const;
@@ -58,5 +59,5 @@ private:
     bool m_ascending = true;
     qint64 m_iRows = 0;
     int m_iGatherReads = 0;
-    int m_iFirstReadRows = 1024;
+    int m_iFirstReadRows = 64;
 };

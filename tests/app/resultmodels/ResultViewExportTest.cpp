@@ -8,6 +8,7 @@
 
 #include "ExportsFixture.h"
 #include "LogLevelScope.h"
+#include "PollingWriter.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 #include "ResultsDatabaseMaker.h"
 
@@ -713,15 +714,15 @@ TEST_F(ViewExport, AWriterCommitsDuringAnExportWhoseFileIsTheViewsRowsOnce)
 }
 
 // A spindle's view sorted by its results' assembly process numbers (many alike, some empty), which no index gives:
-// its export is the view's rows in the view's order both ways. And beside a writer that waits at most a second for
-// the file, on a spindle whose tool rows grow until the view's sort takes longer than that (their copies show no
-// more rows), the writer is never refused: the sort does not hold the file.
+// its export is the view's rows in the view's order both ways. And beside a writer, on a spindle whose tool rows grow
+// until the view's sort takes over a second (their copies show no more rows), the writer never waits for the file a
+// quarter as long as the sort takes, timed before and after the export: neither the sort nor a read of the rows to
+// sort holds the file (a read takes few rows where each costs many left out beside it).
 TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsSort)
 {
     const QString file = Datas::defaultDataBasePath();
     runOnFile(
-        {QStringLiteral("UPDATE Result_table SET res_apNum = CASE WHEN rowid % 5 = 0 THEN NULL ELSE rowid % 3 END"),
-         QStringLiteral("CREATE TABLE writes(x)")});
+        {QStringLiteral("UPDATE Result_table SET res_apNum = CASE WHEN rowid % 5 = 0 THEN NULL ELSE rowid % 3 END")});
     QString ofSpindle;
     const QList<QVariant> selection = busiestSpindle(ofSpindle);
     ASSERT_FALSE(selection.isEmpty());
@@ -738,8 +739,8 @@ TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsS
         EXPECT_TRUE(csv == reference) << csv.size() << " bytes against " << reference.size();
     }
 
-    // The spindle's tool rows copied until the view's sort, timed here to its first row, outlasts the writer's wait.
-    const int waitMs = 1000;
+    // The spindle's tool rows copied until the view's sort, timed here to its first row, takes over a second.
+    const int leastSortMs = 1000;
     const QString sort
         = QStringLiteral(
               "SELECT res_resNum FROM Tools_table CROSS JOIN Result_table ON tools_resGUIDFirstPart=res_GUIDFirstPart AND "
@@ -750,53 +751,31 @@ TEST_F(ViewExport, ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsS
               "tools_spindleSerial, Tools_table.rowid LIMIT 1")
               .arg(ofSpindle);
     qint64 sortMs = 0;
-    for (int copies = 0; copies < 12 && sortMs <= waitMs; ++copies) {
+    for (int copies = 0; copies < 12 && sortMs <= leastSortMs; ++copies) {
         runOnFile({QStringLiteral("INSERT INTO Tools_table SELECT * FROM Tools_table WHERE ") + ofSpindle});
         QElapsedTimer timer;
         timer.start();
         ASSERT_EQ(apptest::selectColumn(file, sort).size(), 1);
         sortMs = timer.elapsed();
     }
-    ASSERT_GT(sortMs, waitMs) << "the sort could not be made to outlast the writer's wait";
+    ASSERT_GT(sortMs, leastSortMs) << "the sort could not be made to take over a second";
     ProfileResultTreeModel* model = sorted(Qt::AscendingOrder);
     ASSERT_NE(model, nullptr);
-    std::atomic<bool> done{false};
-    int commits = 0;
-    QStringList refusals;
-    std::thread writer([&] {
-        const QString connection = QStringLiteral("writer");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waitMs));
-            if (!db.open()) {
-                refusals << db.lastError().text();
-                return;
-            }
-            QSqlQuery query(db);
-            while (!done) {
-                bool committed = true;
-                for (const char* statement : {"BEGIN IMMEDIATE", "INSERT INTO writes VALUES (1)", "COMMIT"}) {
-                    if (committed && !query.exec(QLatin1String(statement))) {
-                        refusals << query.lastError().text();
-                        committed = false;
-                        query.exec(QStringLiteral("ROLLBACK"));
-                    }
-                }
-                if (committed)
-                    ++commits;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        QSqlDatabase::removeDatabase(connection);
-    });
+    apptest::PollingWriter writer(file, 20);
+    writer.start();
     const int outcome = exported(ResultViewExport::KindCsv, *model, m_folder->file(QStringLiteral("grown.csv")));
-    done = true;
-    writer.join();
+    writer.stop();
+    // The sort timed again, as busy as the machine is after the export.
+    QElapsedTimer again;
+    again.start();
+    ASSERT_EQ(apptest::selectColumn(file, sort).size(), 1);
+    const qint64 sortAgainMs = again.elapsed();
     EXPECT_EQ(outcome, ResultViewExport::OutcomeWritten);
-    EXPECT_GT(commits, 0);
-    EXPECT_TRUE(refusals.isEmpty()) << refusals.size() << " refused (the sort took " << sortMs
-                                    << " ms): " << refusals.value(0).toStdString();
+    EXPECT_GT(writer.commits, 0);
+    EXPECT_EQ(writer.refused, 0);
+    EXPECT_LT(4 * writer.longestLockWaitMs, std::max(sortMs, sortAgainMs))
+        << "the writer waited " << writer.longestLockWaitMs << " ms for the file, a quarter of the sort or more ("
+        << sortMs << " ms, then " << sortAgainMs << " ms)";
 }
 
 // A sorted export reads each part's stored results from the file at once and converts and writes them with the file

@@ -269,6 +269,19 @@ QString resultToolRowHybridFilterFactoryDayOrder(const QString& statement)
     return order.captured(1);
 }
 
+// The units of the controllers of a statement that controllersDateWindowLed wrote (controller, unit; its values are
+// the statement's), in that order; empty for an empty text.
+QString resultToolRowHybridFilterFactoryUnitsOf(const QString& searched)
+{
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
+    if (searched.isEmpty() || from < 0 || end < 0)
+        return QString();
+    return QStringLiteral("SELECT tUnint_cUniqueIdentifier, tUnint_ID") + searched.mid(from, end - from)
+           + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier "
+                            "ORDER BY tUnint_cUniqueIdentifier, tUnint_ID");
+}
+
 } // namespace
 
 QMap<QString, QVariant> ResultToolRowHybridFilterFactory::Statement::bindsByName() const
@@ -1217,15 +1230,50 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowControllers(const QStri
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnits(const QString& statement)
 {
-    const QString searched = controllersDateWindowLed(statement);
-    const int from = searched.indexOf(QLatin1String(" FROM ("));
-    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
-    if (searched.isEmpty() || from < 0 || end < 0
-        || !statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS)))
+    if (!statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS)))
         return QString();
-    return QStringLiteral("SELECT tUnint_cUniqueIdentifier, tUnint_ID") + searched.mid(from, end - from)
-           + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier "
-                            "ORDER BY tUnint_cUniqueIdentifier, tUnint_ID");
+    return resultToolRowHybridFilterFactoryUnitsOf(controllersDateWindowLed(statement));
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowCountedUnits(const QString& statement)
+{
+    return placeDateWindowUnitsCounted(statement).isEmpty()
+               ? QString()
+               : resultToolRowHybridFilterFactoryUnitsOf(controllersDateWindowLed(statement));
+}
+
+QList<int> ResultToolRowHybridFilterFactory::placeDateWindowTypes(const QString& statement)
+{
+    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypesShown)))
+        return {1, 2, 3};
+    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes)))
+        return {1, 2, 3, 4};
+    return {};
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCountedArm(const QString& statement)
+{
+    if (placeDateWindowUnitsCounted(statement).isEmpty() || placeDateWindowTypes(statement).isEmpty())
+        return QString();
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROW_COUNT));
+    const int order = statement.indexOf(QLatin1String(" ORDER BY "));
+    // The statement's results of one unit and type (its conditions all kept, those of the index tested on it before
+    // the table row is read, if ever), on that unit's and type's range of the index.
+    return statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
+           + QString(statement.mid(head, (order < 0 ? statement.size() : order) - head))
+                 .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                          resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
+           + QStringLiteral(" AND res_cUniqueIdentifier=:armController AND res_tuID=:armUnit AND res_type=:armType AND "
+                            "res_resNum>=:armFrom AND res_resNum<:armTo");
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowArmNumbers()
+{
+    const QString end = QStringLiteral(
+        "(SELECT res_resNum FROM Result_table INDEXED BY IDX_RESULT_VIEW_COUNT WHERE "
+        "res_cUniqueIdentifier=:armController AND res_tuID=:armUnit AND res_type=:armType AND res_resNum IS NOT NULL "
+        "ORDER BY res_resNum%1 LIMIT 1)");
+    return QStringLiteral("SELECT ") + end.arg(QString()) + QStringLiteral(", ") + end.arg(QStringLiteral(" DESC"));
 }
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QString& statement,
@@ -1234,11 +1282,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
     if (placeDateWindowUnits(statement).isEmpty() || units.isEmpty())
         return QString();
     // The types the statement shows, each a range of the index of its own.
-    QList<int> types;
-    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypesShown)))
-        types = {1, 2, 3};
-    else if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes)))
-        types = {1, 2, 3, 4};
+    const QList<int> types = placeDateWindowTypes(statement);
     if (types.isEmpty() || units.size() * types.size() > kMostUnitsWalkArms)
         return QString();
     const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));

@@ -12,6 +12,7 @@
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
+#include "database/SplitCount.h"
 #include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/MakeFilters.h"
@@ -27,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <QTime>
 #include <QUuid>
 
@@ -1333,6 +1335,127 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
                                                             QStringLiteral("res_resNum"), false)
                                               .text)
                     .isEmpty());
+}
+
+// A place's count of its units' results split into its arms, one for each unit of its controllers and type shown,
+// each cut into ranges of its numbers, counted at once on connections of their own: they add up to the statement's
+// count, for a factory, a line, an area and a controller of one unit, under windows that hold every result, one day,
+// none (one past the file's end, one that ends before it begins), with and without the batch decrements, a status
+// beside the window; a unit without results, a result of a unit the file does not list, one without a number and one
+// of the smallest number among them. Each part reads its range of the index alone. A place of as many units as the
+// most arms take is split, of one more not; nor is an arm whose largest number is a text or the largest of 64 bits.
+TEST_F(TimeWindowRows, APlacesUnitsCountAddsUpFromItsArmsCountedAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    {
+        QSqlQuery insert(m_db);
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                       "tUnint_name) VALUES (1, 3, 'Unit 3')")));
+        ASSERT_TRUE(insert.exec(QStringLiteral(
+            "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+            "res_tuID, res_date, res_status, res_type) VALUES ('unlisted', '7', 5, 1, 9, '2024-03-09T10:00:00.000Z', 1, "
+            "1), ('no number', '7', NULL, 1, 1, '2024-03-09T10:00:00.000Z', 1, 2), ('smallest', '7', "
+            "-9223372036854775808, 1, 2, '2024-03-10T10:00:00.000Z', 1, 1)")))
+            << insert.lastError().text().toStdString();
+    }
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    struct Case {
+        const char* name;
+        int kind;
+        QList<QVariant> place;
+        // The units of the place's controllers.
+        int units;
+        QDate begin;
+        QDate end;
+        bool decrements;
+        bool status;
+    };
+    const QDate first(2024, 3, 9);
+    const QDate last(2024, 3, 10);
+    const Case cases[] = {
+        {"an area, every day", Factory::SELECTION_WORKING_AREA, area, 4, QDate(2024, 2, 1), last, true, false},
+        {"a factory, one day", Factory::SELECTION_FACTORY, area.mid(0, 1), 4, first, first, false, false},
+        {"a line, a status", Factory::SELECTION_ASSEMBLY_LINE, area.mid(0, 2), 4, first, last, false, true},
+        {"a controller of one unit", Factory::SELECTION_CONTROLLER, QList<QVariant>(area) << 2, 1, first, last, true,
+         false},
+        {"a controller, past the end", Factory::SELECTION_CONTROLLER, QList<QVariant>(area) << 1, 3, QDate(2024, 4, 1),
+         QDate(2024, 4, 30), false, false},
+        {"an area, a window that ends before it begins", Factory::SELECTION_WORKING_AREA, area, 4, last, first, true,
+         false},
+    };
+    const auto split = [&](const Factory::Statement& count) {
+        return TimeWindowChoice::countParts(m_db, Factory::placeDateWindowUnitsCounted(count.text), count.text,
+                                            count.bindsByName());
+    };
+    bool someCounted = false;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, test.begin, test.end);
+        filter.setBatchDecrementsShown(test.decrements);
+        if (test.status)
+            filter.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+        const Factory::Statement count = filter.countStatement(test.kind, test.place, false,
+                                                               QStringLiteral("res_resNum"), false);
+        const TimeWindowChoice::CountParts parts = split(count);
+        ASSERT_FALSE(parts.text.isEmpty()) << count.text.toStdString();
+        QSet<QString> arms;
+        for (const QMap<QString, QVariant>& part : parts.parts)
+            arms.insert(QStringLiteral("%1/%2/%3")
+                            .arg(part.value(QStringLiteral(":armController")).toLongLong())
+                            .arg(part.value(QStringLiteral(":armUnit")).toLongLong())
+                            .arg(part.value(QStringLiteral(":armType")).toInt()));
+        EXPECT_LE(arms.size(), test.units * (test.decrements ? 4 : 3));
+        EXPECT_GE(parts.parts.size(), TimeWindowChoice::kCountRanges);
+        // Another road is not split.
+        EXPECT_TRUE(TimeWindowChoice::countParts(m_db, count.text, count.text, count.bindsByName()).text.isEmpty());
+        const qint64 whole = rowsOf(count.text, count.binds()).value(0).toLongLong();
+        someCounted = someCounted || whole > 0;
+        for (const int connections : {1, 3, SplitCount::kMostConnections}) {
+            SplitCount arms(m_path, parts.text, count.bindsByName(), parts.parts);
+            ASSERT_EQ(arms.run(connections, {}), SplitCount::Outcome::Counted) << arms.error().toStdString();
+            EXPECT_EQ(arms.count(), whole) << connections;
+        }
+        Factory::Binds armBinds = count.binds();
+        for (auto value = parts.parts.first().constBegin(); value != parts.parts.first().constEnd(); ++value)
+            armBinds.append(qMakePair(value.key(), value.value()));
+        EXPECT_TRUE(rowsOf(parts.text, armBinds, true)
+                        .join(QStringLiteral("; "))
+                        .contains(QLatin1String("SEARCH Result_table USING COVERING INDEX IDX_RESULT_VIEW_COUNT "
+                                                "(res_cUniqueIdentifier=? AND res_tuID=? AND res_type=?")))
+            << rowsOf(parts.text, armBinds, true).join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_TRUE(someCounted);
+    Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, first, last);
+    filter.setBatchDecrementsShown(false);
+    QSqlQuery insert(m_db);
+    const Factory::Statement areaCount = filter.countStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                               QStringLiteral("res_resNum"), false);
+    EXPECT_FALSE(split(areaCount).text.isEmpty());
+    for (const char* number : {"'text'", "9223372036854775807"}) {
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                       "res_resNum, res_cUniqueIdentifier, res_tuID, res_date, res_status, "
+                                       "res_type) VALUES ('end', '7', %1, 1, 1, '2024-03-09T10:00:00.000Z', 1, 1)")
+                            .arg(QLatin1String(number))));
+        EXPECT_TRUE(split(areaCount).text.isEmpty()) << number;
+        ASSERT_TRUE(insert.exec(QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='end'")));
+    }
+    // Controller 2 of as many units as the most arms take (of three types), then of one more.
+    const Factory::Statement count = filter.countStatement(Factory::SELECTION_CONTROLLER, QList<QVariant>(area) << 2,
+                                                           false, QStringLiteral("res_resNum"), false);
+    ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(insert.prepare(QStringLiteral(
+        "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (2, :id, 'More')")));
+    for (int unit = 2; unit <= TimeWindowChoice::kMostCountArms / 3; ++unit) {
+        insert.bindValue(QStringLiteral(":id"), unit + 100);
+        ASSERT_TRUE(insert.exec());
+    }
+    ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    EXPECT_FALSE(split(count).text.isEmpty());
+    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                           "tUnint_name) VALUES (2, 99, 'One more')")));
+    EXPECT_TRUE(split(count).text.isEmpty());
 }
 
 // A factory's, line's or area's window of days in the order of the numbers and its count, read on its controllers'

@@ -18,7 +18,7 @@ SplitCount::SplitCount(const QString& fileName, const QString& text, const Binds
 {
 }
 
-SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>& cancelled)
+SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs)
 {
     m_count = -1;
     m_error.clear();
@@ -42,7 +42,9 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(m_sFileName);
-            db.setConnectOptions(GenericDataBase::connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+            db.setConnectOptions((busyTimeoutMs < 0 ? GenericDataBase::connectOptions()
+                                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs))
+                                 + QStringLiteral(";QSQLITE_OPEN_READONLY"));
             if (db.open()) {
                 {
                     std::lock_guard<std::mutex> lock(mutex);

@@ -38,8 +38,9 @@ public:
     // and those of each part.
     SplitCount(const QString& fileName, const QString& text, const Binds& shared, const QList<Binds>& parts);
 
-    // Counts on at most connections connections (at least one, at most kMostConnections and the parts).
-    Outcome run(int connections, const std::function<bool()>& cancelled);
+    // Counts on at most connections connections (at least one, at most kMostConnections and the parts). busyTimeoutMs:
+    // how long a part waits for another connection's lock (-1: the program's busy time-out; 0: refused at once).
+    Outcome run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs = -1);
     qint64 count() const { return m_count; }
     const QString& error() const { return m_error; }
     // How many connections the last run opened.

@@ -6,6 +6,7 @@
 #include "database/GenericDataBase.h"
 #include "database/SplitCount.h"
 #include "database/StatementCancel.h"
+#include "resultmodels/FirstRowsAhead.h"
 #include "resultmodels/KeysetPages.h"
 #include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
@@ -642,9 +643,21 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();
         }
+        // A place's window of days walked on its units' and types' ranges of the index, whose walk steps into each
+        // arm one after the other to its first row: where that takes longer than a walk of a file in memory does
+        // (FirstRowsAhead::kAfter), each arm's first rows are read ahead at once, on read-only connections of their
+        // own, while it runs, so that it finds their pages in the system's cache (its rows are its own); the reads
+        // ahead stop once it has stepped to its first row.
+        FirstRowsAhead ahead;
+        if (!m_resultSink && QFileInfo(database->databaseName()).isFile()
+            && !GenericDataBase::isInTransaction(*database))
+            ahead.start(database->databaseName(),
+                        TimeWindowChoice::rowsAhead(*database, m_sLoopStatement, load.statement, load.binds, pageSize),
+                        load.binds, [this, &load] { return cancelled(load); });
         // The sorted road runs statements of its own: the page's statement is not run (it would sort).
         const bool done = m_pages ? (m_pSortedPages || execPage(load))
                                   : execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, load.binds);
+        ahead.stop();
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());

@@ -282,6 +282,20 @@ QString resultToolRowHybridFilterFactoryUnitsOf(const QString& searched)
                             "ORDER BY tUnint_cUniqueIdentifier, tUnint_ID");
 }
 
+// A row statement's arm of placeDateWindowUnitsWalked, its unit's controller, its unit and its type %1, %2 and %3: the
+// statement's rows of one unit and type (its conditions all kept, those of the index tested on it before the table row
+// is read), without the statement's order.
+QString resultToolRowHybridFilterFactoryWalkedArm(const QString& statement)
+{
+    const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    return statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
+           + QString(statement.mid(head, order - head))
+                 .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                          resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
+           + QStringLiteral(" AND res_cUniqueIdentifier=%1 AND res_tuID=%2 AND res_type=%3");
+}
+
 } // namespace
 
 QMap<QString, QVariant> ResultToolRowHybridFilterFactory::Statement::bindsByName() const
@@ -1286,15 +1300,7 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
     if (types.isEmpty() || units.size() * types.size() > kMostUnitsWalkArms)
         return QString();
     const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
-    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
-    // Each arm the statement's rows of one unit and type (its conditions all kept, those of the index tested on it
-    // before the table row is read); the compound's order is the statement's, which SQLite merges.
-    const QString arm = statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
-                        + QString(statement.mid(head, order - head))
-                              .replace(
-                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
-                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
-                        + QStringLiteral(" AND res_cUniqueIdentifier=%1 AND res_tuID=%2 AND res_type=%3");
+    const QString arm = resultToolRowHybridFilterFactoryWalkedArm(statement);
     QStringList arms;
     for (const auto& unit : units)
         for (const int type : types)
@@ -1302,6 +1308,17 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
     return arms.join(QStringLiteral(" UNION ALL "))
            + QString(statement.mid(order))
                  .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalkedAhead(const QString& statement)
+{
+    if (placeDateWindowUnits(statement).isEmpty() || placeDateWindowTypes(statement).isEmpty())
+        return QString();
+    // One arm in the statement's order (of one arm: its own row ids), its first rows with their table rows.
+    return QStringLiteral("SELECT COUNT(res_GUIDFirstPart) FROM (")
+           + resultToolRowHybridFilterFactoryWalkedArm(statement).arg(
+               QStringLiteral(":armController"), QStringLiteral(":armUnit"), QStringLiteral(":armType"))
+           + statement.mid(statement.lastIndexOf(QLatin1String(" ORDER BY "))) + QStringLiteral(" LIMIT :armRows)");
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowOlder()

@@ -248,6 +248,10 @@ public:
     // of the place's controllers (controller, unit; its values are the row statement's).
     static QString placeDateWindowUnitsWalked(const QString& statement,
                                               const QList<QPair<qlonglong, qlonglong>>& units);
+    // One arm of that walk in the statement's order, its first :armRows rows counted with their table rows (read
+    // ahead of the walk, which steps into each arm one after the other; :armController, :armUnit and :armType beside
+    // the statement's placeholders). Empty where placeDateWindowUnits is, or without the types shown.
+    static QString placeDateWindowUnitsWalkedAhead(const QString& statement);
     // The most arms of that walk (each unit at least one), below SQLite's own limit of a compound statement (500).
     static constexpr int kMostUnitsWalkArms = 240;
     static QString placeDateWindowUnits(const QString& statement);

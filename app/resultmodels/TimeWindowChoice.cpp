@@ -24,6 +24,37 @@ constexpr qint64 kSearchedRowCost = 8;
 // where the file is not in memory).
 constexpr qint64 kWalkedEntriesPerSearchedRow = 4;
 
+// Whether a value read is a whole number (an identifier, a result number).
+bool timeWindowChoiceWhole(const QVariant& value)
+{
+    return !value.isNull() && (value.userType() == QMetaType::LongLong || value.userType() == QMetaType::Int);
+}
+
+// The units a statement lists (controller, unit) with the values of the statement it was made of, at most most of
+// them: false on an error, for more, or for an identifier that is not a whole number.
+bool timeWindowChoiceUnits(QSqlDatabase& db, const QString& units, const QMap<QString, QVariant>& binds, int most,
+                           QList<QPair<qlonglong, qlonglong>>& listed)
+{
+    listed.clear();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(units))
+        return false;
+    static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    for (auto found = placeholder.globalMatch(units); found.hasNext();) {
+        const QString name = found.next().captured();
+        query.bindValue(name, binds.value(name));
+    }
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        if (!timeWindowChoiceWhole(query.value(0)) || !timeWindowChoiceWhole(query.value(1)) || listed.size() >= most)
+            return false;
+        listed << qMakePair(query.value(0).toLongLong(), query.value(1).toLongLong());
+    }
+    return !query.lastError().isValid();
+}
+
 } // namespace
 
 qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
@@ -100,34 +131,17 @@ TimeWindowChoice::CountParts TimeWindowChoice::countParts(QSqlDatabase& db, cons
     if (road.isEmpty() || road != Factory::placeDateWindowUnitsCounted(statement) || units.isEmpty() || arm.isEmpty()
         || types.isEmpty() || !db.isOpen())
         return split;
+    QList<QPair<qlonglong, qlonglong>> listed;
+    if (!timeWindowChoiceUnits(db, units, binds, kMostCountArms / static_cast<int>(types.size()), listed))
+        return split;
+    QList<QMap<QString, QVariant>> arms;
+    for (const auto& unit : listed)
+        for (const int type : types)
+            arms.append({{QStringLiteral(":armController"), unit.first},
+                         {QStringLiteral(":armUnit"), unit.second},
+                         {QStringLiteral(":armType"), type}});
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(units))
-        return split;
-    static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
-    for (auto found = placeholder.globalMatch(units); found.hasNext();) {
-        const QString name = found.next().captured();
-        query.bindValue(name, binds.value(name));
-    }
-    if (!query.exec())
-        return split;
-    const auto whole = [](const QVariant& value) {
-        return !value.isNull() && (value.userType() == QMetaType::LongLong || value.userType() == QMetaType::Int);
-    };
-    QList<QMap<QString, QVariant>> arms;
-    while (query.next()) {
-        const QVariant controller = query.value(0);
-        const QVariant unit = query.value(1);
-        if (!whole(controller) || !whole(unit) || arms.size() + types.size() > kMostCountArms)
-            return split;
-        for (const int type : types)
-            arms.append({{QStringLiteral(":armController"), controller.toLongLong()},
-                         {QStringLiteral(":armUnit"), unit.toLongLong()},
-                         {QStringLiteral(":armType"), type}});
-    }
-    if (query.lastError().isValid())
-        return split;
-    query.finish();
     // Each arm's numbers, from its smallest to its largest (two steps down the index): an arm without any counts
     // none. Whole numbers only (a text, a real or the largest number of 64 bits at an end: not split).
     struct Numbers {
@@ -147,7 +161,8 @@ TimeWindowChoice::CountParts TimeWindowChoice::countParts(QSqlDatabase& db, cons
         query.finish();
         if (from.isNull() && to.isNull())
             continue;
-        if (!whole(from) || !whole(to) || to.toLongLong() == std::numeric_limits<qint64>::max())
+        if (!timeWindowChoiceWhole(from) || !timeWindowChoiceWhole(to)
+            || to.toLongLong() == std::numeric_limits<qint64>::max())
             return split;
         numbered.append(qMakePair(values, Numbers{from.toLongLong(), to.toLongLong()}));
     }
@@ -178,6 +193,35 @@ TimeWindowChoice::CountParts TimeWindowChoice::countParts(QSqlDatabase& db, cons
     }
     split.text = arm;
     return split;
+}
+
+TimeWindowChoice::CountParts TimeWindowChoice::rowsAhead(QSqlDatabase& db, const QString& road,
+                                                         const QString& statement, const QMap<QString, QVariant>& binds,
+                                                         int rows)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    CountParts ahead;
+    const QString units = Factory::placeDateWindowUnits(statement);
+    const QString arm = Factory::placeDateWindowUnitsWalkedAhead(statement);
+    const QList<int> types = Factory::placeDateWindowTypes(statement);
+    // A walk of the arms is a compound statement on that index (no listing for another road).
+    if (!road.contains(QLatin1String(" UNION ALL ")) || !road.contains(QLatin1String("IDX_RESULT_VIEW_COUNT"))
+        || units.isEmpty() || arm.isEmpty() || types.isEmpty() || rows <= 0 || !db.isOpen())
+        return ahead;
+    QList<QPair<qlonglong, qlonglong>> listed;
+    if (!timeWindowChoiceUnits(db, units, binds, Factory::kMostUnitsWalkArms, listed))
+        return ahead;
+    // Only the walk as chosen (the same units, the same arms).
+    if (road != Factory::placeDateWindowUnitsWalked(statement, listed) || listed.size() * types.size() < 2)
+        return ahead;
+    for (const auto& unit : listed)
+        for (const int type : types)
+            ahead.parts.append({{QStringLiteral(":armController"), unit.first},
+                                {QStringLiteral(":armUnit"), unit.second},
+                                {QStringLiteral(":armType"), type},
+                                {QStringLiteral(":armRows"), rows}});
+    ahead.text = arm;
+    return ahead;
 }
 
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,

@@ -139,6 +139,13 @@ public:
     static constexpr int kCountRanges = 64;
     static CountParts countParts(QSqlDatabase& db, const QString& road, const QString& statement,
                                  const QMap<QString, QVariant>& binds);
+    // The first rows of each arm of a row statement's road where it is a place's window of days walked on its units'
+    // and types' ranges of IDX_RESULT_VIEW_COUNT (placeDateWindowUnitsWalked, its units listed on db), each arm's
+    // first rows rows with their table rows counted (placeDateWindowUnitsWalkedAhead), to be read ahead of the walk
+    // at once on connections of their own: the walk, which steps into each arm one after the other, then finds the
+    // pages of its first rows in the system's cache. None for another road.
+    static CountParts rowsAhead(QSqlDatabase& db, const QString& road, const QString& statement,
+                                const QMap<QString, QVariant>& binds, int rows);
 
 private:
     // The results of db's file (its largest row id; -1 when it cannot be read), and the bound on it.

@@ -77,7 +77,8 @@ TEST_F(SplitCountTest, ThePartsAddUpToTheWholeCountOnAnyNumberOfConnections)
 
 // A cancel stops every connection, each in the middle of a part that would not end by itself; a part that fails stops
 // the others the same way and tells its error; a file held by another connection's write lock refuses the parts after
-// the program's busy time-out, told as locked. No count is known after any of them.
+// the program's busy time-out (or at once where told not to wait), told as locked. No count is known after any of
+// them.
 TEST_F(SplitCountTest, ACancelAFailureOrALockStopsEveryConnection)
 {
     std::atomic<int> asked{0};
@@ -100,7 +101,12 @@ TEST_F(SplitCountTest, ACancelAFailureOrALockStopsEveryConnection)
     SplitCount locked(file(), QStringLiteral("SELECT COUNT(*) FROM t WHERE g=:g"), {},
                       {{{QStringLiteral(":g"), 1}}, {{QStringLiteral(":g"), 2}}});
     const SplitCount::Outcome outcome = locked.run(2, {});
+    // Told not to wait, the same at once.
+    const SplitCount::Outcome refused = locked.run(2, {}, 0);
+    const QString refusal = locked.error();
     ASSERT_TRUE(writer.exec(QStringLiteral("COMMIT")));
+    EXPECT_EQ(refused, SplitCount::Outcome::Failed);
+    EXPECT_TRUE(refusal.contains(QLatin1String("locked"))) << refusal.toStdString();
     GenericDataBase::setBusyTimeoutMs(busyTimeout);
     EXPECT_EQ(outcome, SplitCount::Outcome::Failed);
     EXPECT_EQ(locked.count(), -1);

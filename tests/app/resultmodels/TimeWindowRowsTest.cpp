@@ -16,6 +16,7 @@
 #include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/MakeFilters.h"
+#include "resultmodels/FirstRowsAhead.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
 
@@ -29,6 +30,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSet>
+#include <QThread>
 #include <QTime>
 #include <QUuid>
 
@@ -1456,6 +1458,95 @@ TEST_F(TimeWindowRows, APlacesUnitsCountAddsUpFromItsArmsCountedAtOnce)
     ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
                                            "tUnint_name) VALUES (2, 99, 'One more')")));
     EXPECT_TRUE(split(count).text.isEmpty());
+}
+
+// A place's window of days walked on its units' and types' ranges of the index is read ahead arm by arm: each arm's
+// first rows of a page in the walk's order, merged in that order, are the walk's first page (the statement's), from
+// either end, of every result, of one day, of none; only the walk of the units listed is read ahead.
+TEST_F(TimeWindowRows, APlacesWalkedWindowIsReadAheadArmByArm)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    const int page = 7;
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2024, 2, 1), QDate(2024, 3, 10)), qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 10)),
+          qMakePair(QDate(2024, 4, 1), QDate(2024, 4, 2))}) {
+        for (const bool ascending : {false, true}) {
+            SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString() + (ascending ? ", ascending" : ""));
+            Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
+            filter.setBatchDecrementsShown(false);
+            const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                                 QStringLiteral("res_resNum"), ascending);
+            QList<QPair<qlonglong, qlonglong>> units;
+            for (const QString& unit : rowsOf(QStringLiteral("SELECT tUnint_cUniqueIdentifier || '/' || tUnint_ID "
+                                                             "FROM TighteningUnits_table ORDER BY 1"),
+                                              {}))
+                units << qMakePair(unit.section(QLatin1Char('/'), 0, 0).toLongLong(),
+                                   unit.section(QLatin1Char('/'), 1, 1).toLongLong());
+            const QString walked = Factory::placeDateWindowUnitsWalked(built.text, units);
+            ASSERT_FALSE(walked.isEmpty());
+            const TimeWindowChoice::CountParts ahead = TimeWindowChoice::rowsAhead(m_db, walked, built.text,
+                                                                                   built.bindsByName(), page);
+            ASSERT_FALSE(ahead.text.isEmpty());
+            EXPECT_EQ(ahead.parts.size(), units.size() * 3);
+            EXPECT_TRUE(
+                TimeWindowChoice::rowsAhead(m_db, built.text, built.text, built.bindsByName(), page).text.isEmpty());
+            // Each arm's first rows, then all of them in the walk's order.
+            QList<QPair<qint64, qint64>> read;
+            const QString rows = QString(ahead.text)
+                                     .replace(QStringLiteral("SELECT COUNT(res_GUIDFirstPart) FROM ("),
+                                              QStringLiteral("SELECT res_resNum, res_rowid FROM ("));
+            for (const QMap<QString, QVariant>& part : ahead.parts) {
+                Factory::Binds binds = built.binds();
+                for (auto value = part.constBegin(); value != part.constEnd(); ++value)
+                    binds.append(qMakePair(value.key(), value.value()));
+                QSqlQuery query(m_db);
+                ASSERT_TRUE(query.prepare(rows)) << query.lastError().text().toStdString();
+                for (const auto& bind : binds)
+                    query.bindValue(bind.first, bind.second);
+                ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+                while (query.next())
+                    read << qMakePair(query.value(0).toLongLong(), query.value(1).toLongLong());
+            }
+            std::sort(read.begin(), read.end());
+            if (!ascending)
+                std::reverse(read.begin(), read.end());
+            QStringList merged;
+            for (const auto& row : read.mid(0, page))
+                merged << QString::number(row.second);
+            const QStringList firstRowIds = rowsOf(
+                QStringLiteral("SELECT res_rowid FROM (%1 LIMIT %2)").arg(built.text).arg(page), built.binds());
+            EXPECT_EQ(merged, firstRowIds);
+            EXPECT_EQ(firstRowIds, rowsOf(QStringLiteral("SELECT res_rowid FROM (%1 LIMIT %2)").arg(walked).arg(page),
+                                          built.binds()));
+        }
+    }
+}
+
+// A walk's arms are read ahead only where the walk has not stepped to its first row within the wait: a walk stopped
+// before opens no connection; one stopped after the reads began interrupts them, each on a connection of its own, in
+// the middle of arms that would not end by themselves.
+TEST_F(TimeWindowRows, AWalksArmsAreReadAheadOnlyWhileItTakesLong)
+{
+    TimeWindowChoice::CountParts endless;
+    endless.text = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE :endless) "
+                                  "SELECT COUNT(*) FROM n");
+    for (int part = 0; part < 3; ++part)
+        endless.parts.append({{QStringLiteral(":endless"), 1}});
+    {
+        FirstRowsAhead ahead;
+        ahead.start(m_path, endless, {}, {}, std::chrono::hours(1));
+        ahead.stop();
+        EXPECT_FALSE(ahead.began());
+        EXPECT_EQ(ahead.opened(), 0);
+    }
+    FirstRowsAhead ahead;
+    ahead.start(m_path, endless, {}, {}, std::chrono::milliseconds(0));
+    for (int look = 0; look < 60000 && !ahead.began(); ++look)
+        QThread::msleep(1);
+    ASSERT_TRUE(ahead.began());
+    ahead.stop();
+    EXPECT_EQ(ahead.opened(), 3);
 }
 
 // A factory's, line's or area's window of days in the order of the numbers and its count, read on its controllers'

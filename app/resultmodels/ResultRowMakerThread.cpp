@@ -3,7 +3,10 @@
 #include "resultmodels/ResultRowMakerThread.h"
 
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
+#include "database/SplitCount.h"
 #include "database/StatementCancel.h"
+#include "resultmodels/FirstRowsAhead.h"
 #include "resultmodels/KeysetPages.h"
 #include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
@@ -17,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -639,9 +643,21 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();
         }
+        // A place's window of days walked on its units' and types' ranges of the index, whose walk steps into each
+        // arm one after the other to its first row: where that takes longer than a walk of a file in memory does
+        // (FirstRowsAhead::kAfter), each arm's first rows are read ahead at once, on read-only connections of their
+        // own, while it runs, so that it finds their pages in the system's cache (its rows are its own); the reads
+        // ahead stop once it has stepped to its first row.
+        FirstRowsAhead ahead;
+        if (!m_resultSink && QFileInfo(database->databaseName()).isFile()
+            && !GenericDataBase::isInTransaction(*database))
+            ahead.start(database->databaseName(),
+                        TimeWindowChoice::rowsAhead(*database, m_sLoopStatement, load.statement, load.binds, pageSize),
+                        load.binds, [this, &load] { return cancelled(load); });
         // The sorted road runs statements of its own: the page's statement is not run (it would sort).
         const bool done = m_pages ? (m_pSortedPages || execPage(load))
                                   : execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, load.binds);
+        ahead.stop();
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
@@ -1450,19 +1466,37 @@ bool ResultRowMakerThread::countRecords(Load& load)
         return false;
     int count = -1;
     const qint64 version = dataVersion(database);
-    {
-        // The count of a large view takes long: it gives up as soon as its query is replaced or the load is
-        // stopped, so that neither waits for it. A later request of the same query lets it run: the count
-        // is the query's.
-        const StatementCancel cancel(*database, [this, &load] { return queryGone(load); });
+    // The count of a large view takes long: it gives up as soon as its query is replaced or the load is stopped, so
+    // that neither waits for it. A later request of the same query lets it run: the count is the query's.
+    const auto gone = [this, &load] { return queryGone(load); };
+    const StatementCancel cancel(*database, gone);
+    // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
+    const QString road = NamedIndexes::runnable(*database,
+                                                TimeWindowChoice::statementFor(*database, load.countStatement,
+                                                                               load.countBinds, lockedPageSize(),
+                                                                               &m_roadsKnown),
+                                                load.countStatement);
+    // A place's wide window, counted unit by unit on its index of the units' results: its arms at once, each on a
+    // read-only connection of its own (the file's pages read several at a time where it is not in memory). Where no
+    // connection opens, the road on this one.
+    bool counted = false;
+    const TimeWindowChoice::CountParts parts = TimeWindowChoice::countParts(*database, road, load.countStatement,
+                                                                            load.countBinds);
+    if (!parts.text.isEmpty() && QFileInfo(database->databaseName()).isFile()
+        && !GenericDataBase::isInTransaction(*database)) {
+        SplitCount arms(database->databaseName(), parts.text, load.countBinds, parts.parts);
+        const SplitCount::Outcome outcome = arms.run(SplitCount::kMostConnections, gone);
+        counted = outcome != SplitCount::Outcome::NotOpened;
+        if (outcome == SplitCount::Outcome::Counted)
+            count = static_cast<int>(arms.count());
+        else if (outcome == SplitCount::Outcome::Failed && !queryGone(load))
+            APP_CRITICAL(kResultRowMakerThreadUnit,
+                         QStringLiteral("SQL Error ") + parts.text + QStringLiteral(" ") + arms.error());
+    }
+    if (!counted) {
         QSqlQuery query(*database);
         query.setForwardOnly(true);
-        // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
-        bool done = query.prepare(
-            NamedIndexes::runnable(*database,
-                                   TimeWindowChoice::statementFor(*database, load.countStatement, load.countBinds,
-                                                                  lockedPageSize(), &m_roadsKnown),
-                                   load.countStatement));
+        bool done = query.prepare(road);
         if (done) {
             for (auto it = load.countBinds.constBegin(); it != load.countBinds.constEnd(); ++it)
                 query.bindValue(it.key(), it.value());

@@ -269,6 +269,33 @@ QString resultToolRowHybridFilterFactoryDayOrder(const QString& statement)
     return order.captured(1);
 }
 
+// The units of the controllers of a statement that controllersDateWindowLed wrote (controller, unit; its values are
+// the statement's), in that order; empty for an empty text.
+QString resultToolRowHybridFilterFactoryUnitsOf(const QString& searched)
+{
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
+    if (searched.isEmpty() || from < 0 || end < 0)
+        return QString();
+    return QStringLiteral("SELECT tUnint_cUniqueIdentifier, tUnint_ID") + searched.mid(from, end - from)
+           + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier "
+                            "ORDER BY tUnint_cUniqueIdentifier, tUnint_ID");
+}
+
+// A row statement's arm of placeDateWindowUnitsWalked, its unit's controller, its unit and its type %1, %2 and %3: the
+// statement's rows of one unit and type (its conditions all kept, those of the index tested on it before the table row
+// is read), without the statement's order.
+QString resultToolRowHybridFilterFactoryWalkedArm(const QString& statement)
+{
+    const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
+    return statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
+           + QString(statement.mid(head, order - head))
+                 .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                          resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
+           + QStringLiteral(" AND res_cUniqueIdentifier=%1 AND res_tuID=%2 AND res_type=%3");
+}
+
 } // namespace
 
 QMap<QString, QVariant> ResultToolRowHybridFilterFactory::Statement::bindsByName() const
@@ -1217,15 +1244,50 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowControllers(const QStri
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnits(const QString& statement)
 {
-    const QString searched = controllersDateWindowLed(statement);
-    const int from = searched.indexOf(QLatin1String(" FROM ("));
-    const int end = searched.indexOf(QLatin1String(" CROSS JOIN Result_table INDEXED BY IDX_RESULT_CTRL_DATE "));
-    if (searched.isEmpty() || from < 0 || end < 0
-        || !statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS)))
+    if (!statement.startsWith(resultToolRowHybridFilterFactoryText(SQL_RESULT_ROWS_FROM_RESULTS)))
         return QString();
-    return QStringLiteral("SELECT tUnint_cUniqueIdentifier, tUnint_ID") + searched.mid(from, end - from)
-           + QStringLiteral(" CROSS JOIN TighteningUnits_table ON tUnint_cUniqueIdentifier=ctrl_uniqueIdentifier "
-                            "ORDER BY tUnint_cUniqueIdentifier, tUnint_ID");
+    return resultToolRowHybridFilterFactoryUnitsOf(controllersDateWindowLed(statement));
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowCountedUnits(const QString& statement)
+{
+    return placeDateWindowUnitsCounted(statement).isEmpty()
+               ? QString()
+               : resultToolRowHybridFilterFactoryUnitsOf(controllersDateWindowLed(statement));
+}
+
+QList<int> ResultToolRowHybridFilterFactory::placeDateWindowTypes(const QString& statement)
+{
+    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypesShown)))
+        return {1, 2, 3};
+    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes)))
+        return {1, 2, 3, 4};
+    return {};
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsCountedArm(const QString& statement)
+{
+    if (placeDateWindowUnitsCounted(statement).isEmpty() || placeDateWindowTypes(statement).isEmpty())
+        return QString();
+    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROW_COUNT));
+    const int order = statement.indexOf(QLatin1String(" ORDER BY "));
+    // The statement's results of one unit and type (its conditions all kept, those of the index tested on it before
+    // the table row is read, if ever), on that unit's and type's range of the index.
+    return statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
+           + QString(statement.mid(head, (order < 0 ? statement.size() : order) - head))
+                 .replace(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
+                          resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
+           + QStringLiteral(" AND res_cUniqueIdentifier=:armController AND res_tuID=:armUnit AND res_type=:armType AND "
+                            "res_resNum>=:armFrom AND res_resNum<:armTo");
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowArmNumbers()
+{
+    const QString end = QStringLiteral(
+        "(SELECT res_resNum FROM Result_table INDEXED BY IDX_RESULT_VIEW_COUNT WHERE "
+        "res_cUniqueIdentifier=:armController AND res_tuID=:armUnit AND res_type=:armType AND res_resNum IS NOT NULL "
+        "ORDER BY res_resNum%1 LIMIT 1)");
+    return QStringLiteral("SELECT ") + end.arg(QString()) + QStringLiteral(", ") + end.arg(QStringLiteral(" DESC"));
 }
 
 QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QString& statement,
@@ -1234,23 +1296,11 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
     if (placeDateWindowUnits(statement).isEmpty() || units.isEmpty())
         return QString();
     // The types the statement shows, each a range of the index of its own.
-    QList<int> types;
-    if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypesShown)))
-        types = {1, 2, 3};
-    else if (statement.contains(resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryTypes)))
-        types = {1, 2, 3, 4};
+    const QList<int> types = placeDateWindowTypes(statement);
     if (types.isEmpty() || units.size() * types.size() > kMostUnitsWalkArms)
         return QString();
     const int order = statement.lastIndexOf(QLatin1String(" ORDER BY "));
-    const int head = static_cast<int>(qstrlen(SQL_RESULT_ROWS_FROM_RESULTS));
-    // Each arm the statement's rows of one unit and type (its conditions all kept, those of the index tested on it
-    // before the table row is read); the compound's order is the statement's, which SQLite merges.
-    const QString arm = statement.left(head) + QStringLiteral(" INDEXED BY IDX_RESULT_VIEW_COUNT")
-                        + QString(statement.mid(head, order - head))
-                              .replace(
-                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow),
-                                  resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateBetween))
-                        + QStringLiteral(" AND res_cUniqueIdentifier=%1 AND res_tuID=%2 AND res_type=%3");
+    const QString arm = resultToolRowHybridFilterFactoryWalkedArm(statement);
     QStringList arms;
     for (const auto& unit : units)
         for (const int type : types)
@@ -1258,6 +1308,17 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalked(const QStri
     return arms.join(QStringLiteral(" UNION ALL "))
            + QString(statement.mid(order))
                  .replace(QStringLiteral(",Result_table.rowid "), QStringLiteral(",res_rowid "));
+}
+
+QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalkedAhead(const QString& statement)
+{
+    if (placeDateWindowUnits(statement).isEmpty() || placeDateWindowTypes(statement).isEmpty())
+        return QString();
+    // One arm in the statement's order (of one arm: its own row ids), its first rows with their table rows.
+    return QStringLiteral("SELECT COUNT(res_GUIDFirstPart) FROM (")
+           + resultToolRowHybridFilterFactoryWalkedArm(statement).arg(
+               QStringLiteral(":armController"), QStringLiteral(":armUnit"), QStringLiteral(":armType"))
+           + statement.mid(statement.lastIndexOf(QLatin1String(" ORDER BY "))) + QStringLiteral(" LIMIT :armRows)");
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowOlder()

@@ -217,6 +217,21 @@ public:
     // the place's results (TimeWindowChoice, by placeDateWindowCount). Empty where controllersDateWindowLed is, and
     // for rows.
     static QString placeDateWindowUnitsCounted(const QString& statement);
+    // That count split into its arms, one for each unit of the place's controllers and each type of result shown,
+    // each cut into ranges of the result numbers, to be counted apart (at once, on connections of their own) and
+    // added up: the statement's results of one unit and type and of numbers from :armFrom to before :armTo, on that
+    // unit's and type's range of IDX_RESULT_VIEW_COUNT, all its conditions kept, the window tested on the index
+    // (placeholders :armController, :armUnit, :armType, :armFrom and :armTo beside the statement's own). Their counts
+    // add up to the statement's where the ranges of each arm cover its numbers: each result the statement counts has
+    // a number (it counts those), is of one unit the place's controllers list (its join) and of one type it shows.
+    // placeDateWindowCountedUnits: the statement that lists those units (controller, unit; its values are the count
+    // statement's); placeDateWindowTypes: the types a statement shows (none where it does not tell them apart from the
+    // others); placeDateWindowArmNumbers: an arm's smallest and largest number in the index's order (NULL for none;
+    // :armController, :armUnit, :armType). Empty where placeDateWindowUnitsCounted is.
+    static QString placeDateWindowUnitsCountedArm(const QString& statement);
+    static QString placeDateWindowCountedUnits(const QString& statement);
+    static QList<int> placeDateWindowTypes(const QString& statement);
+    static QString placeDateWindowArmNumbers();
     // The place's or controller's results on IDX_RESULT_CTRL_DATE before the window of days (side -1), in it (0) or
     // after it (1), at most :timeWindowBound (the statement's other placeholders: the place's); oneController: those
     // of its controller :countedController only. placeDateWindowControllers: the statement that lists the place's
@@ -233,6 +248,10 @@ public:
     // of the place's controllers (controller, unit; its values are the row statement's).
     static QString placeDateWindowUnitsWalked(const QString& statement,
                                               const QList<QPair<qlonglong, qlonglong>>& units);
+    // One arm of that walk in the statement's order, its first :armRows rows counted with their table rows (read
+    // ahead of the walk, which steps into each arm one after the other; :armController, :armUnit and :armType beside
+    // the statement's placeholders). Empty where placeDateWindowUnits is, or without the types shown.
+    static QString placeDateWindowUnitsWalkedAhead(const QString& statement);
     // The most arms of that walk (each unit at least one), below SQLite's own limit of a compound statement (500).
     static constexpr int kMostUnitsWalkArms = 240;
     static QString placeDateWindowUnits(const QString& statement);

@@ -3,6 +3,7 @@
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -22,6 +23,37 @@ constexpr qint64 kSearchedRowCost = 8;
 // in the order of the numbers with the window tested on them (measured at a million results, warm; more of them
 // where the file is not in memory).
 constexpr qint64 kWalkedEntriesPerSearchedRow = 4;
+
+// Whether a value read is a whole number (an identifier, a result number).
+bool timeWindowChoiceWhole(const QVariant& value)
+{
+    return !value.isNull() && (value.userType() == QMetaType::LongLong || value.userType() == QMetaType::Int);
+}
+
+// The units a statement lists (controller, unit) with the values of the statement it was made of, at most most of
+// them: false on an error, for more, or for an identifier that is not a whole number.
+bool timeWindowChoiceUnits(QSqlDatabase& db, const QString& units, const QMap<QString, QVariant>& binds, int most,
+                           QList<QPair<qlonglong, qlonglong>>& listed)
+{
+    listed.clear();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(units))
+        return false;
+    static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    for (auto found = placeholder.globalMatch(units); found.hasNext();) {
+        const QString name = found.next().captured();
+        query.bindValue(name, binds.value(name));
+    }
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        if (!timeWindowChoiceWhole(query.value(0)) || !timeWindowChoiceWhole(query.value(1)) || listed.size() >= most)
+            return false;
+        listed << qMakePair(query.value(0).toLongLong(), query.value(1).toLongLong());
+    }
+    return !query.lastError().isValid();
+}
 
 } // namespace
 
@@ -85,6 +117,111 @@ bool TimeWindowChoice::rowsWritten(QSqlDatabase& db, Known::Learnt& learnt, cons
     learnt.resultRows = query.value(2).isNull() ? 0 : query.value(2).toLongLong();
     learnt.resultValues = query.value(3).toString();
     return true;
+}
+
+TimeWindowChoice::CountParts TimeWindowChoice::countParts(QSqlDatabase& db, const QString& road,
+                                                          const QString& statement,
+                                                          const QMap<QString, QVariant>& binds)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    CountParts split;
+    const QString units = Factory::placeDateWindowCountedUnits(statement);
+    const QString arm = Factory::placeDateWindowUnitsCountedArm(statement);
+    const QList<int> types = Factory::placeDateWindowTypes(statement);
+    if (road.isEmpty() || road != Factory::placeDateWindowUnitsCounted(statement) || units.isEmpty() || arm.isEmpty()
+        || types.isEmpty() || !db.isOpen())
+        return split;
+    QList<QPair<qlonglong, qlonglong>> listed;
+    if (!timeWindowChoiceUnits(db, units, binds, kMostCountArms / static_cast<int>(types.size()), listed))
+        return split;
+    QList<QMap<QString, QVariant>> arms;
+    for (const auto& unit : listed)
+        for (const int type : types)
+            arms.append({{QStringLiteral(":armController"), unit.first},
+                         {QStringLiteral(":armUnit"), unit.second},
+                         {QStringLiteral(":armType"), type}});
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Each arm's numbers, from its smallest to its largest (two steps down the index): an arm without any counts
+    // none. Whole numbers only (a text, a real or the largest number of 64 bits at an end: not split).
+    struct Numbers {
+        qint64 from;
+        qint64 to;
+    };
+    QList<QPair<QMap<QString, QVariant>, Numbers>> numbered;
+    if (!query.prepare(Factory::placeDateWindowArmNumbers()))
+        return split;
+    for (const QMap<QString, QVariant>& values : arms) {
+        for (auto value = values.constBegin(); value != values.constEnd(); ++value)
+            query.bindValue(value.key(), value.value());
+        if (!query.exec() || !query.next())
+            return split;
+        const QVariant from = query.value(0);
+        const QVariant to = query.value(1);
+        query.finish();
+        if (from.isNull() && to.isNull())
+            continue;
+        if (!timeWindowChoiceWhole(from) || !timeWindowChoiceWhole(to)
+            || to.toLongLong() == std::numeric_limits<qint64>::max())
+            return split;
+        numbered.append(qMakePair(values, Numbers{from.toLongLong(), to.toLongLong()}));
+    }
+    if (numbered.isEmpty())
+        return split;
+    // Each arm cut into ranges of its numbers, of about as many of them (the numbers of a unit's results follow each
+    // other): kCountRanges in all, so that the connections are each given a few of about the same length, whatever
+    // the share of each unit and type.
+    const quint64 wanted = static_cast<quint64>((kCountRanges + numbered.size() - 1) / numbered.size());
+    for (const auto& arm : numbered) {
+        const quint64 span = static_cast<quint64>(arm.second.to) - static_cast<quint64>(arm.second.from) + 1;
+        const quint64 ranges = std::max<quint64>(1, std::min(wanted, span));
+        const quint64 step = span / ranges;
+        for (quint64 range = 0; range < ranges; ++range) {
+            QMap<QString, QVariant> values = arm.first;
+            values.insert(QStringLiteral(":armFrom"),
+                          static_cast<qint64>(static_cast<quint64>(arm.second.from) + step * range));
+            values.insert(QStringLiteral(":armTo"),
+                          range + 1 == ranges
+                              ? arm.second.to + 1
+                              : static_cast<qint64>(static_cast<quint64>(arm.second.from) + step * (range + 1)));
+            split.parts.append(values);
+        }
+    }
+    if (split.parts.size() < 2) {
+        split.parts.clear();
+        return split;
+    }
+    split.text = arm;
+    return split;
+}
+
+TimeWindowChoice::CountParts TimeWindowChoice::rowsAhead(QSqlDatabase& db, const QString& road,
+                                                         const QString& statement, const QMap<QString, QVariant>& binds,
+                                                         int rows)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    CountParts ahead;
+    const QString units = Factory::placeDateWindowUnits(statement);
+    const QString arm = Factory::placeDateWindowUnitsWalkedAhead(statement);
+    const QList<int> types = Factory::placeDateWindowTypes(statement);
+    // A walk of the arms is a compound statement on that index (no listing for another road).
+    if (!road.contains(QLatin1String(" UNION ALL ")) || !road.contains(QLatin1String("IDX_RESULT_VIEW_COUNT"))
+        || units.isEmpty() || arm.isEmpty() || types.isEmpty() || rows <= 0 || !db.isOpen())
+        return ahead;
+    QList<QPair<qlonglong, qlonglong>> listed;
+    if (!timeWindowChoiceUnits(db, units, binds, Factory::kMostUnitsWalkArms, listed))
+        return ahead;
+    // Only the walk as chosen (the same units, the same arms).
+    if (road != Factory::placeDateWindowUnitsWalked(statement, listed) || listed.size() * types.size() < 2)
+        return ahead;
+    for (const auto& unit : listed)
+        for (const int type : types)
+            ahead.parts.append({{QStringLiteral(":armController"), unit.first},
+                                {QStringLiteral(":armUnit"), unit.second},
+                                {QStringLiteral(":armType"), type},
+                                {QStringLiteral(":armRows"), rows}});
+    ahead.text = arm;
+    return ahead;
 }
 
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,

@@ -51,6 +51,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -122,6 +123,29 @@ public:
     // same statement, values and page size while the file is as it was then, for rows read (not for a page, 0).
     static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                    int pageSize, const QString& forward, int rows = 0, Known* known = nullptr);
+
+    // A count statement's road (as statementFor chose it) split into parts that add up to its count, to be counted at
+    // once on connections of their own (SplitCount): a place's count of its units' results (placeDateWindowUnitsCounted)
+    // into an arm for each unit of its controllers, listed on db, and each type of result shown, each arm that holds
+    // results cut into ranges of its numbers (its smallest and largest looked up on db), about kCountRanges in all.
+    // None (no text) for another road, fewer than two parts, more than kMostCountArms arms, units that cannot be listed
+    // or whose identifiers are not whole numbers, or an arm whose ends are not (then the road is read whole). Each
+    // part reads only its range of the index: together, what the road itself reads.
+    struct CountParts {
+        QString text;
+        QList<QMap<QString, QVariant>> parts;
+    };
+    static constexpr int kMostCountArms = 1024;
+    static constexpr int kCountRanges = 64;
+    static CountParts countParts(QSqlDatabase& db, const QString& road, const QString& statement,
+                                 const QMap<QString, QVariant>& binds);
+    // The first rows of each arm of a row statement's road where it is a place's window of days walked on its units'
+    // and types' ranges of IDX_RESULT_VIEW_COUNT (placeDateWindowUnitsWalked, its units listed on db), each arm's
+    // first rows rows with their table rows counted (placeDateWindowUnitsWalkedAhead), to be read ahead of the walk
+    // at once on connections of their own: the walk, which steps into each arm one after the other, then finds the
+    // pages of its first rows in the system's cache. None for another road.
+    static CountParts rowsAhead(QSqlDatabase& db, const QString& road, const QString& statement,
+                                const QMap<QString, QVariant>& binds, int rows);
 
 private:
     // The results of db's file (its largest row id; -1 when it cannot be read), and the bound on it.

@@ -51,18 +51,22 @@
 #include "SqliteBaselines.h"
 
 #include "database/Datas.h"
+#include "database/SplitCount.h"
 #include "filtermenus/MakeFilters.h"
+#include "resultmodels/FirstRowsAhead.h"
 #include "resultmodels/ModelsMakerThread.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
 #include "settings/Settings.h"
+#include "utils/FileCacheDrop.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -78,6 +82,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -205,6 +210,60 @@ double pagesStatementSeconds(QSqlDatabase& db, const QString& text,
         if (keys)
             *keys << query.value(column).toLongLong();
     return timer.nsecsElapsed() / 1e9;
+}
+
+// The program's count as the row thread runs it on its road (chosen before): split into arms counted at once on
+// connections of their own where the road is so split, else the road's statement alone; the count (-1 on a failure).
+qint64 pagesProgramCount(QSqlDatabase& db, const QString& road,
+                         const ResultToolRowHybridFilterFactory::Statement& count)
+{
+    const QMap<QString, QVariant> binds = count.bindsByName();
+    // KELVO_BENCH_SPLIT_CONNECTIONS: the connections of a split count (0: not split, the road's statement alone).
+    const bool split = !qEnvironmentVariableIsSet("KELVO_BENCH_SPLIT_CONNECTIONS")
+                       || qEnvironmentVariableIntValue("KELVO_BENCH_SPLIT_CONNECTIONS") > 0;
+    const TimeWindowChoice::CountParts parts = split ? TimeWindowChoice::countParts(db, road, count.text, binds)
+                                                     : TimeWindowChoice::CountParts();
+    if (!parts.text.isEmpty()) {
+        SplitCount arms(db.databaseName(), parts.text, binds, parts.parts);
+        return arms.run(pagesSetting("KELVO_BENCH_SPLIT_CONNECTIONS", SplitCount::kMostConnections), {})
+                       == SplitCount::Outcome::Counted
+                   ? arms.count()
+                   : -1;
+    }
+    QList<qint64> counted;
+    return pagesStatementSeconds(db, road, count.binds(), 0, &counted, 0) < 0 ? -1 : counted.value(0, -1);
+}
+
+// A road's first rows run (to its row limit) as the row thread runs them: a place's wide window walked on its units'
+// ranges read ahead meanwhile where it takes long (FirstRowsAhead; none with KELVO_BENCH_SPLIT_CONNECTIONS=0); the
+// run's seconds, -1 on an error.
+double pagesFirstRows(QSqlDatabase& db, const QString& text, const ResultToolRowHybridFilterFactory::Statement& rows,
+                      int pageSize, QList<qint64>* keys)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QMap<QString, QVariant> binds = rows.bindsByName();
+    FirstRowsAhead ahead;
+    if (!qEnvironmentVariableIsSet("KELVO_BENCH_SPLIT_CONNECTIONS")
+        || qEnvironmentVariableIntValue("KELVO_BENCH_SPLIT_CONNECTIONS") > 0)
+        ahead.start(db.databaseName(),
+                    TimeWindowChoice::rowsAhead(db, text.left(text.lastIndexOf(QLatin1String(" LIMIT "))), rows.text,
+                                                binds, pageSize),
+                    binds, {});
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool done = query.prepare(text);
+    for (const auto& bind : rows.binds())
+        query.bindValue(bind.first, bind.second);
+    done = done && query.exec();
+    ahead.stop();
+    const int column = std::max(0, query.record().indexOf(QStringLiteral("res_resNum")));
+    while (done && query.next())
+        if (keys)
+            *keys << query.value(column).toLongLong();
+    if (!done)
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(query.lastError().text()), qPrintable(text));
+    return done ? timer.nsecsElapsed() / 1e9 : -1;
 }
 
 // One model run: the seconds of the last page and of the page before it, the count, the pages' result numbers.
@@ -562,12 +621,29 @@ private:
                + QStringLiteral(" LIMIT %1").arg(rows);
     }
 
+    // The program's run of the text chosen for the figure (its keys into keys): a count as the row thread counts
+    // it; its seconds.
+    double programRun(const ResultToolRowHybridFilterFactory::Statement& statement, const QString& text, int way,
+                      QList<qint64>* keys)
+    {
+        if (way < 0)
+            return pagesStatementSeconds(m_db, text, statement.binds(), 0, keys, -1);
+        if (way > 0)
+            return pagesFirstRows(m_db, text, statement, m_pageSize, keys);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 counted = pagesProgramCount(m_db, text, statement);
+        if (keys)
+            *keys << counted;
+        return counted < 0 ? -1 : timer.nsecsElapsed() / 1e9;
+    }
+
     void figure(const std::string& name, const ResultToolRowHybridFilterFactory::Statement& statement, int way,
                 const QStringList& bests, int rows, bool unordered)
     {
         const QString text = programText(chosen(statement, nullptr, way, rows), way, rows);
         QList<qint64> programKeys;
-        pagesStatementSeconds(m_db, text, statement.binds(), 0, &programKeys, way == 0 ? 0 : -1);
+        programRun(statement, text, way, &programKeys);
         if (unordered)
             programKeys = pagesSorted(programKeys);
         // The fastest best statement that gives the program's rows.
@@ -593,7 +669,7 @@ private:
         for (int run = 0; run < m_runs; ++run) {
             double choice = 0;
             const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
-            timed.program.add(choice + pagesStatementSeconds(m_db, again, statement.binds(), 0), false);
+            timed.program.add(choice + programRun(statement, again, way, nullptr), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);
         }
@@ -767,6 +843,18 @@ int main(int argc, char** argv)
         QStringLiteral("; page size %1, %2 runs a side after a warm-up").arg(pageSize).arg(runs));
     if (path.isEmpty())
         return 1;
+    // KELVO_BENCH_COLD=1: the file's pages dropped from the system's cache before any connection of this process opens
+    // it (as after a restart), for the cold part: the first page and the count of the first place and window of the
+    // matrix that KELVO_BENCH_PAGES_MATCH finds, once each (2: the count alone), then nothing else. 3: the same part
+    // on the file as it is in the cache, a warm-up and three runs.
+    const int cold = qEnvironmentVariableIntValue("KELVO_BENCH_COLD");
+    if (cold == 1 || cold == 2) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !FileCacheDrop::drop(path)) {
+            std::fprintf(stderr, "cannot drop the pages of %s\n", qPrintable(path));
+            return 1;
+        }
+    }
     SimulatedControllerAnswers::ensureSerializers();
     if (!benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
@@ -1454,6 +1542,50 @@ int main(int argc, char** argv)
                                    {{PROFILE_COL_RESULT_DATE, pagesFilter(QVariantList{day, day}, ARG_DATE_INTERVAL)}},
                                    QStringLiteral("date(r.res_date)='%1'").arg(day.toString(Qt::ISODate)),
                                    QStringLiteral("IDX_RESULT_DATE_ORDER")};
+        if (cold > 0) {
+            for (const PagesPlace& place : places)
+                for (const PagesWindow& window : windows) {
+                    if (!pagesMatch(place.name, window.name))
+                        continue;
+                    for (int run = 0; run < (cold == 3 ? 4 : 1); ++run) {
+                        TimeWindowChoice::Known known;
+                        const std::string where = std::string(place.name) + ", " + window.name;
+                        QElapsedTimer timer;
+                        if (cold != 2) {
+                            // A view's opening: the roads of both ends chosen, then its first page.
+                            const ResultToolRowHybridFilterFactory::Statement rows = statementOf(
+                                place.kind, place.selection, window.filters, false);
+                            timer.start();
+                            const QString forward = TimeWindowChoice::forwardStatementFor(
+                                db, rows.text, rows.bindsByName(), pageSize, &known);
+                            TimeWindowChoice::endStatementFor(db, rows.text, rows.bindsByName(), pageSize, forward, 0,
+                                                              &known);
+                            const double choice = timer.nsecsElapsed() / 1e9;
+                            QList<qint64> numbers;
+                            const double run = pagesFirstRows(db, forward + QStringLiteral(" LIMIT %1").arg(pageSize),
+                                                              rows, pageSize, &numbers);
+                            std::printf("cold first page, %s: %.3f s (%d rows%s; its roads chosen in %.3f s)\n",
+                                        where.c_str(), run < 0 ? -1.0 : timer.nsecsElapsed() / 1e9,
+                                        static_cast<int>(numbers.size()), run < 0 ? ", failed" : "", choice);
+                        }
+                        const ResultToolRowHybridFilterFactory::Statement count = statementOf(
+                            place.kind, place.selection, window.filters, true);
+                        timer.start();
+                        const QString road = TimeWindowChoice::statementFor(db, count.text, count.bindsByName(),
+                                                                            pageSize, &known);
+                        const double choice = timer.nsecsElapsed() / 1e9;
+                        const qint64 counted = pagesProgramCount(db, road, count);
+                        std::printf("cold count, %s: %.3f s (%lld results; its road chosen in %.3f s)\n", where.c_str(),
+                                    timer.nsecsElapsed() / 1e9, static_cast<long long>(counted), choice);
+                        std::fflush(stdout);
+                        if (counted < 0)
+                            return 1;
+                    }
+                    return status;
+                }
+            std::fprintf(stderr, "no place and window of the matrix for the cold part\n");
+            return 1;
+        }
         PagesMatrix matrix{db, pageSize, runs, byDate->sortColumn, status};
         for (const PagesPlace& place : places)
             for (const PagesWindow& window : windows)

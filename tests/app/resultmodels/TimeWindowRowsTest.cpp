@@ -12,9 +12,11 @@
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
+#include "database/SplitCount.h"
 #include "filtermenus/FilterNumberMenu.h"
 #include "filtermenus/FilterStatusMenu.h"
 #include "filtermenus/MakeFilters.h"
+#include "resultmodels/FirstRowsAhead.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 #include "resultmodels/TimeWindowChoice.h"
 
@@ -27,6 +29,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
+#include <QThread>
 #include <QTime>
 #include <QUuid>
 
@@ -1333,6 +1337,216 @@ TEST_F(TimeWindowRows, APlaceInTheOrderOfTheNumbersMergesItsControllersRows)
                                                             QStringLiteral("res_resNum"), false)
                                               .text)
                     .isEmpty());
+}
+
+// A place's count of its units' results split into its arms, one for each unit of its controllers and type shown,
+// each cut into ranges of its numbers, counted at once on connections of their own: they add up to the statement's
+// count, for a factory, a line, an area and a controller of one unit, under windows that hold every result, one day,
+// none (one past the file's end, one that ends before it begins), with and without the batch decrements, a status
+// beside the window; a unit without results, a result of a unit the file does not list, one without a number and one
+// of the smallest number among them. Each part reads its range of the index alone. A place of as many units as the
+// most arms take is split, of one more not; nor is an arm whose largest number is a text or the largest of 64 bits.
+TEST_F(TimeWindowRows, APlacesUnitsCountAddsUpFromItsArmsCountedAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    {
+        QSqlQuery insert(m_db);
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                       "tUnint_name) VALUES (1, 3, 'Unit 3')")));
+        ASSERT_TRUE(insert.exec(QStringLiteral(
+            "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+            "res_tuID, res_date, res_status, res_type) VALUES ('unlisted', '7', 5, 1, 9, '2024-03-09T10:00:00.000Z', 1, "
+            "1), ('no number', '7', NULL, 1, 1, '2024-03-09T10:00:00.000Z', 1, 2), ('smallest', '7', "
+            "-9223372036854775808, 1, 2, '2024-03-10T10:00:00.000Z', 1, 1)")))
+            << insert.lastError().text().toStdString();
+    }
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    struct Case {
+        const char* name;
+        int kind;
+        QList<QVariant> place;
+        // The units of the place's controllers.
+        int units;
+        QDate begin;
+        QDate end;
+        bool decrements;
+        bool status;
+    };
+    const QDate first(2024, 3, 9);
+    const QDate last(2024, 3, 10);
+    const Case cases[] = {
+        {"an area, every day", Factory::SELECTION_WORKING_AREA, area, 4, QDate(2024, 2, 1), last, true, false},
+        {"a factory, one day", Factory::SELECTION_FACTORY, area.mid(0, 1), 4, first, first, false, false},
+        {"a line, a status", Factory::SELECTION_ASSEMBLY_LINE, area.mid(0, 2), 4, first, last, false, true},
+        {"a controller of one unit", Factory::SELECTION_CONTROLLER, QList<QVariant>(area) << 2, 1, first, last, true,
+         false},
+        {"a controller, past the end", Factory::SELECTION_CONTROLLER, QList<QVariant>(area) << 1, 3, QDate(2024, 4, 1),
+         QDate(2024, 4, 30), false, false},
+        {"an area, a window that ends before it begins", Factory::SELECTION_WORKING_AREA, area, 4, last, first, true,
+         false},
+    };
+    const auto split = [&](const Factory::Statement& count) {
+        return TimeWindowChoice::countParts(m_db, Factory::placeDateWindowUnitsCounted(count.text), count.text,
+                                            count.bindsByName());
+    };
+    bool someCounted = false;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, test.begin, test.end);
+        filter.setBatchDecrementsShown(test.decrements);
+        if (test.status)
+            filter.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+        const Factory::Statement count = filter.countStatement(test.kind, test.place, false,
+                                                               QStringLiteral("res_resNum"), false);
+        const TimeWindowChoice::CountParts parts = split(count);
+        ASSERT_FALSE(parts.text.isEmpty()) << count.text.toStdString();
+        QSet<QString> arms;
+        for (const QMap<QString, QVariant>& part : parts.parts)
+            arms.insert(QStringLiteral("%1/%2/%3")
+                            .arg(part.value(QStringLiteral(":armController")).toLongLong())
+                            .arg(part.value(QStringLiteral(":armUnit")).toLongLong())
+                            .arg(part.value(QStringLiteral(":armType")).toInt()));
+        EXPECT_LE(arms.size(), test.units * (test.decrements ? 4 : 3));
+        EXPECT_GE(parts.parts.size(), TimeWindowChoice::kCountRanges);
+        // Another road is not split.
+        EXPECT_TRUE(TimeWindowChoice::countParts(m_db, count.text, count.text, count.bindsByName()).text.isEmpty());
+        const qint64 whole = rowsOf(count.text, count.binds()).value(0).toLongLong();
+        someCounted = someCounted || whole > 0;
+        for (const int connections : {1, 3, SplitCount::kMostConnections}) {
+            SplitCount arms(m_path, parts.text, count.bindsByName(), parts.parts);
+            ASSERT_EQ(arms.run(connections, {}), SplitCount::Outcome::Counted) << arms.error().toStdString();
+            EXPECT_EQ(arms.count(), whole) << connections;
+        }
+        Factory::Binds armBinds = count.binds();
+        for (auto value = parts.parts.first().constBegin(); value != parts.parts.first().constEnd(); ++value)
+            armBinds.append(qMakePair(value.key(), value.value()));
+        EXPECT_TRUE(rowsOf(parts.text, armBinds, true)
+                        .join(QStringLiteral("; "))
+                        .contains(QLatin1String("SEARCH Result_table USING COVERING INDEX IDX_RESULT_VIEW_COUNT "
+                                                "(res_cUniqueIdentifier=? AND res_tuID=? AND res_type=?")))
+            << rowsOf(parts.text, armBinds, true).join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_TRUE(someCounted);
+    Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, first, last);
+    filter.setBatchDecrementsShown(false);
+    QSqlQuery insert(m_db);
+    const Factory::Statement areaCount = filter.countStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                               QStringLiteral("res_resNum"), false);
+    EXPECT_FALSE(split(areaCount).text.isEmpty());
+    for (const char* number : {"'text'", "9223372036854775807"}) {
+        ASSERT_TRUE(
+            insert.exec(QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                       "res_resNum, res_cUniqueIdentifier, res_tuID, res_date, res_status, "
+                                       "res_type) VALUES ('end', '7', %1, 1, 1, '2024-03-09T10:00:00.000Z', 1, 1)")
+                            .arg(QLatin1String(number))));
+        EXPECT_TRUE(split(areaCount).text.isEmpty()) << number;
+        ASSERT_TRUE(insert.exec(QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='end'")));
+    }
+    // Controller 2 of as many units as the most arms take (of three types), then of one more.
+    const Factory::Statement count = filter.countStatement(Factory::SELECTION_CONTROLLER, QList<QVariant>(area) << 2,
+                                                           false, QStringLiteral("res_resNum"), false);
+    ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(insert.prepare(QStringLiteral(
+        "INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, tUnint_name) VALUES (2, :id, 'More')")));
+    for (int unit = 2; unit <= TimeWindowChoice::kMostCountArms / 3; ++unit) {
+        insert.bindValue(QStringLiteral(":id"), unit + 100);
+        ASSERT_TRUE(insert.exec());
+    }
+    ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    EXPECT_FALSE(split(count).text.isEmpty());
+    ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                           "tUnint_name) VALUES (2, 99, 'One more')")));
+    EXPECT_TRUE(split(count).text.isEmpty());
+}
+
+// A place's window of days walked on its units' and types' ranges of the index is read ahead arm by arm: each arm's
+// first rows of a page in the walk's order, merged in that order, are the walk's first page (the statement's), from
+// either end, of every result, of one day, of none; only the walk of the units listed is read ahead.
+TEST_F(TimeWindowRows, APlacesWalkedWindowIsReadAheadArmByArm)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    const int page = 7;
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2024, 2, 1), QDate(2024, 3, 10)), qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 10)),
+          qMakePair(QDate(2024, 4, 1), QDate(2024, 4, 2))}) {
+        for (const bool ascending : {false, true}) {
+            SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString() + (ascending ? ", ascending" : ""));
+            Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
+            filter.setBatchDecrementsShown(false);
+            const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                                 QStringLiteral("res_resNum"), ascending);
+            QList<QPair<qlonglong, qlonglong>> units;
+            for (const QString& unit : rowsOf(QStringLiteral("SELECT tUnint_cUniqueIdentifier || '/' || tUnint_ID "
+                                                             "FROM TighteningUnits_table ORDER BY 1"),
+                                              {}))
+                units << qMakePair(unit.section(QLatin1Char('/'), 0, 0).toLongLong(),
+                                   unit.section(QLatin1Char('/'), 1, 1).toLongLong());
+            const QString walked = Factory::placeDateWindowUnitsWalked(built.text, units);
+            ASSERT_FALSE(walked.isEmpty());
+            const TimeWindowChoice::CountParts ahead = TimeWindowChoice::rowsAhead(m_db, walked, built.text,
+                                                                                   built.bindsByName(), page);
+            ASSERT_FALSE(ahead.text.isEmpty());
+            EXPECT_EQ(ahead.parts.size(), units.size() * 3);
+            EXPECT_TRUE(
+                TimeWindowChoice::rowsAhead(m_db, built.text, built.text, built.bindsByName(), page).text.isEmpty());
+            // Each arm's first rows, then all of them in the walk's order.
+            QList<QPair<qint64, qint64>> read;
+            const QString rows = QString(ahead.text)
+                                     .replace(QStringLiteral("SELECT COUNT(res_GUIDFirstPart) FROM ("),
+                                              QStringLiteral("SELECT res_resNum, res_rowid FROM ("));
+            for (const QMap<QString, QVariant>& part : ahead.parts) {
+                Factory::Binds binds = built.binds();
+                for (auto value = part.constBegin(); value != part.constEnd(); ++value)
+                    binds.append(qMakePair(value.key(), value.value()));
+                QSqlQuery query(m_db);
+                ASSERT_TRUE(query.prepare(rows)) << query.lastError().text().toStdString();
+                for (const auto& bind : binds)
+                    query.bindValue(bind.first, bind.second);
+                ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+                while (query.next())
+                    read << qMakePair(query.value(0).toLongLong(), query.value(1).toLongLong());
+            }
+            std::sort(read.begin(), read.end());
+            if (!ascending)
+                std::reverse(read.begin(), read.end());
+            QStringList merged;
+            for (const auto& row : read.mid(0, page))
+                merged << QString::number(row.second);
+            const QStringList firstRowIds = rowsOf(
+                QStringLiteral("SELECT res_rowid FROM (%1 LIMIT %2)").arg(built.text).arg(page), built.binds());
+            EXPECT_EQ(merged, firstRowIds);
+            EXPECT_EQ(firstRowIds, rowsOf(QStringLiteral("SELECT res_rowid FROM (%1 LIMIT %2)").arg(walked).arg(page),
+                                          built.binds()));
+        }
+    }
+}
+
+// A walk's arms are read ahead only where the walk has not stepped to its first row within the wait: a walk stopped
+// before opens no connection; one stopped after the reads began interrupts them, each on a connection of its own, in
+// the middle of arms that would not end by themselves.
+TEST_F(TimeWindowRows, AWalksArmsAreReadAheadOnlyWhileItTakesLong)
+{
+    TimeWindowChoice::CountParts endless;
+    endless.text = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE :endless) "
+                                  "SELECT COUNT(*) FROM n");
+    for (int part = 0; part < 3; ++part)
+        endless.parts.append({{QStringLiteral(":endless"), 1}});
+    {
+        FirstRowsAhead ahead;
+        ahead.start(m_path, endless, {}, {}, std::chrono::hours(1));
+        ahead.stop();
+        EXPECT_FALSE(ahead.began());
+        EXPECT_EQ(ahead.opened(), 0);
+    }
+    FirstRowsAhead ahead;
+    ahead.start(m_path, endless, {}, {}, std::chrono::milliseconds(0));
+    for (int look = 0; look < 60000 && !ahead.began(); ++look)
+        QThread::msleep(1);
+    ASSERT_TRUE(ahead.began());
+    ahead.stop();
+    EXPECT_EQ(ahead.opened(), 3);
 }
 
 // A factory's, line's or area's window of days in the order of the numbers and its count, read on its controllers'

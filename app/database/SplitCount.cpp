@@ -1,0 +1,116 @@
+#include "database/SplitCount.h"
+
+#include "database/GenericDataBase.h"
+#include "database/StatementCancel.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+SplitCount::SplitCount(const QString& fileName, const QString& text, const Binds& shared, const QList<Binds>& parts)
+    : m_sFileName(fileName), m_text(text), m_shared(shared), m_parts(parts)
+{
+}
+
+SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs)
+{
+    m_count = -1;
+    m_error.clear();
+    m_opened = 0;
+    if (m_parts.isEmpty()) {
+        m_count = 0;
+        return Outcome::Counted;
+    }
+    const int threads = std::max(1, std::min({connections, kMostConnections, static_cast<int>(m_parts.size())}));
+    std::mutex mutex;
+    int next = 0;
+    int counted = 0;
+    qint64 sum = 0;
+    int opened = 0;
+    QString error;
+    // Set on the first failure: the other connections stop at their next question.
+    std::atomic<bool> failed{false};
+    const auto stopped = [&failed, &cancelled] { return failed.load() || (cancelled && cancelled()); };
+    const auto work = [&](int worker) {
+        const QString name = QStringLiteral("SplitCount-%1-%2").arg(reinterpret_cast<quintptr>(this)).arg(worker);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_sFileName);
+            db.setConnectOptions((busyTimeoutMs < 0 ? GenericDataBase::connectOptions()
+                                                    : QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs))
+                                 + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ++opened;
+                }
+                const StatementCancel cancel(db, stopped);
+                QSqlQuery query(db);
+                query.setForwardOnly(true);
+                bool ok = query.prepare(m_text);
+                QString failure = ok ? QString() : query.lastError().text();
+                while (ok && !stopped()) {
+                    int part = -1;
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        if (next < m_parts.size())
+                            part = next++;
+                    }
+                    if (part < 0)
+                        break;
+                    for (auto bind = m_shared.constBegin(); bind != m_shared.constEnd(); ++bind)
+                        query.bindValue(bind.key(), bind.value());
+                    const Binds& values = m_parts.at(part);
+                    for (auto bind = values.constBegin(); bind != values.constEnd(); ++bind)
+                        query.bindValue(bind.key(), bind.value());
+                    ok = query.exec();
+                    const qint64 rows = ok && query.next() ? query.value(0).toLongLong() : 0;
+                    if (ok && query.lastError().isValid())
+                        ok = false;
+                    if (!ok)
+                        failure = query.lastError().text();
+                    query.finish();
+                    if (ok) {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        sum += rows;
+                        ++counted;
+                    }
+                }
+                // A part cut short by the cancel fails as interrupted: not a failure of the count.
+                if (!ok && !stopped()) {
+                    failed = true;
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (error.isEmpty())
+                        error = failure;
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<size_t>(threads));
+    for (int worker = 0; worker < threads; ++worker)
+        workers.emplace_back(work, worker);
+    for (std::thread& worker : workers)
+        worker.join();
+    m_opened = opened;
+    if (opened == 0) {
+        m_error = QStringLiteral("no connection to ") + m_sFileName;
+        return Outcome::NotOpened;
+    }
+    if (!error.isEmpty()) {
+        m_error = error;
+        return Outcome::Failed;
+    }
+    if (counted < m_parts.size())
+        return (cancelled && cancelled()) ? Outcome::Cancelled : Outcome::Failed;
+    m_count = sum;
+    return Outcome::Counted;
+}

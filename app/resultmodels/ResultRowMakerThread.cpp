@@ -115,6 +115,19 @@ bool ResultRowMakerThread::hasDeveloperOption(const QStringList& arguments)
     return arguments.contains(QStringLiteral("-dev"), Qt::CaseSensitive);
 }
 
+bool ResultRowMakerThread::lookPsetsUpIn(const QSqlDatabase& database)
+{
+    m_psetCache.clear();
+    m_usedPsets.clear();
+    m_sDatabaseFile = database.databaseName();
+    m_pPsetQuery.reset(new QSqlQuery(database));
+    m_pPsetQuery->setForwardOnly(true);
+    if (m_pPsetQuery->prepare(QString::fromLatin1(kResultRowMakerThreadPsetStatement)))
+        return true;
+    m_pPsetQuery.reset();
+    return false;
+}
+
 void ResultRowMakerThread::setDeveloperMode(bool developerMode)
 {
     m_bDeveloperMode = developerMode;
@@ -561,6 +574,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         }
         m_sConnectionName = database->connectionName();
         m_sDatabaseFile = file;
+        // A reader into a sink reads every row in pages, and a writer beside it commits between them: the next
+        // page waits for that commit, looking at the lock often (as long as the connections' busy time-out).
+        if (m_resultSink)
+            GenericDataBase::watchLockWaits(*database, &m_sinkLockWaits);
         ++m_iMarkupPreparations;
         // A new connection: the PSet records of the old file may not be this file's.
         m_psetCache.clear();

@@ -21,6 +21,7 @@
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
 #pragma once
 
+#include "database/GenericDataBase.h"
 #include "resultitems/CommonResultDataStruct.h"
 #include "resultitems/ControllerDataStruct.h"
 #include "resultitems/GUIDData.h"
@@ -152,10 +153,14 @@ public:
     bool isDeveloperMode() const { return m_bDeveloperMode; }
 
     // The conversion of one stored result (the bytes of res_markup) with the columns of its query row, on the
-    // calling thread and without reading the database (no PSet is looked up): fills the common part and the
+    // calling thread and without reading the database (no PSet is looked up but after lookPsetsUpIn): fills the common part and the
     // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
     // a load runs.
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
+    // Makes convertStoredResult look each result's PSet up in database (an open connection of the calling thread,
+    // which outlives this object), as a load does in its own: each PSet read once. False when its statement does
+    // not prepare (no PSet is looked up then).
+    bool lookPsetsUpIn(const QSqlDatabase& database);
     // The row statement the loop last prepared (a time-of-day window's road chosen then); read while no load runs.
     const QString& preparedStatement() const { return m_sLoopStatement; }
     // The statement the row query ran last (a page after a row: bounded by that row's order values); read while no
@@ -412,6 +417,11 @@ private:
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;
+    // How the connection of a load into a result sink waits for another connection's lock: it looks every few
+    // milliseconds, so that a page starts as soon as a writer's commit between two pages ends (SQLite's own steps
+    // grow to 100 ms, and each page would wait up to that much longer than the commit). Outlives the connection,
+    // which Datas closes when the thread ends.
+    GenericDataBase::LockWaits m_sinkLockWaits;
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;

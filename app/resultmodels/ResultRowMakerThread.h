@@ -153,14 +153,15 @@ public:
     bool isDeveloperMode() const { return m_bDeveloperMode; }
 
     // The conversion of one stored result (the bytes of res_markup) with the columns of its query row, on the
-    // calling thread and without reading the database (no PSet is looked up but after lookPsetsUpIn): fills the common part and the
+    // calling thread and without reading the database (no PSet is looked up but after convertAsALoad): fills the common part and the
     // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
     // a load runs.
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
-    // Makes convertStoredResult look each result's PSet up in database (an open connection of the calling thread,
-    // which outlives this object), as a load does in its own: each PSet read once. False when its statement does
-    // not prepare (no PSet is looked up then).
-    bool lookPsetsUpIn(const QSqlDatabase& database);
+    // Makes convertStoredResult convert as a load of this object's selection does: each result's PSet looked up in
+    // database (an open connection of the calling thread, which outlives this object), each PSet read once, and
+    // only a selected spindle's lines visible. False when the PSet statement does not prepare (no PSet is looked
+    // up then).
+    bool convertAsALoad(const QSqlDatabase& database);
     // The row statement the loop last prepared (a time-of-day window's road chosen then); read while no load runs.
     const QString& preparedStatement() const { return m_sLoopStatement; }
     // The statement the row query ran last (a page after a row: bounded by that row's order values); read while no
@@ -312,6 +313,9 @@ private:
     Binds pageBinds(const Load& load) const;
     // The highest row id of Result_table; -1 for none.
     static qint64 highestResultRowId(QSqlDatabase* database);
+    // The row statement with each row's stored result as its first column (read as storedResultAtRowStatement
+    // reads it), for the pages of a load into a sink; empty where it cannot carry it.
+    static QString carryingStoredResults(const QString& statement);
     void loadResultFromInterval(Load& load);
     // The number of results from an interval's first one to the query's end when the interval is read from the
     // end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by positioning
@@ -417,6 +421,8 @@ private:
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;
+    // Where a page's row carries its stored result (-1: found at the next row; none there: read apart).
+    int m_iStoredMarkupAt = -1;
     // How the connection of a load into a result sink waits for another connection's lock: it looks every few
     // milliseconds, so that a page starts as soon as a writer's commit between two pages ends (SQLite's own steps
     // grow to 100 ms, and each page would wait up to that much longer than the commit). Outlives the connection,

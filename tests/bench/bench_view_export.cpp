@@ -201,7 +201,8 @@ bool viewExportSameBytes(const QString& first, const QString& second)
 }
 
 // The best: the view's rows read in one statement that also carries their stored markup, each converted as the
-// row thread converts it (its PSet looked up as the row thread looks it up) and written by the same writer.
+// row thread converts it (its PSet looked up and its lines checked as the row thread does) and written by the same
+// writer.
 double viewExportBest(const QString& database, const ProfileResultTreeModel& model, const QString& path, int& results)
 {
     results = 0;
@@ -236,10 +237,19 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
         stream.setGenerateByteOrderMark(true);
         stream << CsvWriter().terminatedRecord(model.exportHeaders()) << '\n';
         ResultRowMakerThread converter(query.selectionKind, nullptr, query.selection);
-        // Each result's PSet looked up as the export looks it up (its name and its steps' numbers are written).
-        if (!converter.lookPsetsUpIn(db))
+        // Each result converted as the export converts it: its PSet looked up (its name and its steps' numbers are
+        // written), a selected spindle's lines only.
+        if (!converter.convertAsALoad(db))
             return -1;
+        // The view's selection as the row thread gives it to the results' controller (a unit's, a spindle's).
         ControllerDataStruct controller;
+        controller.selectionKind = query.selectionKind;
+        const bool spindle = query.selectionKind == 5 || query.selectionKind == 6;
+        if ((spindle || query.selectionKind == 4 || query.selectionKind == 7 || query.selectionKind == 8)
+            && query.selection.size() > 4)
+            controller.selectedUnit = static_cast<quint8>(query.selection.at(4).toInt());
+        if (spindle && query.selection.size() > 5)
+            controller.selectedSpindle = query.selection.at(5).toInt();
         const QList<Enum_ProfileColumn>& columns = model.columnEnums();
         while (rows.next()) {
             const QSqlRecord record = rows.record();
@@ -251,7 +261,14 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
             }
             if (!converter.convertStoredResult(record.value(QStringLiteral("bench_markup")).toByteArray(), record))
                 continue;
-            ResultTreeData result(&controller, converter.commonData(), converter.rows());
+            // Each line as the view's row check leaves it, as the row thread checks it.
+            QList<ResultToolRow> lines = converter.rows();
+            for (ResultToolRow& line : lines) {
+                line.psCommonResultPart = &converter.commonData();
+                if (query.rowCheck)
+                    line.isVisible = line.isVisible && query.rowCheck(line);
+            }
+            ResultTreeData result(&controller, converter.commonData(), lines);
             result.setControllerRecord(&controller);
             if (result.displayedToolCount() > 0)
                 result.exportCsv(stream, columns);

@@ -172,6 +172,8 @@ public:
     // How many stored results the loop read by the search of their key (a row named no row id, or its row id no
     // longer held the result).
     int markupKeySearches() const { return m_iMarkupKeySearches; }
+    // How many stored results the loop read in statements of their own (at a row id, or by the key's search).
+    int storedReadsApart() const { return m_iStoredReadsApart; }
     const CommonResultDataStruct& commonData() const { return m_commonData; }
     const QList<ResultToolRow>& rows() const { return m_rows; }
     const ControllerDataStruct& controllerData() const { return m_controllerData; }
@@ -491,6 +493,7 @@ private:
     std::atomic<bool> m_bCountKnown{false};
     std::atomic<int> m_iMarkupPreparations{0};
     std::atomic<int> m_iMarkupKeySearches{0};
+    std::atomic<int> m_iStoredReadsApart{0};
     CountHook m_countHook;
     ResultSink m_resultSink;
 };

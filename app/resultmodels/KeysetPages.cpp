@@ -144,6 +144,37 @@ QPair<int, int> keysetPagesWindowBound(const QString& body, const QString& term,
     return {-1, 0};
 }
 
+// Whether the body's WHERE compares the first order term with one value as one of its own terms (an AND of the
+// whole WHERE), either way: such a comparison is never true of an empty (NULL) value, so that no row of the
+// statement has an empty first term.
+bool keysetPagesLeavesOutEmpty(const QString& body, const QString& term)
+{
+    int end = 0;
+    const KeysetPagesParts where = keysetPagesWhere(body, end);
+    if (where.isEmpty())
+        return false;
+    for (int i = 1; i < where.size(); ++i)
+        if (where.at(i).second != QLatin1String("AND"))
+            return false;
+    for (int i = 0; i < where.size(); ++i) {
+        const int start = where.at(i).first + where.at(i).second.size() + 2;
+        const int stop = i + 1 < where.size() ? where.at(i + 1).first : end;
+        const QStringRef own = body.midRef(start, stop - start);
+        if (!own.startsWith(term) || own.size() <= term.size() || !QStringLiteral("<>=!").contains(own.at(term.size())))
+            continue;
+        // One value: no word beside it outside its parentheses (an IS after it would test the comparison).
+        int level = 0;
+        bool single = true;
+        for (const QChar c : own.mid(term.size())) {
+            level += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+            single = single && !(level == 0 && c.isSpace());
+        }
+        if (single)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int KeysetPages::outsideParentheses(const QString& statement, const QString& word)
@@ -201,6 +232,8 @@ KeysetPages::KeysetPages(const QString& rowStatement)
             if (!arms.back().isPaged() || !arms.back().m_arms.empty())
                 return;
         }
+        m_emptyFirstLeftOut = std::all_of(arms.begin(), arms.end(),
+                                          [](const KeysetPages& arm) { return arm.m_emptyFirstLeftOut; });
         m_arms = std::move(arms);
         m_compoundOrder = order;
         m_terms = m_arms.front().m_terms;
@@ -223,13 +256,21 @@ KeysetPages::KeysetPages(const QString& rowStatement)
     m_ascending = ascending;
     m_head = head;
     // A text's bytes come beside it: a text that is no valid UTF-8 would not come back whole from a QString. And
-    // the value's type: QtSql gives an empty blob or text as a null value, which is no NULL.
+    // the value's type: QtSql gives an empty blob or text as a null value, which is no NULL. They follow the
+    // statement's own columns, which a reader of the rows finds by name from the first on.
+    QString keys;
     for (int i = 0; i < m_terms.size(); ++i)
-        m_head += m_terms.at(i) + QStringLiteral(" AS ") + keyName(i).mid(1) + QStringLiteral(",CASE WHEN typeof(")
-                  + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(") + m_terms.at(i)
-                  + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QStringLiteral(",typeof(")
-                  + m_terms.at(i) + QStringLiteral(") AS ") + typeName(i).mid(1) + QLatin1Char(',');
-    m_body = keysetPagesBodyOfOwnWhere(rowStatement.mid(head.size(), order - head.size()));
+        keys += QLatin1Char(',') + m_terms.at(i) + QStringLiteral(" AS ") + keyName(i).mid(1)
+                + QStringLiteral(",CASE WHEN typeof(") + m_terms.at(i) + QStringLiteral(")='text' THEN CAST(")
+                + m_terms.at(i) + QStringLiteral(" AS BLOB) END AS ") + textName(i).mid(1) + QStringLiteral(",typeof(")
+                + m_terms.at(i) + QStringLiteral(") AS ") + typeName(i).mid(1);
+    QString body = rowStatement.mid(head.size(), order - head.size());
+    const int from = outsideParentheses(body, QStringLiteral(" FROM "));
+    if (from < 0)
+        m_head += keys.mid(1) + QLatin1Char(',');
+    else
+        body.insert(from, keys);
+    m_body = keysetPagesBodyOfOwnWhere(body);
     m_order = rowStatement.mid(order);
     // The bounds search the index of the walk only where the walk's table holds their term: a term of a table
     // joined inside the walk would be searched on that table's index as a range, in place of the join's own
@@ -240,6 +281,7 @@ KeysetPages::KeysetPages(const QString& rowStatement)
         const QString table = keysetPagesTableOf(term);
         m_tested << (outer.isEmpty() || table.isEmpty() || outer == table ? term : QStringLiteral("+") + term);
     }
+    m_emptyFirstLeftOut = keysetPagesLeavesOutEmpty(m_body, m_terms.first());
     if (m_tested.first() == m_terms.first()) {
         const QPair<int, int> bound = keysetPagesWindowBound(m_body, m_terms.first(), m_ascending);
         m_windowBoundAt = bound.first;
@@ -311,6 +353,7 @@ QString KeysetPages::after(int at) const
 
 QString KeysetPages::statement() const
 {
+    keepKeys();
     if (!m_arms.empty()) {
         QStringList arms;
         for (const KeysetPages& arm : m_arms) {
@@ -353,6 +396,7 @@ QString KeysetPages::statement() const
 
 KeysetPages::Binds KeysetPages::binds() const
 {
+    keepKeys();
     Binds binds;
     if (m_rowIdBound >= 0)
         binds.insert(QLatin1String(kKeysetPagesBound), m_rowIdBound);
@@ -364,40 +408,66 @@ KeysetPages::Binds KeysetPages::binds() const
     return binds;
 }
 
-void KeysetPages::keepKeys(const QSqlRecord& row)
+KeysetPages::KeyKind KeysetPages::keyOf(const QSqlRecord& row, int term, QVariant& kept) const
 {
+    // The three columns of each term, found once for the statement's rows (each row's search by name would walk
+    // its columns).
+    if (m_keyColumns.size() != 3 * m_terms.size() || m_keyColumnsOf != row.count()) {
+        m_keyColumns.clear();
+        for (int i = 0; i < m_terms.size(); ++i)
+            m_keyColumns << row.indexOf(keyName(i).mid(1)) << row.indexOf(textName(i).mid(1))
+                         << row.indexOf(typeName(i).mid(1));
+        m_keyColumnsOf = row.count();
+    }
+    // A text that comes back whole from its QString is bound as that (an index of an expression is searched
+    // only so); one that does not (no valid UTF-8) as its bytes. An empty text or blob is written as itself
+    // (QtSql would bind its null value as NULL). NULL is what SQLite calls so.
+    const QVariant value = row.value(m_keyColumns.at(3 * term));
+    const QVariant bytes = row.value(m_keyColumns.at(3 * term + 1));
+    const QString type = row.value(m_keyColumns.at(3 * term + 2)).toString();
+    KeyKind kind = KEY_VALUE;
+    if (type == QLatin1String("null"))
+        kind = KEY_NULL;
+    else if (type == QLatin1String("blob") && value.toByteArray().isEmpty())
+        kind = KEY_EMPTY_BLOB;
+    else if (type == QLatin1String("text") && bytes.toByteArray().isEmpty())
+        kind = KEY_EMPTY_TEXT;
+    else if (type == QLatin1String("text") && value.toString().toUtf8() != bytes.toByteArray())
+        kind = KEY_TEXT_BYTES;
+    kept = kind == KEY_TEXT_BYTES ? bytes : value;
+    return kind;
+}
+
+void KeysetPages::keepKeys() const
+{
+    if (!m_keysPending)
+        return;
+    m_keysPending = false;
     m_last.clear();
     m_lastKind.clear();
     for (int i = 0; i < m_terms.size(); ++i) {
-        // A text that comes back whole from its QString is bound as that (an index of an expression is searched
-        // only so); one that does not (no valid UTF-8) as its bytes. An empty text or blob is written as itself
-        // (QtSql would bind its null value as NULL). NULL is what SQLite calls so.
-        const QVariant value = row.value(keyName(i).mid(1));
-        const QVariant bytes = row.value(textName(i).mid(1));
-        const QString type = row.value(typeName(i).mid(1)).toString();
-        KeyKind kind = KEY_VALUE;
-        if (type == QLatin1String("null"))
-            kind = KEY_NULL;
-        else if (type == QLatin1String("blob") && value.toByteArray().isEmpty())
-            kind = KEY_EMPTY_BLOB;
-        else if (type == QLatin1String("text") && bytes.toByteArray().isEmpty())
-            kind = KEY_EMPTY_TEXT;
-        else if (type == QLatin1String("text") && value.toString().toUtf8() != bytes.toByteArray())
-            kind = KEY_TEXT_BYTES;
-        m_lastKind.append(kind);
-        m_last.append(kind == KEY_TEXT_BYTES ? bytes : value);
+        QVariant kept;
+        m_lastKind.append(keyOf(m_lastRow, i, kept));
+        m_last.append(kept);
     }
+}
+
+void KeysetPages::keepRow(const QSqlRecord& row)
+{
+    // Only the last row's values go into the next page: they are read from it when that is written.
+    m_lastRow = row;
+    m_keysPending = true;
 }
 
 bool KeysetPages::take(const QSqlRecord& row)
 {
     // The arms of a compound go on after the same row; its row ids are checked once, here.
     for (KeysetPages& arm : m_arms)
-        arm.keepKeys(row);
-    keepKeys(row);
+        arm.keepRow(row);
+    keepRow(row);
     // The last term is the row id, which names one row of the statement: a row met again is a walk gone back.
-    const QVariant rowId = m_last.last();
-    if (m_lastKind.last() != KEY_VALUE || !rowId.canConvert<qlonglong>())
+    QVariant rowId;
+    if (keyOf(row, m_terms.size() - 1, rowId) != KEY_VALUE || !rowId.canConvert<qlonglong>())
         return true;
     const qlonglong id = rowId.toLongLong();
     // The row ids of a file are mostly dense from 1 on: those in a bit each, the others (a file another program
@@ -422,7 +492,9 @@ bool KeysetPages::take(const QSqlRecord& row)
 
 bool KeysetPages::turnToEmptyFirstKeys()
 {
-    if (m_ascending || m_emptyFirstKeys || m_lastKind.isEmpty() || m_lastKind.first() == KEY_NULL)
+    keepKeys();
+    if (m_ascending || m_emptyFirstKeys || m_emptyFirstLeftOut || m_lastKind.isEmpty()
+        || m_lastKind.first() == KEY_NULL)
         return false;
     m_emptyFirstKeys = true;
     for (KeysetPages& arm : m_arms)

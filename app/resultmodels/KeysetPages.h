@@ -25,13 +25,12 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <vector>
-
-class QSqlRecord;
 
 class KeysetPages {
 public:
@@ -54,7 +53,8 @@ public:
     // back as they compare).
     bool take(const QSqlRecord& row);
     // The page's statement had no row left. Going down, the rows whose first term is empty follow all others
-    // and were left out by the page's bound: true once, and the next statement() reads them. False: the end.
+    // and were left out by the page's bound: true once, and the next statement() reads them. False: the end (also
+    // where the statement's own WHERE compares its first term with a value, which no empty value passes).
     bool turnToEmptyFirstKeys();
 
     // The order's terms of a row statement without their direction, and the direction; empty when it has no
@@ -82,8 +82,11 @@ private:
     // The condition that a row comes after the last one taken, from the term at on.
     QString after(int at) const;
 
-    // The order's values of a row read with statement().
-    void keepKeys(const QSqlRecord& row);
+    // The kind and the value (kept) of a term's value in a row read with statement().
+    KeyKind keyOf(const QSqlRecord& row, int term, QVariant& kept) const;
+    // The row taken last, whose order's values the next page goes on after (keepKeys reads them).
+    void keepRow(const QSqlRecord& row);
+    void keepKeys() const;
 
     // The arms of a compound statement, each paged as a statement of its own, and the compound's order.
     std::vector<KeysetPages> m_arms;
@@ -101,9 +104,18 @@ private:
     int m_windowBoundAt = -1;
     int m_windowBoundLength = 0;
     qint64 m_rowIdBound = -1;
-    QList<QVariant> m_last;
-    QList<KeyKind> m_lastKind;
+    // The order's values of the row taken last, read from it when a page's statement or values are asked for.
+    QSqlRecord m_lastRow;
+    mutable bool m_keysPending = false;
+    mutable QList<QVariant> m_last;
+    mutable QList<KeyKind> m_lastKind;
+    // Where each term's value, its text's bytes and its type stand among the columns of the statement's rows (of
+    // rows of m_keyColumnsOf columns).
+    mutable QList<int> m_keyColumns;
+    mutable int m_keyColumnsOf = -1;
     bool m_emptyFirstKeys = false;
+    // The statement's WHERE leaves out every row whose first term is empty: none is read apart.
+    bool m_emptyFirstLeftOut = false;
     // The row ids taken.
     std::vector<bool> m_takenDense;
     QSet<qlonglong> m_takenSparse;

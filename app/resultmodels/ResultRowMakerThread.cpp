@@ -36,6 +36,8 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 // An interval within this many of its pages of the query's end is read from the end: the last page and the pages
 // a step or a few back from it, whatever the length of the query.
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
+// The column of a page's row that carries its stored result.
+const char* const kResultRowMakerThreadStoredColumn = "rowStoredMarkup";
 // A load into a result sink reads a page of rows for at least this long before it lets the file go.
 const qint64 kResultRowMakerThreadPageMs = 250;
 // A sorted load's read of its part's stored results from the file lasts at most this.
@@ -117,6 +119,21 @@ ResultRowMakerThread::~ResultRowMakerThread()
 bool ResultRowMakerThread::hasDeveloperOption(const QStringList& arguments)
 {
     return arguments.contains(QStringLiteral("-dev"), Qt::CaseSensitive);
+}
+
+bool ResultRowMakerThread::convertAsALoad(const QSqlDatabase& database)
+{
+    m_iLoopSelectionKind = m_iSelectionKind;
+    m_loopSelection = m_selection;
+    m_psetCache.clear();
+    m_usedPsets.clear();
+    m_sDatabaseFile = database.databaseName();
+    m_pPsetQuery.reset(new QSqlQuery(database));
+    m_pPsetQuery->setForwardOnly(true);
+    if (m_pPsetQuery->prepare(QString::fromLatin1(kResultRowMakerThreadPsetStatement)))
+        return true;
+    m_pPsetQuery.reset();
+    return false;
 }
 
 void ResultRowMakerThread::setDeveloperMode(bool developerMode)
@@ -565,6 +582,10 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         }
         m_sConnectionName = database->connectionName();
         m_sDatabaseFile = file;
+        // A reader into a sink reads every row in pages, and a writer beside it commits between them: the next
+        // page waits for that commit, looking at the lock often (as long as the connections' busy time-out).
+        if (m_resultSink)
+            GenericDataBase::watchLockWaits(*database, &m_sinkLockWaits);
         ++m_iMarkupPreparations;
         // A new connection: the PSet records of the old file may not be this file's.
         m_psetCache.clear();
@@ -626,6 +647,16 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         if (m_pages && !m_pages->isMerge())
             m_pSortedPages = SortedPages::make(*database, m_sLoopStatement, m_pages->statement(), pageBinds(load),
                                                rowIdBound);
+        // Read in pages, each row carries its stored result, as one statement reads it: no read of its own a row
+        // (the sorted road reads the stored results of a part at once, its gathered rows kept small).
+        m_iStoredMarkupAt = -1;
+        if (m_pages && !m_pSortedPages && !m_pages->isMerge()) {
+            const QString carried = carryingStoredResults(m_sLoopStatement);
+            if (!carried.isEmpty()) {
+                m_pages.reset(new KeysetPages(carried));
+                m_pages->setRowIdBound(rowIdBound);
+            }
+        }
         // A page statement read as it is that still sorts (one the sorted road does not take) holds the file
         // through its sort at each page: its pages last longer (loadAllRowsInPages).
         m_bPageSorts = m_pages && !m_pSortedPages
@@ -716,6 +747,21 @@ bool ResultRowMakerThread::execPage(const Load& load)
     const bool done = execRowQuery(m_pages->statement(), binds);
     m_iPageRunMs = run.elapsed();
     return done;
+}
+
+QString ResultRowMakerThread::carryingStoredResults(const QString& statement)
+{
+    // The result's row by its table's own name (its row id read as res_rowid): a statement of distinct rows is left
+    // as it is (the stored values would be compared).
+    static const QString select = QStringLiteral("SELECT ");
+    if (!statement.startsWith(select) || statement.startsWith(QLatin1String("SELECT DISTINCT "))
+        || !statement.contains(QLatin1String("Result_table.rowid AS res_rowid")))
+        return QString();
+    return select
+           + QStringLiteral("CASE WHEN length(Result_table.res_markup) <= %1 THEN Result_table.res_markup END AS %2,")
+                 .arg(kMaxStoredResultBytes)
+                 .arg(QLatin1String(kResultRowMakerThreadStoredColumn))
+           + statement.mid(select.size());
 }
 
 qint64 ResultRowMakerThread::highestResultRowId(QSqlDatabase* database)
@@ -1062,7 +1108,17 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
                 break;
             }
             bool shown = false;
-            if (takeRow(load, row, shown) && shown)
+            // The stored result the row carries, where its statement reads it (its column found once).
+            if (m_iStoredMarkupAt < 0 || m_iStoredMarkupAt >= row.count()
+                || row.fieldName(m_iStoredMarkupAt) != QLatin1String(kResultRowMakerThreadStoredColumn))
+                m_iStoredMarkupAt = row.indexOf(QLatin1String(kResultRowMakerThreadStoredColumn));
+            StoredRead carried;
+            if (m_iStoredMarkupAt >= 0) {
+                carried.bytes = row.value(m_iStoredMarkupAt).toByteArray();
+                carried.read = true;
+                carried.found = true;
+            }
+            if (takeRow(load, row, shown, m_iStoredMarkupAt >= 0 ? &carried : nullptr) && shown)
                 ++displayed;
             emit loadingPercentage(displayed, total);
             // A page lasts a while; one whose statement sorts, several times as long as that took to its first

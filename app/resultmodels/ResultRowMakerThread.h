@@ -21,6 +21,7 @@
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
 #pragma once
 
+#include "database/GenericDataBase.h"
 #include "resultitems/CommonResultDataStruct.h"
 #include "resultitems/ControllerDataStruct.h"
 #include "resultitems/GUIDData.h"
@@ -152,10 +153,15 @@ public:
     bool isDeveloperMode() const { return m_bDeveloperMode; }
 
     // The conversion of one stored result (the bytes of res_markup) with the columns of its query row, on the
-    // calling thread and without reading the database (no PSet is looked up): fills the common part and the
+    // calling thread and without reading the database (no PSet is looked up but after convertAsALoad): fills the common part and the
     // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
     // a load runs.
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
+    // Makes convertStoredResult convert as a load of this object's selection does: each result's PSet looked up in
+    // database (an open connection of the calling thread, which outlives this object), each PSet read once, and
+    // only a selected spindle's lines visible. False when the PSet statement does not prepare (no PSet is looked
+    // up then).
+    bool convertAsALoad(const QSqlDatabase& database);
     // The row statement the loop last prepared (a time-of-day window's road chosen then); read while no load runs.
     const QString& preparedStatement() const { return m_sLoopStatement; }
     // The statement the row query ran last (a page after a row: bounded by that row's order values); read while no
@@ -166,6 +172,8 @@ public:
     // How many stored results the loop read by the search of their key (a row named no row id, or its row id no
     // longer held the result).
     int markupKeySearches() const { return m_iMarkupKeySearches; }
+    // How many stored results the loop read in statements of their own (at a row id, or by the key's search).
+    int storedReadsApart() const { return m_iStoredReadsApart; }
     const CommonResultDataStruct& commonData() const { return m_commonData; }
     const QList<ResultToolRow>& rows() const { return m_rows; }
     const ControllerDataStruct& controllerData() const { return m_controllerData; }
@@ -307,6 +315,9 @@ private:
     Binds pageBinds(const Load& load) const;
     // The highest row id of Result_table; -1 for none.
     static qint64 highestResultRowId(QSqlDatabase* database);
+    // The row statement with each row's stored result as its first column (read as storedResultAtRowStatement
+    // reads it), for the pages of a load into a sink; empty where it cannot carry it.
+    static QString carryingStoredResults(const QString& statement);
     void loadResultFromInterval(Load& load);
     // The number of results from an interval's first one to the query's end when the interval is read from the
     // end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by positioning
@@ -412,6 +423,13 @@ private:
     std::unique_ptr<QSqlQuery> m_pPsetQuery;
     std::unique_ptr<QSqlQuery> m_pResultQuery;
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;
+    // Where a page's row carries its stored result (-1: found at the next row; none there: read apart).
+    int m_iStoredMarkupAt = -1;
+    // How the connection of a load into a result sink waits for another connection's lock: it looks every few
+    // milliseconds, so that a page starts as soon as a writer's commit between two pages ends (SQLite's own steps
+    // grow to 100 ms, and each page would wait up to that much longer than the commit). Outlives the connection,
+    // which Datas closes when the thread ends.
+    GenericDataBase::LockWaits m_sinkLockWaits;
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;
@@ -475,6 +493,7 @@ private:
     std::atomic<bool> m_bCountKnown{false};
     std::atomic<int> m_iMarkupPreparations{0};
     std::atomic<int> m_iMarkupKeySearches{0};
+    std::atomic<int> m_iStoredReadsApart{0};
     CountHook m_countHook;
     ResultSink m_resultSink;
 };

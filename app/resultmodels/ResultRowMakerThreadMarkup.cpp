@@ -105,6 +105,7 @@ bool ResultRowMakerThread::setCustomResults(const QSqlRecord& row, const StoredR
 bool ResultRowMakerThread::readStoredResultOf(const QSqlRecord& row, QByteArray& stored, bool& found)
 {
     found = false;
+    ++m_iStoredReadsApart;
     // At the row id the row query named, when it still holds the result; else by the search of the key.
     const int rowidAt = row.indexOf(QStringLiteral("res_rowid"));
     if (rowidAt >= 0 && !row.isNull(rowidAt) && m_pResultAtRowQuery) {

@@ -1,8 +1,9 @@
 // The CSV export of a whole result view on the million-result file (KELVO_BENCH_RESULTS=10000000: the ten-million
 // one), as the result tree view runs it (ResultViewExport: the view's row query read on a row thread of its own,
 // each result written as it is built), against the best the same process does with the same meaning: the same
-// rows read in one statement that carries their stored markup, each converted by the row thread's conversion and
-// written by the same CSV writer.
+// rows read in one statement that carries their stored markup, each converted by the row thread's conversion (its
+// PSet looked up as the export looks it up) and written by the same CSV writer: a run whose two files are not the
+// same bytes fails.
 // First the pages of an export of the busiest spindle's window of four days, and of its unit's window of the
 // file's days by date, page by page on each road the lists take for them, against the best page of the same
 // meaning (viewExportSpindlePages).
@@ -186,8 +187,22 @@ ViewExportRun viewExportRun(ResultViewExport::Kind kind, const ProfileResultTree
     return run;
 }
 
+// Whether two files hold the same bytes: the best's file is the export's, or it is not the same work.
+bool viewExportSameBytes(const QString& first, const QString& second)
+{
+    QFile one(first);
+    QFile other(second);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) || one.size() != other.size())
+        return false;
+    while (!one.atEnd())
+        if (one.read(1 << 20) != other.read(1 << 20))
+            return false;
+    return true;
+}
+
 // The best: the view's rows read in one statement that also carries their stored markup, each converted as the
-// row thread converts it and written by the same writer.
+// row thread converts it (its PSet looked up and its lines checked as the row thread does) and written by the same
+// writer.
 double viewExportBest(const QString& database, const ProfileResultTreeModel& model, const QString& path, int& results)
 {
     results = 0;
@@ -222,7 +237,19 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
         stream.setGenerateByteOrderMark(true);
         stream << CsvWriter().terminatedRecord(model.exportHeaders()) << '\n';
         ResultRowMakerThread converter(query.selectionKind, nullptr, query.selection);
+        // Each result converted as the export converts it: its PSet looked up (its name and its steps' numbers are
+        // written), a selected spindle's lines only.
+        if (!converter.convertAsALoad(db))
+            return -1;
+        // The view's selection as the row thread gives it to the results' controller (a unit's, a spindle's).
         ControllerDataStruct controller;
+        controller.selectionKind = query.selectionKind;
+        const bool spindle = query.selectionKind == 5 || query.selectionKind == 6;
+        if ((spindle || query.selectionKind == 4 || query.selectionKind == 7 || query.selectionKind == 8)
+            && query.selection.size() > 4)
+            controller.selectedUnit = static_cast<quint8>(query.selection.at(4).toInt());
+        if (spindle && query.selection.size() > 5)
+            controller.selectedSpindle = query.selection.at(5).toInt();
         const QList<Enum_ProfileColumn>& columns = model.columnEnums();
         while (rows.next()) {
             const QSqlRecord record = rows.record();
@@ -234,7 +261,14 @@ double viewExportBest(const QString& database, const ProfileResultTreeModel& mod
             }
             if (!converter.convertStoredResult(record.value(QStringLiteral("bench_markup")).toByteArray(), record))
                 continue;
-            ResultTreeData result(&controller, converter.commonData(), converter.rows());
+            // Each line as the view's row check leaves it, as the row thread checks it.
+            QList<ResultToolRow> lines = converter.rows();
+            for (ResultToolRow& line : lines) {
+                line.psCommonResultPart = &converter.commonData();
+                if (query.rowCheck)
+                    line.isVisible = line.isVisible && query.rowCheck(line);
+            }
+            ResultTreeData result(&controller, converter.commonData(), lines);
             result.setControllerRecord(&controller);
             if (result.displayedToolCount() > 0)
                 result.exportCsv(stream, columns);
@@ -596,16 +630,18 @@ bool viewExportBesideAWriter(const QString& path, const ProfileResultTreeModel& 
         const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, model, exported, own);
         writer.stop();
         const double best = viewExportBest(path, model, bestFile, bestResults);
-        std::printf("  run %d: export %.1f s, %.1f MB, best %.1f s; the writer beside the export: %d commits, %d "
-                    "refused, the longest wait for the file %.3f s, the longest wait %.3f s (from %.1f s into the "
+        const bool same = viewExportSameBytes(exported, bestFile);
+        std::printf("  run %d: export %.1f s, %.1f MB, best %.1f s (%s); the writer beside the export: %d commits, "
+                    "%d refused, the longest wait for the file %.3f s, the longest wait %.3f s (from %.1f s into the "
                     "export)\n",
-                    run + 1, one.seconds, viewExportMb(one.bytes), best, writer.commits, writer.refused,
+                    run + 1, one.seconds, viewExportMb(one.bytes), best,
+                    same ? "the same bytes" : "NOT the export's bytes", writer.commits, writer.refused,
                     writer.longestLockWaitMs / 1000.0, writer.longestWaitMs / 1000.0,
                     writer.longestWaitFromMs / 1000.0);
         std::fflush(stdout);
         QFile::remove(exported);
         QFile::remove(bestFile);
-        if (one.seconds < 0 || best <= 0)
+        if (one.seconds < 0 || best <= 0 || !same)
             return false;
         exports.push_back(one.seconds);
         bests.push_back(best);
@@ -848,9 +884,11 @@ int main(int argc, char** argv)
         for (int run = 0; run < runs; ++run) {
             const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
             const double best = viewExportBest(path, *model, bestFile, bestResults);
-            std::printf("  run %d: export %.1f s, best %.1f s\n", run + 1, one.seconds, best);
+            const bool same = viewExportSameBytes(exported, bestFile);
+            std::printf("  run %d: export %.1f s, best %.1f s (%s)\n", run + 1, one.seconds, best,
+                        same ? "the same bytes" : "NOT the export's bytes");
             std::fflush(stdout);
-            if (one.seconds < 0 || best <= 0) {
+            if (one.seconds < 0 || best <= 0 || !same) {
                 csv.seconds = -1;
                 break;
             }

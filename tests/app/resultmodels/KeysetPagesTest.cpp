@@ -32,10 +32,12 @@ protected:
         return rows;
     }
 
-    // The same read a few rows a page, the statement ended between pages; between runs after each page.
+    // The same read a few rows a page, the statement ended between pages; between runs after each page. Counts
+    // the reads of the rows whose first order value is empty, read apart at the end (emptyFirstReads).
     QList<qint64> paged(const QString& statement, int pageRows, const std::function<void()>& between = {})
     {
         QList<qint64> rows;
+        emptyFirstReads = 0;
         KeysetPages pages(statement);
         EXPECT_TRUE(pages.isPaged());
         QSqlQuery bound(QSqlDatabase::database(m_name));
@@ -60,10 +62,14 @@ protected:
                 between();
             if (read < pageRows && !pages.turnToEmptyFirstKeys())
                 return rows;
+            if (read < pageRows)
+                ++emptyFirstReads;
         }
         ADD_FAILURE() << "no end";
         return rows;
     }
+
+    int emptyFirstReads = 0;
 };
 
 TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)
@@ -121,6 +127,43 @@ TEST_F(KeysetPagesTest, EveryOrderReadInPagesIsTheStatementsRowsOnce)
         ASSERT_EQ(expected.size(), 150);
         for (const int pageRows : {1, 4, 1000})
             EXPECT_EQ(paged(statement, pageRows), expected) << pageRows << " rows a page";
+    }
+}
+
+// Going down, the rows whose first order value is empty are read apart at the end (after a row of another value),
+// but for a WHERE that compares that value with another as one of its own terms, which no empty value passes: the
+// same rows all the same.
+TEST_F(KeysetPagesTest, AWhereThatComparesTheFirstTermReadsNoEmptyFirstValuesApart)
+{
+    const QString head = QStringLiteral("SELECT Result_table.rowid AS id, a, b FROM Result_table WHERE ");
+    const struct {
+        const char* where;
+        const char* order;
+        bool apart;
+    } orders[] = {
+        {"length(b)<=4 AND 1", "length(b) DESC,a DESC,Result_table.rowid DESC", false},
+        {"1 AND length(b)>=1", "length(b) DESC,a DESC,Result_table.rowid DESC", false},
+        {"b<='x' AND 1", "b DESC,a DESC,Result_table.rowid DESC", false},
+        {"a>=-9223372036854775808 AND c IS NOT 1", "a DESC,Result_table.rowid DESC", false},
+        {"a!=9223372036854775807", "a DESC,b DESC,Result_table.rowid DESC", false},
+        // Empty first values pass: the comparison tested as a whole, beside an OR, or another term compared.
+        {"length(b)<=4 IS NOT 0 AND 1", "length(b) DESC,a DESC,Result_table.rowid DESC", true},
+        {"length(b)<=4 OR c=1", "length(b) DESC,a DESC,Result_table.rowid DESC", true},
+        {"coalesce(c,0)<=1 AND 1", "c DESC,Result_table.rowid DESC", true},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(order.where) + " " + order.order);
+        const QString statement = head + QLatin1String(order.where) + QStringLiteral(" ORDER BY ")
+                                  + QLatin1String(order.order);
+        const QList<qint64> expected = whole(statement);
+        ASSERT_GT(expected.size(), 0);
+        for (const int pageRows : {1, 4, 1000}) {
+            EXPECT_EQ(paged(statement, pageRows), expected) << pageRows << " rows a page";
+            // A row a page: the page after a row of a value leaves the empty ones out.
+            if (!order.apart || pageRows == 1) {
+                EXPECT_EQ(emptyFirstReads, order.apart ? 1 : 0) << pageRows << " rows a page";
+            }
+        }
     }
 }
 

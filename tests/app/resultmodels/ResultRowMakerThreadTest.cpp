@@ -1160,6 +1160,55 @@ TEST_F(ResultRowMakerThreadTest, MarkupStatementsAreReused)
     EXPECT_EQ(maker->markupPreparations(), 2);
 }
 
+// A load into a sink reads in pages whose rows carry their stored results, each as the at-row read reads it (a
+// value over the size cap is unreadable all the same): no stored result is read in a statement of its own, and the
+// results are those a load into the reply builds.
+TEST_F(ResultRowMakerThreadTest, ASinksPagesCarryTheirStoredResults)
+{
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=zeroblob(%1) WHERE rowid=(SELECT "
+                                            "min(rowid) FROM Result_table WHERE res_cUniqueIdentifier=%2 AND "
+                                            "res_tuID=%3)")
+                                 .arg(ResultRowMakerThread::kMaxStoredResultBytes + 1)
+                                 .arg(m_controller)
+                                 .arg(m_unit)});
+    const QString text
+        = QString::fromLatin1(kRowColumns).replace(QStringLiteral("SELECT DISTINCT "), QStringLiteral("SELECT "))
+          + QStringLiteral(",Result_table.rowid AS res_rowid") + QString::fromLatin1(kJoins)
+          + QStringLiteral(" WHERE res_cUniqueIdentifier=:ctrl AND res_tuID=:tu ORDER BY res_resNum "
+                           "DESC,Result_table.rowid DESC");
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":ctrl"), m_controller}, {QStringLiteral(":tu"), m_unit}};
+    const auto described = [](const ResultTreeData& result) {
+        QStringList lines;
+        for (const ResultToolRow& line : result.toolRows())
+            lines << QString::number(line.iSpindleId) + QLatin1Char(':') + QString::number(line.isVisible);
+        return QStringLiteral("%1 %2 [%3]")
+            .arg(result.commonResultData().resNum)
+            .arg(result.commonResultData().pPset != nullptr)
+            .arg(lines.join(QLatin1Char(',')));
+    };
+    QStringList expected;
+    const RowLoadReply reply = firstPage(thread(20), text, binds, 12);
+    for (const ResultTreeData& result : reply.results)
+        expected << described(result);
+    ASSERT_EQ(expected.size(), 11);
+    ASSERT_EQ(reply.unreadableResults.size(), 1);
+
+    ResultRowMakerThread* sink = thread(20);
+    QStringList taken;
+    sink->setResultSink([&](const ResultTreeData& result) {
+        taken << described(result);
+        return true;
+    });
+    QSignalSpy replies(sink, &ResultRowMakerThread::sg_rowsLoaded);
+    sink->setQuery(text, binds, -1, QList<QVariant>(), 12);
+    sink->startFrom(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, -1, 0, 0));
+    sink->waitForLoading();
+    ASSERT_EQ(replies.count(), 1);
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(replies.last().at(0).value<RowLoadReply>().unreadableResults, reply.unreadableResults);
+    EXPECT_EQ(sink->storedReadsApart(), 0);
+}
+
 // The tool-group lines of stored results: only the curve column carries a check box, on a group without a
 // summary line (a result of version 1) as on one with it, and its state is the line's curve selection.
 TEST_F(ResultRowMakerThreadTest, ToolGroupLinesCarryACheckStateInTheCurveColumnOnly)

@@ -35,10 +35,11 @@
 class OptnDbArchiveRemoval {
 public:
     // A deletion aims at kRemoveAimMs, and its commit, which the results database's readers wait for, at most at
-    // kCommitAimMs; its statements end once they and the commit that their parts need at the last commit's pace
-    // pass kRemoveAimMs, whatever its size (the rest is the next deletion's), so that another writer waits about
-    // that long also where the file's pages come slowly.
-    static constexpr qint64 kRemoveAimMs = 250;
+    // kCommitAimMs; its next part is done only when that part and the commit the parts up to it need (at the
+    // slowest commit pace of the last deletions) end within kRemoveAimMs, whatever its size (the rest is the next
+    // deletion's), so that another writer, whose own commit follows, waits about that long at most also where the
+    // file's pages or its disk come slowly.
+    static constexpr qint64 kRemoveAimMs = 200;
     static constexpr qint64 kCommitAimMs = 150;
     // How long the file is left to other writers after each deletion at most: the turn ends once another
     // connection's commit came.

@@ -768,6 +768,9 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     QElapsedTimer statements;
     statements.start();
     bool ok = transaction.began();
+    // The longest part so far, and when the last one ended (ms into the statements).
+    qint64 longestPartMs = 0;
+    qint64 partsMs = 0;
     // Deleted part after part, each told, in the one transaction.
     for (int first = 0; ok && first < taken; first += partResults) {
         const int last = qMin(first + partResults, taken) - 1;
@@ -783,7 +786,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         const QString partRows = QStringLiteral(" FROM ") + kRemovingTable + QStringLiteral(" WHERE rid BETWEEN ")
                                  + QString::number(rows[first]) + QStringLiteral(" AND ") + QString::number(rows[last])
                                  + QStringLiteral(" AND held)");
-        int partResults = 0;
+        int partRemoved = 0;
         ok = exec(ArchivedNewest::keepStatement(QStringLiteral("main"), QStringLiteral("(SELECT ctrl") + partRows,
                                                 QStringLiteral("(SELECT g1, g2, num") + partRows))
              && exec(
@@ -794,7 +797,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
              && exec(QStringLiteral("DELETE FROM main.Result_table WHERE (res_GUIDFirstPart, res_GUIDSecondPart, "
                                     "res_resNum) IN ")
                          + archived,
-                     part, &partResults)
+                     part, &partRemoved)
              && exec(QStringLiteral("DELETE FROM main.CurvesResults_table AS c WHERE (c.curve_resGUIDFirstPart, "
                                     "c.curve_resGUIDecondPart) IN (SELECT g1, g2")
                          + inPart
@@ -805,13 +808,17 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                                           "r.res_GUIDFirstPart = c.curve_resGUIDFirstPart AND r.res_GUIDSecondPart = "
                                           "c.curve_resGUIDecondPart)"),
                      part);
-        removedResults += partResults;
+        removedResults += partRemoved;
         if (ok && deleted)
             deleted(last - first + 1);
-        // Past its aim, the commit that its parts so far need counted at the last commit's pace, the deletion ends
-        // with this part: the rest stays to delete.
-        const qint64 commitMs = static_cast<qint64>(m_commitMsPerResult * (last + 1));
-        if (ok && aimMs > 0 && last + 1 < taken && statements.elapsed() + commitMs >= aimMs) {
+        // The next part is done only when it, as long as the longest part so far, and the commit that the parts up
+        // to it need, at the slowest pace of the last commits, end within the aim: otherwise the deletion ends with
+        // this part, and the rest stays to delete.
+        const qint64 now = statements.elapsed();
+        longestPartMs = std::max(longestPartMs, now - partsMs);
+        partsMs = now;
+        const int nextEnd = qMin(last + 1 + partResults, taken);
+        if (ok && aimMs > 0 && last + 1 < taken && now + longestPartMs + m_commitPace.msFor(nextEnd) > aimMs) {
             ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE rid > :last"),
                       {{QStringLiteral(":last"), rows[last]}});
             taken = last + 1;
@@ -838,7 +845,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     m_iLastCommitMs = commit.elapsed();
     if (committed) {
         m_iLastRemovedResults = removedResults;
-        m_commitMsPerResult = static_cast<double>(m_iLastCommitMs) / taken;
+        m_commitPace.took(taken, m_iLastCommitMs);
     }
     return committed ? taken : -1;
 }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "database/HeldFileWait.h"
+#include "maintenance/OptnDbArchiveCommitPace.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -144,10 +145,11 @@ public:
     // read (nothing of the transaction reads the archive), beforeCommit just before the commit: a deletion on a
     // connection of its own waits there for its turn to lock the results database. A false answer of either rolls
     // the deletion back, nothing taken: -1, with gaveWay() true. With aimMs, the deletion goes in about
-    // kAimedParts parts and ends after the part in which its statements, with the commit its parts so far need at
-    // the last deletion's commit pace, passed aimMs (counted from its transaction's beginning): the write lock of
-    // the results file is held about that long, commit included, also where the file's pages come slowly; what it
-    // did not take stays to delete.
+    // kAimedParts parts, and a next part is done only when its statements, as long as the longest part before, and
+    // the commit that the parts up to it need, at the slowest commit pace of the last deletions
+    // (OptnDbArchiveCommitPace), end within aimMs (counted from its transaction's beginning): the write lock of the
+    // results file is held about that long at most, commit included, also where the file's pages come slowly; what
+    // it did not take stays to delete (its first part is always done).
     int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
                const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {});
     // Whether the last deletion was rolled back by a false answer of beforeBegin or beforeCommit.
@@ -201,8 +203,8 @@ private:
     QString m_archiveFile;
     qint64 m_iArchivePageSize = 0;
     qint64 m_iLastCommitMs = 0;
-    // The last deletion's commit time a result (ms; 0 before the first).
-    double m_commitMsPerResult = 0;
+    // The commit time a result of the last deletions (0 before the first).
+    OptnDbArchiveCommitPace m_commitPace;
     int m_iLastRemovedResults = 0;
     bool m_bGaveWay = false;
     int m_iOldTools = 0;

@@ -384,6 +384,41 @@ protected:
         EXPECT_TRUE(attach.exec());
         return db;
     }
+    // A deletion of count results whose commit waits 400 ms for another program's read of the results file, let go
+    // of once the deletion's part is deleted.
+    void removeWithASlowCommit(OptnDbArchiveSlices& slices, int count)
+    {
+        apptest::HeldReadThread read(defaultPath());
+        read.take();
+        std::thread release;
+        EXPECT_EQ(slices.remove(count,
+                                [&](int) {
+                                    if (!release.joinable())
+                                        release = std::thread([&read] {
+                                            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                                            read.release();
+                                        });
+                                }),
+                  count);
+        if (release.joinable())
+            release.join();
+        EXPECT_GE(slices.lastCommitMs(), 350);
+    }
+    // A deletion of count results with an aim that ends after its first part (firstPart, when given, called once
+    // that part is deleted).
+    void removeOnlyTheFirstPart(OptnDbArchiveSlices& slices, int count, qint64 aimMs,
+                                const std::function<void()>& firstPart = {})
+    {
+        const int part = count / OptnDbArchiveSlices::kAimedParts;
+        std::vector<int> parts;
+        const auto deleted = [&](int results) {
+            if (parts.empty() && firstPart)
+                firstPart();
+            parts.push_back(results);
+        };
+        EXPECT_EQ(slices.remove(count, deleted, aimMs), part);
+        EXPECT_EQ(parts, std::vector<int>{part});
+    }
     OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0)
     {
         oldResults(old, markupBytes);
@@ -2113,32 +2148,58 @@ TEST_F(OptnDbArchiveTest, ADeletionCountsTheCommitItsPartsNeedAtTheLastCommitsPa
     {
         OptnDbArchiveSlices& slices = archivedBatch(old);
         ASSERT_FALSE(HasFatalFailure());
-        apptest::HeldReadThread read(defaultPath());
-        read.take();
-        std::thread release;
-        EXPECT_EQ(slices.remove(first,
-                                [&](int) {
-                                    release = std::thread([&read] {
-                                        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-                                        read.release();
-                                    });
-                                }),
-                  first);
-        release.join();
-        EXPECT_GE(slices.lastCommitMs(), 350);
+        removeWithASlowCommit(slices, first);
         const int rest = old - first;
         const int part = rest / OptnDbArchiveSlices::kAimedParts;
-        std::vector<int> parts;
-        EXPECT_EQ(slices.remove(
-                      rest, [&](int deleted) { parts.push_back(deleted); }, OptnDbArchiveRemoval::kRemoveAimMs),
-                  part);
-        EXPECT_EQ(parts, std::vector<int>{part});
+        removeOnlyTheFirstPart(slices, rest, OptnDbArchiveRemoval::kRemoveAimMs);
         EXPECT_EQ(results(defaultPath()).size(), rest - part);
         EXPECT_EQ(slices.remove(rest, {}, 60000), rest - part);
     }
     detachArchive();
     EXPECT_TRUE(results(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// A deletion with an aim does no part that would take it past its aim at the pace of its longest part so far: the
+// write lock is held within the aim rather than up to a part beyond it. Here the first part takes 600 ms of an aim
+// of 1000 ms (the file's pages came slowly), and the parts after it, quick or not, are left to the next deletion.
+TEST_F(OptnDbArchiveTest, ADeletionDoesNoPartThatItsLongestPartWouldTakePastItsAim)
+{
+    const int old = OptnDbArchiveSlices::kRemovePartResults;
+    const int part = old / OptnDbArchiveSlices::kAimedParts;
+    {
+        OptnDbArchiveSlices& slices = archivedBatch(old);
+        ASSERT_FALSE(HasFatalFailure());
+        removeOnlyTheFirstPart(slices, old, 1000, [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+        EXPECT_EQ(results(defaultPath()).size(), old - part);
+        EXPECT_EQ(slices.remove(old, {}, 600000), old - part);
+    }
+    detachArchive();
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
+// A deletion counts its commit at the slowest pace of the last few commits, not at the last one's: a quick commit
+// right after a slow one (the disk's stalls come and go) does not size the next deletion by itself. Here the first
+// deletion's commit waits 400 ms for a read of the results file (4 ms a result at least), the second one's does
+// not, and the third still ends after its first part.
+TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitAtTheSlowestOfTheLastCommits)
+{
+    const int first = 100;
+    const int old = 2 * first + 8 * 200 + 100;
+    {
+        OptnDbArchiveSlices& slices = archivedBatch(old);
+        ASSERT_FALSE(HasFatalFailure());
+        removeWithASlowCommit(slices, first);
+        EXPECT_EQ(slices.remove(first), first);
+        const int rest = old - 2 * first;
+        const int part = rest / OptnDbArchiveSlices::kAimedParts;
+        removeOnlyTheFirstPart(slices, rest, OptnDbArchiveRemoval::kRemoveAimMs);
+        EXPECT_EQ(results(defaultPath()).size(), rest - part);
+    }
+    detachArchive();
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 

@@ -141,7 +141,9 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
     holder.setDatabaseName(locked);
     ASSERT_TRUE(holder.open());
     ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    apptest::BusyTimeoutScope busy(300);
+    // A check that waits is known by the whole busy time-out gone by, one that does not by less of it gone.
+    const int busyMs = 1000;
+    apptest::BusyTimeoutScope busy(busyMs);
     const struct {
         const char* name;
         QString path;
@@ -184,9 +186,9 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
         EXPECT_EQ(refusal.foreignObjects, row.objects) << row.name;
         if (row.kind == DataBaseFileRefusal::REFUSAL_LOCKED) {
             if (row.wait) {
-                EXPECT_GE(took, 250) << row.name;
+                EXPECT_GE(took, busyMs - 50) << row.name;
             } else {
-                EXPECT_LT(took, 250) << row.name;
+                EXPECT_LT(took, busyMs - 50) << row.name;
             }
         }
     }

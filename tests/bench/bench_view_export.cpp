@@ -14,7 +14,8 @@
 // program's own; during the export a sampler reads it every 10 ms. Printed per view: the results, the export's
 // seconds, the best's, their ratio (at most 2), the peak memory above the program's own (at most 300 MB), the
 // memory above it once the export has gone, and the same for the result scan of the controller. Each side runs
-// KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians.
+// KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians. On a larger file each run
+// also tells what each side had read from the disk, as the system's cache may not hold the file.
 // The kept file is copied into a folder of the run first (the export opens it as the results database); set
 // KELVO_BENCH_EXPORT_DIR to put the copy and the files elsewhere than the system's temporary folder.
 // KELVO_BENCH_EXPORT_COPY=0: no copy, the cases that only read (the pages, the views' exports and the result scan) on
@@ -69,6 +70,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 #include <unistd.h>
@@ -88,6 +90,18 @@ qint64 viewExportResident()
 double viewExportMb(qint64 bytes)
 {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The bytes this process has had read from the disk so far (not those found in the system's cache).
+qint64 viewExportDiskReads()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "read_bytes:")
+            return static_cast<qint64>(value);
+    return 0;
 }
 
 // The highest resident memory while it runs, read every 10 ms.
@@ -928,11 +942,20 @@ int main(int argc, char** argv)
         ViewExportRun csv;
         int bestResults = 0;
         for (int run = 0; run < runs; ++run) {
+            const qint64 before = viewExportDiskReads();
             const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
+            const qint64 between = viewExportDiskReads();
             const double best = viewExportBest(path, *model, bestFile, bestResults);
+            const qint64 after = viewExportDiskReads();
             const bool same = viewExportSameBytes(exported, bestFile);
-            std::printf("  run %d: export %.1f s, best %.1f s (%s)\n", run + 1, one.seconds, best,
-                        same ? "the same bytes" : "NOT the export's bytes");
+            // On a file larger than the million-result one, which the system's cache may not hold, also what each
+            // side had read from the disk (the side that runs first reads the pages the other then finds in memory).
+            const QString disk = million ? QString()
+                                         : QStringLiteral("; read from the disk: export %1 MB, best %2 MB")
+                                               .arg(viewExportMb(between - before), 0, 'f', 0)
+                                               .arg(viewExportMb(after - between), 0, 'f', 0);
+            std::printf("  run %d: export %.1f s, best %.1f s (%s)%s\n", run + 1, one.seconds, best,
+                        same ? "the same bytes" : "NOT the export's bytes", qPrintable(disk));
             std::fflush(stdout);
             if (one.seconds < 0 || best <= 0 || !same) {
                 csv.seconds = -1;

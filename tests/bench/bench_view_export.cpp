@@ -7,15 +7,20 @@
 // First the pages of an export of the busiest spindle's window of four days, and of its unit's window of the
 // file's days by date, page by page on each road the lists take for them, against the best page of the same
 // meaning (viewExportSpindlePages).
-// Views: the controller with the most results, and at one million results the whole factory, at ten million the
-// smallest area of more than one controller. Each view is built as
+// Views: the controller with the most results and its whole factory; on a larger file each under the newest days
+// that hold the million-result file's share of its results (a tenth of them at ten million; the factory's half
+// that). Each view is built as
 // a result panel builds it (models maker, first page, count), and the process's resident memory then is the
 // program's own; during the export a sampler reads it every 10 ms. Printed per view: the results, the export's
 // seconds, the best's, their ratio (at most 2), the peak memory above the program's own (at most 300 MB), the
 // memory above it once the export has gone, and the same for the result scan of the controller. Each side runs
-// KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians.
+// KELVO_BENCH_RUNS times (3 unless set), alternating; the ratio is that of the medians. On a larger file each run
+// also tells what each side had read from the disk, as the system's cache may not hold the file.
 // The kept file is copied into a folder of the run first (the export opens it as the results database); set
 // KELVO_BENCH_EXPORT_DIR to put the copy and the files elsewhere than the system's temporary folder.
+// KELVO_BENCH_EXPORT_COPY=0: no copy, the cases that only read (the pages, the views' exports and the result scan) on
+// the kept file itself, which must be one that cannot be written (run through scripts/run-bench-read-only, which
+// mounts its folder read-only); the cases that write are left out.
 // KELVO_BENCH_EXPORT_PAGES_ONLY=1: only the pages of the spindle's export, read on the kept file itself (they only
 // read it: no copy, which takes 20 GB at ten million results); KELVO_BENCH_EXPORT_ROADS=N: only the first N roads
 // of the spindle's pages (1: the road the list takes), as the others read far more a page at ten million results.
@@ -65,6 +70,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 #include <unistd.h>
@@ -84,6 +90,18 @@ qint64 viewExportResident()
 double viewExportMb(qint64 bytes)
 {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The bytes this process has had read from the disk so far (not those found in the system's cache).
+qint64 viewExportDiskReads()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "read_bytes:")
+            return static_cast<qint64>(value);
+    return 0;
 }
 
 // The highest resident memory while it runs, read every 10 ms.
@@ -119,6 +137,9 @@ struct ViewExportView {
     QString name;
     int kind = -1;
     QList<QVariant> selection;
+    // A window of days of the view (none when invalid).
+    QDate from;
+    QDate to;
 };
 
 // The model of the view with its first page shown and its count taken, as a result panel has it.
@@ -127,6 +148,13 @@ bool viewExportFirstPage(ModelsMakerThread& maker, const ViewExportView& view,
 {
     maker.setProfile(profile);
     maker.setSelection(view.kind, view.selection);
+    if (view.from.isValid()) {
+        struct_FilterConfiguration window;
+        window.value = QVariantList{view.from, view.to};
+        window.applyType = FILTER_APPLY_RESULT;
+        window.valuesType = ARG_DATE_INTERVAL;
+        maker.setFilters({{PROFILE_COL_RESULT_DATE, window}});
+    }
     QEventLoop loop;
     bool shown = false;
     bool counted = false;
@@ -692,7 +720,8 @@ bool viewExportSortedBesideAWriter(const QString& path, int runs)
     ModelsMakerThread maker;
     sCustomViewProfile profile;
     profile.bShowAPID = true;
-    const ViewExportView view{QStringLiteral("spindle"), ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, spindle};
+    const ViewExportView view{QStringLiteral("spindle"), ResultToolRowHybridFilterFactory::SELECTION_SPINDLE, spindle,
+                              QDate(), QDate()};
     if (!viewExportFirstPage(maker, view, profile)) {
         std::fprintf(stderr, "the busy spindle's view did not show its first page\n");
         return false;
@@ -780,7 +809,7 @@ bool viewExportWideBesideAWriter(const QString& path, int runs)
     byDate.sSortColumn = ProfileResultTreeModel::sortAttributeOfKey(QStringLiteral("res_date"));
     byDate.bSortAscending = false;
     const ViewExportView view{
-        QStringLiteral("factory"), ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {factory}};
+        QStringLiteral("factory"), ResultToolRowHybridFilterFactory::SELECTION_FACTORY, {factory}, QDate(), QDate()};
     if (!viewExportFirstPage(maker, view, byDate)) {
         std::fprintf(stderr, "the factory's wide window did not show its first page\n");
         return false;
@@ -812,10 +841,26 @@ int main(int argc, char** argv)
         const QString kept = benchMillionResultsFile();
         return !kept.isEmpty() && viewExportSpindlePages(kept) ? 0 : 1;
     }
-    const QString path = benchMillionResultsCopy(work.path());
+    // KELVO_BENCH_EXPORT_COPY=0: the cases that only read, on the kept file itself, which must be one that cannot be
+    // written (a read-only mount: scripts/run-bench-read-only), as the program opens it as its results database.
+    const bool inPlace = qEnvironmentVariableIsSet("KELVO_BENCH_EXPORT_COPY")
+                         && qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_COPY") == 0;
+    const QString path = inPlace ? benchMillionResultsFile() : benchMillionResultsCopy(work.path());
     if (path.isEmpty())
         return 1;
+    if (inPlace && (QFileInfo(path).isWritable() || QFileInfo(QFileInfo(path).absolutePath()).isWritable())) {
+        std::fprintf(stderr,
+                     "%s can be written: KELVO_BENCH_EXPORT_COPY=0 reads only a file that cannot be (run "
+                     "through scripts/run-bench-read-only)\n",
+                     qPrintable(path));
+        return 1;
+    }
     const bool pagesOnly = qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") == 2;
+    if (inPlace && qEnvironmentVariableIntValue("KELVO_BENCH_EXPORT_PAGES_ONLY") >= 2) {
+        std::fprintf(stderr, "KELVO_BENCH_EXPORT_PAGES_ONLY=2, 3 and 4 write their copy: not with "
+                             "KELVO_BENCH_EXPORT_COPY=0\n");
+        return 1;
+    }
     SimulatedControllerAnswers::ensureSerializers();
     if (!benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
@@ -837,17 +882,32 @@ int main(int argc, char** argv)
         }
         views << ViewExportView{QStringLiteral("controller %1").arg(pick.value(0).toInt()),
                                 3,
-                                {QVariant(), QVariant(), QVariant(), pick.value(0)}};
-        if (million)
-            views << ViewExportView{QStringLiteral("factory"), 0, {pick.value(1)}};
-        else if (pick.exec(QStringLiteral("SELECT ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, COUNT(*) FROM "
-                                          "Controllers_table GROUP BY 1, 2, 3 HAVING COUNT(*) > 1 ORDER BY 4, 1, 2, "
-                                          "3 LIMIT 1"))
-                 && pick.next())
-            views << ViewExportView{
-                QStringLiteral("area %1 of %2 controllers").arg(pick.value(2).toString()).arg(pick.value(3).toInt()),
-                2,
-                {pick.value(0), pick.value(1), pick.value(2)}};
+                                {QVariant(), QVariant(), QVariant(), pick.value(0)},
+                                QDate(),
+                                QDate()};
+        views << ViewExportView{QStringLiteral("factory"), 0, {pick.value(1)}, QDate(), QDate()};
+        // On a larger file each view under the newest days that hold the million-result file's share of its results
+        // (a tenth of the days at ten million): the controller's export of the million-result file; the factory
+        // (the whole million-result file) under half of that share, so that a run at ten million takes about a
+        // quarter of an hour.
+        if (!million) {
+            if (!pick.exec(QStringLiteral("SELECT min(date(res_date)), max(date(res_date)) FROM Result_table INDEXED "
+                                          "BY IDX_RESULT_DATE_ORDER"))
+                || !pick.next()) {
+                std::fprintf(stderr, "no days in %s\n", qPrintable(path));
+                return 1;
+            }
+            const QDate oldest = QDate::fromString(pick.value(0).toString(), Qt::ISODate);
+            const QDate newest = QDate::fromString(pick.value(1).toString(), Qt::ISODate);
+            const double share = 1000000.0 / static_cast<double>(ResultsDatabaseMaker::benchSizes().resultCount());
+            for (ViewExportView& view : views) {
+                const double days = static_cast<double>(oldest.daysTo(newest) + 1) * share * (view.kind == 0 ? 0.5 : 1);
+                view.from = newest.addDays(1 - std::max<qint64>(1, qRound64(days)));
+                view.to = newest;
+                view.name += QStringLiteral(", days %1 to %2")
+                                 .arg(view.from.toString(Qt::ISODate), view.to.toString(Qt::ISODate));
+            }
+        }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_view_pick"));
 
@@ -882,11 +942,20 @@ int main(int argc, char** argv)
         ViewExportRun csv;
         int bestResults = 0;
         for (int run = 0; run < runs; ++run) {
+            const qint64 before = viewExportDiskReads();
             const ViewExportRun one = viewExportRun(ResultViewExport::KindCsv, *model, exported, own);
+            const qint64 between = viewExportDiskReads();
             const double best = viewExportBest(path, *model, bestFile, bestResults);
+            const qint64 after = viewExportDiskReads();
             const bool same = viewExportSameBytes(exported, bestFile);
-            std::printf("  run %d: export %.1f s, best %.1f s (%s)\n", run + 1, one.seconds, best,
-                        same ? "the same bytes" : "NOT the export's bytes");
+            // On a file larger than the million-result one, which the system's cache may not hold, also what each
+            // side had read from the disk (the side that runs first reads the pages the other then finds in memory).
+            const QString disk = million ? QString()
+                                         : QStringLiteral("; read from the disk: export %1 MB, best %2 MB")
+                                               .arg(viewExportMb(between - before), 0, 'f', 0)
+                                               .arg(viewExportMb(after - between), 0, 'f', 0);
+            std::printf("  run %d: export %.1f s, best %.1f s (%s)%s\n", run + 1, one.seconds, best,
+                        same ? "the same bytes" : "NOT the export's bytes", qPrintable(disk));
             std::fflush(stdout);
             if (one.seconds < 0 || best <= 0 || !same) {
                 csv.seconds = -1;
@@ -921,6 +990,12 @@ int main(int argc, char** argv)
                 status = 1;
         }
         std::fflush(stdout);
+    }
+    if (inPlace) {
+        std::printf("\nthe cases that write (the exports beside a writer, the busy spindle) left out: the file is read "
+                    "in place (KELVO_BENCH_EXPORT_COPY=0)\n");
+        Datas::deleteInstance();
+        return status;
     }
     if (!pagesOnly && !sortedOnly && !viewExportWideBesideAWriter(path, runs))
         status = 1;

@@ -9,8 +9,16 @@
 #include "transferbase/TransferContext.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <sys/mount.h>
 
 namespace resultsdatabasemakertest {
 
@@ -246,6 +254,70 @@ TEST(ResultsDatabaseMakerSizes, TheBenchmarksCountComesFromTheVariable)
         qunsetenv("KELVO_BENCH_RESULTS");
     else
         qputenv("KELVO_BENCH_RESULTS", kept);
+}
+
+// The variables set for a test, put back as they were at its end.
+class SetVariables {
+public:
+    explicit SetVariables(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            itsKept.emplace_back(name, qgetenv(name));
+    }
+    ~SetVariables()
+    {
+        for (const auto& kept : itsKept)
+            if (kept.second.isNull())
+                qunsetenv(kept.first);
+            else
+                qputenv(kept.first, kept.second);
+    }
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> itsKept;
+};
+
+// A folder no one can write into (a read-only mount of the benchmarks' folder, which the program may not even journal
+// into) gives its kept file as it is when its stamp is the one wanted, without the lock a maker takes beside it; a
+// file of another making there is refused, and nothing is made or written.
+TEST_F(ResultsDatabaseMakerTest, AReadOnlyFolderGivesItsKeptFileAsItIs)
+{
+    const SetVariables set{"KELVO_RESULTS_DB_DIR", "KELVO_BENCH_RESULTS"};
+    const QString shared = m_folder.file(QStringLiteral("shared"));
+    const QString view = m_folder.file(QStringLiteral("view"));
+    ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(view));
+    qputenv("KELVO_BENCH_RESULTS", "40");
+    qputenv("KELVO_RESULTS_DB_DIR", shared.toUtf8());
+    QString error;
+    const QString made = ResultsDatabaseMaker::millionResultsFile(error);
+    ASSERT_EQ(made, shared + QStringLiteral("/results-40.db")) << error.toStdString();
+    const QByteArray madeBytes = fileHash(made);
+    const QByteArray viewPath = QFile::encodeName(view);
+    if (::mount(QFile::encodeName(shared).constData(), viewPath.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no bind mount here: " << std::strerror(errno);
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> mounted(
+        &viewPath, [](const QByteArray* point) { ::umount2(point->constData(), MNT_DETACH); });
+    ASSERT_EQ(::mount(nullptr, viewPath.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    qputenv("KELVO_RESULTS_DB_DIR", view.toUtf8());
+    const struct {
+        const char* stamp; // written into the shared folder first; null: the maker's own
+        bool given;
+    } cases[] = {{nullptr, true}, {"seed 1, results 40, another making\n", false}};
+    for (const auto& c : cases) {
+        if (c.stamp) {
+            QFile stamp(made + QStringLiteral(".stamp"));
+            ASSERT_TRUE(stamp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            stamp.write(c.stamp);
+        }
+        error.clear();
+        const QString given = ResultsDatabaseMaker::millionResultsFile(error);
+        EXPECT_EQ(given, c.given ? view + QStringLiteral("/results-40.db") : QString()) << error.toStdString();
+        EXPECT_EQ(error.isEmpty(), c.given) << error.toStdString();
+        EXPECT_EQ(fileHash(made), madeBytes);
+        EXPECT_EQ(QDir(shared).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("results-40.db"), QStringLiteral("results-40.db.stamp")}));
+    }
 }
 
 } // namespace

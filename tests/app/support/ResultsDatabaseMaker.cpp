@@ -650,6 +650,15 @@ QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker:
         return QString();
     }
     const QString stampPath = path + QStringLiteral(".stamp");
+    // A folder no one can write into (a read-only mount) holds the file as it is: nothing can make it anew there,
+    // so it is taken without the lock when its stamp is the one wanted, and refused otherwise.
+    if (!QFileInfo(folder).isWritable()) {
+        QFile stamped(stampPath);
+        if (QFileInfo::exists(path) && stamped.open(QIODevice::ReadOnly) && stamped.readAll() == wanted)
+            return path;
+        error = path + QStringLiteral(" is missing or of another making, and its folder is read-only");
+        return QString();
+    }
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) {

@@ -31,6 +31,7 @@
 #include "resultmodels/RowLoadReply.h"
 #include "resultmodels/RowLoadingMode.h"
 #include "resultmodels/TimeWindowChoice.h"
+#include "utils/LocalTimeConverter.h"
 
 #include <QHash>
 #include <QList>
@@ -373,6 +374,8 @@ private:
 
     // The loop's own state (its thread; the caller's thread for convertStoredResult).
     CommonResultDataStruct m_commonData;
+    // The local time of each result's stored UTC time (this thread's own).
+    LocalTimeConverter m_localTime;
     // The last setCustomResults found the stored result damaged (not an SQL error, not a missing row).
     bool m_bStoredResultUnreadable = false;
     QList<ResultToolRow> m_rows;

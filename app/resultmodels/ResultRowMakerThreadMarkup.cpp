@@ -25,7 +25,6 @@
 #include "serialization/markup/MarkUpPSBuffer.h"
 #include "utils/AppLog.h"
 
-#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -219,11 +218,9 @@ void ResultRowMakerThread::fillCommonData(Result& result, const QSqlRecord& row)
     m_commonData.generalStatus = static_cast<qint8>(result.getTenumGeneralStatus());
     m_commonData.resultType = static_cast<qint8>(result.getTypeResult());
     // The storage writes the end of the operation in UTC; the views show the local time.
-    QDateTime date = row.value(QStringLiteral("res_date")).toDateTime();
-    if (date.timeSpec() != Qt::LocalTime)
-        date = date.toLocalTime();
-    m_commonData.date = date.date();
-    m_commonData.time = date.time();
+    const LocalTimeConverter::Local date = m_localTime.toLocal(row.value(QStringLiteral("res_date")).toDateTime());
+    m_commonData.date = date.date;
+    m_commonData.time = date.time;
     m_commonData.apId = result.getUiIdAP();
     m_commonData.batchCount = result.getUiBatchCount();
     m_commonData.batchSize = result.getUiBatchSize();

@@ -1076,6 +1076,22 @@ QString ResultToolRowHybridFilterFactory::toolRowsWritten()
         "rowid=coalesce(:resultRow, (SELECT MAX(rowid) FROM Result_table)))");
 }
 
+QString ResultToolRowHybridFilterFactory::resultEnds()
+{
+    const QString values = QStringLiteral(
+        "(SELECT quote(res_cUniqueIdentifier)||','||quote(res_tuID)||','||quote(res_resNum)||','"
+        "||quote(res_GUIDFirstPart)||','||quote(res_GUIDSecondPart)||','||quote(res_date) FROM Result_table WHERE "
+        "rowid=coalesce(:%1Row, (SELECT %2(rowid) FROM Result_table)))");
+    const QString day = QStringLiteral(
+        "(SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE date(res_date) IS NOT NULL "
+        "ORDER BY date(res_date)%1 LIMIT 1)");
+    return QStringLiteral("SELECT (SELECT MAX(rowid) FROM Result_table), %1, (SELECT MIN(rowid) FROM Result_table), "
+                          "%2, %3, %4")
+        .arg(values.arg(QStringLiteral("last"), QStringLiteral("MAX")),
+             values.arg(QStringLiteral("first"), QStringLiteral("MIN")), day.arg(QString()),
+             day.arg(QStringLiteral(" DESC")));
+}
+
 QString ResultToolRowHybridFilterFactory::dateWindowWalked(const QString& statement)
 {
     // The results form in the order of the result numbers only: its own index then gives the order.

@@ -184,6 +184,10 @@ public:
     static QString toolRowAwaySince(const QString& statement);
     static QString resultNamedAwaySince(const QString& statement);
     static QString toolRowsWritten();
+    // The results at both ends of the row ids: the largest row id, the values of the result of row id :lastRow
+    // (NULL: of that largest one; no row: NULL), the same of the smallest (:firstRow), then the file's first and last
+    // day of results (IDX_RESULT_DATE_ORDER, four steps down the trees in all).
+    static QString resultEnds();
     // The window of days' results in the whole file, at most :timeWindowBound (:BeginDate, :EndDate).
     static QString dateWindowCount();
     // A row statement of the results form in the order of the result numbers with its window of days only tested

@@ -119,6 +119,43 @@ bool TimeWindowChoice::rowsWritten(QSqlDatabase& db, Known::Learnt& learnt, cons
     return true;
 }
 
+bool TimeWindowChoice::resultEnds(QSqlDatabase& db, Known::EndRoad& ends, const Known::EndRoad* then)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(ResultToolRowHybridFilterFactory::resultEnds()))
+        return false;
+    query.bindValue(QStringLiteral(":lastRow"), then ? QVariant(then->lastRow) : QVariant(QVariant::LongLong));
+    query.bindValue(QStringLiteral(":firstRow"), then ? QVariant(then->firstRow) : QVariant(QVariant::LongLong));
+    if (!query.exec() || !query.next())
+        return false;
+    // An empty table's row ids start at one.
+    ends.lastRow = query.value(0).isNull() ? 0 : query.value(0).toLongLong();
+    ends.lastValues = query.value(1).toString();
+    ends.firstRow = query.value(2).isNull() ? 0 : query.value(2).toLongLong();
+    ends.firstValues = query.value(3).toString();
+    ends.firstDay = query.value(4).toString();
+    ends.lastDay = query.value(5).toString();
+    return true;
+}
+
+bool TimeWindowChoice::onlyAppended(QSqlDatabase& db, const Known::EndRoad& then, int pageSize)
+{
+    // SQLite gives the next row id above the largest, but at the largest of 64 bits any free one (then below it).
+    if (then.lastRow < 0 || then.lastRow == std::numeric_limits<qint64>::max())
+        return false;
+    Known::EndRoad now;
+    if (!resultEnds(db, now, &then))
+        return false;
+    // The same results at both ends of then (none deleted there, none rewritten under their row ids: a purge, the
+    // newest ones deleted and others written), the smallest row id still then's (an archive takes the oldest), the
+    // same days (an archive, a new day: the days weigh on the road).
+    if (now.lastValues != then.lastValues || now.firstValues != then.firstValues || now.firstRow != then.firstRow
+        || now.lastRow < then.lastRow || now.firstDay != then.firstDay || now.lastDay != then.lastDay)
+        return false;
+    return (now.lastRow - then.lastRow) * kAppendedShare <= bound(then.lastRow, pageSize);
+}
+
 TimeWindowChoice::CountParts TimeWindowChoice::countParts(QSqlDatabase& db, const QString& road,
                                                           const QString& statement,
                                                           const QMap<QString, QVariant>& binds)
@@ -264,7 +301,9 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         return forward;
     // A place's window of days without a time of day: its end's road weighs what lies beyond the window and in it,
     // not the rows read, so the road chosen for the list's opening holds for its last rows while the file is as it
-    // was then (the state read before the counts: a change while they ran is weighed anew).
+    // was then, or holds only a few results more, appended (the state and the ends read before the counts: a change
+    // while they ran is weighed anew). Each click weighs what was added since the opening's choice, not since the
+    // click before.
     QString key;
     Known::EndRoad state;
     if (known && !Factory::controllersDateWindowLed(statement).isEmpty()
@@ -276,11 +315,21 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         for (auto bind = binds.constBegin(); bind != binds.constEnd(); ++bind)
             key += QLatin1Char('\n') + bind.key()
                    + (bind.value().isNull() ? QStringLiteral(" NULL") : QLatin1Char('=') + bind.value().toString());
-        const std::lock_guard<std::mutex> lock(known->m_mutex);
-        const auto kept = known->m_endRoads.constFind(key);
-        if (rows > 0 && kept != known->m_endRoads.constEnd() && kept->dataVersion == state.dataVersion
-            && kept->changes == state.changes)
-            return kept->road;
+        Known::EndRoad kept;
+        bool found = false;
+        {
+            const std::lock_guard<std::mutex> lock(known->m_mutex);
+            const auto at = known->m_endRoads.constFind(key);
+            found = rows > 0 && at != known->m_endRoads.constEnd();
+            if (found)
+                kept = *at;
+        }
+        if (found
+            && ((kept.dataVersion == state.dataVersion && kept.changes == state.changes)
+                || onlyAppended(db, kept, pageSize)))
+            return kept.road;
+        if (!resultEnds(db, state, nullptr))
+            state.lastRow = -1;
     }
     state.road = chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
     if (!key.isEmpty()) {

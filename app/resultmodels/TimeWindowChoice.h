@@ -69,8 +69,10 @@ public:
     // rows' values: it holds while the state is the same, or while the rows written since (above those row ids) hold
     // no such tool row and no result such a tool row names, those rows are the same and no row id can have been
     // given again below them. And the road of a place's window of days chosen for its last rows (no time of day:
-    // the rows read do not weigh on it), with the state of the file it was chosen in: a read of the last rows takes
-    // it again while that state is the same (a list's opening chooses it, a click on its last page finds it so).
+    // the rows read do not weigh on it), with the state of the file it was chosen in and the results at both ends
+    // of the row ids then: a read of the last rows takes it again while that state is the same (a list's opening
+    // chooses it, a click on its last page finds it so), or while no more than results were added since (the same
+    // results at both ends, the same first and last day, a few more row ids above: see endStatementFor).
     // Of one connection to one file: a caller that opens another clears it.
     class Known {
     public:
@@ -93,6 +95,13 @@ public:
             qint64 dataVersion = -1;
             qint64 changes = -1;
             QString road;
+            // The results at both ends of the row ids (-1: not read), their values, the file's first and last day.
+            qint64 lastRow = -1;
+            QString lastValues;
+            qint64 firstRow = -1;
+            QString firstValues;
+            QString firstDay;
+            QString lastDay;
         };
         std::mutex m_mutex;
         QHash<QString, Learnt> m_learnt;
@@ -120,9 +129,14 @@ public:
     // days (its lead chosen for its other end) and a time of day of the results form (searched only within the
     // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
     // finds a short last page sooner). A place's window of days without a time of day: the road known chosen for the
-    // same statement, values and page size while the file is as it was then, for rows read (not for a page, 0).
+    // same statement, values and page size while the file is as it was then, for rows read (not for a page, 0), or
+    // while it holds only results appended since, fewer than a kAppendedShare-th of the bound it was chosen on (its
+    // counts are of the bound or more: they moved by less than that share); chosen anew after a deletion or a purge
+    // (a result at either end of the row ids gone or changed, a row id given again below the largest), an archive
+    // (the first day gone), a new day, or more results added.
     static QString endStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                    int pageSize, const QString& forward, int rows = 0, Known* known = nullptr);
+    static constexpr qint64 kAppendedShare = 8;
 
     // A count statement's road (as statementFor chose it) split into parts that add up to its count, to be counted at
     // once on connections of their own (SplitCount): a place's count of its units' results (placeDateWindowUnitsCounted)
@@ -163,4 +177,9 @@ private:
     // The largest row ids of db's tool rows and results with the values of their rows into learnt, or (then) the
     // largest row ids with the values of the rows of then's row ids (false when they cannot be read).
     static bool rowsWritten(QSqlDatabase& db, Known::Learnt& learnt, const Known::Learnt* then);
+    // The results at both ends of db's row ids into ends, or (then) the values of the results of then's row ids (false
+    // when they cannot be read).
+    static bool resultEnds(QSqlDatabase& db, Known::EndRoad& ends, const Known::EndRoad* then);
+    // Whether db's file holds only results appended since then, fewer than the share of the bound on pageSize rows.
+    static bool onlyAppended(QSqlDatabase& db, const Known::EndRoad& then, int pageSize);
 };

@@ -19,7 +19,10 @@
 // shown, against the best statement of the page after the last result shown, newest first.
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
-// Then, on a copy of the file in a folder of the run, a tool used only on older results of a busy spindle (the
+// Then, on a copy of the file in a folder of the run, the last pages of the factory, line, area and controller under
+// the windows of days in both orders, each click after a writer of another connection committed a few results (a view
+// open while the storage writes), against the best statement run after the same commit (the writer's results deleted
+// again after them); then a tool used only on older results of a busy spindle (the
 // spindle holds 16 units' tool rows; a second serial in the tool rows of its oldest fortieth, as a tool exchanged long
 // ago leaves them): its last pages and its first page as above, its first page's statement and its count as the
 // counts, each against the tool's own rows read apart.
@@ -39,7 +42,7 @@
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
 // (the views' last pages), "next" (next pages from a view's middle), "figures" (the counts and windows), "matrix", "days10" (the windows of days at ten rows a
-// page) and "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix
+// page), "writer" (the last pages beside a writer, on the copy) and "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix
 // and the windows of days at ten rows, only the places and windows whose "place, window" it finds), so that a file of
 // ten million results can be timed on some parts within the hour.
 #include "utils/AppLog.h"
@@ -85,6 +88,9 @@
 #include <thread>
 
 namespace {
+
+// The results a writer beside a view commits before each click on a last page (about a second of a busy line's).
+constexpr int kPagesWriterResults = 10;
 
 const char* const kPagesColumns = "res_tuID, res_date, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, tUnint_name, "
                                   "ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, ctrl_name, ctrl_IP, ctrl_MAC, "
@@ -574,6 +580,35 @@ public:
         }
     }
 
+    // Only the last pages of the place under the window, in both orders, each click after the writer's commit (its
+    // count untimed).
+    void lastPages(const PagesPlace& place, const PagesWindow& window, const Built& built)
+    {
+        m_known.clear();
+        const ResultToolRowHybridFilterFactory::Statement count = built(true, QStringLiteral("res_resNum"));
+        QList<qint64> counted;
+        pagesStatementSeconds(m_db, chosen(count, nullptr, 0), count.binds(), 0, &counted, 0);
+        const int results = static_cast<int>(counted.value(0, -1));
+        const std::string where = std::string(place.name) + ", " + window.name + m_suffix;
+        std::printf("\n== %s: %d results\n", where.c_str(), results);
+        const int pages = (std::max(0, results) + m_pageSize - 1) / m_pageSize;
+        const int rest = results > 0 ? results - (pages - 1) * m_pageSize : m_pageSize;
+        for (const bool byDate : {false, true}) {
+            m_known.clear();
+            const ResultToolRowHybridFilterFactory::Statement rows = built(
+                false, byDate ? m_dateSort : QStringLiteral("res_resNum"));
+            // The view's opening: the roads of both ends.
+            chosen(rows, nullptr, 1);
+            figure("last page, " + where + (byDate ? ", by date" : ", by number"), rows, -1,
+                   rowBests(place, window, byDate, false, rest), rest, byDate);
+        }
+    }
+
+    // A writer that commits a few results before each timed click on a last page, as the storage writes beside an
+    // open view (none: the file is unchanged between the clicks); each run's rows are then checked against the
+    // best's of the same run.
+    void setWriter(std::function<bool()> write) { m_write = std::move(write); }
+
     // The figures over the goal, the best floored.
     void summary() const
     {
@@ -666,12 +701,25 @@ private:
             return;
         BenchFigure timed;
         timed.name = QString::fromStdString(name);
+        const bool written = way < 0 && m_write;
         for (int run = 0; run < m_runs; ++run) {
+            if (written && !m_write()) {
+                std::fprintf(stderr, "  %s: the writer did not commit\n", name.c_str());
+                m_status = 1;
+                return;
+            }
             double choice = 0;
             const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
-            timed.program.add(choice + programRun(statement, again, way, nullptr), false);
+            QList<qint64> keys;
+            QList<qint64> bestKeys;
+            timed.program.add(choice + programRun(statement, again, way, written ? &keys : nullptr), false);
             timed.same.add(timed.program.seconds.back(), false);
-            timed.best.add(pagesStatementSeconds(m_db, best, {}, 0), false);
+            timed.best.add(pagesStatementSeconds(m_db, best, {}, 0, written ? &bestKeys : nullptr, 0), false);
+            if (written && (unordered ? pagesSorted(keys) != pagesSorted(bestKeys) : keys != bestKeys)) {
+                std::fprintf(stderr, "  %s, beside the writer: the program gives %d rows, the best %d\n", name.c_str(),
+                             static_cast<int>(keys.size()), static_cast<int>(bestKeys.size()));
+                m_status = 1;
+            }
         }
         std::printf("  %s\n    program: %s\n    its plan: %s\n    best: %s\n    its plan: %s\n", name.c_str(),
                     qPrintable(text), qPrintable(benchQueryPlan(m_db, text, statement.binds())), qPrintable(best),
@@ -824,6 +872,7 @@ private:
     int m_figures = 0;
     QStringList m_over;
     TimeWindowChoice::Known m_known;
+    std::function<bool()> m_write;
 };
 
 } // namespace
@@ -1625,11 +1674,8 @@ int main(int argc, char** argv)
         // spindle's tool rows in the order of their result numbers and tests the serial; the best statements read
         // the tool's own rows (IDX_TOOLS_SPINDLE, the serial in the search), wherever they stand, and sort them.
         // KELVO_BENCH_PAGES_COPY=0 leaves the copy out (a copy of the ten-million-result file takes 20 GB).
-        if ((qEnvironmentVariableIsSet("KELVO_BENCH_PAGES_COPY")
-             && qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_COPY") == 0)
-            || !pagesPart("copy")) {
-            std::printf("\nthe copy for the tool of older results and the busy spindle left out "
-                        "(KELVO_BENCH_PAGES_COPY=0 or KELVO_BENCH_PAGES_PARTS)\n");
+        // The run's end without the copy's figures: the matrix's summary, the connection and the program's data let go.
+        const auto endedWithoutCopy = [&] {
             matrix.summary();
             db.close();
             db = QSqlDatabase();
@@ -1637,6 +1683,13 @@ int main(int argc, char** argv)
             Datas::deleteInstance();
             Settings::deleteInstance();
             return status;
+        };
+        if ((qEnvironmentVariableIsSet("KELVO_BENCH_PAGES_COPY")
+             && qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_COPY") == 0)
+            || (!pagesPart("copy") && !pagesPart("writer"))) {
+            std::printf("\nthe copy for the last pages beside a writer, the tool of older results and the busy "
+                        "spindle left out (KELVO_BENCH_PAGES_COPY=0 or KELVO_BENCH_PAGES_PARTS)\n");
+            return endedWithoutCopy();
         }
         db.close();
         Datas::deleteInstance();
@@ -1652,6 +1705,69 @@ int main(int argc, char** argv)
         // the rolled-back pages would need gigabytes of disk beside the copy) and waits for no disk write.
         for (const char* pragma : {"PRAGMA journal_mode=OFF", "PRAGMA synchronous=OFF"})
             QSqlQuery(db).exec(QLatin1String(pragma));
+        // The last pages of the places under the windows of days (those KELVO_BENCH_PAGES_MATCH finds), each click
+        // after a writer of another connection committed a few results, as the storage does beside an open view:
+        // copies of the file's newest results under GUIDs of their own and numbers above every other, then
+        // deleted again (the copy as it was for the figures below).
+        if (pagesPart("writer")) {
+            QStringList columns;
+            {
+                QSqlQuery listed(db);
+                if (listed.exec(QStringLiteral("PRAGMA table_info(Result_table)")))
+                    while (listed.next())
+                        columns << listed.value(1).toString();
+            }
+            // Each commit's statement: its GUIDs of the commit's number, its numbers above by that many times the
+            // file's largest.
+            const auto writes = [&columns](int commit, qint64 above) {
+                QStringList copied = columns;
+                copied.replaceInStrings(QRegularExpression(QStringLiteral("^res_GUIDFirstPart$")),
+                                        QStringLiteral("'written-") + QString::number(commit)
+                                            + QStringLiteral("-' || rowid"));
+                copied.replaceInStrings(QRegularExpression(QStringLiteral("^res_resNum$")),
+                                        QStringLiteral("res_resNum + ") + QString::number(above));
+                return QStringLiteral("INSERT INTO Result_table (") + columns.join(QStringLiteral(", "))
+                       + QStringLiteral(") SELECT ") + copied.join(QStringLiteral(", "))
+                       + QStringLiteral(" FROM Result_table WHERE rowid > (SELECT MAX(rowid) FROM Result_table) - ")
+                       + QString::number(kPagesWriterResults);
+            };
+            const QString writerName = QStringLiteral("bench_pages_writer");
+            {
+                QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerName);
+                writer.setDatabaseName(copy);
+                if (!writer.open())
+                    return 1;
+                qint64 above = 0;
+                {
+                    QSqlQuery numbers(writer);
+                    if (numbers.exec(QStringLiteral("SELECT MAX(res_resNum) FROM Result_table")) && numbers.next())
+                        above = numbers.value(0).toLongLong();
+                }
+                int commits = 0;
+                PagesMatrix besideWriter{db, pageSize, runs, byDate->sortColumn, status, ", beside a writer"};
+                besideWriter.setWriter([&] {
+                    ++commits;
+                    QSqlQuery write(writer);
+                    return write.exec(writes(commits, above * commits))
+                           && write.numRowsAffected() == kPagesWriterResults;
+                });
+                for (const PagesPlace& place : places)
+                    if (place.kind <= Kind::SELECTION_CONTROLLER)
+                        for (const PagesWindow& window : wideDays)
+                            if (pagesMatch(place.name, window.name))
+                                besideWriter.lastPages(place, window, [&](bool count, const QString& sort) {
+                                    return statementOf(place.kind, place.selection, window.filters, count, sort);
+                                });
+                besideWriter.summary();
+                if (!QSqlQuery(writer).exec(
+                        QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart LIKE 'written-%'")))
+                    return 1;
+                writer.close();
+            }
+            QSqlDatabase::removeDatabase(writerName);
+            if (!pagesPart("copy"))
+                return endedWithoutCopy();
+        }
         const QString olderSerial = tool.value(6).toString() + QStringLiteral("-before");
         {
             QSqlQuery write(db);

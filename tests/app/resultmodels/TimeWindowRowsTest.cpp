@@ -1701,28 +1701,48 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsWalkedOnItsUnitsNumbersFromEitherEnd
 }
 
 // A place's last rows of a window of days take the road its list's opening chose for that end while the file is as it
-// was then (its choice reads no result again); after a write through the list's connection or a commit of another,
-// and under a time of day (the rows read weigh on that road), the road is chosen anew. Either way its rows are the
-// last ones of the statement read whole.
+// was then or holds only a few results appended since, through the list's connection or committed by another (its
+// choice reads no result again but the two ends of the row ids); after more of them, a result of a new day, a deletion
+// at either end of the row ids (an archive, the newest deleted and its row id given again, a purge), and under a time
+// of day (the rows read weigh on that road), the road is chosen anew. Either way its rows are the last ones of the
+// statement read whole, those written since among them.
 TEST_F(TimeWindowRows, APlacesLastRowsTakeTheRoadOfTheOpeningWhileTheFileIsUnchanged)
 {
     ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
     const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    // Results numbered below every other one: the first of the list's last rows (the order of the numbers, down).
     const QString added = QStringLiteral(
         "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
-        "res_tuID, res_date, res_status, res_type) VALUES ('added-%1', '7', -%1, 1, 1, '2024-03-09T10:00:00.000Z', 1, "
-        "1)");
-    enum Change { NONE, THIS_CONNECTION, ANOTHER_CONNECTION };
+        "res_tuID, res_date, res_status, res_type) WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < %2) SELECT 'added-' || i, '7', -i, 1, 1, '%3', 1, 1 FROM n");
+    const QString inWindow = QStringLiteral("2024-03-09T10:00:00.000Z");
+    const qint64 share = TimeWindowChoice::bound(
+                             rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong(),
+                             10)
+                         / TimeWindowChoice::kAppendedShare;
+    ASSERT_GE(share, 3);
     const struct {
         const char* name;
-        Change change;
+        bool anotherConnection;
+        // Deleted before the list's opening (through its connection), after it.
+        const char* deletedBefore;
+        const char* deleted;
+        qint64 appended;
+        bool newDay;
         bool timeOfDay;
         bool chosenAnew;
-    } cases[] = {{"unchanged", NONE, false, false},
-                 {"written through the list's connection", THIS_CONNECTION, false, true},
-                 {"committed by another connection", ANOTHER_CONNECTION, false, true},
-                 {"under a time of day", NONE, true, true}};
-    int written = 0;
+    } cases[] = {{"unchanged", false, nullptr, nullptr, 0, false, false, false},
+                 {"a few written through the list's connection", false, nullptr, nullptr, 2, false, false, false},
+                 {"a few committed by another connection", true, nullptr, nullptr, 2, false, false, false},
+                 {"more than a share committed", true, nullptr, nullptr, 2 * share + 1, false, false, true},
+                 {"a result of a new day", true, "date(res_date)>'2024-12-31'", nullptr, 1, true, false, true},
+                 {"under a time of day", false, nullptr, nullptr, 0, false, true, true},
+                 {"the oldest result archived", true, nullptr, "rowid=(SELECT MIN(rowid) FROM Result_table)", 0, false,
+                  false, true},
+                 {"the newest result deleted, its row id given again", false, nullptr,
+                  "rowid=(SELECT MAX(rowid) FROM Result_table)", 1, false, false, true},
+                 {"purged, then a few written", true, nullptr, "1", 3, false, false, true}};
+    qint64 written = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QMap<Enum_ProfileColumn, struct_FilterConfiguration> windows;
@@ -1736,31 +1756,46 @@ TEST_F(TimeWindowRows, APlacesLastRowsTakeTheRoadOfTheOpeningWhileTheFileIsUncha
         const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
                                                              QStringLiteral("res_resNum"), false);
         ASSERT_FALSE(Factory::controllersDateWindowLed(built.text).isEmpty());
+        if (c.deletedBefore) {
+            ASSERT_TRUE(QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM Result_table WHERE %1").arg(c.deletedBefore)));
+        }
         TimeWindowChoice::Known known;
         const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(), 10,
                                                                       &known);
         const QString opening = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 10, forward, 0,
                                                                   &known);
-        if (c.change == THIS_CONNECTION) {
-            ASSERT_TRUE(QSqlQuery(m_db).exec(added.arg(++written)));
-        } else if (c.change == ANOTHER_CONNECTION) {
+        QStringList changes;
+        if (c.deleted)
+            changes << QStringLiteral("DELETE FROM Result_table WHERE %1").arg(QLatin1String(c.deleted));
+        if (c.appended > 0)
+            changes << added.arg(written + 1)
+                           .arg(written + c.appended)
+                           .arg(c.newDay ? QStringLiteral("2030-01-01T10:00:00.000Z") : inWindow);
+        written += c.appended;
+        if (c.anotherConnection) {
             const QString name = m_name + QStringLiteral("-writer");
             {
                 QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 writer.setDatabaseName(m_path);
                 ASSERT_TRUE(writer.open());
-                ASSERT_TRUE(QSqlQuery(writer).exec(added.arg(++written)));
+                for (const QString& change : changes)
+                    ASSERT_TRUE(QSqlQuery(writer).exec(change)) << change.toStdString();
                 writer.close();
             }
             QSqlDatabase::removeDatabase(name);
+        } else {
+            for (const QString& change : changes)
+                ASSERT_TRUE(QSqlQuery(m_db).exec(change)) << change.toStdString();
         }
         QStringList ran;
         sqlite3* connection = traced(&ran);
         const QString click = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 10, forward, 3,
                                                                 &known);
         sqlite3_trace_v2(connection, 0, nullptr, nullptr);
-        const bool resultsRead = std::any_of(
-            ran.cbegin(), ran.cend(), [](const QString& text) { return text.contains(QLatin1String("Result_table")); });
+        // The results read but for the ends of the row ids.
+        const bool resultsRead = std::any_of(ran.cbegin(), ran.cend(), [](const QString& text) {
+            return text.contains(QLatin1String("Result_table")) && text != Factory::resultEnds();
+        });
         EXPECT_EQ(resultsRead, c.chosenAnew) << ran.join(QLatin1Char('\n')).toStdString();
         if (!c.chosenAnew) {
             EXPECT_EQ(click, opening);
@@ -1770,7 +1805,7 @@ TEST_F(TimeWindowRows, APlacesLastRowsTakeTheRoadOfTheOpeningWhileTheFileIsUncha
         std::reverse(whole.begin(), whole.end());
         EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(click)) + QStringLiteral(" LIMIT 3"), built.binds()),
                   whole.mid(0, 3));
-        if (c.change != NONE) {
+        if (c.appended > 0 && !c.newDay) {
             EXPECT_EQ(whole.value(0), QStringLiteral("added-%1").arg(written));
         }
     }

@@ -69,9 +69,9 @@ int differing(const QList<QDateTime>& stamps, const std::string& zone)
 
 TEST(LocalTimeConverter, GivesTheLocalTimeOfTheFullConversionUnderEachZone)
 {
-    const char* const zones[] = {"Europe/Berlin",       "America/St_Johns", "Australia/Lord_Howe",
-                                 "Asia/Kathmandu",      "UTC",              "Pacific/Apia",
-                                 "EST5EDT,M3.2.0,M11.1.0", "<+0330>-3:30<+0430>,J79/24,J263/24"};
+    const char* const zones[] = {
+        "Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe",    "Asia/Kathmandu",
+        "UTC",           "Pacific/Apia",     "EST5EDT,M3.2.0,M11.1.0", "<+0330>-3:30<+0430>,J79/24,J263/24"};
     for (const char* zone : zones) {
         SCOPED_TRACE(zone);
         const TimeZone set(zone);
@@ -88,8 +88,8 @@ TEST(LocalTimeConverter, GivesTheLocalTimeOfTheFullConversionUnderEachZone)
         for (const qint64 change : changes) {
             for (qint64 at = change - 2 * 3600 * 1000; at <= change + 2 * 3600 * 1000; at += 59 * 1000 + 7)
                 inOrder << QDateTime::fromMSecsSinceEpoch(at, Qt::UTC);
-            for (const qint64 step : {-3600 * 1000 - 1000, -3600 * 1000, -1000, -1, 0, 1, 999, 1000, 3600 * 1000,
-                                      3600 * 1000 + 1000}) {
+            for (const qint64 step :
+                 {-3600 * 1000 - 1000, -3600 * 1000, -1000, -1, 0, 1, 999, 1000, 3600 * 1000, 3600 * 1000 + 1000}) {
                 inOrder << QDateTime::fromMSecsSinceEpoch(change + step, Qt::UTC);
                 hostile.prepend(QDateTime::fromMSecsSinceEpoch(change + step, Qt::UTC));
                 hostile << QDateTime::fromMSecsSinceEpoch(change - step, Qt::UTC);

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -27,6 +28,9 @@ constexpr qint64 kSearchedRowCost = 8;
 // in the order of the numbers with the window tested on them (measured at a million results, warm; more of them
 // where the file is not in memory).
 constexpr qint64 kWalkedEntriesPerSearchedRow = 4;
+// The least of a count's rows left to its limit that a connection of its own is opened for, where a place's sides
+// are counted at once (TimeWindowChoice::setCountedPerConnection).
+std::atomic<qint64> timeWindowChoiceCountedPerConnection{TimeWindowChoice::kCountedPerConnection};
 
 // Whether a value read is a whole number (an identifier, a result number).
 bool timeWindowChoiceWhole(const QVariant& value)
@@ -85,6 +89,11 @@ qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
 {
     const qint64 results = fileResults(db);
     return results < 0 ? -1 : bound(results, pageSize);
+}
+
+void TimeWindowChoice::setCountedPerConnection(qint64 rows)
+{
+    timeWindowChoiceCountedPerConnection = std::max<qint64>(1, rows);
 }
 
 void TimeWindowChoice::Known::clear()
@@ -514,9 +523,9 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // controller (a few of them), what each one holds kept (its whole count, or at least its limit): a round
         // reads only what the one before did not, but for the controllers at their limit in it. Past the first
         // count (a window of at most the bound ends there), the slices of the controllers' days are counted at once on
-        // read-only connections of their own (SplitCount), each to the rows left to the limit beside what the others
-        // are known to hold, stopped once they add up to it: a file not in the system's cache is read at several
-        // places at a time. Not for a file in memory or a connection in a transaction (the others would not see what
+        // read-only connections of their own (SplitCount, one for each kCountedPerConnection rows left to the limit,
+        // at least two), each to the rows left to the limit beside what the others are known to hold, stopped once
+        // they add up to it: a file not in the system's cache is read at several places at a time. Not for a file in memory or a connection in a transaction (the others would not see what
         // it wrote), nor where no connection opens (then on db, one after the other).
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
         QList<qlonglong> countedControllers;
@@ -627,7 +636,13 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             for (int slice = 0; slice < tally.slices.size(); ++slice)
                 if (!tally.whole.at(slice))
                     open << slice;
-            if (held() < limit && !open.isEmpty() && atOnce && !firstCount) {
+            qint64 whole = 0;
+            for (int slice = 0; slice < tally.slices.size(); ++slice)
+                if (tally.whole.at(slice))
+                    whole += tally.least.at(slice);
+            const qint64 connections = std::min<qint64>(SplitCount::kMostConnections,
+                                                        (limit - whole) / timeWindowChoiceCountedPerConnection);
+            if (held() < limit && open.size() > 1 && atOnce && !firstCount && connections > 1) {
                 SplitCount::Binds shared;
                 static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
                 for (auto found = placeholder.globalMatch(text); found.hasNext();) {
@@ -637,15 +652,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                         shared.insert(name, binds.value(name));
                 }
                 QList<SplitCount::Binds> parts;
-                qint64 whole = 0;
-                for (int slice = 0; slice < tally.slices.size(); ++slice)
-                    if (tally.whole.at(slice))
-                        whole += tally.least.at(slice);
                 for (const int slice : open)
                     parts.append(values(slice, left(slice)));
                 SplitCount each(db.databaseName(), text, shared, parts);
                 each.setEnough(limit - whole);
-                const SplitCount::Outcome outcome = each.run(SplitCount::kMostConnections, cancelled);
+                const SplitCount::Outcome outcome = each.run(static_cast<int>(connections), cancelled);
                 if (outcome == SplitCount::Outcome::Counted) {
                     for (int part = 0; part < open.size(); ++part)
                         if (each.partCounts().at(part) >= 0)

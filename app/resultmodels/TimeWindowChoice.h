@@ -100,6 +100,12 @@ public:
         QHash<QString, EndRoad> m_endRoads;
     };
 
+    // Where a place's sides are counted at once for the choice of its count: one connection of its own for each
+    // kCountedPerConnection rows left to a count's limit (a count of as many on a file in memory takes several times
+    // as long as opening one), none for fewer than two. setCountedPerConnection: another number (tests).
+    static constexpr qint64 kCountedPerConnection = 100000;
+    static void setCountedPerConnection(qint64 rows);
+
     // The most entries of the window for which it is searched, on a file of the given results and pages of
     // pageSize rows (at least one page).
     static qint64 bound(qint64 results, int pageSize);

@@ -1860,6 +1860,11 @@ TEST_F(TimeWindowRows, APlacesCountOfAWideWindowCountsNoResultTwice)
     const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
     // At one row a page the first round counts to ten bounds.
     const qint64 most = TimeWindowChoice::bound(results, 1);
+    // A connection of its own for each bound left to a count's limit (a small file's counts at once), for this test.
+    TimeWindowChoice::setCountedPerConnection(most);
+    struct Reset {
+        ~Reset() { TimeWindowChoice::setCountedPerConnection(TimeWindowChoice::kCountedPerConnection); }
+    } reset;
     const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
     for (const QPair<QDate, QDate>& days :
          {qMakePair(QDate(2023, 6, 7), QDate(2023, 6, 8)), qMakePair(QDate(2023, 6, 1), QDate(2023, 6, 10))}) {

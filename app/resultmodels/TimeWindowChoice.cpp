@@ -585,8 +585,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 cut(QString(QLatin1String("")), ends[0], day(ends[2]), begin.addDays(-1), cuts),
                 cut(ends[0], afterEnd, begin, end, cuts),
                 cut(afterEnd, QByteArray(1, '\0'), end.addDays(1), day(ends[3]), cuts)};
+            // A side beyond the file's first or last day holds no result: not read.
+            const bool none[3] = {ends[2].isNull() || ends[2] >= ends[0], false,
+                                  ends[3].isNull() || ends[3] <= ends[1]};
             for (int side = 0; daysCut && side < 3; ++side)
-                for (int controller = 0; controller < countedControllers.size(); ++controller)
+                for (int controller = 0; controller < countedControllers.size() && !none[side]; ++controller)
                     for (int slice = 0; slice + 1 < sides[side].size(); ++slice)
                         tallies[side].slices << Slice{controller, sides[side].at(slice), sides[side].at(slice + 1)};
         }

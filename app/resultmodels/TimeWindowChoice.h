@@ -101,7 +101,7 @@ public:
     };
 
     // Where a place's sides are counted at once for the choice of its count: one connection of its own for each
-    // kCountedPerConnection rows left to a count's limit (a count of as many on a file in memory takes several times
+    // kCountedPerConnection rows left to a count's limit (a count of as many in the system's cache takes several times
     // as long as opening one), none for fewer than two. setCountedPerConnection: another number (tests).
     static constexpr qint64 kCountedPerConnection = 50000;
     static void setCountedPerConnection(qint64 rows);

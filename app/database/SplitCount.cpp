@@ -21,6 +21,7 @@ SplitCount::SplitCount(const QString& fileName, const QString& text, const Binds
 SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs)
 {
     m_count = -1;
+    m_partCounts.clear();
     m_error.clear();
     m_opened = 0;
     if (m_parts.isEmpty()) {
@@ -32,11 +33,18 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     int next = 0;
     int counted = 0;
     qint64 sum = 0;
+    QList<qint64> partCounts;
+    for (int part = 0; part < m_parts.size(); ++part)
+        partCounts.append(-1);
     int opened = 0;
     QString error;
-    // Set on the first failure: the other connections stop at their next question.
+    // Set on the first failure: the other connections stop at their next question. Set once the parts counted add up
+    // to enough: the same, told as counted.
     std::atomic<bool> failed{false};
-    const auto stopped = [&failed, &cancelled] { return failed.load() || (cancelled && cancelled()); };
+    std::atomic<bool> reached{false};
+    const auto stopped = [&failed, &reached, &cancelled] {
+        return failed.load() || reached.load() || (cancelled && cancelled());
+    };
     const auto work = [&](int worker) {
         const QString name = QStringLiteral("SplitCount-%1-%2").arg(reinterpret_cast<quintptr>(this)).arg(worker);
         {
@@ -79,7 +87,10 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                     if (ok) {
                         std::lock_guard<std::mutex> lock(mutex);
                         sum += rows;
+                        partCounts[part] = rows;
                         ++counted;
+                        if (m_enough >= 0 && sum >= m_enough)
+                            reached = true;
                     }
                 }
                 // A part cut short by the cancel fails as interrupted: not a failure of the count.
@@ -109,8 +120,9 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
         m_error = error;
         return Outcome::Failed;
     }
-    if (counted < m_parts.size())
+    if (counted < m_parts.size() && !reached)
         return (cancelled && cancelled()) ? Outcome::Cancelled : Outcome::Failed;
     m_count = sum;
+    m_partCounts = partCounts;
     return Outcome::Counted;
 }

@@ -8,7 +8,9 @@
 // (error() tells why). The cancel test, asked between two parts and every few thousand steps of a part (on each
 // connection's thread), stops them all. Nothing is written; a connection that cannot open counts nothing.
 // Not thread-safe: made and used on one thread (the one that waits for the count); the cancel test is called on the
-// connections' threads and must only read what other threads write (atomics).
+// connections' threads and must only read what other threads write (atomics). Told enough, the count stops as soon as
+// the parts counted add up to that many: it is then at least as large (count(), the sum of the parts counted), the
+// parts not counted told as -1 (partCounts()).
 #pragma once
 
 #include <QList>
@@ -41,7 +43,11 @@ public:
     // Counts on at most connections connections (at least one, at most kMostConnections and the parts). busyTimeoutMs:
     // how long a part waits for another connection's lock (-1: the program's busy time-out; 0: refused at once).
     Outcome run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs = -1);
+    // The sum of the parts counted at which a run stops (none: every part counted).
+    void setEnough(qint64 enough) { m_enough = enough; }
     qint64 count() const { return m_count; }
+    // Of the last run that counted: each part's count, -1 for a part not counted (the run stopped at enough).
+    const QList<qint64>& partCounts() const { return m_partCounts; }
     const QString& error() const { return m_error; }
     // How many connections the last run opened.
     int opened() const { return m_opened; }
@@ -51,7 +57,9 @@ private:
     const QString m_text;
     const Binds m_shared;
     const QList<Binds> m_parts;
+    qint64 m_enough = -1;
     qint64 m_count = -1;
+    QList<qint64> m_partCounts;
     QString m_error;
     int m_opened = 0;
 };

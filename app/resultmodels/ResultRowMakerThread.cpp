@@ -1530,7 +1530,7 @@ bool ResultRowMakerThread::countRecords(Load& load)
     const QString road = NamedIndexes::runnable(*database,
                                                 TimeWindowChoice::statementFor(*database, load.countStatement,
                                                                                load.countBinds, lockedPageSize(),
-                                                                               &m_roadsKnown),
+                                                                               &m_roadsKnown, gone),
                                                 load.countStatement);
     // A place's wide window, counted unit by unit on its index of the units' results: its arms at once, each on a
     // read-only connection of its own (the file's pages read several at a time where it is not in memory). Where no

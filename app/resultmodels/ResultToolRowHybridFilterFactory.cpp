@@ -1247,6 +1247,25 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& st
            + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 
+QString ResultToolRowHybridFilterFactory::placeDateWindowDaysCount(const QString& statement)
+{
+    QString count = placeDateWindowCount(statement, 0, true);
+    const QString window = resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow);
+    const int at = count.lastIndexOf(window);
+    if (at < 0)
+        return QString();
+    return count.replace(at, window.size(), QStringLiteral("date(res_date)>=:daysFrom AND date(res_date)<:daysTo"));
+}
+
+QString ResultToolRowHybridFilterFactory::windowDayEnds()
+{
+    const QString end = QStringLiteral(
+        "(SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE date(res_date) IS NOT NULL "
+        "ORDER BY date(res_date)%1 LIMIT 1)");
+    return QStringLiteral("SELECT date(:BeginDate), date(:EndDate), %1, %2")
+        .arg(end.arg(QString()), end.arg(QStringLiteral(" DESC")));
+}
+
 QString ResultToolRowHybridFilterFactory::placeDateWindowControllers(const QString& statement)
 {
     const QString searched = controllersDateWindowLed(statement);

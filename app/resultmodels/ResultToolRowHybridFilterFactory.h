@@ -242,6 +242,12 @@ public:
     // controllers in the order of their identifiers. Empty where controllersDateWindowLed is.
     static QString placeDateWindowCount(const QString& statement, int side, bool oneController = false);
     static QString placeDateWindowControllers(const QString& statement);
+    // The same of its controller :countedController whose days, as the index holds them, are from :daysFrom to before
+    // :daysTo (any text from the empty one, any from before a blob), at most :timeWindowBound. windowDayEnds: the
+    // window's first and last day (date(:BeginDate), date(:EndDate)) and the file's first and last day, as the
+    // index holds them (NULL for none).
+    static QString placeDateWindowDaysCount(const QString& statement);
+    static QString windowDayEnds();
     // A factory's, line's, area's or controller's row statement of the results form in the order of the numbers under
     // a window of days, as the merge of one walk for each unit of its controllers and each type of result shown, on
     // that unit's and type's range of IDX_RESULT_VIEW_COUNT in the order of the numbers, the window tested on the

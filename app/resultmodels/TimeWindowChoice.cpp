@@ -1,13 +1,18 @@
 #include "resultmodels/TimeWindowChoice.h"
 
+#include "database/GenericDataBase.h"
+#include "database/SplitCount.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
 
+#include <QDate>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -23,6 +28,9 @@ constexpr qint64 kSearchedRowCost = 8;
 // in the order of the numbers with the window tested on them (measured at a million results, warm; more of them
 // where the file is not in memory).
 constexpr qint64 kWalkedEntriesPerSearchedRow = 4;
+// The least of a count's rows left to its limit that a connection of its own is opened for, where a place's sides
+// are counted at once (TimeWindowChoice::setCountedPerConnection).
+std::atomic<qint64> timeWindowChoiceCountedPerConnection{TimeWindowChoice::kCountedPerConnection};
 
 // Whether a value read is a whole number (an identifier, a result number).
 bool timeWindowChoiceWhole(const QVariant& value)
@@ -81,6 +89,11 @@ qint64 TimeWindowChoice::fileBound(QSqlDatabase& db, int pageSize)
 {
     const qint64 results = fileResults(db);
     return results < 0 ? -1 : bound(results, pageSize);
+}
+
+void TimeWindowChoice::setCountedPerConnection(qint64 rows)
+{
+    timeWindowChoiceCountedPerConnection = std::max<qint64>(1, rows);
 }
 
 void TimeWindowChoice::Known::clear()
@@ -282,9 +295,9 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
 }
 
 QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                       int pageSize, Known* known)
+                                       int pageSize, Known* known, const std::function<bool()>& cancelled)
 {
-    return chosen(db, statement, binds, pageSize, false, 0, known);
+    return chosen(db, statement, binds, pageSize, false, 0, known, false, cancelled);
 }
 
 QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& statement,
@@ -340,7 +353,8 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
 }
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                 int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked)
+                                 int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked,
+                                 const std::function<bool()>& cancelled)
 {
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
@@ -555,8 +569,13 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // instead of the window's results each looked up in the table. Its results in the window counted first, to
         // ten bounds, then those outside it to four times as many; while both are at their limit, again to four
         // times the limit (what is read for the choice stays a share of what the count reads). Counted controller by
-        // controller (a few of them), each one's whole count kept: a round reads only what the one before did not,
-        // but for the controller at which that one reached its limit.
+        // controller (a few of them), what each one holds kept (its whole count, or at least its limit): a round
+        // reads only what the one before did not, but for the controllers at their limit in it. Past the first
+        // count (a window of at most the bound ends there), the slices of the controllers' days are counted at once on
+        // read-only connections of their own (SplitCount, one for each kCountedPerConnection rows left to the limit,
+        // at least two), each to the rows left to the limit beside what the others are known to hold, stopped once
+        // they add up to it: a file not in the system's cache is read at several places at a time. Not for a file in memory or a connection in a transaction (the others would not see what
+        // it wrote), nor where no connection opens (then on db, one after the other).
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
         QList<qlonglong> countedControllers;
         if (!unitsCounted.isEmpty() && prepared(Factory::placeDateWindowControllers(statement)) && query.exec())
@@ -565,34 +584,159 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         query.finish();
         if (countedControllers.size() > kMergedControllers)
             countedControllers.clear();
-        // Of each side (before, in, after the window): the rows of the controllers counted whole, and the next one.
+        bool atOnce = !countedControllers.isEmpty() && QFileInfo(db.databaseName()).isFile()
+                      && !GenericDataBase::isInTransaction(db);
+        bool firstCount = true;
+        // Of each side (before, in, after the window): its slices, each a controller's days from one day to before
+        // another as the index holds them (the side's days cut into about as many days each, between the file's
+        // first and last day: together every day of the side, a text from the empty one on, any before a blob),
+        // where counted at once and the window's days are days; otherwise each a controller whole. Of each slice:
+        // the rows it holds at least, and whether that is all of them.
+        struct Slice {
+            int controller;
+            QVariant from;
+            QVariant to;
+        };
         struct Tally {
-            qint64 whole = 0;
-            int next = 0;
+            QList<Slice> slices;
+            QList<qint64> least;
+            QList<bool> whole;
         };
         Tally tallies[3];
+        QString ends[4];
+        bool daysCut = false;
+        if (atOnce && prepared(Factory::windowDayEnds()) && query.exec() && query.next()) {
+            for (int end = 0; end < 4; ++end)
+                ends[end] = query.value(end).isNull() ? QString() : query.value(end).toString();
+            const auto day = [](const QString& text) {
+                return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
+            };
+            daysCut = day(ends[0]).isValid() && day(ends[1]).isValid();
+            // A side's days from from to before to, cut at the days between first and last into cuts slices.
+            const auto cut = [&](const QVariant& from, const QVariant& to, const QDate& first, const QDate& last,
+                                 int cuts) {
+                QList<QVariant> points{from};
+                const qint64 span = first.isValid() && last.isValid() ? first.daysTo(last) + 1 : 0;
+                for (int at = 1; at < cuts && span > cuts; ++at) {
+                    const QString point = first.addDays(span * at / cuts).toString(Qt::ISODate);
+                    if (point > points.last().toString()
+                        && (to.userType() == QMetaType::QByteArray || point < to.toString()))
+                        points << point;
+                }
+                points << to;
+                return points;
+            };
+            const int cuts = std::max(1, std::min(8, 32 / static_cast<int>(countedControllers.size())));
+            const QDate begin = day(ends[0]);
+            const QDate end = day(ends[1]);
+            const QString afterEnd = ends[1] + QChar(0);
+            const QList<QVariant> sides[3] = {
+                cut(QString(QLatin1String("")), ends[0], day(ends[2]), begin.addDays(-1), cuts),
+                cut(ends[0], afterEnd, begin, end, cuts),
+                cut(afterEnd, QByteArray(1, '\0'), end.addDays(1), day(ends[3]), cuts)};
+            // A side beyond the file's first or last day holds no result: not read.
+            const bool none[3] = {ends[2].isNull() || ends[2] >= ends[0], false,
+                                  ends[3].isNull() || ends[3] <= ends[1]};
+            for (int side = 0; daysCut && side < 3; ++side)
+                for (int controller = 0; controller < countedControllers.size() && !none[side]; ++controller)
+                    for (int slice = 0; slice + 1 < sides[side].size(); ++slice)
+                        tallies[side].slices << Slice{controller, sides[side].at(slice), sides[side].at(slice + 1)};
+        }
+        query.finish();
+        for (Tally& tally : tallies) {
+            if (!daysCut) {
+                tally.slices.clear();
+                for (int controller = 0; controller < countedControllers.size(); ++controller)
+                    tally.slices << Slice{controller, QVariant(), QVariant()};
+            }
+            for (int slice = 0; slice < tally.slices.size(); ++slice) {
+                tally.least << 0;
+                tally.whole << false;
+            }
+        }
         // The side's results, at most limit (-1 when a count fails).
         const auto tallied = [&](int side, qint64 limit) -> qint64 {
             if (countedControllers.isEmpty())
                 return counted(Factory::placeDateWindowCount(statement, side), limit);
             Tally& tally = tallies[side + 1];
-            if (tally.whole < limit && tally.next < countedControllers.size()
-                && !prepared(Factory::placeDateWindowCount(statement, side, true)))
+            const auto held = [&tally] {
+                qint64 sum = 0;
+                for (const qint64 rows : tally.least)
+                    sum += rows;
+                return sum;
+            };
+            // A slice counted to at least the rows left to the limit beside the others is counted again by a round
+            // of a larger one.
+            const auto left = [&](int slice) { return limit - (held() - tally.least.at(slice)); };
+            const auto keep = [&](int slice, qint64 rows, qint64 most) {
+                tally.whole[slice] = rows < most;
+                tally.least[slice] = std::max(tally.least.at(slice), rows);
+            };
+            const QString text = daysCut ? Factory::placeDateWindowDaysCount(statement)
+                                         : Factory::placeDateWindowCount(statement, side, true);
+            const auto values = [&](int slice, qint64 most) {
+                SplitCount::Binds part{
+                    {QStringLiteral(":countedController"), countedControllers.at(tally.slices.at(slice).controller)},
+                    {QStringLiteral(":timeWindowBound"), most}};
+                if (daysCut) {
+                    part.insert(QStringLiteral(":daysFrom"), tally.slices.at(slice).from);
+                    part.insert(QStringLiteral(":daysTo"), tally.slices.at(slice).to);
+                }
+                return part;
+            };
+            QList<int> open;
+            for (int slice = 0; slice < tally.slices.size(); ++slice)
+                if (!tally.whole.at(slice))
+                    open << slice;
+            qint64 whole = 0;
+            for (int slice = 0; slice < tally.slices.size(); ++slice)
+                if (tally.whole.at(slice))
+                    whole += tally.least.at(slice);
+            const qint64 connections = std::min<qint64>(SplitCount::kMostConnections,
+                                                        (limit - whole) / timeWindowChoiceCountedPerConnection);
+            if (held() < limit && open.size() > 1 && atOnce && !firstCount && connections > 1) {
+                SplitCount::Binds shared;
+                static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+                for (auto found = placeholder.globalMatch(text); found.hasNext();) {
+                    const QString name = found.next().captured();
+                    if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":countedController")
+                        && name != QLatin1String(":daysFrom") && name != QLatin1String(":daysTo"))
+                        shared.insert(name, binds.value(name));
+                }
+                QList<SplitCount::Binds> parts;
+                for (const int slice : open)
+                    parts.append(values(slice, left(slice)));
+                SplitCount each(db.databaseName(), text, shared, parts);
+                each.setEnough(limit - whole);
+                const SplitCount::Outcome outcome = each.run(static_cast<int>(connections), cancelled);
+                if (outcome == SplitCount::Outcome::Counted) {
+                    for (int part = 0; part < open.size(); ++part)
+                        if (each.partCounts().at(part) >= 0)
+                            keep(open.at(part), each.partCounts().at(part),
+                                 parts.at(part).value(QStringLiteral(":timeWindowBound")).toLongLong());
+                    return std::min(held(), limit);
+                }
+                if (outcome != SplitCount::Outcome::NotOpened)
+                    return -1;
+                atOnce = false;
+            }
+            firstCount = false;
+            if (held() < limit && !open.isEmpty() && !prepared(text))
                 return -1;
-            while (tally.whole < limit && tally.next < countedControllers.size()) {
-                query.bindValue(QStringLiteral(":timeWindowBound"), limit - tally.whole);
-                query.bindValue(QStringLiteral(":countedController"), countedControllers.at(tally.next));
+            for (const int slice : open) {
+                if (held() >= limit)
+                    break;
+                const qint64 most = left(slice);
+                const SplitCount::Binds part = values(slice, most);
+                for (auto bind = part.constBegin(); bind != part.constEnd(); ++bind)
+                    query.bindValue(bind.key(), bind.value());
                 const qint64 rows = query.exec() && query.next() ? query.value(0).toLongLong() : -1;
                 query.finish();
                 if (rows < 0)
                     return -1;
-                // A controller of at least the rows left to the limit is counted again by a round of a larger one.
-                if (rows >= limit - tally.whole)
-                    return limit;
-                tally.whole += rows;
-                ++tally.next;
+                keep(slice, rows, most);
             }
-            return std::min(tally.whole, limit);
+            return std::min(held(), limit);
         };
         for (qint64 limit = 10 * most; !unitsCounted.isEmpty() && limit > 0; limit *= 4) {
             const qint64 inside = tallied(0, limit);

@@ -56,6 +56,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <mutex>
 
 class QSqlDatabase;
@@ -108,14 +109,23 @@ public:
         QHash<QString, EndRoad> m_endRoads;
     };
 
+    // Where a place's sides are counted at once for the choice of its count: one connection of its own for each
+    // kCountedPerConnection rows left to a count's limit (a count of as many in the system's cache takes several times
+    // as long as opening one), none for fewer than two. setCountedPerConnection: another number (tests).
+    static constexpr qint64 kCountedPerConnection = 50000;
+    static void setCountedPerConnection(qint64 rows);
+
     // The most entries of the window for which it is searched, on a file of the given results and pages of
     // pageSize rows (at least one page).
     static qint64 bound(qint64 results, int pageSize);
     // The statement to run for a row or count statement with its values: the statement itself, or its window
     // searched when the window's bounded count on db is within the bound. Any failure of the count keeps the walk.
     // known: what the choice learnt of the file before, and keeps (none: looked for each time it is needed).
+    // cancelled: the caller's cancel test, which stops the counts of a place's controllers read at once on
+    // connections of their own (the choice then as where a count fails); the counts on db stop by the caller's own
+    // StatementCancel.
     static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                int pageSize, Known* known = nullptr);
+                                int pageSize, Known* known = nullptr, const std::function<bool()>& cancelled = {});
     // The statement to run for a row statement read from its first row on (not from its end): a window of days in
     // the order of the result numbers is walked along that order when at most the bound of the file's results are
     // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
@@ -169,8 +179,10 @@ private:
     // the last one.
     // newestWalked: a window of days at the newest end, walked along the order of the numbers unless the selection
     // holds less than a page of results in it.
+    // cancelled: as statementFor's.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                          int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked = false);
+                          int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked = false,
+                          const std::function<bool()>& cancelled = {});
     // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
     // they cannot be read).
     static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);

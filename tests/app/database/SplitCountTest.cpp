@@ -112,3 +112,33 @@ TEST_F(SplitCountTest, ACancelAFailureOrALockStopsEveryConnection)
     EXPECT_EQ(locked.count(), -1);
     EXPECT_TRUE(locked.error().contains(QLatin1String("locked"))) << locked.error().toStdString();
 }
+
+// Told enough, the count stops once the parts counted add up to it: the parts that would not end by themselves are
+// stopped, told as not counted, on one connection or several; a count that never reaches it counts every part.
+TEST_F(SplitCountTest, ACountStopsOnceItsPartsAddUpToEnough)
+{
+    // Two parts of one row each handed out first, the others endless (a run that did not stop would be cancelled:
+    // then no count).
+    QList<SplitCount::Binds> parts = endlessOrBad(6, -1);
+    for (const int finite : {0, 1})
+        parts[finite].insert(QStringLiteral(":endless"), false);
+    for (const int connections : {1, 3, 6}) {
+        SplitCount count(file(), QLatin1String(kEndlessOrBad), {}, parts);
+        count.setEnough(2);
+        std::atomic<long> asked{0};
+        ASSERT_EQ(count.run(connections, [&asked] { return ++asked > 50000000; }), SplitCount::Outcome::Counted)
+            << connections;
+        EXPECT_EQ(count.count(), 2);
+        ASSERT_EQ(count.partCounts().size(), parts.size());
+        for (int part = 0; part < parts.size(); ++part)
+            EXPECT_EQ(count.partCounts().at(part), part < 2 ? 1 : -1) << connections << " " << part;
+    }
+    QList<SplitCount::Binds> groups;
+    for (int g = 0; g < 13; ++g)
+        groups.append({{QStringLiteral(":g"), g}});
+    SplitCount whole(file(), QStringLiteral("SELECT COUNT(*) FROM t WHERE g=:g"), {}, groups);
+    whole.setEnough(5001);
+    ASSERT_EQ(whole.run(4, {}), SplitCount::Outcome::Counted);
+    EXPECT_EQ(whole.count(), 5000);
+    EXPECT_FALSE(whole.partCounts().contains(-1));
+}

@@ -35,6 +35,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <tuple>
@@ -1862,6 +1863,9 @@ TEST_F(TimeWindowRows, AUnitsSearchedWindowFindsItsToolRowsOnTheSpindlesIndexUnl
 // rounds of growing limits: no round counts again what a round before counted (but for the controller at which it
 // reached its limit), on nine controllers of one area (at the edges of the identifiers too), for a window that
 // takes the units' counts after two rounds and one that does not; the same road as a count of the file gives.
+// Counted on the connection itself within a transaction of it; otherwise all but the first count on connections of
+// their own (the same road, the connection reading no more than the first count's limit), which the caller's cancel
+// stops: the road then as for a count that fails.
 TEST_F(TimeWindowRows, APlacesCountOfAWideWindowCountsNoResultTwice)
 {
     QSqlQuery change(m_db);
@@ -1891,6 +1895,11 @@ TEST_F(TimeWindowRows, APlacesCountOfAWideWindowCountsNoResultTwice)
     const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
     // At one row a page the first round counts to ten bounds.
     const qint64 most = TimeWindowChoice::bound(results, 1);
+    // A connection of its own for each bound left to a count's limit (a small file's counts at once), for this test.
+    TimeWindowChoice::setCountedPerConnection(most);
+    struct Reset {
+        ~Reset() { TimeWindowChoice::setCountedPerConnection(TimeWindowChoice::kCountedPerConnection); }
+    } reset;
     const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
     for (const QPair<QDate, QDate>& days :
          {qMakePair(QDate(2023, 6, 7), QDate(2023, 6, 8)), qMakePair(QDate(2023, 6, 1), QDate(2023, 6, 10))}) {
@@ -1927,25 +1936,61 @@ TEST_F(TimeWindowRows, APlacesCountOfAWideWindowCountsNoResultTwice)
             const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second)
                                                  .countStatement(kind, area.mid(0, kind + 1), false,
                                                                  QStringLiteral("res_resNum"), false);
-            QStringList ran;
-            sqlite3* connection = nullptr;
-            ASSERT_NO_FATAL_FAILURE(connection = traced(&ran, true));
-            const QString chosen = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1);
-            sqlite3_trace_v2(connection, 0, nullptr, nullptr);
-            EXPECT_EQ(chosen, wide ? Factory::placeDateWindowUnitsCounted(count.text)
-                                   : Factory::placeDateWindowSearched(count.text));
-            EXPECT_EQ(rowsOf(chosen, count.binds()), rowsOf(count.text, count.binds()));
-            // The results its counts read: what each of them counted.
-            qint64 read = 0;
-            for (const QString& statement : ran)
-                if (statement.contains(QLatin1String("INDEXED BY IDX_RESULT_CTRL_DATE"))
-                    && statement.startsWith(QLatin1String("SELECT COUNT(*) FROM (SELECT 1 ")))
-                    read += rowsOf(statement, {}).value(0).toLongLong();
-            // Of nine controllers, a round counts again about a ninth of what the one before read.
-            EXPECT_GE(read, lastRound);
-            EXPECT_LE(read, lastRound + lastRound / 4) << lastRound << " read by the last round";
+            for (const bool held : {true, false}) {
+                SCOPED_TRACE(held ? "in a transaction" : "at once");
+                QStringList ran;
+                sqlite3* connection = nullptr;
+                ASSERT_TRUE(!held || change.exec(QStringLiteral("BEGIN")));
+                ASSERT_NO_FATAL_FAILURE(connection = traced(&ran, true));
+                const QString chosen = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1);
+                sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+                EXPECT_EQ(chosen, wide ? Factory::placeDateWindowUnitsCounted(count.text)
+                                       : Factory::placeDateWindowSearched(count.text));
+                EXPECT_EQ(rowsOf(chosen, count.binds()), rowsOf(count.text, count.binds()));
+                // The results its counts read: what each of them counted.
+                qint64 read = 0;
+                for (const QString& statement : ran)
+                    if (statement.contains(QLatin1String("INDEXED BY IDX_RESULT_CTRL_DATE"))
+                        && statement.startsWith(QLatin1String("SELECT COUNT(*) FROM (SELECT 1 ")))
+                        read += rowsOf(statement, {}).value(0).toLongLong();
+                ASSERT_TRUE(!held || change.exec(QStringLiteral("COMMIT")));
+                if (!held) {
+                    EXPECT_LE(read, 10 * most);
+                    continue;
+                }
+                // Of nine controllers, a round counts again about a ninth of what the one before read.
+                EXPECT_GE(read, lastRound);
+                EXPECT_LE(read, lastRound + lastRound / 4) << lastRound << " read by the last round";
+            }
+            std::atomic<int> asked{0};
+            EXPECT_EQ(TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1, nullptr,
+                                                     [&asked] {
+                                                         ++asked;
+                                                         return true;
+                                                     }),
+                      Factory::placeDateWindowSearched(count.text));
+            EXPECT_GT(asked, 0);
         }
     }
+    // Windows of every length through the file's days, at their edges and past them too: the same road at once as on
+    // the connection alone (each side's days cut into slices that together hold all of them, the odd dates too).
+    QSet<QString> roads;
+    const QList<QVariant> factory = area.mid(0, 1);
+    for (const QDate& first : {QDate(2023, 5, 31), QDate(2023, 6, 1), QDate(2023, 6, 4), QDate(2023, 6, 12)})
+        for (const int days : {0, 1, 3, 6, 9, 19, 400}) {
+            const QDate last = first.addDays(days);
+            SCOPED_TRACE(first.toString(Qt::ISODate).toStdString() + " to " + last.toString(Qt::ISODate).toStdString());
+            const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, first, last)
+                                                 .countStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                 QStringLiteral("res_resNum"), false);
+            const QString atOnce = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1);
+            ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+            EXPECT_EQ(atOnce, TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1));
+            ASSERT_TRUE(change.exec(QStringLiteral("COMMIT")));
+            roads << atOnce;
+        }
+    // Both roads among them.
+    EXPECT_GE(roads.size(), 2);
 }
 
 // The last rows of a time of day of the results form, read from the list's end: its search reads the window's

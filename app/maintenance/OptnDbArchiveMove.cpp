@@ -1218,6 +1218,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             nextBatch = static_cast<int>(
                 std::clamp<qint64>(archiveCachePages * kBatchCacheShare / 100 * pending / slices.lastBatchPages(),
                                    OptnDbArchiveRemoval::kLeastBatchResults, nextBatch));
+        // While others write the results file, the next batch's commit aims at a deletion's (the others' commits
+        // sync behind the archive's on the disk), the batch no smaller than a deletion (which takes from one batch).
+        if (pending > 0 && removal.othersWrite() && slices.lastBatchCommitMs() > OptnDbArchiveRemoval::kCommitAimMs)
+            nextBatch = static_cast<int>(
+                std::clamp<qint64>(OptnDbArchiveRemoval::kCommitAimMs * pending / slices.lastBatchCommitMs(),
+                                   std::min(removal.batchSize(), nextBatch), nextBatch));
         copyMs += batchTimer.elapsed();
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.

@@ -86,7 +86,7 @@ void OptnDbArchiveRemoval::setArchiveWriting(bool writing, const std::function<v
     std::unique_lock<std::mutex> lock(m_mutex);
     if (writing)
         waitFor(
-            lock, [this] { return !m_bDeleting; }, waiting);
+            lock, [this] { return !m_bDeleting && !m_bOthersTurn; }, waiting);
     m_bArchiveWriting = writing;
     m_bArchiveWaits = false;
     m_changed.notify_all();
@@ -304,18 +304,21 @@ void OptnDbArchiveRemoval::run()
                 // commit gives way: it is rolled back and done again once the archive's commit has ended. Its reads
                 // of the archive come before either wait: the archive's commit, which waits for the deletion, may
                 // hold the archive.
-                const auto waitForArchive = [this](const std::function<bool()>& until) {
+                // then runs under the same hold of the mutex as the wait's end: the archive's commit cannot begin
+                // in between.
+                const auto waitForArchive = [this](const std::function<bool()>& until,
+                                                   const std::function<void()>& then = {}) {
                     std::unique_lock<std::mutex> lock(m_mutex);
                     QElapsedTimer apart;
                     apart.start();
                     m_changed.wait(lock, until);
                     m_iApartMs += apart.elapsed();
+                    if (then)
+                        then();
                 };
                 const auto archiveFree = [this] { return !(m_bArchiveWriting && m_bArchiveWaits); };
                 const std::function<bool()> beginCarefully = [&] {
-                    waitForArchive([this] { return !m_bArchiveWriting; });
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_bDeleting = true;
+                    waitForArchive([this] { return !m_bArchiveWriting; }, [this] { m_bDeleting = true; });
                     return true;
                 };
                 const std::function<bool()> beginQuietly = [&] {
@@ -329,9 +332,18 @@ void OptnDbArchiveRemoval::run()
                     m_bDeleting = !m_bArchiveWriting;
                     return m_bDeleting;
                 };
-                const auto deletionEnded = [this] {
+                // While others write, the archive's commit waits for their turn after the deletion too: the
+                // writer that waited for the deletion commits then, and its sync does not queue on the disk
+                // behind the archive's.
+                const auto deletionEnded = [&] {
                     std::lock_guard<std::mutex> lock(m_mutex);
                     m_bDeleting = false;
+                    m_bOthersTurn = careful;
+                    m_changed.notify_all();
+                };
+                const auto turnEnded = [this] {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_bOthersTurn = false;
                     m_changed.notify_all();
                 };
                 QElapsedTimer timer;
@@ -381,6 +393,7 @@ void OptnDbArchiveRemoval::run()
                 m_bRefusalTold = false;
                 tellHeld();
                 if (!ok) {
+                    turnEnded();
                     // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
                     // files.
                     m_removed -= told;
@@ -412,6 +425,7 @@ void OptnDbArchiveRemoval::run()
                     ++m_iTurns;
                     lookForOthers(false);
                 }
+                turnEnded();
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_pace.took(taken, tookMs, slices->lastCommitMs(), cut);
             }

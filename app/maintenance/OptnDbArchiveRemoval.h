@@ -90,9 +90,10 @@ public:
     // The move's commit of a batch into the archive begins (true) and ends (false). The two connections' commits
     // take turns (the syncs of the one would slow the other's, which the file's readers and writers wait for):
     // while others write the results file, no deletion's transaction begins meanwhile, and the archive's commit
-    // waits for the deletion in progress; otherwise a deletion's commit waits for the archive's, and the archive's
-    // for it. What a deletion reads of the archive comes before either wait. waiting, when given, is called about
-    // every 200 ms while the archive's commit waits for a deletion.
+    // waits for the deletion in progress and the others' turn after it (the writer that waited for the deletion
+    // commits then, its sync not behind the archive's); otherwise a deletion's commit waits for the archive's, and
+    // the archive's for it. What a deletion reads of the archive comes before either wait. waiting, when given, is
+    // called about every 200 ms while the archive's commit waits for a deletion.
     void setArchiveWriting(bool writing, const std::function<void()>& waiting = {});
     // The archive's commit of a batch waits for another connection's lock of the archive (another program's long
     // read of it), called by the move's thread at its looks during that wait. Until that commit ends no deletion
@@ -206,6 +207,8 @@ private:
     // Under the mutex: a deletion's transaction runs (while others write) or commits (otherwise); the archive
     // commits a batch, and that commit waits for another connection's lock.
     bool m_bDeleting = false;
+    // Under the mutex: the other writers' turn after a careful deletion, which the archive's commit waits for.
+    bool m_bOthersTurn = false;
     bool m_bArchiveWriting = false;
     bool m_bArchiveWaits = false;
     // Written on the removal's thread, read under the mutex.

@@ -767,6 +767,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             double longestMs = 0;
             double longestFromS = 0; // when the longest wait began, from the job's start
             double longestLockMs = 0;
+            // Of the longest wait: its time waiting for the others' locks, and its own commit's.
+            double longestWaitLockMs = 0;
+            double longestWaitCommitMs = 0;
         };
         WriterFigures archiveWriter;
         WriterFigures purgeWriter;
@@ -801,8 +804,13 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             needed = move.neededBytes();
             besidePace = move.paceSummary();
             writer.stop();
-            archiveWriter = {writer.commits, writer.refused, static_cast<double>(writer.longestWaitMs),
-                             writer.longestWaitFromMs / 1000.0, static_cast<double>(writer.longestLockWaitMs)};
+            archiveWriter = {writer.commits,
+                             writer.refused,
+                             static_cast<double>(writer.longestWaitMs),
+                             writer.longestWaitFromMs / 1000.0,
+                             static_cast<double>(writer.longestLockWaitMs),
+                             static_cast<double>(writer.longestWaitLockMs),
+                             static_cast<double>(writer.longestWaitCommitMs)};
             beside.stop();
             archiveReaderMs = beside.longestWaitMs();
             archiveRefused = beside.refused();
@@ -894,9 +902,11 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         archiveRefused, archiveReaderMs, archiveExtra / 1048576.0, needed / 1048576.0);
         if (!purgeOnly)
             std::printf("  beside the archive, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
-                        "longest wait %.0f ms at %.1f s (goal <= ~500), of it waiting for the file at most %.0f ms\n",
+                        "longest wait %.0f ms at %.1f s (goal <= ~500; %.0f ms of it for the others' locks, its commit "
+                        "%.0f ms), of a wait waiting for the file at most %.0f ms\n",
                         archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs,
-                        archiveWriter.longestFromS, archiveWriter.longestLockMs);
+                        archiveWriter.longestFromS, archiveWriter.longestWaitLockMs, archiveWriter.longestWaitCommitMs,
+                        archiveWriter.longestLockMs);
         if (!purgeOnly)
             std::printf("archive alone (a reader beside it, no other writer): %.1f s, best apart %.1f s, ratio %.2f "
                         "(goal <= 2), %d turns left to others; reader's longest wait %.0f ms (goal <= 1000)\n"

@@ -2286,6 +2286,67 @@ TEST_F(OptnDbArchiveTest, NoDeletionBeginsWhileTheArchiveCommitsABatchBesideOthe
     EXPECT_TRUE(results(defaultPath()).isEmpty());
 }
 
+// Beside other writers, the archive's commit of a batch begins only once the writer that waited for the deletion
+// in progress has committed (the others' turn after it): the archive's syncs would slow that writer's. Here a read
+// keeps the deletion's commit waiting while a writer waits for the deletion's lock and the archive's commit for the
+// deletion; once the read ends, the archive's commit finds the writer's row in the results file.
+TEST_F(OptnDbArchiveTest, BesideOtherWritersTheArchivesCommitWaitsForTheWriterAfterADeletion)
+{
+    const int old = 400;
+    OptnDbArchiveSlices::SliceRows rows;
+    copiedBatch(old, rows);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray file = QFile::encodeName(defaultPath());
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.constData(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM Result_table", nullptr, nullptr, nullptr), SQLITE_OK);
+    OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    ASSERT_TRUE(removal.start());
+    ASSERT_TRUE(removal.othersWrite());
+    removal.hand(std::move(rows));
+    // The deletion's transaction runs (its first part told); its commit waits for the read.
+    ASSERT_TRUE(EventWait::until([&] { return removal.removed() > 0; }, 20000));
+    std::atomic<bool> writerWaits{false};
+    std::atomic<bool> written{false};
+    std::thread writer([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.constData(), &db);
+        // Looks at the lock every 10 ms, as another program's busy time-out does.
+        sqlite3_busy_handler(
+            db,
+            [](void* waits, int looks) {
+                static_cast<std::atomic<bool>*>(waits)->store(true);
+                sqlite3_sleep(10);
+                return looks < 2000 ? 1 : 0;
+            },
+            &writerWaits);
+        written = sqlite3_exec(db,
+                               "BEGIN IMMEDIATE; INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) VALUES "
+                               "('other', 'x'); COMMIT",
+                               nullptr, nullptr, nullptr)
+                  == SQLITE_OK;
+        sqlite3_close(db);
+    });
+    ASSERT_TRUE(EventWait::until([&] { return writerWaits.load(); }, 20000));
+    std::atomic<bool> archiveWaits{false};
+    QStringList seen;
+    std::thread archive([&] {
+        removal.setArchiveWriting(true, [&] { archiveWaits = true; });
+        seen = texts(defaultPath(), "info_value FROM InfoBase_table WHERE info_name = 'other'");
+        removal.setArchiveWriting(false);
+    });
+    ASSERT_TRUE(EventWait::until([&] { return archiveWaits.load(); }, 20000));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    writer.join();
+    archive.join();
+    OptnDbArchiveSlices::SliceRows left;
+    EXPECT_TRUE(removal.finish(left, {}));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(seen, QStringList{"x"}) << "the archive's commit began before the waiting writer's";
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
 // A batch tells the archive pages it changed, which the connection's cache holds until the commit (the move sizes
 // its next batch by them): the pages the commit writes, into a new archive and into one that holds results.
 TEST_F(OptnDbArchiveTest, ABatchTellsTheArchivePagesItsCommitWrites)

@@ -42,6 +42,7 @@ public:
         stop();
         commits = refused = between = 0;
         longestWaitMs = longestWaitFromMs = longestLockWaitMs = 0;
+        longestWaitLockMs = longestWaitCommitMs = 0;
         m_stop = false;
         m_clock.start();
         m_thread.reset(QThread::create([this] { write(); }));
@@ -64,6 +65,10 @@ public:
     qint64 longestWaitFromMs = 0;
     // The longest time a wait spent waiting for the others' locks.
     qint64 longestLockWaitMs = 0;
+    // Of the longest wait: its time waiting for the others' locks, and its last commit's (the commit's own writes
+    // and syncs, and its wait for the readers' locks).
+    qint64 longestWaitLockMs = 0;
+    qint64 longestWaitCommitMs = 0;
 
 private:
     // Waits as SQLite's busy time-out does (a few milliseconds a look, up to the time-out from the first look of a
@@ -117,6 +122,8 @@ private:
                 query.exec(QStringLiteral("INSERT OR REPLACE INTO InfoBase_table (info_name, info_value) VALUES "
                                           "('other writer', '%1')")
                                .arg(++n));
+                QElapsedTimer commit;
+                commit.start();
                 if (!query.exec(QStringLiteral("COMMIT"))) {
                     ++refused;
                     query.exec(QStringLiteral("ROLLBACK"));
@@ -129,6 +136,8 @@ private:
                 if (waiting.elapsed() > longestWaitMs) {
                     longestWaitMs = waiting.elapsed();
                     longestWaitFromMs = from;
+                    longestWaitLockMs = m_lockWaitNs / 1000000;
+                    longestWaitCommitMs = commit.elapsed();
                 }
                 longestLockWaitMs = std::max(longestLockWaitMs, m_lockWaitNs / 1000000);
                 waiting.invalidate();

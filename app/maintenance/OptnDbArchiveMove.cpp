@@ -1246,6 +1246,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     m_iTurns = removal.turnsLeft();
     m_iDeletions = removal.deletions();
     const OptnDbArchiveRemoval::Deletion longest = removal.longestDeletion();
+    m_iLongestDeletionMs = longest.ms;
     m_sPace = QStringLiteral(
                   "%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
                   "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "

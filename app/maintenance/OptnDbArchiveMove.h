@@ -73,6 +73,8 @@ public:
     // The turns the last move's deletions left to other writers of the results file (none while nobody else wrote).
     int turnsLeftToOthers() const { return m_iTurns; }
     int deletionsDone() const { return m_iDeletions; }
+    // The longest of the last move's deletions, from its first statement to its commit's end (ms).
+    qint64 longestDeletionMs() const { return m_iLongestDeletionMs; }
     // For the checks: how long no other writer is to be seen before the deletions are the larger ones without turns.
     void setQuietAfterMs(qint64 ms) { m_iQuietAfterMs = ms; }
     // How the last move's time went: its batches and their copies, its deletions and their commits, its turns.
@@ -185,6 +187,7 @@ private:
     int m_iMoved = 0;
     int m_iTurns = 0;
     int m_iDeletions = 0;
+    qint64 m_iLongestDeletionMs = 0;
     qint64 m_iQuietAfterMs = -1; // the removal's own
     QString m_sPace;
     int m_iLeft = 0;

@@ -242,6 +242,7 @@ protected:
         bool stopped = false;
         int turns = -1; // the turns the deletions left to other writers
         int deletions = -1;
+        qint64 longestDeletionMs = -1; // the longest deletion, its commit included
     };
     // prepare, when given, is handed the move before it starts (to connect to its signals); meanwhile runs on the
     // test's thread while the move runs.
@@ -264,6 +265,7 @@ protected:
             [&outcome, worker] {
                 outcome.turns = worker->turnsLeftToOthers();
                 outcome.deletions = worker->deletionsDone();
+                outcome.longestDeletionMs = worker->longestDeletionMs();
             },
             Qt::DirectConnection);
         QObject::connect(worker, &OptnDbArchiveMove::controllerExportTerminated, &m_sender,
@@ -1414,8 +1416,9 @@ TEST_F(OptnDbArchiveTest, TheControllersOwnRowsReachTheArchiveAsTheCopyOverBothF
 // Another writer of the results file (a second analyzer's transfer, committing every 100 ms) beside a move: the move
 // leaves it the file between its transactions, so that it is never refused, commits between most two of the move's
 // deletions (its commits that found the file's data version moved since its commit before, against the deletions
-// the move committed: counts, which a loaded machine does not change) and waits for one of the move's transactions
-// at most, not for a batch's copy and deletion.
+// the move committed: counts, which a loaded machine does not change) and waits for the others' locks no longer than
+// the move's longest deletion (and one of the move's short reads), not for a batch's copy and deletion: a disk that
+// stalls a deletion's commit makes both as long.
 TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -1431,7 +1434,9 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
     std::cout << "[ writer   ] " << old << " results moved in " << wholeMs << " ms, " << outcome.deletions
               << " deletions; the writer committed " << writer.commits << " times, " << writer.between
               << " of them between two of the move's commits, refused " << writer.refused << ", waited "
-              << writer.longestWaitMs << " ms at most" << std::endl;
+              << writer.longestWaitMs << " ms at most, " << writer.longestLockWaitMs
+              << " ms of it for the others' locks; the longest deletion " << outcome.longestDeletionMs << " ms"
+              << std::endl;
     EXPECT_TRUE(outcome.success);
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(writer.refused, 0);
@@ -1440,7 +1445,9 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
     EXPECT_GE(writer.between * 2, outcome.deletions)
         << "the writer came between " << writer.between << " of " << outcome.deletions << " deletions";
     if (!kSanitizedBuild) {
-        EXPECT_LT(writer.longestWaitMs * 6, wholeMs) << writer.longestWaitMs << " ms of " << wholeMs << " ms";
+        const qint64 shortReadMs = 100;
+        EXPECT_LE(writer.longestLockWaitMs, outcome.longestDeletionMs + shortReadMs)
+            << writer.longestLockWaitMs << " ms against the longest deletion's " << outcome.longestDeletionMs << " ms";
     }
 }
 

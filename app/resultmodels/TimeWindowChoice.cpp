@@ -574,8 +574,9 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // count (a window of at most the bound ends there), the slices of the controllers' days are counted at once on
         // read-only connections of their own (SplitCount, one for each kCountedPerConnection rows left to the limit,
         // at least two), each to the rows left to the limit beside what the others are known to hold, stopped once
-        // they add up to it: a file not in the system's cache is read at several places at a time. Not for a file in memory or a connection in a transaction (the others would not see what
-        // it wrote), nor where no connection opens (then on db, one after the other).
+        // they add up to it: a file not in the system's cache is read at several places at a time. Not for a
+        // database in memory or a connection in a transaction (the others would not see what it wrote), nor where
+        // no connection opens (then on db, one after the other).
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
         QList<qlonglong> countedControllers;
         if (!unitsCounted.isEmpty() && prepared(Factory::placeDateWindowControllers(statement)) && query.exec())

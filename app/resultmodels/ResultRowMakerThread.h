@@ -154,9 +154,9 @@ public:
     bool isDeveloperMode() const { return m_bDeveloperMode; }
 
     // The conversion of one stored result (the bytes of res_markup) with the columns of its query row, on the
-    // calling thread and without reading the database (no PSet is looked up but after convertAsALoad): fills the common part and the
-    // lines as a load does; false when the result is skipped. For the tests and the fuzz target; not while
-    // a load runs.
+    // calling thread and without reading the database (no PSet is looked up but after convertAsALoad): fills the
+    // common part and the lines as a load does; false when the result is skipped. For the tests and the fuzz
+    // target; not while a load runs.
     bool convertStoredResult(const QByteArray& storedMarkup, const QSqlRecord& row);
     // Makes convertStoredResult convert as a load of this object's selection does: each result's PSet looked up in
     // database (an open connection of the calling thread, which outlives this object), each PSet read once, and

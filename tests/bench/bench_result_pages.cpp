@@ -41,10 +41,11 @@
 // ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
-// (the views' last pages), "next" (next pages from a view's middle), "figures" (the counts and windows), "matrix", "days10" (the windows of days at ten rows a
-// page), "writer" (the last pages beside a writer, on the copy) and "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix
-// and the windows of days at ten rows, only the places and windows whose "place, window" it finds), so that a file of
-// ten million results can be timed on some parts within the hour.
+// (the views' last pages), "next" (next pages from a view's middle), "figures" (the counts and windows), "matrix",
+// "days10" (the windows of days at ten rows a page), "writer" (the last pages beside a writer, on the copy) and
+// "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the
+// windows of days at ten rows, only the places and windows whose "place, window" it finds), so that a file of ten
+// million results can be timed on some parts within the hour.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"

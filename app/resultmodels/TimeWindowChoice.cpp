@@ -602,6 +602,9 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             QList<Slice> slices;
             QList<qint64> least;
             QList<bool> whole;
+            // Counted at once in a round before: what is left of the side is too (which slices a round counted
+            // whole depends on which ended first once they added up to enough).
+            bool split = false;
         };
         Tally tallies[3];
         QString ends[4];
@@ -693,9 +696,12 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             for (int slice = 0; slice < tally.slices.size(); ++slice)
                 if (tally.whole.at(slice))
                     whole += tally.least.at(slice);
-            const qint64 connections = std::min<qint64>(SplitCount::kMostConnections,
-                                                        (limit - whole) / timeWindowChoiceCountedPerConnection);
-            if (held() < limit && open.size() > 1 && atOnce && !firstCount && connections > 1) {
+            const qint64 connections = std::min<qint64>(
+                SplitCount::kMostConnections,
+                std::max<qint64>(tally.split ? 2 : 0, (limit - whole) / timeWindowChoiceCountedPerConnection));
+            if (held() < limit && (open.size() > 1 || (tally.split && !open.isEmpty())) && atOnce && !firstCount
+                && connections > 1) {
+                tally.split = true;
                 SplitCount::Binds shared;
                 static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
                 for (auto found = placeholder.globalMatch(text); found.hasNext();) {

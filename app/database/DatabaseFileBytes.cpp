@@ -16,7 +16,24 @@ DatabaseFileBytes::DatabaseFileBytes(const QString& path)
 
 DatabaseFileBytes::~DatabaseFileBytes()
 {
+    if (m_bShared)
+        m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE);
     sqlite3_close(m_connection);
+}
+
+bool DatabaseFileBytes::lockShared()
+{
+    if (!m_file)
+        return false;
+    if (!m_bShared)
+        m_bShared = m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK;
+    return m_bShared;
+}
+
+bool DatabaseFileBytes::writeLockHeld() const
+{
+    int held = 1;
+    return !m_file || m_file->pMethods->xCheckReservedLock(m_file, &held) != SQLITE_OK || held != 0;
 }
 
 qint64 DatabaseFileBytes::size() const

@@ -1,5 +1,6 @@
 #include "database/GenericDataBase.h"
 
+#include "database/DatabaseFileBytes.h"
 #include "database/DeferredShrink.h"
 #include "database/RollbackJournal.h"
 #include "database/StoredVersion.h"
@@ -81,17 +82,32 @@ QByteArray superJournalNamedBy(const QString& journal)
     return sum == 0 ? name : QByteArray();
 }
 
-// Whether a journal that the super-journal lists still names it: its transaction then awaits its rollback.
-bool superJournalInUse(const QString& superJournal)
+// Whether the super-journal still serves a transaction over attached files: a journal it lists still names it (the
+// transaction awaits its rollback), or a connection holds the write lock of a database it lists, other than the
+// file whose write lock the caller holds (a commit writes the super-journal first, then its name into each
+// database's journal, and deletes it before it lets the databases go: until its journals name it, it is named by
+// none). One whose last name is not written whole yet is in use too.
+bool superJournalInUse(const QString& superJournal, const QString& lockedFile)
 {
     QFile file(superJournal);
     if (!file.open(QIODevice::ReadOnly))
         return true;
+    const QByteArray names = file.readAll();
+    if (!names.isEmpty() && !names.endsWith('\0'))
+        return true;
     const QString canonical = QFileInfo(superJournal).canonicalFilePath();
-    for (const QByteArray& child : file.readAll().split('\0')) {
+    const QString journalSuffix = QStringLiteral("-journal");
+    for (const QByteArray& child : names.split('\0')) {
         if (child.isEmpty())
             continue;
         const QString journal = QFile::decodeName(child);
+        if (journal.endsWith(journalSuffix)) {
+            const QFileInfo database(journal.left(journal.size() - journalSuffix.size()));
+            // Asked through SQLite's own handle of it, which keeps the locks this process holds on it.
+            if (database.isFile() && database.canonicalFilePath() != lockedFile
+                && DatabaseFileBytes(database.absoluteFilePath()).writeLockHeld())
+                return true;
+        }
         if (!QFileInfo::exists(journal))
             continue;
         const QByteArray named = superJournalNamedBy(journal);
@@ -160,7 +176,8 @@ bool GenericDataBase::playOwnJournal(const QString& fileName, JournalLeft& left)
             left = JOURNAL_LEFT_NOT_ITS_OWN;
             return false;
         }
-        if (verdict == RollbackJournal::JOURNAL_NO_DATABASE) {
+        // A writer's live journal is its own business: nothing is played or removed beside it.
+        if (verdict == RollbackJournal::JOURNAL_NO_DATABASE || verdict == RollbackJournal::JOURNAL_HELD) {
             left = JOURNAL_LEFT_HELD;
             return false;
         }
@@ -188,7 +205,9 @@ bool GenericDataBase::playOwnJournal(const QString& fileName, JournalLeft& left)
     // journal that turned hot meanwhile): a journal whose writer died before it made the journal hot (its header
     // not yet written, nothing of the file changed), and a super-journal that no journal names (a commit over
     // attached files that died before its first journal named it, or whose last journal was rolled back). Both
-    // would only lie there; SQLite reads neither.
+    // would only lie there; SQLite reads neither. The write lock is enough, as SQLite has it: it comes after the
+    // shared lock under which SQLite found the journal not hot, held all along, and a writer that died meanwhile
+    // never had the file's exclusive lock to write a page with; SQLite's own next write overwrites such a journal.
     const QStringList supers = read ? superJournals() : QStringList();
     if ((!supers.isEmpty() || (read && QFileInfo::exists(journal)))
         && sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
@@ -196,7 +215,7 @@ bool GenericDataBase::playOwnJournal(const QString& fileName, JournalLeft& left)
             APP_WARNING(kGenericDataBaseUnit, QStringLiteral("Journal of no transaction removed ") + journal);
         for (const QString& name : supers) {
             const QString superJournal = folder.filePath(name);
-            if (!superJournalInUse(superJournal) && QFile::remove(superJournal))
+            if (!superJournalInUse(superJournal, file) && QFile::remove(superJournal))
                 APP_WARNING(kGenericDataBaseUnit,
                             QStringLiteral("Super-journal named by no journal removed ") + superJournal);
         }

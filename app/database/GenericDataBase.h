@@ -127,12 +127,14 @@ public:
     // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
     // SQLite does it, the file first resolved as SQLite resolves it (a symbolic link leads to the file whose
     // journal it is). Only a journal that can be the file's own is played (RollbackJournal): one that cannot is
-    // left with the file, both as they are; so are both when the folder or the file cannot be written. Otherwise,
-    // when a journal lies there, the file is opened read-write on a connection of its own and its
+    // left with the file, both as they are; so are both when the folder or the file cannot be written, and when
+    // another connection is inside a write transaction on the file (the journal is its live one: told held).
+    // Otherwise, when a journal lies there, the file is opened read-write on a connection of its own and its
     // schema is read, nothing else (a journal whose super-journal is gone is deleted unplayed, its transaction
     // having been committed). Then, under the file's write lock (taken and let go, nothing written), a journal
     // that a writer left before it made it hot and every super-journal of the file that no journal names any more
-    // are removed: SQLite reads neither. No lock is waited for: a file that another connection holds is left to the
+    // and no transaction may still write (no other connection holds a database it lists) are removed: SQLite reads
+    // neither. No lock is waited for: a file that another connection holds is left to the
     // read that follows. True when no journal is left beside the file; left, when given, tells why one is. A
     // read-only connection cannot roll a journal back and refuses the file while one is there, so connection()
     // calls this before it opens a file read-only.

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QVector>
 
 #include <algorithm>
@@ -165,6 +166,17 @@ JournalScan scan(QFile& journal, uint32_t pageSize, uint32_t sectorSize, const Q
 
 RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, const QString& journalFile)
 {
+    if (!QFileInfo::exists(journalFile))
+        return JOURNAL_NOT_HOT;
+    // Read so that the locks this process holds on the file stay.
+    DatabaseFileBytes database(databaseFile);
+    if (!database.isOpen())
+        return JOURNAL_NO_DATABASE;
+    // As SQLite looks at a journal: under the file's shared lock, which keeps every commit and playback off the
+    // file and its journal for as long as the verdict takes, and only when no connection is inside a write
+    // transaction (whose journal is live, whatever its bytes tell). Nothing is waited for.
+    if (!database.lockShared() || database.writeLockHeld())
+        return JOURNAL_HELD;
     QFile journal(journalFile);
     // Unbuffered: the walk reads a few bytes at each record of what may be a journal of a gigabyte.
     if (!journal.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -172,10 +184,6 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     const QByteArray head = journal.read(kHeaderBytes);
     if (head.isEmpty() || head.at(0) == '\0')
         return JOURNAL_NOT_HOT;
-    // Read so that the locks this process holds on the file stay.
-    const DatabaseFileBytes database(databaseFile);
-    if (!database.isOpen())
-        return JOURNAL_NO_DATABASE;
     const QByteArray fileHeader = database.read(100);
     if (fileHeader.size() < 100 || !fileHeader.startsWith(kDatabaseMagic))
         return JOURNAL_NO_DATABASE;

@@ -1,9 +1,9 @@
 // RollbackJournal: what a rollback journal beside a database file holds, read from the two files alone (nothing
 // written; the database's bytes through the descriptor of a read-only SQLite connection that runs no statement, so
-// that the locks this process holds on the file stay): whether SQLite would take it for a journal to play back, and whether it
-// can be the one of that file. SQLite plays any hot journal it finds under the file's name; a journal that
-// another file left there, or that a crashed run left beside a file since replaced by a copy (a backup put back),
-// would be played onto a file it was never written for.
+// that the locks this process holds on the file stay), under the file's shared lock as SQLite reads them: whether
+// SQLite would take it for a journal to play back, and whether it can be the one of that file. SQLite plays any hot
+// journal it finds under the file's name; a journal that another file left there, or that a crashed run left beside
+// a file since replaced by a copy (a backup put back), would be played onto a file it was never written for.
 // Thread-safe: no state.
 #pragma once
 
@@ -26,7 +26,10 @@ public:
         // header's pages (a tail) and a page size its commit changed are the file's own.
         JOURNAL_NOT_ITS_OWN,
         // The file is no SQLite database (shorter than its header, or without it): nothing is judged.
-        JOURNAL_NO_DATABASE
+        JOURNAL_NO_DATABASE,
+        // Another connection is inside a write transaction on the file (it holds the file's write lock, or its
+        // commit keeps the shared lock out): the journal is its live one, which SQLite leaves; nothing is judged.
+        JOURNAL_HELD
     };
 
     // The verdict on the journal journalFile beside the database databaseFile.

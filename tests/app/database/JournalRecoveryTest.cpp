@@ -5,6 +5,7 @@
 // journal that can be the file's own is played.
 #include "DatasFixture.h"
 #include "KillPointVfs.h"
+#include "OtherProgramTransaction.h"
 
 #include "database/GenericDataBase.h"
 #include "database/RollbackJournal.h"
@@ -567,11 +568,104 @@ TEST_F(JournalRecovery, JudgingALiveWritersJournalKeepsItsLock)
         ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
         ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM Factory_table")));
         ASSERT_FALSE(othersCanWrite()) << "the writer holds the file";
-        EXPECT_EQ(RollbackJournal::judge(file, file + kJournal), RollbackJournal::JOURNAL_OWN);
+        EXPECT_EQ(RollbackJournal::judge(file, file + kJournal), RollbackJournal::JOURNAL_HELD);
         EXPECT_FALSE(othersCanWrite()) << "the judge dropped the writer's lock";
         EXPECT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Another program inside a write transaction whose changed pages spilled into the file before its commit, while the
+// file is opened: its journal is a live one, which SQLite leaves to it. Told as held, nothing played or removed,
+// whenever the other program ends its transaction (here the moment a page of the file is read, as a look at the
+// file's pages beside a transaction still under way sees them change); the other program's commit or rollback ends
+// as it would alone.
+TEST_F(JournalRecovery, AnotherProgramsLiveTransactionIsToldHeldAndLeftToIt)
+{
+    const QString longer = QStringLiteral("SELECT count(*) FROM Factory_table WHERE length(fact_description) = 96");
+    for (const char* end : {"COMMIT", "ROLLBACK"}) {
+        SCOPED_TRACE(end);
+        const QString path = m_folder.file(QStringLiteral("live-%1.db").arg(QLatin1String(end)));
+        apptest::copyTemplate(path);
+        apptest::runSql(path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                                              "< %1) INSERT INTO Factory_table (fact_name, fact_description) SELECT "
+                                              "'Factory ' || i, hex(randomblob(40)) FROM n")
+                                   .arg(kFactories)});
+        const QByteArray before = apptest::fileState(path).bytes;
+        {
+            apptest::OtherProgramTransaction writer(
+                path, {QStringLiteral("PRAGMA cache_size = 2"),
+                       QStringLiteral("UPDATE Factory_table SET fact_description = fact_description || "
+                                      "hex(randomblob(8))")});
+            ASSERT_TRUE(writer.inside()) << writer.said();
+            // (A read of more than the header: SQLite's opening of a file reads its first 100 bytes alone.)
+            bool endedWithin = false;
+            bool ended = false;
+            const QString name = QLatin1Char('/') + QFileInfo(path).fileName();
+            ASSERT_TRUE(killpoint::watchReads([&](const char* file, int bytes) {
+                if (!endedWithin && bytes > 100 && QFile::decodeName(file).endsWith(name)) {
+                    endedWithin = true;
+                    ended = writer.end(QLatin1String(end));
+                }
+            }));
+            GenericDataBase::JournalLeft left = GenericDataBase::JOURNAL_LEFT_NONE;
+            EXPECT_FALSE(GenericDataBase::recoverJournal(path, &left));
+            EXPECT_EQ(left, GenericDataBase::JOURNAL_LEFT_HELD);
+            GenericDataBase readOnly(path, QStringLiteral("QSQLITE"));
+            readOnly.setReadOnly(true);
+            EXPECT_TRUE(readOnly.loadDataBase() && readOnly.connection());
+            EXPECT_EQ(readOnly.journalLeft(), GenericDataBase::JOURNAL_LEFT_HELD);
+            readOnly.disconnection();
+            killpoint::watchReads({});
+            EXPECT_TRUE(QFileInfo::exists(path + kJournal) || endedWithin);
+            if (!endedWithin)
+                ended = writer.end(QLatin1String(end));
+            EXPECT_TRUE(ended) << writer.said();
+        }
+        EXPECT_FALSE(QFileInfo::exists(path + kJournal));
+        EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        if (qstrcmp(end, "COMMIT") == 0)
+            EXPECT_EQ(apptest::selectColumn(path, longer), QVariantList{kFactories});
+        else
+            EXPECT_TRUE(apptest::fileState(path).bytes == before);
+    }
+}
+
+// A super-journal is kept while a transaction over attached files may still need it, though no journal names it
+// yet: a database it lists is inside another program's write transaction (a commit names the super-journal in the
+// journals only after it wrote it), or its last name is not written whole. Once that transaction ended, it goes.
+TEST_F(JournalRecovery, ASuperJournalThatATransactionMayStillNeedIsKept)
+{
+    Datas* datas = loaded();
+    const QString path = m_folder.file(QStringLiteral("results.db"));
+    apptest::copyTemplate(path);
+    const QString archive = m_folder.file(QStringLiteral("archive.db"));
+    apptest::runSql(archive, {QStringLiteral("CREATE TABLE t (v TEXT)")});
+    const QString superJournal = path + QStringLiteral("-mj0A1B2C3D4");
+    const struct {
+        const char* name;
+        QByteArray names;
+    } cases[] = {
+        {"a database it lists inside a write transaction",
+         QFile::encodeName(archive + kJournal) + '\0' + QFile::encodeName(path + kJournal) + '\0'},
+        {"its last name not written whole", QFile::encodeName(archive + kJournal).left(10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(superJournal, c.names);
+        {
+            apptest::OtherProgramTransaction writer(archive, {QStringLiteral("INSERT INTO t VALUES ('written')")});
+            ASSERT_TRUE(writer.inside()) << writer.said();
+            bool needsUpdate = true;
+            EXPECT_TRUE(datas->checkDataBaseFile(path, needsUpdate));
+            EXPECT_TRUE(QFileInfo::exists(superJournal));
+            EXPECT_TRUE(writer.end(QStringLiteral("COMMIT"))) << writer.said();
+        }
+        bool needsUpdate = true;
+        EXPECT_TRUE(datas->checkDataBaseFile(path, needsUpdate));
+        EXPECT_EQ(QFileInfo::exists(superJournal), c.names.right(1) != QByteArray(1, '\0'));
+        QFile::remove(superJournal);
+    }
 }
 
 TEST_F(JournalRecovery, AFileThatIsNoDatabaseStaysRefusedWithAJournalBesideIt)

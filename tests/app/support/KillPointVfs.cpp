@@ -44,6 +44,7 @@ long g_nth = 0;
 std::atomic<long> g_matching{0};
 std::mutex g_watchMutex;
 std::function<void(const char*, const char*)> g_watch;
+std::function<void(const char*, int)> g_watchReads;
 
 void watched(const char* operation, const char* name)
 {
@@ -105,7 +106,17 @@ int fileClose(sqlite3_file* file)
 }
 int fileRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
-    return realOf(file)->pMethods->xRead(realOf(file), buffer, amount, offset);
+    const File* own = reinterpret_cast<File*>(file);
+    if (own->kind == KIND_DB) {
+        std::function<void(const char*, int)> before;
+        {
+            std::lock_guard<std::mutex> lock(g_watchMutex);
+            before = g_watchReads;
+        }
+        if (before)
+            before(own->name->c_str(), amount);
+    }
+    return own->real->pMethods->xRead(own->real, buffer, amount, offset);
 }
 int fileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
@@ -329,6 +340,15 @@ bool watch(std::function<void(const char* operation, const char* file)> before)
     {
         std::lock_guard<std::mutex> lock(g_watchMutex);
         g_watch = std::move(before);
+    }
+    return install();
+}
+
+bool watchReads(std::function<void(const char* file, int bytes)> before)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_watchMutex);
+        g_watchReads = std::move(before);
     }
     return install();
 }

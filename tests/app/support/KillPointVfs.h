@@ -28,4 +28,8 @@ bool installFromEnvironment();
 // function: a test takes there the files as a kill at that step would leave them.
 bool watch(std::function<void(const char* operation, const char* file)> before);
 
+// The same for reads (no steps): calls before(file, bytes) before each read of a database file, on the thread that
+// reads, until called again with an empty function: a test lets another program change the file there.
+bool watchReads(std::function<void(const char* file, int bytes)> before);
+
 } // namespace killpoint

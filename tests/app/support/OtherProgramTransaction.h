@@ -1,0 +1,64 @@
+// Another program inside a write transaction on a database file: the sqlite3 shell begins it, runs the statements
+// given (a pragma before them sets its cache, so that its changed pages spill into the file before any commit) and
+// stays inside it until end() commits it or rolls it back. It stops at its first error.
+// One thread (the one that made it).
+#pragma once
+
+#include "EventWait.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace apptest {
+
+class OtherProgramTransaction {
+public:
+    OtherProgramTransaction(const QString& file, const QStringList& statements)
+    {
+        m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
+        if (!m_shell.waitForStarted(30000))
+            return;
+        m_shell.write((QStringLiteral(".bail on\nBEGIN;\n") + statements.join(QStringLiteral(";\n"))
+                       + QStringLiteral(";\nSELECT 'inside';\n"))
+                          .toUtf8());
+        EventWait::until(
+            [this] {
+                m_said += m_shell.readAllStandardOutput();
+                return m_said.contains("inside\n") || m_shell.state() == QProcess::NotRunning;
+            },
+            60000);
+        m_inside = m_said.contains("inside\n") && m_shell.state() == QProcess::Running;
+    }
+    ~OtherProgramTransaction() { end(QStringLiteral("ROLLBACK")); }
+    OtherProgramTransaction(const OtherProgramTransaction&) = delete;
+    OtherProgramTransaction& operator=(const OtherProgramTransaction&) = delete;
+
+    // Whether every statement ran and the shell is inside the transaction.
+    bool inside() const { return m_inside; }
+    // Ends the transaction with the statement given (COMMIT or ROLLBACK) and the shell; true when both ended
+    // without an error.
+    bool end(const QString& statement)
+    {
+        if (m_shell.state() == QProcess::NotRunning)
+            return false;
+        m_shell.write((statement + QStringLiteral(";\n.quit\n")).toUtf8());
+        m_shell.closeWriteChannel();
+        const bool ended = m_shell.waitForFinished(60000);
+        m_error += m_shell.readAllStandardError();
+        return ended && m_shell.exitStatus() == QProcess::NormalExit && m_shell.exitCode() == 0 && m_error.isEmpty();
+    }
+    // What the shell said, for a transaction that did not go as asked.
+    std::string said() { return (m_said + m_error + m_shell.readAllStandardError()).toStdString(); }
+
+private:
+    QProcess m_shell;
+    QByteArray m_said;
+    QByteArray m_error;
+    bool m_inside = false;
+};
+
+} // namespace apptest

@@ -4,15 +4,17 @@
 // over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
 // failure. A purge follows only a completed copy; its failure is told by sg_purgeFailed() instead of
 // databasePurged().
-// The copy goes through SQLite (its online backup, on a connection of the thread's own), never through a
-// descriptor of its own: closing one would release every lock the process's connections hold on the file. It
-// copies a chunk of pages at a time, each under a read of its own, so that others write between two chunks;
-// what a page of the log (WAL mode) holds is copied as committed. A commit of another connection begins the copy
-// again; after kChunkedPasses such passes the rest is copied in one step, which holds the read for that step.
-// Another program's lock is waited for in tries of HeldFileWait::kRetryBusyTimeoutMs up to the busy time-out
-// (GenericDataBase::busyTimeoutMs()); the copy fails after that, told.
+// The copy goes through SQLite (DatabaseCopy: its online backup, on connections of the thread's own), never
+// through a descriptor of its own: closing one would release every lock the process's connections hold on the
+// file. It copies a chunk of pages at a time, so that others write between two chunks; a commit of another
+// connection begins it again, and beside commits that go on it copies the rest in one step only when that step is
+// to end within a small share of the busy time-out, else it goes on in chunks for a bounded time and fails, told.
+// Another program's lock is waited for up to the busy time-out (GenericDataBase::busyTimeoutMs()); the copy fails
+// after that, told.
 // Thread rule: setBackupParameters before start(); run() is the thread's own.
 #pragma once
+
+#include "database/DatabaseCopy.h"
 
 #include <QString>
 #include <QThread>
@@ -22,9 +24,10 @@ class BackupDBThread : public QThread {
 
 public:
     // The size of the chunks the copy reads and writes.
-    static constexpr qint64 kChunkBytes = 1 << 20;
-    // The passes in chunks that other connections' commits may begin again before the rest is copied in one step.
-    static constexpr int kChunkedPasses = 3;
+    static constexpr qint64 kChunkBytes = DatabaseCopy::kChunkBytes;
+    // The passes in chunks that other connections' commits may begin again before the rest may be copied in one
+    // step.
+    static constexpr int kChunkedPasses = DatabaseCopy::kChunkedPasses;
 
     // The percentages a copy sends: every read after the first sends one, carrying bytes copied x 100 / size
     // after the last read that held data (a file of 1 MiB or less sends 100 once, one of 2.5 MiB 80, 100, 100,

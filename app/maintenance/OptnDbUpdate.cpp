@@ -1,5 +1,6 @@
 #include "maintenance/OptnDbUpdate.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/OldResultsDatabase.h"
@@ -7,15 +8,18 @@
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 const char* const kOptnDbUpdateUnit = "OptnDbUpdate";
@@ -68,6 +72,34 @@ bool snapshot(const QString& path, const QString& copy)
     }
     source.disconnection();
     return copied;
+}
+
+// The file at path as it is, copied page by page by SQLite into a new file at copy: written under a hidden name
+// beside it and given its name only once complete, so that a copy that fails leaves nothing (told); false then.
+bool keepCopy(const QString& path, const QString& copy)
+{
+    QString why;
+    const std::unique_ptr<QTemporaryFile> out = DatabaseCopy::newFileBeside(copy, why);
+    if (!out) {
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't write ") + copy + QStringLiteral(" : ") + why);
+        return false;
+    }
+    DatabaseCopy::Watch watch;
+    watch.unit = kOptnDbUpdateUnit;
+    watch.shownTarget = copy;
+    watch.stopped = &stopRequested;
+    if (!DatabaseCopy::copy(path, out->fileName(), watch)) {
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + copy);
+        return false;
+    }
+    // The copy may be read and written as the file could.
+    QFile::setPermissions(out->fileName(), QFile::permissions(path));
+    if (!FileRename::toFreeName(out->fileName(), copy, &why)) {
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't write ") + copy + QStringLiteral(" : ") + why);
+        return false;
+    }
+    out->setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -238,7 +270,7 @@ bool OptnDbUpdate::processDb(const QString& path, bool load)
         return false;
     }
     const QString backup = getBackupFilePath(path);
-    if (!QFile::copy(path, backup))
+    if (!keepCopy(path, backup))
         return false;
     if (!updateThroughCopy(path)) {
         // The file is as it was: its copy would only stand for a change that did not happen.

@@ -31,9 +31,10 @@ public:
     // the file as it was and no copy left, on any failure, and when the thread running it is asked to stop
     // (QThread::requestInterruption(), seen at the next statement, also inside a long one).
     static bool updateThroughCopy(const QString& path);
-    // Keeps a copy of the file as it was in Backup/, brings the file up to the template's version through a
+    // Keeps a copy of the file as it was in Backup/ (its pages, copied through SQLite: DatabaseCopy, which waits
+    // for another program's lock up to the busy time-out), brings the file up to the template's version through a
     // copy and, with load, opens it in the background as the user's database. False, with the file as it was
-    // and no copy left, when anything fails (the file is then not loaded).
+    // and no copy left, when anything fails (the file is then not updated when its copy failed, and not loaded).
     bool processDb(const QString& path, bool load);
     // The first free name Backup/<base>_Updated.db, Backup/<base>_Updated_<n>.db in the data folder (made
     // when missing), where base is the file's name up to its first ".".

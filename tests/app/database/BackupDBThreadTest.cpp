@@ -1,19 +1,27 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "LogCapture.h"
 #include "OtherProgramWrite.h"
 
 #include "database/BackupDBThread.h"
 #include "framework/ThreadHandOver.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -131,6 +139,72 @@ protected:
             apptest::runSql(file, {QStringLiteral("INSERT INTO filler VALUES (zeroblob(3000))")});
         ASSERT_EQ(apptest::selectColumn(file, pageCount).value(0).toInt(), pages);
     }
+};
+
+// How long one step of SQLite's online backup over the whole file at source lasts, written into a scratch file (removed
+// after) as the backup writes its copy; -1 when it failed.
+qint64 oneStepOverTheWholeFileMs(const QString& source, const QString& scratch)
+{
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    qint64 ms = -1;
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_open(QFile::encodeName(scratch).constData(), &to) == SQLITE_OK
+        && sqlite3_exec(to, "PRAGMA journal_mode = OFF; PRAGMA cache_size = 16", nullptr, nullptr, nullptr)
+               == SQLITE_OK) {
+        QElapsedTimer timer;
+        timer.start();
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        const bool done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (done)
+            ms = timer.elapsed();
+        sqlite3_backup_finish(backup);
+    }
+    sqlite3_close(to);
+    sqlite3_close(from);
+    QFile::remove(scratch);
+    return ms;
+}
+
+// Another program writing into a database file all along: the sqlite3 shell, given one transaction after the other,
+// each a row of its own, the next one once the last has ended (as a transfer stores its results, not a writer that
+// never lets the file go), with a busy time-out of its own; it stops at the first statement refused.
+class OtherProgramWriting {
+public:
+    OtherProgramWriting(const QString& file, int busyMs)
+    {
+        m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), file});
+        EXPECT_TRUE(m_shell.waitForStarted(30000));
+        // Its commits leave the file at once: no wait for the disk.
+        m_shell.write(QStringLiteral(".timeout %1\nPRAGMA synchronous = OFF;\n").arg(busyMs).toUtf8());
+    }
+    // One more transaction; returns once it ended (or the shell did).
+    void commit()
+    {
+        ++m_sent;
+        m_shell.write(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Factory_table VALUES ('written %1', ''); COMMIT; "
+                                     "SELECT 'ended';\n")
+                          .arg(m_sent)
+                          .toUtf8());
+        while (!m_shell.canReadLine() && m_shell.state() == QProcess::Running)
+            m_shell.waitForReadyRead(1000);
+        m_shell.readLine();
+    }
+    // Ends the input and waits for the shell: what it said of refused statements (nothing when none was).
+    QByteArray finish()
+    {
+        m_shell.closeWriteChannel();
+        EXPECT_TRUE(m_shell.waitForFinished(60000));
+        const QByteArray said = m_shell.readAllStandardError();
+        return m_shell.exitStatus() == QProcess::NormalExit && m_shell.exitCode() == 0
+                   ? said
+                   : said + " (exit " + QByteArray::number(m_shell.exitCode()) + ")";
+    }
+    int sent() const { return m_sent; }
+
+private:
+    QProcess m_shell;
+    int m_sent = 0;
 };
 
 // The percentages the copy of a file of size bytes sends, read in chunks as the thread reads it.
@@ -425,6 +499,53 @@ TEST_F(BackupFixture, AWriteTransactionAcrossTheBackupKeepsItsLockAndEveryCommit
               QVariantList{QStringLiteral("ok")});
 }
 
+// Another connection takes the file's exclusive lock again and again for a moment and writes nothing (a program that
+// begins its writes with BEGIN EXCLUSIVE and finds nothing to write): each step of the copy that meets such a lock
+// waits for it, however many it met before, and the copy ends whole.
+TEST_F(BackupFixture, EveryStepWaitsForAShortLockHoweverManyCameBefore)
+{
+    apptest::BusyTimeoutScope busy(1000);
+    Datas* datas = filled(static_cast<int>(64 * kMiB));
+    const QString source = datas->getDatabaseLocation();
+    const QString target = m_folder.file(QStringLiteral("waited.db"));
+    std::atomic<bool> stop{false};
+    QSemaphore firstHeld;
+    std::atomic<int> holds{0};
+    std::unique_ptr<QThread> holder(QThread::create([&] {
+        const QString name = QStringLiteral("BackupDBThreadTest-holder");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(source);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            while (!stop) {
+                if (query.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+                    if (++holds == 1)
+                        firstHeld.release();
+                    QThread::msleep(5);
+                    query.exec(QStringLiteral("ROLLBACK"));
+                }
+                QThread::msleep(10);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    holder->start();
+    firstHeld.acquire();
+    BackupDBThread* backup = datas->getBackupDBThread();
+    QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+    runBackup(backup, target, false);
+    stop = true;
+    holder->wait();
+    EXPECT_TRUE(backup->succeeded());
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+              QVariantList{QStringLiteral("ok")});
+    EXPECT_EQ(count(target, "Result_table"), 2);
+    EXPECT_GT(holds.load(), 1);
+}
+
 // Another connection commits between every two chunks of the copy (as a transfer stores its results): each commit
 // begins the copy again; after a few such passes the rest is copied in one step, and the copy ends, whole.
 TEST_F(BackupFixture, CommitsBetweenTheChunksBeginTheCopyAgainAndItStillEnds)
@@ -458,6 +579,59 @@ TEST_F(BackupFixture, CommitsBetweenTheChunksBeginTheCopyAgainAndItStillEnds)
               before);
     EXPECT_EQ(count(target, "Result_table"), 2);
     EXPECT_EQ(count(source, "Factory_table"), commits + 1);
+}
+
+// Another program commits all along beside the backup of a file grown until one step over all of it (timed here)
+// lasts twice as long as that program waits for a lock: none of its commits is refused, and the backup either ends
+// whole or fails, told.
+TEST_F(BackupFixture, AnotherProgramCommittingAllAlongIsNeverRefusedByTheBackup)
+{
+    constexpr int kWriterBusyMs = 250;
+    // The program waits for others as long as the writer does.
+    apptest::BusyTimeoutScope busy(kWriterBusyMs);
+    Datas* datas = filled(0);
+    const QString source = datas->getDatabaseLocation();
+    const QString scratch = m_folder.file(QStringLiteral("scratch.db"));
+    sql({QStringLiteral("CREATE TABLE filler (x BLOB)")});
+    // Doubled each round, in rows of 16 MiB, up to 4 GiB.
+    const QString grow = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                        "INSERT INTO filler SELECT zeroblob(16777216) FROM n");
+    qint64 stepMs = oneStepOverTheWholeFileMs(source, scratch);
+    while (stepMs >= 0 && stepMs <= 2 * kWriterBusyMs && QFileInfo(source).size() < 4 * 1024 * kMiB) {
+        sql({grow.arg(std::max<qint64>(1, QFileInfo(source).size() / (16 * kMiB)))});
+        stepMs = oneStepOverTheWholeFileMs(source, scratch);
+    }
+    ASSERT_GT(stepMs, 2 * kWriterBusyMs) << QFileInfo(source).size();
+
+    BackupDBThread* backup = datas->getBackupDBThread();
+    const QString target = m_folder.file(QStringLiteral("beside.db"));
+    QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+    LogCapture log;
+    OtherProgramWriting writer(source, kWriterBusyMs);
+    writer.commit();
+    backup->setBackupParameters(target, false);
+    backup->start();
+    while (!backup->wait(1))
+        writer.commit();
+    ThreadHandOver::acquire(static_cast<QThread*>(backup));
+    const QByteArray said = writer.finish();
+    const std::string told = log.text();
+
+    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    EXPECT_EQ(apptest::selectColumn(source, QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name "
+                                                           "LIKE 'written %'")),
+              QVariantList{writer.sent()});
+    if (backup->succeeded()) {
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+                  QVariantList{QStringLiteral("ok")});
+        EXPECT_EQ(count(target, "Result_table"), 2);
+    } else {
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_NE(told.find("backup failed"), std::string::npos) << told;
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    EXPECT_EQ(strays(target), QStringList());
 }
 
 TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)

@@ -1,10 +1,14 @@
 #include "DatasFixture.h"
+#include "HeldFileLock.h"
+#include "OtherProgramWrite.h"
 
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbUpdate.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,16 @@ int versionOf(const QString& path)
         QStringLiteral("SELECT vers_firstDigit*1000 + vers_secondDigit*100 + vers_thirdDigit*10 + vers_fourthDigit "
                        "FROM BDDVersion_table"));
     return v.isEmpty() ? -1 : v.first().toInt();
+}
+
+// A database file's bytes but the counters that SQLite's header keeps of the writes into it (the change counter,
+// the schema cookie and the version that wrote them): what a copy through SQLite holds page for page.
+QByteArray pagesOf(QByteArray bytes)
+{
+    for (int at : {24, 40, 92})
+        if (bytes.size() >= at + 4)
+            bytes.replace(at, 4, QByteArray(4, '\0'));
+    return bytes;
 }
 
 class OptnDbUpdateTest : public DatasFixture {
@@ -181,8 +195,35 @@ TEST_F(OptnDbUpdateTest, AGoodOldFileIsUpdatedThroughACopyThatReplacesIt)
                   QVariantList{QStringLiteral("line 7")})
             << version;
         EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")}) << version;
-        EXPECT_TRUE(apptest::fileState(backup(QStringLiteral("line_Updated.db"))).bytes == before.bytes) << version;
+        EXPECT_TRUE(pagesOf(apptest::fileState(backup(QStringLiteral("line_Updated.db"))).bytes)
+                    == pagesOf(before.bytes))
+            << version;
     }
+}
+
+// A read of the file that another connection of the program holds across the update (a view reading it): the copy
+// kept in Backup/ is made without letting that read's lock go, so another program still cannot commit into the
+// file as the read holds it, and the copy is the file as it was.
+TEST_F(OptnDbUpdateTest, TheBackupBeforeAnUpdateKeepsTheLocksOfTheProgramsConnections)
+{
+    loaded();
+    apptest::olderResultsFile(userFile(), 1008);
+    const QByteArray before = apptest::fileState(userFile()).bytes;
+    // The file as the read holds it, under a second name that stays when the updated copy takes its place.
+    const QString held = m_folder.file(QStringLiteral("held.db"));
+    ASSERT_EQ(::link(QFile::encodeName(userFile()).constData(), QFile::encodeName(held).constData()), 0);
+    const QString write = QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '')");
+    {
+        apptest::HeldFileLock read(userFile(), apptest::HeldFileLock::Read);
+        ASSERT_FALSE(apptest::otherProgramWrites(held, write.arg(QStringLiteral("before")))) << "the read holds it";
+        OptnDbUpdate update;
+        ASSERT_TRUE(update.processDb(userFile(), false));
+        EXPECT_FALSE(apptest::otherProgramWrites(held, write.arg(QStringLiteral("after"))))
+            << "the update's backup let the read's lock go";
+    }
+    EXPECT_EQ(versionOf(userFile()), 1009);
+    EXPECT_TRUE(pagesOf(apptest::fileState(backup(QStringLiteral("line_Updated.db"))).bytes) == pagesOf(before));
+    EXPECT_EQ(backups(), QStringList{QStringLiteral("line_Updated.db")});
 }
 
 } // namespace

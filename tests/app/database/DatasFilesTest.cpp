@@ -1,9 +1,9 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "RecordedLog.h"
 #include "SanitizedBuild.h"
 
-#include "base/APIAdapterToOSForLoggable.h"
 #include "base/Loggable.h"
 #include "base/ProcessLogOutput.h"
 #include "database/HeldFileWait.h"
@@ -394,24 +394,6 @@ TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
     EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_TIME")));
 }
 
-class RecordedLog : public APIAdapterToOSForLoggable {
-public:
-    bool write(const OMString& record, const int32_t& level) override
-    {
-        m_records.emplace_back(level, QString::fromUtf8(record.data(), static_cast<int>(record.length())));
-        return true;
-    }
-    // The records of the levels up to level (more severe or as severe) that contain the text.
-    int count(int32_t level, const QString& text) const
-    {
-        int n = 0;
-        for (const auto& r : m_records)
-            n += r.first <= level && r.second.contains(text) ? 1 : 0;
-        return n;
-    }
-    std::vector<std::pair<int32_t, QString>> m_records;
-};
-
 // Another program holding the file: the tries refused for the lock while they are waited out are no error lines,
 // the wait is told in one line at its start and one at its end; a wait given up stays an error.
 TEST_F(DatasFiles, AHeldFileWaitIsToldOnceAndItsRefusedTriesAreNoErrors)
@@ -469,6 +451,50 @@ TEST_F(DatasFiles, AHeldFileWaitIsToldOnceAndItsRefusedTriesAreNoErrors)
     setProcessLogOutput(nullptr);
     EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("no_column")), 1);
     file.disconnection();
+}
+
+// A refusal that waiting cannot end (a table that the connection's own unfinished read holds): SQLite gives it at
+// once, and the wait is given up after a few tries, told as given up, the table and the read left as they were;
+// it does not go on until the caller stops it.
+TEST_F(DatasFiles, AHeldFileWaitGivesUpATryThatIsRefusedAtOnce)
+{
+    const QString path = m_folder.file(QStringLiteral("own.db"));
+    apptest::copyTemplate(path);
+    GenericDataBase file(path, QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(file.loadDataBase() && file.connection());
+    QSqlDatabase& db = *file.getDataBase();
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    ASSERT_TRUE(read.exec(QStringLiteral("SELECT name FROM sqlite_master")) && read.next());
+    QSqlQuery drop(db);
+    // Far past any bound: the test's own end of a wait that would not end by itself.
+    constexpr int kStopAt = 100;
+    int tries = 0;
+    HeldFileWait::Watch watch;
+    watch.stopped = [&tries] { return tries >= kStopAt; };
+    RecordedLog log;
+    setProcessLogOutput(&log);
+    qint64 waitedMs = 0;
+    const bool passed = HeldFileWait::run(
+        db,
+        [&] {
+            ++tries;
+            return drop.exec(QStringLiteral("DROP TABLE BDDVersion_table"));
+        },
+        [&drop] { return drop.lastError(); }, watch, waitedMs);
+    setProcessLogOutput(nullptr);
+    EXPECT_FALSE(passed);
+    EXPECT_TRUE(HeldFileWait::isHeld(drop.lastError())) << drop.lastError().text().toStdString();
+    EXPECT_LT(tries, kStopAt);
+    EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("refused at once")), 1);
+    EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("given up")), 1);
+    EXPECT_TRUE(read.isActive());
+    read.finish();
+    drop.finish();
+    file.disconnection();
+    EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                                         "'BDDVersion_table'")),
+              QVariantList{1});
 }
 
 // A stop asked of the start's index update while it makes an index of many results ends that statement, not only

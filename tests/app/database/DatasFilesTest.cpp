@@ -453,48 +453,73 @@ TEST_F(DatasFiles, AHeldFileWaitIsToldOnceAndItsRefusedTriesAreNoErrors)
     file.disconnection();
 }
 
-// A refusal that waiting cannot end (a table that the connection's own unfinished read holds): SQLite gives it at
-// once, and the wait is given up after a few tries, told as given up, the table and the read left as they were;
-// it does not go on until the caller stops it.
-TEST_F(DatasFiles, AHeldFileWaitGivesUpATryThatIsRefusedAtOnce)
+// Refusals that waiting cannot end, which SQLite gives at once: a table that the connection's own unfinished read
+// holds, and a write in a transaction that has read while another program holds the write lock (its commit would
+// wait for that read). The wait gives them up after a few tries, told as given up, instead of going on until the
+// caller stops it; the file keeps what it had, and the write passes once the caller has ended what kept it out.
+TEST_F(DatasFiles, AHeldFileWaitGivesUpTriesThatAreRefusedAtOnce)
 {
     const QString path = m_folder.file(QStringLiteral("own.db"));
     apptest::copyTemplate(path);
-    GenericDataBase file(path, QStringLiteral("QSQLITE"));
-    ASSERT_TRUE(file.loadDataBase() && file.connection());
-    QSqlDatabase& db = *file.getDataBase();
-    QSqlQuery read(db);
-    read.setForwardOnly(true);
-    ASSERT_TRUE(read.exec(QStringLiteral("SELECT name FROM sqlite_master")) && read.next());
-    QSqlQuery drop(db);
-    // Far past any bound: the test's own end of a wait that would not end by itself.
-    constexpr int kStopAt = 100;
-    int tries = 0;
-    HeldFileWait::Watch watch;
-    watch.stopped = [&tries] { return tries >= kStopAt; };
-    RecordedLog log;
-    setProcessLogOutput(&log);
-    qint64 waitedMs = 0;
-    const bool passed = HeldFileWait::run(
-        db,
-        [&] {
-            ++tries;
-            return drop.exec(QStringLiteral("DROP TABLE BDDVersion_table"));
-        },
-        [&drop] { return drop.lastError(); }, watch, waitedMs);
-    setProcessLogOutput(nullptr);
-    EXPECT_FALSE(passed);
-    EXPECT_TRUE(HeldFileWait::isHeld(drop.lastError())) << drop.lastError().text().toStdString();
-    EXPECT_LT(tries, kStopAt);
-    EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("refused at once")), 1);
-    EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("given up")), 1);
-    EXPECT_TRUE(read.isActive());
-    read.finish();
-    drop.finish();
-    file.disconnection();
-    EXPECT_EQ(apptest::selectColumn(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
-                                                         "'BDDVersion_table'")),
-              QVariantList{1});
+    const QString bump = QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = vers_fourthDigit + 1");
+    const QString digit = QStringLiteral("SELECT vers_fourthDigit FROM BDDVersion_table");
+    const QVariantList before = apptest::selectColumn(path, digit);
+    ASSERT_EQ(before.size(), 1);
+    const struct {
+        const char* name;
+        bool otherWrites; // another program holds the write lock while the connection's transaction has read
+        QString statement;
+    } cases[] = {
+        {"a table the connection's own read holds", false, QStringLiteral("DROP TABLE BDDVersion_table")},
+        {"a write after a read, another program writing", true, bump},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(file.loadDataBase() && file.connection());
+        QSqlDatabase& db = *file.getDataBase();
+        std::unique_ptr<apptest::HeldFileLock> other;
+        if (c.otherWrites)
+            other = std::make_unique<apptest::HeldFileLock>(path, apptest::HeldFileLock::Write);
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        ASSERT_TRUE((!c.otherWrites || read.exec(QStringLiteral("BEGIN")))
+                    && read.exec(QStringLiteral("SELECT name FROM sqlite_master")) && read.next());
+        if (c.otherWrites)
+            read.finish();
+        QSqlQuery write(db);
+        // Far past any bound: the test's own end of a wait that would not end by itself.
+        constexpr int kStopAt = 100;
+        int tries = 0;
+        HeldFileWait::Watch watch;
+        watch.stopped = [&tries] { return tries >= kStopAt; };
+        RecordedLog log;
+        setProcessLogOutput(&log);
+        qint64 waitedMs = 0;
+        const bool passed = HeldFileWait::run(
+            db,
+            [&] {
+                ++tries;
+                return write.exec(c.statement);
+            },
+            [&write] { return write.lastError(); }, watch, waitedMs);
+        setProcessLogOutput(nullptr);
+        EXPECT_FALSE(passed);
+        EXPECT_TRUE(HeldFileWait::isHeld(write.lastError())) << write.lastError().text().toStdString();
+        EXPECT_LT(tries, kStopAt);
+        EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("refused at once")), 1);
+        EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("given up")), 1);
+        // What kept the write out ended, the write passes.
+        read.finish();
+        if (c.otherWrites) {
+            EXPECT_TRUE(read.exec(QStringLiteral("ROLLBACK")));
+            other.reset();
+            EXPECT_TRUE(write.exec(bump)) << write.lastError().text().toStdString();
+        }
+        write.finish();
+        file.disconnection();
+    }
+    EXPECT_EQ(apptest::selectColumn(path, digit), QVariantList{before.first().toInt() + 1});
 }
 
 // A stop asked of the start's index update while it makes an index of many results ends that statement, not only

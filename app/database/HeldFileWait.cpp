@@ -91,6 +91,9 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         watch.told(true);
     const int own = GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
     bool held = true;
+    // A try that waited for the lock was refused once SQLite's busy time-out had passed, never sooner: one refused
+    // sooner met a lock that waiting cannot end, and would be tried again at once without end.
+    int atOnce = 0;
     for (;;) {
         // The file is left to the other programs for a while: their reads and writes go on between the tries.
         if (watch.letGoMs > 0)
@@ -99,10 +102,20 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
             break;
         if (before)
             before();
+        QElapsedTimer tried;
+        tried.start();
         passed = attempt();
         held = !passed && isHeld(lastError());
         if (passed || !held || (watch.stopped && watch.stopped()))
             break;
+        const qint64 triedMs = tried.elapsed();
+        if (triedMs >= kRetryBusyTimeoutMs) {
+            atOnce = 0;
+            continue;
+        }
+        if (++atOnce >= kAtOnceTries)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryBusyTimeoutMs - triedMs));
     }
     GenericDataBase::swapBusyTimeout(db, own);
     waitedMs = waited.elapsed();
@@ -110,6 +123,14 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     if (passed || !held)
         APP_WARNING(kHeldFileWaitUnit,
                     QStringLiteral("Wait for ") + file + QStringLiteral(" ended after %1 ms").arg(waitedMs));
+    else if (atOnce >= kAtOnceTries)
+        APP_CRITICAL(kHeldFileWaitUnit,
+                     QStringLiteral("SQL Error ") + lastError().text()
+                         + QStringLiteral(", refused at once %1 times in a row, a lock that waiting cannot end: wait "
+                                          "for %2 given up after %3 ms")
+                               .arg(atOnce)
+                               .arg(file)
+                               .arg(waitedMs));
     else
         APP_CRITICAL(kHeldFileWaitUnit,
                      QStringLiteral("SQL Error ") + lastError().text()

@@ -3,7 +3,10 @@
 // file for a long time (a command line shell, a backup tool, a database browser) keeps a write from committing,
 // and a commit that waits for it keeps every new read out. Such a statement is tried again, on a short busy
 // time-out so that a stop is heard soon, until it passes, fails for another reason, or the caller stops the
-// wait; the caller is told when the wait begins and when it ends, and how long it lasted.
+// wait; the caller is told when the wait begins and when it ends, and how long it lasted. A refusal that SQLite
+// gives at once, without waiting for the lock, is one that waiting cannot end (a statement of the connection's own
+// holds the table, or two transactions would wait for each other): such tries are paced as the waited ones and
+// given up after kAtOnceTries of them in a row.
 // Not thread-safe: the connection and the statement belong to the calling thread.
 #pragma once
 
@@ -19,6 +22,8 @@ class HeldFileWait {
 public:
     // The busy time-out of the tries after the first refusal, in milliseconds.
     static constexpr int kRetryBusyTimeoutMs = 250;
+    // The tries in a row refused at once (sooner than kRetryBusyTimeoutMs) after which the wait is given up.
+    static constexpr int kAtOnceTries = 8;
 
     struct Watch {
         // Whether the wait is to end now (a cancel); none: it never ends but by the file being free.
@@ -55,10 +60,10 @@ public:
     static bool isHeld(const QSqlError& error);
 
     // Runs attempt (true: it passed) until it passes, or fails with an error (lastError()) that is not a lock, or
-    // watch.stopped(). During the wait, the connection's busy time-out is kRetryBusyTimeoutMs; the one it had is
-    // given back after. before(), when given, runs ahead of each try after the first (to undo
-    // what a refused try left). Returns whether attempt passed; waitedMs is how long the wait lasted, the first try's busy time-out included (0 when the first
-    // try was not refused for a lock).
+    // is refused at once kAtOnceTries times in a row, or watch.stopped(). During the wait, the connection's busy
+    // time-out is kRetryBusyTimeoutMs; the one it had is given back after. before(), when given, runs ahead of each
+    // try after the first (to undo what a refused try left). Returns whether attempt passed; waitedMs is how long the
+    // wait lasted, the first try's busy time-out included (0 when the first try was not refused for a lock).
     static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,
                     const Watch& watch, qint64& waitedMs, const std::function<void()>& before = {});
 };

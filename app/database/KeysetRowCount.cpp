@@ -1,5 +1,8 @@
 #include "database/KeysetRowCount.h"
 
+#include "utils/AppLog.h"
+
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -23,6 +26,7 @@ int statementKey(int level, bool nullBound, bool find)
 
 // How long a read refused for a lock is left before it is tried again, beside the connection's own busy wait.
 constexpr std::chrono::milliseconds kRefusedPause{5};
+const char* const kKeysetRowCountUnit = "KeysetRowCount";
 } // namespace
 
 KeysetRowCount::KeysetRowCount(sqlite3* handle, const QString& table, const QString& index)
@@ -139,17 +143,43 @@ bool KeysetRowCount::countIsAStep(bool nullBound)
 
 qint64 KeysetRowCount::countAll(sqlite3* handle, const QString& table, const QString& index,
                                 const std::function<bool()>& stopped,
-                                const std::function<void(qint64 rows, bool last)>& rows, QString* error)
+                                const std::function<void(qint64 rows, bool last)>& rows, QString* error,
+                                const std::function<void(bool held)>& held)
 {
     KeysetRowCount count(handle, table, index);
+    // A wait for another program's lock: told once at its first refusal and once at its end.
+    QElapsedTimer waited;
+    const auto waitEnded = [&](const char* how) {
+        if (!waited.isValid())
+            return;
+        APP_WARNING(kKeysetRowCountUnit, QStringLiteral("The count of %1 %2 after waiting %3 ms for the file")
+                                             .arg(table, QLatin1String(how))
+                                             .arg(waited.elapsed()));
+        waited.invalidate();
+        if (held)
+            held(false);
+    };
     for (;;) {
-        if (stopped && stopped())
+        if (stopped && stopped()) {
+            waitEnded("stopped");
             return -1;
+        }
         const Step step = count.next();
         if (step == Step::Busy) {
+            if (!waited.isValid()) {
+                waited.start();
+                const char* file = sqlite3_db_filename(handle, "main");
+                APP_WARNING(kKeysetRowCountUnit, QStringLiteral("The count of %1 waits for another program to let go "
+                                                                "of %2 (%3)")
+                                                     .arg(table, QString::fromUtf8(file ? file : ""),
+                                                          QString::fromUtf8(sqlite3_errmsg(handle))));
+                if (held)
+                    held(true);
+            }
             std::this_thread::sleep_for(kRefusedPause);
             continue;
         }
+        waitEnded(step == Step::Failed ? "failed" : "went on");
         if (step == Step::Failed) {
             if (error)
                 *error = count.error();

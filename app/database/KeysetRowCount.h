@@ -62,11 +62,13 @@ public:
 
     // Counts the table to its end, trying a read that a lock refused again (each try waits for the lock as long as
     // the connection's busy time-out), until stopped() is true between two reads. rows(counted, last) is called
-    // each time the count grew and at its end (last true). The table's rows, or -1 when stopped or failed (why in
-    // error, when given).
+    // each time the count grew and at its end (last true). Such a wait is logged at its first refusal and at its
+    // end, and held(true) and held(false) are called then, when given. The table's rows, or -1 when stopped or
+    // failed (why in error, when given).
     static qint64 countAll(sqlite3* handle, const QString& table, const QString& index,
                            const std::function<bool()>& stopped,
-                           const std::function<void(qint64 rows, bool last)>& rows = {}, QString* error = nullptr);
+                           const std::function<void(qint64 rows, bool last)>& rows = {}, QString* error = nullptr,
+                           const std::function<void(bool held)>& held = {});
 
 private:
     // Chooses the order to walk and prepares its reads (Counted: done), once the file's schema could be read.

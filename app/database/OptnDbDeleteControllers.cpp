@@ -277,8 +277,9 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         // reads.
         qint64 rows = rowCounts ? rowCounts->count(table) : -1;
         if (rows < 0) {
-            rows = KeysetRowCount::countAll(GenericDataBase::sqliteHandle(*database), table,
-                                            countIndexes().value(table), [&context] { return context.aborted(); });
+            rows = KeysetRowCount::countAll(
+                GenericDataBase::sqliteHandle(*database), table, countIndexes().value(table),
+                [&context] { return context.aborted(); }, {}, nullptr, [this](bool held) { tellHeld(held); });
             if (rows < 0)
                 rows = rowCounts ? rowCounts->countedSoFar(table) : 0;
         }

@@ -1,9 +1,9 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "RecordedLog.h"
 #include "SanitizedBuild.h"
 
-#include "base/APIAdapterToOSForLoggable.h"
 #include "base/Loggable.h"
 #include "base/ProcessLogOutput.h"
 #include "database/HeldFileWait.h"
@@ -394,24 +394,6 @@ TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
     EXPECT_TRUE(indexesOf(path).contains(QStringLiteral("IDX_RESULT_TIME")));
 }
 
-class RecordedLog : public APIAdapterToOSForLoggable {
-public:
-    bool write(const OMString& record, const int32_t& level) override
-    {
-        m_records.emplace_back(level, QString::fromUtf8(record.data(), static_cast<int>(record.length())));
-        return true;
-    }
-    // The records of the levels up to level (more severe or as severe) that contain the text.
-    int count(int32_t level, const QString& text) const
-    {
-        int n = 0;
-        for (const auto& r : m_records)
-            n += r.first <= level && r.second.contains(text) ? 1 : 0;
-        return n;
-    }
-    std::vector<std::pair<int32_t, QString>> m_records;
-};
-
 // Another program holding the file: the tries refused for the lock while they are waited out are no error lines,
 // the wait is told in one line at its start and one at its end; a wait given up stays an error.
 TEST_F(DatasFiles, AHeldFileWaitIsToldOnceAndItsRefusedTriesAreNoErrors)
@@ -469,6 +451,75 @@ TEST_F(DatasFiles, AHeldFileWaitIsToldOnceAndItsRefusedTriesAreNoErrors)
     setProcessLogOutput(nullptr);
     EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("no_column")), 1);
     file.disconnection();
+}
+
+// Refusals that waiting cannot end, which SQLite gives at once: a table that the connection's own unfinished read
+// holds, and a write in a transaction that has read while another program holds the write lock (its commit would
+// wait for that read). The wait gives them up after a few tries, told as given up, instead of going on until the
+// caller stops it; the file keeps what it had, and the write passes once the caller has ended what kept it out.
+TEST_F(DatasFiles, AHeldFileWaitGivesUpTriesThatAreRefusedAtOnce)
+{
+    const QString path = m_folder.file(QStringLiteral("own.db"));
+    apptest::copyTemplate(path);
+    const QString bump = QStringLiteral("UPDATE BDDVersion_table SET vers_fourthDigit = vers_fourthDigit + 1");
+    const QString digit = QStringLiteral("SELECT vers_fourthDigit FROM BDDVersion_table");
+    const QVariantList before = apptest::selectColumn(path, digit);
+    ASSERT_EQ(before.size(), 1);
+    const struct {
+        const char* name;
+        bool otherWrites; // another program holds the write lock while the connection's transaction has read
+        QString statement;
+    } cases[] = {
+        {"a table the connection's own read holds", false, QStringLiteral("DROP TABLE BDDVersion_table")},
+        {"a write after a read, another program writing", true, bump},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GenericDataBase file(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(file.loadDataBase() && file.connection());
+        QSqlDatabase& db = *file.getDataBase();
+        std::unique_ptr<apptest::HeldFileLock> other;
+        if (c.otherWrites)
+            other = std::make_unique<apptest::HeldFileLock>(path, apptest::HeldFileLock::Write);
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        ASSERT_TRUE((!c.otherWrites || read.exec(QStringLiteral("BEGIN")))
+                    && read.exec(QStringLiteral("SELECT name FROM sqlite_master")) && read.next());
+        if (c.otherWrites)
+            read.finish();
+        QSqlQuery write(db);
+        // Far past any bound: the test's own end of a wait that would not end by itself.
+        constexpr int kStopAt = 100;
+        int tries = 0;
+        HeldFileWait::Watch watch;
+        watch.stopped = [&tries] { return tries >= kStopAt; };
+        RecordedLog log;
+        setProcessLogOutput(&log);
+        qint64 waitedMs = 0;
+        const bool passed = HeldFileWait::run(
+            db,
+            [&] {
+                ++tries;
+                return write.exec(c.statement);
+            },
+            [&write] { return write.lastError(); }, watch, waitedMs);
+        setProcessLogOutput(nullptr);
+        EXPECT_FALSE(passed);
+        EXPECT_TRUE(HeldFileWait::isHeld(write.lastError())) << write.lastError().text().toStdString();
+        EXPECT_LT(tries, kStopAt);
+        EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("refused at once")), 1);
+        EXPECT_EQ(log.count(Loggable::ERROR, QStringLiteral("given up")), 1);
+        // What kept the write out ended, the write passes.
+        read.finish();
+        if (c.otherWrites) {
+            EXPECT_TRUE(read.exec(QStringLiteral("ROLLBACK")));
+            other.reset();
+            EXPECT_TRUE(write.exec(bump)) << write.lastError().text().toStdString();
+        }
+        write.finish();
+        file.disconnection();
+    }
+    EXPECT_EQ(apptest::selectColumn(path, digit), QVariantList{before.first().toInt() + 1});
 }
 
 // A stop asked of the start's index update while it makes an index of many results ends that statement, not only

@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
+#include "RecordedLog.h"
 
+#include "base/ProcessLogOutput.h"
 #include "database/KeysetRowCount.h"
 
 #include <QSemaphore>
@@ -280,4 +282,38 @@ TEST_F(KeysetRowCountTest, BetweenTwoReadsTheFileIsFreeAndAReadThatMeetsALockWai
                   m_db, QStringLiteral("t"), QString(), [&] { return calls > 0; }, [&](qint64, bool) { ++calls; }),
               -1);
     EXPECT_EQ(calls, 1);
+}
+
+// Another program's lock that keeps the count's reads out: the wait is told in the log and to the caller at its
+// first refusal (here the other program lets go once it is told) and at its end; the count then goes on to the
+// table's every row. A wait that nobody is told of ends only by the test's own stop, far past the first refusal.
+TEST_F(KeysetRowCountTest, AWaitForAnotherProgramsLockIsToldAtItsStartAndAtItsEnd)
+{
+    ASSERT_TRUE(
+        run({QStringLiteral("CREATE TABLE t (x)"), fill(10000, QStringLiteral("INSERT INTO t SELECT i FROM n"))}));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(m_db, 20);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool released = false;
+    RecordedLog log;
+    log.onRecord = [&](const QString& record) {
+        if (!released && record.contains(QStringLiteral("waits for another program to let go of ")))
+            released = sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    constexpr int kStopAt = 200;
+    int looks = 0;
+    QList<bool> told;
+    setProcessLogOutput(&log);
+    const qint64 rows = KeysetRowCount::countAll(
+        m_db, QStringLiteral("t"), QString(), [&looks] { return ++looks > kStopAt; }, {}, nullptr,
+        [&told](bool held) { told << held; });
+    setProcessLogOutput(nullptr);
+    if (!released)
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(released) << "the wait was not told";
+    EXPECT_EQ(rows, 10000);
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_EQ(log.count(Loggable::WARNING, QStringLiteral("The count of t went on after waiting")), 1);
 }

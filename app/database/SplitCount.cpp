@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
 {
     m_count = -1;
     m_partCounts.clear();
+    m_partRows.clear();
     m_error.clear();
     m_opened = 0;
     if (m_parts.isEmpty()) {
@@ -34,8 +36,11 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     int counted = 0;
     qint64 sum = 0;
     QList<qint64> partCounts;
-    for (int part = 0; part < m_parts.size(); ++part)
+    QList<QVariantList> partRows;
+    for (int part = 0; part < m_parts.size(); ++part) {
         partCounts.append(-1);
+        partRows.append(QVariantList());
+    }
     int opened = 0;
     QString error;
     // Set on the first failure: the other connections stop at their next question. Set once the parts counted add up
@@ -78,7 +83,11 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                     for (auto bind = values.constBegin(); bind != values.constEnd(); ++bind)
                         query.bindValue(bind.key(), bind.value());
                     ok = query.exec();
-                    const qint64 rows = ok && query.next() ? query.value(0).toLongLong() : 0;
+                    QVariantList row;
+                    if (ok && query.next())
+                        for (int column = 0; column < query.record().count(); ++column)
+                            row.append(query.value(column));
+                    const qint64 rows = row.isEmpty() ? 0 : row.first().toLongLong();
                     if (ok && query.lastError().isValid())
                         ok = false;
                     if (!ok)
@@ -88,6 +97,7 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                         std::lock_guard<std::mutex> lock(mutex);
                         sum += rows;
                         partCounts[part] = rows;
+                        partRows[part] = row;
                         ++counted;
                         if (m_enough >= 0 && sum >= m_enough)
                             reached = true;
@@ -124,5 +134,6 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
         return (cancelled && cancelled()) ? Outcome::Cancelled : Outcome::Failed;
     m_count = sum;
     m_partCounts = partCounts;
+    m_partRows = partRows;
     return Outcome::Counted;
 }

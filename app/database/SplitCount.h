@@ -48,6 +48,8 @@ public:
     qint64 count() const { return m_count; }
     // Of the last run that counted: each part's count, -1 for a part not counted (the run stopped at enough).
     const QList<qint64>& partCounts() const { return m_partCounts; }
+    // Of the same run: the values of each part's first row, its count the first (none for a part not counted).
+    const QList<QVariantList>& partRows() const { return m_partRows; }
     const QString& error() const { return m_error; }
     // How many connections the last run opened.
     int opened() const { return m_opened; }
@@ -60,6 +62,7 @@ private:
     qint64 m_enough = -1;
     qint64 m_count = -1;
     QList<qint64> m_partCounts;
+    QList<QVariantList> m_partRows;
     QString m_error;
     int m_opened = 0;
 };

@@ -679,16 +679,28 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // (FirstRowsAhead::kAfter), each arm's first rows are read ahead at once, on read-only connections of their
         // own, while it runs, so that it finds their pages in the system's cache (its rows are its own); the reads
         // ahead stop once it has stepped to its first row.
-        FirstRowsAhead ahead;
-        if (!m_resultSink && QFileInfo(database->databaseName()).isFile()
-            && !GenericDataBase::isInTransaction(*database))
-            ahead.start(database->databaseName(),
-                        TimeWindowChoice::rowsAhead(*database, m_sLoopStatement, load.statement, load.binds, pageSize),
-                        load.binds, [this, &load] { return cancelled(load); });
-        // The sorted road runs statements of its own: the page's statement is not run (it would sort).
-        const bool done = m_pages ? (m_pSortedPages || execPage(load))
-                                  : execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, load.binds);
-        ahead.stop();
+        // Once every arm is read ahead, a walk that has not stepped to its first row goes again with each arm
+        // bounded where the reads found its first row (FirstRowsAhead::walk): the same rows, without stepping over
+        // the results before them again.
+        m_bQueryBounded = false;
+        bool done = false;
+        if (m_pages) {
+            // The sorted road runs statements of its own: the page's statement is not run (it would sort).
+            done = m_pSortedPages || execPage(load);
+        } else {
+            FirstRowsAhead ahead;
+            const TimeWindowChoice::CountParts arms = !m_resultSink && QFileInfo(database->databaseName()).isFile()
+                                                              && !GenericDataBase::isInTransaction(*database)
+                                                          ? TimeWindowChoice::rowsAhead(*database, m_sLoopStatement,
+                                                                                        load.statement, load.binds,
+                                                                                        pageSize)
+                                                          : TimeWindowChoice::CountParts();
+            done = ahead.walk(
+                *database, arms, load.binds, [this, &load] { return cancelled(load); },
+                m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement,
+                [this, &load](const QString& text) { return execRowQuery(text, load.binds); });
+            m_bQueryBounded = ahead.walkedBounded();
+        }
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                         + QStringLiteral(" ") + m_pQuery->lastError().text());
@@ -812,6 +824,9 @@ bool ResultRowMakerThread::unparkQuery(int position)
     m_bQueryParked = false;
     const int from = m_iParkedAt;
     const bool onFromRow = m_pRowPages && m_bParkedRowKept && from >= 0 && position >= from;
+    // Each road below prepares a statement of its own but a run again of the one prepared.
+    const bool bounded = m_bQueryBounded;
+    m_bQueryBounded = false;
     bool done = false;
     m_pRowPagesAfter.reset();
     if (onFromRow) {
@@ -822,6 +837,10 @@ bool ResultRowMakerThread::unparkQuery(int position)
         m_iRowBase = from + 1;
     } else if (m_pRowPages && m_iRowBase != 0) {
         done = execRowQuery(m_pRowPages->statement(), m_loopBinds);
+        m_iRowBase = 0;
+    } else if (bounded) {
+        // The bounds of a walk's arms held for the file as it was then: the walk as it is written.
+        done = execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, m_loopBinds);
         m_iRowBase = 0;
     } else {
         done = m_pQuery->exec();

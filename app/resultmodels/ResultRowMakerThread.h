@@ -443,6 +443,9 @@ private:
     QString m_sEndStatement;
     QString m_sBuiltStatement;
     bool m_bQueryParked = false;
+    // The query runs a walk whose arms were bounded as the file was when it ran (FirstRowsAhead::walk): run again, it
+    // is prepared anew as written.
+    bool m_bQueryBounded = false;
     int m_iParkedAt = -1;
     // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the
     // rows are read from the end only while no other connection has committed since, so that the count still

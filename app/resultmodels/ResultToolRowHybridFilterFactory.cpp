@@ -1349,11 +1349,20 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowUnitsWalkedAhead(const 
 {
     if (placeDateWindowUnits(statement).isEmpty() || placeDateWindowTypes(statement).isEmpty())
         return QString();
-    // One arm in the statement's order (of one arm: its own row ids), its first rows with their table rows.
-    return QStringLiteral("SELECT COUNT(res_GUIDFirstPart) FROM (")
+    // One arm in the statement's order (of one arm: its own row ids), its first rows with their table rows; then
+    // of them all, those with a number, and the number of the first one (the largest going down, the smallest going
+    // up: max() and min() order values as ORDER BY does, but for an empty one, which they pass over), and whether
+    // the arm holds a result without a number anywhere (an empty value, last going down).
+    const QString order = statement.mid(statement.lastIndexOf(QLatin1String(" ORDER BY ")));
+    const bool down = order.startsWith(QLatin1String(" ORDER BY res_resNum DESC"));
+    return QStringLiteral("SELECT COUNT(res_GUIDFirstPart), COUNT(*), COUNT(res_resNum), %1(res_resNum), EXISTS "
+                          "(SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_VIEW_COUNT WHERE "
+                          "res_cUniqueIdentifier=:armController AND res_tuID=:armUnit AND res_type=:armType AND "
+                          "res_resNum IS NULL) FROM (")
+               .arg(down ? QStringLiteral("max") : QStringLiteral("min"))
            + resultToolRowHybridFilterFactoryWalkedArm(statement).arg(
                QStringLiteral(":armController"), QStringLiteral(":armUnit"), QStringLiteral(":armType"))
-           + statement.mid(statement.lastIndexOf(QLatin1String(" ORDER BY "))) + QStringLiteral(" LIMIT :armRows)");
+           + order + QStringLiteral(" LIMIT :armRows)");
 }
 
 QString ResultToolRowHybridFilterFactory::dateWindowOlder()

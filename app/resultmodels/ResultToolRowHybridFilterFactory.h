@@ -260,7 +260,9 @@ public:
                                               const QList<QPair<qlonglong, qlonglong>>& units);
     // One arm of that walk in the statement's order, its first :armRows rows counted with their table rows (read
     // ahead of the walk, which steps into each arm one after the other; :armController, :armUnit and :armType beside
-    // the statement's placeholders). Empty where placeDateWindowUnits is, or without the types shown.
+    // the statement's placeholders), then the rows counted, those of them with a number, the number of the first
+    // one where all have one, and whether the arm holds a result without a number. Empty where placeDateWindowUnits
+    // is, or without the types shown.
     static QString placeDateWindowUnitsWalkedAhead(const QString& statement);
     // The most arms of that walk (each unit at least one), below SQLite's own limit of a compound statement (500).
     static constexpr int kMostUnitsWalkArms = 240;

@@ -242,8 +242,8 @@ qint64 pagesProgramCount(QSqlDatabase& db, const QString& road,
 }
 
 // A road's first rows run (to its row limit) as the row thread runs them: a place's wide window walked on its units'
-// ranges read ahead meanwhile where it takes long (FirstRowsAhead; none with KELVO_BENCH_SPLIT_CONNECTIONS=0); the
-// run's seconds, -1 on an error.
+// ranges read ahead meanwhile where it takes long, and walked again on the arms' bounds once they are all read
+// (FirstRowsAhead; none with KELVO_BENCH_SPLIT_CONNECTIONS=0); the run's seconds, -1 on an error.
 double pagesFirstRows(QSqlDatabase& db, const QString& text, const ResultToolRowHybridFilterFactory::Statement& rows,
                       int pageSize, QList<qint64>* keys)
 {
@@ -251,19 +251,22 @@ double pagesFirstRows(QSqlDatabase& db, const QString& text, const ResultToolRow
     timer.start();
     const QMap<QString, QVariant> binds = rows.bindsByName();
     FirstRowsAhead ahead;
-    if (!qEnvironmentVariableIsSet("KELVO_BENCH_SPLIT_CONNECTIONS")
-        || qEnvironmentVariableIntValue("KELVO_BENCH_SPLIT_CONNECTIONS") > 0)
-        ahead.start(db.databaseName(),
-                    TimeWindowChoice::rowsAhead(db, text.left(text.lastIndexOf(QLatin1String(" LIMIT "))), rows.text,
-                                                binds, pageSize),
-                    binds, {});
+    const TimeWindowChoice::CountParts arms = !qEnvironmentVariableIsSet("KELVO_BENCH_SPLIT_CONNECTIONS")
+                                                      || qEnvironmentVariableIntValue("KELVO_BENCH_SPLIT_CONNECTIONS")
+                                                             > 0
+                                                  ? TimeWindowChoice::rowsAhead(
+                                                      db, text.left(text.lastIndexOf(QLatin1String(" LIMIT "))),
+                                                      rows.text, binds, pageSize)
+                                                  : TimeWindowChoice::CountParts();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    bool done = query.prepare(text);
-    for (const auto& bind : rows.binds())
-        query.bindValue(bind.first, bind.second);
-    done = done && query.exec();
-    ahead.stop();
+    const bool done = ahead.walk(db, arms, binds, {}, text, [&](const QString& walked) {
+        if (!query.prepare(walked))
+            return false;
+        for (const auto& bind : rows.binds())
+            query.bindValue(bind.first, bind.second);
+        return query.exec();
+    });
     const int column = std::max(0, query.record().indexOf(QStringLiteral("res_resNum")));
     while (done && query.next())
         if (keys)

@@ -1494,9 +1494,8 @@ TEST_F(TimeWindowRows, APlacesWalkedWindowIsReadAheadArmByArm)
                 TimeWindowChoice::rowsAhead(m_db, built.text, built.text, built.bindsByName(), page).text.isEmpty());
             // Each arm's first rows, then all of them in the walk's order.
             QList<QPair<qint64, qint64>> read;
-            const QString rows = QString(ahead.text)
-                                     .replace(QStringLiteral("SELECT COUNT(res_GUIDFirstPart) FROM ("),
-                                              QStringLiteral("SELECT res_resNum, res_rowid FROM ("));
+            const QString rows = QStringLiteral("SELECT res_resNum, res_rowid")
+                                 + ahead.text.mid(ahead.text.indexOf(QLatin1String(" FROM (")));
             for (const QMap<QString, QVariant>& part : ahead.parts) {
                 Factory::Binds binds = built.binds();
                 for (auto value = part.constBegin(); value != part.constEnd(); ++value)
@@ -1520,6 +1519,100 @@ TEST_F(TimeWindowRows, APlacesWalkedWindowIsReadAheadArmByArm)
             EXPECT_EQ(merged, firstRowIds);
             EXPECT_EQ(firstRowIds, rowsOf(QStringLiteral("SELECT res_rowid FROM (%1 LIMIT %2)").arg(walked).arg(page),
                                           built.binds()));
+        }
+    }
+}
+
+// A walk given up once its arms are all read ahead goes again with each arm bounded where its first row of the window
+// was found: every row of the plain statement in its order, from either end, an arm with a result without a number
+// or with a number that is not whole walked unbounded, an arm without a row in the window left out; a result another
+// connection commits meanwhile (before the number found first of its arm, going down) has the walk go again as it
+// is written, that result in it.
+TEST_F(TimeWindowRows, AWalkGivenUpOnceItsArmsAreReadAheadGoesOnFromEachArmsFirstRow)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    QSqlQuery insert(m_db);
+    ASSERT_TRUE(insert.exec(QStringLiteral(
+        "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, "
+        "res_date, res_status, res_type) VALUES ('no number', '7', NULL, 1, 2, '2024-03-09T10:00:00.000Z', 1, 1), "
+        "('a text', '7', 'x12', 2, 1, '2024-03-10T10:00:00.000Z', 1, 1), ('a real', '7', 2.5, 1, 1, "
+        "'2024-03-09T11:00:00.000Z', 1, 2)")));
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    QList<QPair<qlonglong, qlonglong>> units;
+    for (const QString& unit : rowsOf(QStringLiteral("SELECT tUnint_cUniqueIdentifier || '/' || tUnint_ID FROM "
+                                                     "TighteningUnits_table ORDER BY 1"),
+                                      {}))
+        units << qMakePair(unit.section(QLatin1Char('/'), 0, 0).toLongLong(),
+                           unit.section(QLatin1Char('/'), 1, 1).toLongLong());
+    for (const QPair<QDate, QDate>& days :
+         {qMakePair(QDate(2024, 2, 1), QDate(2024, 3, 10)), qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 10)),
+          qMakePair(QDate(2024, 2, 29), QDate(2024, 2, 29))}) {
+        for (const bool ascending : {false, true}) {
+            for (const bool written : {false, true}) {
+                SCOPED_TRACE(days.first.toString(Qt::ISODate).toStdString() + (ascending ? ", ascending" : "")
+                             + (written ? ", a result written meanwhile" : ""));
+                Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, days.first, days.second);
+                filter.setBatchDecrementsShown(false);
+                const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                                     QStringLiteral("res_resNum"), ascending);
+                const QString walked = Factory::placeDateWindowUnitsWalked(built.text, units);
+                const TimeWindowChoice::CountParts arms = TimeWindowChoice::rowsAhead(m_db, walked, built.text,
+                                                                                      built.bindsByName(), 3);
+                ASSERT_FALSE(arms.text.isEmpty());
+                QStringList read;
+                QStringList ran;
+                FirstRowsAhead ahead;
+                const bool done = ahead.walk(m_db, arms, built.bindsByName(), {}, walked, [&](const QString& text) {
+                    ran << text;
+                    if (ran.size() == 1) {
+                        // The walk given up once the reads are done (a file in memory walks too quickly).
+                        for (int look = 0; look < 60000 && !ahead.ready(); ++look)
+                            QThread::msleep(1);
+                        EXPECT_TRUE(ahead.ready()) << "the arms were not read ahead within a minute";
+                        if (written) {
+                            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                                           m_name + QStringLiteral("-writer"));
+                            other.setDatabaseName(m_path);
+                            EXPECT_TRUE(other.open());
+                            QSqlQuery write(other);
+                            EXPECT_TRUE(write.exec(
+                                QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                               "res_resNum, res_cUniqueIdentifier, res_tuID, res_date, "
+                                               "res_status, res_type) VALUES ('meanwhile', '7', %1, 1, 1, "
+                                               "'%2T10:30:00.000Z', 1, 1)")
+                                    .arg(ascending ? -100 : 100000)
+                                    .arg(days.second.toString(Qt::ISODate))))
+                                << write.lastError().text().toStdString();
+                            write.finish();
+                            other.close();
+                        }
+                        return false;
+                    }
+                    read.clear();
+                    QSqlQuery query(m_db);
+                    if (!query.prepare(text))
+                        return false;
+                    for (const auto& bind : built.binds())
+                        query.bindValue(bind.first, bind.second);
+                    if (!query.exec())
+                        return false;
+                    while (query.next())
+                        read << query.value(QStringLiteral("res_rowid")).toString();
+                    return true;
+                });
+                if (written)
+                    QSqlDatabase::removeDatabase(m_name + QStringLiteral("-writer"));
+                ASSERT_TRUE(done);
+                EXPECT_EQ(ahead.walkedBounded(), !written);
+                ASSERT_GE(ran.size(), 2);
+                EXPECT_NE(ran.at(1), walked);
+                EXPECT_EQ(ran.last() == walked, written);
+                EXPECT_EQ(read, rowsOf(QStringLiteral("SELECT res_rowid FROM (%1)").arg(built.text), built.binds()));
+                if (written) {
+                    ASSERT_TRUE(
+                        insert.exec(QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='meanwhile'")));
+                }
+            }
         }
     }
 }

@@ -15,9 +15,9 @@ ControllersDBLoadingWheel::ControllersDBLoadingWheel(QWidget* parent) : LoadingW
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    resetCounts();
     messageLabel()->setTextFormat(Qt::RichText);
     DbJobProgressText::useDefaultFontForDialogAlias();
+    resetCounts();
 }
 
 ControllersDBLoadingWheel::~ControllersDBLoadingWheel() = default;
@@ -31,6 +31,8 @@ void ControllersDBLoadingWheel::resetCounts()
 {
     for (int& count : m_loadedCount)
         count = -1;
+    // The four lines from the first paint: the tree's first count may come long after the box is shown.
+    messageLabel()->setText(DbJobProgressText::treeLoadingText(m_loadedCount));
 }
 
 void ControllersDBLoadingWheel::setBusyMode()

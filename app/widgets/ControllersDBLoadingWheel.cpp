@@ -3,6 +3,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/DbJobProgressText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWindow>
@@ -66,6 +67,10 @@ void ControllersDBLoadingWheel::launch()
             windowHandle()->setTransientParent(main->windowHandle());
     }
     show();
+    // Never over a box that holds the program (a purge whose end rebuilt the tree while the box waits on, with its
+    // note and its Abort): the tree waits behind that job, and the box is what tells and stops it.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != this)
+        lower();
 }
 
 #include "moc_ControllersDBLoadingWheel.cpp"

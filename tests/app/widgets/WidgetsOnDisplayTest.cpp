@@ -9,7 +9,10 @@
 #include "widgets/StatusBar.h"
 #include "widgets/myComboBoxTree.h"
 
+#include "widgets/AppContext.h"
 #include "widgets/BoxPlace.h"
+#include "widgets/KeyboardReturn.h"
+#include "widgets/LoadingWheel.h"
 
 #include "DesktopSession.h"
 #include "EventWait.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +53,7 @@ const char* const kArchiveProgressShot = "archive-progress-dialog.png";
 // The job boxes as their callers show them, before their jobs' first counts.
 const char* const kFirstPaintShots[] = {"first-paint-tree-read.png", "first-paint-export.png",
                                         "first-paint-archive.png"};
+const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -304,6 +309,16 @@ TextGaps textGaps(const QImage& shot, const QRect& area)
     return first < 0 ? TextGaps() : TextGaps{first - inside.left(), inside.right() - last};
 }
 
+// Runs the child test of that name (suite and test) on an X display of its own, which saves the screenshots named.
+void expectChildShots(const char* child, const QStringList& names)
+{
+    const QVector<QImage> shots = XvfbTest::childShots(QLatin1String(child), kWidgetShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
+    ASSERT_EQ(shots.size(), names.size());
+    for (const QImage& shot : shots)
+        EXPECT_FALSE(shot.isNull());
+}
+
 // The maximised main window with a field, as the user works in it.
 struct MainWithField {
     MainWithField()
@@ -430,31 +445,43 @@ TEST(WidgetsOnDisplay, ArchiveProgressBoxDrawsEveryLineWhole)
     if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
         GTEST_SKIP() << missing;
     widgetstest::ensureWidgetsApplication();
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("WidgetsOnDisplayChild.ArchiveProgressBoxDrawsEveryLineWhole"), kWidgetShotsVariable,
-        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kArchiveProgressShot)}, 90000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+    expectChildShots("WidgetsOnDisplayChild.ArchiveProgressBoxDrawsEveryLineWhole",
+                     {QLatin1String(kArchiveProgressShot)});
 }
+
+// A child test of the job boxes over the maximised main window with a field, in the program's English texts.
+class JobBoxesOnDisplayChild : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+            GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+        widgetstest::ensureWidgetsApplication();
+        itsEnglish = std::make_unique<EnglishTexts>();
+        itsProbe = std::make_unique<XvfbTest::DisplayProbe>(qgetenv("DISPLAY"));
+        ASSERT_TRUE(itsProbe->connected());
+        itsInput = std::make_unique<XvfbTest::DisplayInput>(QProcessEnvironment::systemEnvironment());
+        itsWindow = std::make_unique<MainWithField>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&itsWindow->main));
+    }
+
+    std::unique_ptr<EnglishTexts> itsEnglish;
+    std::unique_ptr<XvfbTest::DisplayProbe> itsProbe;
+    std::unique_ptr<XvfbTest::DisplayInput> itsInput;
+    std::unique_ptr<MainWithField> itsWindow;
+};
 
 // The job boxes over the maximised main window as their callers show them, before their jobs have told anything
 // (a first count that waits for a file another program holds): each box draws its lines from its first paint,
 // above the main window. The keyboard is in the box that can be stopped, where Escape asks the job to stop and the
 // box stays; the tree's box leaves it in the main window's field, where Escape does nothing to the box. Once the
 // box ends, the keyboard is back in the field.
-TEST(WidgetsOnDisplayChild, JobBoxesDrawTheirLinesFromTheirFirstPaint)
+TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
 {
-    if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
-        GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
-    widgetstest::ensureWidgetsApplication();
-    const EnglishTexts english;
-    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
-    ASSERT_TRUE(probe.connected());
-    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
-
-    MainWithField window;
+    XvfbTest::DisplayProbe& probe = *itsProbe;
+    XvfbTest::DisplayInput& input = *itsInput;
+    MainWithField& window = *itsWindow;
     QWidget& main = window.main;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
     const struct {
         const char* shot;
@@ -528,12 +555,59 @@ TEST(WidgetsOnDisplay, JobBoxesDrawTheirLinesFromTheirFirstPaint)
     QStringList names;
     for (const char* name : kFirstPaintShots)
         names << QLatin1String(name);
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("WidgetsOnDisplayChild.JobBoxesDrawTheirLinesFromTheirFirstPaint"), kWidgetShotsVariable,
-        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
-    ASSERT_EQ(shots.size(), names.size());
-    for (const QImage& shot : shots)
-        EXPECT_FALSE(shot.isNull());
+    expectChildShots("JobBoxesOnDisplayChild.DrawTheirLinesFromTheirFirstPaint", names);
+}
+
+// The controllers tree read again while a box holds the program (a purge's end rebuilds the tree while its box
+// waits on for a file another program holds): the tree's box stands above the main window but under that box, which
+// keeps the keyboard, so that its text and Abort stay in sight and Escape stops the purge.
+TEST_F(JobBoxesOnDisplayChild, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
+{
+    XvfbTest::DisplayProbe& probe = *itsProbe;
+    MainWithField& window = *itsWindow;
+    // As the program's application object has it: the keyboard goes back to the window that had it.
+    KeyboardReturn::watch();
+    ASSERT_TRUE(window.focus(probe));
+    AppContext::setMainWindow(&window.main);
+
+    QPointer<LoadingWheel> purge = new LoadingWheel(&window.main, true);
+    purge->setText(QStringLiteral("Another program holds the results file: the purge waits until it is free..."));
+    QSignalSpy stops(purge.data(), &LoadingWheel::sg_abort);
+    purge->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(purge.data()));
+    ASSERT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == purge->winId(); }));
+
+    QPointer<ControllersDBLoadingWheel> tree = new ControllersDBLoadingWheel(nullptr);
+    tree->setBusyMode();
+    tree->launch();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.data()));
+    const auto place = [&](QWidget* shown) {
+        return probe.stackingOrder().indexOf(static_cast<uint32_t>(shown->winId()));
+    };
+    EXPECT_TRUE(widgetstest::eventually([&] {
+        return place(tree) < place(purge) && place(tree) > place(&window.main);
+    })) << "main "
+        << place(&window.main) << ", purge " << place(purge) << ", tree " << place(tree);
+    EXPECT_TRUE(saveWidgetScreen(kTreeUnderBoxShot));
+    EXPECT_EQ(probe.activeWindow(), purge->winId())
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    ASSERT_TRUE(itsInput->keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(widgetstest::eventually([&] { return stops.count() == 1; })) << "Escape did not stop the purge";
+    EXPECT_TRUE(tree->isVisible());
+
+    purge->ondestroy();
+    tree->ondestroy();
+    AppContext::setMainWindow(nullptr);
+    EXPECT_TRUE(window.hasKeyboard(probe)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+}
+
+TEST(WidgetsOnDisplay, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    expectChildShots("JobBoxesOnDisplayChild.TheTreesBoxStandsUnderABoxThatHoldsTheProgram",
+                     {QLatin1String(kTreeUnderBoxShot)});
 }
 
 } // namespace widgetsondisplaytest

@@ -61,8 +61,9 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
     m_reader->setDeveloperMode(model.rowMaker()->isDeveloperMode());
     m_reader->setRowCheck(query.rowCheck);
     if (query.recordCount >= 0 || query.countStatement.isEmpty())
-        m_reader->setQuery(query.statement, query.binds, query.selectionKind, query.selection,
-                           qMax(0, query.recordCount));
+        m_knownCount = qMax(0, query.recordCount);
+    if (m_knownCount >= 0)
+        m_reader->setQuery(query.statement, query.binds, query.selectionKind, query.selection, m_knownCount);
     else
         m_reader->setQuery(query.statement, query.binds, query.selectionKind, query.selection, query.countStatement,
                            query.countBinds);

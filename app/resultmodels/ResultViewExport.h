@@ -56,6 +56,9 @@ public:
     void cancel();
     Outcome outcome() const { return m_outcome; }
     const QString& path() const { return m_path; }
+    // The view's count the export was made with, which its box tells before the first results are read (a first
+    // page may wait for a file another program holds); -1 when the view had not counted yet (the export counts).
+    int knownCount() const { return m_knownCount; }
     // Why a failed export failed, as the file system or the read said it; empty otherwise. Read once it has ended.
     const QString& failure() const { return m_failure; }
 
@@ -87,6 +90,8 @@ private:
     std::atomic<Outcome> m_outcome{OutcomeRunning};
     std::atomic<bool> m_cancelled{false};
     int m_read = 0;
+    // The view's count when it had one (-1: the row thread counts).
+    int m_knownCount = -1;
     // A write into the file failed: the reading stopped there.
     bool m_writeFailed = false;
     QString m_failure;

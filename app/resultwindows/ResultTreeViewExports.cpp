@@ -163,6 +163,10 @@ void ResultTreeView::startViewExport(int kind, const QString& proposed)
     wheel->setText(title);
     wheel->progressBar()->setFormat(QStringLiteral("%v / %m"));
     wheel->progressBar()->setTextVisible(true);
+    // None written yet of the view's count, from the box's first paint: the first figures come only after the
+    // first results are read.
+    if (itsExport->knownCount() > 0)
+        wheel->percentage(0, itsExport->knownCount());
     connect(itsExport, &ResultViewExport::sg_progress, wheel, &LoadingWheel::percentage);
     connect(wheel, &LoadingWheel::sg_abort, itsExport, &ResultViewExport::cancel);
     connect(itsExport, &ResultViewExport::sg_finished, wheel, &LoadingWheel::ondestroy);

@@ -21,6 +21,7 @@
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
 #include "widgets/BackupRun.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/DatabaseSizeGate.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/LoadingWheel.h"
@@ -338,19 +339,36 @@ bool MainWindow::loadBackupDB(const QString& sFileName)
 
 // Checks the file read-only (see Datas::checkDataBaseFile), and reads the version of an older one, on a thread of
 // its own, which waits for a lock that another program holds up to the busy time-out while the window goes on
-// answering under the wait wheel; the load goes on, or the box tells why not, when it ends.
+// answering under the wait wheel, which says so as soon as the lock is met; the load goes on, or the box tells why
+// not, when it ends.
 bool MainWindow::checkThenLoad(const QString& path)
 {
     qDebug().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("checking ") + path;
     auto* wheel = new LoadingWheel(this, false);
     wheel->setText(tr("DCT_MOT_LOADING"));
+    // Centred again when the text of a wait for another program widens it.
+    BoxPlace::keepOver(*wheel, this);
     wheel->show();
     const QPointer<LoadingWheel> shown(wheel);
     const auto outcome = std::make_shared<FileCheck>();
     // The import's manager is idle while no file is taken over; it opens and closes the old file on this thread.
     TransferManagerOldDatabase* manager = m_pOldDatabaseManager;
-    QThread* worker = QThread::create([path, outcome, manager] {
-        outcome->accepted = Datas::getInstance()->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
+    QThread* worker = QThread::create([path, outcome, manager, shown] {
+        Datas* datas = Datas::getInstance();
+        // First without waiting for a lock: a file that another program holds is told on the wheel before its
+        // wait, which may last the whole busy time-out.
+        outcome->accepted = datas->checkDataBaseFile(path, outcome->older, outcome->refusal, false);
+        if (!outcome->accepted && outcome->refusal.kind == DataBaseFileRefusal::REFUSAL_LOCKED) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [shown] {
+                    if (shown)
+                        shown->setText(
+                            QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_WAITING_FOR_LOCKED_DATABASE"));
+                },
+                Qt::QueuedConnection);
+            outcome->accepted = datas->checkDataBaseFile(path, outcome->older, outcome->refusal, true);
+        }
         if (outcome->accepted && outcome->older)
             outcome->version = storedVersionOf(path);
         if (outcome->accepted && outcome->older && outcome->version != StoredVersion::kNotAVersion

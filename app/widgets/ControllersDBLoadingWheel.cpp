@@ -3,6 +3,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/DbJobProgressText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWindow>
@@ -15,9 +16,9 @@ ControllersDBLoadingWheel::ControllersDBLoadingWheel(QWidget* parent) : LoadingW
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    resetCounts();
     messageLabel()->setTextFormat(Qt::RichText);
     DbJobProgressText::useDefaultFontForDialogAlias();
+    resetCounts();
 }
 
 ControllersDBLoadingWheel::~ControllersDBLoadingWheel() = default;
@@ -31,6 +32,8 @@ void ControllersDBLoadingWheel::resetCounts()
 {
     for (int& count : m_loadedCount)
         count = -1;
+    // The four lines from the first paint: the tree's first count may come long after the box is shown.
+    messageLabel()->setText(DbJobProgressText::treeLoadingText(m_loadedCount));
 }
 
 void ControllersDBLoadingWheel::setBusyMode()
@@ -64,6 +67,10 @@ void ControllersDBLoadingWheel::launch()
             windowHandle()->setTransientParent(main->windowHandle());
     }
     show();
+    // Never over a box that holds the program (a purge whose end rebuilt the tree while the box waits on, with its
+    // note and its Abort): the tree waits behind that job, and the box is what tells and stops it.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != this)
+        lower();
 }
 
 #include "moc_ControllersDBLoadingWheel.cpp"

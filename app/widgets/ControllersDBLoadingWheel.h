@@ -25,8 +25,9 @@ public slots:
     // Records that the element of that kind with the running index (from 0) was read, and redraws the counts; a
     // kind outside the four is ignored.
     void onLoadedElementsProgression(TypeEltCtrlProgression kind, int index);
-    // Forgets the counts and shows the dialog, modal to its window. It runs no pending events: the loop draws it
-    // when it next runs.
+    // Forgets the counts and shows the dialog with its four lines (each kind not reported yet), above the main
+    // window but under a box that holds the program. It runs no pending events: the loop draws it when it next
+    // runs.
     void launch();
 
 private:

@@ -82,6 +82,9 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
 
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelImportExport::onAbort);
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelImportExport::sg_abort);
+    // The lines from the first paint, with the counts known so far: a job's first count may come long after the
+    // box is shown (a file another program holds, a slow count).
+    updateText();
 }
 
 void ControllersDbLoadingWheelImportExport::showTitleAndAbort(const QString& title)
@@ -184,6 +187,7 @@ void ControllersDbLoadingWheelImportExport::launch()
 {
     std::fill(std::begin(m_nbDataCount), std::end(m_nbDataCount), 0);
     std::fill(std::begin(m_nbData), std::end(m_nbData), 0);
+    updateText();
     setWindowModality(Qt::WindowModal);
     show();
 }

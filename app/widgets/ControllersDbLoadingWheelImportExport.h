@@ -1,10 +1,11 @@
 // ControllersDbLoadingWheelImportExport: the progress dialog of a database copy job (import, export, archive):
 // frameless, opaque and application-modal like the wait dialog, with the rows handled and to handle of the
 // controllers, curves, results and tool rows, and a bar of the share of the results handled (busy while their
-// total is not known), the box as wide as its lines need at the largest counts they can reach. Closing it (Escape, the
-// window's close request) asks the job to stop
-// (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy(). A job that can be stopped at
-// any time shows its title above the counts and Abort under them (showTitleAndAbort()), whose click is the close.
+// total is not known), the box as wide as its lines need at the largest counts they can reach; the lines are there
+// from its first paint, with the counts known so far. Closing it (Escape, the window's close request) asks the job
+// to stop (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy(). A job that can be
+// stopped at any time shows its title above the counts and Abort under them (showTitleAndAbort()), whose click is
+// the close.
 // Loop thread only.
 #pragma once
 

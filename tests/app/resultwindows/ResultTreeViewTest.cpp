@@ -596,6 +596,32 @@ TEST_F(ResultTreeViewOnResults, EscapeOnTheExportsWaitBoxStopsItAsAbortDoes)
     }
 }
 
+// The export's wait box tells, from its first paint, none written yet of the view's count: another program holds
+// the file, so that no result is read while the box is looked at.
+TEST_F(ResultTreeViewOnResults, TheExportsWaitBoxTellsTheViewsCountBeforeAnyResultIsRead)
+{
+    ProfileResultTreeModel* model = builtModel(4);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    ASSERT_TRUE(EventWait::until([&] { return model->rowMaker()->queryCopy().recordCount >= 0; }, 20000));
+    const int count = model->rowMaker()->queryCopy().recordCount;
+    ASSERT_GT(count, 4);
+    {
+        const apptest::HeldFileLock held(defaultPath(), apptest::HeldFileLock::Exclusive);
+        m_asker.files.push_back(m_folder.file(QStringLiteral("counted.csv")));
+        view.onCSVExport();
+        LoadingWheel* wheel = shownWaitBox();
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_FALSE(wheel->messageLabel()->text().isEmpty());
+        EXPECT_EQ(wheel->progressBar()->text(), QStringLiteral("0 / %1").arg(count));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+        EXPECT_EQ(wheel->progressBar()->text(), QStringLiteral("0 / %1").arg(count));
+        QTest::keyClick(wheel, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(EventWait::until([&] { return view.runningExport() == nullptr && !shownWaitBox(); }, 20000));
+}
+
 // The result scan proposes a name without extension: the file written is the CSV file its file type promises, and
 // when the desktop has no program to open it the user is told where it was written.
 TEST_F(ResultTreeViewOnResults, TheResultScanIsWrittenAsCSVAndSaysWhere)

@@ -640,6 +640,28 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
     }
 }
 
+// A file that another program holds (the sqlite3 program, for as long as the test looks) is told on the load's wait
+// wheel while its lock is waited for, not only when the wait has ended; once the program lets go, the file loads.
+TEST_F(DatabaseCommandsTest, AFileHeldByAnotherProgramIsToldOnTheWaitWheelWhileItIsWaitedFor)
+{
+    apptest::BusyTimeoutScope busy(600000);
+    MainWindow& w = window();
+    const QString file = currentFile(QStringLiteral("held.db"));
+    ExclusiveLock lock(file);
+    ASSERT_TRUE(lock.held()) << lock.said();
+    EXPECT_TRUE(w.loadBackupDB(file));
+    const QString waiting = QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_WAITING_FOR_LOCKED_DATABASE");
+    const auto wheelSays = [&w] {
+        const QList<LoadingWheel*> wheels = w.findChildren<LoadingWheel*>();
+        return wheels.size() == 1 ? wheels.at(0)->messageLabel()->text() : QString();
+    };
+    EXPECT_TRUE(eventually([&] { return wheelSays() == waiting; })) << wheelSays().toStdString();
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(lock.release());
+    EXPECT_TRUE(eventually([&] { return loaded() == file && w.findChildren<LoadingWheel*>().isEmpty(); }));
+    EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join(QLatin1Char('|')).toStdString();
+}
+
 // The end of a load of a file that is not the one loaded reads that file's type off the window: while another
 // program locks the file, the window goes on answering; once the lock is gone the type is read and a current
 // database joins the recent files.

@@ -365,6 +365,55 @@ TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop
     EXPECT_TRUE(dialog.isNull());
 }
 
+// Each job's box shown as its caller shows it, before the job has told anything: its lines are there, with the
+// counts known so far, from the first paint (a job's first count may come long after the box is shown).
+TEST(DbJobProgressBoxes, EachBoxShowsItsLinesBeforeTheJobsFirstCount)
+{
+    ensureWidgetsApplication();
+    const int noneReported[ELT_COUNT] = {-1, -1, -1, -1};
+    const int none[TABLE_COUNT] = {};
+    const struct {
+        const char* name;
+        std::function<QDialog*()> show;
+        QString lines;
+    } boxes[] = {
+        {"controllers tree read",
+         [] {
+             auto* wheel = new ControllersDBLoadingWheel(nullptr);
+             wheel->setBusyMode();
+             wheel->launch();
+             return wheel;
+         },
+         DbJobProgressText::treeLoadingText(noneReported)},
+        {"controller export",
+         [] {
+             auto* box = new ControllersDbLoadingWheelImportExport(nullptr);
+             box->setTransfertMode(TRANSFER_EXPORT);
+             box->show();
+             return box;
+         },
+         DbJobProgressText::copyText(none, none)},
+        {"archive",
+         [] {
+             auto* box = new ControllersDbLoadingWheelImportExport(nullptr);
+             box->setTransfertMode(TRANSFER_ARCHIVE);
+             box->showTitleAndAbort(QStringLiteral("Archive"));
+             box->show();
+             return box;
+         },
+         DbJobProgressText::copyText(none, none)},
+    };
+    for (const auto& made : boxes) {
+        SCOPED_TRACE(made.name);
+        QPointer<QDialog> box = made.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("lblMSG"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), made.lines);
+        delete box;
+    }
+}
+
 // The deletion dialog with the elapsed time set by the test.
 class TimedDeleteDialog : public ControllersDbLoadingWheelDelete {
 public:

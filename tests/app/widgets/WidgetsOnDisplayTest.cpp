@@ -1,14 +1,18 @@
-// The status bar, the tree combo box and the scrolling message box, and the progress dialogs of a deletion and of
-// a database copy, on a real X display with a window manager and no compositor: this test program runs itself
-// again on an X server of its own with openbox, where the child shows each widget as a user meets it and saves a
-// screenshot of the whole screen into the build tree's artifacts.
+// The status bar, the tree combo box and the scrolling message box, and the progress dialogs of a deletion, of a
+// database copy and of the controllers tree's read, on a real X display with a window manager and no compositor:
+// this test program runs itself again on an X server of its own with openbox, where the child shows each widget as
+// a user meets it and saves a screenshot of the whole screen into the build tree's artifacts.
+#include "widgets/ControllersDBLoadingWheel.h"
 #include "widgets/ControllersDbLoadingWheelDelete.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/ScrollMessageBox.h"
 #include "widgets/StatusBar.h"
 #include "widgets/myComboBoxTree.h"
 
+#include "widgets/AppContext.h"
 #include "widgets/BoxPlace.h"
+#include "widgets/KeyboardReturn.h"
+#include "widgets/LoadingWheel.h"
 
 #include "DesktopSession.h"
 #include "EventWait.h"
@@ -16,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,7 +31,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +50,10 @@ const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scr
 const char* const kDeleteProgressShot = "delete-progress-dialog.png";
 const char* const kCopyProgressShot = "copy-progress-dialog.png";
 const char* const kArchiveProgressShot = "archive-progress-dialog.png";
+// The job boxes as their callers show them, before their jobs' first counts.
+const char* const kFirstPaintShots[] = {"first-paint-tree-read.png", "first-paint-export.png",
+                                        "first-paint-archive.png"};
+const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -295,6 +309,55 @@ TextGaps textGaps(const QImage& shot, const QRect& area)
     return first < 0 ? TextGaps() : TextGaps{first - inside.left(), inside.right() - last};
 }
 
+// Runs the child test of that name (suite and test) on an X display of its own, which saves the screenshots named.
+void expectChildShots(const char* child, const QStringList& names)
+{
+    const QVector<QImage> shots = XvfbTest::childShots(QLatin1String(child), kWidgetShotsVariable,
+                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 90000);
+    ASSERT_EQ(shots.size(), names.size());
+    for (const QImage& shot : shots)
+        EXPECT_FALSE(shot.isNull());
+}
+
+// The maximised main window with a field, as the user works in it.
+struct MainWithField {
+    MainWithField()
+    {
+        main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+        field->setGeometry(20, 20, 300, 28);
+        main.showMaximized();
+    }
+    // The keyboard given to the field; whether the window manager made the window active.
+    bool focus(XvfbTest::DisplayProbe& probe)
+    {
+        main.activateWindow();
+        field->setFocus(Qt::OtherFocusReason);
+        return widgetstest::eventually([&] { return probe.activeWindow() == main.winId(); });
+    }
+    // Whether the keyboard is in the field, for the window manager and for the application.
+    bool hasKeyboard(XvfbTest::DisplayProbe& probe)
+    {
+        return widgetstest::eventually([&] {
+            return probe.activeWindow() == main.winId() && QApplication::activeWindow() == &main
+                   && QApplication::focusWidget() == field;
+        });
+    }
+
+    QWidget main;
+    QLineEdit* field = new QLineEdit(&main);
+};
+
+// The archive's progress box over the main window, as the program shows it before the run's first count.
+ControllersDbLoadingWheelImportExport* shownArchiveBox(QWidget& main)
+{
+    auto* box = new ControllersDbLoadingWheelImportExport(&main);
+    box->setTransfertMode(TRANSFER_ARCHIVE);
+    box->showTitleAndAbort(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"));
+    BoxPlace::keepOverMaximised(*box, &main);
+    box->show();
+    return box;
+}
+
 // The archive's progress box over the maximised main window, as the program shows it, told what an archive of half
 // of a file of a million results tells, step after step, figures of every width up to the largest a count takes:
 // each line is drawn whole, centred in the box and off its edges, whatever the figures (the box grows for them).
@@ -308,21 +371,13 @@ TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
 
-    QWidget main;
-    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
-    auto* field = new QLineEdit(&main);
-    field->setGeometry(20, 20, 300, 28);
-    main.showMaximized();
+    MainWithField window;
+    QWidget& main = window.main;
+    QLineEdit* field = window.field;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    main.activateWindow();
-    field->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == main.winId(); }));
+    ASSERT_TRUE(window.focus(probe));
 
-    auto* box = new ControllersDbLoadingWheelImportExport(&main);
-    box->setTransfertMode(TRANSFER_ARCHIVE);
-    box->showTitleAndAbort(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"));
-    BoxPlace::keepOverMaximised(*box, &main);
-    box->show();
+    auto* box = shownArchiveBox(main);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
     const QString held = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
     struct Step {
@@ -378,11 +433,7 @@ TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
     }
 
     box->ondestroy();
-    EXPECT_TRUE(widgetstest::eventually([&] {
-        return probe.activeWindow() == main.winId() && QApplication::activeWindow() == &main
-               && QApplication::focusWidget() == field;
-    })) << "the keyboard is at "
-        << probe.title(probe.activeWindow()).toStdString();
+    EXPECT_TRUE(window.hasKeyboard(probe)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
     EXPECT_TRUE(input.type(QStringLiteral("typed")));
     EXPECT_TRUE(widgetstest::eventually([&] { return field->text() == QStringLiteral("typed"); }))
@@ -394,11 +445,169 @@ TEST(WidgetsOnDisplay, ArchiveProgressBoxDrawsEveryLineWhole)
     if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
         GTEST_SKIP() << missing;
     widgetstest::ensureWidgetsApplication();
-    const QVector<QImage> shots = XvfbTest::childShots(
-        QStringLiteral("WidgetsOnDisplayChild.ArchiveProgressBoxDrawsEveryLineWhole"), kWidgetShotsVariable,
-        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kArchiveProgressShot)}, 90000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+    expectChildShots("WidgetsOnDisplayChild.ArchiveProgressBoxDrawsEveryLineWhole",
+                     {QLatin1String(kArchiveProgressShot)});
+}
+
+// A child test of the job boxes over the maximised main window with a field, in the program's English texts.
+class JobBoxesOnDisplayChild : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+            GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+        widgetstest::ensureWidgetsApplication();
+        itsEnglish = std::make_unique<EnglishTexts>();
+        itsProbe = std::make_unique<XvfbTest::DisplayProbe>(qgetenv("DISPLAY"));
+        ASSERT_TRUE(itsProbe->connected());
+        itsInput = std::make_unique<XvfbTest::DisplayInput>(QProcessEnvironment::systemEnvironment());
+        itsWindow = std::make_unique<MainWithField>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&itsWindow->main));
+    }
+
+    std::unique_ptr<EnglishTexts> itsEnglish;
+    std::unique_ptr<XvfbTest::DisplayProbe> itsProbe;
+    std::unique_ptr<XvfbTest::DisplayInput> itsInput;
+    std::unique_ptr<MainWithField> itsWindow;
+};
+
+// The job boxes over the maximised main window as their callers show them, before their jobs have told anything
+// (a first count that waits for a file another program holds): each box draws its lines from its first paint,
+// above the main window. The keyboard is in the box that can be stopped, where Escape asks the job to stop and the
+// box stays; the tree's box leaves it in the main window's field, where Escape does nothing to the box. Once the
+// box ends, the keyboard is back in the field.
+TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
+{
+    XvfbTest::DisplayProbe& probe = *itsProbe;
+    XvfbTest::DisplayInput& input = *itsInput;
+    MainWithField& window = *itsWindow;
+    QWidget& main = window.main;
+
+    const struct {
+        const char* shot;
+        std::function<QDialog*()> show;
+        bool takesTheKeyboard;
+    } boxes[] = {
+        {kFirstPaintShots[0],
+         [] {
+             auto* wheel = new ControllersDBLoadingWheel(nullptr);
+             wheel->setBusyMode();
+             wheel->launch();
+             return wheel;
+         },
+         false},
+        {kFirstPaintShots[1],
+         [&main] {
+             auto* box = new ControllersDbLoadingWheelImportExport(&main);
+             box->setTransfertMode(TRANSFER_EXPORT);
+             box->show();
+             return box;
+         },
+         true},
+        {kFirstPaintShots[2], [&main] { return shownArchiveBox(main); }, true},
+    };
+    for (const auto& made : boxes) {
+        SCOPED_TRACE(made.shot);
+        ASSERT_TRUE(window.focus(probe));
+        QPointer<QDialog> box = made.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+        EXPECT_TRUE(saveWidgetScreen(made.shot));
+        const auto* lines = box->findChild<QLabel*>(QStringLiteral("lblMSG"));
+        ASSERT_NE(lines, nullptr);
+        // Where the window manager put the box (the toolkit may not have heard of it yet): text inside the label,
+        // off the box's frame drawn over its outer pixels, on the box's own background.
+        const QImage shot(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(made.shot));
+        const QRect area = QRect(probe.geometry(box->winId()).topLeft() + lines->mapTo(box.data(), QPoint(0, 0)),
+                                 lines->size());
+        EXPECT_LT(blackPercent(shot, area), 30);
+        EXPECT_GE(textGaps(shot, area.adjusted(3, 3, -3, -3)).left, 0) << "no lines drawn";
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+                  stacking.indexOf(static_cast<uint32_t>(main.winId())))
+            << "the box is under the main window";
+        if (made.takesTheKeyboard)
+            EXPECT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == box->winId(); }))
+                << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        else
+            EXPECT_TRUE(window.hasKeyboard(probe))
+                << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        QSignalSpy stops(box.data(), SIGNAL(sg_closeRequest()));
+        const QString shown = lines->text();
+        ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+        if (made.takesTheKeyboard)
+            EXPECT_TRUE(widgetstest::eventually([&] { return stops.count() == 1; })) << "Escape asked no stop";
+        else
+            QTest::qWait(kWidgetDrawnMs);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(lines->text(), shown);
+        QMetaObject::invokeMethod(box.data(), "ondestroy");
+        EXPECT_TRUE(box.isNull());
+        EXPECT_TRUE(window.hasKeyboard(probe))
+            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    }
+}
+
+TEST(WidgetsOnDisplay, JobBoxesDrawTheirLinesFromTheirFirstPaint)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    QStringList names;
+    for (const char* name : kFirstPaintShots)
+        names << QLatin1String(name);
+    expectChildShots("JobBoxesOnDisplayChild.DrawTheirLinesFromTheirFirstPaint", names);
+}
+
+// The controllers tree read again while a box holds the program (a purge's end rebuilds the tree while its box
+// waits on for a file another program holds): the tree's box stands above the main window but under that box, which
+// keeps the keyboard, so that its text and Abort stay in sight and Escape stops the purge.
+TEST_F(JobBoxesOnDisplayChild, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
+{
+    XvfbTest::DisplayProbe& probe = *itsProbe;
+    MainWithField& window = *itsWindow;
+    // As the program's application object has it: the keyboard goes back to the window that had it.
+    KeyboardReturn::watch();
+    ASSERT_TRUE(window.focus(probe));
+    AppContext::setMainWindow(&window.main);
+
+    QPointer<LoadingWheel> purge = new LoadingWheel(&window.main, true);
+    purge->setText(QStringLiteral("Another program holds the results file: the purge waits until it is free..."));
+    QSignalSpy stops(purge.data(), &LoadingWheel::sg_abort);
+    purge->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(purge.data()));
+    ASSERT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == purge->winId(); }));
+
+    QPointer<ControllersDBLoadingWheel> tree = new ControllersDBLoadingWheel(nullptr);
+    tree->setBusyMode();
+    tree->launch();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.data()));
+    const auto place = [&](QWidget* shown) {
+        return probe.stackingOrder().indexOf(static_cast<uint32_t>(shown->winId()));
+    };
+    EXPECT_TRUE(widgetstest::eventually([&] {
+        return place(tree) < place(purge) && place(tree) > place(&window.main);
+    })) << "main "
+        << place(&window.main) << ", purge " << place(purge) << ", tree " << place(tree);
+    EXPECT_TRUE(saveWidgetScreen(kTreeUnderBoxShot));
+    EXPECT_EQ(probe.activeWindow(), purge->winId())
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    ASSERT_TRUE(itsInput->keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(widgetstest::eventually([&] { return stops.count() == 1; })) << "Escape did not stop the purge";
+    EXPECT_TRUE(tree->isVisible());
+
+    purge->ondestroy();
+    tree->ondestroy();
+    AppContext::setMainWindow(nullptr);
+    EXPECT_TRUE(window.hasKeyboard(probe)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+}
+
+TEST(WidgetsOnDisplay, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    expectChildShots("JobBoxesOnDisplayChild.TheTreesBoxStandsUnderABoxThatHoldsTheProgram",
+                     {QLatin1String(kTreeUnderBoxShot)});
 }
 
 } // namespace widgetsondisplaytest

@@ -428,20 +428,37 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 goOn = open;
             }
         }
-        if (goOn) {
+        m_answers.clear();
+        const int startStatus = m_eOverwriteStatus.load();
+        while (goOn) {
+            goOn = false;
             const int count = m_ctrlList.size();
             m_nbDataCount[TABLE_CONTROLLERS] = count;
             emit sg_nbDataCountChange(TABLE_CONTROLLERS, count);
-            TransactionGuard transaction(
-                m_destDb, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit, QStringLiteral("SQL Error : ")));
-            if (transaction.began()) {
+            m_sPendingQuestion.clear();
+            {
+                TransactionGuard transaction(m_destDb, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit,
+                                                                       QStringLiteral("SQL Error : ")));
+                if (!transaction.began())
+                    break;
                 const bool copied = copyControllers();
                 // The prepared writes end before the transaction does.
                 m_writes.clear();
-                result = copied && transaction.commit();
-                if (!result)
-                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                if (m_sPendingQuestion.isEmpty()) {
+                    result = copied && transaction.commit();
+                    if (!result)
+                        APP_CRITICAL(kOptnDbImportExportUnit,
+                                     QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                    break;
+                }
             }
+            // Rolled back, the source's reads ended: the question waits with neither file held.
+            if (!waitForAnswer(m_sPendingQuestion))
+                break;
+            m_answers.insert(m_sPendingKey, m_eOverwriteStatus.load());
+            m_eOverwriteStatus = startStatus;
+            restartCopy();
+            goOn = true;
         }
         // A new file is put in place only when its contents check.
         if (result && !newFile.isEmpty()) {
@@ -856,10 +873,27 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
             text = text.arg(QString(), QString()).trimmed();
     }
 
+    const QString place = answerKey(table, row);
+    const auto given = m_answers.constFind(place);
+    if (given != m_answers.constEnd()) {
+        setStatus(given.value());
+        return given.value() != OVERWRITE_CANCEL;
+    }
+    if (GenericDataBase::isInTransaction(m_destDb)) {
+        // Asked once the transaction is rolled back (doTransfert); false unwinds the copy up to there.
+        m_sPendingQuestion = text;
+        m_sPendingKey = place;
+        return false;
+    }
+    return waitForAnswer(text);
+}
+
+bool OptnDbImportExport::waitForAnswer(const QString& question)
+{
     std::unique_lock<std::mutex> lock(m_answerMutex);
     m_bAnswered = false;
     lock.unlock();
-    emit sg_overwriteRequest(text);
+    emit sg_overwriteRequest(question);
     lock.lock();
     // The answer comes from the GUI thread; a thread asked to end takes it as Cancel.
     while (!m_bAnswered) {
@@ -871,6 +905,24 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
     }
     lock.unlock();
     return status() != OVERWRITE_CANCEL;
+}
+
+QString OptnDbImportExport::answerKey(const QString& table, const QSqlRecord& row) const
+{
+    QStringList parts{table};
+    for (const QString& key : m_keyColumns.value(table))
+        parts << row.value(key).toString();
+    return parts.join(QChar(0x1f));
+}
+
+void OptnDbImportExport::restartCopy()
+{
+    m_iSrcCtrlId = 0;
+    m_iDestCtrlId = 0;
+    m_destCtrlIds.clear();
+    m_destHadRows.clear();
+    m_writes.clear();
+    clearCounters(0);
 }
 
 bool OptnDbImportExport::countItems(const QString& table, const QString& condition, const Bindings& bindings)

@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <limits>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -707,21 +708,39 @@ int OptnDbImportExport::getNextCtrlId(const QSqlDatabase& db)
 bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& condition, const Bindings& bindings)
 {
     setCurrentTable(table);
-    QSqlQuery select(m_srcDb);
-    select.setForwardOnly(true);
-    bool ok = select.prepare(QStringLiteral("SELECT ") + table + QStringLiteral(".* FROM ") + sourceTable(table)
-                             + condition);
-    if (ok) {
+    // On two connections the source is read in pages along its row ids, each page's statement ended before its
+    // rows are written: a write that waits for the destination (a spill of its cache, another program's lock)
+    // keeps nothing of the source locked. A table without row ids is read in one statement.
+    const bool twoFiles = m_srcDb.connectionName() != m_destDb.connectionName();
+    const QString select = QStringLiteral("SELECT ") + table + QStringLiteral(".* FROM ") + sourceTable(table)
+                           + condition;
+    const QString paged = QStringLiteral("SELECT ") + table + QStringLiteral(".rowid, ") + table
+                          + QStringLiteral(".* FROM ") + sourceTable(table) + condition
+                          + (condition.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)
+                                 ? QStringLiteral(" AND ")
+                                 : QStringLiteral(" WHERE "))
+                          + table + QStringLiteral(".rowid > :ieAfterRow ORDER BY ") + table
+                          + QStringLiteral(".rowid LIMIT %1").arg(kSourcePageRows);
+    QSqlQuery query(m_srcDb);
+    query.setForwardOnly(true);
+    const bool inPages = twoFiles && query.prepare(paged);
+    bool ok = inPages || query.prepare(select);
+    const auto run = [&](qint64 afterRow) {
         for (const auto& binding : bindings)
-            select.bindValue(binding.first, binding.second);
-        ok = select.exec();
-    }
+            query.bindValue(binding.first, binding.second);
+        if (inPages)
+            query.bindValue(QStringLiteral(":ieAfterRow"), afterRow);
+        return query.exec();
+    };
+    ok = ok && run(std::numeric_limits<qint64>::min());
     if (!ok) {
-        IE_LOG_SQL_ERROR(select);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     // The columns of the rows, checked against the destination once; the write is prepared for them once.
-    const QSqlRecord layout = select.record();
+    QSqlRecord layout = query.record();
+    if (inPages)
+        layout.remove(0);
     if (!checkColumns(table, layout))
         return false;
     PreparedWrite* prepared = preparedWrite(table, layout);
@@ -729,31 +748,60 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         return false;
     // On one connection (the archive's attached file) under a standing yes to all, where no row of the same key
     // needs removing first, the rows go over in one statement.
-    if (m_srcDb.connectionName() == m_destDb.connectionName() && !prepared->remove
-        && status() == OVERWRITE_YES_TO_ALL) {
-        select.finish();
+    if (!twoFiles && !prepared->remove && status() == OVERWRITE_YES_TO_ALL) {
+        query.finish();
         return copyAllRecordAtOnce(table, condition, bindings, *prepared);
     }
-    bool result = true;
-    while (result && select.next()) {
-        if (status() == OVERWRITE_CANCEL)
+    for (;;) {
+        QList<QSqlRecord> rows;
+        qint64 lastRow = 0;
+        while (query.next()) {
+            QSqlRecord row = query.record();
+            if (inPages) {
+                lastRow = row.value(0).toLongLong();
+                row.remove(0);
+                rows << row;
+                continue;
+            }
+            if (status() == OVERWRITE_CANCEL)
+                return true;
+            if (!copyRow(table, row, *prepared))
+                return false;
+        }
+        if (query.lastError().isValid()) {
+            IE_LOG_SQL_ERROR(query);
+            return false;
+        }
+        query.finish();
+        for (const QSqlRecord& row : rows) {
+            if (status() == OVERWRITE_CANCEL)
+                return true;
+            if (!copyRow(table, row, *prepared))
+                return false;
+        }
+        if (!inPages || rows.size() < kSourcePageRows)
             return true;
-        bool write = true;
-        // A standing yes writes without looking at the row; any other status decides on the row as a record.
-        const int standing = status();
-        if (standing != OVERWRITE_YES && standing != OVERWRITE_YES_TO_ALL)
-            result = insertOrUpdateRecord(table, select.record(), write);
-        if (result && write)
-            result = writeRow(*prepared, select);
-        int current = m_eOverwriteStatus.load();
-        if (current == OVERWRITE_YES || current == OVERWRITE_NO)
-            m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
-        countHandledRecord();
+        if (!run(lastRow)) {
+            IE_LOG_SQL_ERROR(query);
+            return false;
+        }
     }
-    if (result && select.lastError().isValid()) {
-        IE_LOG_SQL_ERROR(select);
-        result = false;
-    }
+}
+
+bool OptnDbImportExport::copyRow(const QString& table, const QSqlRecord& row, PreparedWrite& prepared)
+{
+    bool result = true;
+    bool write = true;
+    // A standing yes writes without looking at the row; any other status decides on the row as a record.
+    const int standing = status();
+    if (standing != OVERWRITE_YES && standing != OVERWRITE_YES_TO_ALL)
+        result = insertOrUpdateRecord(table, row, write);
+    if (result && write)
+        result = writeRow(prepared, row);
+    int current = m_eOverwriteStatus.load();
+    if (current == OVERWRITE_YES || current == OVERWRITE_NO)
+        m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
+    countHandledRecord();
     return result;
 }
 
@@ -1076,7 +1124,7 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
     return m_writes.back().get();
 }
 
-bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlQuery& row)
+bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlRecord& row)
 {
     const QVariant controller(m_iDestCtrlId);
     if (write.remove) {

@@ -16,7 +16,9 @@
 // copied so far and ends with status OVERWRITE_CANCEL and success true. A question is never waited for with a
 // lock of either file held (the user may take minutes, and meanwhile every other writer of the file would be
 // refused): the transaction is rolled back, every read of the source ended, the question asked, and the copy
-// done again from its start, the answers given so far applied to their rows again without asking.
+// done again from its start, the answers given so far applied to their rows again without asking. The source of
+// an import or an export is read in pages (kSourcePageRows along its row ids), each page's statement ended
+// before its rows are written: a write that waits for the destination keeps no lock of the source.
 // Every column name of a source row is checked against the destination table's columns and quoted as an
 // identifier; values, names and dates are bound; table names come only from the job's fixed list.
 //
@@ -62,6 +64,9 @@ class OptnDbImportExport : public QObject {
 public:
     // A WHERE (or JOIN) clause over the source table and the values bound to its placeholders.
     using Bindings = QList<QPair<QString, QVariant>>;
+
+    // The rows of a source table read by one statement when the source is another connection's file.
+    static constexpr int kSourcePageRows = 128;
 
     OptnDbImportExport();
     ~OptnDbImportExport() override;
@@ -166,8 +171,11 @@ private:
     // and every row is written: the columns of write, the controller column taking m_iDestCtrlId.
     bool copyAllRecordAtOnce(const QString& table, const QString& condition, const Bindings& bindings,
                              const PreparedWrite& write);
-    // Writes the current row of the query; the controller column takes m_iDestCtrlId.
-    bool writeRow(PreparedWrite& write, const QSqlQuery& row);
+    // Writes the row; the controller column takes m_iDestCtrlId.
+    bool writeRow(PreparedWrite& write, const QSqlRecord& row);
+    // One row of copyAllRecord(): decided on (the question of an existing one), written and counted; false when
+    // that failed or a question is to be asked.
+    bool copyRow(const QString& table, const QSqlRecord& row, PreparedWrite& prepared);
     // The status, after taking a cancel from the outside status of copyOldResultsAttached().
     int status();
     void setStatus(int status);

@@ -8,7 +8,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "MoveStatementHolds.h"
-#include "OtherProgramWrite.h"
+#include "OtherProgramWriteAtWait.h"
 #include "PollingReader.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -1770,25 +1770,9 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesCommitWaitsWithTheArchiveFree)
     QSqlQuery query(db);
     apptest::HeldReadThread reader(defaultPath());
     reader.take();
-    // Called while the commit waits for the reader: the other program writes the archive, then the reader lets go.
-    struct Wait {
-        QString archive;
-        apptest::HeldReadThread* reader;
-        int looks = 0;
-        bool written = false;
-    } wait{archive, &reader};
-    sqlite3_busy_handler(
-        connection,
-        [](void* context, int) {
-            auto* w = static_cast<Wait*>(context);
-            if (w->looks++ == 0) {
-                w->written = apptest::otherProgramWrites(w->archive, QStringLiteral("CREATE TABLE other_program (x)"));
-                w->reader->release();
-            }
-            sqlite3_sleep(5);
-            return w->looks < 2000 ? 1 : 0;
-        },
-        &wait);
+    // While the commit waits for the reader, the other program writes the archive, then the reader lets go.
+    apptest::OtherProgramWriteAtWait wait(archive, reader);
+    wait.install(connection);
     bool removed = false;
     {
         OptnDbArchiveSlices slices(db, QStringLiteral("assembly"));
@@ -1801,8 +1785,8 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesCommitWaitsWithTheArchiveFree)
     ASSERT_TRUE(query.exec(QStringLiteral("DETACH DATABASE assembly")));
 
     EXPECT_TRUE(removed);
-    EXPECT_GT(wait.looks, 0);
-    EXPECT_TRUE(wait.written);
+    EXPECT_GT(wait.looks(), 0);
+    EXPECT_TRUE(wait.written());
     EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"), QStringList{});
     EXPECT_EQ(texts(archive, "name FROM sqlite_master WHERE name = 'other_program'"), QStringList{"other_program"});
 }

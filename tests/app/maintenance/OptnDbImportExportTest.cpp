@@ -1,5 +1,6 @@
 #include "DatasFixture.h"
 #include "OtherProgramWrite.h"
+#include "OtherProgramWriteAtWait.h"
 
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
@@ -589,6 +590,42 @@ TEST_F(OptnDbImportExportTest, WhileAQuestionWaitsAnotherProgramWritesBothFiles)
         EXPECT_EQ(texts(written, "SELECT count(*) FROM InfoBase_table WHERE info_name LIKE 'other program %'"),
                   QStringList{QString::number(asked)})
             << written.toStdString();
+}
+
+// The import's writes wait for the results file (a spill of their cache waits for another program's read of it)
+// with nothing of the imported file held: another program writing that file meanwhile, on a short busy time-out,
+// gets in. The import then goes on and stores everything.
+TEST_F(OptnDbImportExportTest, AWriteWaitingForTheResultsFileLeavesTheImportedFileFree)
+{
+    const QString file = makeFile("large.actrl", controllerRows({7, "M7", "c7", kPlaceF, {}}));
+    // More than the page cache of a connection holds: writing them spills it into the file.
+    apptest::runSql(file, {"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                           "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_markup) WITH RECURSIVE n(x) AS "
+                           "(SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400) SELECT 'big', x, x, 7, 1, "
+                           "'2026-01-01T08:00:00', 1, randomblob(16000) FROM n"});
+    apptest::HeldReadThread reader(loadedFile());
+    reader.take();
+    // At the job's first wait for the results file, the other program writes the imported file, then the reader
+    // lets go.
+    apptest::OtherProgramWriteAtWait wait(file, reader);
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                                [&](OptnDbImportExport* job) {
+                                    // On the job's thread, before its transaction: its own connection waits so.
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                                        [&](TypeImportExportTable table) {
+                                            if (table != TABLE_CONTROLLERS)
+                                                return;
+                                            wait.install(*Datas::getInstance()->getDataBase());
+                                        },
+                                        Qt::DirectConnection);
+                                });
+
+    EXPECT_GT(wait.looks(), 0);
+    EXPECT_TRUE(wait.written());
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
+    EXPECT_EQ(texts(file, "SELECT count(*) FROM sqlite_master WHERE name = 'other_program'"), QStringList{"1"});
 }
 
 // The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.

@@ -755,12 +755,21 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
     for (;;) {
         QList<QSqlRecord> rows;
         qint64 lastRow = 0;
-        while (query.next()) {
+        qint64 bytes = 0;
+        bool full = false;
+        while (!full && query.next()) {
             QSqlRecord row = query.record();
             if (inPages) {
                 lastRow = row.value(0).toLongLong();
                 row.remove(0);
+                for (int i = 0; i < row.count(); ++i) {
+                    const QVariant value = row.value(i);
+                    bytes += value.type() == QVariant::ByteArray ? value.toByteArray().size()
+                             : value.type() == QVariant::String  ? 2 * value.toString().size()
+                                                                 : 8;
+                }
                 rows << row;
+                full = rows.size() == kSourcePageRows || bytes >= kSourcePageBytes;
                 continue;
             }
             if (status() == OVERWRITE_CANCEL)
@@ -779,7 +788,7 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
             if (!copyRow(table, row, *prepared))
                 return false;
         }
-        if (!inPages || rows.size() < kSourcePageRows)
+        if (!full)
             return true;
         if (!run(lastRow)) {
             IE_LOG_SQL_ERROR(query);

@@ -17,8 +17,9 @@
 // lock of either file held (the user may take minutes, and meanwhile every other writer of the file would be
 // refused): the transaction is rolled back, every read of the source ended, the question asked, and the copy
 // done again from its start, the answers given so far applied to their rows again without asking. The source of
-// an import or an export is read in pages (kSourcePageRows along its row ids), each page's statement ended
-// before its rows are written: a write that waits for the destination keeps no lock of the source.
+// an import or an export is read in pages along its row ids (kSourcePageRows, fewer past kSourcePageBytes), each
+// page's statement ended before its rows are written: a write that waits for the destination keeps no lock of the
+// source.
 // Every column name of a source row is checked against the destination table's columns and quoted as an
 // identifier; values, names and dates are bound; table names come only from the job's fixed list.
 //
@@ -65,8 +66,10 @@ public:
     // A WHERE (or JOIN) clause over the source table and the values bound to its placeholders.
     using Bindings = QList<QPair<QString, QVariant>>;
 
-    // The rows of a source table read by one statement when the source is another connection's file.
+    // The rows of a source table read by one statement when the source is another connection's file, and the
+    // bytes of their values after which the statement ends sooner (a row of large values is a page of its own).
     static constexpr int kSourcePageRows = 128;
+    static constexpr qint64 kSourcePageBytes = 8 * 1024 * 1024;
 
     OptnDbImportExport();
     ~OptnDbImportExport() override;

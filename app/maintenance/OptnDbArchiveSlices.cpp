@@ -919,15 +919,16 @@ bool OptnDbArchiveSlices::undoCopy()
 
 bool OptnDbArchiveSlices::removeAssemblyProcesses(const std::function<bool()>& going)
 {
-    // A candidate that one of the files does not hold leaves neither: the results left are not read for it.
-    if (!exec(QStringLiteral("DELETE FROM ") + kAssemblyTable
-              + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM main.AssemblyProcessResults_table AS p WHERE "
-                               "p.ap_GUIDFirstPart = ap1 AND p.ap_GUIDSecondPart = ap2 AND p.ap_num = apn) OR NOT "
-                               "EXISTS (SELECT 1 FROM ")
-              + m_schema
-              + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = ap1 AND "
-                               "a.ap_GUIDSecondPart = ap2 AND a.ap_num = apn)")))
-        return false;
+    // A candidate that one of the files does not hold leaves neither: the results left are not read for it. One
+    // statement a file: one reading both would wait for the one file (its writer's commit) with a lock of the other
+    // held. The archive is looked at here only, never in the deletion's transaction, which so waits for the results
+    // file with nothing of the archive held: a move never takes an assembly process out of its archive.
+    for (const QString& schema : {QStringLiteral("main"), m_schema})
+        if (!exec(QStringLiteral("DELETE FROM ") + kAssemblyTable + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ")
+                  + schema
+                  + QStringLiteral(".AssemblyProcessResults_table AS p WHERE p.ap_GUIDFirstPart = ap1 AND "
+                                   "p.ap_GUIDSecondPart = ap2 AND p.ap_num = apn)")))
+            return false;
     QSqlQuery any(m_db);
     if (!any.exec(QStringLiteral("SELECT 1 FROM ") + kAssemblyTable + QStringLiteral(" LIMIT 1")))
         return false;
@@ -985,12 +986,7 @@ bool OptnDbArchiveSlices::removeAssemblyProcesses(const std::function<bool()>& g
                                  "p.ap_GUIDSecondPart, p.ap_num) IN (SELECT ap1, ap2, apn FROM ")
                       + kAssemblyTable
                       + QStringLiteral(" EXCEPT SELECT res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM "
-                                       "main.Result_table WHERE rowid > :last AND res_apGUIDFirstPart IS NOT NULL) "
-                                       "AND EXISTS (SELECT 1 FROM ")
-                      + m_schema
-                      + QStringLiteral(".AssemblyProcessResults_table AS a WHERE a.ap_GUIDFirstPart = "
-                                       "p.ap_GUIDFirstPart AND a.ap_GUIDSecondPart = p.ap_GUIDSecondPart AND a.ap_num "
-                                       "= p.ap_num)"),
+                                       "main.Result_table WHERE rowid > :last AND res_apGUIDFirstPart IS NOT NULL)"),
                   {{QStringLiteral(":last"), lastRow}})
           && exec(QStringLiteral("DELETE FROM ") + kAssemblyTable);
     if (deleted && !transaction.commit()) {

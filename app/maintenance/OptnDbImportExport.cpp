@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <limits>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -428,20 +429,37 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 goOn = open;
             }
         }
-        if (goOn) {
+        m_answers.clear();
+        const int startStatus = m_eOverwriteStatus.load();
+        while (goOn) {
+            goOn = false;
             const int count = m_ctrlList.size();
             m_nbDataCount[TABLE_CONTROLLERS] = count;
             emit sg_nbDataCountChange(TABLE_CONTROLLERS, count);
-            TransactionGuard transaction(
-                m_destDb, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit, QStringLiteral("SQL Error : ")));
-            if (transaction.began()) {
+            m_sPendingQuestion.clear();
+            {
+                TransactionGuard transaction(m_destDb, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit,
+                                                                       QStringLiteral("SQL Error : ")));
+                if (!transaction.began())
+                    break;
                 const bool copied = copyControllers();
                 // The prepared writes end before the transaction does.
                 m_writes.clear();
-                result = copied && transaction.commit();
-                if (!result)
-                    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                if (m_sPendingQuestion.isEmpty()) {
+                    result = copied && transaction.commit();
+                    if (!result)
+                        APP_CRITICAL(kOptnDbImportExportUnit,
+                                     QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                    break;
+                }
             }
+            // Rolled back, the source's reads ended: the question waits with neither file held.
+            if (!waitForAnswer(m_sPendingQuestion))
+                break;
+            m_answers.insert(m_sPendingKey, m_eOverwriteStatus.load());
+            m_eOverwriteStatus = startStatus;
+            restartCopy();
+            goOn = true;
         }
         // A new file is put in place only when its contents check.
         if (result && !newFile.isEmpty()) {
@@ -690,21 +708,39 @@ int OptnDbImportExport::getNextCtrlId(const QSqlDatabase& db)
 bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& condition, const Bindings& bindings)
 {
     setCurrentTable(table);
-    QSqlQuery select(m_srcDb);
-    select.setForwardOnly(true);
-    bool ok = select.prepare(QStringLiteral("SELECT ") + table + QStringLiteral(".* FROM ") + sourceTable(table)
-                             + condition);
-    if (ok) {
+    // On two connections the source is read in pages along its row ids, each page's statement ended before its
+    // rows are written: a write that waits for the destination (a spill of its cache, another program's lock)
+    // keeps nothing of the source locked. A table without row ids is read in one statement.
+    const bool twoFiles = m_srcDb.connectionName() != m_destDb.connectionName();
+    const QString select = QStringLiteral("SELECT ") + table + QStringLiteral(".* FROM ") + sourceTable(table)
+                           + condition;
+    const QString paged = QStringLiteral("SELECT ") + table + QStringLiteral(".rowid, ") + table
+                          + QStringLiteral(".* FROM ") + sourceTable(table) + condition
+                          + (condition.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)
+                                 ? QStringLiteral(" AND ")
+                                 : QStringLiteral(" WHERE "))
+                          + table + QStringLiteral(".rowid > :ieAfterRow ORDER BY ") + table
+                          + QStringLiteral(".rowid LIMIT %1").arg(kSourcePageRows);
+    QSqlQuery query(m_srcDb);
+    query.setForwardOnly(true);
+    const bool inPages = twoFiles && query.prepare(paged);
+    bool ok = inPages || query.prepare(select);
+    const auto run = [&](qint64 afterRow) {
         for (const auto& binding : bindings)
-            select.bindValue(binding.first, binding.second);
-        ok = select.exec();
-    }
+            query.bindValue(binding.first, binding.second);
+        if (inPages)
+            query.bindValue(QStringLiteral(":ieAfterRow"), afterRow);
+        return query.exec();
+    };
+    ok = ok && run(std::numeric_limits<qint64>::min());
     if (!ok) {
-        IE_LOG_SQL_ERROR(select);
+        IE_LOG_SQL_ERROR(query);
         return false;
     }
     // The columns of the rows, checked against the destination once; the write is prepared for them once.
-    const QSqlRecord layout = select.record();
+    QSqlRecord layout = query.record();
+    if (inPages)
+        layout.remove(0);
     if (!checkColumns(table, layout))
         return false;
     PreparedWrite* prepared = preparedWrite(table, layout);
@@ -712,31 +748,69 @@ bool OptnDbImportExport::copyAllRecord(const QString& table, const QString& cond
         return false;
     // On one connection (the archive's attached file) under a standing yes to all, where no row of the same key
     // needs removing first, the rows go over in one statement.
-    if (m_srcDb.connectionName() == m_destDb.connectionName() && !prepared->remove
-        && status() == OVERWRITE_YES_TO_ALL) {
-        select.finish();
+    if (!twoFiles && !prepared->remove && status() == OVERWRITE_YES_TO_ALL) {
+        query.finish();
         return copyAllRecordAtOnce(table, condition, bindings, *prepared);
     }
-    bool result = true;
-    while (result && select.next()) {
-        if (status() == OVERWRITE_CANCEL)
+    for (;;) {
+        QList<QSqlRecord> rows;
+        qint64 lastRow = 0;
+        qint64 bytes = 0;
+        bool full = false;
+        while (!full && query.next()) {
+            QSqlRecord row = query.record();
+            if (inPages) {
+                lastRow = row.value(0).toLongLong();
+                row.remove(0);
+                for (int i = 0; i < row.count(); ++i) {
+                    const QVariant value = row.value(i);
+                    bytes += value.type() == QVariant::ByteArray ? value.toByteArray().size()
+                             : value.type() == QVariant::String  ? 2 * value.toString().size()
+                                                                 : 8;
+                }
+                rows << row;
+                full = rows.size() == kSourcePageRows || bytes >= kSourcePageBytes;
+                continue;
+            }
+            if (status() == OVERWRITE_CANCEL)
+                return true;
+            if (!copyRow(table, row, *prepared))
+                return false;
+        }
+        if (query.lastError().isValid()) {
+            IE_LOG_SQL_ERROR(query);
+            return false;
+        }
+        query.finish();
+        for (const QSqlRecord& row : rows) {
+            if (status() == OVERWRITE_CANCEL)
+                return true;
+            if (!copyRow(table, row, *prepared))
+                return false;
+        }
+        if (!full)
             return true;
-        bool write = true;
-        // A standing yes writes without looking at the row; any other status decides on the row as a record.
-        const int standing = status();
-        if (standing != OVERWRITE_YES && standing != OVERWRITE_YES_TO_ALL)
-            result = insertOrUpdateRecord(table, select.record(), write);
-        if (result && write)
-            result = writeRow(*prepared, select);
-        int current = m_eOverwriteStatus.load();
-        if (current == OVERWRITE_YES || current == OVERWRITE_NO)
-            m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
-        countHandledRecord();
+        if (!run(lastRow)) {
+            IE_LOG_SQL_ERROR(query);
+            return false;
+        }
     }
-    if (result && select.lastError().isValid()) {
-        IE_LOG_SQL_ERROR(select);
-        result = false;
-    }
+}
+
+bool OptnDbImportExport::copyRow(const QString& table, const QSqlRecord& row, PreparedWrite& prepared)
+{
+    bool result = true;
+    bool write = true;
+    // A standing yes writes without looking at the row; any other status decides on the row as a record.
+    const int standing = status();
+    if (standing != OVERWRITE_YES && standing != OVERWRITE_YES_TO_ALL)
+        result = insertOrUpdateRecord(table, row, write);
+    if (result && write)
+        result = writeRow(prepared, row);
+    int current = m_eOverwriteStatus.load();
+    if (current == OVERWRITE_YES || current == OVERWRITE_NO)
+        m_eOverwriteStatus.compare_exchange_strong(current, OVERWRITE_ASK);
+    countHandledRecord();
     return result;
 }
 
@@ -856,10 +930,27 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
             text = text.arg(QString(), QString()).trimmed();
     }
 
+    const QString place = answerKey(table, row);
+    const auto given = m_answers.constFind(place);
+    if (given != m_answers.constEnd()) {
+        setStatus(given.value());
+        return given.value() != OVERWRITE_CANCEL;
+    }
+    if (GenericDataBase::isInTransaction(m_destDb)) {
+        // Asked once the transaction is rolled back (doTransfert); false unwinds the copy up to there.
+        m_sPendingQuestion = text;
+        m_sPendingKey = place;
+        return false;
+    }
+    return waitForAnswer(text);
+}
+
+bool OptnDbImportExport::waitForAnswer(const QString& question)
+{
     std::unique_lock<std::mutex> lock(m_answerMutex);
     m_bAnswered = false;
     lock.unlock();
-    emit sg_overwriteRequest(text);
+    emit sg_overwriteRequest(question);
     lock.lock();
     // The answer comes from the GUI thread; a thread asked to end takes it as Cancel.
     while (!m_bAnswered) {
@@ -871,6 +962,24 @@ bool OptnDbImportExport::askOverwrite(const QString& table, const QSqlRecord& ro
     }
     lock.unlock();
     return status() != OVERWRITE_CANCEL;
+}
+
+QString OptnDbImportExport::answerKey(const QString& table, const QSqlRecord& row) const
+{
+    QStringList parts{table};
+    for (const QString& key : m_keyColumns.value(table))
+        parts << row.value(key).toString();
+    return parts.join(QChar(0x1f));
+}
+
+void OptnDbImportExport::restartCopy()
+{
+    m_iSrcCtrlId = 0;
+    m_iDestCtrlId = 0;
+    m_destCtrlIds.clear();
+    m_destHadRows.clear();
+    m_writes.clear();
+    clearCounters(0);
 }
 
 bool OptnDbImportExport::countItems(const QString& table, const QString& condition, const Bindings& bindings)
@@ -1024,7 +1133,7 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
     return m_writes.back().get();
 }
 
-bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlQuery& row)
+bool OptnDbImportExport::writeRow(PreparedWrite& write, const QSqlRecord& row)
 {
     const QVariant controller(m_iDestCtrlId);
     if (write.remove) {

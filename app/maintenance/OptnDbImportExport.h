@@ -13,7 +13,13 @@
 // one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
 // The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
-// copied so far and ends with status OVERWRITE_CANCEL and success true.
+// copied so far and ends with status OVERWRITE_CANCEL and success true. A question is never waited for with a
+// lock of either file held (the user may take minutes, and meanwhile every other writer of the file would be
+// refused): the transaction is rolled back, every read of the source ended, the question asked, and the copy
+// done again from its start, the answers given so far applied to their rows again without asking. The source of
+// an import or an export is read in pages along its row ids (kSourcePageRows, fewer past kSourcePageBytes), each
+// page's statement ended before its rows are written: a write that waits for the destination keeps no lock of the
+// source.
 // Every column name of a source row is checked against the destination table's columns and quoted as an
 // identifier; values, names and dates are bound; table names come only from the job's fixed list.
 //
@@ -59,6 +65,11 @@ class OptnDbImportExport : public QObject {
 public:
     // A WHERE (or JOIN) clause over the source table and the values bound to its placeholders.
     using Bindings = QList<QPair<QString, QVariant>>;
+
+    // The rows of a source table read by one statement when the source is another connection's file, and the
+    // bytes of their values after which the statement ends sooner (a row of large values is a page of its own).
+    static constexpr int kSourcePageRows = 128;
+    static constexpr qint64 kSourcePageBytes = 8 * 1024 * 1024;
 
     OptnDbImportExport();
     ~OptnDbImportExport() override;
@@ -129,7 +140,16 @@ private:
     bool copyAllRecord(const QString& table, const QString& condition, const Bindings& bindings = Bindings());
     bool insertOrUpdateRecord(const QString& table, const QSqlRecord& row, bool& write);
     bool requestExistingRecord(const QString& table, const QSqlRecord& row, bool& exists);
+    // The answer to the question of the row: one given before (the copy done again), or, inside the destination's
+    // transaction, none yet (false, the question kept for waitForAnswer() once the transaction is gone), else the
+    // user's.
     bool askOverwrite(const QString& table, const QSqlRecord& row);
+    // Asks the question and waits for the answer, which becomes the status; false when it is Cancel.
+    bool waitForAnswer(const QString& question);
+    // The row's place among the questions: its table and the values of its key columns.
+    QString answerKey(const QString& table, const QSqlRecord& row) const;
+    // Back to where the copy stood before its transaction began, for a copy done again after a question.
+    void restartCopy();
     bool countItems(const QString& table, const QString& condition, const Bindings& bindings = Bindings());
     bool getFirstRecord(QSqlDatabase& db, const QString& table, const QString& condition, QSqlRecord& row,
                         const Bindings& bindings = Bindings());
@@ -154,8 +174,11 @@ private:
     // and every row is written: the columns of write, the controller column taking m_iDestCtrlId.
     bool copyAllRecordAtOnce(const QString& table, const QString& condition, const Bindings& bindings,
                              const PreparedWrite& write);
-    // Writes the current row of the query; the controller column takes m_iDestCtrlId.
-    bool writeRow(PreparedWrite& write, const QSqlQuery& row);
+    // Writes the row; the controller column takes m_iDestCtrlId.
+    bool writeRow(PreparedWrite& write, const QSqlRecord& row);
+    // One row of copyAllRecord(): decided on (the question of an existing one), written and counted; false when
+    // that failed or a question is to be asked.
+    bool copyRow(const QString& table, const QSqlRecord& row, PreparedWrite& prepared);
     // The status, after taking a cancel from the outside status of copyOldResultsAttached().
     int status();
     void setStatus(int status);
@@ -190,6 +213,11 @@ private:
     QMap<QString, bool> m_destHadRows;
     // The prepared writes of the job, per table, with the column layout they were prepared for.
     std::vector<std::unique_ptr<PreparedWrite>> m_writes;
+
+    // The answers given, by answerKey(), and the question the copy stopped at (empty: none).
+    QMap<QString, int> m_answers;
+    QString m_sPendingQuestion;
+    QString m_sPendingKey;
 
     // The pending question: the job waits for onOverwriteAnswer().
     std::mutex m_answerMutex;

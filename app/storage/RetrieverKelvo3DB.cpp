@@ -98,7 +98,7 @@ int RetrieverKelvo3DB::runStoredCheck(QSqlQuery* check, const QString& guid, con
     check->bindValue(secondName, static_cast<qulonglong>(second));
     if (!numberName.isEmpty())
         check->bindValue(numberName, number);
-    if (!check->exec())
+    if (!execWaitingForTheFile(*check))
         return -1;
     const bool found = check->next();
     check->finish();

@@ -44,9 +44,10 @@ protected:
     void pushCount(int kind, int value);
     // Runs the prepared check with the halves of the GUID text bound to the first two names and, when numberName
     // is given, the number: 1 when a stored row matches, 0 when none does, -1 when the check failed or there is
-    // no check.
-    static int runStoredCheck(QSqlQuery* check, const QString& guid, const QString& firstName,
-                              const QString& secondName, const QString& numberName = QString(), uint number = 0);
+    // no check. A check refused because another program holds the results file waits for it (told), so that no
+    // item is passed over for it; the export's file it waits beside is the import's own, which nobody else opens.
+    int runStoredCheck(QSqlQuery* check, const QString& guid, const QString& firstName, const QString& secondName,
+                       const QString& numberName = QString(), uint number = 0);
     // A query on the results database of this thread with the statement prepared; null without a database.
     static std::unique_ptr<QSqlQuery> prepareStoredCheck(const QString& statement);
     // With the stored check: true when the item is not stored yet. A stored one is counted; a failed check is

@@ -135,10 +135,10 @@ protected:
                       const QString& detail = QString());
     bool readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,
                       const StatementRun::Log& log);
-
-private:
     // Runs attempt on m_query through HeldFileWait, then logs its failure as the caller's line.
     bool waitingForTheFile(const std::function<bool()>& attempt, const StatementRun::Log& log, const QString& detail);
+
+private:
     void addStorageError(int code, int iTUId);
     // Kinds 7, 6 and 1 after the controller's row was stored or updated.
     void pushControllerBegin();

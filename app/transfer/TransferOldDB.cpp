@@ -40,7 +40,6 @@ TransferOldDB::TransferOldDB(CommunicationStack* communicationStack, TransferCon
 
 TransferOldDB::~TransferOldDB()
 {
-    m_controllersQuery.reset();
     m_tighteningUnitsQuery.reset();
 }
 
@@ -51,7 +50,8 @@ bool TransferOldDB::update1005To1006(GenericDataBase& database)
 
 void TransferOldDB::closeOldDataBase()
 {
-    m_controllersQuery.reset();
+    m_controllers.clear();
+    m_iController = 0;
     m_tighteningUnitsQuery.reset();
     m_oldDataBase->disconnection();
 }
@@ -157,7 +157,6 @@ void TransferOldDB::doTransfer()
     openNamedDataBase();
     m_query = Datas::getInstance()->createQuery(true);
     QSqlDatabase& old = *m_oldDataBase->getDataBase();
-    m_controllersQuery.reset(new QSqlQuery(old));
     m_tighteningUnitsQuery.reset(new QSqlQuery(old));
 
     if (!old.isOpen() || !getDBVersion()) {
@@ -201,20 +200,34 @@ void TransferOldDB::doTransfer()
 void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert, const QStringList& parameters,
                                    const QStringList& columns)
 {
-    QSqlQuery rows(*m_oldDataBase->getDataBase());
-    if (!rows.exec(select)) {
-        StatementRun::logFailure(rows, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
-        return;
+    // Read whole and ended before the first insert: an insert that waits for the results file keeps no lock of the
+    // old one.
+    QList<QVariantList> values;
+    {
+        QSqlQuery rows(*m_oldDataBase->getDataBase());
+        rows.setForwardOnly(true);
+        if (!rows.exec(select)) {
+            StatementRun::logFailure(rows, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
+            return;
+        }
+        while (rows.next()) {
+            QVariantList row;
+            for (const QString& column : columns)
+                row << rows.value(column);
+            values << row;
+        }
     }
     if (!m_query->prepare(insert)) {
         StatementRun::logFailure(*m_query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return;
     }
-    while (rows.next()) {
-        for (int i = 0; i < parameters.size(); ++i)
-            m_query->bindValue(parameters.at(i), rows.value(columns.at(i)));
-        if (!m_query->exec())
-            StatementRun::logFailure(*m_query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
+    for (const QVariantList& row : values) {
+        const auto insertRow = [&] {
+            for (int i = 0; i < parameters.size(); ++i)
+                m_query->bindValue(parameters.at(i), row.at(i));
+            return m_query->exec();
+        };
+        waitingForTheFile(insertRow, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit), QString());
     }
     m_query->finish();
 }
@@ -248,7 +261,10 @@ void TransferOldDB::updateWorkingAreasUnderVers1006()
 bool TransferOldDB::getControllersCount()
 {
     m_iControllerCount = 0;
-    QSqlQuery& query = *m_controllersQuery;
+    m_controllers.clear();
+    m_iController = 0;
+    QSqlQuery query(*m_oldDataBase->getDataBase());
+    query.setForwardOnly(true);
     if (!query.exec(OldDatabaseStatements::controllerCount())) {
         StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return false;
@@ -262,17 +278,24 @@ bool TransferOldDB::getControllersCount()
         StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return false;
     }
-    return query.next();
+    // Read whole: the run stores each controller in the results file, which may wait for another program.
+    while (query.next())
+        m_controllers << query.record();
+    return !m_controllers.isEmpty();
 }
 
 bool TransferOldDB::storeCurrentController()
 {
-    const QSqlQuery& row = *m_controllersQuery;
+    if (m_iController >= m_controllers.size()) {
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    const QSqlRecord& row = m_controllers.at(m_iController);
     ControllerInfo controller;
     controller.m_controllerName = row.value(QStringLiteral("ctrl_name")).toString();
     controller.m_address = row.value(QStringLiteral("ctrl_IP")).toString();
     controller.m_iType = row.value(QStringLiteral("ctrl_type")).toInt();
-    controller.m_bWorkgroup = row.record().indexOf(QStringLiteral("ctrl_isWorkgroup")) >= 0
+    controller.m_bWorkgroup = row.indexOf(QStringLiteral("ctrl_isWorkgroup")) >= 0
                               && row.value(QStringLiteral("ctrl_isWorkgroup")).toBool();
     // The old rows name the controller by the MAC text as it was stored; the record keeps the six pairs only.
     controller.m_previousMacAddress = row.value(QStringLiteral("ctrl_MAC")).toString();
@@ -301,8 +324,9 @@ bool TransferOldDB::getTighteningUnits()
     }
     QSqlQuery& query = *m_tighteningUnitsQuery;
     query.prepare(OldDatabaseStatements::tighteningUnits());
-    query.bindValue(QStringLiteral(":cMAC"), m_controllersQuery->value(QStringLiteral("ctrl_MAC")));
-    query.bindValue(QStringLiteral(":cSerial"), m_controllersQuery->value(QStringLiteral("ctrl_serial")));
+    const QSqlRecord& row = m_controllers.at(m_iController);
+    query.bindValue(QStringLiteral(":cMAC"), row.value(QStringLiteral("ctrl_MAC")));
+    query.bindValue(QStringLiteral(":cSerial"), row.value(QStringLiteral("ctrl_serial")));
     if (!query.exec()) {
         StatementRun::logFailure(query, STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit));
         return false;
@@ -402,7 +426,8 @@ void TransferOldDB::processRequest(RequestObject* request)
 
 void TransferOldDB::nextController(bool dueToError)
 {
-    if (m_controllersQuery->next() && !m_context->isCanceled()) {
+    if (m_iController + 1 < m_controllers.size() && !m_context->isCanceled()) {
+        ++m_iController;
         if (!m_controllerToRetrieve.isEmpty())
             m_controllerToRetrieve.removeFirst();
         if (dueToError)

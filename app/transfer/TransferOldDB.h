@@ -4,6 +4,9 @@
 // controller and tightening unit stored through the base's records, and for every tightening unit the four
 // old-database retrievers are handed the controller and the open old database (tightening results, PSets,
 // assembly-process results, curves). Newer files are not taken (isUpdatable refuses them).
+// The old file is only read in statements that end before the run writes the results database: its controllers and
+// place rows are read whole first, so that a wait for the results file (another program holding it) never keeps
+// the old file locked for another program writing it.
 // Loop thread only: created without parent and moved to its manager's worker thread; isUpdatable and
 // openDataBase are called while the manager is idle. isUpdatable opens and closes the file on the calling
 // thread; openDataBase only names the file, which the run opens on its own thread.
@@ -15,7 +18,9 @@
 #include "database/OldResultsDatabase.h"
 #include "transfer/Transfer.h"
 
+#include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -74,15 +79,15 @@ private:
     void updateFactoriesUnderVers1006();
     void updateAssemblyLinesUnderVers1006();
     void updateWorkingAreasUnderVers1006();
-    // Copies the rows of one place table: reads every row of the old table and inserts the listed columns.
+    // Copies the rows of one place table: reads every row of the old table, then inserts the listed columns.
     void copyPlaceTable(const QString& select, const QString& insert, const QStringList& parameters,
                         const QStringList& columns);
-    // True when the controllers query stands on a first controller row.
+    // Reads the old controllers' count and rows; true when there is a first controller.
     bool getControllersCount();
     bool getTighteningUnits();
-    // Reads the controllers query's current row into the list and stores it.
+    // Reads the current controller's row into the list and stores it.
     bool storeCurrentController();
-    // Moves on after the current controller: the next row, or the end of the run.
+    // Moves on after the current controller: the next one, or the end of the run.
     void nextController(bool dueToError);
     void closeOldDataBase();
     // Opens the file named by openDataBase on the calling thread, the old connection closed first.
@@ -92,7 +97,9 @@ private:
     // The file named by openDataBase, opened by the next run.
     QString m_sOldFileName;
     int m_iControllerCount = 0;
-    std::unique_ptr<QSqlQuery> m_controllersQuery;
+    // The old file's controllers, read before the first is stored, and the current one's place among them.
+    QList<QSqlRecord> m_controllers;
+    int m_iController = 0;
     std::unique_ptr<QSqlQuery> m_tighteningUnitsQuery;
     OldResultsDatabase::Version m_version;
 };

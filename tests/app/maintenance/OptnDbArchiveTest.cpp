@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "MoveStatementHolds.h"
+#include "OtherProgramWriteAtWait.h"
 #include "PollingReader.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -1757,6 +1758,37 @@ TEST_F(OptnDbArchiveTest, TheAssemblyProcessesLeftAreFoundInOneReadOfTheResults)
     ASSERT_TRUE(query.exec(QStringLiteral("DETACH DATABASE assembly")));
     EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"),
               (QStringList{"pFirst", "pLast"}));
+}
+
+// The commit of the assembly processes' deletion waits for another program's read of the results file with nothing
+// of the archive held: meanwhile another program writing the archive on a short busy time-out gets in.
+TEST_F(OptnDbArchiveTest, TheAssemblyProcessesCommitWaitsWithTheArchiveFree)
+{
+    sqlite3* connection = attachAssemblyArchive({{"pBoth", "main"}, {"pBoth", "assembly"}});
+    const QString archive = m_folder.file(QStringLiteral("assembly-archive.db"));
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    QSqlQuery query(db);
+    apptest::HeldReadThread reader(defaultPath());
+    reader.take();
+    // While the commit waits for the reader, the other program writes the archive, then the reader lets go.
+    apptest::OtherProgramWriteAtWait wait(archive, reader);
+    wait.install(connection);
+    bool removed = false;
+    {
+        OptnDbArchiveSlices slices(db, QStringLiteral("assembly"));
+        ASSERT_TRUE(slices.prepareFinishing());
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO temp.archive_assembly VALUES ('pBoth', 'x', 7)")));
+        query.finish();
+        removed = slices.removeAssemblyProcesses();
+    }
+    sqlite3_busy_timeout(connection, GenericDataBase::busyTimeoutMs());
+    ASSERT_TRUE(query.exec(QStringLiteral("DETACH DATABASE assembly")));
+
+    EXPECT_TRUE(removed);
+    EXPECT_GT(wait.looks(), 0);
+    EXPECT_TRUE(wait.written());
+    EXPECT_EQ(texts(defaultPath(), "ap_GUIDFirstPart FROM AssemblyProcessResults_table"), QStringList{});
+    EXPECT_EQ(texts(archive, "name FROM sqlite_master WHERE name = 'other_program'"), QStringList{"other_program"});
 }
 
 // The candidates that one of the files does not hold cost no read of the results left (a results file whose results

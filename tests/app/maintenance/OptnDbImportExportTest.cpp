@@ -1,4 +1,6 @@
 #include "DatasFixture.h"
+#include "OtherProgramWrite.h"
+#include "OtherProgramWriteAtWait.h"
 
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
@@ -81,12 +83,16 @@ public:
     OptnDbImportExport* job = nullptr;
     QList<int> answers;
     QStringList questions;
+    // Runs before each answer, while the question stands.
+    std::function<void()> whileAsked;
 signals:
     void sg_done(int status, bool success);
 public slots:
     void onRequest(QString question)
     {
         questions << question;
+        if (whileAsked)
+            whileAsked();
         const int answer = answers.isEmpty() ? OVERWRITE_CANCEL : answers.takeFirst();
         // kNoAnswer: the question stays open and the job's thread is asked to end, as a quitting application does.
         if (answer == kNoAnswer)
@@ -118,7 +124,8 @@ protected:
     // Runs one job on a thread of its own, started by a queued call of start, and waits for its end.
     // prepare runs on the test's thread before the start (direct connections to the job's signals).
     Outcome run(const std::function<void(OptnDbImportExport*)>& start, QList<int> answers = {},
-                const std::function<void(OptnDbImportExport*)>& prepare = {})
+                const std::function<void(OptnDbImportExport*)>& prepare = {},
+                const std::function<void()>& whileAsked = {})
     {
         auto* thread = new QThread;
         auto* job = new OptnDbImportExport;
@@ -126,6 +133,7 @@ protected:
         ScriptedGui gui;
         gui.job = job;
         gui.answers = answers;
+        gui.whileAsked = whileAsked;
         Outcome outcome;
         QObject::connect(job, &OptnDbImportExport::sg_overwriteRequest, &gui, &ScriptedGui::onRequest);
         QObject::connect(job, &OptnDbImportExport::controllerImportTerminated, &gui, &ScriptedGui::onEnd);
@@ -547,6 +555,77 @@ TEST_F(OptnDbImportExportTest, AFailingWriteRollsTheWholeImportBack)
         EXPECT_EQ(dumpRows(loadedFile()), before) << file.toStdString();
     }
     EXPECT_EQ(texts(extra, "SELECT count(*) FROM Factory_table"), QStringList{"1"});
+}
+
+// The user may take minutes to answer: meanwhile neither file is held, and another program writing either of them
+// on a short busy time-out gets in; the answers still decide the rows as they would have.
+TEST_F(OptnDbImportExportTest, WhileAQuestionWaitsAnotherProgramWritesBothFiles)
+{
+    sql(controllerRows({5, "M7", "c7", kPlaceG, {"2026-01-01T08:00:00"}}));
+    sql({"UPDATE Result_table SET res_status = 99", "UPDATE AssemblyProcessResults_table SET ap_name = 'kept'"});
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QString results = loadedFile();
+    QStringList refused;
+    int asked = 0;
+    const auto writeBoth = [&] {
+        ++asked;
+        for (const QString& written : {results, file})
+            if (!apptest::otherProgramWrites(written, QStringLiteral("INSERT INTO InfoBase_table (info_name, "
+                                                                     "info_value) VALUES ('other program %1', '')")
+                                                          .arg(asked)))
+                refused << QStringLiteral("%1 at question %2").arg(QFileInfo(written).fileName()).arg(asked);
+    };
+    // Yes to the controller and its controller tool, No to its assembly process, yes to all from its curve on.
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); },
+                                {OVERWRITE_YES, OVERWRITE_YES, OVERWRITE_NO, OVERWRITE_YES_TO_ALL}, {}, writeBoth);
+
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(outcome.questions.size(), 4);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL);
+    EXPECT_EQ(texts(results, "SELECT ap_name FROM AssemblyProcessResults_table"), QStringList{"kept"});
+    EXPECT_EQ(texts(results, "SELECT res_status FROM Result_table ORDER BY res_resNum"), (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(texts(results, "SELECT ctrl_factory FROM Controllers_table"), QStringList{"F"});
+    for (const QString& written : {results, file})
+        EXPECT_EQ(texts(written, "SELECT count(*) FROM InfoBase_table WHERE info_name LIKE 'other program %'"),
+                  QStringList{QString::number(asked)})
+            << written.toStdString();
+}
+
+// The import's writes wait for the results file (a spill of their cache waits for another program's read of it)
+// with nothing of the imported file held: another program writing that file meanwhile, on a short busy time-out,
+// gets in. The import then goes on and stores everything.
+TEST_F(OptnDbImportExportTest, AWriteWaitingForTheResultsFileLeavesTheImportedFileFree)
+{
+    const QString file = makeFile("large.actrl", controllerRows({7, "M7", "c7", kPlaceF, {}}));
+    // More than the page cache of a connection holds: writing them spills it into the file.
+    apptest::runSql(file, {"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                           "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_markup) WITH RECURSIVE n(x) AS "
+                           "(SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400) SELECT 'big', x, x, 7, 1, "
+                           "'2026-01-01T08:00:00', 1, randomblob(16000) FROM n"});
+    apptest::HeldReadThread reader(loadedFile());
+    reader.take();
+    // At the job's first wait for the results file, the other program writes the imported file, then the reader
+    // lets go.
+    apptest::OtherProgramWriteAtWait wait(file, reader);
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                                [&](OptnDbImportExport* job) {
+                                    // On the job's thread, before its transaction: its own connection waits so.
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                                        [&](TypeImportExportTable table) {
+                                            if (table != TABLE_CONTROLLERS)
+                                                return;
+                                            wait.install(*Datas::getInstance()->getDataBase());
+                                        },
+                                        Qt::DirectConnection);
+                                });
+
+    EXPECT_GT(wait.looks(), 0);
+    EXPECT_TRUE(wait.written());
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
+    EXPECT_EQ(texts(file, "SELECT count(*) FROM sqlite_master WHERE name = 'other_program'"), QStringList{"1"});
 }
 
 // The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.

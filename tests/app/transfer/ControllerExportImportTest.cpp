@@ -2,9 +2,11 @@
 // on this thread as the manager wires them, the storage thread writes into a results database made from the
 // template. Exports are SQLite files written with SQL and packed with QuaZip.
 #include "ExportFixture.h"
+#include "HeldFileLock.h"
 #include "LogCapture.h"
 
 #include "database/ControllerExportDataBase.h"
+#include "database/GenericDataBase.h"
 #include "database/StoredForms.h"
 #include "storage/ExportMarkup.h"
 #include "storage/RetrieverKelvo3DBAPResult.h"
@@ -213,6 +215,50 @@ TEST_F(ExportImport, TheRoadExportImportsAsResultsTheControllersViewShows)
     EXPECT_EQ(rows(QStringLiteral("PsetInfo_table")), figures.psets);
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), figures.curves);
     EXPECT_EQ(rows(QStringLiteral("AssemblyProcessResults_table")), figures.processes);
+}
+
+// An export read again looks each of its items up in the results file. Another program holding the file past the
+// busy time-out makes the look-up wait (told): no item is passed over for it, and the new one is stored.
+TEST_F(ExportImport, ALookUpRefusedByAnotherProgramWaitsAndLosesNothing)
+{
+    const auto psets = markupTable(QStringLiteral("PSet_TU1"), {psetMarkup(1)});
+    runImport(exportOf(psets, markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))})),
+              {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    ASSERT_EQ(rows(QStringLiteral("Result_table")), 1);
+
+    // Held from the results' look-ups on: the retriever's answer comes after this one.
+    apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Exclusive);
+    QObject::disconnect(&m_transfer, &TransferKelvo3DBImport::sg_TighteningResultAnswer, &m_results,
+                        &RetrieverKelvo3DBTighteningResult::onGetFromKelvo3DB);
+    QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_TighteningResultAnswer, &m_transfer,
+                     [&holder] { holder.take(); });
+    QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_TighteningResultAnswer, &m_results,
+                     &RetrieverKelvo3DBTighteningResult::onGetFromKelvo3DB);
+    QObject::connect(
+        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
+        [&holder](bool held) {
+            if (held)
+                holder.release();
+        },
+        Qt::DirectConnection);
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const int busy = GenericDataBase::swapBusyTimeout(db, 300);
+    QSignalSpy resultErrors(&m_results, &ItemRetriever::sg_Error);
+    runImport(
+        exportOf(psets, markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1)), marked(result(2, 1))})),
+        {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    GenericDataBase::swapBusyTimeout(db, busy);
+
+    EXPECT_TRUE(holder.taken());
+    EXPECT_EQ(resultErrors.count(), 0);
+    EXPECT_EQ(column(QStringLiteral("SELECT group_concat(res_resNum) FROM (SELECT res_resNum FROM Result_table ORDER "
+                                    "BY res_resNum)"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("1,2"));
+    const QMultiMap<int, QString> found = warnings();
+    EXPECT_EQ(found.values(TRANSFER_ERROR_RESULTS_ALREADY_EXIST), QStringList{QStringLiteral("1:1")});
+    EXPECT_TRUE(found.contains(TRANSFER_WARNING_RESULTS_FILE_HELD));
 }
 
 TEST_F(ExportImport, ExportWithoutUnitsStoresTheControllerOnly)

@@ -1,8 +1,11 @@
 // The conversion of a results database of an older program version: the old-database transfer and its four
 // retrievers read an old file made by the test, the storage thread writes what they push into a results
 // database made from the built template, and each item arrives exactly once.
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OldDatabaseFile.h"
+#include "OtherProgramWrite.h"
 #include "TransferDialogs.h"
 
 #include "pset/Cycle.h"
@@ -13,6 +16,7 @@
 #include "storage/StorageStack.h"
 #include "storage/StorageThread.h"
 #include "transferbase/CommunicationStack.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/TransferContext.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "transfer/TransferOldDB.h"
@@ -219,6 +223,48 @@ TEST_F(OldDatabaseConversion, EachItemCopiedOnce)
     EXPECT_EQ(resultErrors.at(0).at(2).toInt(), 1);
     EXPECT_EQ(qvariant_cast<ETransferAction>(resultErrors.at(0).at(3)), TRANSFER_ACTION_TIGHTENING_RESULTS);
     EXPECT_EQ(otherErrors.count() + curveErrors.count() + processErrors.count(), 0);
+}
+
+// Another program holding the results file makes the run wait for it; meanwhile the old file is not held, and
+// another program writing it on a short busy time-out gets in. The run then stores everything.
+TEST_F(OldDatabaseConversion, AWaitForTheResultsFileLeavesTheOldFileFree)
+{
+    const OldDatabaseFile old = populatedFile();
+    // The storage thread's connection, opened by the run, tells its wait soon.
+    const apptest::BusyTimeoutScope busy(1000);
+    apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
+    // Held once the places are copied, when the controllers are about to be stored.
+    QObject::connect(
+        m_transfer.get(), &Transfer::sg_controllerCount, m_transfer.get(), [&holder] { holder.take(); },
+        Qt::DirectConnection);
+    std::atomic<int> oldFileWrites{0};
+    std::atomic<bool> oldFileWritten{false};
+    QObject::connect(
+        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
+        [&](bool held) {
+            if (!held || oldFileWrites++ > 0)
+                return;
+            oldFileWritten = apptest::otherProgramWrites(old.path(), QStringLiteral("CREATE TABLE other_program (x)"));
+            holder.release();
+        },
+        Qt::DirectConnection);
+
+    convert(old.path());
+
+    EXPECT_EQ(oldFileWrites, 1);
+    EXPECT_TRUE(oldFileWritten);
+    EXPECT_EQ(apptest::selectColumn(old.path(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                                               "'other_program'"))
+                  .value(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(texts("SELECT ctrl_serial FROM Controllers_table ORDER BY ctrl_serial"), QStringList({"SA", "SB"}));
+    EXPECT_EQ(texts("SELECT res_resNum FROM Result_table ORDER BY res_resNum"), QStringList({"1", "2", "5", "6"}));
+    EXPECT_EQ(rows("CurvesResults_table"), 2);
+    bool told = false;
+    for (const ContextError& error : m_context.getTransferErrors())
+        told = told || error.getCode() == TRANSFER_WARNING_RESULTS_FILE_HELD;
+    EXPECT_TRUE(told);
 }
 
 // What the transfer and the retrievers push for one old controller, in order: the controller, its units, and per

@@ -13,12 +13,14 @@
 #include "SanitizedBuild.h"
 #include "SimulatedControllerData.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/types.h>
@@ -300,7 +302,7 @@ TEST_F(QuitDuringRun, QuitWhileAControllerExportIsImportedEndsCleanlyAndTheNextI
         rows << exporttest::marked(exporttest::result(static_cast<quint32>(i), 1));
         curves << exporttest::marked(exporttest::curve(static_cast<quint32>(i), static_cast<quint32>(i)));
     }
-    // The results file in one transaction: written in a fraction of a second, imported in about one.
+    // The results file in one transaction: written in a fraction of a second, imported in some hundred ms or less.
     const QString zip = exporttest::packExport(
         m_dir.path(), exporttest::markupTable(QStringLiteral("PSet_TU1"), {qCompress(exporttest::psetMarkup(1), 9)}),
         Statements{exporttest::sql(QStringLiteral("BEGIN"))}
@@ -308,7 +310,9 @@ TEST_F(QuitDuringRun, QuitWhileAControllerExportIsImportedEndsCleanlyAndTheNextI
             + exporttest::markupTable(QStringLiteral("CurvesOK_TU1_TOOL1"), curves)
             + Statements{exporttest::sql(QStringLiteral("COMMIT"))});
 
-    // The quit comes that long after the import started: the main window closed or the application quit.
+    // The quit comes that long after the import started: the main window closed or the application quit. The
+    // child holds the storage at half the results still to store until the quit cancels the import, so that a
+    // machine that imports them all within those milliseconds still quits while the import runs.
     struct Round {
         int afterMs;
         const char* how;
@@ -316,7 +320,11 @@ TEST_F(QuitDuringRun, QuitWhileAControllerExportIsImportedEndsCleanlyAndTheNextI
     const Round rounds[] = {{0, "close"}, {20, "quit"}, {60, "close"}, {150, "quit"}};
     for (const Round& round : rounds) {
         const std::string name = std::to_string(round.afterMs) + " ms " + round.how;
-        ASSERT_TRUE(startChild(QStringLiteral("import"), zip)) << name << m_child.readAllStandardError().toStdString();
+        const int stored = QFileInfo::exists(database()) ? count(QStringLiteral("SELECT COUNT(*) FROM Result_table"))
+                                                         : 0;
+        ASSERT_LT(stored, results) << name;
+        ASSERT_TRUE(startChild(QStringLiteral("import"), zip, {QString::number(std::max(1, (results - stored) / 2))}))
+            << name << m_child.readAllStandardError().toStdString();
         QTest::qWait(round.afterMs);
         tellChild(round.how);
         expectCleanEnd(name);

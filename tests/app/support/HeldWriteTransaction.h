@@ -43,15 +43,7 @@ public:
     {
         m_thread->start();
     }
-    ~HeldWriteTransaction()
-    {
-        if (!m_taken) {
-            m_abandoned = true;
-            m_start.release();
-        }
-        m_release.release();
-        m_thread->wait();
-    }
+    ~HeldWriteTransaction() { finish(); }
     HeldWriteTransaction(const HeldWriteTransaction&) = delete;
     HeldWriteTransaction& operator=(const HeldWriteTransaction&) = delete;
 
@@ -65,9 +57,11 @@ public:
         m_held.acquire();
     }
     // Ends a hold kUntilFinished and waits for the commit; true when the transaction was taken, written and
-    // committed.
+    // committed. Never taken (the test did not get there), it ends the other thread and gives false.
     bool finish()
     {
+        if (!m_taken && !m_abandoned.exchange(true))
+            m_start.release();
         m_release.release();
         m_thread->wait();
         return m_taken && m_committed;

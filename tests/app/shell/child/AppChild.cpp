@@ -4,7 +4,9 @@
 //   the event loop;
 // - "transfer <port>": starts the transfer of the configuration window's typed address 127.0.0.1, whose
 //   controller listens on <port>;
-// - "import <zip>": imports the controller export <zip> through the configuration window's import page;
+// - "import <zip> [<count>]": imports the controller export <zip> through the configuration window's import page;
+//   given a count, the storage stops at that many results stored until the program's end cancels the import, so
+//   that the line that ends the program comes while the import runs, however fast the machine stores;
 // - "berth <folder> <port>=<serial>": starts the transfer of the docking station on <port> as the configuration
 //   window's docking-station page starts it, once the discovery reports its tool; <folder> holds the item tables'
 //   folder (the link's fixed waits shortened);
@@ -60,9 +62,11 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -231,9 +235,29 @@ int runArchiveConfiguration(MainWindow& window)
     return QApplication::exec();
 }
 
+// Holds the storage of the manager's runs at a count of results stored (on the storage thread, before it stores the
+// next one) until the run is cancelled, as the program's end cancels it.
+void holdStorage(AnalyzerTransferManager& manager, int count)
+{
+    const auto letGo = std::make_shared<QSemaphore>();
+    const auto reached = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(
+        manager.context(), &TransferContext::sg_canceled, manager.context(), [letGo] { letGo->release(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        manager.storageThread(), &StorageThread::sg_resultRetrieveCount, manager.storageThread(),
+        [letGo, reached, count](int stored) {
+            if (stored >= count && !reached->exchange(true))
+                letGo->acquire();
+        },
+        Qt::DirectConnection);
+}
+
 int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port)
 {
     const bool berth = mode == QLatin1String("berth");
+    if (mode == QLatin1String("import") && port.toInt() > 0)
+        holdStorage(*TransferManagerKelvo3DB::getInstance(), port.toInt());
     const bool started = mode == QLatin1String("transfer") ? startTransfer(app, value.toUShort())
                          : berth                           ? startBerthTransfer(app, value, port)
                                                            : startImport(app, value);

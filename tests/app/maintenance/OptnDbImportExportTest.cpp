@@ -703,6 +703,32 @@ TEST_F(OptnDbImportExportTest, AReaderOfTheResultsFileKeepsOnlyTheImportsCommitW
     EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
 }
 
+// A stop while the import's commit waits for another program's read ends the wait: told, nothing imported.
+TEST_F(OptnDbImportExportTest, AStopEndsTheImportsWaitForAReaderOfTheResultsFile)
+{
+    const QString file = largeControllerFile();
+    const QStringList before = dumpRows(loadedFile());
+    apptest::OtherProgramTransaction reader(loadedFile(), {QStringLiteral("SELECT count(*) FROM Result_table")});
+    ASSERT_TRUE(reader.inside()) << reader.said();
+    QList<bool> told;
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                                [&](OptnDbImportExport* job) {
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_resultsFileHeld, job,
+                                        [&told, job](bool held) {
+                                            told << held;
+                                            if (held)
+                                                job->onStopRequest();
+                                        },
+                                        Qt::DirectConnection);
+                                });
+
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(reader.end(QStringLiteral("COMMIT"))) << reader.said();
+    EXPECT_EQ(dumpRows(loadedFile()), before);
+}
+
 // The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.
 TEST_F(OptnDbImportExportTest, AnUnansweredQuestionEndsAsCancelWhenTheThreadIsAskedToEnd)
 {

@@ -114,6 +114,12 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     connect(job, &OptnDbImportExport::sg_nbDataCountChange, wheel,
             &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
     connect(job, &OptnDbImportExport::sg_nbDataChange, wheel, &ControllersDbLoadingWheelImportExport::onNbDataChange);
+    // While an import waits for another program to let the results file go, the box says so (closing it stops the
+    // import).
+    connect(job, &OptnDbImportExport::sg_resultsFileHeld, wheel, [wheel](bool held) {
+        wheel->setNote(held ? QCoreApplication::translate("OptnDbImportExport", "DCT_MOT_RESULTS_FILE_HELD_IMPORT")
+                            : QString());
+    });
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
     connect(thread, &QThread::finished, thread, [job] { delete job; });

@@ -2,6 +2,7 @@
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -34,6 +36,14 @@ const char* const kOptnDbImportExportUnit = "OptnDbImportExport";
     APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + (query).lastError().text())
 const char* const kImportExportContext = "OptnDbImportExport";
 const char* const kImportExportDriver = "QSQLITE";
+
+// The page cache of the import's connection to the results file while the job writes into it, in KiB: every page the
+// job changes stays in the cache until the commit. A page written out before (a spill) needs the file's exclusive
+// lock, which another program's read keeps from it: each spill would wait the whole busy time-out, untold, and give
+// up. The job changes about what it copies (the imported file holds it) and as much again of the indexes' pages;
+// capped so that a huge file does not take the memory (the cache only fills with what the job reads and writes).
+const qint64 kImportMinCacheKiB = 16 << 10;
+const qint64 kImportMaxCacheKiB = 1 << 20;
 
 const QString kIeFactoryTable = QStringLiteral("Factory_table");
 const QString kIeAssemblyLineTable = QStringLiteral("AssemblyLine_table");
@@ -429,6 +439,17 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 goOn = open;
             }
         }
+        // An import's pages stay in the cache until its commit; the cache the connection had is given back after.
+        QVariant hadCache;
+        if (goOn && m_eMode == TRANSFER_IMPORT)
+            hadCache = holdWritesInCache(m_destDb, QFileInfo(fileName).size());
+        // The commit waits for another program that reads the results file, told, until it lets go or a stop.
+        HeldFileWait::Watch heldFile;
+        heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+        heldFile.stopped = [this] {
+            return status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
+        };
+        heldFile.firstTryBusyMs = HeldFileWait::kTellWithinMs;
         m_answers.clear();
         const int startStatus = m_eOverwriteStatus.load();
         while (goOn) {
@@ -446,7 +467,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 // The prepared writes end before the transaction does.
                 m_writes.clear();
                 if (m_sPendingQuestion.isEmpty()) {
-                    result = copied && transaction.commit();
+                    qint64 waitedMs = 0;
+                    result = copied
+                             && (m_eMode == TRANSFER_IMPORT ? transaction.commit(heldFile, waitedMs)
+                                                            : transaction.commit());
                     if (!result)
                         APP_CRITICAL(kOptnDbImportExportUnit,
                                      QStringLiteral("Error during %1 - Rollback").arg(modeName));
@@ -461,6 +485,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             restartCopy();
             goOn = true;
         }
+        if (hadCache.isValid())
+            QSqlQuery(m_destDb).exec(QStringLiteral("PRAGMA cache_size=%1").arg(hadCache.toLongLong()));
         // A new file is put in place only when its contents check.
         if (result && !newFile.isEmpty()) {
             QSqlQuery check(m_destDb);
@@ -483,6 +509,26 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             QFile::remove(newFile);
     }
     return result;
+}
+
+QVariant OptnDbImportExport::holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes)
+{
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("SELECT (SELECT cache_size FROM pragma_cache_size()), (SELECT page_size FROM "
+                                    "pragma_page_size())"))
+        || !pragma.next())
+        return QVariant();
+    const qint64 had = pragma.value(0).toLongLong();
+    const qint64 pageSize = pragma.value(1).toLongLong();
+    const qint64 hadKiB = had < 0 ? -had : had * pageSize / 1024;
+    const qint64 wantedKiB = std::min(kImportMaxCacheKiB,
+                                      kImportMinCacheKiB + 2 * std::max<qint64>(0, sourceBytes) / 1024);
+    pragma.finish();
+    if (wantedKiB <= hadKiB || !pragma.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(wantedKiB)))
+        return QVariant();
+    APP_DEBUG(kOptnDbImportExportUnit,
+              QStringLiteral("Cache of the import: %1 KiB (was %2 KiB)").arg(wantedKiB).arg(hadKiB));
+    return had;
 }
 
 bool OptnDbImportExport::copyControllers()

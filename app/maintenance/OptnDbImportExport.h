@@ -13,7 +13,10 @@
 // one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
 // The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
-// copied so far and ends with status OVERWRITE_CANCEL and success true. A question is never waited for with a
+// copied so far and ends with status OVERWRITE_CANCEL and success true. An import keeps the pages it changes in its
+// connection's cache until the commit (capped): a page written out sooner would wait for every reader of the
+// results file. Its commit waits for another program that reads the file until it lets go (HeldFileWait, told by
+// sg_resultsFileHeld); a stop meanwhile ends the wait, the import rolled back. A question is never waited for with a
 // lock of either file held (the user may take minutes, and meanwhile every other writer of the file would be
 // refused): the transaction is rolled back, every read of the source ended, the question asked, and the copy
 // done again from its start, the answers given so far applied to their rows again without asking. The source of
@@ -122,6 +125,8 @@ signals:
     void controllerExportTerminated(Enum_data_import_overwrite_status status, bool success);
     void sg_nbDataCountChange(TypeImportExportTable table, int count);
     void sg_nbDataChange(TypeImportExportTable table, int count);
+    // An import's commit waits for another program that holds the results file (true), or that wait ended (false).
+    void sg_resultsFileHeld(bool held);
 
 public slots:
     void onImportController(QString p_sImportFileName, QStringList p_sDestPath);
@@ -133,6 +138,9 @@ public slots:
 
 private:
     bool doTransfert(const QString& fileName);
+    // Enlarges the page cache of db so that the pages an import of a file of sourceBytes changes stay in it until
+    // the commit (capped); the cache_size it had, to be given back after, or none when it was left as it was.
+    static QVariant holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes);
     bool transferController();
     bool copyController(const QSqlRecord& row);
     bool insertOrUpdateCtrlRecord(const QSqlRecord& row, int& destId);

@@ -102,6 +102,34 @@ bool keepCopy(const QString& path, const QString& copy)
     return true;
 }
 
+// Takes the write lock of the file on holder, a connection of its own, inside a transaction that writes nothing: no
+// other program commits into the file until holder lets it go. Another program's lock is waited for up to the busy
+// time-out, a stop ending the wait at once. False, told, when the lock was not taken.
+bool holdWrites(GenericDataBase& holder)
+{
+    if (!holder.loadDataBase() || !holder.connection()) {
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Error while loading db ") + holder.fileName());
+        return false;
+    }
+    QSqlDatabase& db = *holder.getDataBase();
+    GenericDataBase::LockWaits waits;
+    waits.steppedAsSQLite = true;
+    waits.looking = [] { return !stopRequested(); };
+    const bool watched = GenericDataBase::watchLockWaits(db, &waits);
+    QSqlQuery begin(db);
+    const bool taken = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (watched)
+        GenericDataBase::swapBusyTimeout(db, GenericDataBase::busyTimeoutMs());
+    if (taken)
+        return true;
+    if (stopRequested())
+        APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Stopped : ") + begin.lastError().text());
+    else
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, another program holds ") + holder.fileName()
+                                            + QStringLiteral(" : ") + begin.lastError().text());
+    return false;
+}
+
 } // namespace
 
 OptnDbUpdate::OptnDbUpdate(QObject* parent) : QObject(parent) {}
@@ -222,7 +250,20 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
         return false;
     if (stopRequested())
         return false;
+    // The file's write lock, from before its copy is taken to after the updated copy took its name: a commit of
+    // another program in between would be in the file that the rename throws away.
+    GenericDataBase holder(path, kDriver);
+    const auto letGo = [&holder] {
+        if (holder.getDataBase()->isOpen())
+            QSqlQuery(*holder.getDataBase()).exec(QStringLiteral("ROLLBACK"));
+        holder.disconnection();
+    };
+    if (!holdWrites(holder)) {
+        letGo();
+        return false;
+    }
     if (!snapshot(path, work)) {
+        letGo();
         if (stopRequested())
             APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Update stopped, ") + path + QStringLiteral(" as it was"));
         else
@@ -255,11 +296,17 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
                      QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
         result = false;
     }
+    letGo();
     if (!result) {
         APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Error while updating ") + path);
         QFile::remove(work);
+        return false;
     }
-    return result;
+    // A program that had the file open before the rename reads and writes the file as it was, under no name.
+    APP_WARNING(kOptnDbUpdateUnit, path
+                                       + QStringLiteral(" replaced by its updated copy: a program that had it open "
+                                                        "goes on with the file as it was until it opens it again"));
+    return true;
 }
 
 bool OptnDbUpdate::processDb(const QString& path, bool load)

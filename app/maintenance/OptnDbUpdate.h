@@ -26,7 +26,10 @@ public:
     // is logged with path. True when the file ends at the template's version with those indexes.
     static bool updateInPlace(GenericDataBase& database, const QString& path);
     // Brings the file at path up to the template's version through a copy beside it (path + ".updating"): the
-    // steps run on the copy, which replaces the file only once it reached the template's version. A file
+    // steps run on the copy, which replaces the file only once it reached the template's version. The file's write
+    // lock is held from before the copy is taken until the copy took its name (another program's lock waited for
+    // up to the busy time-out, refused and told after it), so that no commit of another program is lost; a
+    // program that has the file open meanwhile goes on with the file as it was (told in the log). A file
     // holding triggers or views that the template does not is refused before anything is written. False, with
     // the file as it was and no copy left, on any failure, and when the thread running it is asked to stop
     // (QThread::requestInterruption(), seen at the next statement, also inside a long one).

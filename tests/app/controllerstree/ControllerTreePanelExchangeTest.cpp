@@ -5,6 +5,7 @@
 #include "ControllersTreeBuildFixture.h"
 #include "FakeTreePanelDialogs.h"
 #include "LogCapture.h"
+#include "OtherProgramTransaction.h"
 #include "RecordingAsker.h"
 
 #include "controllerstree/ControllerTreePanel.h"
@@ -162,6 +163,32 @@ TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWor
     EXPECT_EQ(imported.at(3), QStringLiteral("G>M>B"));
     EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
     EXPECT_EQ(m_asker.questions, QStringList());
+}
+
+// While another program reads the results file, the import's commit waits for it and the box says so; once that
+// program ends, the import ends with every result.
+TEST_F(PanelExchange, TheBoxTellsAnImportWaitingForAnotherProgramThatReadsTheResultsFile)
+{
+    panel();
+    select({0, 0, 0, 1});
+    const QString exported = m_folder.file(QStringLiteral("controller4.actrl"));
+    run(&ControllerTreePanel::onExportCurrentController, exported);
+    const QVariantList results = select(exported, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+    switchToEmptyDatabase();
+    select({0, 0, 0});
+    apptest::OtherProgramTransaction reader(file(), {QStringLiteral("SELECT count(*) FROM Result_table")});
+    ASSERT_TRUE(reader.inside()) << reader.said();
+    m_asker.files = {exported};
+    m_panel->onImportController();
+    ASSERT_EQ(wheels().size(), 1);
+    const QString note = QCoreApplication::translate("OptnDbImportExport", "DCT_MOT_RESULTS_FILE_HELD_IMPORT");
+    QPointer<ControllersDbLoadingWheelImportExport> wheel = wheels().first();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel || wheel->messageLabel()->text().contains(note); }, 30000));
+    ASSERT_FALSE(wheel.isNull()) << "the import ended while the file was held";
+    EXPECT_TRUE(reader.end(QStringLiteral("COMMIT"))) << reader.said();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wheels().isEmpty(); }, 30000));
+    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
 }
 
 TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)

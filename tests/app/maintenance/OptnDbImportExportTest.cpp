@@ -1,17 +1,24 @@
 #include "DatasFixture.h"
+#include "HeldFileLock.h"
+#include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
-#include "OtherProgramWriteAtWait.h"
 
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/ListInt.h"
 #include "maintenance/OptnDbImportExport.h"
 
+#include "database/Datas.h"
+#include "database/GenericDataBase.h"
+
 #include <QSignalSpy>
 #include <QThread>
 #include <QTranslator>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -207,6 +214,16 @@ protected:
         });
     }
 
+    // A controller file of 400 results of 16 kB each: more than the page cache of a connection holds by default.
+    QString largeControllerFile()
+    {
+        const QString file = makeFile("large.actrl", controllerRows({7, "M7", "c7", kPlaceF, {}}));
+        apptest::runSql(file, {"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                               "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_markup) WITH RECURSIVE "
+                               "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400) SELECT 'big', x, x, 7, "
+                               "1, '2026-01-01T08:00:00', 1, randomblob(16000) FROM n"});
+        return file;
+    }
     // A results database file in the data folder, made from the template and filled.
     QString makeFile(const QString& name, const QStringList& statements)
     {
@@ -592,40 +609,124 @@ TEST_F(OptnDbImportExportTest, WhileAQuestionWaitsAnotherProgramWritesBothFiles)
             << written.toStdString();
 }
 
-// The import's writes wait for the results file (a spill of their cache waits for another program's read of it)
-// with nothing of the imported file held: another program writing that file meanwhile, on a short busy time-out,
-// gets in. The import then goes on and stores everything.
+// The import's commit waits for the results file (another program's read of it keeps the commit out) with nothing
+// of the imported file held: another program writing that file meanwhile, on a short busy time-out, gets in. The
+// import then goes on and stores everything.
 TEST_F(OptnDbImportExportTest, AWriteWaitingForTheResultsFileLeavesTheImportedFileFree)
 {
-    const QString file = makeFile("large.actrl", controllerRows({7, "M7", "c7", kPlaceF, {}}));
-    // More than the page cache of a connection holds: writing them spills it into the file.
-    apptest::runSql(file, {"INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                           "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_markup) WITH RECURSIVE n(x) AS "
-                           "(SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400) SELECT 'big', x, x, 7, 1, "
-                           "'2026-01-01T08:00:00', 1, randomblob(16000) FROM n"});
+    const QString file = largeControllerFile();
     apptest::HeldReadThread reader(loadedFile());
     reader.take();
-    // At the job's first wait for the results file, the other program writes the imported file, then the reader
-    // lets go.
-    apptest::OtherProgramWriteAtWait wait(file, reader);
+    // Once the job tells that it waits for the results file, the other program writes the imported file, then the
+    // reader lets go.
+    bool written = false;
     const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
                                 [&](OptnDbImportExport* job) {
-                                    // On the job's thread, before its transaction: its own connection waits so.
                                     QObject::connect(
-                                        job, &OptnDbImportExport::sg_nbDataCountChange, job,
-                                        [&](TypeImportExportTable table) {
-                                            if (table != TABLE_CONTROLLERS)
+                                        job, &OptnDbImportExport::sg_resultsFileHeld, job,
+                                        [&](bool held) {
+                                            if (!held)
                                                 return;
-                                            wait.install(*Datas::getInstance()->getDataBase());
+                                            written = apptest::otherProgramWrites(
+                                                file, QStringLiteral("CREATE TABLE other_program (x)"));
+                                            reader.release();
                                         },
                                         Qt::DirectConnection);
                                 });
 
-    EXPECT_GT(wait.looks(), 0);
-    EXPECT_TRUE(wait.written());
+    EXPECT_TRUE(written);
     EXPECT_TRUE(outcome.success);
     EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
     EXPECT_EQ(texts(file, "SELECT count(*) FROM sqlite_master WHERE name = 'other_program'"), QStringList{"1"});
+}
+
+// Another program reads the results file across an import whose rows are more than a connection's default cache
+// holds: none of the job's writes waits for that read before the commit, the commit's wait is told (and its end),
+// and once the reader ends every row is imported.
+TEST_F(OptnDbImportExportTest, AReaderOfTheResultsFileKeepsOnlyTheImportsCommitWaitingAndTold)
+{
+    const QString file = largeControllerFile();
+    apptest::OtherProgramTransaction reader(loadedFile(), {QStringLiteral("SELECT count(*) FROM Result_table")});
+    ASSERT_TRUE(reader.inside()) << reader.said();
+    // The reader ends (on this thread, which owns it) at the job's first wait, told or not.
+    QObject owner;
+    bool ended = false;
+    const auto endReader = [&] {
+        QMetaObject::invokeMethod(
+            &owner,
+            [&] {
+                if (!ended)
+                    ended = reader.end(QStringLiteral("COMMIT"));
+            },
+            Qt::QueuedConnection);
+    };
+    // The waits of the job's connection that no one told: its busy handler until the job's commit replaces it.
+    struct Untold {
+        std::function<void()> endReader;
+        std::atomic<int> looks{0};
+        static int onBusy(void* self, int)
+        {
+            auto* untold = static_cast<Untold*>(self);
+            if (untold->looks++ == 0)
+                untold->endReader();
+            sqlite3_sleep(5);
+            return untold->looks < 4000 ? 1 : 0;
+        }
+    } untold;
+    untold.endReader = endReader;
+    QList<bool> told;
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                                [&](OptnDbImportExport* job) {
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                                        [&](TypeImportExportTable table) {
+                                            if (table == TABLE_CONTROLLERS)
+                                                sqlite3_busy_handler(
+                                                    GenericDataBase::sqliteHandle(*Datas::getInstance()->getDataBase()),
+                                                    &Untold::onBusy, &untold);
+                                        },
+                                        Qt::DirectConnection);
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_resultsFileHeld, job,
+                                        [&](bool held) {
+                                            told << held;
+                                            if (held)
+                                                endReader();
+                                        },
+                                        Qt::DirectConnection);
+                                });
+
+    EXPECT_EQ(untold.looks, 0) << "a write waited for the reader, untold";
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_TRUE(ended) << reader.said();
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
+}
+
+// A stop while the import's commit waits for another program's read ends the wait: told, nothing imported.
+TEST_F(OptnDbImportExportTest, AStopEndsTheImportsWaitForAReaderOfTheResultsFile)
+{
+    const QString file = largeControllerFile();
+    const QStringList before = dumpRows(loadedFile());
+    apptest::OtherProgramTransaction reader(loadedFile(), {QStringLiteral("SELECT count(*) FROM Result_table")});
+    ASSERT_TRUE(reader.inside()) << reader.said();
+    QList<bool> told;
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                                [&](OptnDbImportExport* job) {
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_resultsFileHeld, job,
+                                        [&told, job](bool held) {
+                                            told << held;
+                                            if (held)
+                                                job->onStopRequest();
+                                        },
+                                        Qt::DirectConnection);
+                                });
+
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(reader.end(QStringLiteral("COMMIT"))) << reader.said();
+    EXPECT_EQ(dumpRows(loadedFile()), before);
 }
 
 // The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.

@@ -1,5 +1,6 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "KillPointVfs.h"
 #include "OtherProgramWrite.h"
 
 #include "database/GenericDataBase.h"
@@ -224,6 +225,46 @@ TEST_F(OptnDbUpdateTest, TheBackupBeforeAnUpdateKeepsTheLocksOfTheProgramsConnec
     EXPECT_EQ(versionOf(userFile()), 1009);
     EXPECT_TRUE(pagesOf(apptest::fileState(backup(QStringLiteral("line_Updated.db"))).bytes) == pagesOf(before));
     EXPECT_EQ(backups(), QStringList{QStringLiteral("line_Updated.db")});
+}
+
+// Another program commits into the file while its copy is updated (at the first statement of the steps on the copy,
+// once the copy is taken): the update either keeps that commit out until the copy took the file's name, or it is in
+// the updated file.
+TEST_F(OptnDbUpdateTest, AnotherProgramsCommitDuringTheUpdateIsNotLost)
+{
+    loaded();
+    apptest::olderResultsFile(userFile(), 1008);
+    const QString journal = userFile() + QStringLiteral(".updating-journal");
+    // The copy is written through a journal of its own, deleted once it is complete.
+    bool copied = false;
+    bool met = false;
+    bool written = false;
+    ASSERT_TRUE(killpoint::watch([&](const char* operation, const char* file) {
+        if (met || QFile::decodeName(file) != journal)
+            return;
+        if (qstrcmp(operation, "delete") == 0) {
+            copied = true;
+        } else if (copied) {
+            met = true;
+            written = apptest::otherProgramWrites(userFile(),
+                                                  QStringLiteral("INSERT INTO Factory_table VALUES ('meanwhile', '')"));
+        }
+    }));
+    const bool updated = OptnDbUpdate::updateThroughCopy(userFile());
+    killpoint::watch({});
+    ASSERT_TRUE(met);
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(versionOf(userFile()), 1009);
+    const QVariantList meanwhile = apptest::selectColumn(
+        userFile(), QStringLiteral("SELECT fact_name FROM Factory_table WHERE fact_name = 'meanwhile'"));
+    EXPECT_EQ(meanwhile.size(), written ? 1 : 0) << "committed during the update: " << written;
+    // The lock is let go with the update: the other program commits now, into the updated file.
+    ASSERT_TRUE(
+        apptest::otherProgramWrites(userFile(), QStringLiteral("INSERT INTO Factory_table VALUES ('after', '')")));
+    EXPECT_EQ(apptest::selectColumn(userFile(),
+                                    QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name = 'after'")),
+              QVariantList{1});
+    EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")});
 }
 
 } // namespace

@@ -76,6 +76,15 @@ signals:
     void sg_processController(ListInt p_ctrlList, QString sDBFileName);
 };
 
+// For its scope every move is sized by count alone: its batches and deletions are of that many results, so that a
+// move takes the same steps on a machine of any speed.
+struct FixedPace {
+    explicit FixedPace(int results) { OptnDbArchivePace::setFixedSize(results); }
+    ~FixedPace() { OptnDbArchivePace::setFixedSize(0); }
+    FixedPace(const FixedPace&) = delete;
+    FixedPace& operator=(const FixedPace&) = delete;
+};
+
 class OptnDbArchiveTest : public DatasFixture {
 protected:
     void SetUp() override
@@ -853,10 +862,7 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
     const int size = OptnDbArchiveRemoval::kFirstBatchResults;
     const int old = 8 * size;
     oldResults(old);
-    struct FixedPace {
-        explicit FixedPace(int results) { OptnDbArchivePace::setFixedSize(results); }
-        ~FixedPace() { OptnDbArchivePace::setFixedSize(0); }
-    } pace(size);
+    const FixedPace pace(size);
     bool moved = true;
     bool stopped = false;
     {
@@ -1492,12 +1498,14 @@ TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
 
 // Nobody writing beside it, a move leaves one turn to other writers at most, whatever its quiet time (here the
 // removal's own, longer than the first deletions take): the run begins as though another connection wrote, and a
-// turn in which none commits shows that nobody waits. Each batch is one deletion at least, eight here.
+// turn in which none commits shows that nobody waits. The move is sized by count, in eight batches: each batch is
+// one deletion at least, however fast the machine deletes (sized by time, a faster one deletes in fewer).
 TEST_F(OptnDbArchiveTest, AMoveNobodyWritesBesideLeavesOneTurnAtMost)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 40000;
     oldResults(old);
+    const FixedPace pace(old / 8);
     const MoveOutcome alone = move(keep, {1}, archiveFile());
     EXPECT_TRUE(alone.success);
     EXPECT_EQ(results(archiveFile()).size(), old);

@@ -14,6 +14,7 @@
 #include <climits>
 #include <functional>
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -504,14 +506,22 @@ TEST(ControllersDbLoadingWheelDelete, ReportsFasterThanThePausePostponeTheEstima
 {
     ensureWidgetsApplication();
     TimedDeleteDialog dialog;
-    // Reports every 20 ms for 0.6 s against a pause shortened to 200 ms: no estimate while they come.
-    dialog.setEstimateDelayMs(200);
+    // Reports a quarter of a pause shortened to 500 ms apart, for longer than a pause in all, with no event handled
+    // between them (however long the scheduler keeps this thread away, no timer can end a pause meanwhile): each
+    // report starts the pause again, so that the events handled right after the last one bring no estimate, where
+    // the pause begun with the total would have ended long before.
+    const int pauseMs = 500;
+    dialog.setEstimateDelayMs(pauseMs);
     dialog.onSetMaxValue(1000);
     QSignalSpy estimates(dialog.estimateTimer(), &QTimer::timeout);
-    for (int value = 1; value <= 30; ++value) {
+    QElapsedTimer reporting;
+    reporting.start();
+    for (int value = 1; value <= 6; ++value) {
+        QThread::msleep(pauseMs / 4);
         dialog.onSetValue(value * 10);
-        QTest::qWait(20);
     }
+    ASSERT_GT(reporting.elapsed(), pauseMs);
+    QCoreApplication::processEvents();
     EXPECT_EQ(estimates.count(), 0);
     dialog.elapsed = 10000;
     EXPECT_TRUE(estimates.wait(5000));

@@ -88,14 +88,33 @@ protected:
     // The child transferring from the controller on port.
     void startTransferChild(quint16 port) { startChild({QStringLiteral("transfer"), QString::number(port)}); }
 
+    // The analyzer program started as process in the work folder; whether it started.
+    bool startProgram(QProcess& process) const
+    {
+        process.setProcessEnvironment(m_environment);
+        process.setWorkingDirectory(work());
+        process.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+        return process.waitForStarted(XvfbTest::kWaitMs);
+    }
+    // The window of process that the window manager shows, with the keyboard when asked so; 0 when none came
+    // within a minute.
+    quint64 windowShownBy(const QProcess& process, bool withKeyboard)
+    {
+        quint64 window = 0;
+        const bool shown = EventWait::until(
+            [&] {
+                window = m_probe->shownWindowOf(process.processId());
+                return window
+                       && (!withKeyboard || (m_probe->activeWindow() == window && m_probe->inputFocus() == window));
+            },
+            60000);
+        return shown ? window : 0;
+    }
     // The analyzer program started in the work folder; its main window once shown over most of the screen (0 when
     // none came).
     quint64 startProgramToItsMainWindow()
     {
-        m_analyzer.setProcessEnvironment(m_environment);
-        m_analyzer.setWorkingDirectory(work());
-        m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
-        if (!m_analyzer.waitForStarted(XvfbTest::kWaitMs))
+        if (!startProgram(m_analyzer))
             return 0;
         quint64 main = 0;
         const bool shown = EventWait::until(
@@ -184,18 +203,9 @@ TEST_F(ProgramOnDisplay, TwoStartsAtOnceShowTheAlreadyRunningBoxAboveTheMainWind
     QLockFile lock(data() + QStringLiteral("/KelvoAnalyzer.lock"));
     ASSERT_TRUE(lock.tryLock(0));
     QProcess second;
-    second.setProcessEnvironment(m_environment);
-    second.setWorkingDirectory(work());
-    second.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
-    ASSERT_TRUE(second.waitForStarted(XvfbTest::kWaitMs));
-    quint64 box = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            box = m_probe->shownWindowOf(second.processId());
-            return box != 0;
-        },
-        60000))
-        << "the second start shows no box";
+    ASSERT_TRUE(startProgram(second));
+    const quint64 box = windowShownBy(second, false);
+    ASSERT_NE(box, 0u) << "the second start shows no box";
 
     lock.unlock();
     const quint64 main = startProgramToItsMainWindow();
@@ -675,7 +685,8 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
         30000))
         << "no question over the dialog";
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
-    ASSERT_TRUE(EventWait::until([&] { return told("purge waits"); }, 60000)) << output.toStdString() << said();
+    // (its connection's first statement waits the whole busy time-out first, without a word)
+    ASSERT_TRUE(EventWait::until([&] { return told("purge waits"); }, 120000)) << output.toStdString() << said();
 
     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
     ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000 * kTestTimeScale))
@@ -695,6 +706,67 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
     EXPECT_EQ(apptest::selectColumn(results(), QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
               QStringLiteral("ok"));
     EXPECT_EQ(count(), stored);
+}
+
+// A second start while the first shows no main window (the first holds the data folder with no window yet, or waits
+// at its start for another program's lock of the results file, its wait box shown): the second's "already running"
+// box stands on top with the keyboard, Return or Escape typed closes it and ends that start with -1, and the first's
+// wait box has the keyboard again.
+TEST_F(ProgramOnDisplay, TheAlreadyRunningBoxOfASecondStartHasTheKeyboard)
+{
+    if (!XvfbTest::DisplayInput::installed())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    XvfbTest::DisplayInput input(m_environment);
+    QString error;
+    ASSERT_TRUE(makeResults(67, 1, 5, error)) << error.toStdString();
+    for (const bool firstWaits : {false, true}) {
+        SCOPED_TRACE(firstWaits ? "the first waits for the results file" : "the first holds the folder");
+        QLockFile folder(data() + QStringLiteral("/KelvoAnalyzer.lock"));
+        std::unique_ptr<shelltest::ExclusiveLock> other;
+        quint64 first = 0;
+        if (firstWaits) {
+            other = std::make_unique<shelltest::ExclusiveLock>(results());
+            ASSERT_TRUE(other->held()) << other->said();
+            ASSERT_TRUE(startProgram(m_analyzer));
+            first = windowShownBy(m_analyzer, true);
+            ASSERT_NE(first, 0u) << "the first start shows no wait box with the keyboard";
+        } else {
+            ASSERT_TRUE(folder.tryLock(0));
+        }
+        for (const char* key : {"Return", "Escape"}) {
+            SCOPED_TRACE(key);
+            QProcess second;
+            ASSERT_TRUE(startProgram(second));
+            const quint64 box = windowShownBy(second, true);
+            ASSERT_NE(box, 0u) << "the box has not the keyboard: it is at \""
+                               << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+            const QVector<uint32_t> stacking = m_probe->stackingOrder();
+            if (first) {
+                EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box)), stacking.indexOf(static_cast<uint32_t>(first)));
+            }
+            ASSERT_TRUE(input.keys({QString::fromLatin1(key)}));
+            ASSERT_TRUE(second.waitForFinished(30000)) << "the box did not close";
+            EXPECT_EQ(second.exitCode(), 255); // -1
+            if (first) {
+                EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == first; }, 20000))
+                    << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+            }
+        }
+        if (firstWaits) {
+            // The file let go, the first start goes on to its main window, and ends as asked.
+            ASSERT_TRUE(other->release());
+            quint64 main = 0;
+            ASSERT_TRUE(EventWait::until(
+                [&] {
+                    main = m_probe->shownWindowOf(m_analyzer.processId());
+                    return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer");
+                },
+                120000));
+            m_probe->requestClose(main);
+            ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000));
+            EXPECT_EQ(m_analyzer.exitCode(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -232,7 +233,7 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
     qint64 countedTold = 0;
     QElapsedTimer sinceCountTold;
     sinceCountTold.start();
-    while (rowCounts && !rowCounts->ended() && !context.aborted()) {
+    while (rowCounts && !rowCounts->ended() && !stopHeard() && !context.aborted()) {
         if (sinceCountTold.elapsed() >= m_iUnderwayPeriodMs) {
             const qint64 counted = rowCounts->countedSoFar();
             if (counted > countedTold) {
@@ -298,7 +299,7 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     // such commits keep coming for kSwapTriesMs (a program writing more often than what stays can be read), the
     // purge deletes in one transaction instead, the wait told meanwhile once it lasts about a second.
     const HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
-    const auto stopped = [&context] { return context.aborted(); };
+    const auto stopped = [this, &context] { return stopHeard() || context.aborted(); };
     PurgeSwap::Outcome outcome = PurgeSwap::Outcome::Failed;
     QElapsedTimer overtaken;
     bool overtakenTold = false;
@@ -379,11 +380,19 @@ void OptnDbDeleteControllers::tellHeld(bool held)
     emit sg_resultsFileHeld(held);
 }
 
+bool OptnDbDeleteControllers::stopHeard()
+{
+    // The program's quit asks each worker thread to end and waits for it: the run ends as its own stop ends it.
+    if (!m_bStopRequested && QThread::currentThread()->isInterruptionRequested())
+        onStopRequest();
+    return m_bStopRequested;
+}
+
 HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
 {
     HeldFileWait::Watch watch;
     watch.told = [this](bool held) { tellHeld(held); };
-    watch.stopped = [this] { return m_bStopRequested.load(); };
+    watch.stopped = [this] { return stopHeard(); };
     // Told within about a second; its statements keep the purge's transaction between their tries.
     watch.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     return watch;

@@ -117,6 +117,9 @@ private:
     qint64 bytesToClear(QSqlDatabase* database) const;
     // The wait of a statement for a file that another program holds: told by sg_resultsFileHeld, ended by a stop.
     HeldFileWait::Watch heldFileWatch();
+    // Whether the run is to stop: a stop asked for, or the end of the job's thread asked for (the program quits),
+    // which stops the run as onStopRequest() does. Job's thread.
+    bool stopHeard();
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;

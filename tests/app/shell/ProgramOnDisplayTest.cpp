@@ -5,8 +5,12 @@
 // density its window is drawn twice as large. The main window closed through the window manager while the
 // summary of a finished transfer is open ends the process; so does the main window closed through the window
 // manager, or the quit shortcut, while a docking station is read (a screenshot of the progress dialog over the
-// main window goes to the artifacts); the quit shortcut typed in the database archive configuration ends it too.
+// main window goes to the artifacts); the quit shortcut typed in the database archive configuration ends it too, and
+// typed while the purge begun there waits for another program's lock of the results file, it ends the program
+// before that program lets go, every result kept for the next start.
 #include "ShellTestSupport.h"
+
+#include "ExclusiveLock.h"
 
 #include "../transfer/DockedTools.h"
 
@@ -61,14 +65,66 @@ protected:
     // The per-user data folder under the temporary XDG_DATA_HOME.
     QString data() const { return m_dir.path() + QStringLiteral("/share/Kelvo"); }
     QString work() const { return m_dir.path() + QStringLiteral("/work"); }
+    QString results() const { return data() + QStringLiteral("/DataBases/datas.db"); }
+    // The results database of the data folder made anew: the controllers in one place, each with its results.
+    bool makeResults(uint32_t seed, int controllers, int resultsEach, QString& error) const
+    {
+        QDir().mkpath(data() + QStringLiteral("/DataBases"));
+        ResultsDatabaseMaker::Sizes sizes;
+        sizes.controllers = controllers;
+        sizes.places = 1;
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 1, resultsEach);
+        return ResultsDatabaseMaker::make(results(), seed, sizes, error);
+    }
 
-    // The application object in its child program, on the display, transferring from the controller on port.
-    void startTransferChild(quint16 port)
+    // The application object in its child program, on the display, run as the arguments ask.
+    void startChild(const QStringList& arguments)
     {
         m_analyzer.setProcessEnvironment(m_environment);
         m_analyzer.setWorkingDirectory(work());
-        m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("transfer"), QString::number(port)});
+        m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), arguments);
         ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    }
+    // The child transferring from the controller on port.
+    void startTransferChild(quint16 port) { startChild({QStringLiteral("transfer"), QString::number(port)}); }
+
+    // The analyzer program started as process in the work folder; whether it started.
+    bool startProgram(QProcess& process) const
+    {
+        process.setProcessEnvironment(m_environment);
+        process.setWorkingDirectory(work());
+        process.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
+        return process.waitForStarted(XvfbTest::kWaitMs);
+    }
+    // The window of process that the window manager shows, with the keyboard when asked so; 0 when none came
+    // within a minute.
+    quint64 windowShownBy(const QProcess& process, bool withKeyboard)
+    {
+        quint64 window = 0;
+        const bool shown = EventWait::until(
+            [&] {
+                window = m_probe->shownWindowOf(process.processId());
+                return window
+                       && (!withKeyboard || (m_probe->activeWindow() == window && m_probe->inputFocus() == window));
+            },
+            60000);
+        return shown ? window : 0;
+    }
+    // The analyzer program started in the work folder; its main window once shown over most of the screen (0 when
+    // none came).
+    quint64 startProgramToItsMainWindow()
+    {
+        if (!startProgram(m_analyzer))
+            return 0;
+        quint64 main = 0;
+        const bool shown = EventWait::until(
+            [&] {
+                main = m_probe->shownWindowOf(m_analyzer.processId());
+                return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer")
+                       && m_probe->geometry(main).width() >= XvfbTest::kScreenWidth * 3 / 4;
+            },
+            120000);
+        return shown ? main : 0;
     }
 
     // Whether the screen shows something drawn inside the area, not one flat colour.
@@ -147,32 +203,13 @@ TEST_F(ProgramOnDisplay, TwoStartsAtOnceShowTheAlreadyRunningBoxAboveTheMainWind
     QLockFile lock(data() + QStringLiteral("/KelvoAnalyzer.lock"));
     ASSERT_TRUE(lock.tryLock(0));
     QProcess second;
-    second.setProcessEnvironment(m_environment);
-    second.setWorkingDirectory(work());
-    second.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
-    ASSERT_TRUE(second.waitForStarted(XvfbTest::kWaitMs));
-    quint64 box = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            box = m_probe->shownWindowOf(second.processId());
-            return box != 0;
-        },
-        60000))
-        << "the second start shows no box";
+    ASSERT_TRUE(startProgram(second));
+    const quint64 box = windowShownBy(second, false);
+    ASSERT_NE(box, 0u) << "the second start shows no box";
 
     lock.unlock();
-    m_analyzer.setProcessEnvironment(m_environment);
-    m_analyzer.setWorkingDirectory(work());
-    m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
-    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
-    quint64 main = 0;
-    ASSERT_TRUE(EventWait::until(
-        [&] {
-            main = m_probe->shownWindowOf(m_analyzer.processId());
-            return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer")
-                   && m_probe->geometry(main).width() >= XvfbTest::kScreenWidth * 3 / 4;
-        },
-        120000));
+    const quint64 main = startProgramToItsMainWindow();
+    ASSERT_NE(main, 0u);
     QTest::qWait(1000);
     const QVector<uint32_t> stacking = m_probe->stackingOrder();
     EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box)), stacking.indexOf(static_cast<uint32_t>(main)))
@@ -359,16 +396,10 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
         std::make_unique<SimulatedControllerData>(31u, SimulatedControllerData::Sizes::resultsOnly(1, 1, 5)));
     loopbacktls::listenTls(controller);
     // A results database whose controller stands in a working area: "Add a system" has a place to add to.
-    ASSERT_TRUE(QDir().mkpath(data() + QStringLiteral("/DataBases")));
     {
-        const QString results = data() + QStringLiteral("/DataBases/datas.db");
-        ResultsDatabaseMaker::Sizes sizes;
-        sizes.controllers = 1;
-        sizes.places = 1;
-        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 1, 3);
         QString error;
-        ASSERT_TRUE(ResultsDatabaseMaker::make(results, 57, sizes, error)) << error.toStdString();
-        apptest::runSql(results, shelltest::placesOfMadeControllers());
+        ASSERT_TRUE(makeResults(57, 1, 3, error)) << error.toStdString();
+        apptest::runSql(results(), shelltest::placesOfMadeControllers());
     }
 
     QByteArray output;
@@ -547,10 +578,7 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
     if (!XvfbTest::DisplayInput::installed())
         GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
     XvfbTest::DisplayInput input(m_environment);
-    m_analyzer.setProcessEnvironment(m_environment);
-    m_analyzer.setWorkingDirectory(work());
-    m_analyzer.start(QStringLiteral(KELVO_APP_CHILD), {QStringLiteral("archive")});
-    ASSERT_TRUE(m_analyzer.waitForStarted(XvfbTest::kWaitMs));
+    startChild({QStringLiteral("archive")});
     const qint64 pid = m_analyzer.processId();
     QByteArray output;
     quint64 mainWindow = 0;
@@ -614,6 +642,131 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
     EXPECT_EQ(m_analyzer.exitCode(), 0) << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
     const QString log = QString::fromUtf8(shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log")));
     EXPECT_TRUE(log.contains(QStringLiteral("APPLICATION END"))) << log.toStdString();
+}
+
+// The quit shortcut typed while a purge begun from the database archive configuration waits for another program
+// (the sqlite3 shell) to let go of the results file ends the program while that program holds the file still; the
+// program started again on what it left opens the file whole, with every result.
+TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsTheProcess)
+{
+    if (!XvfbTest::DisplayInput::installed())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    XvfbTest::DisplayInput input(m_environment);
+    const auto said = [&] { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); };
+    QString error;
+    ASSERT_TRUE(makeResults(61, 2, 20, error)) << error.toStdString();
+    const auto count = [this] {
+        return apptest::selectColumn(results(), QStringLiteral("SELECT COUNT(*) FROM Result_table"))
+            .value(0, -1)
+            .toInt();
+    };
+    const int stored = count();
+    ASSERT_GT(stored, 0);
+
+    startChild({QStringLiteral("archive")});
+    const qint64 pid = m_analyzer.processId();
+    QByteArray output;
+    const auto told = [&](const char* line) {
+        output += m_analyzer.readAllStandardOutput();
+        return output.split('\n').contains(line);
+    };
+    ASSERT_TRUE(EventWait::until([&] { return told("archive dialog shown"); }, 90000))
+        << output.toStdString() << said();
+    // Another program holds the file from now on: the purge waits for it.
+    shelltest::ExclusiveLock other(results());
+    ASSERT_TRUE(other.held()) << other.said();
+    const quint64 dialog = m_probe->activeWindow();
+    m_analyzer.write("purge\n");
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            const quint64 active = m_probe->activeWindow();
+            return active != dialog && m_probe->processOf(active) == pid;
+        },
+        30000))
+        << "no question over the dialog";
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    // (its connection's first statement waits the whole busy time-out first, without a word)
+    ASSERT_TRUE(EventWait::until([&] { return told("purge waits"); }, 120000)) << output.toStdString() << said();
+
+    ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000 * kTestTimeScale))
+        << "the process " << pid << " still runs while the other program holds the file";
+    EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
+    EXPECT_FALSE(told("purge finished")) << output.toStdString();
+
+    // Started again once the other program has let go: its main window shows, and it ends as asked.
+    ASSERT_TRUE(other.release());
+    const quint64 main = startProgramToItsMainWindow();
+    ASSERT_NE(main, 0u) << "the program started again shows no main window; it said: " << said();
+    m_probe->requestClose(main);
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000))
+        << "the program started again did not end";
+    EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
+    EXPECT_EQ(apptest::selectColumn(results(), QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
+              QStringLiteral("ok"));
+    EXPECT_EQ(count(), stored);
+}
+
+// A second start while the first shows no main window (the first holds the data folder with no window yet, or waits
+// at its start for another program's lock of the results file, its wait box shown): the second's "already running"
+// box stands on top with the keyboard, Return or Escape typed closes it and ends that start with -1, and the first's
+// wait box has the keyboard again.
+TEST_F(ProgramOnDisplay, TheAlreadyRunningBoxOfASecondStartHasTheKeyboard)
+{
+    if (!XvfbTest::DisplayInput::installed())
+        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+    XvfbTest::DisplayInput input(m_environment);
+    QString error;
+    ASSERT_TRUE(makeResults(67, 1, 5, error)) << error.toStdString();
+    for (const bool firstWaits : {false, true}) {
+        SCOPED_TRACE(firstWaits ? "the first waits for the results file" : "the first holds the folder");
+        QLockFile folder(data() + QStringLiteral("/KelvoAnalyzer.lock"));
+        std::unique_ptr<shelltest::ExclusiveLock> other;
+        quint64 first = 0;
+        if (firstWaits) {
+            other = std::make_unique<shelltest::ExclusiveLock>(results());
+            ASSERT_TRUE(other->held()) << other->said();
+            ASSERT_TRUE(startProgram(m_analyzer));
+            first = windowShownBy(m_analyzer, true);
+            ASSERT_NE(first, 0u) << "the first start shows no wait box with the keyboard";
+        } else {
+            ASSERT_TRUE(folder.tryLock(0));
+        }
+        for (const char* key : {"Return", "Escape"}) {
+            SCOPED_TRACE(key);
+            QProcess second;
+            ASSERT_TRUE(startProgram(second));
+            const quint64 box = windowShownBy(second, true);
+            ASSERT_NE(box, 0u) << "the box has not the keyboard: it is at \""
+                               << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+            const QVector<uint32_t> stacking = m_probe->stackingOrder();
+            if (first) {
+                EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box)), stacking.indexOf(static_cast<uint32_t>(first)));
+            }
+            ASSERT_TRUE(input.keys({QString::fromLatin1(key)}));
+            ASSERT_TRUE(second.waitForFinished(30000)) << "the box did not close";
+            EXPECT_EQ(second.exitCode(), 255); // -1
+            if (first) {
+                EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == first; }, 20000))
+                    << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+            }
+        }
+        if (firstWaits) {
+            // The file let go, the first start goes on to its main window, and ends as asked.
+            ASSERT_TRUE(other->release());
+            quint64 main = 0;
+            ASSERT_TRUE(EventWait::until(
+                [&] {
+                    main = m_probe->shownWindowOf(m_analyzer.processId());
+                    return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer");
+                },
+                120000));
+            m_probe->requestClose(main);
+            ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000));
+            EXPECT_EQ(m_analyzer.exitCode(), 0);
+        }
+    }
 }
 
 } // namespace

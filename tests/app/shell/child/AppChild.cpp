@@ -16,8 +16,9 @@
 //   status bar's user area, and ends.
 // - "archive": opens the database archive configuration through the main window's menu entry, prints "archive
 //   dialog shown" once it is on screen, and runs the event loop until the program is quit; the line "purge" on the
-//   standard input clicks its "Purge the database" (its question is the real box), and "purge finished" is printed
-//   at the purge's end.
+//   standard input clicks its "Purge the database" (its question is the real box), "purge waits" is printed once
+//   its wait box offers to stop a wait for another program's lock of the file, and "purge finished" at the purge's
+//   end.
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
@@ -54,6 +55,7 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/CmdMySlider.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
+#include "widgets/LoadingWheel.h"
 #include "widgets/StatusBar.h"
 #include "widgets/mySlider.h"
 
@@ -227,6 +229,15 @@ int runArchiveConfiguration(MainWindow& window)
                 QObject::connect(
                     dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, dialog, [] { say("purge finished"); },
                     Qt::UniqueConnection);
+                auto* waits = new QTimer(dialog);
+                QObject::connect(waits, &QTimer::timeout, dialog, [dialog, waits] {
+                    const auto* wheel = dialog->findChild<LoadingWheel*>();
+                    if (wheel && wheel->isVisible() && wheel->abortButton()->isVisible()) {
+                        waits->stop();
+                        say("purge waits");
+                    }
+                });
+                waits->start(20);
                 input.setEnabled(false);
                 dialog->findChild<QPushButton*>(QStringLiteral("btnPurgeCurrentDb"))->click();
                 input.setEnabled(true);

@@ -117,6 +117,9 @@ bool superJournalInUse(const QString& superJournal, const QString& lockedFile)
     return false;
 }
 
+// The lock waits of the connections the thread opens (watchLockWaitsOfOpenings).
+thread_local GenericDataBase::LockWaits* t_openingLockWaits = nullptr;
+
 } // namespace
 
 bool GenericDataBase::recoverJournal(const QString& fileName, JournalLeft* left)
@@ -455,6 +458,11 @@ bool GenericDataBase::loadDataBase(const QString& fileName, const QString& conne
     return true;
 }
 
+void GenericDataBase::watchLockWaitsOfOpenings(LockWaits* waits)
+{
+    t_openingLockWaits = waits;
+}
+
 bool GenericDataBase::connection()
 {
     if (!m_dataBase.isValid()) {
@@ -473,6 +481,8 @@ bool GenericDataBase::connection()
         emit onError(5, m_dataBase.lastError().text());
         return false;
     }
+    if (t_openingLockWaits)
+        watchLockWaits(m_dataBase, t_openingLockWaits);
     QSqlQuery query(m_dataBase);
     // Setting the auto-vacuum mode rewrites the file's header even when the mode does not change: a read-only
     // connection runs none of the opening statements that write, and refuses writes of its own.

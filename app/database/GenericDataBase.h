@@ -164,6 +164,9 @@ public:
     // its busy time-out: a statement still waiting at the end fails as busy. False for a connection of another
     // driver.
     static bool watchLockWaits(const QSqlDatabase& database, LockWaits* waits);
+    // Makes each connection that the calling thread opens from now on (connection()) follow *waits from its first
+    // statement, as watchLockWaits() would once it is open (null: none). Set by the thread for its own openings.
+    static void watchLockWaitsOfOpenings(LockWaits* waits);
 
 signals:
     void onError(int iErrorType, QString strErrMsg);

@@ -86,6 +86,17 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
     // A new query of the thread (from the models-maker thread too) empties the model before its first reply.
     connect(m_rowMaker, &ResultRowMakerThread::clearModel, this, &ProfileResultTreeModel::clear);
     connect(m_rowMaker, &ResultRowMakerThread::sg_aborted, this, &ProfileResultTreeModel::sg_stopLoadingWheel);
+    // A wait for a held file is shown for the latest request only: a newer request's wait replaces an older one's,
+    // and the end of a wait no longer shown changes nothing.
+    connect(m_rowMaker, &ResultRowMakerThread::sg_fileHeld, this, [this](bool held, quint64 token) {
+        if (held && isCurrentReply(token)) {
+            m_iHeldToken = token;
+            emit sg_fileHeld(true);
+        } else if (!held && token == m_iHeldToken) {
+            m_iHeldToken = 0;
+            emit sg_fileHeld(false);
+        }
+    });
 }
 
 ProfileResultTreeModel::~ProfileResultTreeModel()
@@ -1268,6 +1279,8 @@ void ProfileResultTreeModel::showLoadingWheel(const QString& text, bool withAbor
     }
     connect(this, &ProfileResultTreeModel::refresh, wheel, &LoadingWheel::ondestroy);
     connect(this, &ProfileResultTreeModel::sg_stopLoadingWheel, wheel, &LoadingWheel::ondestroy);
+    connect(this, &ProfileResultTreeModel::sg_fileHeld, wheel,
+            [wheel, text](bool held) { wheel->setText(held ? LoadingWheel::heldFileText() : text); });
     wheel->show();
 }
 

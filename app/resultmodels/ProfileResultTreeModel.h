@@ -182,6 +182,8 @@ signals:
     void sg_selectCurve(QModelIndex index);
     // A load of the current request met stored results that could not be read: their result numbers, once per load.
     void sg_unreadableResults(QStringList results);
+    // The load the views wait for waits for the results file that another program holds (held), or no longer.
+    void sg_fileHeld(bool held);
 
 private slots:
     // A finished load of the row thread: its results placed, unless a later request made it stale.
@@ -249,6 +251,8 @@ private:
     // count told before it lands leaves them on it.
     int m_iPageAsked = -1;
     int m_iLoadedInPage = 0;
+    // The request whose wait for a held file the views show (0: none).
+    quint64 m_iHeldToken = 0;
     // The last reply read the query to its end and the page table has no hole.
     bool m_bAllLoaded = false;
     // Rows were placed while the count was still to come (the count tells the views the pages then).

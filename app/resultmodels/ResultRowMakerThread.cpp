@@ -28,6 +28,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -476,6 +477,20 @@ void ResultRowMakerThread::stopLoading()
 
 void ResultRowMakerThread::run()
 {
+    // A reader into a sink reads every row in pages, and a writer beside it commits between them: the next page
+    // waits for that commit, looking at the lock often (as long as the connections' busy time-out). The other loads
+    // wait as the busy time-out would. Either way each look at a lock is watched, so that a long wait for another
+    // program is told, from the opening of the connection on.
+    m_sinkLockWaits.looking = [this] {
+        lookAtHeldFile(m_sinkLockWaits);
+        return true;
+    };
+    m_lockWaits.steppedAsSQLite = true;
+    m_lockWaits.looking = [this] {
+        lookAtHeldFile(m_lockWaits);
+        return true;
+    };
+    GenericDataBase::watchLockWaitsOfOpenings(m_resultSink ? &m_sinkLockWaits : &m_lockWaits);
     for (;;) {
         Load load;
         {
@@ -500,8 +515,10 @@ void ResultRowMakerThread::run()
             load.resultScan = m_bResultScan;
             load.resultScanVersion = m_resultScanVersion;
         }
+        m_loopToken = load.token;
         runLoad(load);
         parkQuery();
+        endHeldFileWait();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bBusy = false;
@@ -513,6 +530,7 @@ void ResultRowMakerThread::run()
             }
         }
     }
+    GenericDataBase::watchLockWaitsOfOpenings(nullptr);
     // Before the thread ends (and Datas closes its connection): the statements of the connection go first.
     dropStatements();
     m_psetCache.clear();
@@ -564,6 +582,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
     if (database->connectionName() != m_sConnectionName)
         dropStatements();
     if (!m_pResultQuery) {
+        // The connection waits for a lock as the loop set it (run), also where Datas opened it before.
+        GenericDataBase::watchLockWaits(*database, m_resultSink ? &m_sinkLockWaits : &m_lockWaits);
         m_pResultQuery.reset(new QSqlQuery(*database));
         m_pResultAtRowQuery.reset(new QSqlQuery(*database));
         m_pPsetQuery.reset(new QSqlQuery(*database));
@@ -582,10 +602,6 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         }
         m_sConnectionName = database->connectionName();
         m_sDatabaseFile = file;
-        // A reader into a sink reads every row in pages, and a writer beside it commits between them: the next
-        // page waits for that commit, looking at the lock often (as long as the connections' busy time-out).
-        if (m_resultSink)
-            GenericDataBase::watchLockWaits(*database, &m_sinkLockWaits);
         ++m_iMarkupPreparations;
         // A new connection: the PSet records of the old file may not be this file's.
         m_psetCache.clear();
@@ -921,6 +937,8 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
     bool failed = false;
     while (!more && !m_bQueryParked && !m_pQuery->lastError().isValid() && readOnIntoEmptyFirstKeys(failed))
         more = m_pQuery->next();
+    // A row read (or the read's end): any wait for the file before it is over.
+    endHeldFileWait();
     if (failed) {
         load.reply.readFailed = true;
         ended = true;
@@ -1599,8 +1617,31 @@ bool ResultRowMakerThread::countRecords(Load& load)
     return count >= 0;
 }
 
+void ResultRowMakerThread::lookAtHeldFile(const GenericDataBase::LockWaits& waits)
+{
+    if (m_heldToken != 0
+        || std::chrono::steady_clock::now() - waits.since < std::chrono::milliseconds(kTellHeldAfterMs))
+        return;
+    m_heldToken = m_loopToken;
+    m_sHeldFile = Datas::getInstance()->getDatabaseLocation();
+    APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Waiting for another program to let go of ") + m_sHeldFile);
+    emit sg_fileHeld(true, m_heldToken);
+}
+
+void ResultRowMakerThread::endHeldFileWait()
+{
+    if (m_heldToken == 0)
+        return;
+    const quint64 token = m_heldToken;
+    m_heldToken = 0;
+    APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Wait for ") + m_sHeldFile + QStringLiteral(" ended"));
+    emit sg_fileHeld(false, token);
+}
+
 void ResultRowMakerThread::finishLoad(Load& load)
 {
+    // The reply comes after the end of its wait.
+    endHeldFileWait();
     RowLoadReply& reply = load.reply;
     reply.token = load.token;
     reply.loadMode = load.loadMode;

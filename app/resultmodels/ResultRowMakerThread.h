@@ -16,6 +16,10 @@
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
 // while a new query or a stop voids it and gives up a count in hand. It comes by sg_recordCount; one that failed
 // comes as -1 and the count stays unknown (the stand-in of one page, which never ends a load).
+// A statement of a load or a count that waits for another connection's lock (another program holding the file, a
+// commit waiting for a long read) tells so by sg_fileHeld once it has waited kTellHeldAfterMs, and again when the
+// wait ends; the wait itself lasts the connection's busy time-out at most, as without the note, and nothing is run
+// for it while no lock is met.
 // The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
 // Thread-safe: the entry points run on the owner's thread (and setQuery on the models-maker thread); the
 // state they share with the loop is guarded by one mutex or atomic; the loop's own state is its own.
@@ -78,6 +82,8 @@ public:
     // (:GUID1, :GUID2, :resNum), and at the row id its row names (:rowid) with the key checked.
     static const QString& storedResultStatement();
     static const QString& storedResultAtRowStatement();
+    // How long a statement waits for another connection's lock before the wait is told (sg_fileHeld).
+    static constexpr int kTellHeldAfterMs = 250;
 
     ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model, const QList<QVariant>& selection,
                          QObject* parent = nullptr);
@@ -207,6 +213,9 @@ signals:
     // the count stays unknown.
     void sg_recordCount(int count, quint64 token);
     void sg_aborted();
+    // The load or count of the request of token waits for another connection's lock (held), or that wait ended.
+    // Each true is followed by a false of the same token, once the statement has its lock or has failed.
+    void sg_fileHeld(bool held, quint64 token);
 
 protected:
     void run() override;
@@ -340,6 +349,10 @@ private:
     // A result that an interval of the query gave to another page is not given again: a page read from the end
     // before the list's results it cannot show were met may reach one result into its neighbour.
     void keepEachResultInOnePage(Load& load);
+    // At each look at a lock the loop's connection waits for: tells the wait once it has lasted kTellHeldAfterMs.
+    void lookAtHeldFile(const GenericDataBase::LockWaits& waits);
+    // Tells the end of a wait that lookAtHeldFile told.
+    void endHeldFileWait();
     // PRAGMA data_version of the loop's connection, -1 when it cannot be read.
     static qint64 dataVersion(QSqlDatabase* database);
     void finishLoad(Load& load);
@@ -433,6 +446,12 @@ private:
     // grow to 100 ms, and each page would wait up to that much longer than the commit). Outlives the connection,
     // which Datas closes when the thread ends.
     GenericDataBase::LockWaits m_sinkLockWaits;
+    // How the connection of the other loads waits: as its busy time-out would, each look watched (lookAtHeldFile).
+    GenericDataBase::LockWaits m_lockWaits;
+    // The token of the load whose statement runs on the loop, and of the wait told by sg_fileHeld (0: none told).
+    quint64 m_loopToken = 0;
+    quint64 m_heldToken = 0;
+    QString m_sHeldFile;
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;

@@ -76,6 +76,10 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
         [this](const RowLoadReply& reply) { finish(reply); }, Qt::DirectConnection);
     connect(m_reader.get(), &ResultRowMakerThread::sg_aborted, this, &ResultViewExport::onAborted,
             Qt::QueuedConnection);
+    // The export makes one request: each wait is its own.
+    connect(
+        m_reader.get(), &ResultRowMakerThread::sg_fileHeld, this,
+        [this](bool held, quint64) { emit sg_fileHeld(held); }, Qt::QueuedConnection);
 }
 
 ResultViewExport::~ResultViewExport()

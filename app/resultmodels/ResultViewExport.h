@@ -67,6 +67,8 @@ signals:
     void sg_progress(int done, int total);
     // The export ended: written and in place, failed (logged) or cancelled.
     void sg_finished(int outcome);
+    // The reading waits for the results file that another program holds (held), or no longer.
+    void sg_fileHeld(bool held);
 
 private:
     // On the row thread.

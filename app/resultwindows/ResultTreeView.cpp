@@ -25,13 +25,16 @@
 #include "resultwindows/ResultTreeViewForm.h"
 #include "settings/Settings.h"
 #include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 #include "widgets/SharedIcons.h"
 #include "widgets/UserAsker.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QProgressBar>
@@ -212,6 +215,12 @@ void ResultTreeView::displayLoadingPage(bool bDisplayLoadingPage)
     }
 }
 
+void ResultTreeView::onFileHeld(bool held)
+{
+    itsForm->lblMSG->setText(held ? LoadingWheel::heldFileText()
+                                  : QCoreApplication::translate("ResultTreeView", "DCT_MOT_LOADING"));
+}
+
 // ---- model ---------------------------------------------------------------------------------------------------
 
 void ResultTreeView::setModel(QAbstractItemModel* model)
@@ -262,7 +271,9 @@ void ResultTreeView::setModel(QAbstractItemModel* model)
         connect(profile, &ProfileResultTreeModel::refresh, this, &ResultTreeView::onModelReady);
         connect(profile, &ProfileResultTreeModel::sg_stopLoadingWheel, this, &ResultTreeView::onModelReady);
         connect(profile, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::onModelReady);
+        connect(profile, &ProfileResultTreeModel::sg_fileHeld, this, &ResultTreeView::onFileHeld);
     }
+    onFileHeld(false);
     displayLoadingPage(true);
     connectColumnMenus(false);
     itsForm->tWdgFilter->clearContents();

@@ -138,6 +138,8 @@ public slots:
     // The rows of a load whose stored results could not be read: one warning names them.
     void onUnreadableResults(QStringList results);
     void displayLoadingPage(bool bDisplayLoadingPage);
+    // The loading page tells that the load waits for a file another program holds (held), or that it loads.
+    void onFileHeld(bool held);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

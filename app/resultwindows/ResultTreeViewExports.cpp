@@ -170,6 +170,8 @@ void ResultTreeView::startViewExport(int kind, const QString& proposed)
     connect(itsExport, &ResultViewExport::sg_progress, wheel, &LoadingWheel::percentage);
     connect(wheel, &LoadingWheel::sg_abort, itsExport, &ResultViewExport::cancel);
     connect(itsExport, &ResultViewExport::sg_finished, wheel, &LoadingWheel::ondestroy);
+    connect(itsExport, &ResultViewExport::sg_fileHeld, wheel,
+            [wheel, title](bool held) { wheel->setText(held ? LoadingWheel::heldFileText() : title); });
     connect(itsExport, &ResultViewExport::sg_finished, this, &ResultTreeView::onViewExportEnded);
     if (!itsExport->start()) {
         delete wheel;

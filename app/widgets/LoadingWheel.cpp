@@ -110,6 +110,11 @@ QProgressBar* LoadingWheel::progressBar() const
     return m_pForm->progressBar;
 }
 
+QString LoadingWheel::heldFileText()
+{
+    return QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_WAITING_FOR_LOCKED_DATABASE");
+}
+
 void LoadingWheel::setText(QString text)
 {
     // The message is shown in the font it is measured in (20 pixels, bold as the form has it), so that a message

@@ -32,6 +32,8 @@ public:
     // The look shared by the progress dialogs of long jobs: the abort button's style sheet, and the bar's busy mode.
     static QString abortButtonStyleSheet();
     static void setBusy(QProgressBar* bar);
+    // The message of a wait for a file that another program holds.
+    static QString heldFileText();
 
 signals:
     void sg_abort();

@@ -2,6 +2,7 @@
 // kind added in the stored form: the lines, layouts, tools, identifiers and PSet records each kind gives, the
 // results that are skipped and why, and the worker itself: latest request wins, cancel, stale replies, a
 // database switched under a load, pages and intervals, and the end of the thread with its owner.
+#include "ExclusiveLock.h"
 #include "FactoryTestSupport.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
@@ -870,6 +871,49 @@ TEST_F(ResultRowMakerThreadTest, LatestRequestWinsAndStaleRepliesAreKnown)
     EXPECT_EQ(receiver.replies.at(3).token, fourth);
     EXPECT_EQ(receiver.replies.at(3).results.size(), 24);
     EXPECT_TRUE(receiver.replies.at(3).queryAtEnd);
+}
+
+// A first page that another program's lock keeps out tells the wait while it lasts, on the owner's thread and with
+// the token of its request, and its end before the rows come: every row as without the lock.
+TEST_F(ResultRowMakerThreadTest, AWaitForAHeldFileIsToldUntilItsRowsCome)
+{
+    ResultRowMakerThread* maker = thread(5);
+    const QString text = statement(QStringLiteral(" WHERE res_tuID=:tu ORDER BY res_cUniqueIdentifier, res_resNum"));
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":tu"), m_unit}};
+    const auto numbers = [](const RowLoadReply& reply) {
+        QList<int> read;
+        for (const ResultTreeData& result : reply.results)
+            read << result.commonResultData().resNum;
+        return read;
+    };
+    const QList<int> free = numbers(firstPage(maker, text, binds, 24));
+    ASSERT_EQ(free.size(), 5);
+
+    ReplyReceiver receiver(maker);
+    QList<QPair<bool, quint64>> told;
+    QObject owner;
+    QObject::connect(
+        maker, &ResultRowMakerThread::sg_fileHeld, &owner,
+        [&told](bool held, quint64 token) { told.append(qMakePair(held, token)); }, Qt::QueuedConnection);
+    maker->setQuery(text, binds, -1, QList<QVariant>(), 24);
+    quint64 token = 0;
+    {
+        shelltest::ExclusiveLock lock(path());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        token = maker->restart();
+        ASSERT_TRUE(waitFor([&told] { return !told.isEmpty(); }));
+        // Told while the file is still held: no reply yet.
+        EXPECT_EQ(told.first(), qMakePair(true, token));
+        EXPECT_TRUE(receiver.replies.isEmpty());
+        ASSERT_TRUE(lock.release());
+    }
+    ASSERT_TRUE(waitFor([&receiver] { return receiver.replies.size() == 1; }));
+    maker->waitForLoading();
+    const QList<QPair<bool, quint64>> expected{qMakePair(true, token), qMakePair(false, token)};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(receiver.replies.first().token, token);
+    EXPECT_FALSE(receiver.replies.first().readFailed);
+    EXPECT_EQ(numbers(receiver.replies.first()), free);
 }
 
 TEST_F(ResultRowMakerThreadTest, StopCancelsTheLoadInHand)

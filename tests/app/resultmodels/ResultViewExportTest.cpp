@@ -6,6 +6,7 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
+#include "ExclusiveLock.h"
 #include "ExportsFixture.h"
 #include "LogLevelScope.h"
 #include "PollingWriter.h"
@@ -437,6 +438,37 @@ TEST_F(ViewExport, BothFilesAreTheLoadedModelsWritersOnHostileTexts)
                                               QStringLiteral("reference.csv")}),
                   QStringList());
     }
+}
+
+// An export whose reading starts while another program holds the file tells the wait while it lasts, and writes the
+// view's rows once the file is let go, as without the hold.
+TEST_F(ViewExport, AnExportThatWaitsForAHeldFileTellsItThenWritesTheViewsRows)
+{
+    ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
+    ASSERT_NE(model, nullptr);
+    const QString reference = m_folder->file(QStringLiteral("reference.csv"));
+    ASSERT_EQ(exported(ResultViewExport::KindCsv, *model, reference), ResultViewExport::OutcomeWritten);
+    const QString path = m_folder->file(QStringLiteral("held.csv"));
+    ResultViewExport job(ResultViewExport::KindCsv, *model, path);
+    HeardOutcome finished(job);
+    QList<bool> told;
+    QObject context;
+    QObject::connect(
+        &job, &ResultViewExport::sg_fileHeld, &context, [&told](bool held) { told.append(held); },
+        Qt::QueuedConnection);
+    {
+        shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(QTest::qWaitFor([&told] { return !told.isEmpty(); }, 10000));
+        EXPECT_EQ(told, QList<bool>{true});
+        EXPECT_EQ(finished.outcome(), -1);
+        ASSERT_TRUE(lock.release());
+    }
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeWritten);
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_TRUE(fileBytes(path) == fileBytes(reference));
 }
 
 // The result scan asks each tool row for its limits; a row whose step the PSet does not know warns of it. Over a

@@ -233,7 +233,8 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
     qint64 countedTold = 0;
     QElapsedTimer sinceCountTold;
     sinceCountTold.start();
-    while (rowCounts && !rowCounts->ended() && !stopHeard() && !context.aborted()) {
+    // The program's quit is heard while the count waits for another program; else the count runs to its end.
+    while (rowCounts && !rowCounts->ended() && !(told ? stopHeard() : m_bStopRequested.load()) && !context.aborted()) {
         if (sinceCountTold.elapsed() >= m_iUnderwayPeriodMs) {
             const qint64 counted = rowCounts->countedSoFar();
             if (counted > countedTold) {
@@ -299,7 +300,8 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     // such commits keep coming for kSwapTriesMs (a program writing more often than what stays can be read), the
     // purge deletes in one transaction instead, the wait told meanwhile once it lasts about a second.
     const HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
-    const auto stopped = [this, &context] { return stopHeard() || context.aborted(); };
+    // The swap's reads go on through a quit (their waits for another program hear it, heldFileWatch()).
+    const auto stopped = [this, &context] { return m_bStopRequested.load() || context.aborted(); };
     PurgeSwap::Outcome outcome = PurgeSwap::Outcome::Failed;
     QElapsedTimer overtaken;
     bool overtakenTold = false;
@@ -382,7 +384,8 @@ void OptnDbDeleteControllers::tellHeld(bool held)
 
 bool OptnDbDeleteControllers::stopHeard()
 {
-    // The program's quit asks each worker thread to end and waits for it: the run ends as its own stop ends it.
+    // The program's quit asks each worker thread to end and waits for it: a run that waits for another program
+    // ends as its own stop ends it; one that does not is waited for to its end.
     if (!m_bStopRequested && QThread::currentThread()->isInterruptionRequested())
         onStopRequest();
     return m_bStopRequested;

@@ -118,7 +118,8 @@ private:
     // The wait of a statement for a file that another program holds: told by sg_resultsFileHeld, ended by a stop.
     HeldFileWait::Watch heldFileWatch();
     // Whether the run is to stop: a stop asked for, or the end of the job's thread asked for (the program quits),
-    // which stops the run as onStopRequest() does. Job's thread.
+    // which stops the run as onStopRequest() does. Asked only while the run waits for another program: a quit
+    // waits for a run that does not. Job's thread.
     bool stopHeard();
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);

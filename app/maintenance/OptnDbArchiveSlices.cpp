@@ -2,6 +2,7 @@
 
 #include "database/ArchivedNewest.h"
 
+#include "database/GenericDataBase.h"
 #include "database/StatementCancel.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
@@ -526,6 +527,24 @@ bool OptnDbArchiveSlices::beginBatch()
     return true;
 }
 
+qint64 OptnDbArchiveSlices::mainJournalPages()
+{
+    if (m_iMainPageSize == 0) {
+        QSqlQuery query(m_db);
+        m_mainJournal = query.exec(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'"))
+                                && query.next()
+                            ? GenericDataBase::journalOf(query.value(0).toString())
+                            : QString();
+        query.finish();
+        m_iMainPageSize = query.exec(QStringLiteral("PRAGMA main.page_size")) && query.next()
+                              ? query.value(0).toLongLong()
+                              : -1;
+    }
+    // Only its size, by name: a descriptor opened and closed on it would drop the connection's locks.
+    const qint64 journal = m_iMainPageSize > 0 && !m_mainJournal.isEmpty() ? QFileInfo(m_mainJournal).size() : 0;
+    return journal > kJournalHeaderBytes ? (journal - kJournalHeaderBytes) / (m_iMainPageSize + 8) : 0;
+}
+
 qint64 OptnDbArchiveSlices::archivePages()
 {
     QSqlQuery query(m_db);
@@ -768,9 +787,12 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     QElapsedTimer statements;
     statements.start();
     bool ok = transaction.began();
-    // The longest part so far, and when the last one ended (ms into the statements).
+    // The longest part so far, and when the last one ended (ms into the statements); the pages of the results file
+    // that the parts changed so far (the records of its journal), and those the last part added.
     qint64 longestPartMs = 0;
     qint64 partsMs = 0;
+    qint64 pages = 0;
+    qint64 lastPartPages = 0;
     // Deleted part after part, each told, in the one transaction.
     for (int first = 0; ok && first < taken; first += partResults) {
         const int last = qMin(first + partResults, taken) - 1;
@@ -813,12 +835,18 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
             deleted(last - first + 1);
         // The next part is done only when it, as long as the longest part so far, and the commit that the parts up
         // to it need, at the slowest pace of the last commits, end within the aim: otherwise the deletion ends with
-        // this part, and the rest stays to delete.
+        // this part, and the rest stays to delete. The commit writes the pages the parts changed: counted by those
+        // (the next part adding as many as the last one) as well as by the results, as results far apart in the
+        // file change far more pages each than results side by side.
         const qint64 now = statements.elapsed();
         longestPartMs = std::max(longestPartMs, now - partsMs);
         partsMs = now;
+        const qint64 pagesNow = ok && aimMs > 0 ? mainJournalPages() : 0;
+        lastPartPages = std::max<qint64>(0, pagesNow - pages);
+        pages = pagesNow;
         const int nextEnd = qMin(last + 1 + partResults, taken);
-        if (ok && aimMs > 0 && last + 1 < taken && now + longestPartMs + m_commitPace.msFor(nextEnd) > aimMs) {
+        const qint64 commitMs = std::max(m_commitPace.msFor(nextEnd), m_commitPagePace.msFor(pages + lastPartPages));
+        if (ok && aimMs > 0 && last + 1 < taken && now + longestPartMs + commitMs > aimMs) {
             ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE rid > :last"),
                       {{QStringLiteral(":last"), rows[last]}});
             taken = last + 1;
@@ -837,6 +865,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         m_bGaveWay = true;
         return -1;
     }
+    const qint64 commitPages = ok ? mainJournalPages() : 0;
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();
@@ -845,7 +874,9 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     m_iLastCommitMs = commit.elapsed();
     if (committed) {
         m_iLastRemovedResults = removedResults;
+        m_iLastCommitPages = commitPages;
         m_commitPace.took(taken, m_iLastCommitMs);
+        m_commitPagePace.took(static_cast<int>(std::min<qint64>(commitPages, INT_MAX)), m_iLastCommitMs);
     }
     return committed ? taken : -1;
 }

@@ -147,7 +147,7 @@ public:
     // the deletion back, nothing taken: -1, with gaveWay() true. With aimMs, the deletion goes in about
     // kAimedParts parts, and a next part is done only when its statements, as long as the longest part before, and
     // the commit that the parts up to it need, at the slowest commit pace of the last deletions
-    // (OptnDbArchiveCommitPace), end within aimMs (counted from its transaction's beginning): the write lock of the
+    // (OptnDbArchiveCommitPace) by their results and by the pages of the results file they changed, end within aimMs (counted from its transaction's beginning): the write lock of the
     // results file is held about that long at most, commit included, also where the file's pages come slowly; what
     // it did not take stays to delete (its first part is always done).
     int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
@@ -163,6 +163,8 @@ public:
     const QSqlError& lastError() const { return m_lastError; }
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
+    // The pages of the results database that the last deletion's commit wrote (the records of its journal).
+    qint64 lastCommitPages() const { return m_iLastCommitPages; }
     // How many of the results database's results the last deletion took out (of its results, those still there),
     // once committed.
     int lastRemovedResults() const { return m_iLastRemovedResults; }
@@ -185,6 +187,9 @@ private:
     bool emptyStage();
     // The archive's pages, those its open transaction added included.
     qint64 archivePages();
+    // The pages of the results database that its open transaction changed: the records of its rollback journal
+    // (0 when there is none).
+    qint64 mainJournalPages();
     // The columns of table in main, each as written into the archive: the controller column mapped to the
     // archive's identifiers. False (logged) when the archive lacks one of them.
     bool columnsOf(const QString& table, const QString& controllerColumn, QStringList& names, QStringList& values);
@@ -203,8 +208,13 @@ private:
     QString m_archiveFile;
     qint64 m_iArchivePageSize = 0;
     qint64 m_iLastCommitMs = 0;
-    // The commit time a result of the last deletions (0 before the first).
+    // The commit time a result, and a page written, of the last deletions (0 before the first).
     OptnDbArchiveCommitPace m_commitPace;
+    OptnDbArchiveCommitPace m_commitPagePace;
+    qint64 m_iLastCommitPages = 0;
+    // The results database's journal and page size (0: not looked at yet; -1: unknown).
+    QString m_mainJournal;
+    qint64 m_iMainPageSize = 0;
     int m_iLastRemovedResults = 0;
     bool m_bGaveWay = false;
     int m_iOldTools = 0;

@@ -421,9 +421,12 @@ protected:
         EXPECT_EQ(slices.remove(count, deleted, aimMs), part);
         EXPECT_EQ(parts, std::vector<int>{part});
     }
-    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0)
+    // thenRun: statements run on the results file once the results are made, before the copy.
+    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0, const QStringList& thenRun = {})
     {
         oldResults(old, markupBytes);
+        if (!thenRun.isEmpty())
+            sql(thenRun);
         QSqlDatabase& db = attachedNewArchive();
         EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
         m_batch.emplace(db, QStringLiteral("archive"));
@@ -2210,6 +2213,35 @@ TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitAtTheSlowestOfTheLastCommits)
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 
+// A deletion counts its commit by the pages it changes as well as by its results: results far apart in the file
+// change far more pages each than results side by side. Here the first deletion's results, without curves, change
+// a few pages of a whole page's curve that each of the rest holds; its commit waits 400 ms for a read of the results
+// file, and the next deletion, whose commit at that pace a result would take half its aim, still ends before its
+// last part.
+TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitByThePagesItChangesAsWellAsByItsResults)
+{
+    const int first = 400;
+    const int rest = 8 * 500;
+    {
+        OptnDbArchiveSlices& slices = archivedBatch(
+            first + rest, 3000,
+            {QStringLiteral("DELETE FROM CurvesResults_table WHERE CAST(substr(curve_resGUIDFirstPart, 2) AS INTEGER) "
+                            "<= %1")
+                 .arg(first)});
+        ASSERT_FALSE(HasFatalFailure());
+        removeWithASlowCommit(slices, first);
+        const qint64 aimMs = 2 * slices.lastCommitMs() * rest / first;
+        const int taken = slices.remove(rest, {}, aimMs);
+        EXPECT_GT(taken, 0);
+        EXPECT_LT(taken, rest) << "a commit of " << rest << " results' pages, aimed at " << aimMs << " ms";
+        EXPECT_EQ(slices.remove(rest), rest - taken);
+    }
+    detachArchive();
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), first + rest);
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+}
+
 // What a deletion reads of the archive before its transaction may wait for the archive (the copy of the next batch
 // commits there on another connection); meanwhile it holds no read of the results file, so another program's
 // commit into the results file does not wait for the archive. Here the archive is held from the moment the
@@ -2351,6 +2383,43 @@ TEST_F(OptnDbArchiveTest, BesideOtherWritersTheArchivesCommitWaitsForTheWriterAf
     EXPECT_TRUE(removal.finish(left, {}));
     EXPECT_TRUE(written);
     EXPECT_EQ(seen, QStringList{"x"}) << "the archive's commit began before the waiting writer's";
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
+// Beside other writers, a deletion whose commit ran far past its aim (the disk came slowly) leaves the results file
+// and the disk to the others for as long as it overran, the longest gap at most, before the archive's commit (or
+// the next deletion) writes. Here a read keeps the deletion's commit waiting over a second, and the archive's
+// commit, asked for meanwhile, begins that gap after the read ends, not a turn after it.
+TEST_F(OptnDbArchiveTest, ACommitFarPastItsAimLeavesTheDiskAGapBeforeTheArchivesCommit)
+{
+    const int old = 400;
+    OptnDbArchiveSlices::SliceRows rows;
+    copiedBatch(old, rows);
+    ASSERT_FALSE(HasFatalFailure());
+    apptest::HeldReadThread read(defaultPath());
+    read.take();
+    OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    ASSERT_TRUE(removal.start());
+    ASSERT_TRUE(removal.othersWrite());
+    removal.hand(std::move(rows));
+    ASSERT_TRUE(EventWait::until([&] { return removal.removed() > 0; }, 20000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::atomic<bool> archiveWaits{false};
+    QElapsedTimer sinceRead;
+    std::atomic<qint64> waitedMs{-1};
+    std::thread archive([&] {
+        removal.setArchiveWriting(true, [&] { archiveWaits = true; });
+        waitedMs = sinceRead.elapsed();
+        removal.setArchiveWriting(false);
+    });
+    ASSERT_TRUE(EventWait::until([&] { return archiveWaits.load(); }, 20000));
+    sinceRead.start();
+    read.release();
+    archive.join();
+    OptnDbArchiveSlices::SliceRows left;
+    EXPECT_TRUE(removal.finish(left, {}));
+    EXPECT_GE(removal.longestCommitMs(), 1000);
+    EXPECT_GE(waitedMs, OptnDbArchiveRemoval::kDiskGapMostMs);
     EXPECT_TRUE(results(defaultPath()).isEmpty());
 }
 

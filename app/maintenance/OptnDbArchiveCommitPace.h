@@ -1,8 +1,8 @@
 // OptnDbArchiveCommitPace: the time a unit of a deletion's commit (a result, or a page it writes), as the slowest of
-// the last few commits made it (kCommitsKept of them). A commit's time comes mostly from the disk, whose stalls come and go: at the pace of
-// the last commit alone, a quick commit right after a slow one would let the next deletion run on as though its
-// commit were quick, and the file's other writers would wait for the whole of the next stall. Not thread-safe; a
-// plain value.
+// the last few commits made it (kCommitsKept of them). A commit's time comes mostly from the disk, whose stalls come
+// and go: at the pace of the last commit alone, a quick commit right after a slow one would let the next deletion
+// run on as though its commit were quick, and the file's other writers would wait for the whole of the next stall.
+// Not thread-safe; a plain value.
 #pragma once
 
 #include <QtGlobal>

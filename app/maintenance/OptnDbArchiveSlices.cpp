@@ -876,7 +876,11 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         m_iLastRemovedResults = removedResults;
         m_iLastCommitPages = commitPages;
         m_commitPace.took(taken, m_iLastCommitMs);
-        m_commitPagePace.took(static_cast<int>(std::min<qint64>(commitPages, INT_MAX)), m_iLastCommitMs);
+        // Only a deletion that took all it was asked for paces the pages: a smaller one (the end of a batch, one
+        // cut at its aim) changes more pages a result and costs its sync all the same, and at its pace a page the
+        // next deletions would be cut ever shorter.
+        if (taken >= count)
+            m_commitPagePace.took(static_cast<int>(std::min<qint64>(commitPages, INT_MAX)), m_iLastCommitMs);
     }
     return committed ? taken : -1;
 }

@@ -147,9 +147,10 @@ public:
     // the deletion back, nothing taken: -1, with gaveWay() true. With aimMs, the deletion goes in about
     // kAimedParts parts, and a next part is done only when its statements, as long as the longest part before, and
     // the commit that the parts up to it need, at the slowest commit pace of the last deletions
-    // (OptnDbArchiveCommitPace) by their results and by the pages of the results file they changed, end within aimMs (counted from its transaction's beginning): the write lock of the
-    // results file is held about that long at most, commit included, also where the file's pages come slowly; what
-    // it did not take stays to delete (its first part is always done).
+    // (OptnDbArchiveCommitPace) by their results and by the pages of the results file they changed (the pages' of
+    // those that took all they were asked for), end within aimMs (counted from its transaction's beginning): the
+    // write lock of the results file is held about that long at most, commit included, also where the file's pages
+    // come slowly; what it did not take stays to delete (its first part is always done).
     int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
                const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {});
     // Whether the last deletion was rolled back by a false answer of beforeBegin or beforeCommit.

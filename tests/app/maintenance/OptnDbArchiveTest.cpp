@@ -2214,10 +2214,10 @@ TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitAtTheSlowestOfTheLastCommits)
 }
 
 // A deletion counts its commit by the pages it changes as well as by its results: results far apart in the file
-// change far more pages each than results side by side. Here the first deletion's results, without curves, change
-// a few pages of a whole page's curve that each of the rest holds; its commit waits 400 ms for a read of the results
-// file, and the next deletion, whose commit at that pace a result would take half its aim, still ends before its
-// last part.
+// change far more pages each than results side by side. Here the first deletion's results have no curve (many of
+// them to a page), while each of the rest has a curve of most of a page; that first commit waits 400 ms for a read
+// of the results file, and the next deletion, whose commit at that pace a result would take half its aim, still
+// ends before its last part.
 TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitByThePagesItChangesAsWellAsByItsResults)
 {
     const int first = 400;

@@ -787,12 +787,9 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     QElapsedTimer statements;
     statements.start();
     bool ok = transaction.began();
-    // The longest part so far, and when the last one ended (ms into the statements); the pages of the results file
-    // that the parts changed so far (the records of its journal), and those the last part added.
+    // The longest part so far, and when the last one ended (ms into the statements).
     qint64 longestPartMs = 0;
     qint64 partsMs = 0;
-    qint64 pages = 0;
-    qint64 lastPartPages = 0;
     // Deleted part after part, each told, in the one transaction.
     for (int first = 0; ok && first < taken; first += partResults) {
         const int last = qMin(first + partResults, taken) - 1;
@@ -835,18 +832,12 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
             deleted(last - first + 1);
         // The next part is done only when it, as long as the longest part so far, and the commit that the parts up
         // to it need, at the slowest pace of the last commits, end within the aim: otherwise the deletion ends with
-        // this part, and the rest stays to delete. The commit writes the pages the parts changed: counted by those
-        // (the next part adding as many as the last one) as well as by the results, as results far apart in the
-        // file change far more pages each than results side by side.
+        // this part, and the rest stays to delete.
         const qint64 now = statements.elapsed();
         longestPartMs = std::max(longestPartMs, now - partsMs);
         partsMs = now;
-        const qint64 pagesNow = ok && aimMs > 0 ? mainJournalPages() : 0;
-        lastPartPages = std::max<qint64>(0, pagesNow - pages);
-        pages = pagesNow;
         const int nextEnd = qMin(last + 1 + partResults, taken);
-        const qint64 commitMs = std::max(m_commitPace.msFor(nextEnd), m_commitPagePace.msFor(pages + lastPartPages));
-        if (ok && aimMs > 0 && last + 1 < taken && now + longestPartMs + commitMs > aimMs) {
+        if (ok && aimMs > 0 && last + 1 < taken && now + longestPartMs + m_commitPace.msFor(nextEnd) > aimMs) {
             ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE rid > :last"),
                       {{QStringLiteral(":last"), rows[last]}});
             taken = last + 1;
@@ -876,11 +867,6 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         m_iLastRemovedResults = removedResults;
         m_iLastCommitPages = commitPages;
         m_commitPace.took(taken, m_iLastCommitMs);
-        // Only a deletion that took all it was asked for paces the pages: a smaller one (the end of a batch, one
-        // cut at its aim) changes more pages a result and costs its sync all the same, and at its pace a page the
-        // next deletions would be cut ever shorter.
-        if (taken >= count)
-            m_commitPagePace.took(static_cast<int>(std::min<qint64>(commitPages, INT_MAX)), m_iLastCommitMs);
     }
     return committed ? taken : -1;
 }

@@ -147,10 +147,9 @@ public:
     // the deletion back, nothing taken: -1, with gaveWay() true. With aimMs, the deletion goes in about
     // kAimedParts parts, and a next part is done only when its statements, as long as the longest part before, and
     // the commit that the parts up to it need, at the slowest commit pace of the last deletions
-    // (OptnDbArchiveCommitPace) by their results and by the pages of the results file they changed (the pages' of
-    // those that took all they were asked for), end within aimMs (counted from its transaction's beginning): the
-    // write lock of the results file is held about that long at most, commit included, also where the file's pages
-    // come slowly; what it did not take stays to delete (its first part is always done).
+    // (OptnDbArchiveCommitPace), end within aimMs (counted from its transaction's beginning): the write lock of the
+    // results file is held about that long at most, commit included, also where the file's pages come slowly; what
+    // it did not take stays to delete (its first part is always done).
     int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
                const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {});
     // Whether the last deletion was rolled back by a false answer of beforeBegin or beforeCommit.
@@ -209,9 +208,8 @@ private:
     QString m_archiveFile;
     qint64 m_iArchivePageSize = 0;
     qint64 m_iLastCommitMs = 0;
-    // The commit time a result, and a page written, of the last deletions (0 before the first).
+    // The commit time a result of the last deletions (0 before the first).
     OptnDbArchiveCommitPace m_commitPace;
-    OptnDbArchiveCommitPace m_commitPagePace;
     qint64 m_iLastCommitPages = 0;
     // The results database's journal and page size (0: not looked at yet; -1: unknown).
     QString m_mainJournal;

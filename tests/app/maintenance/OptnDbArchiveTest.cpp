@@ -421,12 +421,9 @@ protected:
         EXPECT_EQ(slices.remove(count, deleted, aimMs), part);
         EXPECT_EQ(parts, std::vector<int>{part});
     }
-    // thenRun: statements run on the results file once the results are made, before the copy.
-    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0, const QStringList& thenRun = {})
+    OptnDbArchiveSlices& archivedBatch(int old, int markupBytes = 0)
     {
         oldResults(old, markupBytes);
-        if (!thenRun.isEmpty())
-            sql(thenRun);
         QSqlDatabase& db = attachedNewArchive();
         EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
         m_batch.emplace(db, QStringLiteral("archive"));
@@ -2210,35 +2207,6 @@ TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitAtTheSlowestOfTheLastCommits)
         EXPECT_EQ(results(defaultPath()).size(), rest - part);
     }
     detachArchive();
-    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
-}
-
-// A deletion counts its commit by the pages it changes as well as by its results: results far apart in the file
-// change far more pages each than results side by side. Here the first deletion's results have no curve (many of
-// them to a page), while each of the rest has a curve of most of a page; that first commit waits 400 ms for a read
-// of the results file, and the next deletion, whose commit at that pace a result would take half its aim, still
-// ends before its last part.
-TEST_F(OptnDbArchiveTest, ADeletionCountsItsCommitByThePagesItChangesAsWellAsByItsResults)
-{
-    const int first = 400;
-    const int rest = 8 * 500;
-    {
-        OptnDbArchiveSlices& slices = archivedBatch(
-            first + rest, 3000,
-            {QStringLiteral("DELETE FROM CurvesResults_table WHERE CAST(substr(curve_resGUIDFirstPart, 2) AS INTEGER) "
-                            "<= %1")
-                 .arg(first)});
-        ASSERT_FALSE(HasFatalFailure());
-        removeWithASlowCommit(slices, first);
-        const qint64 aimMs = 2 * slices.lastCommitMs() * rest / first;
-        const int taken = slices.remove(rest, {}, aimMs);
-        EXPECT_GT(taken, 0);
-        EXPECT_LT(taken, rest) << "a commit of " << rest << " results' pages, aimed at " << aimMs << " ms";
-        EXPECT_EQ(slices.remove(rest), rest - taken);
-    }
-    detachArchive();
-    EXPECT_TRUE(results(defaultPath()).isEmpty());
-    EXPECT_EQ(results(archiveFile()).size(), first + rest);
     EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 

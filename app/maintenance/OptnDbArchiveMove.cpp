@@ -1249,11 +1249,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     m_iLongestDeletionMs = longest.ms;
     m_sPace = QStringLiteral(
                   "%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
-                  "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms, at "
-                  "%11 s; the longest wait for a batch %12 ms), %13 turns, the copy waited %14 ms for "
-                  "the deletions, the longest batch's end into the archive %15 ms (its commit %16 ms; the deletions "
-                  "waited %17 ms for those commits, %18 gave way to one that waited for another program; the most "
-                  "archive pages a batch changed %19, its cache %20)")
+                  "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms of %22 pages, "
+                  "at %11 s; the longest wait for a batch %12 ms), %13 turns (%21 made longer after a slow "
+                  "commit), the copy waited %14 ms for the deletions, the longest batch's end into the archive "
+                  "%15 ms (its commit %16 ms; the deletions waited %17 ms for those commits, %18 gave way to one "
+                  "that waited for another program; the most archive pages a batch changed %19, its cache %20)")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
@@ -1273,7 +1273,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(removal.apartMs())
                   .arg(removal.gaveWay())
                   .arg(mostBatchPages)
-                  .arg(archiveCachePages);
+                  .arg(archiveCachePages)
+                  .arg(removal.diskGaps())
+                  .arg(longest.commitPages);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     beside = nullptr;

@@ -410,7 +410,8 @@ void OptnDbArchiveRemoval::run()
                 m_iCutDeletions += cut ? 1 : 0;
                 if (tookMs > m_longest.ms) {
                     std::lock_guard<std::mutex> lock(m_mutex);
-                    m_longest = {tookMs, slices->lastCommitMs(), taken, runTimer.elapsed() - tookMs};
+                    m_longest = {tookMs, slices->lastCommitMs(), taken, runTimer.elapsed() - tookMs,
+                                 slices->lastCommitPages()};
                 }
                 // Other writers of the results file, when there are any, have their turn before the next deletion
                 // or copy.
@@ -421,6 +422,14 @@ void OptnDbArchiveRemoval::run()
                     turn.start();
                     while (turn.elapsed() < kOtherWritersTurnMs && dataVersion(db) == version)
                         std::this_thread::sleep_for(kTurnLookStep);
+                    // A commit far past its aim: the disk is left a gap as long as the commit overran.
+                    const qint64 commitMs = slices->lastCommitMs();
+                    if (commitMs > 2 * kCommitAimMs) {
+                        const qint64 gapMs = std::min(commitMs - kCommitAimMs, kDiskGapMostMs);
+                        ++m_iDiskGaps;
+                        while (turn.elapsed() < gapMs && !stopSeen())
+                            std::this_thread::sleep_for(kTurnLookStep);
+                    }
                     othersAssumed = false;
                     ++m_iTurns;
                     lookForOthers(false);

@@ -44,6 +44,11 @@ public:
     // How long the file is left to other writers after each deletion at most: the turn ends once another
     // connection's commit came.
     static constexpr int kOtherWritersTurnMs = 150;
+    // After a deletion whose commit took more than twice kCommitAimMs (the disk is slow now), the turn lasts as long
+    // as the commit ran past its aim (kDiskGapMostMs at most), whether or not another connection's commit came
+    // meanwhile: neither the next deletion nor the archive's commit queues its writes and syncs on the disk behind
+    // what it still has to write, and the writers beside commit while it catches up.
+    static constexpr qint64 kDiskGapMostMs = 1000;
     // Another connection's commit into the results file is seen by the file's data version, looked at after each
     // deletion and each turn (and a deletion that waited for another program's lock counts as one). Once none has
     // been seen for kQuietAfterMs (longer than a writer's wait beside short deletions), nobody else writes: the deletions aim at kQuietRemoveAimMs with commits of at
@@ -122,18 +127,22 @@ public:
     // The turns left to other writers so far; the deletions committed, the time they took, their commits' and the
     // longest commit's.
     int turnsLeft() const { return m_iTurns; }
+    // The turns made longer after a commit that ran far past its aim.
+    int diskGaps() const { return m_iDiskGaps; }
     int deletions() const { return m_iDeletions; }
     qint64 deletionMs() const { return m_iDeletionMs; }
     qint64 commitMs() const { return m_iCommitMs; }
     qint64 longestCommitMs() const { return m_iLongestCommitMs; }
     // The deletions whose statements ended at their aim before their size (the file's pages came slowly).
     int cutDeletions() const { return m_iCutDeletions; }
-    // The longest deletion: its time and its commit's (ms), its results, and when it began (ms from start()).
+    // The longest deletion: its time and its commit's (ms), its results, when it began (ms from start()), and the
+    // pages its commit wrote.
     struct Deletion {
         qint64 ms = 0;
         qint64 commitMs = 0;
         int results = 0;
         qint64 atMs = 0;
+        qint64 commitPages = 0;
     };
     Deletion longestDeletion();
     // The longest wait for the next batch after the first one (ms).
@@ -196,6 +205,7 @@ private:
     std::atomic<bool> m_bOthersWrite{true};
     qint64 m_iQuietAfterMs = kQuietAfterMs;
     std::atomic<int> m_iTurns{0};
+    std::atomic<int> m_iDiskGaps{0};
     std::atomic<int> m_iDeletions{0};
     std::atomic<qint64> m_iDeletionMs{0};
     std::atomic<qint64> m_iCommitMs{0};

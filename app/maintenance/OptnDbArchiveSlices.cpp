@@ -2,6 +2,7 @@
 
 #include "database/ArchivedNewest.h"
 
+#include "database/GenericDataBase.h"
 #include "database/StatementCancel.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
@@ -526,6 +527,24 @@ bool OptnDbArchiveSlices::beginBatch()
     return true;
 }
 
+qint64 OptnDbArchiveSlices::mainJournalPages()
+{
+    if (m_iMainPageSize == 0) {
+        QSqlQuery query(m_db);
+        m_mainJournal = query.exec(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'"))
+                                && query.next()
+                            ? GenericDataBase::journalOf(query.value(0).toString())
+                            : QString();
+        query.finish();
+        m_iMainPageSize = query.exec(QStringLiteral("PRAGMA main.page_size")) && query.next()
+                              ? query.value(0).toLongLong()
+                              : -1;
+    }
+    // Only its size, by name: a descriptor opened and closed on it would drop the connection's locks.
+    const qint64 journal = m_iMainPageSize > 0 && !m_mainJournal.isEmpty() ? QFileInfo(m_mainJournal).size() : 0;
+    return journal > kJournalHeaderBytes ? (journal - kJournalHeaderBytes) / (m_iMainPageSize + 8) : 0;
+}
+
 qint64 OptnDbArchiveSlices::archivePages()
 {
     QSqlQuery query(m_db);
@@ -837,6 +856,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         m_bGaveWay = true;
         return -1;
     }
+    const qint64 commitPages = ok ? mainJournalPages() : 0;
     QElapsedTimer commit;
     commit.start();
     const bool committed = ok && transaction.commit();
@@ -845,6 +865,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     m_iLastCommitMs = commit.elapsed();
     if (committed) {
         m_iLastRemovedResults = removedResults;
+        m_iLastCommitPages = commitPages;
         m_commitPace.took(taken, m_iLastCommitMs);
     }
     return committed ? taken : -1;

@@ -163,6 +163,8 @@ public:
     const QSqlError& lastError() const { return m_lastError; }
     // How long the last deletion's commit took: the time the results database's readers waited for it at most.
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
+    // The pages of the results database that the last deletion's commit wrote (the records of its journal).
+    qint64 lastCommitPages() const { return m_iLastCommitPages; }
     // How many of the results database's results the last deletion took out (of its results, those still there),
     // once committed.
     int lastRemovedResults() const { return m_iLastRemovedResults; }
@@ -185,6 +187,9 @@ private:
     bool emptyStage();
     // The archive's pages, those its open transaction added included.
     qint64 archivePages();
+    // The pages of the results database that its open transaction changed: the records of its rollback journal
+    // (0 when there is none).
+    qint64 mainJournalPages();
     // The columns of table in main, each as written into the archive: the controller column mapped to the
     // archive's identifiers. False (logged) when the archive lacks one of them.
     bool columnsOf(const QString& table, const QString& controllerColumn, QStringList& names, QStringList& values);
@@ -205,6 +210,10 @@ private:
     qint64 m_iLastCommitMs = 0;
     // The commit time a result of the last deletions (0 before the first).
     OptnDbArchiveCommitPace m_commitPace;
+    qint64 m_iLastCommitPages = 0;
+    // The results database's journal and page size (0: not looked at yet; -1: unknown).
+    QString m_mainJournal;
+    qint64 m_iMainPageSize = 0;
     int m_iLastRemovedResults = 0;
     bool m_bGaveWay = false;
     int m_iOldTools = 0;

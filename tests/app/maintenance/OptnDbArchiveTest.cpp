@@ -2394,6 +2394,43 @@ TEST_F(OptnDbArchiveTest, BesideOtherWritersTheArchivesCommitWaitsForTheWriterAf
     EXPECT_TRUE(results(defaultPath()).isEmpty());
 }
 
+// Beside other writers, a deletion whose commit ran far past its aim (the disk came slowly) leaves the results file
+// and the disk to the others for as long as it overran, the longest gap at most, before the archive's commit (or
+// the next deletion) writes. Here a read keeps the deletion's commit waiting over a second, and the archive's
+// commit, asked for meanwhile, begins that gap after the read ends, not a turn after it.
+TEST_F(OptnDbArchiveTest, ACommitFarPastItsAimLeavesTheDiskAGapBeforeTheArchivesCommit)
+{
+    const int old = 400;
+    OptnDbArchiveSlices::SliceRows rows;
+    copiedBatch(old, rows);
+    ASSERT_FALSE(HasFatalFailure());
+    apptest::HeldReadThread read(defaultPath());
+    read.take();
+    OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    ASSERT_TRUE(removal.start());
+    ASSERT_TRUE(removal.othersWrite());
+    removal.hand(std::move(rows));
+    ASSERT_TRUE(EventWait::until([&] { return removal.removed() > 0; }, 20000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::atomic<bool> archiveWaits{false};
+    QElapsedTimer sinceRead;
+    std::atomic<qint64> waitedMs{-1};
+    std::thread archive([&] {
+        removal.setArchiveWriting(true, [&] { archiveWaits = true; });
+        waitedMs = sinceRead.elapsed();
+        removal.setArchiveWriting(false);
+    });
+    ASSERT_TRUE(EventWait::until([&] { return archiveWaits.load(); }, 20000));
+    sinceRead.start();
+    read.release();
+    archive.join();
+    OptnDbArchiveSlices::SliceRows left;
+    EXPECT_TRUE(removal.finish(left, {}));
+    EXPECT_GE(removal.longestCommitMs(), 1000);
+    EXPECT_GE(waitedMs, OptnDbArchiveRemoval::kDiskGapMostMs);
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
 // A batch tells the archive pages it changed, which the connection's cache holds until the commit (the move sizes
 // its next batch by them): the pages the commit writes, into a new archive and into one that holds results.
 TEST_F(OptnDbArchiveTest, ABatchTellsTheArchivePagesItsCommitWrites)

@@ -55,7 +55,7 @@ struct ModelsMakerThread::BuildRequest {
     QVariantMap countBindings;
 };
 
-ModelsMakerThread::ModelsMakerThread(QObject* parent) : QThread(parent)
+ModelsMakerThread::ModelsMakerThread(QObject* parent) : QThread(parent), m_heldWatch(kModelsMakerThreadUnit)
 {
     qRegisterMetaType<ModelsMakerThread::BuildReply>("ModelsMakerThread::BuildReply");
     qRegisterMetaType<enum_ViewMode>("enum_ViewMode");
@@ -64,6 +64,8 @@ ModelsMakerThread::ModelsMakerThread(QObject* parent) : QThread(parent)
     Datas::getInstance()->adoptWorker(this);
     connect(Datas::getInstance(), &Datas::dataBaseChange, this, &ModelsMakerThread::onDataBaseChange);
     connect(this, &ModelsMakerThread::sg_buildDone, this, &ModelsMakerThread::onBuildDone, Qt::QueuedConnection);
+    connect(this, &ModelsMakerThread::sg_buildHeld, this, &ModelsMakerThread::onBuildHeld, Qt::QueuedConnection);
+    m_heldWatch.setTell([this](bool held, quint64 token) { emit sg_buildHeld(held, token); });
     m_customModel = new ProfileResultTreeModel(nullptr);
     connectModel();
 }
@@ -189,12 +191,15 @@ bool ModelsMakerThread::prepareBuild(BuildRequest& request)
 
 void ModelsMakerThread::run()
 {
+    // The connection this thread opens waits for a lock as its busy time-out would, each look watched.
+    m_heldWatch.watchOpenings();
     for (;;) {
         std::unique_ptr<BuildRequest> request;
         {
             std::lock_guard<std::mutex> lock(m_requestMutex);
             if (!m_pendingRequest) {
                 m_bThreadActive = false;
+                HeldLockWatch::stopWatchingOpenings();
                 return;
             }
             request = std::move(m_pendingRequest);
@@ -205,6 +210,7 @@ void ModelsMakerThread::run()
             APP_WARNING(kModelsMakerThreadUnit, QStringLiteral("View mode unknown"));
         else if (!isCancelled(request->token))
             makeProfileViewModel(*request);
+        m_heldWatch.end();
         m_bRunning = false;
     }
 }
@@ -215,7 +221,13 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
     reply.token = request.token;
     reply.isUpdate = request.isUpdate;
     // This thread's own connection, closed when the thread ends.
+    const quint64 token = request.token;
+    m_heldWatch.begin(token, Datas::getInstance()->getDatabaseLocation());
+    // A wait for a lock ends as soon as the request is replaced.
+    m_heldWatch.setStopped([this, token] { return isCancelled(token); });
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    // Also where Datas opened the connection before this thread watched its openings.
+    GenericDataBase::watchLockWaits(*db, m_heldWatch.lockWaits());
     if (m_stepHook)
         m_stepHook("row", request.token);
     if (isCancelled(request.token))
@@ -227,6 +239,7 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
         QSqlQuery row(*db);
         rowStatementRuns = modelsMakerThreadPrepare(row, NamedIndexes::runnable(*db, request.rowStatement),
                                                     request.rowBindings);
+        m_heldWatch.end();
         reply.hasRowQuery = true;
         reply.rowStatement = request.rowStatement;
         reply.rowBindings = request.rowBindings;
@@ -246,6 +259,8 @@ void ModelsMakerThread::makeProfileViewModel(const BuildRequest& request)
             reply.countBindings = request.countBindings;
         }
     }
+    // The end of a wait comes before the reply.
+    m_heldWatch.end();
     if (isCancelled(request.token))
         return;
     emit sg_buildDone(reply);
@@ -269,6 +284,18 @@ void ModelsMakerThread::onBuildDone(ModelsMakerThread::BuildReply reply)
     else
         rowMaker->setQuery(QString(), QVariantMap(), m_iSelectionKind, m_selection, 0);
     emit sendCustomModels(m_customModel, reply.isUpdate);
+}
+
+void ModelsMakerThread::onBuildHeld(bool held, quint64 token)
+{
+    // Shown for the latest request only; the end of a wait no longer shown changes nothing.
+    if (held && m_bBuildInFlight && token == m_latestToken.load()) {
+        m_iHeldToken = token;
+        emit sg_fileHeld(true);
+    } else if (!held && token == m_iHeldToken) {
+        m_iHeldToken = 0;
+        emit sg_fileHeld(false);
+    }
 }
 
 void ModelsMakerThread::onDataBaseChange()

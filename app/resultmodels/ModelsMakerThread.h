@@ -11,10 +11,14 @@
 // the view after it, on its own connection (the count of a query replaced since is dropped, and a new query
 // gives up a count in hand): the first page never waits for the count of a large view. Only the GUI thread touches the model and its
 // factory.
+// A check that waits for another connection's lock (another program holding the file) tells so by sg_fileHeld once
+// it has waited HeldLockWatch::kTellHeldAfterMs, and again when the wait ends, for the latest request only: the wait
+// of a replaced request ends at its next look at the lock, and nothing is run for the watch while no lock is met.
 // Set-up, slots, resetModel and the destructor: GUI thread. run(): the thread itself; what the two share is
 // guarded by std::mutex or atomic.
 #pragma once
 
+#include "database/HeldLockWatch.h"
 #include "filters/FilterConfiguration.h"
 #include "resultmodels/ViewMode.h"
 #include "settings/CustomViewProfile.h"
@@ -98,12 +102,19 @@ signals:
     void sg_stopLoading();
     // From the thread to the GUI thread (queued): the reply of the build of a request.
     void sg_buildDone(ModelsMakerThread::BuildReply reply);
+    // The build of the latest request waits for another program to let go of the file (held), or that wait ended.
+    // Each true is followed by a false.
+    void sg_fileHeld(bool held);
+    // From the thread to the GUI thread (queued): the build of the request of token waits for another
+    // connection's lock, or that wait ended.
+    void sg_buildHeld(bool held, quint64 token);
 
 protected:
     void run() override;
 
 private slots:
     void onBuildDone(ModelsMakerThread::BuildReply reply);
+    void onBuildHeld(bool held, quint64 token);
     // The results database changed: a build in progress is made again on the new file.
     void onDataBaseChange();
 
@@ -137,6 +148,10 @@ private:
     quint64 m_nextToken = 0; // GUI thread only
     bool m_bBuildInFlight = false; // GUI thread only: a request waits for its reply
     StepHook m_stepHook;
+    // How the thread's connection waits for another connection's lock, each look watched (thread only); outlives
+    // the connection, which Datas closes when the thread ends.
+    HeldLockWatch m_heldWatch;
+    quint64 m_iHeldToken = 0; // GUI thread only: the request whose wait sg_fileHeld told (0: none)
 };
 
 Q_DECLARE_METATYPE(ModelsMakerThread::BuildReply)

@@ -90,9 +90,14 @@ void resultRowMakerThreadRegisterTypes()
 
 ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model,
                                            const QList<QVariant>& selection, QObject* parent)
-    : QThread(parent), m_iSelectionKind(selectionKind), m_selection(selection), m_model(model)
+    : QThread(parent),
+      m_heldWatch(kResultRowMakerThreadUnit),
+      m_iSelectionKind(selectionKind),
+      m_selection(selection),
+      m_model(model)
 {
     resultRowMakerThreadRegisterTypes();
+    m_heldWatch.setTell([this](bool held, quint64 token) { emit sg_fileHeld(held, token); });
     // The stored results are read back through the process's serialisers.
     SerializerFactory::ensureInstance();
     ThreadJoin::markEnd(*this);
@@ -478,19 +483,11 @@ void ResultRowMakerThread::stopLoading()
 void ResultRowMakerThread::run()
 {
     // A reader into a sink reads every row in pages, and a writer beside it commits between them: the next page
-    // waits for that commit, looking at the lock often (as long as the connections' busy time-out). The other loads
-    // wait as the busy time-out would. Either way each look at a lock is watched, so that a long wait for another
-    // program is told, from the opening of the connection on.
-    m_sinkLockWaits.looking = [this] {
-        lookAtHeldFile(m_sinkLockWaits);
-        return true;
-    };
-    m_lockWaits.steppedAsSQLite = true;
-    m_lockWaits.looking = [this] {
-        lookAtHeldFile(m_lockWaits);
-        return true;
-    };
-    GenericDataBase::watchLockWaitsOfOpenings(m_resultSink ? &m_sinkLockWaits : &m_lockWaits);
+    // waits for that commit, looking at the lock often (as long as the connections' busy time-out), so that a page
+    // starts as soon as the commit ends. The other loads wait as the busy time-out would. Either way each look at a
+    // lock is watched, so that a long wait for another program is told, from the opening of the connection on.
+    m_heldWatch.setLookingOften(static_cast<bool>(m_resultSink));
+    m_heldWatch.watchOpenings();
     for (;;) {
         Load load;
         {
@@ -515,10 +512,10 @@ void ResultRowMakerThread::run()
             load.resultScan = m_bResultScan;
             load.resultScanVersion = m_resultScanVersion;
         }
-        m_loopToken = load.token;
+        m_heldWatch.begin(load.token, Datas::getInstance()->getDatabaseLocation());
         runLoad(load);
         parkQuery();
-        endHeldFileWait();
+        m_heldWatch.end();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bBusy = false;
@@ -530,7 +527,7 @@ void ResultRowMakerThread::run()
             }
         }
     }
-    GenericDataBase::watchLockWaitsOfOpenings(nullptr);
+    HeldLockWatch::stopWatchingOpenings();
     // Before the thread ends (and Datas closes its connection): the statements of the connection go first.
     dropStatements();
     m_psetCache.clear();
@@ -583,7 +580,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         dropStatements();
     if (!m_pResultQuery) {
         // The connection waits for a lock as the loop set it (run), also where Datas opened it before.
-        GenericDataBase::watchLockWaits(*database, m_resultSink ? &m_sinkLockWaits : &m_lockWaits);
+        GenericDataBase::watchLockWaits(*database, m_heldWatch.lockWaits());
         m_pResultQuery.reset(new QSqlQuery(*database));
         m_pResultAtRowQuery.reset(new QSqlQuery(*database));
         m_pPsetQuery.reset(new QSqlQuery(*database));
@@ -938,7 +935,7 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
     while (!more && !m_bQueryParked && !m_pQuery->lastError().isValid() && readOnIntoEmptyFirstKeys(failed))
         more = m_pQuery->next();
     // A row read (or the read's end): any wait for the file before it is over.
-    endHeldFileWait();
+    m_heldWatch.end();
     if (failed) {
         load.reply.readFailed = true;
         ended = true;
@@ -1617,31 +1614,10 @@ bool ResultRowMakerThread::countRecords(Load& load)
     return count >= 0;
 }
 
-void ResultRowMakerThread::lookAtHeldFile(const GenericDataBase::LockWaits& waits)
-{
-    if (m_heldToken != 0
-        || std::chrono::steady_clock::now() - waits.since < std::chrono::milliseconds(kTellHeldAfterMs))
-        return;
-    m_heldToken = m_loopToken;
-    m_sHeldFile = Datas::getInstance()->getDatabaseLocation();
-    APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Waiting for another program to let go of ") + m_sHeldFile);
-    emit sg_fileHeld(true, m_heldToken);
-}
-
-void ResultRowMakerThread::endHeldFileWait()
-{
-    if (m_heldToken == 0)
-        return;
-    const quint64 token = m_heldToken;
-    m_heldToken = 0;
-    APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Wait for ") + m_sHeldFile + QStringLiteral(" ended"));
-    emit sg_fileHeld(false, token);
-}
-
 void ResultRowMakerThread::finishLoad(Load& load)
 {
     // The reply comes after the end of its wait.
-    endHeldFileWait();
+    m_heldWatch.end();
     RowLoadReply& reply = load.reply;
     reply.token = load.token;
     reply.loadMode = load.loadMode;

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "database/GenericDataBase.h"
+#include "database/HeldLockWatch.h"
 #include "resultitems/CommonResultDataStruct.h"
 #include "resultitems/ControllerDataStruct.h"
 #include "resultitems/GUIDData.h"
@@ -83,7 +84,7 @@ public:
     static const QString& storedResultStatement();
     static const QString& storedResultAtRowStatement();
     // How long a statement waits for another connection's lock before the wait is told (sg_fileHeld).
-    static constexpr int kTellHeldAfterMs = 250;
+    static constexpr int kTellHeldAfterMs = HeldLockWatch::kTellHeldAfterMs;
 
     ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model, const QList<QVariant>& selection,
                          QObject* parent = nullptr);
@@ -349,10 +350,6 @@ private:
     // A result that an interval of the query gave to another page is not given again: a page read from the end
     // before the list's results it cannot show were met may reach one result into its neighbour.
     void keepEachResultInOnePage(Load& load);
-    // At each look at a lock the loop's connection waits for: tells the wait once it has lasted kTellHeldAfterMs.
-    void lookAtHeldFile(const GenericDataBase::LockWaits& waits);
-    // Tells the end of a wait that lookAtHeldFile told.
-    void endHeldFileWait();
     // PRAGMA data_version of the loop's connection, -1 when it cannot be read.
     static qint64 dataVersion(QSqlDatabase* database);
     void finishLoad(Load& load);
@@ -441,17 +438,10 @@ private:
     std::unique_ptr<QSqlQuery> m_pResultAtRowQuery;
     // Where a page's row carries its stored result (-1: found at the next row; none there: read apart).
     int m_iStoredMarkupAt = -1;
-    // How the connection of a load into a result sink waits for another connection's lock: it looks every few
-    // milliseconds, so that a page starts as soon as a writer's commit between two pages ends (SQLite's own steps
-    // grow to 100 ms, and each page would wait up to that much longer than the commit). Outlives the connection,
-    // which Datas closes when the thread ends.
-    GenericDataBase::LockWaits m_sinkLockWaits;
-    // How the connection of the other loads waits: as its busy time-out would, each look watched (lookAtHeldFile).
-    GenericDataBase::LockWaits m_lockWaits;
-    // The token of the load whose statement runs on the loop, and of the wait told by sg_fileHeld (0: none told).
-    quint64 m_loopToken = 0;
-    quint64 m_heldToken = 0;
-    QString m_sHeldFile;
+    // How the loop's connection waits for another connection's lock, each look watched: a long wait is told by
+    // sg_fileHeld with the token of the load whose statement runs. Outlives the connection, which Datas closes when
+    // the thread ends.
+    HeldLockWatch m_heldWatch;
     QString m_sConnectionName;
     QString m_sDatabaseFile;
     quint64 m_loopStatementVersion = 0;

@@ -90,6 +90,7 @@ CurveResultPanel::CurveResultPanel(QWidget* parent) : ModelResultPanel(parent), 
     connect(this, &CurveResultPanel::sg_checkSelectAll, tree, &ResultTreeView::checkSelectAll_slot);
     connect(&m_modelsMaker, &ModelsMakerThread::sg_displayLoadingScreen, this,
             &CurveResultPanel::onDisplayLoadingScreen);
+    connect(&m_modelsMaker, &ModelsMakerThread::sg_fileHeld, tree, &ResultTreeView::onFileHeld);
     connect(tree, &ResultTreeView::sg_EnablePageCombo, this, &CurveResultPanel::enablePageCombo);
     connect(tree, QOverload<int, bool>::of(&ResultTreeView::sg_PageCount), this,
             QOverload<int, bool>::of(&CurveResultPanel::setPageNumber));

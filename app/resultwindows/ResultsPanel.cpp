@@ -54,6 +54,7 @@ ResultsPanel::ResultsPanel(QWidget* parent)
     connect(ui->apResultTable, &FilteredAPResultsTable::clearResult, this, &ResultsPanel::clearSelection);
     ModelsMakerThread& maker = modelsMaker();
     connect(&maker, &ModelsMakerThread::sg_displayLoadingScreen, this, &ResultsPanel::onDisplayLoadingScreen);
+    connect(&maker, &ModelsMakerThread::sg_fileHeld, tree, &ResultTreeView::onFileHeld);
     connect(tree, &ResultTreeView::sg_EnablePageCombo, this, &ResultsPanel::enablePageCombo, Qt::UniqueConnection);
     connect(tree, qOverload<int, bool>(&ResultTreeView::sg_PageCount), this,
             qOverload<int, bool>(&ResultsPanel::setPageNumber), Qt::UniqueConnection);

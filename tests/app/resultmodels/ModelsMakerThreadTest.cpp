@@ -8,6 +8,7 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
+#include "ExclusiveLock.h"
 #include "FactoryTestSupport.h"
 #include "LoadedSettings.h"
 #include "LogCapture.h"
@@ -247,6 +248,30 @@ TEST_F(ModelsMaker, AnUpdateCountsTheResultsStoredSince)
     EXPECT_EQ(screen.count(), 0);
     EXPECT_EQ(countedRecords(), before + 3);
     EXPECT_EQ(recordCount(), expectedCount(1));
+}
+
+// A build whose first connection another program's lock keeps out tells the wait while it lasts, and its end before
+// the model comes: then the view counts as without the lock.
+TEST_F(ModelsMaker, AWaitForAHeldFileIsToldUntilTheModelComes)
+{
+    const int expected = expectedCount(1);
+    ASSERT_GT(expected, 0);
+    QSignalSpy models(m_thread.get(), &ModelsMakerThread::sendCustomModels);
+    QSignalSpy told(m_thread.get(), &ModelsMakerThread::sg_fileHeld);
+    {
+        shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        build(ResultToolRowHybridFilterFactory::SELECTION_CONTROLLER, controllerSelection(1));
+        ASSERT_TRUE(told.wait(20000));
+        // Told while the file is still held: no model yet.
+        EXPECT_TRUE(told.at(0).at(0).toBool());
+        EXPECT_EQ(models.count(), 0);
+        ASSERT_TRUE(lock.release());
+    }
+    ASSERT_TRUE(models.count() > 0 || models.wait(20000));
+    ASSERT_EQ(told.count(), 2);
+    EXPECT_FALSE(told.at(1).at(0).toBool());
+    EXPECT_EQ(countedRecords(), expected);
 }
 
 TEST_F(ModelsMaker, ViewModeZeroOnlyWarns)

@@ -6,6 +6,7 @@
 #include "ResultTreeViewFixture.h"
 
 #include "EventWait.h"
+#include "ExclusiveLock.h"
 #include "TimeZone.h"
 
 #include "charts/ChartViewer.h"
@@ -22,6 +23,7 @@
 #include "resultwindows/PsetPanel.h"
 #include "resultwindows/PsetPanelForm.h"
 #include "resultwindows/ResultTreeView.h"
+#include "resultwindows/ResultTreeViewForm.h"
 #include "resultwindows/ResultsPanel.h"
 #include "resultwindows/ResultsPanelDetailsForm.h"
 #include "resultwindows/ResultsPanelForm.h"
@@ -484,6 +486,29 @@ TEST_F(ResultsPanelOnResults, ViewSwitchesExportsAndFilters)
     EXPECT_EQ(panel.profileView()->getModel(), nullptr);
     EXPECT_TRUE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
     EXPECT_FALSE(panel.hasSelectedRows());
+}
+
+// A build of the tree that another program's lock keeps out is told on the tree's loading page before any model
+// comes; once the file is let go, the first page comes as without the hold and the note is taken back.
+TEST_F(ResultsPanelOnResults, TheTreesLoadingPageTellsABuildThatWaitsForAHeldFile)
+{
+    ResultsPanel panel;
+    sSelectionItem item;
+    item.iType = 4;
+    item.vPath = {QVariant(), QVariant(), QVariant(), controllerId()};
+    ResultTreeView* view = panel.profileView();
+    const QLabel* note = view->form()->lblMSG;
+    const QString loading = note->text();
+    {
+        shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        panel.onResultsFrom(item);
+        ASSERT_TRUE(QTest::qWaitFor([note] { return note->text() == LoadingWheel::heldFileText(); }, 20000));
+        EXPECT_EQ(view->getModel(), nullptr);
+        ASSERT_TRUE(lock.release());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->getModel() != nullptr && view->getRowCount() > 0; }, 20000));
+    EXPECT_EQ(note->text(), loading);
 }
 
 TEST_F(ResultsPanelOnResults, TheDockTitleFollowsTheLanguage)

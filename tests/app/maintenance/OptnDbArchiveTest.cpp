@@ -1431,6 +1431,8 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 40000;
     oldResults(old, 256);
+    // Sized by count, in eight batches: each one deletion at least, however fast the machine deletes.
+    const FixedPace pace(old / 8);
     apptest::PollingWriter writer(defaultPath(), 100);
     QElapsedTimer clock;
     clock.start();
@@ -1471,7 +1473,12 @@ TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
     ASSERT_TRUE(QFile::copy(defaultPath(), kept));
     const qint64 quietAfterMs = 200;
     const int firstTurns = static_cast<int>(quietAfterMs / OptnDbArchiveRemoval::kOtherWritersTurnMs) + 1;
-    const MoveOutcome alone = move(keep, {1}, archiveFile(), false, {}, quietAfterMs);
+    MoveOutcome alone;
+    {
+        // Sized by count, in eight batches: each one deletion at least, however fast the machine deletes.
+        const FixedPace pace(old / 8);
+        alone = move(keep, {1}, archiveFile(), false, {}, quietAfterMs);
+    }
     EXPECT_TRUE(alone.success);
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_LE(alone.turns, firstTurns);

@@ -254,6 +254,11 @@ QSqlDatabase* Datas::getDataBase()
     return threadConnection()->getDataBase();
 }
 
+QSqlError Datas::threadOpeningError()
+{
+    return threadConnection()->openingError();
+}
+
 QSqlQuery* Datas::createQuery(bool keep)
 {
     return threadConnection()->createQuery(keep);

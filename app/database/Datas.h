@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <mutex>
 #include <QObject>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,6 +52,8 @@ public:
 
     // The connection of the calling thread to the loaded database, its queries and table models.
     virtual QSqlDatabase* getDataBase();
+    // The refusal that failed the opening of the calling thread's connection (none when it opened).
+    QSqlError threadOpeningError();
     virtual QSqlQuery* createQuery(bool keep);
     virtual QSqlTableModel* createTableModel();
 

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseFileBytes.h"
 #include "database/DeferredShrink.h"
+#include "database/HeldFileWait.h"
 #include "database/RollbackJournal.h"
 #include "database/StoredVersion.h"
 
@@ -458,9 +459,11 @@ bool GenericDataBase::loadDataBase(const QString& fileName, const QString& conne
     return true;
 }
 
-void GenericDataBase::watchLockWaitsOfOpenings(LockWaits* waits)
+GenericDataBase::LockWaits* GenericDataBase::watchLockWaitsOfOpenings(LockWaits* waits)
 {
+    LockWaits* had = t_openingLockWaits;
     t_openingLockWaits = waits;
+    return had;
 }
 
 bool GenericDataBase::connection()
@@ -471,6 +474,7 @@ bool GenericDataBase::connection()
     }
     // What a writer that died left in the journal is rolled back first: a read-only connection cannot.
     m_journalLeft = JOURNAL_LEFT_NONE;
+    m_openingError = QSqlError();
     if (m_bReadOnly)
         recoverJournal(m_sDataBaseFileName, &m_journalLeft);
     m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
@@ -483,6 +487,16 @@ bool GenericDataBase::connection()
     }
     if (t_openingLockWaits)
         watchLockWaits(m_dataBase, t_openingLockWaits);
+    // Waits watched for the opening alone end with it: the open connection waits by its busy time-out.
+    struct OpeningWaitsEnd {
+        QSqlDatabase& database;
+        ~OpeningWaitsEnd()
+        {
+            sqlite3* connection = sqliteHandle(database);
+            if (connection && t_openingLockWaits && t_openingLockWaits->openingOnly)
+                sqlite3_busy_timeout(connection, busyTimeoutMs());
+        }
+    } openingWaitsEnd{m_dataBase};
     QSqlQuery query(m_dataBase);
     // Setting the auto-vacuum mode rewrites the file's header even when the mode does not change: a read-only
     // connection runs none of the opening statements that write, and refuses writes of its own.
@@ -490,6 +504,7 @@ bool GenericDataBase::connection()
         if (!query.exec(QStringLiteral("PRAGMA query_only = ON"))) {
             APP_WARNING(kGenericDataBaseUnit,
                         QStringLiteral("SQL Error PRAGMA query_only ") + query.lastError().text());
+            m_openingError = query.lastError();
             return false;
         }
         return true;
@@ -500,15 +515,28 @@ bool GenericDataBase::connection()
     if (!query.exec(foreignKeys)) {
         APP_WARNING(kGenericDataBaseUnit,
                     QStringLiteral("SQL Error ") + foreignKeys + QLatin1Char(' ') + query.lastError().text());
+        m_openingError = query.lastError();
         return false;
     }
     // Setting full auto-vacuum writes the file's header in a transaction of its own, which would wait for every
     // other connection's read to end: it is set only on a file that does not have it yet.
-    const bool full = query.exec(readAutoVacuum) && query.next() && query.value(0).toInt() == 1;
+    // A read refused because another program holds the file tells nothing of the mode: the opening fails with that
+    // refusal at once, and the set, which would wait for the same lock again, is not tried.
+    if (!query.exec(readAutoVacuum) || !query.next()) {
+        const QSqlError error = query.lastError();
+        APP_WARNING(kGenericDataBaseUnit,
+                    (HeldFileWait::isHeld(error) ? QStringLiteral("The file is held by another program: ")
+                                                 : QStringLiteral("SQL Error "))
+                        + readAutoVacuum + QLatin1Char(' ') + error.text());
+        m_openingError = error;
+        return false;
+    }
+    const bool full = query.value(0).toInt() == 1;
     query.finish();
     if (!full && !query.exec(fullAutoVacuum)) {
         APP_WARNING(kGenericDataBaseUnit,
                     QStringLiteral("SQL Error ") + fullAutoVacuum + QLatin1Char(' ') + query.lastError().text());
+        m_openingError = query.lastError();
         return false;
     }
     // A shrink that a kill stopped left the file longer than its pages: the rest is cut now, in the steps of a
@@ -524,6 +552,7 @@ bool GenericDataBase::connection()
         APP_DEBUG(kGenericDataBaseUnit, QStringLiteral("Compacting ") + m_sDataBaseFileName);
         if (!query.exec(QStringLiteral("VACUUM"))) {
             APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error VACUUM ") + query.lastError().text());
+            m_openingError = query.lastError();
             return false;
         }
     }

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <chrono>
@@ -103,6 +104,8 @@ public:
     // What the last connection() of a read-only file found of a journal beside it (JOURNAL_LEFT_NONE when there
     // was none, or it was rolled back).
     JournalLeft journalLeft() const { return m_journalLeft; }
+    // The refusal of the last connection()'s statement that failed it (none when it opened or its open() failed).
+    const QSqlError& openingError() const { return m_openingError; }
 
     const QString& fileName() const { return m_sDataBaseFileName; }
     const QString& connectionName() const { return m_sConnectionName; }
@@ -158,6 +161,9 @@ public:
         bool steppedAsSQLite = false;
         std::function<void()> met;
         std::function<bool()> looking;
+        // Only for the statements of the opening (watchLockWaitsOfOpenings): the connection waits by its busy
+        // time-out once it is open.
+        bool openingOnly = false;
         std::chrono::steady_clock::time_point since; // the start of the current wait
     };
     // Makes every later wait of the SQLite connection for another connection's lock follow *waits, in place of
@@ -165,8 +171,9 @@ public:
     // driver.
     static bool watchLockWaits(const QSqlDatabase& database, LockWaits* waits);
     // Makes each connection that the calling thread opens from now on (connection()) follow *waits from its first
-    // statement, as watchLockWaits() would once it is open (null: none). Set by the thread for its own openings.
-    static void watchLockWaitsOfOpenings(LockWaits* waits);
+    // statement, as watchLockWaits() would once it is open (null: none). Set by the thread for its own openings;
+    // returns the one it replaces.
+    static LockWaits* watchLockWaitsOfOpenings(LockWaits* waits);
 
 signals:
     void onError(int iErrorType, QString strErrMsg);
@@ -192,4 +199,5 @@ private:
     bool m_bCompactOnOpen = false;
     bool m_bReadOnly = false;
     JournalLeft m_journalLeft = JOURNAL_LEFT_NONE;
+    QSqlError m_openingError;
 };

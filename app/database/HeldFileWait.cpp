@@ -38,6 +38,32 @@ HeldFileWait::Watch HeldFileWait::soonToldLettingGo(Watch watch)
     return watch;
 }
 
+void HeldFileWait::watchOpening(const Watch& watch, const std::function<void()>& open)
+{
+    GenericDataBase::LockWaits waits;
+    waits.steppedAsSQLite = true;
+    waits.openingOnly = true;
+    waits.bounded = true;
+    waits.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GenericDataBase::busyTimeoutMs());
+    bool told = false;
+    waits.looking = [&watch, &waits, &told] {
+        if (watch.lockWaiting)
+            watch.lockWaiting(waits.since);
+        if (!told && std::chrono::steady_clock::now() - waits.since >= std::chrono::milliseconds(kTellWithinMs)) {
+            told = true;
+            APP_WARNING(kHeldFileWaitUnit, QStringLiteral("Another program holds the file: the opening waits for it"));
+            if (watch.told)
+                watch.told(true);
+        }
+        return !(watch.stopped && watch.stopped());
+    };
+    GenericDataBase::LockWaits* had = GenericDataBase::watchLockWaitsOfOpenings(&waits);
+    open();
+    GenericDataBase::watchLockWaitsOfOpenings(had);
+    if (told && watch.told)
+        watch.told(false);
+}
+
 bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
                        const std::function<QSqlError()>& lastError, const Watch& watch, qint64& waitedMs,
                        const std::function<void()>& before)

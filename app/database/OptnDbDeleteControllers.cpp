@@ -505,22 +505,36 @@ bool OptnDbDeleteControllers::processDelete()
     QElapsedTimer timer;
     timer.start();
     Datas* datas = Datas::getInstance();
-    // The calling thread's own connection: the transactions stay on this thread.
-    m_pDatabase = datas->getDataBase();
+    m_bStopRequested = false;
+    m_iHeldTold = 0;
+    m_sFailure.clear();
+    // The calling thread's own connection: the transactions stay on this thread. Its opening waits for a file that
+    // another program holds as the job's statements do (told, ended by a stop), once and for one busy time-out.
+    HeldFileWait::watchOpening(heldFileWatch(), [this, datas] { m_pDatabase = datas->getDataBase(); });
+    const QSqlError openingError = datas->threadOpeningError();
     bool result = false;
     if (!m_pDatabase) {
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("No database connection."));
+    } else if (HeldFileWait::isHeld(openingError)) {
+        // Stopped while the opening waited, or held past its wait: nothing was deleted.
+        m_bAborted = stopHeard();
+        if (m_bAborted) {
+            APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
+        } else {
+            m_sFailure = QStringLiteral("Another program holds the results file: ") + openingError.text();
+            APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+        }
     } else {
         CtxtOptnDbDeleteTable context(m_pDatabase);
         {
             std::lock_guard<std::mutex> lock(m_contextMutex);
-            m_bAborted = false;
-            m_bStopRequested = false;
             m_bCommitted = false;
             m_iLongestHoldMs = m_iWriteHoldMs = 0;
-            m_iHeldTold = 0;
             m_pRunningContext = &context;
-            m_sFailure.clear();
+            // A stop heard while the connection opened stops the run before it deletes anything.
+            m_bAborted = m_bStopRequested.load();
+            if (m_bAborted)
+                context.setAbort();
         }
         result = runDelete(m_pDatabase, context);
         {

@@ -1,6 +1,10 @@
 #include "AppTestSupport.h"
+#include "HeldWriteTransaction.h"
+#include "LogCapture.h"
+#include "OtherProgramTransaction.h"
 
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/StoredVersion.h"
 
 #include <QDir>
@@ -272,6 +276,41 @@ TEST(GenericDataBase, AFileThatIsNoDatabaseFailsAnOpeningStatementWithoutError)
     EXPECT_FALSE(db.connection());
     EXPECT_EQ(errors.count(), 0);
     EXPECT_TRUE(db.getDataBase()->isOpen());
+}
+
+// Another program (the sqlite3 shell) holds the file exclusively: the opening's read of the auto-vacuum mode waits for
+// it once, is refused, and fails the opening with that refusal, logged as the hold; the mode is never set on the
+// strength of a read that told nothing. Once the file is free, the same opening passes.
+TEST(GenericDataBase, AnOpeningBesideAFileAnotherProgramHoldsWaitsOnceAndFailsWithTheRefusal)
+{
+    DataFolder folder;
+    const QString path = makeFile(folder, QStringLiteral("held.db"));
+    apptest::BusyTimeoutScope timeout(300);
+    GenericDataBase::LockWaits waits;
+    waits.openingOnly = true;
+    int waited = 0;
+    waits.met = [&waited] { ++waited; };
+    GenericDataBase::watchLockWaitsOfOpenings(&waits);
+    {
+        apptest::OtherProgramTransaction other(path, {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        GenericDataBase db(path, QStringLiteral("QSQLITE"));
+        ASSERT_TRUE(db.loadDataBase());
+        LogCapture log;
+        EXPECT_FALSE(db.connection());
+        EXPECT_TRUE(HeldFileWait::isHeld(db.openingError())) << db.openingError().text().toStdString();
+        EXPECT_EQ(waited, 1);
+        EXPECT_TRUE(log.contains("held by another program")) << log.text();
+        EXPECT_FALSE(log.contains("auto_vacuum = FULL")) << log.text();
+        db.closeConnection();
+        EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+    }
+    GenericDataBase db(path, QStringLiteral("QSQLITE"));
+    ASSERT_TRUE(db.loadDataBase());
+    EXPECT_TRUE(db.connection());
+    EXPECT_FALSE(db.openingError().isValid());
+    GenericDataBase::watchLockWaitsOfOpenings(nullptr);
+    db.closeConnection();
 }
 
 // Two connections of the process opened with the program's options: while one holds an uncommitted write the

@@ -3,6 +3,7 @@
 #include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
+#include "OtherProgramTransaction.h"
 #include "PeakMemory.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -540,6 +541,78 @@ TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitFo
         }
     }
     GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+}
+
+// Another program (the sqlite3 shell) holds the results file exclusively when a purge starts on a thread of its own:
+// the opening of the job's connection tells the hold (sg_resultsFileHeld) while its first wait lasts. Stopped then,
+// the purge deletes nothing and ends as stopped; held past one busy time-out, it fails, says the file is held, and
+// never tries to set the file's mode; let go once told, it runs to its end as without the hold.
+TEST_F(OptnDbDeleteControllersTest, APurgeOpenedBesideAFileAnotherProgramHoldsTellsTheHoldAndRunsOnceLetGo)
+{
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    const QStringList before = tableRows();
+    struct Case {
+        const char* what;
+        int busyTimeoutMs;
+        bool stop;
+        bool letGo;
+    };
+    // The wait told is one the hold outlasts (it ends only when the test lets go, or stops the purge).
+    const Case cases[] = {
+        {"stopped once told", 600000, true, false},
+        {"held past the busy time-out", 300, false, false},
+        {"let go once told", 600000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        apptest::OtherProgramTransaction other(location, {QStringLiteral("SELECT 1")},
+                                               QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        QSemaphore told;
+        std::atomic<int> holds{0};
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+            [&](bool held) {
+                if (!held)
+                    return;
+                ++holds;
+                if (c.stop)
+                    job.onStopRequest();
+                told.release();
+            },
+            Qt::DirectConnection);
+        std::atomic<bool> purged{false};
+        LogCapture log;
+        std::unique_ptr<QThread> worker(QThread::create([&] { purged = job.processDelete(); }));
+        worker->start();
+        if (c.stop || c.letGo) {
+            EXPECT_TRUE(told.tryAcquire(1, 60000));
+        }
+        if (c.letGo) {
+            EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+        } else {
+            // Bounded: on a purge that never hears the stop, the hold is let go below and the purge ends.
+            EXPECT_TRUE(worker->wait(120000));
+        }
+        other.end(QStringLiteral("ROLLBACK"));
+        ASSERT_TRUE(worker->wait(120000));
+        EXPECT_FALSE(log.contains("auto_vacuum = FULL")) << log.text();
+        EXPECT_EQ(purged, c.letGo);
+        if (c.letGo) {
+            EXPECT_GE(holds, 1);
+            EXPECT_TRUE(controllersWithRows().isEmpty());
+            EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4"}));
+            EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        } else {
+            EXPECT_EQ(tableRows(), before);
+            EXPECT_EQ(job.wasAborted(), c.stop);
+            EXPECT_EQ(job.failureReason().contains(QLatin1String("holds the results file")), !c.stop)
+                << job.failureReason().toStdString();
+        }
+    }
 }
 
 TEST_F(OptnDbDeleteControllersTest, APurgeEmptiesTheResultTablesAndKeepsTheHierarchy)

@@ -1,6 +1,7 @@
 // Another program inside a write transaction on a database file: the sqlite3 shell begins it, runs the statements
 // given (a pragma before them sets its cache, so that its changed pages spill into the file before any commit) and
-// stays inside it until end() commits it or rolls it back. It stops at its first error.
+// stays inside it until end() commits it or rolls it back. It stops at its first error. The transaction begins with
+// the statement given (BEGIN EXCLUSIVE keeps out even the reads of other connections).
 // One thread (the one that made it).
 #pragma once
 
@@ -17,13 +18,14 @@ namespace apptest {
 
 class OtherProgramTransaction {
 public:
-    OtherProgramTransaction(const QString& file, const QStringList& statements)
+    OtherProgramTransaction(const QString& file, const QStringList& statements,
+                            const QString& begin = QStringLiteral("BEGIN"))
     {
         m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
         if (!m_shell.waitForStarted(30000))
             return;
-        m_shell.write((QStringLiteral(".bail on\nBEGIN;\n") + statements.join(QStringLiteral(";\n"))
-                       + QStringLiteral(";\nSELECT 'inside';\n"))
+        m_shell.write((QStringLiteral(".bail on\n") + begin + QStringLiteral(";\n")
+                       + statements.join(QStringLiteral(";\n")) + QStringLiteral(";\nSELECT 'inside';\n"))
                           .toUtf8());
         EventWait::until(
             [this] {

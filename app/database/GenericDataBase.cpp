@@ -306,6 +306,27 @@ int GenericDataBase::swapBusyTimeout(QSqlDatabase& database, int milliseconds)
     return had;
 }
 
+QVariant GenericDataBase::growCache(QSqlDatabase& database,
+                                    const std::function<qint64(qint64 pageSize, qint64 pageCount)>& wantedKiB,
+                                    const QString& job)
+{
+    QSqlQuery pragma(database);
+    if (!pragma.exec(QStringLiteral("SELECT (SELECT cache_size FROM pragma_cache_size()), (SELECT page_count FROM "
+                                    "pragma_page_count()), (SELECT page_size FROM pragma_page_size())"))
+        || !pragma.next())
+        return QVariant();
+    const qint64 had = pragma.value(0).toLongLong();
+    const qint64 pageSize = pragma.value(2).toLongLong();
+    const qint64 hadKiB = had < 0 ? -had : had * pageSize / 1024;
+    const qint64 wanted = wantedKiB(pageSize, pragma.value(1).toLongLong());
+    pragma.finish();
+    if (wanted <= hadKiB || !pragma.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(wanted)))
+        return QVariant();
+    APP_DEBUG(kGenericDataBaseUnit,
+              QStringLiteral("Cache of the %1: %2 KiB (was %3 KiB)").arg(job).arg(wanted).arg(hadKiB));
+    return had;
+}
+
 bool GenericDataBase::isInTransaction(const QSqlDatabase& database)
 {
     sqlite3* connection = sqliteHandle(database);

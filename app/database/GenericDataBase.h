@@ -127,6 +127,13 @@ public:
     // The busy time-out of an open connection (0 while watchLockWaits() governs its waits; busyTimeoutMs() when it
     // cannot be read).
     static int busyTimeoutOf(QSqlDatabase& database);
+    // Grows the page cache of an open connection to the KiB that wantedKiB gives for its page size and page count
+    // (never shrinks it), so that the pages a job changes stay in it until the commit: a page written out before
+    // (a spill) takes the file's exclusive lock until the commit. The cache_size it had, to be given back after
+    // with PRAGMA cache_size, or none when it was left as it was. job names it in the log.
+    static QVariant growCache(QSqlDatabase& database,
+                              const std::function<qint64(qint64 pageSize, qint64 pageCount)>& wantedKiB,
+                              const QString& job);
     // Rolls back what a writer that died inside a transaction left in the rollback journal beside the file, as
     // SQLite does it, the file first resolved as SQLite resolves it (a symbolic link leads to the file whose
     // journal it is). Only a journal that can be the file's own is played (RollbackJournal): one that cannot is

@@ -403,30 +403,18 @@ HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
 
 QVariant OptnDbDeleteControllers::enlargeCache(QSqlDatabase* database)
 {
-    // Every page the run changes stays in the connection's cache until the commit: a page written out before
-    // (a spill) takes the exclusive lock of the file from then until the commit, and every reader beside is
-    // refused. A deletion changes the roots of its tables, the freelist's trunk pages (one for about a thousand
-    // freed pages) and, with auto-vacuum, the pointer-map pages (one for about eight hundred pages of the file):
-    // a 256th of the file, and some room for the rest, holds them. Capped so that a huge file does not take the
-    // memory; the cache only fills with what the run reads.
-    const qint64 kMinKiB = 16 << 10;
-    const qint64 kMaxKiB = 1 << 20;
-    QSqlQuery pragma(*database);
-    if (!pragma.exec(QStringLiteral("SELECT (SELECT cache_size FROM pragma_cache_size()), (SELECT page_count FROM "
-                                    "pragma_page_count()), (SELECT page_size FROM pragma_page_size())"))
-        || !pragma.next())
-        return QVariant();
-    const qint64 had = pragma.value(0).toLongLong();
-    const qint64 pageSize = pragma.value(2).toLongLong();
-    const qint64 hadKiB = had < 0 ? -had : had * pageSize / 1024;
-    const qint64 wantedKiB = std::min(kMaxKiB, kMinKiB + pragma.value(1).toLongLong() * pageSize / 256 / 1024);
-    pragma.finish();
-    if (wantedKiB <= hadKiB)
-        return QVariant();
-    if (!pragma.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(wantedKiB)))
-        return QVariant();
-    APP_DEBUG(kDeleteJobUnit, QStringLiteral("Cache of the deletion: %1 KiB (was %2 KiB)").arg(wantedKiB).arg(hadKiB));
-    return had;
+    // A deletion changes the roots of its tables, the freelist's trunk pages (one for about a thousand freed
+    // pages) and, with auto-vacuum, the pointer-map pages (one for about eight hundred pages of the file): a 256th
+    // of the file, and some room for the rest, holds them. Capped so that a huge file does not take the memory; the
+    // cache only fills with what the run reads.
+    static constexpr qint64 kMinKiB = 16 << 10;
+    static constexpr qint64 kMaxKiB = 1 << 20;
+    return GenericDataBase::growCache(
+        *database,
+        [](qint64 pageSize, qint64 pageCount) {
+            return std::min(kMaxKiB, kMinKiB + pageCount * pageSize / 256 / 1024);
+        },
+        QStringLiteral("deletion"));
 }
 
 bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)

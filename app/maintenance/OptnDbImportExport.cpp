@@ -513,22 +513,12 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
 
 QVariant OptnDbImportExport::holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes)
 {
-    QSqlQuery pragma(db);
-    if (!pragma.exec(QStringLiteral("SELECT (SELECT cache_size FROM pragma_cache_size()), (SELECT page_size FROM "
-                                    "pragma_page_size())"))
-        || !pragma.next())
-        return QVariant();
-    const qint64 had = pragma.value(0).toLongLong();
-    const qint64 pageSize = pragma.value(1).toLongLong();
-    const qint64 hadKiB = had < 0 ? -had : had * pageSize / 1024;
-    const qint64 wantedKiB = std::min(kImportMaxCacheKiB,
-                                      kImportMinCacheKiB + 2 * std::max<qint64>(0, sourceBytes) / 1024);
-    pragma.finish();
-    if (wantedKiB <= hadKiB || !pragma.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(wantedKiB)))
-        return QVariant();
-    APP_DEBUG(kOptnDbImportExportUnit,
-              QStringLiteral("Cache of the import: %1 KiB (was %2 KiB)").arg(wantedKiB).arg(hadKiB));
-    return had;
+    return GenericDataBase::growCache(
+        db,
+        [sourceBytes](qint64, qint64) {
+            return std::min(kImportMaxCacheKiB, kImportMinCacheKiB + 2 * std::max<qint64>(0, sourceBytes) / 1024);
+        },
+        QStringLiteral("import"));
 }
 
 bool OptnDbImportExport::copyControllers()

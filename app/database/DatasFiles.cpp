@@ -3,6 +3,7 @@
 
 #include "database/DatabaseVersionChecker.h"
 #include "database/GenericDataBase.h"
+#include "database/LockedRename.h"
 #include "database/StatementCancel.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
@@ -122,9 +123,12 @@ bool Datas::eraseDBFile()
     }
     bool renamedAway = false;
     bool ok = false;
-    // Other threads' connections may still hold the file: renamed, never copied (FileRename).
-    if (!FileRename::toFreeName(current, saved)) {
-        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to rename current db to ") + saved);
+    // Other threads' connections may still hold the file: renamed, never copied, and never under another
+    // connection's write transaction, whose journal would stay beside the empty file.
+    QString why;
+    if (LockedRename::toFreeName(current, saved, kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
+        APP_CRITICAL(kDatasFilesUnit,
+                     QStringLiteral("unable to rename current db to ") + saved + QStringLiteral(" : ") + why);
     } else {
         renamedAway = true;
         if (!copyVirginDb(current)) {

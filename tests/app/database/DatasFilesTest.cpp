@@ -1,6 +1,7 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
 #include "SanitizedBuild.h"
 
@@ -75,6 +76,24 @@ TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
     QFile::remove(defaultPath());
     EXPECT_FALSE(datas->eraseDBFile());
     EXPECT_EQ(changes.count(), 1);
+}
+
+// Another program inside a write transaction on the loaded file, its journal beside it: the erase leaves the file
+// under its name, so that the journal stays its transaction's and the commit that ends it is kept.
+TEST_F(DatasFiles, AnEraseLeavesAFileAnotherProgramWritesUnderItsName)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    apptest::OtherProgramTransaction other(defaultPath(),
+                                           {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")});
+    ASSERT_TRUE(other.inside()) << other.said();
+    EXPECT_FALSE(datas->eraseDBFile());
+    EXPECT_TRUE(other.end(QStringLiteral("COMMIT"))) << other.said();
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+              (QVariantList{QStringLiteral("F"), QStringLiteral("other")}));
+    EXPECT_FALSE(QFileInfo::exists(GenericDataBase::journalOf(defaultPath())));
+    EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
+    EXPECT_EQ(datas->getFactoryList(), (QStringList{QStringLiteral("F"), QStringLiteral("other")}));
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

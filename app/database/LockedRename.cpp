@@ -31,8 +31,8 @@ LockedRename::Outcome LockedRename::underLockOf(const QString& file, int waitMs,
 {
     sqlite3* handle = nullptr;
     // No file is made where there is none.
-    const bool opened =
-        sqlite3_open_v2(QFile::encodeName(file).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(file).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr)
+                        == SQLITE_OK;
     bool locked = false;
     if (opened) {
         sqlite3_busy_timeout(handle, waitMs);

@@ -78,22 +78,39 @@ TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
     EXPECT_EQ(changes.count(), 1);
 }
 
-// Another program inside a write transaction on the loaded file, its journal beside it: the erase leaves the file
-// under its name, so that the journal stays its transaction's and the commit that ends it is kept.
-TEST_F(DatasFiles, AnEraseLeavesAFileAnotherProgramWritesUnderItsName)
+// A write transaction on the loaded file, of another program or of a thread of the program (the storage of a
+// transfer), its journal beside the file: the erase leaves the file under its name, so that the journal stays its
+// transaction's and the commit that ends it is kept.
+TEST_F(DatasFiles, AnEraseLeavesAFileInsideAWriteTransactionUnderItsName)
 {
-    Datas* datas = loaded();
-    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
-    apptest::OtherProgramTransaction other(defaultPath(),
-                                           {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")});
-    ASSERT_TRUE(other.inside()) << other.said();
-    EXPECT_FALSE(datas->eraseDBFile());
-    EXPECT_TRUE(other.end(QStringLiteral("COMMIT"))) << other.said();
-    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
-              (QVariantList{QStringLiteral("F"), QStringLiteral("other")}));
-    EXPECT_FALSE(QFileInfo::exists(GenericDataBase::journalOf(defaultPath())));
-    EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
-    EXPECT_EQ(datas->getFactoryList(), (QStringList{QStringLiteral("F"), QStringLiteral("other")}));
+    for (const bool ownThread : {false, true}) {
+        Datas* datas = loaded();
+        ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+        std::unique_ptr<apptest::OtherProgramTransaction> other;
+        std::unique_ptr<apptest::HeldWriteTransaction> thread;
+        const QString written = ownThread ? QStringLiteral("Held") : QStringLiteral("other");
+        if (ownThread) {
+            thread.reset(new apptest::HeldWriteTransaction(apptest::HeldWriteTransaction::kUntilFinished));
+            thread->take();
+        } else {
+            other.reset(new apptest::OtherProgramTransaction(
+                defaultPath(), {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")}));
+            ASSERT_TRUE(other->inside()) << other->said();
+        }
+        EXPECT_FALSE(datas->eraseDBFile()) << ownThread;
+        EXPECT_TRUE(ownThread ? thread->finish() : other->end(QStringLiteral("COMMIT"))) << ownThread;
+        EXPECT_EQ(
+            apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+            (QVariantList{QStringLiteral("F"), written}))
+            << ownThread;
+        EXPECT_FALSE(QFileInfo::exists(GenericDataBase::journalOf(defaultPath()))) << ownThread;
+        EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old"))) << ownThread;
+        EXPECT_EQ(datas->getFactoryList(), (QStringList{QStringLiteral("F"), written})) << ownThread;
+        thread.reset();
+        Datas::deleteInstance();
+        QFile::remove(defaultPath());
+        apptest::copyTemplate(defaultPath());
+    }
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

@@ -11,51 +11,79 @@ namespace {
 const char* const kLockedRenameUnit = "LockedRename";
 } // namespace
 
+LockedRename::LockedRename(const QString& file, int waitMs) : m_sFile(file)
+{
+    // No file is made where there is none.
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_pHandle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_busy_timeout(m_pHandle, waitMs);
+    const int rc = sqlite3_exec(m_pHandle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    m_bLocked = rc == SQLITE_OK;
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+        m_bHeld = true;
+        m_sRefusal = QString::fromUtf8(sqlite3_errmsg(m_pHandle));
+        APP_WARNING(kLockedRenameUnit,
+                    file + QStringLiteral(" not renamed, another connection holds it: ") + m_sRefusal);
+    } else if (!m_bLocked) {
+        APP_WARNING(kLockedRenameUnit, file + QStringLiteral(" renamed without its lock, not read as a database: ")
+                                           + QString::fromUtf8(sqlite3_errmsg(m_pHandle)));
+    }
+}
+
+LockedRename::~LockedRename()
+{
+    letGo();
+}
+
+void LockedRename::letGo()
+{
+    if (m_bLocked)
+        sqlite3_exec(m_pHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_bLocked = false;
+    sqlite3_close(m_pHandle);
+    m_pHandle = nullptr;
+    m_bLetGo = true;
+}
+
+LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
+{
+    return renamed(why, [&](QString& error) { return FileRename::toFreeName(m_sFile, to, &error); });
+}
+
+LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why)
+{
+    return renamed(why, [&](QString& error) {
+        const bool done = FileRename::replacing(from, m_sFile);
+        if (!done)
+            error = QStringLiteral("cannot replace ") + m_sFile;
+        return done;
+    });
+}
+
 LockedRename::Outcome LockedRename::toFreeName(const QString& from, const QString& to, int waitMs, QString* why)
 {
-    return underLockOf(from, waitMs, why, [&](QString& error) { return FileRename::toFreeName(from, to, &error); });
+    return LockedRename(from, waitMs).toFreeName(to, why);
 }
 
 LockedRename::Outcome LockedRename::replacing(const QString& from, const QString& to, int waitMs, QString* why)
 {
-    return underLockOf(to, waitMs, why, [&](QString& error) {
-        const bool renamed = FileRename::replacing(from, to);
-        if (!renamed)
-            error = QStringLiteral("cannot replace ") + to;
-        return renamed;
-    });
+    return LockedRename(to, waitMs).replacedBy(from, why);
 }
 
-LockedRename::Outcome LockedRename::underLockOf(const QString& file, int waitMs, QString* why,
-                                                const std::function<bool(QString& error)>& rename)
+LockedRename::Outcome LockedRename::renamed(QString* why, const std::function<bool(QString& error)>& rename)
 {
-    sqlite3* handle = nullptr;
-    // No file is made where there is none.
-    const bool opened = sqlite3_open_v2(QFile::encodeName(file).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr)
-                        == SQLITE_OK;
-    bool locked = false;
-    if (opened) {
-        sqlite3_busy_timeout(handle, waitMs);
-        const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        locked = rc == SQLITE_OK;
-        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
-            const QString refusal = QString::fromUtf8(sqlite3_errmsg(handle));
-            sqlite3_close(handle);
-            APP_WARNING(kLockedRenameUnit, file + QStringLiteral(" not renamed, another program holds it: ") + refusal);
-            if (why)
-                *why = refusal;
-            return HELD;
-        }
-        if (!locked)
-            APP_WARNING(kLockedRenameUnit, file + QStringLiteral(" renamed without its lock, not read as a database: ")
-                                               + QString::fromUtf8(sqlite3_errmsg(handle)));
+    if (m_bHeld) {
+        if (why)
+            *why = m_sRefusal;
+        return HELD;
+    }
+    if (m_bLetGo) {
+        if (why)
+            *why = QStringLiteral("the lock of ") + m_sFile + QStringLiteral(" was let go");
+        return NOT_RENAMED;
     }
     QString error;
-    const bool renamed = rename(error);
-    if (locked)
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
-    if (renamed)
+    if (rename(error))
         return RENAMED;
     if (why)
         *why = error;

@@ -2,8 +2,8 @@
 
 #include "database/DatabaseCopy.h"
 #include "database/Datas.h"
+#include "database/LockedRename.h"
 #include "utils/AppLog.h"
-#include "utils/FileRename.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,9 +90,12 @@ bool BackupDBThread::replaceTarget(const QString& copy)
         return false;
     if (QFileInfo::exists(m_sBackupPath))
         QFile::setPermissions(copy, QFile::permissions(m_sBackupPath));
-    // The rename replaces the chosen file in one step.
-    if (!FileRename::replacing(copy, m_sBackupPath)) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("cannot replace ") + m_sBackupPath);
+    // The rename replaces the chosen file in one step, never under another program's write transaction on it, whose
+    // journal would stay beside the copy.
+    QString why;
+    if (LockedRename::replacing(copy, m_sBackupPath, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
+        APP_CRITICAL(kBackupDBThreadUnit,
+                     QStringLiteral("cannot replace ") + m_sBackupPath + QStringLiteral(" : ") + why);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "database/DatabaseVersionChecker.h"
 #include "database/GenericDataBase.h"
+#include "database/LockedRename.h"
 #include "database/StatementCancel.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
@@ -110,6 +111,16 @@ bool Datas::eraseDBFile()
         APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" does not exist."));
         return false;
     }
+    // Other threads' connections may still hold the file: it is renamed, never copied, and never under another
+    // connection's write transaction, whose journal would stay beside the empty file. Its lock is taken before the
+    // connections leave the file: a transaction of the program's own (the storage of a transfer) then goes on, on
+    // its connection, when the erase is refused.
+    LockedRename aside(current, kHeldFileWaitMs);
+    if (aside.held()) {
+        APP_CRITICAL(kDatasFilesUnit,
+                     current + QStringLiteral(" not erased, another connection holds it : ") + aside.refusal());
+        return false;
+    }
     if (!copyVirginDb(temp)) {
         APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to copy virgin db to ") + temp);
         return false;
@@ -122,9 +133,13 @@ bool Datas::eraseDBFile()
     }
     bool renamedAway = false;
     bool ok = false;
-    // Other threads' connections may still hold the file: renamed, never copied (FileRename).
-    if (!FileRename::toFreeName(current, saved)) {
-        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to rename current db to ") + saved);
+    QString why;
+    const bool renamed = aside.toFreeName(saved, &why) == LockedRename::RENAMED;
+    // Renamed, the file is out of the new one's way; not renamed, it is loaded again below.
+    aside.letGo();
+    if (!renamed) {
+        APP_CRITICAL(kDatasFilesUnit,
+                     QStringLiteral("unable to rename current db to ") + saved + QStringLiteral(" : ") + why);
     } else {
         renamedAway = true;
         if (!copyVirginDb(current)) {

@@ -3,11 +3,11 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/LockedRename.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
-#include "utils/FileRename.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -501,8 +501,13 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         m_destDb = QSqlDatabase();
     }
     if (!newFile.isEmpty()) {
-        if (result && !FileRename::replacing(newFile, fileName)) {
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't replace ") + fileName);
+        // Never under another program's write transaction on the file replaced, whose journal would stay beside
+        // the new file.
+        QString why;
+        if (result
+            && LockedRename::replacing(newFile, fileName, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
+            APP_CRITICAL(kOptnDbImportExportUnit,
+                         QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why);
             result = false;
         }
         if (!result)

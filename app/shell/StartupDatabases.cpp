@@ -3,6 +3,7 @@
 #include "database/DatabaseVersionChecker.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
+#include "database/LockedRename.h"
 #include "database/ToolsResultIndex.h"
 #include "maintenance/OptnDbUpdate.h"
 #include "paths/AppFolders.h"
@@ -238,9 +239,9 @@ bool StartupDatabases::renameSetDefaultSettingDBAndRetrieveData()
     const QString path = Settings::dataBasePath();
     const QString kept = AppFolders::dataBasesFolder() + QStringLiteral("/settingsSave_")
                          + QDateTime::currentDateTime().toString(kStampPattern) + QStringLiteral(".db");
-    QFile file(path);
-    if (!file.rename(kept)) {
-        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename old Settings database ") + file.errorString());
+    QString why;
+    if (LockedRename::toFreeName(path, kept, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename old Settings database ") + why);
         m_status.settingsStatus = StartupStatus::SETTINGS_MISSING;
         return false;
     }
@@ -552,11 +553,10 @@ bool StartupDatabases::copyDBToUpdate(QString& path)
     }
     m_status.loadedDatabasePath = defaultPath;
     const QString aside = movedAsideDefaultPath();
-    QFile file(defaultPath);
-    if (!file.rename(aside)) {
+    QString why;
+    if (LockedRename::toFreeName(defaultPath, aside, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
         // The file stays where it is; no template is copied.
-        APP_CRITICAL(kStartupDatabasesUnit,
-                     QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + file.errorString());
+        APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't rename ") + defaultPath + QLatin1Char(' ') + why);
         m_status.databaseStatus = StartupStatus::DB_NOT_UPDATABLE;
         return false;
     }
@@ -566,7 +566,7 @@ bool StartupDatabases::copyDBToUpdate(QString& path)
     if (!copied) {
         APP_CRITICAL(kStartupDatabasesUnit, QStringLiteral("Can't copy virgin DB to ") + defaultPath);
         // The user's file goes back under its name.
-        if (!QFileInfo::exists(defaultPath) && QFile::rename(aside, defaultPath))
+        if (!QFileInfo::exists(defaultPath) && FileRename::toFreeName(aside, defaultPath))
             m_status.oldDatabaseCopyPath.clear();
         m_status.databaseStatus = StartupStatus::DB_MISSING;
         return false;
@@ -587,7 +587,7 @@ bool StartupDatabases::createAutoDatabaseBackup(QString& path, QString& newPath)
         return copied;
     }
     newPath = movedAsideDefaultPath();
-    if (!QFile::rename(defaultPath, newPath))
+    if (LockedRename::toFreeName(defaultPath, newPath, Datas::kHeldFileWaitMs) != LockedRename::RENAMED)
         return false;
     bool copied = false;
     copyWritable(Datas::templateDataBasePath(), defaultPath, copied);

@@ -2,6 +2,7 @@
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
+#include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
 
 #include "database/BackupDBThread.h"
@@ -377,6 +378,27 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
         Datas::deleteInstance();
         apptest::copyTemplate(Datas::defaultDataBasePath());
     }
+}
+
+// Another program inside a write transaction on the chosen file, an earlier backup: the copy does not take its place,
+// so that the transaction's journal stays beside its own file and the commit that ends it is kept.
+TEST_F(BackupFixture, AChosenFileAnotherProgramWritesIsNotReplaced)
+{
+    Datas* datas = filled(0);
+    BackupDBThread* backup = datas->getBackupDBThread();
+    QDir().mkpath(m_folder.file(QStringLiteral("backups")));
+    const QString target = m_folder.file(QStringLiteral("backups/backup.db"));
+    apptest::copyTemplate(target);
+    apptest::OtherProgramTransaction other(target, {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")});
+    ASSERT_TRUE(other.inside()) << other.said();
+    QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+    runBackup(backup, target, false);
+    EXPECT_FALSE(backup->succeeded());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(other.end(QStringLiteral("COMMIT"))) << other.said();
+    EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table")),
+              QVariantList{QStringLiteral("other")});
+    EXPECT_EQ(strays(target), QStringList());
 }
 
 TEST_F(BackupFixture, TheLoadedDatabaseIsNeverItsOwnBackup)

@@ -1,6 +1,7 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
 #include "SanitizedBuild.h"
 
@@ -75,6 +76,45 @@ TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
     QFile::remove(defaultPath());
     EXPECT_FALSE(datas->eraseDBFile());
     EXPECT_EQ(changes.count(), 1);
+}
+
+// A write transaction on the loaded file, of another program or of a thread of the program (the storage of a
+// transfer, which asks for its connection again for each statement), its journal beside the file: the erase leaves
+// the file under its name and every connection on it, so that the journal stays its transaction's and the commit
+// that ends it is kept.
+TEST_F(DatasFiles, AnEraseLeavesAFileInsideAWriteTransactionUnderItsName)
+{
+    enum Writer { OtherProgram, ProgramThread, ProgramThreadAskingAgain };
+    for (const Writer writer : {OtherProgram, ProgramThread, ProgramThreadAskingAgain}) {
+        const bool ownThread = writer != OtherProgram;
+        Datas* datas = loaded();
+        ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+        std::unique_ptr<apptest::OtherProgramTransaction> other;
+        std::unique_ptr<apptest::HeldWriteTransaction> thread;
+        const QString written = ownThread ? QStringLiteral("Held") : QStringLiteral("other");
+        if (ownThread) {
+            thread.reset(new apptest::HeldWriteTransaction(apptest::HeldWriteTransaction::kUntilFinished,
+                                                           writer == ProgramThreadAskingAgain));
+            thread->take();
+        } else {
+            other.reset(new apptest::OtherProgramTransaction(
+                defaultPath(), {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")}));
+            ASSERT_TRUE(other->inside()) << other->said();
+        }
+        EXPECT_FALSE(datas->eraseDBFile()) << writer;
+        EXPECT_TRUE(ownThread ? thread->finish() : other->end(QStringLiteral("COMMIT"))) << writer;
+        EXPECT_EQ(
+            apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+            (QVariantList{QStringLiteral("F"), written}))
+            << writer;
+        EXPECT_FALSE(QFileInfo::exists(GenericDataBase::journalOf(defaultPath()))) << writer;
+        EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old"))) << writer;
+        EXPECT_EQ(datas->getFactoryList(), (QStringList{QStringLiteral("F"), written})) << writer;
+        thread.reset();
+        Datas::deleteInstance();
+        QFile::remove(defaultPath());
+        apptest::copyTemplate(defaultPath());
+    }
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

@@ -335,12 +335,26 @@ TEST_F(OptnDbImportExportTest, AFailedExportLeavesTheFileAlreadyThereAsItWas)
     };
     const QString resources = AppFolders::resourceFolder();
     apptest::DataFolder* folder = &m_folder;
+    std::unique_ptr<apptest::OtherProgramTransaction> writer;
     const Case cases[] = {
         // The template is missing: checked before anything is touched.
         {"template missing", [folder] { AppFolders::setResourceFolder(folder->file("no-resources")); },
          [resources] { AppFolders::setResourceFolder(resources); }, 4},
         // The controller does not exist.
         {"no such controller", [] {}, [] {}, 77},
+        // Another program inside a write transaction on the file: replaced, the file would leave that transaction's
+        // journal beside the export.
+        {"another program writes it",
+         [&writer, target] {
+             writer.reset(new apptest::OtherProgramTransaction(
+                 target, {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")}));
+             EXPECT_TRUE(writer->inside()) << writer->said();
+         },
+         [&writer] {
+             EXPECT_TRUE(writer->end(QStringLiteral("ROLLBACK"))) << writer->said();
+             writer.reset();
+         },
+         4},
         // A write fails: the loaded database has a column the export's template lacks.
         {"write fails", [this] { sql({"ALTER TABLE Result_table ADD COLUMN res_extra TEXT"}); }, [] {}, 4},
     };

@@ -1,6 +1,7 @@
 #include "ExclusiveLock.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
 #include "SmallDisk.h"
 #include "StartupFixture.h"
 
@@ -665,6 +666,40 @@ TEST_F(StartupResults, DefaultMovedAsideComesBackWhenNoFreshDatabaseTakesItsPlac
     EXPECT_EQ(filesIn(dataBases(), QStringLiteral("datas*")), QStringList{QStringLiteral("datas.db")});
     EXPECT_EQ(versionOf(defaultPath()), 1004);
     EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")});
+}
+
+// Another program inside a write transaction on the default file: neither the start's move aside for the import nor
+// the backup before a conversion renames the file, so that the transaction's journal stays beside its own file and
+// the commit that ends it is kept.
+TEST_F(StartupResults, ADefaultFileAnotherProgramWritesIsNeverMovedAside)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> move;
+    } cases[] = {{"start",
+                  [this] {
+                      start().setOldDatabaseManager(new ChosenOldDatabaseManager(true, true));
+                      return run();
+                  }},
+                 {"conversion", [this] {
+                      QString path = defaultPath();
+                      QString fresh;
+                      return StartupDatabases::createAutoDatabaseBackup(path, fresh);
+                  }}};
+    for (const auto& c : cases) {
+        resultsFile(defaultPath(), 1004);
+        apptest::OtherProgramTransaction other(defaultPath(), {QStringLiteral("CREATE TABLE Other_table(x)"),
+                                                               QStringLiteral("INSERT INTO Other_table VALUES (1)")});
+        ASSERT_TRUE(other.inside()) << c.name << other.said();
+        EXPECT_FALSE(c.move()) << c.name;
+        EXPECT_TRUE(other.end(QStringLiteral("COMMIT"))) << c.name << other.said();
+        EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT x FROM Other_table")), QVariantList{1})
+            << c.name;
+        EXPECT_EQ(controllerNames(defaultPath()), QStringList{QStringLiteral("line 7")}) << c.name;
+        EXPECT_EQ(filesIn(dataBases(), QStringLiteral("datas*")), QStringList{QStringLiteral("datas.db")}) << c.name;
+        Datas::getInstance()->getDataBase()->close();
+        QFile::remove(defaultPath());
+    }
 }
 
 TEST_F(StartupResults, SamePathComparesCanonicalPaths)

@@ -1,3 +1,4 @@
+#include "OtherProgramTransaction.h"
 #include "StartupFixture.h"
 
 namespace {
@@ -58,6 +59,21 @@ TEST_F(StartupSettings, FileWithoutVersionIsKeptAndReplacedSilently)
     // The fresh file is the template's, with the old settings taken over.
     EXPECT_EQ(versionOf(settingsPath()), versionOf(Settings::templatePath()));
     EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 42u);
+}
+
+// Another program inside a write transaction on a settings file to replace: the file stays under its name, so that
+// the transaction's journal stays beside its own file and the commit that ends it is kept.
+TEST_F(StartupSettings, AFileAnotherProgramWritesIsNotMovedAside)
+{
+    settingsFile({QStringLiteral("DROP TABLE BDDVersion_table")});
+    apptest::OtherProgramTransaction other(settingsPath(), {QStringLiteral("CREATE TABLE Other_table(x)"),
+                                                            QStringLiteral("INSERT INTO Other_table VALUES (1)")});
+    ASSERT_TRUE(other.inside()) << other.said();
+    start().loadSettings();
+    EXPECT_EQ(m_status.settingsStatus & StartupStatus::SETTINGS_REPLACED, 0);
+    EXPECT_TRUE(other.end(QStringLiteral("COMMIT"))) << other.said();
+    EXPECT_EQ(apptest::selectColumn(settingsPath(), QStringLiteral("SELECT x FROM Other_table")), QVariantList{1});
+    EXPECT_TRUE(filesIn(dataBases(), QStringLiteral("settingsSave_*")).isEmpty());
 }
 
 TEST_F(StartupSettings, NewerFileIsReplacedWithItsSettingsTakenOverAndTheNextStartPasses)

@@ -23,8 +23,11 @@ public:
     // the machine is.
     static constexpr int kUntilFinished = -1;
 
-    explicit HeldWriteTransaction(int holdMs)
-        : m_thread(QThread::create([this, holdMs] {
+    // connectionAgain: the commit asks for the thread's connection again, as the storage thread does for each of its
+    // statements; a switch of the loaded file meanwhile gives it another connection (the one that held the
+    // transaction is closed, the transaction rolled back), and the commit fails.
+    explicit HeldWriteTransaction(int holdMs, bool connectionAgain = false)
+        : m_thread(QThread::create([this, holdMs, connectionAgain] {
               m_start.acquire();
               if (m_abandoned)
                   return;
@@ -38,7 +41,7 @@ public:
                   m_release.acquire();
               else
                   QThread::msleep(static_cast<unsigned long>(holdMs));
-              m_committed = ok && db->commit();
+              m_committed = ok && (connectionAgain ? datas->getDataBase() : db)->commit();
           }))
     {
         m_thread->start();

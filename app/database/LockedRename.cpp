@@ -1,0 +1,91 @@
+#include "database/LockedRename.h"
+
+#include "utils/AppLog.h"
+#include "utils/FileRename.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+const char* const kLockedRenameUnit = "LockedRename";
+} // namespace
+
+LockedRename::LockedRename(const QString& file, int waitMs) : m_sFile(file)
+{
+    // No file is made where there is none.
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_pHandle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_busy_timeout(m_pHandle, waitMs);
+    const int rc = sqlite3_exec(m_pHandle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    m_bLocked = rc == SQLITE_OK;
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+        m_bHeld = true;
+        m_sRefusal = QString::fromUtf8(sqlite3_errmsg(m_pHandle));
+        APP_WARNING(kLockedRenameUnit,
+                    file + QStringLiteral(" not renamed, another connection holds it: ") + m_sRefusal);
+    } else if (!m_bLocked) {
+        APP_WARNING(kLockedRenameUnit, file + QStringLiteral(" renamed without its lock, not read as a database: ")
+                                           + QString::fromUtf8(sqlite3_errmsg(m_pHandle)));
+    }
+}
+
+LockedRename::~LockedRename()
+{
+    letGo();
+}
+
+void LockedRename::letGo()
+{
+    if (m_bLocked)
+        sqlite3_exec(m_pHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_bLocked = false;
+    sqlite3_close(m_pHandle);
+    m_pHandle = nullptr;
+    m_bLetGo = true;
+}
+
+LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
+{
+    return renamed(why, [&](QString& error) { return FileRename::toFreeName(m_sFile, to, &error); });
+}
+
+LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why)
+{
+    return renamed(why, [&](QString& error) {
+        const bool done = FileRename::replacing(from, m_sFile);
+        if (!done)
+            error = QStringLiteral("cannot replace ") + m_sFile;
+        return done;
+    });
+}
+
+LockedRename::Outcome LockedRename::toFreeName(const QString& from, const QString& to, int waitMs, QString* why)
+{
+    return LockedRename(from, waitMs).toFreeName(to, why);
+}
+
+LockedRename::Outcome LockedRename::replacing(const QString& from, const QString& to, int waitMs, QString* why)
+{
+    return LockedRename(to, waitMs).replacedBy(from, why);
+}
+
+LockedRename::Outcome LockedRename::renamed(QString* why, const std::function<bool(QString& error)>& rename)
+{
+    if (m_bHeld) {
+        if (why)
+            *why = m_sRefusal;
+        return HELD;
+    }
+    if (m_bLetGo) {
+        if (why)
+            *why = QStringLiteral("the lock of ") + m_sFile + QStringLiteral(" was let go");
+        return NOT_RENAMED;
+    }
+    QString error;
+    if (rename(error))
+        return RENAMED;
+    if (why)
+        *why = error;
+    return NOT_RENAMED;
+}

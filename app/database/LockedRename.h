@@ -1,0 +1,58 @@
+// LockedRename: a database file renamed with the write lock held, across the rename, of the file whose name goes
+// (FileRename). A rollback journal goes by the name of its file: renamed, or replaced, under another program's write
+// transaction, the file would leave that journal beside whatever takes its name, to be played onto a file it was
+// never written for, while the transaction's own file lost it. The lock is taken as SQLite takes it (a hot journal
+// of the file is played back first); a file that SQLite cannot read as a database has no journal of SQLite's and is
+// renamed as it is. Another connection's lock is waited for waitMs, then nothing is renamed, told.
+// An object takes the lock when made and lets it go when destroyed, so that a caller may take it before anything
+// else of its work; the static calls take it for one rename.
+// Not thread-safe: an object belongs to the thread that made it (the static calls are thread-safe).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct sqlite3;
+
+class LockedRename {
+public:
+    enum Outcome {
+        RENAMED = 0,
+        // Another connection held the file's write lock all along the wait: nothing done.
+        HELD,
+        // The rename failed (the name taken, the folder not writable): nothing done.
+        NOT_RENAMED
+    };
+
+    // Takes the write lock of file, waiting waitMs at most for another connection's.
+    LockedRename(const QString& file, int waitMs);
+    ~LockedRename();
+    LockedRename(const LockedRename&) = delete;
+    LockedRename& operator=(const LockedRename&) = delete;
+
+    // Whether another connection held the lock all along the wait (then nothing is renamed), and its refusal.
+    bool held() const { return m_bHeld; }
+    const QString& refusal() const { return m_sRefusal; }
+    // Renames the file to to when no file has that name; why, when given, tells what kept it from being renamed.
+    Outcome toFreeName(const QString& to, QString* why = nullptr);
+    // Puts from in the place of the file (FileRename::replacing).
+    Outcome replacedBy(const QString& from, QString* why = nullptr);
+    // Lets the lock go before the object ends (nothing may be renamed after).
+    void letGo();
+
+    // Renames from to to when no file has that name, from's write lock held.
+    static Outcome toFreeName(const QString& from, const QString& to, int waitMs, QString* why = nullptr);
+    // Puts from in the place of to (FileRename::replacing), to's write lock held when there is a file to.
+    static Outcome replacing(const QString& from, const QString& to, int waitMs, QString* why = nullptr);
+
+private:
+    Outcome renamed(QString* why, const std::function<bool(QString& error)>& rename);
+
+    QString m_sFile;
+    sqlite3* m_pHandle = nullptr;
+    bool m_bLocked = false;
+    bool m_bHeld = false;
+    bool m_bLetGo = false;
+    QString m_sRefusal;
+};

@@ -347,14 +347,16 @@ PurgeSwap::Outcome PurgeSwap::build(const std::function<bool()>& stopped)
         kept << rows;
     }
     // Then the rows, a slice at a time, in pieces of about kPieceMs: between two pieces the file is let go, and
-    // each piece checks that the file is still the one the first read. The slices grow while they are short.
+    // each piece checks that the file is still the one the first read. The slices grow while they are short, each
+    // table's from the first size: a small table's slices are short for its few rows, which tells nothing of the
+    // rows of the next (a slice grown there would read a large table whole, the file held all along).
     constexpr int kFirstSliceRows = 256;
     constexpr int kMostSliceRows = 1 << 20;
-    int sliceRows = kFirstSliceRows;
     qint64 sliceMs = 0;
     QElapsedTimer piece;
     piece.start();
     for (const Kept& table : kept) {
+        int sliceRows = kFirstSliceRows;
         qint64 from = std::numeric_limits<qint64>::min();
         for (bool done = false; ok && !done;) {
             // The piece ends before a slice as long as the last would take it past kPieceMs.

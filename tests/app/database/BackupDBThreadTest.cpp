@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
+#include "SlowReads.h"
 
 #include "database/BackupDBThread.h"
 #include "framework/ThreadHandOver.h"
@@ -603,26 +604,31 @@ TEST_F(BackupFixture, CommitsBetweenTheChunksBeginTheCopyAgainAndItStillEnds)
     EXPECT_EQ(count(source, "Factory_table"), commits + 1);
 }
 
-// Another program commits all along beside the backup of a file grown until one step over all of it (timed here)
-// lasts twice as long as that program waits for a lock: none of its commits is refused, and the backup either ends
-// whole or fails, told.
+// Another program commits all along beside the backup of a file whose reads pause once a chunk, so that one step
+// over all of it (timed here) lasts twice as long as that program waits for a lock, on a machine of any speed: none
+// of its commits is refused, and the backup either ends whole or fails, told.
 TEST_F(BackupFixture, AnotherProgramCommittingAllAlongIsNeverRefusedByTheBackup)
 {
     constexpr int kWriterBusyMs = 250;
+    // A chunk's step lasts the pause and stays well within the writer's wait; a step over the file's chunks lasts
+    // three times that wait at least.
+    constexpr int kPauseMs = 32;
+    constexpr int kChunks = 24;
     // The program waits for others as long as the writer does.
     apptest::BusyTimeoutScope busy(kWriterBusyMs);
     Datas* datas = filled(0);
     const QString source = datas->getDatabaseLocation();
     const QString scratch = m_folder.file(QStringLiteral("scratch.db"));
-    sql({QStringLiteral("CREATE TABLE filler (x BLOB)")});
-    // Doubled each round, in rows of 16 MiB, up to 4 GiB.
-    const QString grow = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                        "INSERT INTO filler SELECT zeroblob(16777216) FROM n");
-    qint64 stepMs = oneStepOverTheWholeFileMs(source, scratch);
-    while (stepMs >= 0 && stepMs <= 2 * kWriterBusyMs && QFileInfo(source).size() < 4 * 1024 * kMiB) {
-        sql({grow.arg(std::max<qint64>(1, QFileInfo(source).size() / (16 * kMiB)))});
-        stepMs = oneStepOverTheWholeFileMs(source, scratch);
-    }
+    constexpr int kPageBytes = 4096;
+    ASSERT_EQ(column(QStringLiteral("PRAGMA page_size")).value(0).toInt(), kPageBytes);
+    sql({QStringLiteral("CREATE TABLE filler (x BLOB)"),
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
+                        "filler SELECT zeroblob(%2) FROM n")
+             .arg(kChunks)
+             .arg(BackupDBThread::kChunkBytes)});
+    const apptest::SlowReads slow(source, static_cast<int>(BackupDBThread::kChunkBytes / kPageBytes), kPauseMs);
+    ASSERT_TRUE(slow.installed());
+    const qint64 stepMs = oneStepOverTheWholeFileMs(source, scratch);
     ASSERT_GT(stepMs, 2 * kWriterBusyMs) << QFileInfo(source).size();
 
     BackupDBThread* backup = datas->getBackupDBThread();

@@ -2,6 +2,7 @@
 
 #include "HeldReadBesideACommit.h"
 #include "PollingWriter.h"
+#include "SlowReads.h"
 #include "database/ConcurrentRowCounts.h"
 
 #include <QElapsedTimer>
@@ -146,32 +147,26 @@ TEST_F(ConcurrentRowCountsTest, AWriterWhoseBusyTimeOutIsShorterThanAWholeReadOf
         return ms;
     };
     // Half of it is the writer's busy time-out, which must outlast a few of the count's short reads and the writer's
-    // own commit: the table grows until its whole read takes long enough for that on this machine, loaded or not (a
-    // million and a half rows read in under 30 ms on a fast one).
+    // own commit. The file's reads pause 4 ms every 128 pages, so that the whole read (some 4000 pages of the index)
+    // lasts long enough for that on a machine of any speed, loaded or not (a million and a half rows read in under
+    // 30 ms on a fast one), while a short read (a dozen pages) meets one pause at most.
     const qint64 leastWholeMs = 60;
-    const int mostRows = 24000000;
-    int rows = 0;
-    qint64 wholeMs = 0;
-    for (int more = 1500000; more > 0 && wholeMs < leastWholeMs;) {
-        // The index made again over all the rows: written into it one by one, they took several times as long.
+    const int rows = 1500000;
+    {
+        // The index made once over all the rows: written into it one by one, they took several times as long.
         QSqlQuery query(database());
         for (const QString& statement :
-             {QStringLiteral("DROP INDEX IF EXISTS big_x"),
-              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) INSERT "
+             {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT "
                              "INTO big SELECT i % 1000, 'y' FROM n")
-                  .arg(rows + 1)
-                  .arg(rows + more),
+                  .arg(rows),
               QStringLiteral("CREATE INDEX big_x ON big (x)")})
             ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
-        rows += more;
-        int read = 0;
-        wholeMs = wholeRead(read);
-        ASSERT_EQ(read, rows);
-        // About half as long again as needed, at most four times the rows.
-        const qint64 wanted = std::min<qint64>(qint64(rows) * 4,
-                                               qint64(rows) * leastWholeMs * 3 / 2 / std::max<qint64>(wholeMs, 1));
-        more = wholeMs < leastWholeMs ? int(std::min<qint64>(wanted, mostRows) - rows) : 0;
     }
+    const apptest::SlowReads slow(file(), 128, 4);
+    ASSERT_TRUE(slow.installed());
+    int read = 0;
+    const qint64 wholeMs = wholeRead(read);
+    ASSERT_EQ(read, rows);
     ASSERT_GE(wholeMs, leastWholeMs) << rows << " rows read whole in " << wholeMs << " ms";
     const int busyMs = int(wholeMs / 2);
 

@@ -7,6 +7,7 @@
 #include "PeakMemory.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
+#include "SlowReads.h"
 
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
@@ -1272,6 +1273,11 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAWriterAndALongTableOfTheUsersEn
     untrigger();
     const QString location = Datas::getInstance()->getDatabaseLocation();
     const int busyMs = 300;
+    // The file's reads pause 8 ms every 64 pages, on a machine of any speed: a read of the table's first 16 MiB
+    // outlasts the busy time-out (the table grows no further), and so does the purge's read of what stays (the most
+    // bytes of its image) unless made of short pieces.
+    const apptest::SlowReads slow(location, 64, 8);
+    ASSERT_TRUE(slow.installed());
     const int notes = growSiteNotes(location, busyMs);
     const QString notesSum = QStringLiteral("SELECT COUNT(*) || ' ' || TOTAL(id) || ' ' || TOTAL(length(body)) FROM "
                                             "site_notes");

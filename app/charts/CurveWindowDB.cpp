@@ -10,6 +10,7 @@
 #include "resultmodels/StoredGuid.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 #include "widgets/SharedIcons.h"
 #include "widgets/UserAsker.h"
 
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +52,14 @@ CurveWindowDB::CurveWindowDB(QWidget* parent) : CurveWindow(parent), m_pParent(p
     m_pNbCurvesLabel->setStyleSheet(QStringLiteral("font:15px; font-weight:bold;"));
     m_pNbCurvesLabel->setText(QObject::tr("DCT_MOT_NB_CURVES"));
     m_pUi->NbCurvesToolbar->addWidget(m_pNbCurvesLabel);
+    // The note of a wait for a file another program holds: on the tool line above the viewer, which has the
+    // window's whole width (the toolbars' row may put what it lacks room for out of sight).
+    m_pHeldFileLabel = new QLabel(m_pUi->curvecentralwidget);
+    m_pHeldFileLabel->setObjectName(QStringLiteral("HeldFileLabel"));
+    m_pHeldFileLabel->setText(LoadingWheel::heldFileText());
+    m_pHeldFileLabel->setContentsMargins(LoadingWheel::kTextMargin, 0, 0, 0);
+    m_pHeldFileLabel->hide();
+    m_pUi->horizontalLayout->addWidget(m_pHeldFileLabel);
 
     connect(m_pUndockAction, &QAction::triggered, this, &CurveWindowDB::onUndockTriggered);
 
@@ -88,6 +98,7 @@ CurveWindowDB::CurveWindowDB(QWidget* parent) : CurveWindow(parent), m_pParent(p
 
     m_pWorker = new CurveWindowDBWorker(this);
     connect(m_pWorker, &CurveWindowDBWorker::sg_curveRead, this, &CurveWindowDB::onCurveRead, Qt::QueuedConnection);
+    connect(m_pWorker, &CurveWindowDBWorker::sg_fileHeld, this, &CurveWindowDB::onFileHeld, Qt::QueuedConnection);
     // The replies of requests made on the file before are not this file's.
     connect(Datas::getInstance(), &Datas::dataBaseChange, this, &CurveWindowDB::cancelPendingCurves);
 }
@@ -235,6 +246,23 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
     queueUnreadableReport();
 }
 
+void CurveWindowDB::onFileHeld(bool held, quint64 token)
+{
+    // Told for a request still asked for; the end of a wait no longer told changes nothing.
+    if (held && m_pWorker->isCurrent(token))
+        showHeldFile(token);
+    else if (!held && token == m_iHeldToken)
+        showHeldFile(0);
+}
+
+void CurveWindowDB::showHeldFile(quint64 token)
+{
+    m_iHeldToken = token;
+    if (token != 0)
+        m_pHeldFileLabel->setText(LoadingWheel::heldFileText());
+    m_pHeldFileLabel->setVisible(token != 0);
+}
+
 void CurveWindowDB::queueUnreadableReport()
 {
     // Told once for all the requests made together: when the last of them has been answered. Its reply and those
@@ -303,6 +331,8 @@ int CurveWindowDB::pendingCurveCount() const
 void CurveWindowDB::cancelPendingCurves()
 {
     m_pWorker->cancel();
+    // The wait of a dropped request is no longer the user's.
+    showHeldFile(0);
     // The window is emptied: what was asked for before is no longer the user's question.
     m_qlUnreadableResults.clear();
 }

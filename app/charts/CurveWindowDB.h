@@ -11,6 +11,9 @@
 // latest request for a curve wins; emptying the window (RemoveAllCurves, clearCurves, resetWindow,
 // resetAndClearCurves), cancelPendingCurves and a change of the results database drop the requests made before,
 // and their replies are dropped when they come.
+// A read of the latest request for a curve that waits for another program's lock on the results file is told
+// on the tool line above the viewer (heldFileLabel, LoadingWheel::heldFileText()) until that wait ends or the
+// request is dropped.
 // Curve keys: the 32 upper-case hexadecimal digits of the two halves (curveKey), which split back into the same
 // halves; a key given as text is read back into its halves and the map holds the canonical form of it.
 // GUI thread only.
@@ -78,6 +81,8 @@ public:
 
     CurveSyncChecker* syncChecker() const { return m_pSyncChecker; }
     QLabel* nbCurvesLabel() const { return m_pNbCurvesLabel; }
+    // The note of a read that waits for a file another program holds; shown only while one waits.
+    QLabel* heldFileLabel() const { return m_pHeldFileLabel; }
     QComboBox* syncPointComboBox() const { return m_pSyncPointComboBox; }
     QPushButton* syncWarningButton() const { return m_pSyncWarningButton; }
 
@@ -93,6 +98,7 @@ public slots:
 
 private slots:
     void onCurveRead(CurveWindowDBWorker::Reply reply);
+    void onFileHeld(bool held, quint64 token);
 
 private:
     bool requestCurve(const QString& key, quint64 curveGUID1, quint64 curveGUID2, const ResultDataStruct& result,
@@ -102,8 +108,11 @@ private:
     void resetZoomAfterLoad();
     void queueUnreadableReport();
     void reportUnreadableCurves();
+    void showHeldFile(quint64 token);
 
     QLabel* m_pNbCurvesLabel = nullptr;
+    QLabel* m_pHeldFileLabel = nullptr;
+    quint64 m_iHeldToken = 0; // the request whose wait is told, 0 when none is
     QWidget* m_pParent = nullptr;
     CurveSyncChecker* m_pSyncChecker = nullptr;
     QComboBox* m_pSyncPointComboBox = nullptr;

@@ -44,9 +44,12 @@ struct CurveWindowDBWorker::Job {
     bool stored = false;
 };
 
-CurveWindowDBWorker::CurveWindowDBWorker(QObject* parent) : QThread(parent)
+CurveWindowDBWorker::CurveWindowDBWorker(QObject* parent) : QThread(parent), m_heldWatch(kCurveWindowDBWorkerUnit)
 {
     curveWindowDBWorkerRegisterTypes();
+    m_heldWatch.setTell([this](bool held, quint64 token) { emit sg_fileHeld(held, token); });
+    // A wait for a lock ends once its request is replaced, or the results database goes.
+    m_heldWatch.setStopped([this] { return m_bInHandReplaced.load() || isInterruptionRequested(); });
     // Told to stop and waited for before the results database closes its connections (which marks its end for
     // ThreadJoin too).
     Datas::getInstance()->adoptWorker(this);
@@ -57,6 +60,7 @@ CurveWindowDBWorker::~CurveWindowDBWorker()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.clear();
+        m_bInHandReplaced = true;
     }
     // The read in hand ends; its reply, queued to an object that goes, is never delivered.
     ThreadJoin::join(*this);
@@ -72,6 +76,8 @@ quint64 CurveWindowDBWorker::request(const Request& request)
     bool active = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_iInFlight > 0 && m_inHandKey == key)
+            m_bInHandReplaced = true;
         for (auto it = m_jobs.begin(); it != m_jobs.end();) {
             const Request& waiting = (*it)->request;
             if (!(*it)->isProbe && waiting.curveFirst == request.curveFirst
@@ -102,6 +108,8 @@ void CurveWindowDBWorker::cancel()
     m_cancelToken = m_nextToken;
     m_latestTokens.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_iInFlight > 0)
+        m_bInHandReplaced = true;
     for (auto it = m_jobs.begin(); it != m_jobs.end();) {
         if (!(*it)->isProbe)
             it = m_jobs.erase(it);
@@ -117,6 +125,16 @@ bool CurveWindowDBWorker::isCurrent(const Reply& reply) const
         return false;
     const auto found = m_latestTokens.constFind(CurveKey(reply.request.curveFirst, reply.request.curveSecond));
     return found != m_latestTokens.constEnd() && found.value() == token;
+}
+
+bool CurveWindowDBWorker::isCurrent(quint64 token) const
+{
+    if (token <= m_cancelToken)
+        return false;
+    for (auto it = m_latestTokens.constBegin(); it != m_latestTokens.constEnd(); ++it)
+        if (it.value() == token)
+            return true;
+    return false;
 }
 
 int CurveWindowDBWorker::pendingCount() const
@@ -151,6 +169,8 @@ bool CurveWindowDBWorker::isStored(quint64 curveFirst, quint64 curveSecond)
 
 void CurveWindowDBWorker::run()
 {
+    // The connection this thread opens waits for a lock as its busy time-out would, each look watched.
+    m_heldWatch.watchOpenings();
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -164,14 +184,19 @@ void CurveWindowDBWorker::run()
             if (m_jobs.empty()) {
                 m_bThreadActive = false;
                 m_probeDone.notify_all();
+                HeldLockWatch::stopWatchingOpenings();
                 return;
             }
             job = m_jobs.front();
             m_jobs.pop_front();
-            if (!job->isProbe)
+            m_bInHandReplaced = false;
+            if (!job->isProbe) {
                 ++m_iInFlight;
+                m_inHandKey = CurveKey(job->request.curveFirst, job->request.curveSecond);
+            }
         }
         if (job->isProbe) {
+            m_heldWatch.begin(0, QString());
             const bool stored = probe(job->request.curveFirst, job->request.curveSecond);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
@@ -209,12 +234,21 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
     Reply reply;
     reply.request = request;
     reply.psetMarkup = request.psetMarkup;
+    Datas* datas = Datas::getInstance();
+    m_heldWatch.begin(request.token, datas->getDatabaseLocation());
+    // The wait told ends before the reply.
+    struct HeldWaitEnd {
+        HeldLockWatch& watch;
+        ~HeldWaitEnd() { watch.end(); }
+    } heldWaitEnd{m_heldWatch};
     if (!StoredCurveReads::connected()) {
         reply.curveStatus = READ_FAILED;
         reply.psetStatus = request.readPset ? READ_FAILED : READ_SKIPPED;
         reply.errorText = QStringLiteral("No results database");
         return reply;
     }
+    // Also where Datas opened the connection before this thread watched its openings.
+    GenericDataBase::watchLockWaits(*datas->getDataBase(), m_heldWatch.lockWaits());
     if (request.readPset) {
         QString errorText;
         QByteArray stored;

@@ -8,10 +8,15 @@
 // cancel() drops every waiting request; a reply is current (isCurrent) only while its request is the latest for
 // its curve and no cancel() came after it, so that the window drops the stale ones.
 // The thread runs while requests wait and ends when none is left.
+// A read that waits for another program's lock on the file (its connection's opening or its statements) is told by
+// sg_fileHeld(true, token) once it has waited HeldLockWatch::kTellHeldAfterMs, and by sg_fileHeld(false, token)
+// before its reply; the wait of a request replaced or cancelled ends at its next look at the lock (the read fails
+// as busy, its reply is not current). The look-up of isStored waits as its busy time-out would, untold.
 // request, cancel, isCurrent, isStored and the destructor: the thread that made the worker (the GUI thread).
 // run(): the worker thread. What the two share is guarded by a std::mutex.
 #pragma once
 
+#include "database/HeldLockWatch.h"
 #include "resultmodels/ResultDataStruct.h"
 
 #include <QByteArray>
@@ -21,6 +26,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -87,6 +93,8 @@ public:
     void cancel();
     // Whether the reply answers the latest request for its curve, made after the last cancel().
     bool isCurrent(const Reply& reply) const;
+    // The same for the request of token.
+    bool isCurrent(quint64 token) const;
     // Whether the results database holds the curve: read on the worker's connection, waited for.
     bool isStored(quint64 curveFirst, quint64 curveSecond);
     // Requests that wait or are being read.
@@ -96,6 +104,9 @@ signals:
     // From the worker thread to the owner's thread (queued): the reply of a request. Emitted under the worker's
     // lock, so that a direct connection's slot must not call the worker.
     void sg_curveRead(CurveWindowDBWorker::Reply reply);
+    // From the worker thread (queued): the read of the request of token waits for another program's lock on the
+    // results file (held), or that wait ended; each true is followed by a false before the reply.
+    void sg_fileHeld(bool held, quint64 token);
 
 protected:
     void run() override;
@@ -105,7 +116,7 @@ private:
     using CurveKey = QPair<quint64, quint64>;
 
     // The reads of one request, on the worker thread.
-    static Reply read(const Request& request);
+    Reply read(const Request& request);
     static bool probe(quint64 curveFirst, quint64 curveSecond);
     void startIfIdle(bool active);
 
@@ -114,6 +125,11 @@ private:
     std::deque<std::shared_ptr<Job>> m_jobs;
     bool m_bThreadActive = false; // run() has not yet seen the queue empty
     int m_iInFlight = 0; // a request taken by run() and not yet replied
+    CurveKey m_inHandKey; // the curve of the request being read (m_iInFlight 1)
+    // The request being read was replaced or cancelled: its wait for a lock ends.
+    std::atomic<bool> m_bInHandReplaced{false};
+    // Worker thread only (set up by the constructor).
+    HeldLockWatch m_heldWatch;
     // Owner's thread only.
     quint64 m_nextToken = 0;
     quint64 m_cancelToken = 0; // requests with tokens up to this one were cancelled

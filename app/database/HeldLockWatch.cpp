@@ -31,7 +31,7 @@ void HeldLockWatch::begin(quint64 token, const QString& file)
 
 void HeldLockWatch::look()
 {
-    if (itsToldToken != 0
+    if (itsToken == 0 || itsToldToken != 0
         || std::chrono::steady_clock::now() - itsWaits.since < std::chrono::milliseconds(kTellHeldAfterMs))
         return;
     itsToldToken = itsToken;

@@ -36,7 +36,8 @@ public:
     // The waits, to be given to a connection that is already open (GenericDataBase::watchLockWaits).
     GenericDataBase::LockWaits* lockWaits() { return &itsWaits; }
 
-    // The statements of the request of token (a file, as the log names it) run from now on.
+    // The statements of the request of token (a file, as the log names it) run from now on. Token 0: statements of
+    // no request, whose waits are waited as the busy time-out would and never told.
     void begin(quint64 token, const QString& file);
     // A wait told ends (its statement has its lock, or failed); nothing when none was told.
     void end();

@@ -210,17 +210,31 @@ bool OptnDbArchive::getIsResultToArchive()
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime archiveDate = now.addMonths(-static_cast<int>(m_param.m_uiResultArchive));
     APP_DEBUG(kOptnDbArchiveUnit, isoText(now) + QStringLiteral(" archive date ") + isoText(archiveDate));
-    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    // Another program's hold of the file is waited for, until the program ends, and told as the move's waits are.
+    HeldFileWait::Watch heldFile;
+    QThread* thread = QThread::currentThread();
+    heldFile.stopped = [thread] { return thread->isInterruptionRequested(); };
+    heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    // The calling thread's connection: its opening waits for the hold as well, for one busy time-out at most.
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* db = nullptr;
+    HeldFileWait::watchOpening(heldFile, [&db, datas] { db = datas->getDataBase(); });
     if (db == nullptr)
         return false;
+    const QSqlError openingError = datas->threadOpeningError();
+    if (HeldFileWait::isHeld(openingError)) {
+        if (heldFile.stopped())
+            APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("The check for results to archive was stopped while "
+                                                           "another program held the results file."));
+        else
+            APP_CRITICAL(kOptnDbArchiveUnit,
+                         QStringLiteral("Another program holds the results file: ") + openingError.text());
+        return false;
+    }
     std::unique_ptr<QSqlQuery> query(new QSqlQuery(*db));
     query->setForwardOnly(true);
     query->prepare(QStringLiteral("SELECT 1 FROM Result_table where res_date < :ArchiveDate LIMIT 1"));
     query->bindValue(QStringLiteral(":ArchiveDate"), isoText(archiveDate));
-    // Another program's hold of the file is waited for, until the program ends.
-    HeldFileWait::Watch heldFile;
-    QThread* thread = QThread::currentThread();
-    heldFile.stopped = [thread] { return thread->isInterruptionRequested(); };
     if (!runWaitingForTheFile(*db, *query, heldFile)) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                              + query->lastError().text());

@@ -42,7 +42,9 @@ public:
     // in onDoArchiveAnswer().
     void processArchive();
     // Whether a result is dated before now minus the archive months (on the calling thread's connection, waiting
-    // for a file another program holds until the thread is interrupted).
+    // for a file another program holds until the thread is interrupted, told by sg_resultsFileHeld). The opening
+    // of the connection waits for it one busy time-out at most: held longer, or interrupted meanwhile, the check
+    // answers false.
     bool getIsResultToArchive();
     // The controllers that have results dated before keepDate, in the loaded results database, on the calling
     // thread's connection; a results file another program holds is waited for (heldFile).
@@ -90,7 +92,8 @@ signals:
     void sg_stopRequest();
     // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
     void sg_archiveFailed();
-    // The move waits for the results file that another program holds (true), or no longer waits (false).
+    // The check whether a result is due or the move waits for the results file that another program holds (true),
+    // or no longer waits (false). From the thread that waits.
     void sg_resultsFileHeld(bool held);
     // The move waits for the archive file that another program reads (true), or no longer waits (false).
     void sg_archiveFileHeld(bool held);

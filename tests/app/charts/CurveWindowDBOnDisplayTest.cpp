@@ -1,24 +1,30 @@
 // The database curve window in the dock widget of a main window on a real X display with a window manager (this
 // program runs itself again on an X server of its own with openbox): a stored curve shown docked, the undock
 // action floating the dock so that its frame fills the screen's available area, and the same action docking
-// it again; one screenshot each in the build tree's artifacts.
+// it again; one screenshot each in the build tree's artifacts. And the note shown while a read waits
+// for a file another program holds, above the curves.
 #include "StoredCurvesFixture.h"
 
 #include "charts/CurveWindowDB.h"
 #include "serialization/factory/SerializerFactory.h"
+#include "widgets/LoadingWheel.h"
 
 #include "DesktopSession.h"
+#include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace curvewindowdbondisplaytest {
 
@@ -26,6 +32,7 @@ const char* const kShotsVariable = "KELVO_CURVE_WINDOW_DB_SHOTS";
 const char* const kDocked = "curve-window-db-docked.png";
 const char* const kUndocked = "curve-window-db-undocked.png";
 const char* const kRedocked = "curve-window-db-redocked.png";
+const char* const kHeld = "curve-window-db-held-file.png";
 
 void saveShot(const char* name)
 {
@@ -43,22 +50,31 @@ protected:
         StoredCurvesFixture::SetUp();
         SerializerFactory::ensureInstance();
     }
+
+    // The window in the dock widget of a main window, shown.
+    CurveWindowDB* dockedWindow(QMainWindow& host)
+    {
+        host.setWindowTitle(QStringLiteral("Results"));
+        auto* dock = new QDockWidget(&host);
+        auto* window = new CurveWindowDB(dock);
+        // A main window inside a dock widget is a plain child of it.
+        window->setWindowFlags(Qt::Widget);
+        dock->setWidget(window);
+        host.setCentralWidget(new QWidget(&host));
+        host.addDockWidget(Qt::RightDockWidgetArea, dock);
+        host.setGeometry(40, 60, 1100, 700);
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        return window;
+    }
 };
 
 TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
 {
     QMainWindow host;
-    host.setWindowTitle(QStringLiteral("Results"));
-    auto* dock = new QDockWidget(&host);
-    auto* window = new CurveWindowDB(dock);
-    // A main window inside a dock widget is a plain child of it.
-    window->setWindowFlags(Qt::Widget);
-    dock->setWidget(window);
-    host.setCentralWidget(new QWidget(&host));
-    host.addDockWidget(Qt::RightDockWidgetArea, dock);
-    host.setGeometry(40, 60, 1100, 700);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    CurveWindowDB* window = dockedWindow(host);
+    auto* dock = qobject_cast<QDockWidget*>(window->parentWidget());
+    ASSERT_NE(dock, nullptr);
     QSignalSpy created(window, &CurveWindowDB::sg_curveDataCreated);
     const chartstest::StoredCurve& curve = m_curves.first();
     ASSERT_TRUE(window->createCurveData(curve.first, curve.second, curve.result, 1, -1));
@@ -100,6 +116,44 @@ TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
     saveShot(kRedocked);
 }
 
+// A second curve asked for while another program holds the results file: the note shows whole on the tool line
+// above the first curve; let go, the second curve comes and the note goes.
+TEST_F(CurveWindowDBOnDisplayChild, TellsAReadWaitingForAHeldFileAboveTheCurves)
+{
+    // The user's texts, in English.
+    QTranslator english;
+#ifdef KELVO_APP_QM
+    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
+    QCoreApplication::installTranslator(&english);
+#endif
+    QMainWindow host;
+    CurveWindowDB* window = dockedWindow(host);
+    QSignalSpy created(window, &CurveWindowDB::sg_curveDataCreated);
+    ASSERT_TRUE(
+        window->createCurveData(m_curves.first().first, m_curves.first().second, m_curves.first().result, 1, -1));
+    ASSERT_TRUE(created.wait(10000));
+    QLabel* note = window->heldFileLabel();
+    EXPECT_FALSE(note->isVisible());
+
+    apptest::BusyTimeoutScope timeout(600000);
+    shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+    ASSERT_TRUE(lock.held()) << lock.said();
+    const chartstest::StoredCurve& second = m_curves.at(1);
+    ASSERT_TRUE(window->createCurveData(second.first, second.second, second.result, 1, 1));
+    ASSERT_TRUE(QTest::qWaitFor([note] { return note->isVisible(); }, 20000));
+    EXPECT_EQ(note->text(), LoadingWheel::heldFileText());
+    // Whole on the screen, inside the window.
+    const QRect placed(note->mapTo(window, QPoint(0, 0)), note->size());
+    EXPECT_TRUE(window->rect().contains(placed)) << placed.x() << " " << placed.width();
+    EXPECT_EQ(note->visibleRegion().boundingRect(), note->rect());
+    EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
+    saveShot(kHeld);
+    ASSERT_TRUE(lock.release());
+    ASSERT_TRUE(created.wait(20000));
+    EXPECT_TRUE(created.last().at(1).toBool());
+    EXPECT_FALSE(note->isVisible());
+}
+
 TEST(CurveWindowDBOnDisplay, UndocksToFillTheScreenAndDocksAgain)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -108,11 +162,27 @@ TEST(CurveWindowDBOnDisplay, UndocksToFillTheScreenAndDocksAgain)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QStringList names = {QLatin1String(kDocked), QLatin1String(kUndocked), QLatin1String(kRedocked)};
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.*"), kShotsVariable,
-                                                       QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.Undocks*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
     ASSERT_EQ(shots.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_FALSE(shots.at(i).isNull()) << names.at(i).toStdString();
+}
+
+TEST(CurveWindowDBOnDisplay, TellsAReadWaitingForAHeldFileAboveTheCurves)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    chartstest::ensureApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QStringList names = {QLatin1String(kHeld)};
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.TellsA*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
+    ASSERT_EQ(shots.size(), names.size());
+    EXPECT_FALSE(shots.at(0).isNull());
 }
 
 } // namespace curvewindowdbondisplaytest

@@ -1,8 +1,12 @@
 // CurveWindowDB on a results database made by ResultsDatabaseMaker: curves loaded by their GUID halves with their
 // PSet, without one and with one that is not stored, a curve that is not stored, a curve shown already, the
-// latest request for a curve winning and the replies of dropped requests ignored, the curve keys splitting back
-// into their halves, and the synchronisation of two curves on a marker.
+// latest request for a curve winning and the replies of dropped requests ignored, a read waiting for a file another
+// program holds, the curve keys splitting back into their halves, and the synchronisation of two curves on a
+// marker.
 #include "StoredCurvesFixture.h"
+
+#include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
 
 #include "charts/AxisPlotMarker.h"
 #include "charts/ChartViewer.h"
@@ -12,6 +16,7 @@
 #include "charts/CurveWindowDB.h"
 #include "database/StoredForms.h"
 #include "serialization/factory/SerializerFactory.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -214,6 +219,50 @@ TEST_F(CurveWindowDBTest, LatestRequestWinsAndDroppedRequestsAreIgnored)
     ASSERT_TRUE(created.wait(10000));
     EXPECT_EQ(m_window->getCurveDataMap().keys(),
               QStringList{CurveWindowDB::curveKey(m_curves.at(2).first, m_curves.at(2).second)});
+}
+
+// Another program (the sqlite3 shell) holds the results file when a curve is asked for: the window tells the wait
+// above the viewer while it lasts, and no curve comes meanwhile. Let go, the note goes and the curve is shown
+// as without the hold; dropped while it waits, the note goes at once and the read ends with the file still held.
+TEST_F(CurveWindowDBTest, AReadWaitingForAFileAnotherProgramHoldsIsToldUntilItEnds)
+{
+    const chartstest::StoredCurve& curve = m_curves.first();
+    QLabel* note = m_window->heldFileLabel();
+    ASSERT_NE(note, nullptr);
+    // The note as the user sees it, on the shown window (wide enough for its toolbars).
+    m_window->resize(1200, 700);
+    m_window->show();
+    const auto told = [&] { return note->isVisible(); };
+    EXPECT_FALSE(told());
+    // The hold outlasts the wait only when the test lets go, however loaded the machine.
+    apptest::BusyTimeoutScope timeout(600000);
+    for (const bool dropped : {true, false}) {
+        SCOPED_TRACE(dropped ? "dropped while it waits" : "let go");
+        QSignalSpy created(m_window.get(), &CurveWindowDB::sg_curveDataCreated);
+        shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        ASSERT_TRUE(m_window->createCurveData(curve.first, curve.second, curve.result, 1, -1));
+        ASSERT_TRUE(QTest::qWaitFor(told, 20000));
+        EXPECT_EQ(note->text(), LoadingWheel::heldFileText());
+        EXPECT_EQ(created.count(), 0);
+        EXPECT_EQ(dataOf(curve), nullptr);
+        if (dropped) {
+            m_window->cancelPendingCurves();
+            EXPECT_FALSE(told());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->pendingCurveCount() == 0; }, 20000));
+            QTest::qWait(50);
+            EXPECT_FALSE(told());
+            EXPECT_EQ(created.count(), 0);
+            ASSERT_TRUE(lock.release());
+            continue;
+        }
+        ASSERT_TRUE(lock.release());
+        ASSERT_TRUE(created.count() > 0 || created.wait(20000));
+        EXPECT_TRUE(created.at(0).at(1).toBool());
+        EXPECT_FALSE(told());
+        ASSERT_NE(dataOf(curve), nullptr);
+        EXPECT_TRUE(dataOf(curve)->isLoaded());
+    }
 }
 
 // The key of a curve splits back into its halves, also where the hexadecimal text of a half has leading zeros

@@ -1,4 +1,4 @@
-// The automatic archive on real results databases: the due check, the question and its answers, the run's
+// The automatic archive on real results databases: the due check (beside a file another program holds too), the question and its answers, the run's
 // signals, the archive file (name, type, contents), the date boundary, appending to an archive file, the
 // journal-mode checks, and the rollback over both files when the deletion fails or the move is stopped.
 #include "DatasFixture.h"
@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "MoveStatementHolds.h"
+#include "ExclusiveHoldRun.h"
 #include "OtherProgramWriteAtWait.h"
 #include "PollingReader.h"
 #include "PollingWriter.h"
@@ -569,6 +570,40 @@ TEST_F(OptnDbArchiveTest, DueWhenOneResultIsOlderThanTheArchiveMonths)
         OptnDbArchive job;
         job.m_param.m_uiResultArchive = c.archiveMonths;
         EXPECT_EQ(job.getIsResultToArchive(), c.due) << c.what;
+    }
+}
+
+// Another program (the sqlite3 shell) holds the results file exclusively when the due check opens its thread's
+// connection: the opening tells the hold (sg_resultsFileHeld) and logs it while it waits. Let go once told, the check
+// answers as without the hold; stopped once told, or held past one busy time-out, it answers false while the file is
+// still held, and never tries to set the file's mode.
+TEST_F(OptnDbArchiveTest, TheDueChecksOpeningBesideAFileAnotherProgramHoldsTellsTheHold)
+{
+    result(1, 1, QDateTime::currentDateTime().addMonths(-14));
+    for (const apptest::ExclusiveHoldCase& c : apptest::kExclusiveHoldCases) {
+        SCOPED_TRACE(c.what);
+        OptnDbArchive job;
+        job.m_param.m_uiResultArchive = 12;
+        std::atomic<bool> due{false};
+        LogCapture log;
+        const apptest::ExclusiveHoldRun run = apptest::runBesideAnExclusiveHold(
+            Datas::getInstance()->getDatabaseLocation(), c,
+            [&job](std::function<void(bool)> told) {
+                QObject::connect(&job, &OptnDbArchive::sg_resultsFileHeld, &job, told, Qt::DirectConnection);
+            },
+            [] { QThread::currentThread()->requestInterruption(); }, [&] { due = job.getIsResultToArchive(); });
+        ASSERT_TRUE(run.held);
+        EXPECT_EQ(due, c.letGo);
+        EXPECT_FALSE(log.contains("auto_vacuum = FULL")) << log.text();
+        // The hold outlasts the opening's time to tell it.
+        if (c.stop || c.letGo) {
+            EXPECT_GE(run.told, 1);
+            EXPECT_EQ(run.ended, run.told);
+            EXPECT_TRUE(log.contains("Another program holds the file")) << log.text();
+        }
+        if (!c.stop && !c.letGo) {
+            EXPECT_TRUE(log.contains("holds the results file")) << log.text();
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include "DatasFixture.h"
+#include "ExclusiveHoldRun.h"
 #include "HeldFileLock.h"
 #include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
-#include "OtherProgramTransaction.h"
 #include "PeakMemory.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -552,58 +552,23 @@ TEST_F(OptnDbDeleteControllersTest, APurgeOpenedBesideAFileAnotherProgramHoldsTe
 {
     const QString location = Datas::getInstance()->getDatabaseLocation();
     const QStringList before = tableRows();
-    struct Case {
-        const char* what;
-        int busyTimeoutMs;
-        bool stop;
-        bool letGo;
-    };
-    // The wait told is one the hold outlasts (it ends only when the test lets go, or stops the purge).
-    const Case cases[] = {
-        {"stopped once told", 600000, true, false},
-        {"held past the busy time-out", 300, false, false},
-        {"let go once told", 600000, false, true},
-    };
-    for (const Case& c : cases) {
+    for (const apptest::ExclusiveHoldCase& c : apptest::kExclusiveHoldCases) {
         SCOPED_TRACE(c.what);
-        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
-        apptest::OtherProgramTransaction other(location, {QStringLiteral("SELECT 1")},
-                                               QStringLiteral("BEGIN EXCLUSIVE"));
-        ASSERT_TRUE(other.inside()) << other.said();
         OptnDbDeleteControllers job;
         job.initFullDelete(false);
-        QSemaphore told;
-        std::atomic<int> holds{0};
-        QObject::connect(
-            &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
-            [&](bool held) {
-                if (!held)
-                    return;
-                ++holds;
-                if (c.stop)
-                    job.onStopRequest();
-                told.release();
-            },
-            Qt::DirectConnection);
         std::atomic<bool> purged{false};
         LogCapture log;
-        std::unique_ptr<QThread> worker(QThread::create([&] { purged = job.processDelete(); }));
-        worker->start();
-        if (c.stop || c.letGo) {
-            EXPECT_TRUE(told.tryAcquire(1, 60000));
-        }
-        if (c.letGo) {
-            EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
-        } else {
-            // Bounded: on a purge that never hears the stop, the hold is let go below and the purge ends.
-            EXPECT_TRUE(worker->wait(120000));
-        }
-        other.end(QStringLiteral("ROLLBACK"));
-        ASSERT_TRUE(worker->wait(120000));
+        const apptest::ExclusiveHoldRun run = apptest::runBesideAnExclusiveHold(
+            location, c,
+            [&job](std::function<void(bool)> told) {
+                QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job, told, Qt::DirectConnection);
+            },
+            [&job] { job.onStopRequest(); }, [&] { purged = job.processDelete(); });
+        ASSERT_TRUE(run.held);
         EXPECT_FALSE(log.contains("auto_vacuum = FULL")) << log.text();
         EXPECT_EQ(purged, c.letGo);
         if (c.letGo) {
-            EXPECT_GE(holds, 1);
+            EXPECT_GE(run.told, 1);
             EXPECT_TRUE(controllersWithRows().isEmpty());
             EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4"}));
             EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});

@@ -116,6 +116,10 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     if (watch.told)
         watch.told(true);
     const int own = GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
+    // A bounded wait: the busy time-outs it lasts at most, each told as it passes.
+    const int busyTimeoutMs = GenericDataBase::busyTimeoutMs();
+    int busyTimeoutsWaited = 0;
+    bool outlasted = false;
     bool held = true;
     // A try that waited for the lock was refused once SQLite's busy time-out had passed, never sooner: one refused
     // sooner met a lock that waiting cannot end, and would be tried again at once without end.
@@ -128,12 +132,33 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
             break;
         if (before)
             before();
+        // SQLite's busy handler counts its waits since the connection's last statement began, and gives none once
+        // one has run out: an attempt that runs no statement (a backup's step onto the file) would be refused at
+        // once from its second try on. Each try gets its wait afresh.
+        GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
         QElapsedTimer tried;
         tried.start();
         passed = attempt();
         held = !passed && isHeld(lastError());
         if (passed || !held || (watch.stopped && watch.stopped()))
             break;
+        if (watch.mostBusyTimeouts > 0) {
+            const qint64 sinceMs = waited.elapsed();
+            while (busyTimeoutsWaited < watch.mostBusyTimeouts
+                   && qint64(busyTimeoutsWaited + 1) * busyTimeoutMs <= sinceMs) {
+                ++busyTimeoutsWaited;
+                APP_WARNING(kHeldFileWaitUnit, QStringLiteral("Another program still holds %1: busy time-out %2 of at "
+                                                              "most %3 waited (%4 ms)")
+                                                   .arg(file)
+                                                   .arg(busyTimeoutsWaited)
+                                                   .arg(watch.mostBusyTimeouts)
+                                                   .arg(sinceMs));
+            }
+            if (busyTimeoutsWaited >= watch.mostBusyTimeouts) {
+                outlasted = true;
+                break;
+            }
+        }
         const qint64 triedMs = tried.elapsed();
         if (triedMs >= kRetryBusyTimeoutMs) {
             atOnce = 0;
@@ -149,6 +174,13 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     if (passed || !held)
         APP_WARNING(kHeldFileWaitUnit,
                     QStringLiteral("Wait for ") + file + QStringLiteral(" ended after %1 ms").arg(waitedMs));
+    else if (outlasted)
+        APP_CRITICAL(kHeldFileWaitUnit,
+                     QStringLiteral("SQL Error ") + lastError().text()
+                         + QStringLiteral(", held past %1 busy time-outs: wait for %2 given up after %3 ms")
+                               .arg(watch.mostBusyTimeouts)
+                               .arg(file)
+                               .arg(waitedMs));
     else if (atOnce >= kAtOnceTries)
         APP_CRITICAL(kHeldFileWaitUnit,
                      QStringLiteral("SQL Error ") + lastError().text()

@@ -46,6 +46,9 @@ public:
         // The file whose lock is waited for, as the log names it (empty: the connection's own file). A commit of a
         // transaction that wrote an attached file alone waits for that file's readers.
         QString file = {};
+        // When given, the wait is given up once it has lasted this many busy time-outs of the connections
+        // (GenericDataBase::busyTimeoutMs()), each one that passes told in the log (0: no bound).
+        int mostBusyTimeouts = 0;
     };
 
     // The busy time-out of a first try that is told within about a second, and the pause between two tries of an
@@ -60,10 +63,11 @@ public:
     static bool isHeld(const QSqlError& error);
 
     // Runs attempt (true: it passed) until it passes, or fails with an error (lastError()) that is not a lock, or
-    // is refused at once kAtOnceTries times in a row, or watch.stopped(). During the wait, the connection's busy
-    // time-out is kRetryBusyTimeoutMs; the one it had is given back after. before(), when given, runs ahead of each
-    // try after the first (to undo what a refused try left). Returns whether attempt passed; waitedMs is how long the
-    // wait lasted, the first try's busy time-out included (0 when the first try was not refused for a lock).
+    // is refused at once kAtOnceTries times in a row, or watch.stopped(), or outlasts watch.mostBusyTimeouts. During
+    // the wait, each try is given a busy time-out of kRetryBusyTimeoutMs afresh; the one the connection had is given
+    // back after. before(), when given, runs ahead of each try after the first (to undo what a refused try left).
+    // Returns whether attempt passed; waitedMs is how long the wait lasted, the first try's busy time-out included
+    // (0 when the first try was not refused for a lock).
     // Runs open(), which opens a connection on the calling thread (GenericDataBase::connection()), its waits for
     // another program's lock watched as a first try's with lockWaiting: told (watch.told) once one lasts about a
     // second and when the opening ends, ended by watch.stopped(), and all together no longer than one busy time-out

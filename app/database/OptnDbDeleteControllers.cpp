@@ -298,8 +298,11 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     // between its tries; a stop ends the wait, nothing written. A commit of another program while the image is read
     // or before it is written (its write is in the file, not in the image) has the image read again at once; when
     // such commits keep coming for kSwapTriesMs (a program writing more often than what stays can be read), the
-    // purge deletes in one transaction instead, the wait told meanwhile once it lasts about a second.
-    const HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
+    // purge deletes in one transaction instead, the wait told meanwhile once it lasts about a second. Another
+    // program's write transaction that does not end within kWriteWaitBusyTimeouts busy time-outs fails the purge,
+    // nothing written.
+    HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
+    watch.mostBusyTimeouts = kWriteWaitBusyTimeouts;
     // The swap's reads go on through a quit (their waits for another program hear it, heldFileWatch()).
     const auto stopped = [this, &context] { return m_bStopRequested.load() || context.aborted(); };
     PurgeSwap::Outcome outcome = PurgeSwap::Outcome::Failed;
@@ -365,8 +368,10 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     if (swapped) {
         m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + deleted));
     } else if (!m_bStopRequested) {
-        m_sFailure = swap.error();
-        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + swap.error());
+        m_sFailure = outcome == PurgeSwap::Outcome::Held
+                         ? QStringLiteral("Another program holds the results file: ") + swap.error()
+                         : swap.error();
+        APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + m_sFailure);
     }
     afterCommit(database, shrink, swapped);
     m_iWriteHoldMs = swap.holdMs();

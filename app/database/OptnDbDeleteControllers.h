@@ -12,7 +12,9 @@
 // failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its count
 // and the counts beside it, beside another program's commit that waits for a long read; its first deletion beside a
 // write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say so within about a
-// second; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out).
+// second; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out). The write of
+// what stays waits so for kWriteWaitBusyTimeouts busy time-outs at most: past them the purge fails, says the file is
+// held, and has deleted nothing.
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 
@@ -69,6 +71,9 @@ public:
     // How long other programs' commits may keep overtaking the purge's read of what stays before it deletes in one
     // transaction instead (ms).
     static constexpr int kSwapTriesMs = 3000;
+    // The busy time-outs of the connections that the purge's write waits at most for another program's hold of the
+    // file (its write transaction, its read) before it fails, nothing written.
+    static constexpr int kWriteWaitBusyTimeouts = 3;
 
 signals:
     void sg_recordCount(int);

@@ -4,18 +4,34 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <utility>
 
 TransactionGuard::TransactionGuard(QSqlDatabase& database) : TransactionGuard(database, Log{}) {}
 
-TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log) : m_database(database), m_log(std::move(log))
+TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log)
+    : TransactionGuard(database, std::move(log), nullptr)
 {
-    m_bBegan = m_bOpen = m_database.transaction();
-    if (!m_bBegan) {
-        m_lastError = m_database.lastError();
-        logFailure("BEGIN ");
+}
+
+TransactionGuard::TransactionGuard(QSqlDatabase& database, Log log, const HeldFileWait::Watch* writeLock)
+    : m_database(database), m_log(std::move(log))
+{
+    if (writeLock) {
+        QSqlQuery begin(m_database);
+        m_bBegan = m_bOpen = HeldFileWait::run(
+            m_database, [&begin] { return begin.exec(QStringLiteral("BEGIN IMMEDIATE")); },
+            [&begin] { return begin.lastError(); }, *writeLock, m_iBeginWaitedMs);
+        if (!m_bBegan)
+            m_lastError = begin.lastError();
+    } else {
+        m_bBegan = m_bOpen = m_database.transaction();
+        if (!m_bBegan)
+            m_lastError = m_database.lastError();
     }
+    if (!m_bBegan)
+        logFailure("BEGIN ", m_lastError);
 }
 
 TransactionGuard::~TransactionGuard()
@@ -33,7 +49,7 @@ bool TransactionGuard::commit()
         return true;
     }
     m_lastError = m_database.lastError();
-    logFailure("COMMIT ");
+    logFailure("COMMIT ", m_lastError);
     rollback();
     return false;
 }
@@ -51,7 +67,7 @@ bool TransactionGuard::commit(const HeldFileWait::Watch& watch, qint64& waitedMs
         return true;
     }
     m_lastError = m_database.lastError();
-    logFailure("COMMIT ");
+    logFailure("COMMIT ", m_lastError);
     rollback();
     return false;
 }
@@ -62,15 +78,14 @@ void TransactionGuard::rollback()
         return;
     m_bOpen = false;
     if (!m_database.rollback())
-        logFailure("ROLLBACK ");
+        logFailure("ROLLBACK ", m_database.lastError());
 }
 
-void TransactionGuard::logFailure(const char* step) const
+void TransactionGuard::logFailure(const char* step, const QSqlError& error) const
 {
     if (m_log.unit == nullptr || !Loggable::isLevelEnabled(m_log.level))
         return;
-    const QString message = m_log.text + (m_log.namesStep ? QLatin1String(step) : QLatin1String())
-                            + m_database.lastError().text();
+    const QString message = m_log.text + (m_log.namesStep ? QLatin1String(step) : QLatin1String()) + error.text();
     Loggable::logRecord(m_log.level, m_log.unit, m_log.line, getShortFunctionName(m_log.function),
                         OMString(message.toUtf8().constData()));
 }

@@ -44,6 +44,11 @@ public:
 
     explicit TransactionGuard(QSqlDatabase& database);
     TransactionGuard(QSqlDatabase& database, Log log);
+    // With writeLock given, the transaction begins with the file's write lock (BEGIN IMMEDIATE), and a lock that
+    // another program holds is waited for as the watch tells (HeldFileWait): a transaction that reads before it
+    // writes could not wait for another connection's write transaction (SQLite refuses its first write at once,
+    // as the two would wait for each other). Without, as the constructor above.
+    TransactionGuard(QSqlDatabase& database, Log log, const HeldFileWait::Watch* writeLock);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
@@ -58,15 +63,18 @@ public:
     bool commit(const HeldFileWait::Watch& watch, qint64& waitedMs);
     // The error of the last begin or commit that failed (none when none failed).
     const QSqlError& lastError() const { return m_lastError; }
+    // How long the begin waited for another program's lock, in milliseconds.
+    qint64 beginWaitedMs() const { return m_iBeginWaitedMs; }
 
 private:
     void rollback();
-    void logFailure(const char* step) const;
+    void logFailure(const char* step, const QSqlError& error) const;
 
     QSqlDatabase& m_database;
     Log m_log;
     bool m_bBegan = false;
     bool m_bOpen = false;
     bool m_bCommitted = false;
+    qint64 m_iBeginWaitedMs = 0;
     QSqlError m_lastError;
 };

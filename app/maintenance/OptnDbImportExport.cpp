@@ -450,6 +450,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             return status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
         };
         heldFile.firstTryBusyMs = HeldFileWait::kTellWithinMs;
+        // An import reads the results file before it writes: its transaction takes the write lock first, waiting so
+        // for another program's write transaction (told, ended by a stop, a few busy time-outs at most).
+        HeldFileWait::Watch writeLock = heldFile;
+        writeLock.mostBusyTimeouts = kWriteLockBusyTimeouts;
         m_answers.clear();
         const int startStatus = m_eOverwriteStatus.load();
         while (goOn) {
@@ -459,8 +463,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             emit sg_nbDataCountChange(TABLE_CONTROLLERS, count);
             m_sPendingQuestion.clear();
             {
-                TransactionGuard transaction(m_destDb, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit,
-                                                                       QStringLiteral("SQL Error : ")));
+                TransactionGuard transaction(
+                    m_destDb,
+                    TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit, QStringLiteral("SQL Error : ")),
+                    m_eMode == TRANSFER_IMPORT ? &writeLock : nullptr);
+                if (transaction.beginWaitedMs() > 0)
+                    APP_WARNING(kOptnDbImportExportUnit,
+                                QStringLiteral("Another program held the results file: the %1 waited %2 ms for it")
+                                    .arg(modeName)
+                                    .arg(transaction.beginWaitedMs()));
                 if (!transaction.began())
                     break;
                 const bool copied = copyControllers();

@@ -1,4 +1,5 @@
 #include "DatasFixture.h"
+#include "EventWait.h"
 #include "ExclusiveHoldRun.h"
 #include "HeldFileLock.h"
 #include "HeldReadBesideACommit.h"
@@ -12,6 +13,7 @@
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/GenericDataBase.h"
+#include "database/HeldFileWait.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/OptnDbDeleteTableFull.h"
 
@@ -577,6 +579,95 @@ TEST_F(OptnDbDeleteControllersTest, APurgeOpenedBesideAFileAnotherProgramHoldsTe
             EXPECT_EQ(job.wasAborted(), c.stop);
             EXPECT_EQ(job.failureReason().contains(QLatin1String("holds the results file")), !c.stop)
                 << job.failureReason().toStdString();
+        }
+    }
+}
+
+// Another program (the sqlite3 shell) has written into the results file in a write transaction it keeps open when
+// the purge comes to its write of what stays: each try of the write waits for the file's write lock, told, for a few
+// busy time-outs at most. Committed once the purge has tried more often than a wait that gives up on tries refused
+// at once would have, the purge runs to its end and the other program's row stays; held past the bound, the purge
+// fails, says the file is held, tells each busy time-out in the log and has deleted nothing; stopped once told, it
+// ends as stopped.
+TEST_F(OptnDbDeleteControllersTest, APurgesWriteBesideAnotherProgramsWriteTransactionWaitsForItToEnd)
+{
+    untrigger();
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    struct Case {
+        const char* what;
+        int busyTimeoutMs;
+        bool stop;
+        bool commit;
+    };
+    // The bound is far from the commit's (ten minutes a busy time-out), and a few seconds where it is met.
+    const Case cases[] = {
+        {"held past the bound", 1000, false, false},
+        {"stopped once told", 600000, true, false},
+        {"committed after more tries than those refused at once", 600000, false, true},
+    };
+    // The first try, one that waited, then the tries refused at once, and more.
+    const int pastAtOnceTries = HeldFileWait::kAtOnceTries + 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(deletionHierarchyRows().mid(5, 35));
+        const QStringList before = tableRows();
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        apptest::OtherProgramTransaction other(
+            location, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other')")},
+            QStringLiteral("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        OptnDbDeleteControllers job;
+        job.initFullDelete(false);
+        std::atomic<int> tries{0};
+        job.setBeforePurgeWrite([&tries] { ++tries; });
+        // Read once the job's thread has ended.
+        QStringList told;
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+            [&](bool held) {
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                if (held && c.stop)
+                    job.onStopRequest();
+            },
+            Qt::DirectConnection);
+        std::atomic<bool> purged{false};
+        std::atomic<bool> ended{false};
+        LogCapture log;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            purged = job.processDelete();
+            ended = true;
+        }));
+        worker->start();
+        if (c.commit) {
+            EXPECT_TRUE(EventWait::until([&] { return ended || tries >= pastAtOnceTries; }, 120000));
+            EXPECT_FALSE(ended) << "the purge gave up the wait after " << tries << " tries";
+            EXPECT_TRUE(other.end(QStringLiteral("COMMIT")));
+        }
+        // Bounded: the hold ends below when the purge did not end by itself.
+        EXPECT_TRUE(worker->wait(120000));
+        other.end(QStringLiteral("ROLLBACK"));
+        ASSERT_TRUE(worker->wait(120000));
+        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        EXPECT_EQ(purged, c.commit);
+        EXPECT_EQ(job.wasAborted(), c.stop);
+        if (c.commit) {
+            EXPECT_TRUE(job.failureReason().isEmpty()) << job.failureReason().toStdString();
+            EXPECT_TRUE(controllersWithRows().isEmpty());
+            EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4"}));
+            EXPECT_EQ(texts(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+                      (QStringList{"F", "G", "Other"}));
+            EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        } else {
+            EXPECT_EQ(tableRows(), before);
+            EXPECT_EQ(job.failureReason().contains(QLatin1String("holds the results file")), !c.stop)
+                << job.failureReason().toStdString();
+        }
+        if (!c.stop && !c.commit) {
+            std::istringstream lines(log.text());
+            int busyTimeoutsTold = 0;
+            for (std::string line; std::getline(lines, line);)
+                busyTimeoutsTold += line.find("still holds") != std::string::npos ? 1 : 0;
+            EXPECT_EQ(busyTimeoutsTold, OptnDbDeleteControllers::kWriteWaitBusyTimeouts) << log.text();
         }
     }
 }

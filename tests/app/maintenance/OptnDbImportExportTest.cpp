@@ -1,5 +1,6 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
 
@@ -741,6 +742,59 @@ TEST_F(OptnDbImportExportTest, AStopEndsTheImportsWaitForAReaderOfTheResultsFile
     EXPECT_FALSE(outcome.success);
     EXPECT_TRUE(reader.end(QStringLiteral("COMMIT"))) << reader.said();
     EXPECT_EQ(dumpRows(loadedFile()), before);
+}
+
+// Another program (the sqlite3 shell) has written into the results file in a write transaction it keeps open when
+// an import starts, whose transaction reads the file before it writes: the import waits for the file's write lock,
+// told. Committed once told, the import copies every row and the other program's row stays; held past a few busy
+// time-outs (shortened here), the import fails, told, with nothing imported.
+TEST_F(OptnDbImportExportTest, AnImportBesideAnotherProgramsWriteTransactionWaitsForItToEnd)
+{
+    const QString file = largeControllerFile();
+    struct Case {
+        const char* what;
+        int busyTimeoutMs;
+        bool commit;
+    };
+    // The bound is far from the commit's (ten minutes a busy time-out).
+    const Case cases[] = {{"held past the bound", 300, false}, {"committed once told", 600000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = dumpRows(loadedFile());
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        apptest::OtherProgramTransaction other(
+            loadedFile(), {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other')")},
+            QStringLiteral("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        // The other program ends (on this thread, which owns it) once the wait is told.
+        QObject owner;
+        bool committed = false;
+        QList<bool> told;
+        const Outcome outcome = run(
+            [file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+            [&](OptnDbImportExport* job) {
+                QObject::connect(
+                    job, &OptnDbImportExport::sg_resultsFileHeld, job,
+                    [&](bool held) {
+                        told << held;
+                        if (held && c.commit)
+                            QMetaObject::invokeMethod(
+                                &owner, [&] { committed = other.end(QStringLiteral("COMMIT")); }, Qt::QueuedConnection);
+                    },
+                    Qt::DirectConnection);
+            });
+        other.end(QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(told, (QList<bool>{true, false}));
+        EXPECT_EQ(outcome.success, c.commit);
+        EXPECT_EQ(committed, c.commit) << other.said();
+        if (c.commit) {
+            EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
+            EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Factory_table WHERE fact_name = 'Other'"),
+                      QStringList{"1"});
+        } else {
+            EXPECT_EQ(dumpRows(loadedFile()), before);
+        }
+    }
 }
 
 // The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.

@@ -81,6 +81,7 @@ bool BackupDBThread::copyDatabase(const QString& source, const QString& target)
         if (step.ended && progress.read(0))
             emit sendPercentage(progress.percentage(), 100);
     };
+    watch.held = [this](bool held) { emit sg_fileHeld(held); };
     return DatabaseCopy::copy(source, target, watch);
 }
 

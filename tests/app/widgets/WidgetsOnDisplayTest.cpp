@@ -10,12 +10,16 @@
 #include "widgets/myComboBoxTree.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/BackupRun.h"
 #include "widgets/BoxPlace.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
 
+#include "DatasFixture.h"
 #include "DesktopSession.h"
 #include "EventWait.h"
+#include "HeldFileLock.h"
+#include "RecordingAsker.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +58,7 @@ const char* const kArchiveProgressShot = "archive-progress-dialog.png";
 const char* const kFirstPaintShots[] = {"first-paint-tree-read.png", "first-paint-export.png",
                                         "first-paint-archive.png"};
 const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
+const char* const kHeldBackupShot = "backup-waits-for-a-held-file.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -608,6 +613,59 @@ TEST(WidgetsOnDisplay, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
     widgetstest::ensureWidgetsApplication();
     expectChildShots("JobBoxesOnDisplayChild.TheTreesBoxStandsUnderABoxThatHoldsTheProgram",
                      {QLatin1String(kTreeUnderBoxShot)});
+}
+
+// A backup over the maximised main window while another program holds the results file: from the wait's start its
+// box says that the backup waits for the file, above the main window; once the file is let go the backup is
+// written, and told.
+class BackupOnDisplayChild : public DatasFixture {
+protected:
+    static void SetUpTestSuite() { widgetstest::ensureWidgetsApplication(); }
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+            GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+        DatasFixture::SetUp();
+    }
+};
+
+TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
+{
+    EnglishTexts english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    loaded();
+    MainWithField window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.main));
+    ASSERT_TRUE(window.focus(probe));
+    const QString held = QStringLiteral("Another program holds the results file: the backup waits until it is free...");
+    const QString destination = m_folder.file(QStringLiteral("backup.db"));
+    RecordingAsker asker;
+    auto lock = std::make_unique<apptest::HeldFileLock>(Datas::defaultDataBasePath(), apptest::HeldFileLock::Exclusive);
+    BackupRun::start(&window.main, asker, destination, false);
+    const QPointer<LoadingWheel> box = window.main.findChild<LoadingWheel*>();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(widgetstest::eventually([&] { return box && box->messageLabel()->text() == held; }))
+        << "the box says: " << (box ? box->messageLabel()->text().toStdString() : std::string("(gone)"));
+    ASSERT_FALSE(box.isNull()) << "the backup did not wait";
+    EXPECT_TRUE(saveWidgetScreen(kHeldBackupShot));
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+              stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
+        << "the box is under the main window";
+    lock.reset();
+    ASSERT_TRUE(widgetstest::eventually([&] { return asker.boxCount() > 0; }));
+    EXPECT_EQ(asker.informations, QStringList{QStringLiteral("Backup: The backup is written to ") + destination});
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(window.hasKeyboard(probe)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+}
+
+TEST(WidgetsOnDisplay, TheBackupsBoxTellsAWaitForAHeldResultsFile)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    expectChildShots("BackupOnDisplayChild.TheBoxTellsAWaitForAHeldResultsFile", {QLatin1String(kHeldBackupShot)});
 }
 
 } // namespace widgetsondisplaytest

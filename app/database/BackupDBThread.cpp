@@ -151,7 +151,8 @@ void BackupDBThread::run()
         const auto deleting = [this](int done, int total) {
             emit sendPercentage(std::min(done, total), std::max(total, 1));
         };
-        if (datas->deleteAllResults(true, deleting)) {
+        const auto held = [this](bool waits) { emit sg_purgeFileHeld(waits); };
+        if (datas->deleteAllResults(true, deleting, held)) {
             emit databasePurged();
         } else {
             m_bPurgeFailed = true;

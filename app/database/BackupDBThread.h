@@ -80,6 +80,8 @@ signals:
     void sg_backupFailed();
     // The copy waits for another program's lock of the loaded database (true), or no longer (false).
     void sg_fileHeld(bool held);
+    // The same for the purge that follows the copy.
+    void sg_purgeFileHeld(bool held);
 
 protected:
     void run() override;

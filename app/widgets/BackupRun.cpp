@@ -15,6 +15,8 @@ BackupRun::BackupRun(BackupDBThread* thread, LoadingWheel* wheel, UserAsker& ask
     // While the copy waits for another program to let the results file go, the box says so.
     connect(thread, &BackupDBThread::sg_fileHeld, wheel,
             [wheel](bool held) { wheel->setText(held ? heldText() : title()); });
+    connect(thread, &BackupDBThread::sg_purgeFileHeld, wheel,
+            [wheel](bool held) { wheel->setText(held ? purgeHeldText() : title()); });
     m_connections = {
         connect(thread, &BackupDBThread::sg_backupFailed, this, [this] { m_outcome = BACKUP_NOT_WRITTEN; }),
         connect(thread, &BackupDBThread::sg_purgeFailed, this, [this] { m_outcome = BACKUP_WRITTEN_NOT_PURGED; }),
@@ -63,6 +65,11 @@ QString BackupRun::title()
 QString BackupRun::heldText()
 {
     return tr("DCT_MOT_RESULTS_FILE_HELD_BACKUP");
+}
+
+QString BackupRun::purgeHeldText()
+{
+    return tr("DCT_MOT_RESULTS_FILE_HELD_PURGE");
 }
 
 QString BackupRun::outcomeText(Outcome outcome, const QString& destination)

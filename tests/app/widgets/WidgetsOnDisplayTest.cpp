@@ -616,8 +616,8 @@ TEST(WidgetsOnDisplay, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
 }
 
 // A backup over the maximised main window while another program holds the results file: from the wait's start its
-// box says that the backup waits for the file, above the main window; once the file is let go the backup is
-// written, and told.
+// box says what waits for the file, above the main window, the copy for a program that keeps it from being read,
+// the purge after it for one that reads it; once the file is let go the backup is written, and told.
 class BackupOnDisplayChild : public DatasFixture {
 protected:
     static void SetUpTestSuite() { widgetstest::ensureWidgetsApplication(); }
@@ -634,30 +634,50 @@ TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
     EnglishTexts english;
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
-    loaded();
-    MainWithField window;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.main));
-    ASSERT_TRUE(window.focus(probe));
-    const QString held = QStringLiteral("Another program holds the results file: the backup waits until it is free...");
-    const QString destination = m_folder.file(QStringLiteral("backup.db"));
-    RecordingAsker asker;
-    auto lock = std::make_unique<apptest::HeldFileLock>(Datas::defaultDataBasePath(), apptest::HeldFileLock::Exclusive);
-    BackupRun::start(&window.main, asker, destination, false);
-    const QPointer<LoadingWheel> box = window.main.findChild<LoadingWheel*>();
-    ASSERT_FALSE(box.isNull());
-    EXPECT_TRUE(widgetstest::eventually([&] { return box && box->messageLabel()->text() == held; }))
-        << "the box says: " << (box ? box->messageLabel()->text().toStdString() : std::string("(gone)"));
-    ASSERT_FALSE(box.isNull()) << "the backup did not wait";
-    EXPECT_TRUE(saveWidgetScreen(kHeldBackupShot));
-    const QVector<uint32_t> stacking = probe.stackingOrder();
-    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
-              stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
-        << "the box is under the main window";
-    lock.reset();
-    ASSERT_TRUE(widgetstest::eventually([&] { return asker.boxCount() > 0; }));
-    EXPECT_EQ(asker.informations, QStringList{QStringLiteral("Backup: The backup is written to ") + destination});
-    EXPECT_TRUE(box.isNull());
-    EXPECT_TRUE(window.hasKeyboard(probe)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    const struct {
+        const char* what;
+        apptest::HeldFileLock::Kind lock;
+        bool purge;
+        const char* told;
+    } cases[] = {
+        {"copy", apptest::HeldFileLock::Exclusive, false, "the backup waits"},
+        {"purge after the copy", apptest::HeldFileLock::Read, true, "the purge waits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        loaded();
+        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                            "res_cUniqueIdentifier, res_date) VALUES ('a', 'b', 1, 1, '2024-01-01T00:00:00')")});
+        MainWithField window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.main));
+        ASSERT_TRUE(window.focus(probe));
+        const QString held = QStringLiteral("Another program holds the results file: ") + QLatin1String(c.told)
+                             + QStringLiteral(" until it is free...");
+        const QString destination = m_folder.file(QLatin1String(c.what).left(4) + QStringLiteral(".db"));
+        RecordingAsker asker;
+        auto lock = std::make_unique<apptest::HeldFileLock>(Datas::defaultDataBasePath(), c.lock);
+        BackupRun::start(&window.main, asker, destination, c.purge);
+        const QPointer<LoadingWheel> box = window.main.findChild<LoadingWheel*>();
+        ASSERT_FALSE(box.isNull());
+        EXPECT_TRUE(widgetstest::eventually([&] { return box && box->messageLabel()->text() == held; }))
+            << "the box says: " << (box ? box->messageLabel()->text().toStdString() : std::string("(gone)"));
+        ASSERT_FALSE(box.isNull()) << "the backup did not wait";
+        if (!c.purge) {
+            EXPECT_TRUE(saveWidgetScreen(kHeldBackupShot));
+        }
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+                  stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
+            << "the box is under the main window";
+        lock.reset();
+        ASSERT_TRUE(widgetstest::eventually([&] { return asker.boxCount() > 0; }));
+        EXPECT_EQ(asker.informations, QStringList{QStringLiteral("Backup: The backup is written to ") + destination});
+        EXPECT_TRUE(box.isNull());
+        EXPECT_TRUE(window.hasKeyboard(probe))
+            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
+    }
 }
 
 TEST(WidgetsOnDisplay, TheBackupsBoxTellsAWaitForAHeldResultsFile)

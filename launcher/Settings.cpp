@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <QShortcut>
 
 Settings::Settings(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint),
@@ -13,6 +14,9 @@ Settings::Settings(QWidget* parent)
     ui->setupUi(this);
     connect(ui->pBtnOK, &QAbstractButton::clicked, this, &Settings::onOk);
     connect(ui->pBtnCancel, &QAbstractButton::clicked, this, &QWidget::hide);
+    // Escape is Cancel, as in a dialog: the edit is dropped.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, ui->pBtnCancel, &QAbstractButton::click);
 }
 
 Settings::~Settings()

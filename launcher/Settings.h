@@ -1,4 +1,5 @@
-// Settings: the window that edits the web tool's address kept in the launcher's settings store.
+// Settings: the window that edits the web tool's address kept in the launcher's settings store. Escape is its
+// Cancel.
 // GUI thread only.
 #pragma once
 

@@ -19,9 +19,10 @@
 namespace {
 
 const char* const kExchangeUnit = "ControllerTreePanel";
+const int kCancelAnswer = 4;
 
 // The answers of the overwrite question in their button order; the answer at index i is the status i + 1
-// (Yes, Yes to All, No, No to All, Cancel), a box closed otherwise answers OVERWRITE_ASK.
+// (Yes, Yes to All, No, No to All, Cancel), a box closed otherwise answers OVERWRITE_ASK. Escape is Cancel.
 QStringList overwriteAnswers()
 {
     return {QCoreApplication::translate("QPlatformTheme", "&Yes"),
@@ -137,7 +138,8 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
 
 void ControllerTreePanel::onOverwriteRequest(QString text)
 {
-    const int answer = AppContext::userAsker().askChoice(nullptr, QString(), text, overwriteAnswers(), 0);
+    const int answer = AppContext::userAsker().askChoice(nullptr, QString(), text, overwriteAnswers(), 0,
+                                                         kCancelAnswer);
     emit sg_overwriteAnswer(answer >= 0 ? answer + 1 : OVERWRITE_ASK);
 }
 

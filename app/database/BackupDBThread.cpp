@@ -81,6 +81,7 @@ bool BackupDBThread::copyDatabase(const QString& source, const QString& target)
         if (step.ended && progress.read(0))
             emit sendPercentage(progress.percentage(), 100);
     };
+    watch.held = [this](bool held) { emit sg_fileHeld(held); };
     return DatabaseCopy::copy(source, target, watch);
 }
 
@@ -153,7 +154,8 @@ void BackupDBThread::run()
         const auto deleting = [this](int done, int total) {
             emit sendPercentage(std::min(done, total), std::max(total, 1));
         };
-        if (datas->deleteAllResults(true, deleting)) {
+        const auto held = [this](bool waits) { emit sg_purgeFileHeld(waits); };
+        if (datas->deleteAllResults(true, deleting, held)) {
             emit databasePurged();
         } else {
             m_bPurgeFailed = true;

@@ -78,6 +78,10 @@ signals:
     // The copy was not written (no database, a lock held past the busy time-out, a read, write or check that
     // failed, a stop): the chosen file is as it was and no purge followed. Emitted before finished().
     void sg_backupFailed();
+    // The copy waits for another program's lock of the loaded database (true), or no longer (false).
+    void sg_fileHeld(bool held);
+    // The same for the purge that follows the copy.
+    void sg_purgeFileHeld(bool held);
 
 protected:
     void run() override;

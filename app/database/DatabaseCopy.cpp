@@ -85,6 +85,14 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
     // wait afresh.
     const auto armWait = [&from] { sqlite3_busy_timeout(from.get(), HeldFileWait::kRetryBusyTimeoutMs); };
     int refused = 0; // the tries in a row refused for another's lock
+    bool waiting = false; // told as waiting for another's lock
+    const auto tellWaiting = [&](bool now) {
+        if (now == waiting)
+            return;
+        waiting = now;
+        if (watch.held)
+            watch.held(now);
+    };
     // Whether a try that failed with rc after triedNs is made again: refused for a lock, within the tries; told
     // otherwise.
     const auto tryAgain = [&](int rc, const QString& error, qint64 triedNs) {
@@ -94,10 +102,12 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
         }
         if (++refused >= busyTries) {
             APP_CRITICAL(unit, QStringLiteral("the database stays locked : ") + source);
+            tellWaiting(false);
             return false;
         }
         if (refused == 1)
             APP_WARNING(unit, QStringLiteral("backup waits for a lock of ") + source);
+        tellWaiting(true);
         // A refusal that came at once (SQLITE_LOCKED is no lock of the file, and SQLite refuses some locks without
         // asking the busy handler) waits here: each try lasts the short wait.
         const qint64 restMs = HeldFileWait::kRetryBusyTimeoutMs - triedNs / kNsPerMs;
@@ -115,8 +125,10 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
         if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
             pageSize = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
-        if (pageSize > 0)
+        if (pageSize > 0) {
+            tellWaiting(false);
             break;
+        }
         if (!tryAgain(rc, QString::fromUtf8(sqlite3_errmsg(from.get())), trying.nsecsElapsed()))
             return false;
     }
@@ -169,6 +181,7 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
             continue;
         }
         refused = 0;
+        tellWaiting(false);
         const int pages = sqlite3_backup_pagecount(backup);
         const int done = pages - sqlite3_backup_remaining(backup);
         // Each step of a pass copies pages past the ones before; a step that did not began the copy again, from

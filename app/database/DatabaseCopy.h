@@ -53,6 +53,9 @@ public:
         std::function<bool()> stopped;
         // Called after each step that copied pages.
         std::function<void(const Step&)> stepped;
+        // Called with true when the copy begins to wait for another program's lock, with false when that wait
+        // ends (a try went through, or the copy gave up).
+        std::function<void(bool)> held;
     };
 
     // Copies the database of the file at source into the file at target (an empty one, or none); false, told,

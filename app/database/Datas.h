@@ -145,8 +145,10 @@ public:
     // working areas stay. With vacuum the file is compacted after. False when a statement failed. progress, when
     // given, is told how far the purge went out of the rows counted: the rows deleted so far (on the calling thread,
     // and while a table is cleared on another), and before a purge that deletes them all at once, the rows of its
-    // count so far.
-    bool deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress = {});
+    // count so far. held, when given, is told (on the calling thread, or on the thread that clears a table beside it)
+    // when the purge begins to wait for another program's lock of the file (true) and when that wait ends (false).
+    bool deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress = {},
+                          const std::function<void(bool held)>& held = {});
 
     // Controller hierarchy.
     QStringList getFactoryList();

@@ -6,7 +6,8 @@
 #include <atomic>
 #include <memory>
 
-bool Datas::deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress)
+bool Datas::deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress,
+                             const std::function<void(bool held)>& held)
 {
     endKeptReads();
     OptnDbDeleteControllers job;
@@ -21,5 +22,7 @@ bool Datas::deleteAllResults(bool vacuum, const std::function<void(int done, int
         QObject::connect(&job, &OptnDbDeleteControllers::sg_countUnderway,
                          [total, progress](int counted) { progress(counted, *total); });
     }
+    if (held)
+        QObject::connect(&job, &OptnDbDeleteControllers::sg_resultsFileHeld, held);
     return job.processDelete();
 }

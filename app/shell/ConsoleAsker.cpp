@@ -28,7 +28,7 @@ bool ConsoleAsker::askYesNo(QWidget*, const QString& title, const QString& text,
     return false;
 }
 
-int ConsoleAsker::askChoice(QWidget*, const QString& title, const QString& text, const QStringList&, int)
+int ConsoleAsker::askChoice(QWidget*, const QString& title, const QString& text, const QStringList&, int, int)
 {
     information(title, text);
     return -1;

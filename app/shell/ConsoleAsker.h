@@ -16,7 +16,7 @@ public:
     bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override;
     // Told like the information; no answer is chosen (-1).
     int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
-                  int defaultAnswer) override;
+                  int defaultAnswer, int escapeAnswer) override;
     // No file is chosen, nothing is printed, nothing is opened.
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;

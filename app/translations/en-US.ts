@@ -1817,6 +1817,8 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_BACKUP_WRITTEN_PERCENT1</source><translation>The backup is written to %1</translation></message>
     <message><source>DCT_MOT_BACKUP_FAILED_PERCENT1</source><translation>The backup could not be written to %1</translation></message>
     <message><source>DCT_MOT_PURGE_FAILED</source><translation>The database could not be purged: its results are kept.</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_BACKUP</source><translation>Another program holds the results file: the backup waits until it is free...</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_PURGE</source><translation>Another program holds the results file: the purge waits until it is free...</translation></message>
 </context>
 <context>
     <name>ControllersDbLoadingWheelDelete</name>

@@ -3,6 +3,7 @@
 #include "database/BackupDBThread.h"
 #include "database/Datas.h"
 #include "utils/ThreadJoin.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 
@@ -11,6 +12,11 @@ BackupRun::BackupRun(BackupDBThread* thread, LoadingWheel* wheel, UserAsker& ask
 {
     // The thread's signals reach this object queued, in the order it sent them: its failures before finished().
     connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
+    // While the copy waits for another program to let the results file go, the box says so.
+    connect(thread, &BackupDBThread::sg_fileHeld, wheel,
+            [wheel](bool held) { wheel->setText(held ? heldText() : title()); });
+    connect(thread, &BackupDBThread::sg_purgeFileHeld, wheel,
+            [wheel](bool held) { wheel->setText(held ? purgeHeldText() : title()); });
     m_connections = {
         connect(thread, &BackupDBThread::sg_backupFailed, this, [this] { m_outcome = BACKUP_NOT_WRITTEN; }),
         connect(thread, &BackupDBThread::sg_purgeFailed, this, [this] { m_outcome = BACKUP_WRITTEN_NOT_PURGED; }),
@@ -27,6 +33,8 @@ BackupRun* BackupRun::start(QWidget* parent, UserAsker& asker, const QString& de
     ThreadJoin::join(*thread);
     auto* wheel = new LoadingWheel(parent, false);
     wheel->setText(title());
+    // Centred again when the text of a wait for another program widens it.
+    BoxPlace::keepOver(*wheel, parent);
     wheel->show();
     thread->setBackupParameters(destination, purge);
     auto* run = new BackupRun(thread, wheel, asker, destination);
@@ -52,6 +60,16 @@ void BackupRun::onFinished()
 QString BackupRun::title()
 {
     return tr("DCT_MOT_BACKUP");
+}
+
+QString BackupRun::heldText()
+{
+    return tr("DCT_MOT_RESULTS_FILE_HELD_BACKUP");
+}
+
+QString BackupRun::purgeHeldText()
+{
+    return tr("DCT_MOT_RESULTS_FILE_HELD_PURGE");
 }
 
 QString BackupRun::outcomeText(Outcome outcome, const QString& destination)

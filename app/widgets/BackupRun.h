@@ -1,7 +1,8 @@
 // BackupRun: one run of the results database's backup thread behind the busy dialog. The thread copies the loaded
 // database to the chosen file (and, asked to, purges the database after a completed copy), the dialog follows its
-// percentage, and once the thread has finished the user is told through the asker how the run ended: the backup
-// written; written but the purge failed (the results are still there); or not written (the chosen file as it was).
+// percentage and says so while the copy or the purge waits for another program's lock, and once the thread has
+// finished the user is told through the asker how the run ended: the backup written; written but the purge failed
+// (the results are still there); or not written (the chosen file as it was).
 // The run closes the dialog and deletes itself after telling.
 // GUI thread only; the asker outlives the run.
 #pragma once
@@ -29,6 +30,9 @@ public:
 
     // The title and text of the box that tells an outcome.
     static QString title();
+    // The dialog's text while the copy, or the purge after it, waits for another program's lock of the results file.
+    static QString heldText();
+    static QString purgeHeldText();
     static QString outcomeText(Outcome outcome, const QString& destination);
 
 private:

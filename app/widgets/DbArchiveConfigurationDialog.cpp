@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,6 +235,9 @@ void DbArchiveConfigurationDialog::onSliderBdArchiveValueChanged(int p_nResultKe
 
 void DbArchiveConfigurationDialog::onMonthKeepEditingFinished()
 {
+    if (itsWarningShown)
+        return;
+    itsRefusedEdit = nullptr;
     const quint32 keep = m_pEdMonthKeep->text().toUInt();
     if (keep <= m_pParam->m_uiResultArchive) {
         m_pParam->m_uiResultKeep = keep;
@@ -241,13 +245,16 @@ void DbArchiveConfigurationDialog::onMonthKeepEditingFinished()
         updateArchiveInfo();
         return;
     }
-    warnIncorrectInput(QStringLiteral("The input value is incorrect, the number of months to keep must be less than "
-                                      "the number of months that triggers archiving."));
-    m_pEdMonthKeep->setText(QString::number(m_pParam->m_uiResultKeep));
+    refuseMonths(m_pEdMonthKeep, m_pParam->m_uiResultKeep,
+                 QStringLiteral("The input value is incorrect, the number of months to keep must be less than the "
+                                "number of months that triggers archiving."));
 }
 
 void DbArchiveConfigurationDialog::onMonthArchiveEditingFinished()
 {
+    if (itsWarningShown)
+        return;
+    itsRefusedEdit = nullptr;
     const quint32 archive = m_pEdMonthArchive->text().toUInt();
     if (archive >= m_pParam->m_uiResultKeep) {
         m_pParam->m_uiResultArchive = archive;
@@ -255,9 +262,29 @@ void DbArchiveConfigurationDialog::onMonthArchiveEditingFinished()
         updateArchiveInfo();
         return;
     }
-    warnIncorrectInput(QStringLiteral(
-        "The input value is incorrect, the triggers archiving must exceed the number of months to keep."));
-    m_pEdMonthArchive->setText(QString::number(m_pParam->m_uiResultArchive));
+    refuseMonths(m_pEdMonthArchive, m_pParam->m_uiResultArchive,
+                 QStringLiteral(
+                     "The input value is incorrect, the triggers archiving must exceed the number of months to keep."));
+}
+
+void DbArchiveConfigurationDialog::refuseMonths(QLineEdit* edit, quint32 kept, const QString& text)
+{
+    itsWarningShown = true;
+    warnIncorrectInput(text);
+    itsWarningShown = false;
+    edit->setText(QString::number(kept));
+    itsRefusedEdit = edit;
+}
+
+void DbArchiveConfigurationDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && itsRefusedEdit && itsRefusedEdit == focusWidget()) {
+        itsRefusedEdit = nullptr;
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DbArchiveConfigurationDialog::warnIncorrectInput(const QString& text)

@@ -57,6 +57,9 @@ protected:
     virtual void warnIncorrectInput(const QString& text);
     // Shown, the dialog is as tall as its wrapped explanation needs.
     void showEvent(QShowEvent* event) override;
+    // Return in a month field whose number was just refused leaves the dialog open: the user reads the warning
+    // and types again, instead of the dialog ending on the number it gave back.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateSlider();
@@ -64,6 +67,9 @@ private:
     void updateArchiveDirectory();
     void updateArchiveInfo();
     void fitExplanation();
+    // A month field's number refused: the warning, then the number kept shown again. The field's end of editing
+    // that the warning's taking of the keyboard brings is not a second one.
+    void refuseMonths(QLineEdit* edit, quint32 kept, const QString& text);
 
     ParamOptnDbArchive* m_pParam = nullptr;
     QCheckBox* m_pCbActivate = nullptr;
@@ -76,4 +82,7 @@ private:
     QPushButton* m_pBtnOpenArchiveDir = nullptr;
     QPushButton* m_pBtnPurge = nullptr;
     QDialogButtonBox* m_pButtonBox = nullptr;
+    // While a refusal's warning is shown; the field whose number the last end of editing refused.
+    bool itsWarningShown = false;
+    QLineEdit* itsRefusedEdit = nullptr;
 };

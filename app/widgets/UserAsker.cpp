@@ -95,7 +95,7 @@ bool UserAsker::askYesNo(QWidget* parent, const QString& title, const QString& t
 }
 
 int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
-                         int defaultAnswer)
+                         int defaultAnswer, int escapeAnswer)
 {
     QMessageBox box(QMessageBox::Question, title, BreakableText::breakable(text), QMessageBox::NoButton, parent);
     BoxTextCopy::keepWritten(box, text);
@@ -108,6 +108,8 @@ int UserAsker::askChoice(QWidget* parent, const QString& title, const QString& t
         buttons << button;
         if (i == defaultAnswer)
             box.setDefaultButton(button);
+        if (i == escapeAnswer)
+            box.setEscapeButton(button);
     }
     box.exec();
     giveBackKeyboard(parent);

@@ -32,9 +32,10 @@ public:
     // A box with the buttons Yes and No over parent; true when the answer is Yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault);
     // A question box over parent with one button an answer, in the order given; the index of the answer chosen,
-    // -1 when the box was closed without one. defaultAnswer is the index of the default button (-1: none).
+    // -1 when the box was closed without one. defaultAnswer is the index of the default button (-1: none);
+    // escapeAnswer the index of the answer that Escape and the window's close give (-1: none, the box stays).
     virtual int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
-                          int defaultAnswer);
+                          int defaultAnswer, int escapeAnswer);
     // The file chosen to open or to save to; empty when none was chosen.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,

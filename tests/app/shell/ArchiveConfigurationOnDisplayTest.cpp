@@ -18,13 +18,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace archiveconfigurationondisplaytest {
 
@@ -33,6 +36,7 @@ namespace {
 const char* const kShotsVariable = "KELVO_ARCHIVE_CONFIGURATION_SHOTS";
 const char* const kShot = "archive-configuration-after-purge.png";
 const char* const kWaitShot = "archive-configuration-purge-waits.png";
+const char* const kWarningShot = "archive-configuration-months-refused.png";
 
 // Whether the condition comes to hold and still holds a moment later (the window manager passes the keyboard
 // from a closed box to the next window by way of no window).
@@ -188,6 +192,92 @@ TEST_F(ArchiveConfigurationOnDisplayChild, APurgeBesideAReadWaitsOverTheDialogAn
     AppContext::setMainWindow(nullptr);
 }
 
+// The real boxes of the program's asker, the warnings counted.
+class WarningCountingAsker : public UserAsker {
+public:
+    void warning(QWidget* parent, const QString& title, const QString& text) override
+    {
+        ++warnings;
+        UserAsker::warning(parent, title, text);
+    }
+    int warnings = 0;
+};
+
+// A number of months to keep typed beyond the months that trigger the archive, ended with Tab or Return: one
+// warning stands over the dialog with the keyboard, Escape closes it, and the dialog is still open with the
+// keyboard, its field showing the number it kept.
+TEST_F(ArchiveConfigurationOnDisplayChild, AMonthsNumberRefusedIsWarnedOnceOverTheDialog)
+{
+    shelltest::ReturnTypingAsker asker;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    WarningCountingAsker boxes;
+    for (const char* key : {"Tab", "Return"}) {
+        SCOPED_TRACE(key);
+        const QPointer<DbArchiveConfigurationDialog> dialog = openConfiguration(asker, probe);
+        ASSERT_FALSE(dialog.isNull());
+        AppContext::setUserAsker(&boxes);
+        boxes.warnings = 0;
+        auto* keep = dialog->findChild<QLineEdit*>(QStringLiteral("edMonthKeep"));
+        auto* activate = dialog->findChild<QCheckBox*>(QStringLiteral("cbActivateArchiveTrigger"));
+        ASSERT_TRUE(keep && activate);
+        if (!keep->isEnabled()) {
+            ASSERT_TRUE(input.click(activate->mapToGlobal(QPoint(8, activate->height() / 2))));
+        }
+        ASSERT_TRUE(settled([&] { return keep->isEnabled(); }));
+        const QString kept = keep->text();
+        ASSERT_TRUE(input.click(keep->mapToGlobal(keep->rect().center())));
+        ASSERT_TRUE(settled([&] { return QApplication::focusWidget() == keep; }));
+        ASSERT_TRUE(input.keys({QStringLiteral("ctrl+a")}) && input.type(QStringLiteral("999")));
+        ASSERT_TRUE(settled([&] { return keep->text() == QStringLiteral("999"); }));
+
+        bool overTheDialog = false;
+        bool closedByEscape = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || probe.activeWindow() != box->winId())
+                return;
+            watch.stop();
+            QTest::qWait(300);
+            QScreen* screen = QGuiApplication::primaryScreen();
+            if (screen)
+                screen->grabWindow(0).save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/')
+                                           + QLatin1String(kWarningShot));
+            const QVector<uint32_t> stacking = probe.stackingOrder();
+            overTheDialog = stacking.indexOf(static_cast<uint32_t>(box->winId()))
+                            > stacking.indexOf(static_cast<uint32_t>(dialog->winId()));
+            const QPointer<QMessageBox> shown(box);
+            if (input.keys({QStringLiteral("Escape")}))
+                closedByEscape = EventWait::until([&] { return shown.isNull() || !shown->isVisible(); }, 10000);
+            watch.start(50);
+        });
+        watch.start(50);
+        ASSERT_TRUE(input.keys({QLatin1String(key)}));
+        EXPECT_TRUE(EventWait::until([&] { return boxes.warnings > 0 && !boxShown(); }, 20000));
+        QTest::qWait(1000);
+        watch.stop();
+        EXPECT_EQ(boxes.warnings, 1);
+        EXPECT_TRUE(overTheDialog);
+        EXPECT_TRUE(closedByEscape);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog closed";
+        EXPECT_EQ(keep->text(), kept);
+        EXPECT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }))
+            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        for (QWidget* box : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<QMessageBox*>(box); open && open->isVisible())
+                open->done(QMessageBox::Ok);
+        AppContext::setUserAsker(&asker);
+        if (dialog)
+            dialog->reject();
+        ASSERT_TRUE(EventWait::until([&] { return dialog.isNull() || !dialog->isVisible(); }, 10000));
+    }
+    window().setAsker(&m_script);
+    AppContext::setUserAsker(nullptr);
+    AppContext::setMainWindow(nullptr);
+}
+
 TEST(ArchiveConfigurationOnDisplay, AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -198,7 +288,8 @@ TEST(ArchiveConfigurationOnDisplay, AfterThePurgeTheDialogStandsAboveTheMainWind
         GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
     const QList<QPair<QString, const char*>> children{
         {QStringLiteral("AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard"), kShot},
-        {QStringLiteral("APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt"), kWaitShot}};
+        {QStringLiteral("APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt"), kWaitShot},
+        {QStringLiteral("AMonthsNumberRefusedIsWarnedOnceOverTheDialog"), kWarningShot}};
     for (const auto& child : children) {
         SCOPED_TRACE(child.first.toStdString());
         const QVector<QImage> shots = XvfbTest::childShots(

@@ -43,12 +43,13 @@ public:
         defaults << yesIsDefault;
         return next(yesAnswers, false);
     }
-    int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers,
-                  int defaultAnswer) override
+    int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers, int defaultAnswer,
+                  int escapeAnswer) override
     {
         questions << title + QStringLiteral(": ") + text + QStringLiteral(" [") + answers.join(QLatin1Char('|'))
                          + QStringLiteral("]");
         choiceDefaults << defaultAnswer;
+        choiceEscapes << escapeAnswer;
         return next(choiceAnswers, -1);
     }
     QString openFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
@@ -111,6 +112,7 @@ public:
     QStringList confirmations;
     QList<bool> defaults;
     QList<int> choiceDefaults;
+    QList<int> choiceEscapes;
     QStringList fileDialogs;
     // Where each file dialog opened: the folder, or the file proposed.
     QStringList fileDialogPlaces;

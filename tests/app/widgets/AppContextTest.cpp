@@ -83,7 +83,7 @@ TEST(UserAsker, QuestionWithSeveralAnswersGivesTheIndexOfTheOneChosen)
                 if (button->text() == answers.at(c.clicked))
                     button->click();
         });
-        EXPECT_EQ(asker.askChoice(nullptr, QStringLiteral("Title"), QStringLiteral("Which?"), answers, 1), c.answer)
+        EXPECT_EQ(asker.askChoice(nullptr, QStringLiteral("Title"), QStringLiteral("Which?"), answers, 1, -1), c.answer)
             << c.clicked;
         EXPECT_EQ(defaultText, QStringLiteral("Replace"));
     }

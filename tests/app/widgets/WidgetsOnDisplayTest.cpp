@@ -10,12 +10,16 @@
 #include "widgets/myComboBoxTree.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/BackupRun.h"
 #include "widgets/BoxPlace.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
 
+#include "DatasFixture.h"
 #include "DesktopSession.h"
 #include "EventWait.h"
+#include "HeldFileLock.h"
+#include "RecordingAsker.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +58,7 @@ const char* const kArchiveProgressShot = "archive-progress-dialog.png";
 const char* const kFirstPaintShots[] = {"first-paint-tree-read.png", "first-paint-export.png",
                                         "first-paint-archive.png"};
 const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
+const char* const kHeldBackupShot = "backup-waits-for-a-held-file.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -608,6 +613,79 @@ TEST(WidgetsOnDisplay, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
     widgetstest::ensureWidgetsApplication();
     expectChildShots("JobBoxesOnDisplayChild.TheTreesBoxStandsUnderABoxThatHoldsTheProgram",
                      {QLatin1String(kTreeUnderBoxShot)});
+}
+
+// A backup over the maximised main window while another program holds the results file: from the wait's start its
+// box says what waits for the file, above the main window, the copy for a program that keeps it from being read,
+// the purge after it for one that reads it; once the file is let go the backup is written, and told.
+class BackupOnDisplayChild : public DatasFixture {
+protected:
+    static void SetUpTestSuite() { widgetstest::ensureWidgetsApplication(); }
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kWidgetShotsVariable))
+            GTEST_SKIP() << "run by WidgetsOnDisplay on an X display of its own";
+        DatasFixture::SetUp();
+    }
+};
+
+TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
+{
+    EnglishTexts english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    const struct {
+        const char* what;
+        apptest::HeldFileLock::Kind lock;
+        bool purge;
+        const char* told;
+    } cases[] = {
+        {"copy", apptest::HeldFileLock::Exclusive, false, "the backup waits"},
+        {"purge after the copy", apptest::HeldFileLock::Read, true, "the purge waits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        loaded();
+        sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                            "res_cUniqueIdentifier, res_date) VALUES ('a', 'b', 1, 1, '2024-01-01T00:00:00')")});
+        MainWithField window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.main));
+        ASSERT_TRUE(window.focus(probe));
+        const QString held = QStringLiteral("Another program holds the results file: ") + QLatin1String(c.told)
+                             + QStringLiteral(" until it is free...");
+        const QString destination = m_folder.file(QLatin1String(c.what).left(4) + QStringLiteral(".db"));
+        RecordingAsker asker;
+        auto lock = std::make_unique<apptest::HeldFileLock>(Datas::defaultDataBasePath(), c.lock);
+        BackupRun::start(&window.main, asker, destination, c.purge);
+        const QPointer<LoadingWheel> box = window.main.findChild<LoadingWheel*>();
+        ASSERT_FALSE(box.isNull());
+        EXPECT_TRUE(widgetstest::eventually([&] { return box && box->messageLabel()->text() == held; }))
+            << "the box says: " << (box ? box->messageLabel()->text().toStdString() : std::string("(gone)"));
+        ASSERT_FALSE(box.isNull()) << "the backup did not wait";
+        if (!c.purge) {
+            EXPECT_TRUE(saveWidgetScreen(kHeldBackupShot));
+        }
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+                  stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
+            << "the box is under the main window";
+        lock.reset();
+        ASSERT_TRUE(widgetstest::eventually([&] { return asker.boxCount() > 0; }));
+        EXPECT_EQ(asker.informations, QStringList{QStringLiteral("Backup: The backup is written to ") + destination});
+        EXPECT_TRUE(box.isNull());
+        EXPECT_TRUE(window.hasKeyboard(probe))
+            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
+    }
+}
+
+TEST(WidgetsOnDisplay, TheBackupsBoxTellsAWaitForAHeldResultsFile)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    expectChildShots("BackupOnDisplayChild.TheBoxTellsAWaitForAHeldResultsFile", {QLatin1String(kHeldBackupShot)});
 }
 
 } // namespace widgetsondisplaytest

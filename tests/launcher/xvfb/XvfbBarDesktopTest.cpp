@@ -496,3 +496,51 @@ TEST_F(XvfbHighDensityTest, TheBarsSizesAreDeviceIndependentPixels)
 }
 
 }
+
+// The settings window and the about dialog, opened from the bar's menu with the bar docked on the left, where a
+// window placed at the screen's corner would stand under the bar: each opens in sight, beside the bar, with the
+// keyboard, and Escape does what its Cancel or OK does (an edit of the settings left unsaved).
+TEST_F(XvfbBarDesktopTest, TheSettingsAndAboutWindowsOpenBesideTheBarWithTheKeyboardAndEscapeCloses)
+{
+    writeStore(1);
+    startLauncher();
+    const QPoint leftDocked(0, (XvfbTest::kScreenHeight - 320) / 2);
+    const quint64 bar = waitForBarAt(leftDocked);
+    ASSERT_NE(bar, 0u);
+    const QPoint tab = leftDocked + centreInBar("pBtnOpenClose", 1);
+    const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
+    QDir().mkpath(artifacts);
+    ASSERT_TRUE(waitUntil([&] { return stored("KelvoLauncher.ini", "KelvoNet_path").isValid(); }, kWaitMs));
+    const QVariant address = stored("KelvoLauncher.ini", "KelvoNet_path");
+
+    struct Window {
+        const char* title;
+        int entry;
+        const char* shot;
+    };
+    for (const Window& window : {Window{"Settings", 1, "/settings-window.png"}, Window{"About", 5, "/about-box.png"}}) {
+        SCOPED_TRACE(window.title);
+        chooseEntry(tab, window.entry);
+        const quint64 dialog = waitForWindowTitled(QLatin1String(window.title));
+        ASSERT_NE(dialog, 0u);
+        EXPECT_TRUE(waitUntil([&] { return windows->activeWindow() == dialog; }, kWaitMs))
+            << "the window has not the keyboard";
+        QTest::qWait(500);
+        const QRect placed = probe->geometry(dialog);
+        EXPECT_FALSE(placed.intersects(probe->geometry(bar)))
+            << "the window stands under the bar at " << placed.x() << "," << placed.y();
+        EXPECT_TRUE(probe->screenshot().save(artifacts + QLatin1String(window.shot)));
+        if (windows->activeWindow() != dialog)
+            activate(dialog);
+        if (window.entry == 1)
+            keys({QStringLiteral("ctrl+a"), QStringLiteral("h"), QStringLiteral("t")});
+        keys({QStringLiteral("Escape")});
+        EXPECT_TRUE(waitUntil([&] { return gone(dialog); }, kWaitMs)) << "Escape left the window open";
+        if (!gone(dialog))
+            probe->requestClose(dialog);
+        ASSERT_TRUE(waitUntil([&] { return gone(dialog); }, kWaitMs));
+    }
+    EXPECT_EQ(stored("KelvoLauncher.ini", "KelvoNet_path"), address) << "Escape saved the edit";
+    chooseEntry(tab, 6);
+    EXPECT_TRUE(launcherEndsWithZero());
+}

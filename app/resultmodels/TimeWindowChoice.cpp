@@ -633,8 +633,9 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // reads only what the one before did not, but for the controllers at their limit in it. Past the first
         // count (a window of at most the bound ends there), the slices of the controllers' days are counted at once on
         // read-only connections of their own (SplitCount, one for each kCountedPerConnection rows left to the limit,
-        // at least two), each to the rows left to the limit beside what the others are known to hold, stopped once
-        // they add up to it: a file not in the system's cache is read at several places at a time. Not for a
+        // at least two), each to the rows left to the limit beside what the others are known to hold, none handed out
+        // once they add up to it (those under way then counted to their end, kept for the next round instead of
+        // counted again): a file not in the system's cache is read at several places at a time. Not for a
         // database in memory or a connection in a transaction (the others would not see what it wrote), nor where
         // no connection opens (then on db, one after the other).
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
@@ -774,7 +775,7 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 for (const int slice : open)
                     parts.append(values(slice, left(slice)));
                 SplitCount each(db.databaseName(), text, shared, parts);
-                each.setEnough(limit - whole);
+                each.setEnough(limit - whole, true);
                 const SplitCount::Outcome outcome = each.run(static_cast<int>(connections), cancelled);
                 if (outcome == SplitCount::Outcome::Counted) {
                     for (int part = 0; part < open.size(); ++part)

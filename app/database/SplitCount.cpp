@@ -47,8 +47,10 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     // to enough: the same, told as counted.
     std::atomic<bool> failed{false};
     std::atomic<bool> reached{false};
-    const auto stopped = [&failed, &reached, &cancelled] {
-        return failed.load() || reached.load() || (cancelled && cancelled());
+    // Of a part under way (its statement stopped): the parts started are counted to their end where told so.
+    const bool finishStarted = m_finishStarted;
+    const auto stopped = [&failed, &reached, &cancelled, finishStarted] {
+        return failed.load() || (reached.load() && !finishStarted) || (cancelled && cancelled());
     };
     const auto work = [&](int worker) {
         const QString name = QStringLiteral("SplitCount-%1-%2").arg(reinterpret_cast<quintptr>(this)).arg(worker);
@@ -72,7 +74,7 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                     int part = -1;
                     {
                         std::lock_guard<std::mutex> lock(mutex);
-                        if (next < m_parts.size())
+                        if (next < m_parts.size() && !reached)
                             part = next++;
                     }
                     if (part < 0)

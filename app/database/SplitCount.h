@@ -9,8 +9,8 @@
 // connection's thread), stops them all. Nothing is written; a connection that cannot open counts nothing.
 // Not thread-safe: made and used on one thread (the one that waits for the count); the cancel test is called on the
 // connections' threads and must only read what other threads write (atomics). Told enough, the count stops as soon as
-// the parts counted add up to that many: it is then at least as large (count(), the sum of the parts counted), the
-// parts not counted told as -1 (partCounts()).
+// the parts counted add up to that many (or, told to finish the parts started, once they have ended): it is then at
+// least as large (count(), the sum of the parts counted), the parts not counted told as -1 (partCounts()).
 #pragma once
 
 #include <QList>
@@ -43,8 +43,14 @@ public:
     // Counts on at most connections connections (at least one, at most kMostConnections and the parts). busyTimeoutMs:
     // how long a part waits for another connection's lock (-1: the program's busy time-out; 0: refused at once).
     Outcome run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs = -1);
-    // The sum of the parts counted at which a run stops (none: every part counted).
-    void setEnough(qint64 enough) { m_enough = enough; }
+    // The sum of the parts counted at which a run stops (none: every part counted). finishStarted: the parts under
+    // way then are counted to their end (each one's statement must end by itself), none handed out after them: a
+    // caller that counts the same parts again to a larger sum keeps what they counted.
+    void setEnough(qint64 enough, bool finishStarted = false)
+    {
+        m_enough = enough;
+        m_finishStarted = finishStarted;
+    }
     qint64 count() const { return m_count; }
     // Of the last run that counted: each part's count, -1 for a part not counted (the run stopped at enough).
     const QList<qint64>& partCounts() const { return m_partCounts; }
@@ -60,6 +66,7 @@ private:
     const Binds m_shared;
     const QList<Binds> m_parts;
     qint64 m_enough = -1;
+    bool m_finishStarted = false;
     qint64 m_count = -1;
     QList<qint64> m_partCounts;
     QList<QVariantList> m_partRows;

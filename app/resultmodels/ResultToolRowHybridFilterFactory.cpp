@@ -953,6 +953,32 @@ QString ResultToolRowHybridFilterFactory::dateWindowOwnResultsFirst(const QStrin
         .replace(window, resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWalked));
 }
 
+QString ResultToolRowHybridFilterFactory::dateWindowToolsWalkProbe(const QString& statement, bool fromTheEnd)
+{
+    static const QRegularExpression numbers(
+        QStringLiteral(" ORDER BY tools_resNum (ASC|DESC),tools_spindleSerial \\1,Tools_table\\.rowid \\1$"));
+    const QRegularExpressionMatch order = numbers.match(statement);
+    const QString rows = resultToolRowHybridFilterFactorySpindleRows(statement);
+    if (dateWindowOwnResultsFirst(statement).isEmpty() || rows.isEmpty() || !order.hasMatch())
+        return QString();
+    const bool descending = (order.captured(1) == QLatin1String("DESC")) != fromTheEnd;
+    // The types the statement shows tested with the window on each tool row's result, which the walk reads anyway.
+    const QList<int> types = placeDateWindowTypes(statement);
+    const QString shown = types.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" AND res_type IN (%1)")
+                                    .arg(types.size() == 3 ? QStringLiteral("1, 2, 3") : QStringLiteral("1, 2, 3, 4"));
+    return QStringLiteral(
+               "SELECT COUNT(*) FROM (SELECT 1 FROM (SELECT tools_resGUIDFirstPart, "
+               "tools_resGUIDSecondPart, tools_resNum FROM Tools_table INDEXED BY IDX_TOOLS_SPINDLE_NUM "
+               "WHERE %1 ORDER BY tools_resNum%2 LIMIT :timeWindowScan) AS walked WHERE EXISTS (SELECT 1 "
+               "FROM Result_table WHERE res_GUIDFirstPart=walked.tools_resGUIDFirstPart AND "
+               "res_GUIDSecondPart=walked.tools_resGUIDSecondPart AND res_resNum=walked.tools_resNum AND %3%4) "
+               "LIMIT :timeWindowBound)")
+        .arg(rows, descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"),
+             resultToolRowHybridFilterFactoryText(kResultToolRowHybridFilterFactoryDateWindow), shown);
+}
+
 QString ResultToolRowHybridFilterFactory::dateWindowOwnUnitSearched(const QString& statement)
 {
     if (dateWindowSearched(statement).isEmpty() || resultToolRowHybridFilterFactorySpindleRows(statement).isEmpty())

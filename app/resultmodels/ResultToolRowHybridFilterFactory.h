@@ -151,6 +151,12 @@ public:
     // random place (TimeWindowChoice, for a window that holds more results of the file than the walk's tool rows).
     // Empty where dateWindowSearched is.
     static QString dateWindowOwnResultsFirst(const QString& statement);
+    // The results in the window of days (of the types shown) of the first :timeWindowScan tool rows of the
+    // statement's spindle or tool in the order of its result numbers (or of the reversed order, fromTheEnd), at most
+    // :timeWindowBound of them (:cid, :tuID, :spID, :toolSerial, :BeginDate, :EndDate): whether the walk of
+    // dateWindowOwnResultsFirst meets a page soon from that end (TimeWindowChoice). Empty where
+    // dateWindowOwnResultsFirst is, and for a statement not in the order of the result numbers.
+    static QString dateWindowToolsWalkProbe(const QString& statement, bool fromTheEnd);
     // The same statement with its window of days searched on IDX_RESULT_UNIT_DATE_ORDER among the results stored
     // under the controller and unit of its tool rows, each result's tool rows found by its key: the same rows in
     // the same order only where no tool row of the selection names a result stored under another unit (toolRowAway

@@ -274,9 +274,58 @@ TimeWindowChoice::CountParts TimeWindowChoice::rowsAhead(QSqlDatabase& db, const
     return ahead;
 }
 
+QString TimeWindowChoice::toolsWalked(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                                      int pageSize, bool fromTheEnd, int rows)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QString probe = Factory::dateWindowToolsWalkProbe(statement, fromTheEnd);
+    const qint64 most = probe.isEmpty() || !db.isOpen() ? -1 : fileBound(db, pageSize);
+    if (most < 0)
+        return QString();
+    // The walk from the newest end where the order it reads in is descending.
+    const bool fromNewest = probe.contains(QLatin1String(" ORDER BY tools_resNum DESC "));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const auto bindAll = [&query, &binds](const QString& text) {
+        static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+        for (auto found = placeholder.globalMatch(text); found.hasNext();) {
+            const QString name = found.next().captured();
+            if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
+                query.bindValue(name, binds.value(name));
+        }
+    };
+    // At most the bound of the file's results beyond the window at that end, and more than twice the bound of the
+    // unit's results in it: the window's searches read at least those (each with its table row and tool rows) and
+    // sort them, the probe and the walk at most the bound of tool rows each.
+    const QString counts[] = {fromNewest ? Factory::dateWindowNewer() : Factory::dateWindowOlder(),
+                              Factory::unitDateWindowCount()};
+    const qint64 limits[] = {most, 2 * most};
+    for (int at = 0; at < 2; ++at) {
+        if (!query.prepare(counts[at]))
+            return QString();
+        bindAll(counts[at]);
+        query.bindValue(QStringLiteral(":timeWindowBound"), limits[at] + 1);
+        if (!query.exec() || !query.next() || (query.value(0).toLongLong() > limits[at]) == (at == 0))
+            return QString();
+        query.finish();
+    }
+    const qint64 page = std::max(1, rows > 0 ? rows : pageSize);
+    if (!query.prepare(probe))
+        return QString();
+    bindAll(probe);
+    query.bindValue(QStringLiteral(":timeWindowBound"), page);
+    query.bindValue(QStringLiteral(":timeWindowScan"), most);
+    if (!query.exec() || !query.next() || query.value(0).toLongLong() < page)
+        return QString();
+    return Factory::dateWindowOwnResultsFirst(statement);
+}
+
 QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& statement,
                                               const QMap<QString, QVariant>& binds, int pageSize, Known* known)
 {
+    const QString tools = toolsWalked(db, statement, binds, pageSize, false, 0);
+    if (!tools.isEmpty())
+        return tools;
     const QString walked = ResultToolRowHybridFilterFactory::dateWindowWalked(statement);
     const qint64 most = walked.isEmpty() ? -1 : fileBound(db, pageSize);
     if (most >= 0) {
@@ -307,11 +356,20 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // Only a walked window of days, a lead of the results by day and a time of day of the results form read their
     // two ends on roads of their own.
     using Factory = ResultToolRowHybridFilterFactory;
+    // A spindle's or a tool's window of days walked from the end its list starts from: its other end walked where a
+    // page stands there too, else chosen for it.
+    const bool toolsFromTheStart = !Factory::dateWindowToolsWalkProbe(statement, true).isEmpty()
+                                   && forward == Factory::dateWindowOwnResultsFirst(statement);
     if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
-        && Factory::controllersDateWindowLed(statement).isEmpty()
+        && Factory::controllersDateWindowLed(statement).isEmpty() && !toolsFromTheStart
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
+    if (toolsFromTheStart) {
+        const QString tools = toolsWalked(db, statement, binds, pageSize, true, rows);
+        if (!tools.isEmpty())
+            return tools;
+    }
     // A place's window of days without a time of day: its end's road weighs what lies beyond the window and in it,
     // not the rows read, so the road chosen for the list's opening holds for its last rows while the file is as it
     // was then, or holds only a few results more, appended (the state and the ends read before the counts: a change
@@ -319,8 +377,10 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // click before.
     QString key;
     Known::EndRoad state;
-    if (known && !Factory::controllersDateWindowLed(statement).isEmpty()
-        && Factory::timeWindowSearched(statement).isEmpty()
+    // The same for a spindle's or a tool's end chosen apart from its start, while the file is as it was then (what
+    // was written since may hold a tool row away from its unit: the road is then chosen anew).
+    const bool place = !Factory::controllersDateWindowLed(statement).isEmpty();
+    if (known && (place || toolsFromTheStart) && Factory::timeWindowSearched(statement).isEmpty()
         && Factory::placeTimeWindowWalkProbe(statement, true).isEmpty()
         && fileState(db, state.dataVersion, state.changes)) {
         key = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n')
@@ -339,9 +399,9 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         }
         if (found
             && ((kept.dataVersion == state.dataVersion && kept.changes == state.changes)
-                || onlyAppended(db, kept, pageSize)))
+                || (place && onlyAppended(db, kept, pageSize))))
             return kept.road;
-        if (!resultEnds(db, state, nullptr))
+        if (!place || !resultEnds(db, state, nullptr))
             state.lastRow = -1;
     }
     state.road = chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
@@ -573,8 +633,9 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // reads only what the one before did not, but for the controllers at their limit in it. Past the first
         // count (a window of at most the bound ends there), the slices of the controllers' days are counted at once on
         // read-only connections of their own (SplitCount, one for each kCountedPerConnection rows left to the limit,
-        // at least two), each to the rows left to the limit beside what the others are known to hold, stopped once
-        // they add up to it: a file not in the system's cache is read at several places at a time. Not for a
+        // at least two), each to the rows left to the limit beside what the others are known to hold, none handed out
+        // once they add up to it (those under way then counted to their end, kept for the next round instead of
+        // counted again): a file not in the system's cache is read at several places at a time. Not for a
         // database in memory or a connection in a transaction (the others would not see what it wrote), nor where
         // no connection opens (then on db, one after the other).
         const QString unitsCounted = Factory::placeDateWindowUnitsCounted(statement);
@@ -714,7 +775,7 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 for (const int slice : open)
                     parts.append(values(slice, left(slice)));
                 SplitCount each(db.databaseName(), text, shared, parts);
-                each.setEnough(limit - whole);
+                each.setEnough(limit - whole, true);
                 const SplitCount::Outcome outcome = each.run(static_cast<int>(connections), cancelled);
                 if (outcome == SplitCount::Outcome::Counted) {
                     for (int part = 0; part < open.size(); ++part)

@@ -14,7 +14,9 @@
 // A window of days of a spindle or a tool (whose walk reads its tool rows up to the window, or all of them for a
 // count, a last page or a page by date) is searched on IDX_RESULT_DATE_ORDER when it holds no more results of the
 // file than the spindle or tool has tool rows (ResultToolRowHybridFilterFactory::dateWindowSearched), and otherwise
-// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst). Where no
+// walked with each tool row's result found among its own unit's results first (dateWindowOwnResultsFirst); read from
+// an end in the order of the numbers, that walk is taken first where the window reaches near that end of the file
+// and a page stands among the first bound of the tool rows walked from it (toolsWalked). Where no
 // tool row of the spindle or tool names a result stored under another unit than its own (the tool rows the storage
 // writes; a file of another program or an older database may hold others), its rows are those of its unit's
 // results in the window, which are searched on IDX_RESULT_UNIT_DATE_ORDER instead (dateWindowOwnUnitSearched) when
@@ -183,6 +185,14 @@ private:
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                           int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked = false,
                           const std::function<bool()>& cancelled = {});
+    // A spindle's or a tool's window of days in the order of the numbers, read from its first row (or, fromTheEnd,
+    // rows of them from its last one): its tool rows walked in that order, each one's result tested for the window
+    // (ResultToolRowHybridFilterFactory::dateWindowOwnResultsFirst), where at most the bound of the file's results lie
+    // beyond the window at that end, its unit holds more than twice the bound in it and the rows stand among the first
+    // bound of the tool rows walked from that end (dateWindowToolsWalkProbe): the probe and the walk then read fewer
+    // than the window's searches, which read and sort every result of it first. Empty otherwise.
+    static QString toolsWalked(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
+                               int pageSize, bool fromTheEnd, int rows);
     // The state of db's file that a Known was learnt in: its data version and the changes through db (false when
     // they cannot be read).
     static bool fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes);

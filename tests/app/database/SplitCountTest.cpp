@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -141,4 +142,28 @@ TEST_F(SplitCountTest, ACountStopsOnceItsPartsAddUpToEnough)
     ASSERT_EQ(whole.run(4, {}), SplitCount::Outcome::Counted);
     EXPECT_EQ(whole.count(), 5000);
     EXPECT_FALSE(whole.partCounts().contains(-1));
+}
+
+// Told to finish the parts under way once the count reaches enough, a part that takes long and was handed out first
+// is counted to its end although a short one after it reached enough: its count kept, none of them cut short (each
+// part counted whole or not started).
+TEST_F(SplitCountTest, TheStartedPartsOfACountThatReachesEnoughEndWhereToldSo)
+{
+    constexpr qint64 kLong = 3000000;
+    const QString text = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows) SELECT COUNT(*) FROM n");
+    const QList<SplitCount::Binds> parts = {
+        {{QStringLiteral(":rows"), kLong}}, {{QStringLiteral(":rows"), 1}}, {{QStringLiteral(":rows"), kLong}}};
+    SplitCount count(file(), text, {}, parts);
+    count.setEnough(1, true);
+    ASSERT_EQ(count.run(2, {}), SplitCount::Outcome::Counted);
+    ASSERT_EQ(count.partCounts().size(), parts.size());
+    EXPECT_EQ(count.partCounts().at(0), kLong);
+    qint64 sum = 0;
+    for (int part = 0; part < parts.size(); ++part) {
+        const qint64 counted = count.partCounts().at(part);
+        EXPECT_TRUE(counted == -1 || counted == parts.at(part).value(QStringLiteral(":rows")).toLongLong()) << part;
+        sum += std::max<qint64>(0, counted);
+    }
+    EXPECT_EQ(count.count(), sum);
 }

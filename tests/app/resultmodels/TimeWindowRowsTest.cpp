@@ -69,6 +69,17 @@ QString toolRowsOfResults(const char* place, const char* condition = "")
         .arg(QLatin1String(place), QLatin1String(condition));
 }
 
+// A tool row of spindle 1 of unit 1, serial A, naming the first result of unit 2 on the day (away from its unit).
+QString toolRowAwayOn(const char* day)
+{
+    return toolRowsOfResults("1, 1, 1, 'A'",
+                             QStringLiteral(" WHERE rowid=(SELECT MIN(rowid) FROM Result_table WHERE res_tuID=2 AND "
+                                            "date(res_date)='%1')")
+                                 .arg(QLatin1String(day))
+                                 .toUtf8()
+                                 .constData());
+}
+
 // Spindle 1 of unit 1 of controller 1, and its tools of serial A and B.
 QList<QPair<int, QList<QVariant>>> spindleAndTools()
 {
@@ -1008,6 +1019,66 @@ TEST_F(TimeWindowRows, ABusyUnitsWindowOfDaysIsSearchedOnItsOwnIndexWhenItHoldsF
     }
     EXPECT_GE(ownRoads, 2);
     sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+}
+
+// A spindle's or a tool's window of days in the order of the numbers whose unit holds more than twice the bound in
+// it, at the newest end (the file's newer results within the bound), read newest first: its tool rows walked from
+// that end (a page among the first of them), with or without a tool row naming a result of another unit; its other
+// end, far from the file's oldest results, on the road chosen for the window as a whole. Read oldest first, not
+// walked. The same rows in the same order either way.
+TEST_F(TimeWindowRows, ASpindlesWindowAtTheNewestEndIsWalkedFromThatEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    constexpr int kPage = 1;
+    const qint64 results = rowsOf(QStringLiteral("SELECT MAX(rowid) FROM Result_table"), {}).value(0).toLongLong();
+    const qint64 bound = TimeWindowChoice::bound(results, kPage);
+    int walks = 0;
+    for (const bool away : {false, true}) {
+        QSqlQuery change(m_db);
+        ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+        if (away) {
+            ASSERT_TRUE(change.exec(toolRowAwayOn("2024-03-10")));
+        }
+        for (const QDate& first : {QDate(2024, 3, 9), QDate(2024, 3, 10)}) {
+            const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, first, QDate(2024, 3, 10));
+            ASSERT_GT(rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_cUniqueIdentifier=1 AND "
+                                            "res_tuID=1 AND date(res_date) BETWEEN '%1' AND '2024-03-10'")
+                                 .arg(first.toString(Qt::ISODate)),
+                             {})
+                          .value(0)
+                          .toLongLong(),
+                      2 * bound);
+            for (const auto& selected : spindleAndTools()) {
+                for (const bool ascending : {false, true}) {
+                    SCOPED_TRACE(
+                        std::string(away ? "a tool row away, " : "") + first.toString(Qt::ISODate).toStdString()
+                        + (ascending ? ", oldest first" : ", newest first") + ", kind " + std::to_string(selected.first)
+                        + " " + selected.second.last().toString().toStdString());
+                    const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                                        QStringLiteral("res_resNum"), ascending);
+                    const QString walk = Factory::dateWindowOwnResultsFirst(rows.text);
+                    ASSERT_FALSE(walk.isEmpty());
+                    TimeWindowChoice::Known known;
+                    const QString whole = TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), kPage,
+                                                                         &known);
+                    const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(),
+                                                                                  kPage, &known);
+                    EXPECT_EQ(forward, ascending ? whole : walk);
+                    walks += forward == walk ? 1 : 0;
+                    EXPECT_EQ(rowsOf(withRowId(forward), rows.binds()), rowsOf(withRowId(rows.text), rows.binds()));
+                    for (const int read : {0, 1}) {
+                        const QString end = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(),
+                                                                              kPage, forward, read, &known);
+                        EXPECT_EQ(end, whole);
+                        EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(end)), rows.binds()),
+                                  rowsOf(withRowId(Factory::reversedRowStatement(rows.text)), rows.binds()));
+                    }
+                }
+            }
+        }
+        ASSERT_TRUE(change.exec(QStringLiteral("ROLLBACK")));
+    }
+    EXPECT_GT(walks, 0);
 }
 
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:

@@ -86,13 +86,18 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
     const auto armWait = [&from] { sqlite3_busy_timeout(from.get(), HeldFileWait::kRetryBusyTimeoutMs); };
     int refused = 0; // the tries in a row refused for another's lock
     bool waiting = false; // told as waiting for another's lock
-    const auto tellWaiting = [&](bool now) {
+    const std::function<void(bool)> tellWaiting = [&](bool now) {
         if (now == waiting)
             return;
         waiting = now;
         if (watch.held)
             watch.held(now);
     };
+    // Whatever ends the copy (a stop, a failure after a refused try) ends a wait told as well.
+    struct WaitEnd {
+        const std::function<void(bool)>& tell;
+        ~WaitEnd() { tell(false); }
+    } waitEnd{tellWaiting};
     // Whether a try that failed with rc after triedNs is made again: refused for a lock, within the tries; told
     // otherwise.
     const auto tryAgain = [&](int rc, const QString& error, qint64 triedNs) {

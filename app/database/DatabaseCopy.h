@@ -54,7 +54,7 @@ public:
         // Called after each step that copied pages.
         std::function<void(const Step&)> stepped;
         // Called with true when the copy begins to wait for another program's lock, with false when that wait
-        // ends (a try went through, or the copy gave up).
+        // ends (a try went through, or the copy gave up, failed or was stopped).
         std::function<void(bool)> held;
     };
 

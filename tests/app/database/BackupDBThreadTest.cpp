@@ -7,6 +7,7 @@
 #include "SlowReads.h"
 
 #include "database/BackupDBThread.h"
+#include "database/DatabaseCopy.h"
 #include "framework/ThreadHandOver.h"
 
 #include <QElapsedTimer>
@@ -379,6 +380,29 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
         Datas::deleteInstance();
         apptest::copyTemplate(Datas::defaultDataBasePath());
     }
+}
+
+// A copy stopped while it waits for another program's lock, taken after its first chunk: the wait it told is
+// told ended too, so that the box that follows it does not keep saying that the copy waits.
+TEST_F(BackupFixture, ACopyStoppedWhileItWaitsTellsTheWaitEnded)
+{
+    apptest::BusyTimeoutScope busy(2000);
+    Datas* datas = filled(static_cast<int>(3 * kMiB));
+    const QString source = datas->getDatabaseLocation();
+    std::unique_ptr<apptest::HeldFileLock> lock;
+    QList<bool> told;
+    DatabaseCopy::Watch watch;
+    watch.stepped = [&](const DatabaseCopy::Step&) {
+        if (!lock)
+            lock.reset(new apptest::HeldFileLock(source, apptest::HeldFileLock::Exclusive));
+    };
+    watch.held = [&](bool held) { told << held; };
+    watch.stopped = [&] { return !told.isEmpty(); };
+    EXPECT_FALSE(DatabaseCopy::copy(source, m_folder.file(QStringLiteral("copy.db")), watch));
+    EXPECT_TRUE(lock);
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    lock.reset();
+    Datas::deleteInstance();
 }
 
 // Another program inside a write transaction on the chosen file, an earlier backup: the copy does not take its place,

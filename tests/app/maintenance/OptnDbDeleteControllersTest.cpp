@@ -689,7 +689,8 @@ TEST_F(OptnDbDeleteControllersTest, APurgesWriteBesideAnotherProgramsWriteTransa
 // transaction keeps the deletion's write lock out, its read keeps the commit of the first controller out. The
 // deletion tells the wait (sg_resultsFileHeld) and waits for a few busy time-outs at most: let go once told, it runs
 // to its end and the other program's write stays; held past the bound, it fails, says the file is held, tells each
-// busy time-out in the log and has deleted nothing; stopped once told, it ends as stopped, nothing deleted.
+// busy time-out in the log and has deleted nothing; stopped once told (Abort, or the program's quit), it ends as
+// stopped, nothing deleted.
 TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsToldAndBounded)
 {
     const QString location = Datas::getInstance()->getDatabaseLocation();
@@ -700,6 +701,8 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
         int busyTimeoutMs;
         bool stop;
         bool letGo;
+        // The stop is the program's quit (its thread asked to end), not Abort.
+        bool quit = false;
     };
     const char* const write = "INSERT INTO Factory_table (fact_name) VALUES ('Other')";
     const char* const read = "SELECT COUNT(*) FROM Controllers_table";
@@ -707,6 +710,7 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
     const Case cases[] = {
         {"a write transaction held past the bound", "BEGIN IMMEDIATE", write, 1000, false, false},
         {"a write transaction, stopped once told", "BEGIN IMMEDIATE", write, 600000, true, false},
+        {"a write transaction, the program quitting once told", "BEGIN IMMEDIATE", write, 600000, true, false, true},
         {"a write transaction committed once told", "BEGIN IMMEDIATE", write, 600000, false, true},
         {"a read held past the bound", "BEGIN", read, 1000, false, false},
         {"a read let go once told", "BEGIN", read, 600000, false, true},
@@ -730,7 +734,9 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
             &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
             [&](bool held) {
                 told << (held ? QStringLiteral("held") : QStringLiteral("free"));
-                if (held && c.stop)
+                if (held && c.stop && c.quit)
+                    QThread::currentThread()->requestInterruption();
+                else if (held && c.stop)
                     job.onStopRequest();
                 if (held)
                     toldHeld.release();

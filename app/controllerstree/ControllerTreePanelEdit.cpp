@@ -19,6 +19,7 @@
 #include "widgets/UserAsker.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QThread>
@@ -152,12 +153,38 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
                      &ControllersDbLoadingWheelDelete::onSetMaxValue);
     QObject::connect(deleter, &OptnDbDeleteControllers::sg_recordDeleted, wheel,
                      &ControllersDbLoadingWheelDelete::onSetValue);
+    // While the deletion waits for another program to let the results file go, the box says so (Abort stops it).
+    QObject::connect(deleter, &OptnDbDeleteControllers::sg_resultsFileHeld, wheel, [wheel](bool held) {
+        wheel->setNote(held ? QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_DELETE")
+                            : QString());
+    });
+    // How the deletion ended, kept on its thread before it ends: a failure (not a stop) is told once the box is
+    // gone, with its reason.
+    struct Outcome {
+        bool failed = false;
+        QString reason;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QObject::connect(
+        deleter, &OptnDbDeleteControllers::sg_deleteTerminated, deleter,
+        [deleter, outcome](bool success) {
+            outcome->failed = !success && !deleter->wasAborted();
+            outcome->reason = deleter->failureReason();
+        },
+        Qt::DirectConnection);
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the
     // stop request) never meet its deletion on the worker thread.
     QObject::connect(thread, &QThread::finished, thread, [deleter] { delete deleter; });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelDelete::ondestroy);
     QObject::connect(thread, &QThread::finished, panel, &ControllerTreePanel::sg_modelChangeFromDeletion);
+    QObject::connect(thread, &QThread::finished, panel, [outcome] {
+        if (!outcome->failed)
+            return;
+        const QString text = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_DELETE_FAILED");
+        AppContext::userAsker().critical(QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_DELETE"),
+                                         outcome->reason.isEmpty() ? text : text + QLatin1Char('\n') + outcome->reason);
+    });
     // A quit while the deletion runs waits for it before the database closes.
     Datas::getInstance()->adoptWorker(thread);
     thread->start(QThread::InheritPriority);

@@ -55,11 +55,18 @@ bool CtxtOptnDbDeleteTable::begin()
 
 bool CtxtOptnDbDeleteTable::open()
 {
+    const HeldFileWait::Watch watch = m_bTakesWriteLock ? stoppableWatch() : HeldFileWait::Watch();
     m_transaction = std::make_unique<TransactionGuard>(
-        *m_pDatabase, TRANSACTION_LOG(Loggable::CRITICAL, kCtxtUnit, QStringLiteral("SQL Error : ")));
+        *m_pDatabase, TRANSACTION_LOG(Loggable::CRITICAL, kCtxtUnit, QStringLiteral("SQL Error : ")),
+        m_bTakesWriteLock ? &watch : nullptr);
+    if (m_transaction->beginWaitedMs() > 0)
+        APP_WARNING(kCtxtUnit, QStringLiteral("Another program held the file: the transaction waited %1 ms : ")
+                                       .arg(m_transaction->beginWaitedMs())
+                                   + m_sName);
     if (m_transaction->began())
         return true;
-    noteError(m_transaction->lastError().text());
+    if (!m_bAbort)
+        noteError(m_transaction->lastError());
     m_transaction.reset();
     return false;
 }
@@ -71,7 +78,9 @@ bool CtxtOptnDbDeleteTable::processTable(const QString& table, bool commit)
         return true;
     if (m_transaction) {
         if (commit) {
-            const bool committed = m_transaction->commit();
+            const bool committed = commitWaiting(*m_transaction);
+            if (!committed && !m_bAbort)
+                noteError(m_transaction->lastError());
             m_transaction.reset();
             if (!committed)
                 return false;
@@ -93,27 +102,34 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
         return false;
     std::unique_ptr<TransactionGuard> transaction = std::move(m_transaction);
     if (commit && !m_bAbort) {
-        bool committed = false;
-        if (m_bWaitsForHeldFile) {
-            qint64 waitedMs = 0;
-            committed = transaction->commit(stoppableWatch(), waitedMs);
-            if (waitedMs > 0)
-                APP_WARNING(kCtxtUnit,
-                            QStringLiteral("Another program held the file: the commit waited %1 ms : ").arg(waitedMs)
-                                + m_sName);
-        } else {
-            committed = transaction->commit();
-        }
-        if (committed) {
+        if (commitWaiting(*transaction)) {
             APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName);
             return true;
         }
         if (!m_bAbort)
-            noteError(transaction->lastError().text());
+            noteError(transaction->lastError());
     }
     transaction.reset();
     APP_DEBUG(kCtxtUnit, QStringLiteral("Rollback : ") + m_sName);
     return false;
+}
+
+bool CtxtOptnDbDeleteTable::commitWaiting(TransactionGuard& transaction)
+{
+    if (!m_bWaitsForHeldFile)
+        return transaction.commit();
+    qint64 waitedMs = 0;
+    const bool committed = transaction.commit(stoppableWatch(), waitedMs);
+    if (waitedMs > 0)
+        APP_WARNING(kCtxtUnit, QStringLiteral("Another program held the file: the commit waited %1 ms : ").arg(waitedMs)
+                                   + m_sName);
+    return committed;
+}
+
+void CtxtOptnDbDeleteTable::noteError(const QSqlError& error)
+{
+    noteError(HeldFileWait::isHeld(error) ? QStringLiteral("Another program holds the results file: ") + error.text()
+                                          : error.text());
 }
 
 HeldFileWait::Watch CtxtOptnDbDeleteTable::stoppableWatch()

@@ -28,12 +28,21 @@ public:
     // False (logged) when a controllers-table boundary's commit or next begin failed.
     bool processTable(const QString& table, bool commit);
     // True when the run's last transaction was committed. With a watch given (waitForHeldFile()), a commit that
-    // another program's lock of the file refuses is tried again until it passes or the run is stopped.
+    // another program's lock of the file refuses (here or at a controllers-table boundary) is tried again until it
+    // passes, the run is stopped or the watch's bound is met.
     bool end(bool commit);
     void waitForHeldFile(const HeldFileWait::Watch& watch)
     {
         m_heldFileWatch = watch;
         m_bWaitsForHeldFile = true;
+    }
+    // The same, and each transaction of the run begins with the file's write lock (BEGIN IMMEDIATE), waited for
+    // as the watch tells: a transaction that reads before it writes would have its first write refused at once
+    // beside another program's write transaction, with no wait.
+    void waitForWriteLock(const HeldFileWait::Watch& watch)
+    {
+        waitForHeldFile(watch);
+        m_bTakesWriteLock = true;
     }
     // Runs a statement of the run (true: it passed); with a watch given, one that another program's lock of the
     // file refuses (its write transaction, before the run's first deletion) is run again until it passes or the run
@@ -47,6 +56,8 @@ public:
         if (m_sError.isEmpty())
             m_sError = error;
     }
+    // The error of a transaction's begin or commit; another program's hold of the file is named.
+    void noteError(const QSqlError& error);
 
     bool aborted() const { return m_bAbort; }
     void setAbort() { m_bAbort = true; }
@@ -75,6 +86,8 @@ public:
 
 private:
     bool open();
+    // Commits the transaction, waiting for a file another program holds when a watch was given.
+    bool commitWaiting(TransactionGuard& transaction);
     // The watch given, which a stop of the run ends too.
     HeldFileWait::Watch stoppableWatch();
 
@@ -88,5 +101,6 @@ private:
     bool m_bDropsCache = false;
     HeldFileWait::Watch m_heldFileWatch;
     bool m_bWaitsForHeldFile = false;
+    bool m_bTakesWriteLock = false;
     QString m_sError;
 };

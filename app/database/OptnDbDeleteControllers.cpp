@@ -136,6 +136,21 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
             APP_WARNING(kDeleteJobUnit,
                         QStringLiteral("Another program held the file: the purge's count waited %1 ms").arg(waitedMs));
     } else {
+        // Another program's write transaction, or its hold of the whole file, is waited for at the file's write
+        // lock, taken before the count: no statement of the deletion is then refused for a lock but its commits,
+        // which wait for other programs' reads. Each wait is told within about a second, ended by a stop, and given
+        // up after kWriteWaitBusyTimeouts busy time-outs: the run fails, and the transaction that waited deletes
+        // nothing.
+        HeldFileWait::Watch watch = heldFileWatch();
+        watch.mostBusyTimeouts = kWriteWaitBusyTimeouts;
+        context.waitForWriteLock(watch);
+        if (!context.begin()) {
+            if (!m_bStopRequested) {
+                m_sFailure = context.error();
+                APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + m_sFailure);
+            }
+            return false;
+        }
         counted = root->count(context.m_bAbort, m_iTotal);
     }
     if (!counted) {
@@ -176,7 +191,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     secure.finish();
     const QVariant cacheSize = enlargeCache(database);
     // Nothing is deleted outside the run's own transaction.
-    bool result = context.begin() && root->doDelete(context);
+    bool result = (context.transactionOpen() || context.begin()) && root->doDelete(context);
     if (!result)
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else

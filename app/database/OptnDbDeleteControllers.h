@@ -14,7 +14,11 @@
 // write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say so within about a
 // second; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out). The write of
 // what stays waits so for kWriteWaitBusyTimeouts busy time-outs at most: past them the purge fails, says the file is
-// held, and has deleted nothing.
+// held, and has deleted nothing. A deletion of a factory, a line, an area or a controller takes the file's write
+// lock at the start of each of its transactions (before its count, then one controller after the other) and waits
+// for it, and its commits for other programs' reads, so too: told within about a second, ended by a stop, given
+// up after kWriteWaitBusyTimeouts busy time-outs (it fails, says the file is held, and the transaction that waited
+// deletes nothing).
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 
@@ -71,8 +75,9 @@ public:
     // How long other programs' commits may keep overtaking the purge's read of what stays before it deletes in one
     // transaction instead (ms).
     static constexpr int kSwapTriesMs = 3000;
-    // The busy time-outs of the connections that the purge's write waits at most for another program's hold of the
-    // file (its write transaction, its read) before it fails, nothing written.
+    // The busy time-outs of the connections that the purge's write, and each wait of a deletion from the tree, waits
+    // at most for another program's hold of the file (its write transaction, its read) before it fails, nothing
+    // written.
     static constexpr int kWriteWaitBusyTimeouts = 3;
 
 signals:
@@ -88,8 +93,8 @@ signals:
     // each (the last at the size of its pages). On the job's thread.
     void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
-    // On the job's thread: the purge's first deletion, its commit or the VACUUM after it waits for the results file
-    // that another program holds (true), or no longer waits (false).
+    // On the job's thread: the purge's first deletion, its commit or the VACUUM after it, or a deletion's write lock
+    // or commit, waits for the results file that another program holds (true), or no longer waits (false).
     void sg_resultsFileHeld(bool held);
 
 public slots:

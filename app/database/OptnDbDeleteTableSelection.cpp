@@ -170,7 +170,9 @@ bool OptnDbDeleteTableSelection::doDelete(CtxtOptnDbDeleteTable& context)
     QSqlQuery query(*m_pDatabase);
     if (!prepare(query, QStringLiteral("DELETE FROM ")))
         return false;
-    if (!query.exec()) {
+    // A deletion whose changes outgrow the cache writes them into the file before the commit, and waits for other
+    // programs' reads as a commit does.
+    if (!context.runWaitingForHeldFile([&query] { return query.exec(); }, [&query] { return query.lastError(); })) {
         APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                          + query.lastError().text());
         return false;

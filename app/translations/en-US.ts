@@ -765,6 +765,8 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_1456</source><translation>Scan</translation></message>
     <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
     <message><source>DCT_MOT_DELETE</source><translation>Delete</translation></message>
+    <message><source>DCT_MOT_DELETE_FAILED</source><translation>The deletion failed: what it had not yet deleted is kept.</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_DELETE</source><translation>Another program holds the results file: the deletion waits until it is free...</translation></message>
     <message><source>DCT_MOT_ALPHBETICAL_SORT</source><translation>Sort alphabetically</translation></message>
     <message><source>DCT_MOT_UPDATE</source><translation>Update</translation></message>
     <message><source>DCT_MOT_EDIT</source><translation>Rename</translation></message>

@@ -14,6 +14,9 @@
 #include <QVariant>
 
 namespace {
+// The room between a note and the box's edges, in pixels.
+constexpr int kNoteMargin = 10;
+
 QString deleteFormText(const char* key)
 {
     return QCoreApplication::translate("ControllersDbLoadingWheelDelete", key);
@@ -158,8 +161,26 @@ void ControllersDbLoadingWheelDelete::onDisplay()
 
 void ControllersDbLoadingWheelDelete::onAbort()
 {
-    m_pLblMSG->setText(QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
+    m_sMessage = QCoreApplication::translate("QObject", "DCT_MOT_ABORT");
+    if (!m_bNoted)
+        m_pLblMSG->setText(m_sMessage);
     LoadingWheel::setBusy(m_pProgressBar);
+}
+
+void ControllersDbLoadingWheelDelete::setNote(const QString& note)
+{
+    if (!m_bNoted)
+        m_sMessage = m_pLblMSG->text();
+    m_bNoted = !note.isEmpty();
+    // A sentence across the whole box, off its edges, the time left (nothing to tell while the job waits) hidden;
+    // wrapped, the box growing to show it (up to its largest size).
+    m_pGridLayout->removeWidget(m_pLblMSG);
+    m_pGridLayout->addWidget(m_pLblMSG, 0, 0, 1, m_bNoted ? 2 : 1);
+    m_pLblTime->setVisible(!m_bNoted);
+    m_pLblMSG->setMargin(m_bNoted ? kNoteMargin : 0);
+    m_pLblMSG->setWordWrap(m_bNoted);
+    m_pLblMSG->setText(m_bNoted ? note : m_sMessage);
+    adjustSize();
 }
 
 #include "moc_ControllersDbLoadingWheelDelete.cpp"

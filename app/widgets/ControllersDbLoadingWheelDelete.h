@@ -3,6 +3,8 @@
 // once 2 % of the work is done (a waiting animation until then). Its abort button asks the job to stop
 // (sg_abort()); closing it (Escape, the window's close request) emits sg_closeRequest() and does what the abort
 // button does, and leaves it open.
+// A note (setNote(), a sentence: another program holds the file the job waits for) stands in place of the label
+// and the time left above the bar while it lasts, wrapped, the box grown to show it.
 // The job's end closes it through ondestroy(). Frameless, on an opaque background with a thin border.
 // Loop thread only.
 #pragma once
@@ -36,6 +38,8 @@ public:
 
     // The pause after the last progress report before the time left is estimated (5000 ms; tests shorten it).
     void setEstimateDelayMs(int delay) { m_iEstimateDelayMs = delay; }
+    // The note shown in place of the label above the bar; empty: the label again.
+    void setNote(const QString& note);
 
 signals:
     void sg_closeRequest();
@@ -69,4 +73,7 @@ private:
     QTimer* m_pEstimateTimer = nullptr;
     QTimer* m_pDisplayTimer = nullptr;
     int m_iEstimateDelayMs = 5000;
+    // The label's text under a note.
+    QString m_sMessage;
+    bool m_bNoted = false;
 };

@@ -5,6 +5,8 @@
 #include "ControllersTreeBuildFixture.h"
 #include "ControllersTreeDragTestSupport.h"
 #include "FakeTreePanelDialogs.h"
+#include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
 #include "RecordingAsker.h"
 
 #include "controllerstree/ControllerTreePanel.h"
@@ -567,6 +569,65 @@ TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
         QTest::qWait(10);
     EXPECT_TRUE(wheel.isNull()) << "the deleter's thread has not ended";
     delete wheel.data();
+}
+
+// Another program (the sqlite3 shell) in a write transaction on the results file when a controller is deleted from
+// the tree: the deletion's box says that the file is held while the deletion waits. Let go then, the controller is
+// deleted and nothing is told after; held past the deletion's bound (a few busy time-outs, shortened here), the
+// user is told that the deletion failed and why, nothing deleted; stopped with Abort, nothing is deleted or told.
+TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAndItsFailure)
+{
+    const QString held = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_DELETE");
+    struct Case {
+        const char* what;
+        int busyTimeoutMs;
+        bool letGo;
+        bool abort;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"held past the bound", 300, false, false, "1,2,3,4,5,6,7"},
+        {"stopped with Abort", 600000, false, true, "1,2,3,4,5,6,7"},
+        {"let go once told", 600000, true, false, "2,3,4,5,6,7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_asker.criticals.clear();
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        apptest::OtherProgramTransaction other(
+            defaultPath(), {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Elsewhere')")},
+            QStringLiteral("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        select(*m_first, ItemController, kArea1 + QVariantList{1});
+        m_dialogs.deletions = QList<bool>{true};
+        QSignalSpy ended(m_first.get(), &ControllerTreePanel::sg_modelChangeFromDeletion);
+        m_first->onDeleteCurrentItem();
+        const QList<ControllersDbLoadingWheelDelete*> wheels
+            = m_first->findChildren<ControllersDbLoadingWheelDelete*>();
+        ASSERT_EQ(wheels.size(), 1);
+        QPointer<ControllersDbLoadingWheelDelete> wheel = wheels.first();
+        QElapsedTimer timer;
+        timer.start();
+        while (wheel && wheel->messageLabel()->text() != held && timer.elapsed() < 60000)
+            QTest::qWait(5);
+        EXPECT_TRUE(wheel && wheel->messageLabel()->text() == held) << "the box told no held file";
+        if (wheel && c.abort)
+            wheel->abortButton()->click();
+        if (c.letGo) {
+            EXPECT_TRUE(other.end(QStringLiteral("COMMIT")));
+        }
+        EXPECT_TRUE(ended.count() > 0 || ended.wait(120000));
+        other.end(QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT group_concat(ctrl_uniqueIdentifier) FROM Controllers_table")).toString(),
+            QLatin1String(c.left));
+        const bool failed = !c.letGo && !c.abort;
+        ASSERT_EQ(m_asker.criticals.size(), failed ? 1 : 0) << m_asker.criticals.join('\n').toStdString();
+        if (failed) {
+            EXPECT_TRUE(m_asker.criticals.first().contains(QLatin1String("holds the results file")))
+                << m_asker.criticals.first().toStdString();
+        }
+    }
 }
 
 TEST_F(PanelEdits, ASortWhoseOrdersCannotAllBeStoredKeepsNoneAndReadsTheTreeAgain)

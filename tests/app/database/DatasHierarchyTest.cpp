@@ -1,4 +1,11 @@
 #include "DatasFixture.h"
+#include "OtherProgramTransaction.h"
+
+#include "database/GenericDataBase.h"
+
+#include <sqlite3.h>
+
+#include <functional>
 
 namespace {
 
@@ -186,6 +193,88 @@ TEST_F(Hierarchy, AFailedChangeRollsBackWhole)
     EXPECT_TRUE(m_datas->getFactoryList().isEmpty());
     EXPECT_FALSE(m_datas->hasWorkingAreas());
     EXPECT_EQ(m_datas->controllerCount(), 7);
+}
+
+// Another program (the sqlite3 shell) inside a write transaction when an edit of the tree comes, on the GUI thread's
+// connection: the edit waits for the file's write lock as its busy time-out lets it, and the other program, which
+// commits at the edit's first look at the lock, has its write kept beside the edit's. Held past the busy time-out,
+// the edit fails whole, nothing of it applied.
+TEST_F(Hierarchy, AnEditBesideAnotherProgramsWriteTransactionWaitsForItsLock)
+{
+    const QString location = m_datas->getDatabaseLocation();
+    QSqlDatabase& db = *m_datas->getDataBase();
+    struct Edit {
+        const char* what;
+        std::function<bool()> run;
+        std::function<QStringList()> rowsOf;
+        QStringList edited;
+    };
+    int oldOrder = 0;
+    int newOrder = 0;
+    // Each edit on the places the one before left.
+    const Edit edits[] = {
+        {"a rename",
+         [this] { return m_datas->renameTreeItem(1, {QStringLiteral("Z")}, QStringLiteral("Y")); },
+         [this] { return rows(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")); },
+         {QStringLiteral("A"), QStringLiteral("Other"), QStringLiteral("Y")}},
+        {"a move of a line",
+         [this] {
+             return m_datas->moveTreeItem(2, {QStringLiteral("L2")}, {QStringLiteral("A")}, {QStringLiteral("Y")});
+         },
+         [this] { return lines(); },
+         {QStringLiteral("A/L1"), QStringLiteral("Y/L1"), QStringLiteral("Y/L2")}},
+        {"a move of a controller",
+         [&] {
+             return m_datas->moveTreeItemWithOrder(4, {QStringLiteral("M7"), QStringLiteral("S7")},
+                                                   {QStringLiteral("Y"), QStringLiteral("L1"), QStringLiteral("W1")},
+                                                   {QStringLiteral("A"), QStringLiteral("L1"), QStringLiteral("W3")},
+                                                   oldOrder, newOrder);
+         },
+         [this] { return places().mid(6); },
+         {QStringLiteral("7:A/L1/W3@0")}},
+    };
+    // At the edit's first look at the lock, the other program commits; then the edit waits on as SQLite's busy
+    // time-out does (5 ms a look, about 10 s at most).
+    struct CommitAtWait {
+        apptest::OtherProgramTransaction* other;
+        int looks = 0;
+        bool committed = false;
+        static int onBusy(void* self, int)
+        {
+            auto* wait = static_cast<CommitAtWait*>(self);
+            if (wait->looks++ == 0)
+                wait->committed = wait->other->end(QStringLiteral("COMMIT"));
+            sqlite3_sleep(5);
+            return wait->looks < 2000 ? 1 : 0;
+        }
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        for (const bool commits : {false, true}) {
+            SCOPED_TRACE(commits ? "committed at the wait" : "held past the busy time-out");
+            // The other program's row of the case before.
+            sql({QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")});
+            const QStringList before = edit.rowsOf();
+            apptest::OtherProgramTransaction other(
+                location, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other')")},
+                QStringLiteral("BEGIN IMMEDIATE"));
+            ASSERT_TRUE(other.inside()) << other.said();
+            CommitAtWait wait{&other};
+            const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(db, 300);
+            if (commits)
+                sqlite3_busy_handler(GenericDataBase::sqliteHandle(db), &CommitAtWait::onBusy, &wait);
+            const bool edited = edit.run();
+            GenericDataBase::swapBusyTimeout(db, busyTimeoutMs);
+            other.end(QStringLiteral("ROLLBACK"));
+            EXPECT_EQ(edited, commits);
+            if (commits) {
+                EXPECT_TRUE(wait.committed);
+                EXPECT_EQ(edit.rowsOf(), edit.edited);
+            } else {
+                EXPECT_EQ(edit.rowsOf(), before);
+            }
+        }
+    }
 }
 
 TEST_F(Hierarchy, DefaultPlacesAreMadeOnlyWhereAChainIsMissing)

@@ -5,6 +5,7 @@
 #include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
+#include "OtherProgramTransaction.h"
 #include "PeakMemory.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -99,6 +100,25 @@ sSelectionItem treeItem(int level, const QVariantList& path)
     selection.iType = level;
     selection.vPath = path;
     return selection;
+}
+
+// The lines of a job's log that tell a busy time-out passed in a bounded wait for another program.
+int busyTimeoutsTold(const std::string& log)
+{
+    std::istringstream lines(log);
+    int told = 0;
+    for (std::string line; std::getline(lines, line);)
+        told += line.find("still holds") != std::string::npos ? 1 : 0;
+    return told;
+}
+
+// Waits for a job's thread beside the shell's transaction; bounded: the transaction ends when the job did not end by
+// itself.
+void joinBesideTheShell(QThread& worker, apptest::OtherProgramTransaction& other)
+{
+    EXPECT_TRUE(worker.wait(120000));
+    other.end(QStringLiteral("ROLLBACK"));
+    ASSERT_TRUE(worker.wait(120000));
 }
 
 // Brings a worker's end signal to the test's thread.
@@ -643,10 +663,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgesWriteBesideAnotherProgramsWriteTransa
             EXPECT_FALSE(ended) << "the purge gave up the wait after " << tries << " tries";
             EXPECT_TRUE(other.end(QStringLiteral("COMMIT")));
         }
-        // Bounded: the hold ends below when the purge did not end by itself.
-        EXPECT_TRUE(worker->wait(120000));
-        other.end(QStringLiteral("ROLLBACK"));
-        ASSERT_TRUE(worker->wait(120000));
+        joinBesideTheShell(*worker, other);
         EXPECT_EQ(told, (QStringList{"held", "free"}));
         EXPECT_EQ(purged, c.commit);
         EXPECT_EQ(job.wasAborted(), c.stop);
@@ -663,12 +680,97 @@ TEST_F(OptnDbDeleteControllersTest, APurgesWriteBesideAnotherProgramsWriteTransa
                 << job.failureReason().toStdString();
         }
         if (!c.stop && !c.commit) {
-            std::istringstream lines(log.text());
-            int busyTimeoutsTold = 0;
-            for (std::string line; std::getline(lines, line);)
-                busyTimeoutsTold += line.find("still holds") != std::string::npos ? 1 : 0;
-            EXPECT_EQ(busyTimeoutsTold, OptnDbDeleteControllers::kWriteWaitBusyTimeouts) << log.text();
+            EXPECT_EQ(busyTimeoutsTold(log.text()), OptnDbDeleteControllers::kWriteWaitBusyTimeouts) << log.text();
         }
+    }
+}
+
+// Another program (the sqlite3 shell) holds the results file when the controllers tree deletes a factory: its write
+// transaction keeps the deletion's write lock out, its read keeps the commit of the first controller out. The
+// deletion tells the wait (sg_resultsFileHeld) and waits for a few busy time-outs at most: let go once told, it runs
+// to its end and the other program's write stays; held past the bound, it fails, says the file is held, tells each
+// busy time-out in the log and has deleted nothing; stopped once told (Abort, or the program's quit), it ends as
+// stopped, nothing deleted.
+TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsToldAndBounded)
+{
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    struct Case {
+        const char* what;
+        const char* begin;
+        const char* statement;
+        int busyTimeoutMs;
+        bool stop;
+        bool letGo;
+        // The stop is the program's quit (its thread asked to end), not Abort.
+        bool quit = false;
+    };
+    const char* const write = "INSERT INTO Factory_table (fact_name) VALUES ('Other')";
+    const char* const read = "SELECT COUNT(*) FROM Controllers_table";
+    // The bound is far from the let-go's (ten minutes a busy time-out), and a few seconds where it is met.
+    const Case cases[] = {
+        {"a write transaction held past the bound", "BEGIN IMMEDIATE", write, 1000, false, false},
+        {"a write transaction, stopped once told", "BEGIN IMMEDIATE", write, 600000, true, false},
+        {"a write transaction, the program quitting once told", "BEGIN IMMEDIATE", write, 600000, true, false, true},
+        {"a write transaction committed once told", "BEGIN IMMEDIATE", write, 600000, false, true},
+        {"a read held past the bound", "BEGIN", read, 1000, false, false},
+        {"a read let go once told", "BEGIN", read, 600000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(deletionHierarchyRows());
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        apptest::OtherProgramTransaction other(location, {QString::fromLatin1(c.statement)},
+                                               QString::fromLatin1(c.begin));
+        ASSERT_TRUE(other.inside()) << other.said();
+        OptnDbDeleteControllers job;
+        job.init(DeleteFactory, treeItem(1, {"F"}), false);
+        QSemaphore toldHeld;
+        // Read once the job's thread has ended.
+        QStringList told;
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+            [&](bool held) {
+                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                if (held && c.stop && c.quit)
+                    QThread::currentThread()->requestInterruption();
+                else if (held && c.stop)
+                    job.onStopRequest();
+                if (held)
+                    toldHeld.release();
+            },
+            Qt::DirectConnection);
+        std::atomic<bool> deleted{false};
+        LogCapture capture;
+        std::unique_ptr<QThread> worker(QThread::create([&] { deleted = job.processDelete(); }));
+        worker->start();
+        if (c.letGo) {
+            EXPECT_TRUE(toldHeld.tryAcquire(1, 60000));
+            EXPECT_TRUE(other.end(QStringLiteral("COMMIT")));
+        }
+        joinBesideTheShell(*worker, other);
+        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        EXPECT_EQ(deleted, c.letGo);
+        EXPECT_EQ(job.wasAborted(), c.stop);
+        if (c.letGo) {
+            EXPECT_TRUE(job.failureReason().isEmpty()) << job.failureReason().toStdString();
+            EXPECT_EQ(controllers(), (QStringList{"4"}));
+            EXPECT_EQ(controllersWithRows(), (QStringList{"4"}));
+            EXPECT_EQ(texts(QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")),
+                      c.statement == write ? (QStringList{"G", "Other"}) : (QStringList{"G"}));
+        } else {
+            EXPECT_TRUE(log().isEmpty());
+            EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4", "5"}));
+            EXPECT_EQ(job.failureReason().contains(QLatin1String("holds the results file")), !c.stop)
+                << job.failureReason().toStdString();
+        }
+        if (!c.stop && !c.letGo) {
+            EXPECT_EQ(busyTimeoutsTold(capture.text()), OptnDbDeleteControllers::kWriteWaitBusyTimeouts)
+                << capture.text();
+        }
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     }
 }
 

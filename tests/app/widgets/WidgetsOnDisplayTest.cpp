@@ -59,6 +59,7 @@ const char* const kFirstPaintShots[] = {"first-paint-tree-read.png", "first-pain
                                         "first-paint-archive.png"};
 const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
 const char* const kHeldBackupShot = "backup-waits-for-a-held-file.png";
+const char* const kHeldDeletionShot = "tree-deletion-file-held.png";
 
 bool saveWidgetScreen(const char* name)
 {
@@ -686,6 +687,70 @@ TEST(WidgetsOnDisplay, TheBackupsBoxTellsAWaitForAHeldResultsFile)
         GTEST_SKIP() << missing;
     widgetstest::ensureWidgetsApplication();
     expectChildShots("BackupOnDisplayChild.TheBoxTellsAWaitForAHeldResultsFile", {QLatin1String(kHeldBackupShot)});
+}
+
+// The controllers tree's deletion box over the maximised main window, as the tree shows it, told that another
+// program holds the results file: the note is drawn whole inside the box, which grows for it and stays above the
+// main window with the keyboard, where Escape asks the deletion to stop and the box stays. The note gone, the box
+// tells the stop; once it ends, the keyboard is back in the field.
+TEST_F(JobBoxesOnDisplayChild, TheTreesDeletionBoxTellsAHeldFileAndKeepsTheKeyboard)
+{
+    XvfbTest::DisplayProbe& probe = *itsProbe;
+    MainWithField& window = *itsWindow;
+    KeyboardReturn::watch();
+    ASSERT_TRUE(window.focus(probe));
+    const QString held = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_DELETE");
+    ASSERT_NE(held, QStringLiteral("DCT_MOT_RESULTS_FILE_HELD_DELETE"));
+
+    QPointer<ControllersDbLoadingWheelDelete> box = new ControllersDbLoadingWheelDelete(&window.main);
+    box->launch();
+    box->onSetMaxValue(400);
+    box->onSetValue(120);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+    EXPECT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == box->winId(); }))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    const QSize before = box->size();
+    box->setNote(held);
+    EXPECT_TRUE(saveWidgetScreen(kHeldDeletionShot));
+    const QLabel* note = box->messageLabel();
+    EXPECT_EQ(note->text(), held);
+    EXPECT_GT(box->height(), before.height()) << "the box did not grow for the note";
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is cut";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage shot(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(kHeldDeletionShot));
+    const QRect area = QRect(probe.geometry(box->winId()).topLeft() + note->mapTo(box.data(), QPoint(0, 0)),
+                             note->size());
+    const TextGaps gaps = textGaps(shot, area.adjusted(2, 2, -2, -2));
+    EXPECT_GE(gaps.left, 2) << "the note runs to the box's left edge";
+    EXPECT_GE(gaps.right, 2) << "the note runs to the label's right edge";
+    EXPECT_TRUE(screen->availableGeometry().contains(box->frameGeometry()));
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+              stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
+        << "the box is under the main window";
+    EXPECT_EQ(probe.activeWindow(), box->winId())
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+
+    QSignalSpy stops(box.data(), &ControllersDbLoadingWheelDelete::sg_abort);
+    ASSERT_TRUE(itsInput->keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(widgetstest::eventually([&] { return stops.count() == 1; })) << "Escape asked no stop";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(note->text(), held);
+    box->setNote(QString());
+    EXPECT_EQ(note->text(), QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
+
+    box->ondestroy();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(window.hasKeyboard(probe)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+}
+
+TEST(WidgetsOnDisplay, TheTreesDeletionBoxTellsAHeldFileAndKeepsTheKeyboard)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kWidgetShotsVariable))
+        GTEST_SKIP() << missing;
+    widgetstest::ensureWidgetsApplication();
+    expectChildShots("JobBoxesOnDisplayChild.TheTreesDeletionBoxTellsAHeldFileAndKeepsTheKeyboard",
+                     {QLatin1String(kHeldDeletionShot)});
 }
 
 } // namespace widgetsondisplaytest

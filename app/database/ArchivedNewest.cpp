@@ -33,12 +33,14 @@ QString ArchivedNewest::keepStatement(const QString& schema, const QString& arch
     const QString results = schema + QStringLiteral(".Result_table");
     const QString table = schema + QLatin1Char('.') + tableName();
     // The units are those of the archived results' controllers (a few rows), each unit's newest result is found on
-    // its number index, and only then looked for among the archived results.
+    // its number index, and only then looked for among the archived results: the units come first (CROSS JOIN), or
+    // the planner walks the archived results on the results' key, a look-up of each result and of its unit's newest
+    // number, in the deletion's transaction.
     return QStringLiteral("INSERT OR REPLACE INTO ") + table
            + QStringLiteral(" (arn_cUniqueIdentifier, arn_tuID, arn_resNum, arn_GUIDFirstPart, arn_GUIDSecondPart, "
                             "arn_date) SELECT r.res_cUniqueIdentifier, r.res_tuID, r.res_resNum, r.res_GUIDFirstPart, "
                             "r.res_GUIDSecondPart, r.res_date FROM ")
-           + schema + QStringLiteral(".TighteningUnits_table AS u JOIN ") + results
+           + schema + QStringLiteral(".TighteningUnits_table AS u CROSS JOIN ") + results
            + QStringLiteral(" AS r ON r.res_cUniqueIdentifier = u.tUnint_cUniqueIdentifier AND r.res_tuID = "
                             "u.tUnint_ID AND r.res_resNum = (SELECT MAX(m.res_resNum) FROM ")
            + results

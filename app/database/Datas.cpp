@@ -167,7 +167,7 @@ GenericDataBase* Datas::threadConnection()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (gui) {
-            if (m_guiGeneration == m_generation)
+            if (m_guiGeneration == m_generation || keepsEarlierFile(m_pDataBase.get(), 0))
                 return m_pDataBase.get();
         } else {
             auto found = m_workerConnections.find(current);
@@ -178,7 +178,9 @@ GenericDataBase* Datas::threadConnection()
                     current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
                     Qt::DirectConnection);
             }
-            if (found->second.connection && found->second.generation == m_generation)
+            if (found->second.connection
+                && (found->second.generation == m_generation
+                    || keepsEarlierFile(found->second.connection.get(), found->second.holds)))
                 return found->second.connection.get();
         }
         // A new connection to the loaded file: the GUI thread's when the file was switched on another thread.
@@ -205,6 +207,47 @@ GenericDataBase* Datas::threadConnection()
     worker.connection = std::move(db);
     worker.generation = generation;
     return worker.connection.get();
+}
+
+bool Datas::keepsEarlierFile(GenericDataBase* connection, int holds)
+{
+    if (!connection)
+        return false;
+    if (holds > 0)
+        return true;
+    // Asked on the connection's own thread: its transaction cannot end meanwhile.
+    QSqlDatabase* db = connection->getDataBase();
+    return db && GenericDataBase::isInTransaction(*db);
+}
+
+void Datas::holdThreadConnection()
+{
+    if (isGuiThread())
+        return;
+    // Opened (or switched) first: the hold keeps the file loaded when it begins.
+    threadConnection();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_workerConnections[QThread::currentThread()].holds;
+}
+
+void Datas::releaseThreadConnection()
+{
+    if (isGuiThread())
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_workerConnections.find(QThread::currentThread());
+    if (found != m_workerConnections.end() && found->second.holds > 0)
+        --found->second.holds;
+}
+
+bool Datas::heldByWorker() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& worker : m_workerConnections)
+        if (worker.second.holds > 0 && worker.second.connection
+            && sameFile(worker.second.connection->fileName(), m_sLoadedFile))
+            return true;
+    return false;
 }
 
 void Datas::dropThreadConnection(QThread* thread)

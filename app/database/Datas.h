@@ -56,6 +56,13 @@ public:
     QSqlError threadOpeningError();
     virtual QSqlQuery* createQuery(bool keep);
     virtual QSqlTableModel* createTableModel();
+    // A worker's run that keeps queries of its connection and writes one set of rows (a transfer and its storage)
+    // stays on the file it began with: while the calling worker thread holds its connection, the connection is
+    // not switched to a file loaded meanwhile (the next request after the release is), and the file is not
+    // erased. Holds nest; each is released by the thread that took it. A connection inside a transaction is
+    // never switched either: a switch would roll the transaction back under its thread.
+    void holdThreadConnection();
+    void releaseThreadConnection();
 
     // Start-up, loading and switching.
     bool initialize();
@@ -203,10 +210,16 @@ private:
     struct WorkerConnection {
         std::unique_ptr<GenericDataBase> connection;
         quint64 generation = 0;
+        int holds = 0;
     };
 
-    // The connection of the calling thread, opened on the loaded file when missing or older than it.
+    // The connection of the calling thread, opened on the loaded file when missing or older than it (unless held,
+    // or inside a transaction).
     GenericDataBase* threadConnection();
+    // Whether a connection of an earlier file stays its thread's: held, or inside a transaction.
+    static bool keepsEarlierFile(GenericDataBase* connection, int holds);
+    // Whether a worker's connection is held (the file is not to be erased).
+    bool heldByWorker() const;
     // Makes the object the calling thread's connection to path, which becomes the loaded file; its type is read
     // on that connection and kept.
     void adoptConnection(GenericDataBase* connection, const QString& path);

@@ -111,6 +111,12 @@ bool Datas::eraseDBFile()
         APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" does not exist."));
         return false;
     }
+    // A transfer or an import writes its run into the file it began with: erased under it, its results would be
+    // told as stored into a file that is gone.
+    if (heldByWorker()) {
+        APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" not erased, a transfer or an import writes into it"));
+        return false;
+    }
     // Other threads' connections may still hold the file: it is renamed, never copied, and never under another
     // connection's write transaction, whose journal would stay beside the empty file. Its lock is taken before the
     // connections leave the file: a transaction of the program's own (the storage of a transfer) then goes on, on

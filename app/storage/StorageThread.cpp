@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -121,6 +122,9 @@ void StorageThread::run()
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("Storage stack is empty"));
         return;
     }
+    // The run's rows and kept queries stay on the file loaded at its start, whatever file is loaded meanwhile.
+    Datas::getInstance()->holdThreadConnection();
+    const auto release = qScopeGuard([] { Datas::getInstance()->releaseThreadConnection(); });
     // Deflate at level 9 is about half of this thread's work: done ahead of it, on the objects while they wait in
     // the queue.
     CompressionStage compression(*m_pStorageStack);

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -47,6 +48,9 @@ bool Transfer::isReady()
 
 void Transfer::doTransfer()
 {
+    // The run's controller and unit rows and its kept query stay on the file loaded at its start, as the storage's.
+    Datas::getInstance()->holdThreadConnection();
+    const auto release = qScopeGuard([] { Datas::getInstance()->releaseThreadConnection(); });
     m_query = Datas::getInstance()->createQuery(true);
     pushRequest(REQUEST_NEXT_CONTROLLER);
 

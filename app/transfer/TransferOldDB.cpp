@@ -12,6 +12,7 @@
 #include "transferbase/TransferPayload.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -155,6 +156,9 @@ bool TransferOldDB::checkPsetsTable(const QStringList& tables)
 void TransferOldDB::doTransfer()
 {
     openNamedDataBase();
+    // The import's rows and kept query stay on the file loaded at its start, as the storage's.
+    Datas::getInstance()->holdThreadConnection();
+    const auto release = qScopeGuard([] { Datas::getInstance()->releaseThreadConnection(); });
     m_query = Datas::getInstance()->createQuery(true);
     QSqlDatabase& old = *m_oldDataBase->getDataBase();
     m_tighteningUnitsQuery.reset(new QSqlQuery(old));

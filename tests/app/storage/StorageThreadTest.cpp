@@ -4,7 +4,9 @@
 
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
+#include "database/LoadingDBThread.h"
 #include "database/StorageStatements.h"
+#include "paths/AppFolders.h"
 #include "database/StoredForms.h"
 
 #include "storage/QueuedResults.h"
@@ -446,6 +448,85 @@ TEST_F(StorageRun, ARefusedCommitIsDoneLater)
     GenericDataBase::setBusyTimeoutMs(busy);
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 1);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
+// Another file loaded while the thread is inside its transaction, with a unit committed before and rows waiting:
+// the run goes on in the file it began with, all of its results stored and counted there, nothing told as lost,
+// and nothing of it lands in the file loaded meanwhile.
+TEST_F(StorageRun, AnotherFileLoadedDuringTheRunLeavesItsResultsInTheFileItBeganWith)
+{
+    const QString first = Datas::getInstance()->getDatabaseLocation();
+    const QString other = AppFolders::dataBasesFolder() + QStringLiteral("/other.db");
+    apptest::copyTemplate(other);
+    bool switched = false;
+    // Right after the thread wrote a curve into its open transaction, on its own thread: the load ends before the
+    // thread's next statement.
+    QObject::connect(
+        &m_thread, &StorageThread::sg_setResultRetrievedCount, &m_thread,
+        [&] {
+            if (switched)
+                return;
+            switched = true;
+            Datas::getInstance()->loadUserDataBaseInBackground(other);
+            Datas::getInstance()->getLoadingDBThread()->wait();
+        },
+        Qt::DirectConnection);
+    QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
+    runWith({
+        object(23, QByteArrayLiteral("10.0.0.1"), -1, -1),
+        object(1, QByteArrayLiteral("ctrl"), 1, -1),
+        object(9, QByteArrayLiteral("unit 1"), 1, 1),
+        object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1),
+        object(10, QByteArrayLiteral("unit 2"), 1, 2),
+        object(13, tighteningResult(2, guidHex(2, 0, 0, 1)), 1, 2),
+        object(21, curve(guidHex(0xC1, 0, 0, 1), guidHex(1, 0, 0, 1)), 1, 2),
+        object(13, tighteningResult(3, guidHex(3, 0, 0, 1)), 1, 2),
+    });
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+    EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+    EXPECT_FALSE(m_context.isCanceled());
+    EXPECT_EQ(apptest::selectColumn(first, QStringLiteral("SELECT res_resNum FROM Result_table ORDER BY 1")),
+              (QVariantList{1, 2, 3}));
+    EXPECT_EQ(apptest::selectColumn(first, QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")),
+              (QVariantList{1}));
+    for (const QString& table : {QStringLiteral("Result_table"), QStringLiteral("CurvesResults_table")})
+        EXPECT_EQ(apptest::selectColumn(other, QStringLiteral("SELECT COUNT(*) FROM ") + table), (QVariantList{0}))
+            << table.toStdString();
+    int stored = 0;
+    for (const sLoadInfo& unit : summaries(units))
+        stored += unit.iResultsStored;
+    EXPECT_EQ(stored, 3);
+}
+
+// An erase of the results file between two transactions of a run (a unit committed, the thread waiting for the
+// next object) is refused: the run goes on in the file, and all of its results are stored there, nothing told as
+// lost.
+TEST_F(StorageRun, AnEraseBetweenTwoTransactionsOfARunIsRefused)
+{
+    const QString file = Datas::getInstance()->getDatabaseLocation();
+    m_context.setTransferFinished(false);
+    m_thread.start();
+    m_stack.push(object(23, QByteArrayLiteral("10.0.0.1"), -1, -1));
+    m_stack.push(object(1, QByteArrayLiteral("ctrl"), 1, -1));
+    m_stack.push(object(9, QByteArrayLiteral("unit 1"), 1, 1));
+    m_stack.push(object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1));
+    m_stack.push(object(10, QByteArrayLiteral("unit 2"), 1, 2));
+    const auto results = [&file] {
+        return apptest::selectColumn(file, QStringLiteral("SELECT res_resNum FROM Result_table ORDER BY 1"));
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (results().isEmpty() && !waited.hasExpired(10000))
+        QThread::msleep(10);
+    ASSERT_EQ(results(), (QVariantList{1}));
+    EXPECT_FALSE(Datas::getInstance()->eraseDBFile());
+    m_stack.push(object(13, tighteningResult(2, guidHex(2, 0, 0, 1)), 1, 2));
+    m_context.setTransferFinished(true);
+    ASSERT_TRUE(m_thread.wait(30000));
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), file);
+    EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+    EXPECT_EQ(results(), (QVariantList{1, 2}));
 }
 
 // The markups stored through the thread are qCompress's bytes at level 9, whoever compressed them (the

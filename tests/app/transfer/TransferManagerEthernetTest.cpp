@@ -5,7 +5,9 @@
 #include "settings/Settings.h"
 #include "EthernetManagerRun.h"
 
+#include "database/LoadingDBThread.h"
 #include "database/StoredForms.h"
+#include "paths/AppFolders.h"
 #include "storage/StorageThread.h"
 #include "transferbase/ContextErrorTexts.h"
 
@@ -129,6 +131,48 @@ TEST_F(TransferManagerEthernetTest, TwoControllersLandInTheDatabaseAndASecondRun
     add(first);
     ASSERT_TRUE(run());
     EXPECT_EQ(first.controller.countReceived(240), 4);
+}
+
+// Another file loaded while a run goes from its first controller to its second (the storage thread and the
+// transfer each between two of their statements): the whole run lands in the file it began with, told as it was
+// stored, and the file loaded meanwhile gets none of it.
+TEST_F(TransferManagerEthernetTest, AnotherFileLoadedDuringARunLeavesTheRunInTheFileItBeganWith)
+{
+    const QString begun = Datas::getInstance()->getDatabaseLocation();
+    const QString other = AppFolders::dataBasesFolder() + QStringLiteral("/other.db");
+    apptest::copyTemplate(other);
+    LoadedController first(identity(1), 1, 3);
+    LoadedController second(identity(2), 2, 3);
+    for (LoadedController* press : {&first, &second}) {
+        listenTls(press->controller);
+        add(*press);
+    }
+    int controllers = 0;
+    QObject::connect(
+        manager->storageThread(), &StorageThread::sg_setNextController, manager->storageThread(),
+        [&controllers, &other] {
+            if (++controllers != 2)
+                return;
+            Datas::getInstance()->loadUserDataBaseInBackground(other);
+            Datas::getInstance()->getLoadingDBThread()->wait();
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(controllers, 2);
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+    EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
+    struct Stored {
+        const char* table;
+        int begun;
+    };
+    for (const Stored& stored : {Stored{"Controllers_table", 2}, Stored{"TighteningUnits_table", 4},
+                                 Stored{"Result_table", 12}, Stored{"CurvesResults_table", 12}}) {
+        const QString statement = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(stored.table);
+        EXPECT_EQ(apptest::selectColumn(begun, statement), (QVariantList{stored.begun})) << stored.table;
+        EXPECT_EQ(apptest::selectColumn(other, statement), (QVariantList{0})) << stored.table;
+    }
+    EXPECT_EQ(dialogRows(), QStringList({"Press 1 (" + addressOf(first.controller) + ")|||6|6",
+                                         "Press 2 (" + addressOf(second.controller) + ")|||6|6"}));
 }
 
 // Controllers generated from seeds, as the simulator serves them: everything they hold is stored once.

@@ -3,6 +3,7 @@
 // journal-mode checks, and the rollback over both files when the deletion fails or the move is stopped.
 #include "DatasFixture.h"
 #include "EventWait.h"
+#include "FixedArchivePace.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
@@ -75,15 +76,6 @@ class MoveSender : public QObject {
     Q_OBJECT
 signals:
     void sg_processController(ListInt p_ctrlList, QString sDBFileName);
-};
-
-// For its scope every move is sized by count alone: its batches and deletions are of that many results, so that a
-// move takes the same steps on a machine of any speed.
-struct FixedPace {
-    explicit FixedPace(int results) { OptnDbArchivePace::setFixedSize(results); }
-    ~FixedPace() { OptnDbArchivePace::setFixedSize(0); }
-    FixedPace(const FixedPace&) = delete;
-    FixedPace& operator=(const FixedPace&) = delete;
 };
 
 class OptnDbArchiveTest : public DatasFixture {
@@ -897,7 +889,7 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
     const int size = OptnDbArchiveRemoval::kFirstBatchResults;
     const int old = 8 * size;
     oldResults(old);
-    const FixedPace pace(size);
+    const FixedArchivePace pace(size);
     bool moved = true;
     bool stopped = false;
     {
@@ -1467,7 +1459,7 @@ TEST_F(OptnDbArchiveTest, AWriterBesideAMoveCommitsBetweenItsTransactions)
     const int old = 40000;
     oldResults(old, 256);
     // Sized by count, in eight batches: each one deletion at least, however fast the machine deletes.
-    const FixedPace pace(old / 8);
+    const FixedArchivePace pace(old / 8);
     apptest::PollingWriter writer(defaultPath(), 100);
     QElapsedTimer clock;
     clock.start();
@@ -1511,7 +1503,7 @@ TEST_F(OptnDbArchiveTest, AMoveLeavesTurnsToOtherWritersOnlyWhileTheyWrite)
     MoveOutcome alone;
     {
         // Sized by count, in eight batches: each one deletion at least, however fast the machine deletes.
-        const FixedPace pace(old / 8);
+        const FixedArchivePace pace(old / 8);
         alone = move(keep, {1}, archiveFile(), false, {}, quietAfterMs);
     }
     EXPECT_TRUE(alone.success);
@@ -1547,7 +1539,7 @@ TEST_F(OptnDbArchiveTest, AMoveNobodyWritesBesideLeavesOneTurnAtMost)
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 40000;
     oldResults(old);
-    const FixedPace pace(old / 8);
+    const FixedArchivePace pace(old / 8);
     const MoveOutcome alone = move(keep, {1}, archiveFile());
     EXPECT_TRUE(alone.success);
     EXPECT_EQ(results(archiveFile()).size(), old);

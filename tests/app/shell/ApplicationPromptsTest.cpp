@@ -1,6 +1,7 @@
 // The application's prompts over a real results database: the automatic archive (off, nothing due, refused for the
 // rest of the run, done, failing) and the questions of the transfers and the closing of the configuration window.
 #include "DatabaseCommandsFixture.h"
+#include "FixedArchivePace.h"
 
 #include "GuiThreadStatements.h"
 #include "HeldFileLock.h"
@@ -14,6 +15,7 @@
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveMove.h"
+#include "maintenance/OptnDbArchiveRemoval.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 
 #include <QApplication>
@@ -289,10 +291,14 @@ TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
 
 // The progress box of an accepted archive: each line moves and ends at its total (the results, their two tool rows
 // each, and the curves of three results in four), the bar shows the share of the results moved, and no step is
-// silent for long against the run's own pace (the box looked at all along, each change timed).
+// silent for long against the run's own pace (the box looked at all along, each change timed). The move is sized by
+// count, in eight batches, and the one turn that a run nobody writes beside leaves to other writers after a deletion
+// (a fixed time, in which nothing is told) is left out of the gaps: on a machine several times faster that turn
+// alone was more than half of the run.
 TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShareMoved)
 {
     const int old = 6000;
+    const FixedArchivePace pace(old / 8);
     const QString numbers = QStringLiteral(
                                 "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ")
                                 .arg(old + 200);
@@ -378,14 +384,16 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     }
     EXPECT_GE(shares.size(), 3) << "the bar's share did not move";
     EXPECT_GE(curveLines.size(), 3) << "the curves' count did not move";
-    // No gap between two steps is more than half the whole run's.
+    // No gap between two steps is more than half the whole run's, the turn left out of both.
     qint64 longest = 0;
     for (int i = 1; i < seen.size(); ++i)
         longest = std::max(longest, seen.at(i).ms - seen.at(i - 1).ms);
     const qint64 whole = seen.last().ms - seen.first().ms;
     std::cout << "[ progress ] " << seen.size() << " steps over " << whole << " ms, the longest gap " << longest
               << " ms" << std::endl;
-    EXPECT_LE(2 * longest, whole) << "a step was silent for " << longest << " ms of " << whole;
+    const qint64 turn = OptnDbArchiveRemoval::kOtherWritersTurnMs;
+    EXPECT_LE(2 * std::max<qint64>(0, longest - turn), whole - turn)
+        << "a step was silent for " << longest << " ms of " << whole << " (a turn of " << turn << " ms in both)";
 }
 
 // Old results of controller 1, numbered 1 to count, a year old, each with a tool row.

@@ -360,8 +360,11 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // page stands there too, else chosen for it.
     const bool toolsFromTheStart = !Factory::dateWindowToolsWalkProbe(statement, true).isEmpty()
                                    && forward == Factory::dateWindowOwnResultsFirst(statement);
+    // A unit's window of days in the order of the numbers: weighed at its end too (what lies beyond it there).
+    const bool unitNumbers = !Factory::unitDateWindowSearched(statement).isEmpty()
+                             && statement.contains(QLatin1String(" ORDER BY res_resNum "));
     if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
-        && Factory::controllersDateWindowLed(statement).isEmpty() && !toolsFromTheStart
+        && Factory::controllersDateWindowLed(statement).isEmpty() && !toolsFromTheStart && !unitNumbers
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
@@ -508,6 +511,27 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         const qint64 rows = counted(road.count, limit + 1);
         if (rows >= 0 && rows <= limit)
             return road.searched;
+    }
+    // A unit's window of more than the bound of its results, in the order of the numbers: its walk reads the unit's
+    // results beyond the window at the end read first, each with its table row, before the window's; the search reads
+    // the window's and sorts them. Searched where those beyond it outnumber the window's, both counted on the unit's
+    // date index in rounds (each to four times the limit of the one before, what lies beyond to one past the window's):
+    // what is counted stays within twice what the cheaper road reads.
+    if (!roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
+        const QString beyond = Factory::unitDateWindowBeyond(statement.endsWith(QLatin1String(" DESC")) != fromTheEnd);
+        for (qint64 limit = 4 * most; limit > 0; limit *= 4) {
+            const qint64 in = counted(roads[2].count, limit + 1);
+            const qint64 out = in < 0 ? -1 : counted(beyond, std::min(in, limit) + 1);
+            if (out < 0)
+                break;
+            if (in <= limit || out <= limit) {
+                if (out > in)
+                    return roads[2].searched;
+                break;
+            }
+            if (limit >= results)
+                break;
+        }
     }
     // A factory, line or area under a window of days: its controllers' results of the window (the newest day is
     // walked before this, forwardStatementFor); a controller's on the planner's own road; but for a wide window.

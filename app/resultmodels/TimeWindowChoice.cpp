@@ -512,25 +512,27 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         if (rows >= 0 && rows <= limit)
             return road.searched;
     }
-    // A unit's window of more than the bound of its results, in the order of the numbers: its walk reads the unit's
-    // results beyond the window at the end read first, each with its table row, before the window's; the search reads
+    // A unit's window of more than the bound of its results, in the order of the numbers, read from its end (its last
+    // rows: the first ones and the count keep their roads): its walk reads the unit's results beyond the window at
+    // that end, each with its table row, before the window's; the search reads
     // the window's and sorts them. Searched where those beyond it outnumber the window's, both counted on the unit's
-    // date index in rounds (each to four times the limit of the one before, what lies beyond to one past the window's):
-    // what is counted stays within twice what the cheaper road reads.
-    if (!roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
-        const QString beyond = Factory::unitDateWindowBeyond(statement.endsWith(QLatin1String(" DESC")) != fromTheEnd);
-        for (qint64 limit = 4 * most; limit > 0; limit *= 4) {
-            const qint64 in = counted(roads[2].count, limit + 1);
-            const qint64 out = in < 0 ? -1 : counted(beyond, std::min(in, limit) + 1);
-            if (out < 0)
+    // date index in rounds: what lies beyond to the limit the window is known to pass (the bound first: a window with
+    // few beyond it costs no count of its own), then the window to four times that limit, what lies beyond to one
+    // past the window's where it is within it. What is counted stays within about twice what the cheaper road reads.
+    if (fromTheEnd && !roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
+        const QString beyond = Factory::unitDateWindowBeyond(!statement.endsWith(QLatin1String(" DESC")));
+        for (qint64 limit = most; limit > 0 && limit < results; limit *= 4) {
+            const qint64 outside = counted(beyond, limit + 1);
+            if (outside < 0 || outside <= limit)
                 break;
-            if (in <= limit || out <= limit) {
-                if (out > in)
+            const qint64 in = counted(roads[2].count, 4 * limit + 1);
+            if (in < 0)
+                break;
+            if (in <= 4 * limit) {
+                if (counted(beyond, in + 1) > in)
                     return roads[2].searched;
                 break;
             }
-            if (limit >= results)
-                break;
         }
     }
     // A factory, line or area under a window of days: its controllers' results of the window (the newest day is

@@ -500,20 +500,9 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                                                          .toLongLong()
                                                    : 0;
                 if (unitDays) {
-                    // Or where more of the unit's results are newer than the window (its first rows, newest first,
-                    // walked past those).
-                    const qint64 newer = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE "
-                                                               "date(res_date)>'%1' AND res_cUniqueIdentifier=1 AND "
-                                                               "res_tuID=1")
-                                                    .arg(end),
-                                                {})
-                                             .value(0)
-                                             .toLongLong();
                     EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
-                              window <= bound || (begin <= end && newer > window)
-                                  ? Factory::unitDateWindowSearched(rows.text)
-                                  : rows.text)
-                        << window << " results of the unit's window, " << newer << " newer, bound " << bound;
+                              window <= bound ? Factory::unitDateWindowSearched(rows.text) : rows.text)
+                        << window << " results of the unit's window, bound " << bound;
                 }
                 const QString serial
                     = selected.values.size() > 6
@@ -1162,15 +1151,16 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(walked)), built.binds()),
                           rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
                 // Not walked: the statement's own road, a unit's window of at most the bound of its results searched
-                // on its date index (or of more, where more of its results lie beyond it at the end read first than
-                // in it: the walk reads those first), a factory's on its controllers'. From the end: that road too
-                // (the walk's end is the window's oldest result).
+                // on its date index, a factory's on its controllers'. From the end: that road too (the walk's end is
+                // the window's oldest result), and a unit's window of more where more of its results lie beyond it
+                // at that end than in it (the walk from there reads those first).
                 const auto ownFrom = [&](bool fromTheEnd) {
                     const bool newerFirst = !ascending != fromTheEnd;
                     return kind == Factory::SELECTION_FACTORY
                                ? Factory::placeDateWindowSearched(built.text)
                                : (kind == Factory::SELECTION_UNIT
-                                          && (unitWindow <= bound || unitBeyond[newerFirst ? 0 : 1] > unitWindow)
+                                          && (unitWindow <= bound
+                                              || (fromTheEnd && unitBeyond[newerFirst ? 0 : 1] > unitWindow))
                                       ? Factory::unitDateWindowSearched(built.text)
                                       : built.text);
                 };

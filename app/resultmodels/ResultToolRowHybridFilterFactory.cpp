@@ -1173,6 +1173,16 @@ QString ResultToolRowHybridFilterFactory::unitDateWindowCount()
            + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 
+QString ResultToolRowHybridFilterFactory::unitDateWindowBeyond(bool newer)
+{
+    return QStringLiteral(
+               "SELECT COUNT(*) FROM (SELECT 1 FROM Result_table INDEXED BY IDX_RESULT_UNIT_DATE_ORDER WHERE "
+               "res_cUniqueIdentifier=:cid AND res_tuID=:tuID AND ")
+           + (newer ? QStringLiteral("date(res_date)>date(:EndDate)")
+                    : QStringLiteral("date(res_date)<date(:BeginDate)"))
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
 QString ResultToolRowHybridFilterFactory::placeControllers(const QString& statement)
 {
     // The place's controllers as the statement joins them: the results form, no window that a date index finds.

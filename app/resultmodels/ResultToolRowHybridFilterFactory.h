@@ -214,6 +214,9 @@ public:
     static QString unitDateWindowSearched(const QString& statement);
     // The unit's results in the window of days, at most :timeWindowBound (:cid, :tuID, :BeginDate, :EndDate).
     static QString unitDateWindowCount();
+    // The unit's results beyond the window of days on IDX_RESULT_UNIT_DATE_ORDER, at most :timeWindowBound: those
+    // after it (newer, :EndDate) or before it (:BeginDate).
+    static QString unitDateWindowBeyond(bool newer);
     // A factory's, line's or area's row statement of the results form in the order of the numbers, or its count,
     // with its window of days searched on IDX_RESULT_CTRL_DATE, controller by controller: the same rows in the same
     // order, read from the place's own results of the window (the planner reads every controller's on

@@ -360,8 +360,11 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // page stands there too, else chosen for it.
     const bool toolsFromTheStart = !Factory::dateWindowToolsWalkProbe(statement, true).isEmpty()
                                    && forward == Factory::dateWindowOwnResultsFirst(statement);
+    // A unit's window of days in the order of the numbers: weighed at its end too (what lies beyond it there).
+    const bool unitNumbers = !Factory::unitDateWindowSearched(statement).isEmpty()
+                             && statement.contains(QLatin1String(" ORDER BY res_resNum "));
     if (forward != Factory::dateWindowWalked(statement) && Factory::datesLed(statement).isEmpty()
-        && Factory::controllersDateWindowLed(statement).isEmpty() && !toolsFromTheStart
+        && Factory::controllersDateWindowLed(statement).isEmpty() && !toolsFromTheStart && !unitNumbers
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
@@ -508,6 +511,29 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         const qint64 rows = counted(road.count, limit + 1);
         if (rows >= 0 && rows <= limit)
             return road.searched;
+    }
+    // A unit's window of more than the bound of its results, in the order of the numbers, read from its end (its last
+    // rows: the first ones and the count keep their roads): its walk reads the unit's results beyond the window at
+    // that end, each with its table row, before the window's; the search reads
+    // the window's and sorts them. Searched where those beyond it outnumber the window's, both counted on the unit's
+    // date index in rounds: what lies beyond to the limit the window is known to pass (the bound first: a window with
+    // few beyond it costs no count of its own), then the window to four times that limit, what lies beyond to one
+    // past the window's where it is within it. What is counted stays within about twice what the cheaper road reads.
+    if (fromTheEnd && !roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
+        const QString beyond = Factory::unitDateWindowBeyond(!statement.endsWith(QLatin1String(" DESC")));
+        for (qint64 limit = most; limit > 0 && limit < results; limit *= 4) {
+            const qint64 outside = counted(beyond, limit + 1);
+            if (outside < 0 || outside <= limit)
+                break;
+            const qint64 in = counted(roads[2].count, 4 * limit + 1);
+            if (in < 0)
+                break;
+            if (in <= 4 * limit) {
+                if (counted(beyond, in + 1) > in)
+                    return roads[2].searched;
+                break;
+            }
+        }
     }
     // A factory, line or area under a window of days: its controllers' results of the window (the newest day is
     // walked before this, forwardStatementFor); a controller's on the planner's own road; but for a wide window.

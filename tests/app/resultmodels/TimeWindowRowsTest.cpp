@@ -1095,6 +1095,7 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
         QDate begin, end;
     };
     int controllerWalks = 0;
+    int unitWideSearches = 0;
     for (const Window& w :
          {Window{QDate(2024, 3, 10), QDate(2024, 3, 10)}, Window{QDate(2024, 3, 9), QDate(2024, 3, 10)},
           Window{QDate(2024, 3, 9), QDate(2024, 3, 9)}, Window{QDate(2024, 2, 29), QDate(2024, 3, 9)},
@@ -1126,6 +1127,16 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                                             .value(0)
                                             .toLongLong()
                                       : 0;
+        // The unit's results beyond the window: newer, older.
+        qint64 unitBeyond[2] = {};
+        for (int side = 0; side < 2; ++side)
+            unitBeyond[side] = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)%1'%2' "
+                                                     "AND res_cUniqueIdentifier=1 AND res_tuID=1")
+                                          .arg(side == 0 ? QStringLiteral(">") : QStringLiteral("<"),
+                                               (side == 0 ? w.end : w.begin).toString(Qt::ISODate)),
+                                      {})
+                                   .value(0)
+                                   .toLongLong();
         for (int kind : {Factory::SELECTION_FACTORY, Factory::SELECTION_CONTROLLER, Factory::SELECTION_UNIT}) {
             for (bool ascending : {false, true}) {
                 const Factory::Statement built = filter.rowStatement(
@@ -1141,12 +1152,19 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                           rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
                 // Not walked: the statement's own road, a unit's window of at most the bound of its results searched
                 // on its date index, a factory's on its controllers'. From the end: that road too (the walk's end is
-                // the window's oldest result).
-                const QString own = kind == Factory::SELECTION_FACTORY
-                                        ? Factory::placeDateWindowSearched(built.text)
-                                        : (kind == Factory::SELECTION_UNIT && unitWindow <= bound
-                                               ? Factory::unitDateWindowSearched(built.text)
-                                               : built.text);
+                // the window's oldest result), and a unit's window of more where more of its results lie beyond it
+                // at that end than in it (the walk from there reads those first).
+                const auto ownFrom = [&](bool fromTheEnd) {
+                    const bool newerFirst = !ascending != fromTheEnd;
+                    return kind == Factory::SELECTION_FACTORY
+                               ? Factory::placeDateWindowSearched(built.text)
+                               : (kind == Factory::SELECTION_UNIT
+                                          && (unitWindow <= bound
+                                              || (fromTheEnd && unitBeyond[newerFirst ? 0 : 1] > unitWindow))
+                                      ? Factory::unitDateWindowSearched(built.text)
+                                      : built.text);
+                };
+                const QString own = ownFrom(false);
                 ASSERT_FALSE(own.isEmpty());
                 const QString forward = TimeWindowChoice::forwardStatementFor(m_db, built.text, built.bindsByName(),
                                                                               50);
@@ -1176,10 +1194,19 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 // is walked from the oldest end too, as one that holds no fewer than are older.
                 const bool oldestWalked = kind != Factory::SELECTION_UNIT && older <= bound && window > bound;
                 EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward),
-                          oldestWalked
-                              ? along
-                              : (kind == Factory::SELECTION_UNIT ? own : walkedFromItsEnd(built, true, bound, own)))
+                          oldestWalked ? along
+                                       : (kind == Factory::SELECTION_UNIT ? ownFrom(true)
+                                                                          : walkedFromItsEnd(built, true, bound, own)))
                     << older << " older results, " << window << " in the window, bound " << bound;
+                // The unit's wide window searched from its end: the statement's own last rows.
+                const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50,
+                                                                      forward);
+                if (kind == Factory::SELECTION_UNIT && unitWindow > bound
+                    && end == Factory::unitDateWindowSearched(built.text)) {
+                    ++unitWideSearches;
+                    EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(end)), built.binds()),
+                              rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
+                }
             }
         }
         // Not by date, and not where tool rows lead.
@@ -1223,6 +1250,7 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                         .isEmpty());
     }
     EXPECT_GT(controllerWalks, 0);
+    EXPECT_GT(unitWideSearches, 0);
 }
 
 // A spindle's or a tool's rows in the order of the days, led by the results walked in that order instead of sorted

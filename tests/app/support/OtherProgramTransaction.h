@@ -42,12 +42,15 @@ public:
     // Whether every statement ran and the shell is inside the transaction.
     bool inside() const { return m_inside; }
     // Ends the transaction with the statement given (COMMIT or ROLLBACK) and the shell; true when both ended
-    // without an error.
+    // without an error. As any program, the shell waits for a moment's lock at its end: a commit must wait until the
+    // file's readers let go, and a job beside it that waits for the file takes a read lock at each of its tries.
     bool end(const QString& statement)
     {
         if (m_shell.state() == QProcess::NotRunning)
             return false;
-        m_shell.write((statement + QStringLiteral(";\n.quit\n")).toUtf8());
+        m_shell.write(
+            (QStringLiteral(".timeout %1\n").arg(kEndBusyTimeoutMs) + statement + QStringLiteral(";\n.quit\n"))
+                .toUtf8());
         m_shell.closeWriteChannel();
         const bool ended = m_shell.waitForFinished(60000);
         m_error += m_shell.readAllStandardError();
@@ -57,6 +60,9 @@ public:
     std::string said() { return (m_said + m_error + m_shell.readAllStandardError()).toStdString(); }
 
 private:
+    // The busy time-out of the shell's end, the program's own.
+    static constexpr int kEndBusyTimeoutMs = 10000;
+
     QProcess m_shell;
     QByteArray m_said;
     QByteArray m_error;

@@ -599,6 +599,41 @@ protected:
         return source;
     }
 
+    // The kill hook's name of a traced step ("<n> <operation> <kind> <file>", split), the same in a run whose commits
+    // write more or fewer pages (its step numbers then differ): a sync, truncation or deletion is the k-th of its
+    // sort on its file; a write is the m-th write into its file after the k-th sync of the file's journal (its
+    // commit's). A file is named by what follows the last digit of its name (an archive's name holds its time).
+    static QByteArray killPointOf(const QList<QStringList>& trace, int at)
+    {
+        const auto fileEnd = [](const QString& file) {
+            const QString name = QFileInfo(file).fileName();
+            const int digit = name.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
+            return digit < 0 ? QLatin1Char('/') + name : name.mid(digit + 1);
+        };
+        const auto nth = [&](int to, const QString& operation, const QString& kind, const QString& file) {
+            int count = 0;
+            for (int i = 0; i <= to; ++i)
+                count += trace.at(i).at(1) == operation && trace.at(i).at(2) == kind
+                                 && fileEnd(trace.at(i).at(3)) == fileEnd(file)
+                             ? 1
+                             : 0;
+            return QByteArray::number(count);
+        };
+        const QStringList& step = trace.at(at);
+        const QString point = step.at(1) + QLatin1Char(' ') + step.at(2) + QLatin1Char(' ') + fileEnd(step.at(3));
+        if (step.at(1) != QLatin1String("write"))
+            return point.toUtf8() + ' ' + nth(at, step.at(1), step.at(2), step.at(3));
+        const QString journal = step.at(3) + QStringLiteral("-journal");
+        int sync = at;
+        while (sync > 0 && !(trace.at(sync).at(1) == QLatin1String("sync") && trace.at(sync).at(3) == journal))
+            --sync;
+        const QString syncs = QStringLiteral("sync journal ") + fileEnd(journal);
+        return syncs.toUtf8() + ' ' + nth(sync, QStringLiteral("sync"), QStringLiteral("journal"), journal) + ' '
+               + point.toUtf8() + ' '
+               + QByteArray::number(nth(at, step.at(1), step.at(2), step.at(3)).toInt()
+                                    - nth(sync, step.at(1), step.at(2), step.at(3)).toInt());
+    }
+
     // The job killed by the hook at each step of its commits, each run in a fresh data folder, and the analyzer
     // program started on what each kill left: it starts every time (exit code 0), and check looks at the files.
     using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
@@ -619,39 +654,43 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             trace = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         }
-        // "<n> <operation> <kind> <file>"
+        // "<n> <operation> <kind> <file>": the kills at each step but the writes, and at the first and the middle
+        // write of each run of writes into one file (the lines of the trace).
+        QList<QStringList> words;
+        for (const QString& line : trace) {
+            words << line.split(QLatin1Char(' '));
+            ASSERT_GE(words.last().size(), 4) << line.toStdString();
+        }
         QList<int> steps;
-        for (int i = 0; i < trace.size(); ++i) {
-            const QStringList words = trace.at(i).split(QLatin1Char(' '));
-            ASSERT_GE(words.size(), 4) << trace.at(i).toStdString();
-            if (words.at(1) != QLatin1String("write")) {
-                steps << words.at(0).toInt();
+        for (int i = 0; i < words.size(); ++i) {
+            if (words.at(i).at(1) != QLatin1String("write")) {
+                steps << i;
                 continue;
             }
             const auto sameRun = [&](int at) {
-                const QStringList other = trace.value(at).split(QLatin1Char(' '));
-                return other.value(1) == QLatin1String("write") && other.value(3) == words.at(3);
+                return at >= 0 && at < words.size() && words.at(at).at(1) == QLatin1String("write")
+                       && words.at(at).at(3) == words.at(i).at(3);
             };
             if (sameRun(i - 1))
                 continue;
             int end = i;
             while (sameRun(end + 1))
                 ++end;
-            steps << words.at(0).toInt();
+            steps << i;
             if (end > i)
-                steps << trace.at((i + end + 1) / 2).section(QLatin1Char(' '), 0, 0).toInt();
+                steps << (i + end + 1) / 2;
         }
         ASSERT_GT(steps.size(), 5) << trace.join(QLatin1Char('\n')).toStdString();
         int partials = 0;
         for (int step : steps) {
-            SCOPED_TRACE(testing::Message()
-                         << job << " killed before its step " << step << ": "
-                         << trace.filter(QRegularExpression(QStringLiteral("^%1 ").arg(step))).value(0).toStdString());
+            const QByteArray point = killPointOf(words, step);
+            SCOPED_TRACE(testing::Message() << job << " killed before its step " << trace.at(step).toStdString() << " ("
+                                            << point.toStdString() << ")");
             const auto folder = freshFolder();
             const QString destination = prepare(*folder);
-            qputenv("KELVO_KILL_AT", QByteArray::number(step));
+            qputenv("KELVO_KILL_AT_NTH", point);
             const ChildRun run = runChild(QString::fromLatin1(job), folder->path(), destination, KillPoint{});
-            qunsetenv("KELVO_KILL_AT");
+            qunsetenv("KELVO_KILL_AT_NTH");
             ASSERT_TRUE(run.started);
             EXPECT_FALSE(run.ended()) << run.all();
             const bool leftPartial = !leftOver(folder->path()).filter(QStringLiteral(".partial")).isEmpty();

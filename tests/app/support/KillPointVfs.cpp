@@ -36,12 +36,18 @@ std::atomic<long> g_steps{0};
 long g_killAt = 0;
 std::string g_tracePath;
 std::mutex g_traceMutex;
-// KELVO_KILL_AT_NTH: the operation, the kind, the end of the file's name and the number of the matching step.
-std::string g_nthOperation;
-std::string g_nthKind;
-std::string g_nthFileEnd;
-long g_nth = 0;
-std::atomic<long> g_matching{0};
+// A sort of step in KELVO_KILL_AT_NTH: the operation, the kind, the end of the file's name, and the number of the
+// step of that sort to die at (0: none), counted in seen.
+struct Sort {
+    std::string operation;
+    std::string kind;
+    std::string fileEnd;
+    long number = 0;
+    std::atomic<long> seen{0};
+};
+Sort g_nth;
+// Its second sort, counted from the step of the first (then taken, not died at) on.
+Sort g_then;
 std::mutex g_watchMutex;
 std::function<void(const char*, const char*)> g_watch;
 std::function<void(const char*, int)> g_watchReads;
@@ -63,6 +69,11 @@ bool endsWith(const char* name, const std::string& end)
     return length >= end.size() && std::strcmp(name + length - end.size(), end.c_str()) == 0;
 }
 
+bool isOf(const Sort& sort, const char* operation, Kind kind, const char* name)
+{
+    return sort.operation == operation && sort.kind == kindName(kind) && endsWith(name, sort.fileEnd);
+}
+
 // Counts the step, traces it, and dies when it is the one to die at.
 void step(const char* operation, Kind kind, const char* name)
 {
@@ -79,8 +90,10 @@ void step(const char* operation, Kind kind, const char* name)
     }
     if (n == g_killAt)
         ::kill(::getpid(), SIGKILL);
-    if (g_nth > 0 && g_nthOperation == operation && g_nthKind == kindName(kind) && endsWith(name, g_nthFileEnd)
-        && ++g_matching == g_nth)
+    if (g_then.number > 0 && g_nth.seen >= g_nth.number && isOf(g_then, operation, kind, name)
+        && ++g_then.seen == g_then.number)
+        ::kill(::getpid(), SIGKILL);
+    if (g_nth.number > 0 && isOf(g_nth, operation, kind, name) && ++g_nth.seen == g_nth.number && g_then.number == 0)
         ::kill(::getpid(), SIGKILL);
 }
 
@@ -319,15 +332,18 @@ bool installFromEnvironment()
     if ((trace == nullptr || *trace == '\0') && (at == nullptr || *at == '\0') && (nth == nullptr || *nth == '\0'))
         return false;
     if (nth != nullptr && *nth != '\0') {
-        char operation[16] = {};
-        char kind[16] = {};
-        char fileEnd[256] = {};
-        long number = 0;
-        if (std::sscanf(nth, "%15s %15s %255s %ld", operation, kind, fileEnd, &number) == 4 && number > 0) {
-            g_nthOperation = operation;
-            g_nthKind = kind;
-            g_nthFileEnd = fileEnd;
-            g_nth = number;
+        char operation[2][16] = {};
+        char kind[2][16] = {};
+        char fileEnd[2][256] = {};
+        long number[2] = {};
+        const int read = std::sscanf(nth, "%15s %15s %255s %ld %15s %15s %255s %ld", operation[0], kind[0], fileEnd[0],
+                                     &number[0], operation[1], kind[1], fileEnd[1], &number[1]);
+        Sort* sorts[2] = {&g_nth, &g_then};
+        for (int i = 0; i < 2 && read >= 4 * (i + 1) && number[i] > 0 && (i == 0 || g_nth.number > 0); ++i) {
+            sorts[i]->operation = operation[i];
+            sorts[i]->kind = kind[i];
+            sorts[i]->fileEnd = fileEnd[i];
+            sorts[i]->number = number[i];
         }
     }
     g_tracePath = trace ? trace : "";

@@ -6,7 +6,12 @@
 //   KELVO_KILL_AT_NTH="<operation> <kind> <file's name end> <k>"
 //                            the same just before the k-th step of that operation and kind on a file whose name
 //                            ends so ("sync journal datas.db-journal 2": the second commit's journal sync), for
-//                            a program whose steps interleave with time (a transfer's commits).
+//                            a program whose steps interleave with time (a transfer's commits);
+//   KELVO_KILL_AT_NTH="<operation> <kind> <file's name end> <k> <operation> <kind> <file's name end> <m>"
+//                            the same just before the m-th step of the second sort from the k-th step of the first
+//                            on ("sync journal datas.db-journal 4 write db /datas.db 1": the first database write of
+//                            the second commit), for a write inside a commit whose other commits write more or fewer
+//                            pages from run to run.
 // A step is a sync, a truncation or a deletion of a database file, a rollback journal or a super-journal, or a
 // write into a database file (the journals' own writes are no steps): operation "sync", "truncate", "delete" or
 // "write", kind "db", "journal" or "super". Every commit in rollback-journal mode takes these steps in order

@@ -21,7 +21,7 @@ public:
 
     // Every pace of the process from now on sizes by count alone: each size is results (within the pace's
     // bounds), whatever the slices took, and a move's batch ends by its size alone (its deletion after the copy of
-    // the next batch, not beside it), so that a move takes the same steps from run to run on a machine of any speed
+    // the next batch, not beside it, and never cut at the deletion's aim), so that a move takes the same steps from run to run on a machine of any speed
     // (a test that kills it at a step of a run before); 0: by time.
     static void setFixedSize(int results);
     static int fixedSize();

@@ -371,9 +371,12 @@ void OptnDbArchiveRemoval::run()
                                 }
                             },
                             // Its statements end at the deletion's aim: the file's pages may come slower than the
-                            // pace before foresaw.
-                            careful ? kRemoveAimMs : kQuietRemoveAimMs, careful ? beginCarefully : beginQuietly,
-                            careful ? std::function<bool()>() : commitQuietly);
+                            // pace before foresaw. A move sized by count has none: its steps are the same whatever
+                            // the machine's speed.
+                            OptnDbArchivePace::fixedSize() > 0 ? 0
+                            : careful                          ? kRemoveAimMs
+                                                               : kQuietRemoveAimMs,
+                            careful ? beginCarefully : beginQuietly, careful ? std::function<bool()>() : commitQuietly);
                         // Also after a refused try: the next one reads the archive first.
                         deletionEnded();
                         if (!slices->gaveWay())

@@ -14,6 +14,7 @@
 #include "PollingReader.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
+#include "SlowReads.h"
 
 #include "database/ArchivedNewest.h"
 #include "database/Datas.h"
@@ -1546,6 +1547,23 @@ TEST_F(OptnDbArchiveTest, AMoveNobodyWritesBesideLeavesOneTurnAtMost)
     EXPECT_TRUE(results(defaultPath()).isEmpty());
     EXPECT_GE(alone.deletions, 8);
     EXPECT_LE(alone.turns, 1) << "after " << alone.deletions << " deletions";
+}
+
+// A move sized by count takes the same steps on a machine of any speed: with the results file's reads made slow
+// (each deletion's statements far past the time a deletion aims at), every deletion is still one batch whole.
+TEST_F(OptnDbArchiveTest, AMoveSizedByCountIsNeverCutAtADeletionsAimHoweverSlowItsReads)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 2000;
+    oldResults(old);
+    const FixedArchivePace pace(old / 4);
+    const apptest::SlowReads slow(defaultPath(), 2, 10);
+    ASSERT_TRUE(slow.installed());
+    const MoveOutcome outcome = move(keep, {1}, archiveFile());
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(outcome.deletions, 4) << slow.pauses() << " pauses";
 }
 
 // A move that fails before its first batch (here its marker cannot be written, a folder being in its place) ends

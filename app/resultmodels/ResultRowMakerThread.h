@@ -17,7 +17,7 @@
 // while a new query or a stop voids it and gives up a count in hand. It comes by sg_recordCount; one that failed
 // comes as -1 and the count stays unknown (the stand-in of one page, which never ends a load).
 // A statement of a load or a count that waits for another connection's lock (another program holding the file, a
-// commit waiting for a long read) tells so by sg_fileHeld once it has waited kTellHeldAfterMs, and again when the
+// commit waiting for a long read) tells so by sg_fileHeld once it has waited HeldLockWatch::kTellHeldAfterMs, and again when the
 // wait ends; the wait itself lasts the connection's busy time-out at most, as without the note, and nothing is run
 // for it while no lock is met.
 // The thread's loop runs from the first request until destruction, which cancels the load in hand and waits.
@@ -84,7 +84,6 @@ public:
     static const QString& storedResultStatement();
     static const QString& storedResultAtRowStatement();
     // How long a statement waits for another connection's lock before the wait is told (sg_fileHeld).
-    static constexpr int kTellHeldAfterMs = HeldLockWatch::kTellHeldAfterMs;
 
     ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model, const QList<QVariant>& selection,
                          QObject* parent = nullptr);

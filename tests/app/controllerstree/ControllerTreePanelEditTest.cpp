@@ -586,7 +586,7 @@ TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAnd
         const char* left;
     };
     const Case cases[] = {
-        {"held past the bound", 300, false, false, "1,2,3,4,5,6,7"},
+        {"held past the bound", 1000, false, false, "1,2,3,4,5,6,7"},
         {"stopped with Abort", 600000, false, true, "1,2,3,4,5,6,7"},
         {"let go once told", 600000, true, false, "2,3,4,5,6,7"},
     };

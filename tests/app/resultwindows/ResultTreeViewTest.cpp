@@ -6,6 +6,7 @@
 #include "ResultTreeViewFixture.h"
 
 #include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 
 #include "controllerstree/RightClickTreeView.h"
 #include "database/StoredForms.h"
@@ -26,6 +27,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSet>
 #include <QHeaderView>
 #include <QIcon>
@@ -608,14 +610,17 @@ TEST_F(ResultTreeViewOnResults, TheExportsWaitBoxTellsTheViewsCountBeforeAnyResu
     const int count = model->rowMaker()->queryCopy().recordCount;
     ASSERT_GT(count, 4);
     {
+        // The export waits for the file as long as the test holds it, however long the box takes to be shown.
+        const apptest::BusyTimeoutScope timeout(600000);
         const apptest::HeldFileLock held(defaultPath(), apptest::HeldFileLock::Exclusive);
         m_asker.files.push_back(m_folder.file(QStringLiteral("counted.csv")));
         view.onCSVExport();
-        LoadingWheel* wheel = shownWaitBox();
-        ASSERT_NE(wheel, nullptr);
+        const QPointer<LoadingWheel> wheel = shownWaitBox();
+        ASSERT_FALSE(wheel.isNull());
         EXPECT_FALSE(wheel->messageLabel()->text().isEmpty());
         EXPECT_EQ(wheel->progressBar()->text(), QStringLiteral("0 / %1").arg(count));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+        ASSERT_FALSE(wheel.isNull());
         EXPECT_EQ(wheel->progressBar()->text(), QStringLiteral("0 / %1").arg(count));
         QTest::keyClick(wheel, Qt::Key_Escape);
     }

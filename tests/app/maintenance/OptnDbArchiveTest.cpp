@@ -2463,17 +2463,22 @@ TEST_F(OptnDbArchiveTest, ACommitFarPastItsAimLeavesTheDiskAGapBeforeTheArchives
     ASSERT_TRUE(removal.othersWrite());
     removal.hand(std::move(rows));
     ASSERT_TRUE(EventWait::until([&] { return removal.removed() > 0; }, 20000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The commit waits past its aim by more than the longest gap: the gap is the longest whatever the machine.
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(OptnDbArchiveRemoval::kCommitAimMs + OptnDbArchiveRemoval::kDiskGapMostMs + 250));
     std::atomic<bool> archiveWaits{false};
-    QElapsedTimer sinceRead;
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> readEnded{0};
     std::atomic<qint64> waitedMs{-1};
     std::thread archive([&] {
         removal.setArchiveWriting(true, [&] { archiveWaits = true; });
-        waitedMs = sinceRead.elapsed();
+        waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       Clock::now() - Clock::time_point(Clock::duration(readEnded.load())))
+                       .count();
         removal.setArchiveWriting(false);
     });
     ASSERT_TRUE(EventWait::until([&] { return archiveWaits.load(); }, 20000));
-    sinceRead.start();
+    readEnded = Clock::now().time_since_epoch().count();
     read.release();
     archive.join();
     OptnDbArchiveSlices::SliceRows left;

@@ -685,7 +685,7 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
         30000))
         << "no question over the dialog";
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
-    // (its connection's first statement waits the whole busy time-out first, without a word)
+    // (the purge's opening tells the hold within about a second; the wait is long for a loaded machine)
     ASSERT_TRUE(EventWait::until([&] { return told("purge waits"); }, 120000)) << output.toStdString() << said();
 
     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));

@@ -23,12 +23,6 @@ class BackupDBThread : public QThread {
     Q_OBJECT
 
 public:
-    // The size of the chunks the copy reads and writes.
-    static constexpr qint64 kChunkBytes = DatabaseCopy::kChunkBytes;
-    // The passes in chunks that other connections' commits may begin again before the rest may be copied in one
-    // step.
-    static constexpr int kChunkedPasses = DatabaseCopy::kChunkedPasses;
-
     // The percentages a copy sends: every read after the first sends one, carrying bytes copied x 100 / size
     // after the last read that held data (a file of 1 MiB or less sends 100 once, one of 2.5 MiB 80, 100, 100,
     // an empty one nothing). Sizes and counts are 64-bit. A copy begun again counts from its start again.

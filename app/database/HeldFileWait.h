@@ -68,12 +68,12 @@ public:
     // back after. before(), when given, runs ahead of each try after the first (to undo what a refused try left).
     // Returns whether attempt passed; waitedMs is how long the wait lasted, the first try's busy time-out included
     // (0 when the first try was not refused for a lock).
+    static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,
+                    const Watch& watch, qint64& waitedMs, const std::function<void()>& before = {});
+
     // Runs open(), which opens a connection on the calling thread (GenericDataBase::connection()), its waits for
     // another program's lock watched as a first try's with lockWaiting: told (watch.told) once one lasts about a
     // second and when the opening ends, ended by watch.stopped(), and all together no longer than one busy time-out
     // of the connections; a statement still waiting then fails the opening as busy.
     static void watchOpening(const Watch& watch, const std::function<void()>& open);
-
-    static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,
-                    const Watch& watch, qint64& waitedMs, const std::function<void()>& before = {});
 };

@@ -215,8 +215,8 @@ QList<int> percentagesOfCopy(qint64 size)
 {
     QList<int> sent;
     BackupDBThread::Progress progress(size);
-    for (qint64 left = size;; left -= qMin(left, BackupDBThread::kChunkBytes)) {
-        const qint64 count = qMin(left, BackupDBThread::kChunkBytes);
+    for (qint64 left = size;; left -= qMin(left, DatabaseCopy::kChunkBytes)) {
+        const qint64 count = qMin(left, DatabaseCopy::kChunkBytes);
         if (progress.read(count))
             sent.push_back(progress.percentage());
         if (count == 0)
@@ -615,7 +615,7 @@ TEST_F(BackupFixture, CommitsBetweenTheChunksBeginTheCopyAgainAndItStillEnds)
     EXPECT_TRUE(backup->succeeded());
     // Each pass but the last was begun again by the commit after its second chunk; the last copied the rest in one
     // step, whose percentage and the end's came after it.
-    EXPECT_EQ(commits, BackupDBThread::kChunkedPasses + 1);
+    EXPECT_EQ(commits, DatabaseCopy::kChunkedPasses + 1);
     EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
               QVariantList{QStringLiteral("ok")});
     // Every row committed before the copy's last step, none of those after it.
@@ -649,8 +649,8 @@ TEST_F(BackupFixture, AnotherProgramCommittingAllAlongIsNeverRefusedByTheBackup)
          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO "
                         "filler SELECT zeroblob(%2) FROM n")
              .arg(kChunks)
-             .arg(BackupDBThread::kChunkBytes)});
-    const apptest::SlowReads slow(source, static_cast<int>(BackupDBThread::kChunkBytes / kPageBytes), kPauseMs);
+             .arg(DatabaseCopy::kChunkBytes)});
+    const apptest::SlowReads slow(source, static_cast<int>(DatabaseCopy::kChunkBytes / kPageBytes), kPauseMs);
     ASSERT_TRUE(slow.installed());
     const qint64 stepMs = oneStepOverTheWholeFileMs(source, scratch);
     ASSERT_GT(stepMs, 2 * kWriterBusyMs) << QFileInfo(source).size();

@@ -2,11 +2,13 @@
 
 #include "database/DatabaseCopy.h"
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "database/LockedRename.h"
 #include "utils/AppLog.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -155,7 +157,20 @@ void BackupDBThread::run()
             emit sendPercentage(std::min(done, total), std::max(total, 1));
         };
         const auto held = [this](bool waits) { emit sg_purgeFileHeld(waits); };
-        if (datas->deleteAllResults(true, deleting, held)) {
+        // The purge deletes from the file just copied, on this thread's connection, held on that file from here to
+        // the purge's end; another file loaded since the copy began has no backup and is not purged.
+        HeldFileWait::Watch opening;
+        opening.told = held;
+        opening.stopped = [this] { return isInterruptionRequested(); };
+        HeldFileWait::watchOpening(opening, [datas] { datas->holdThreadConnection(); });
+        const auto release = qScopeGuard([datas] { datas->releaseThreadConnection(); });
+        QSqlDatabase* connection = datas->getDataBase();
+        const bool copied = connection && QFileInfo(connection->databaseName()) == QFileInfo(source);
+        if (!copied)
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("not purged, another file was loaded after the backup "
+                                                             "of ")
+                                                  + source);
+        if (copied && datas->deleteAllResults(true, deleting, held)) {
             emit databasePurged();
         } else {
             m_bPurgeFailed = true;

@@ -2,7 +2,8 @@
 // to, it then purges the results from the loaded database (databasePurged()).
 // The copy is written to a temporary file beside the chosen one, checked (PRAGMA integrity_check) and renamed
 // over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
-// failure. A purge follows only a completed copy; its failure is told by sg_purgeFailed() instead of
+// failure. A purge follows only a completed copy, of the file copied (held on it to its end: another file loaded
+// since the copy began has no backup and is not purged); its failure is told by sg_purgeFailed() instead of
 // databasePurged().
 // The copy goes through SQLite (DatabaseCopy: its online backup, on connections of the thread's own), never
 // through a descriptor of its own: closing one would release every lock the process's connections hold on the

@@ -111,10 +111,13 @@ bool Datas::eraseDBFile()
         APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" does not exist."));
         return false;
     }
-    // A transfer or an import writes its run into the file it began with: erased under it, its results would be
-    // told as stored into a file that is gone.
+    // A transfer, an import, an archive's move or a deletion writes its run into the file it began with: erased
+    // under it, its results would be told as stored into (or moved out of) a file that is gone.
     if (heldByWorker()) {
-        APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" not erased, a transfer or an import writes into it"));
+        APP_CRITICAL(kDatasFilesUnit,
+                     current
+                         + QStringLiteral(" not erased, a transfer, an import, an archive or a deletion writes "
+                                          "into it"));
         return false;
     }
     // Other threads' connections may still hold the file: it is renamed, never copied, and never under another

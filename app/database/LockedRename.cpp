@@ -4,6 +4,7 @@
 #include "utils/FileRename.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -57,6 +58,23 @@ LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why
         if (!done)
             error = QStringLiteral("cannot replace ") + m_sFile;
         return done;
+    });
+}
+
+LockedRename::Outcome LockedRename::removed(QString* why)
+{
+    return renamed(why, [&](QString& error) {
+        QFile file(m_sFile);
+        if (!file.remove()) {
+            error = QStringLiteral("cannot remove ") + m_sFile + QStringLiteral(": ") + file.errorString();
+            return false;
+        }
+        const QString journal = m_sFile + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
+            error = QStringLiteral("cannot remove ") + journal;
+            return false;
+        }
+        return true;
     });
 }
 

@@ -1,9 +1,9 @@
-// LockedRename: a database file renamed with the write lock held, across the rename, of the file whose name goes
-// (FileRename). A rollback journal goes by the name of its file: renamed, or replaced, under another program's write
-// transaction, the file would leave that journal beside whatever takes its name, to be played onto a file it was
-// never written for, while the transaction's own file lost it. The lock is taken as SQLite takes it (a hot journal
-// of the file is played back first); a file that SQLite cannot read as a database has no journal of SQLite's and is
-// renamed as it is. Another connection's lock is waited for waitMs, then nothing is renamed, told.
+// LockedRename: a database file renamed (or removed) with the write lock held, across the rename, of the file whose
+// name goes (FileRename). A rollback journal goes by the name of its file: renamed, or replaced, under another
+// program's write transaction, the file would leave that journal beside whatever takes its name, to be played onto a
+// file it was never written for, while the transaction's own file lost it. The lock is taken as SQLite takes it (a
+// hot journal of the file is played back first); a file that SQLite cannot read as a database has no journal of
+// SQLite's and is renamed as it is. Another connection's lock is waited for waitMs, then nothing is renamed, told.
 // An object takes the lock when made and lets it go when destroyed, so that a caller may take it before anything
 // else of its work; the static calls take it for one rename.
 // Not thread-safe: an object belongs to the thread that made it (the static calls are thread-safe).
@@ -38,6 +38,8 @@ public:
     Outcome toFreeName(const QString& to, QString* why = nullptr);
     // Puts from in the place of the file (FileRename::replacing).
     Outcome replacedBy(const QString& from, QString* why = nullptr);
+    // Removes the file and a journal left beside it (RENAMED when both are gone).
+    Outcome removed(QString* why = nullptr);
     // Lets the lock go before the object ends (nothing may be renamed after).
     void letGo();
 

@@ -15,6 +15,7 @@
 #include "utils/FreeDisk.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -518,7 +519,13 @@ bool OptnDbDeleteControllers::processDelete()
     m_sFailure.clear();
     // The calling thread's own connection: the transactions stay on this thread. Its opening waits for a file that
     // another program holds as the job's statements do (told, ended by a stop), once and for one busy time-out.
-    HeldFileWait::watchOpening(heldFileWatch(), [this, datas] { m_pDatabase = datas->getDataBase(); });
+    // Held from its opening to the job's end: a file loaded between two of the job's transactions (or before its
+    // VACUUM) leaves the job on the file it deletes from, and that file is not erased meanwhile.
+    HeldFileWait::watchOpening(heldFileWatch(), [this, datas] {
+        datas->holdThreadConnection();
+        m_pDatabase = datas->getDataBase();
+    });
+    const auto release = qScopeGuard([datas] { datas->releaseThreadConnection(); });
     const QSqlError openingError = datas->threadOpeningError();
     bool result = false;
     if (!m_pDatabase) {

@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/LockedRename.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveLock.h"
@@ -15,7 +16,6 @@
 #include "maintenance/OptnDbImportExport.h"
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
-#include "utils/FileRename.h"
 #include "utils/FreeDisk.h"
 
 #include <QCoreApplication>
@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -701,45 +702,61 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         }
         if (!moved || !unfinished)
             continue;
-        int results = -1;
-        // A name of this thread's own: a move's thread and the start-up may each finish a folder.
-        const QString connection
-            = QStringLiteral("ArchiveUnfinished-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
         // What the killed move left in the journals is rolled back first, and no journal is left beside the file.
         GenericDataBase::recoverJournal(file);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-            if (db.open()) {
-                // The write lock too: a program writing the file without the lock file holds it (the file is left
-                // alone), and taking it rolls back what a move that died left uncommitted.
-                QSqlQuery query(db);
-                if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-                    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && query.next())
-                        results = query.value(0).toInt();
-                    query.finish();
-                    query.exec(QStringLiteral("ROLLBACK"));
-                }
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(connection);
-        if (results < 0) {
+        switch (endUnfinished(file, archive)) {
+        case UnfinishedEnd::IN_USE:
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive left as it is (in use?) ") + file);
-        } else if (results == 0) {
+            break;
+        case UnfinishedEnd::REMOVED:
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive removed ") + file);
-            removeUnfinished(file);
             finished.removed << archive;
-        } else if (!QFileInfo::exists(archive) && FileRename::toFreeName(file, archive)) {
+            break;
+        case UnfinishedEnd::NAMED:
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive completed under its name ") + archive);
             finished.completed << archive;
-        } else {
+            break;
+        case UnfinishedEnd::NOT_NAMED:
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + file);
             finished.notRenamed << file;
+            break;
         }
     }
     return finished;
+}
+
+OptnDbArchiveMove::UnfinishedEnd OptnDbArchiveMove::endUnfinished(const QString& file, const QString& archive)
+{
+    // Taken at once or not at all: nothing of the archive's own waits for it, and the caller holds the archive's
+    // lock file. Taking it rolls back what a move that died left uncommitted.
+    LockedRename locked(file, 0);
+    if (locked.held())
+        return UnfinishedEnd::IN_USE;
+    int results = -1;
+    // A name of this thread's own: a move's thread and the start-up may each finish a folder.
+    const QString connection
+        = QStringLiteral("ArchiveUnfinished-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0;QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")) && query.next())
+                results = query.value(0).toInt();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    // A file that is not read as an archive (no lock of SQLite's taken on it) is left as it is.
+    if (results < 0)
+        return UnfinishedEnd::IN_USE;
+    if (results == 0)
+        return locked.removed() == LockedRename::RENAMED ? UnfinishedEnd::REMOVED : UnfinishedEnd::NOT_NAMED;
+    if (QFileInfo::exists(archive))
+        return UnfinishedEnd::NOT_NAMED;
+    return locked.toFreeName(archive) == LockedRename::RENAMED ? UnfinishedEnd::NAMED : UnfinishedEnd::NOT_NAMED;
 }
 
 void OptnDbArchiveMove::removeUnfinished(const QString& file)
@@ -854,6 +871,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         m_bStopped = stopSeen();
         return false;
     }
+    // The move's transactions, and what it reads between them, stay on the file it began with, whatever file is
+    // loaded meanwhile; that file is not erased under the move.
+    datas->holdThreadConnection();
+    const auto release = qScopeGuard([datas] { datas->releaseThreadConnection(); });
     QSqlDatabase* db = datas->getDataBase();
     if (db == nullptr || !db->isOpen()) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("No results database"));
@@ -1309,14 +1330,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     QSqlQuery detach(*db);
     if (!detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema()))
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + detach.lastError().text());
-    if (created && markerLeft) {
-        // A slice may be in both files: the next start or move finishes it, then names the archive.
-    } else if (created && moved == 0) {
-        removeUnfinished(written);
-    } else if (created && !FileRename::toFreeName(written, fileName)) {
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't rename the archive ") + written);
-        ok = false;
+    if (created && !markerLeft) {
+        // Renamed or removed under the file's write lock: a program writing the file without the archive's lock
+        // file keeps it under its unfinished name (its journal goes by that name), for the next finishing.
+        const UnfinishedEnd end = endUnfinished(written, fileName);
+        if (end == UnfinishedEnd::IN_USE || end == UnfinishedEnd::NOT_NAMED) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit,
+                         QStringLiteral("Can't rename the archive ")
+                             + (end == UnfinishedEnd::IN_USE ? QStringLiteral("(in use) ") : QString()) + written);
+            ok = false;
+        }
     }
+    // With a marker left, a slice may be in both files: the next start or move finishes it, then names the archive.
     return ok && !m_bStopped;
 }
 

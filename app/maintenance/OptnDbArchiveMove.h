@@ -19,15 +19,15 @@
 // what is copied and not deleted yet leaves the archive again; what was moved stays moved.
 // One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
 // what earlier moves left included, to its end; another program's move is refused and told). A new archive file
-// is written under a hidden unfinished name and takes its name at the end; a lock file beside it is held from
-// before its creation to the end, and while results may be in both files a marker beside it names the results
-// file (its real path and its identity), the archive's last result row before the move and the results file's
+// is written under a hidden unfinished name and takes its name at the end, under its write lock; a lock file
+// beside it is held from before its creation to the end, and while results may be in both files a marker beside
+// it names the results file (its real path and its identity), the archive's last result row before the move and the results file's
 // last row of the results to move. What a killed move left is finished at the next move into its folder or at the next start
 // (finishUnfinishedArchives): the move's last two batches (the archive's newest rows after that row) are taken out
 // of the results file where they are still there (not a result stored there again during the move), in deletions
-// sized and committed one by one as the move's (the marker stays until the last), then a new file is removed when
-// it holds nothing and given its name otherwise. A marker whose results file is not there or is another file is
-// kept, its archive left as it is; a journal left beside an archive is rolled back first. A move tells the results its finishing has taken out so far
+// sized and committed one by one as the move's (the marker stays until the last), then a new file is removed
+// (under its write lock) when it holds nothing and given its name otherwise. A marker whose results file is not
+// there or is another file is kept, its archive left as it is; a journal left beside an archive is rolled back first. A move tells the results its finishing has taken out so far
 // after each of those deletions, and a stop ends it between two (the rest is left to the next finishing); a deletion
 // that another program's hold of the results file refuses waits until the file is free (a stop ends that wait too).
 // Thread-safe: onStopRequest() and the stop flag may be used from any thread; everything else runs on the
@@ -161,6 +161,11 @@ private:
     // A new archive file for fileName, from the template, marked "Archive", under its unfinished name.
     bool createArchiveFile(const QString& fileName);
     static void removeUnfinished(const QString& file);
+    // The end of the unfinished file of archive: removed when it holds no result, else given archive's name when
+    // that is free, under the file's write lock, taken at once or not at all (IN_USE: another program writes the
+    // file, or it is not read as an archive; left as it is).
+    enum class UnfinishedEnd { REMOVED, NAMED, IN_USE, NOT_NAMED };
+    static UnfinishedEnd endUnfinished(const QString& file, const QString& archive);
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
     // Whether the disks have room for the archive of results results into fileName; m_sFailure says why not.
     bool checkDisk(QSqlDatabase& db, int results, const QString& fileName);

@@ -8,6 +8,7 @@
 
 #include "database/BackupDBThread.h"
 #include "database/DatabaseCopy.h"
+#include "database/LoadingDBThread.h"
 #include "framework/ThreadHandOver.h"
 
 #include <QElapsedTimer>
@@ -736,6 +737,46 @@ TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)
         apptest::copyTemplate(Datas::defaultDataBasePath());
         QFile::remove(target);
     }
+}
+
+// Another file loaded once the copy has ended, before the purge: that file has no backup and keeps its results, the
+// purge is told as failed, and the file copied keeps its results too.
+TEST_F(BackupFixture, AFileLoadedAfterTheCopyIsNotPurged)
+{
+    Datas* datas = filled(0);
+    const QString copied = datas->getDatabaseLocation();
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    apptest::runSql(other,
+                    {QStringLiteral("INSERT INTO Result_table (res_cUniqueIdentifier, res_resNum) VALUES (9, 1)")});
+    BackupDBThread* backup = datas->getBackupDBThread();
+    const QString target = m_folder.file(QStringLiteral("backup.db"));
+    QSignalSpy purged(backup, &BackupDBThread::databasePurged);
+    QSignalSpy purgeFailed(backup, &BackupDBThread::sg_purgeFailed);
+    bool switched = false;
+    // On the backup's thread, at the copy's last percentage.
+    QObject::connect(
+        backup, &BackupDBThread::sendPercentage, backup,
+        [&](int done, int total) {
+            if (switched || done < total)
+                return;
+            switched = true;
+            datas->loadUserDataBaseInBackground(other);
+            datas->getLoadingDBThread()->wait();
+        },
+        Qt::DirectConnection);
+    {
+        LogCapture quiet;
+        runBackup(backup, target, true);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(switched);
+    EXPECT_TRUE(backup->succeeded());
+    EXPECT_EQ(count(target, "Result_table"), 2);
+    EXPECT_EQ(purged.count(), 0);
+    EXPECT_EQ(purgeFailed.count(), 1);
+    EXPECT_EQ(count(other, "Result_table"), 1);
+    EXPECT_EQ(count(copied, "Result_table"), 2);
 }
 
 } // namespace

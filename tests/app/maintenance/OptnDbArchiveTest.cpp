@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 #include "MoveStatementHolds.h"
+#include "OtherProgramTransaction.h"
 #include "ExclusiveHoldRun.h"
 #include "OtherProgramWriteAtWait.h"
 #include "PollingReader.h"
@@ -40,6 +41,7 @@
 #include <QLockFile>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -1630,6 +1632,136 @@ TEST_F(OptnDbArchiveTest, UnfinishedArchivesAreNamedWhenWholeRemovedWhenEmptyAnd
                                            QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
     OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
     EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
+}
+
+// Another program writes the new archive file, without the archive's lock file, from the move's last deletion on, and
+// dies inside its transaction: the move does not name the file under that transaction, so that the journal the
+// program left goes by the name of the file it was written for; the finishing plays it back and names the archive,
+// whole, with every moved result and nothing of that program's.
+TEST_F(OptnDbArchiveTest, AProgramWritingTheNewArchiveAtTheMovesEndKeepsItUnderItsUnfinishedNameForTheFinishing)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    oldResults(300);
+    const QString hidden = OptnDbArchiveMove::unfinishedName(archiveFile());
+    QSemaphore reached;
+    QSemaphore begun;
+    std::atomic<bool> once{false};
+    std::optional<apptest::OtherProgramTransaction> other;
+    MoveOutcome outcome;
+    {
+        LogCapture quiet;
+        outcome = move(
+            keep, {1}, archiveFile(), false, {}, -1,
+            [&](OptnDbArchiveMove& worker) {
+                // On the move's thread, once every result is told moved (all committed in the archive).
+                QObject::connect(
+                    &worker, &OptnDbArchiveMove::sg_nbDataChange, &worker,
+                    [&](TypeImportExportTable table, int count) {
+                        if (table == TABLE_RESULTS && count == 300 && !once.exchange(true)) {
+                            reached.release();
+                            begun.tryAcquire(1, 120000);
+                        }
+                    },
+                    Qt::DirectConnection);
+            },
+            [&] {
+                if (reached.tryAcquire(1, 120000))
+                    other.emplace(hidden,
+                                  QStringList{QStringLiteral("CREATE TABLE intruder (x)"),
+                                              QStringLiteral("INSERT INTO intruder VALUES (1)")},
+                                  QStringLiteral("BEGIN IMMEDIATE"));
+                begun.release();
+            });
+    }
+    ASSERT_TRUE(other.has_value());
+    ASSERT_TRUE(other->inside()) << other->said();
+    other->kill();
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(QFileInfo::exists(hidden));
+    OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(archiveFile()).fileName()});
+    EXPECT_EQ(results(archiveFile()).size(), 300);
+    EXPECT_EQ(countOf(archiveFile(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'intruder'"), 0);
+    EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+}
+
+// Another file loaded, or an erase of the results file, between two of a move's transactions (while it finishes
+// what a killed move left, or once its deletions have committed): the move goes on in the file it began with, every
+// old result moved out of it and nothing of it in the file loaded meanwhile; the erase is refused.
+TEST_F(OptnDbArchiveTest, AnotherFileLoadedOrAnEraseBetweenTheMovesTransactionsLeavesItOnTheFileItBeganWith)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    enum Meanwhile { LOAD, ERASE };
+    struct Case {
+        const char* name;
+        Meanwhile meanwhile;
+        bool killedBefore; // a killed move's batch left to finish first
+    };
+    const Case cases[] = {
+        {"another file loaded during the finishing", LOAD, true},
+        {"an erase after the deletions", ERASE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            Datas::deleteInstance();
+            QDir(m_archives).removeRecursively();
+            SetUp();
+        }
+        if (c.killedBefore)
+            killedBatch(300);
+        else
+            oldResults(300);
+        result(1000, 1, QStringLiteral("2026-06-01T00:00:00"));
+        result(1001, 1, QStringLiteral("2024-06-01T00:00:00"));
+        const QString other = m_folder.file(QStringLiteral("other.db"));
+        apptest::copyTemplate(other);
+        QSemaphore reached;
+        QSemaphore done;
+        std::atomic<bool> once{false};
+        bool erased = true;
+        MoveOutcome outcome;
+        {
+            LogCapture quiet;
+            outcome = move(
+                keep, {1}, archiveFile(), false, {}, -1,
+                [&](OptnDbArchiveMove& worker) {
+                    worker.setListsControllers(true);
+                    // On the move's thread, after a deletion's commit.
+                    QObject::connect(
+                        &worker, &OptnDbArchiveMove::sg_nbDataChange, &worker,
+                        [&](TypeImportExportTable table, int count) {
+                            if (table == TABLE_RESULTS && count > 0 && !once.exchange(true)) {
+                                reached.release();
+                                done.tryAcquire(1, 120000);
+                            }
+                        },
+                        Qt::DirectConnection);
+                },
+                [&] {
+                    if (reached.tryAcquire(1, 120000)) {
+                        if (c.meanwhile == LOAD)
+                            EXPECT_TRUE(Datas::getInstance()->loadUserDataBase(other));
+                        else
+                            erased = Datas::getInstance()->eraseDBFile();
+                    }
+                    done.release();
+                });
+        }
+        ASSERT_TRUE(once);
+        EXPECT_TRUE(outcome.success);
+        EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), c.meanwhile == LOAD ? other : defaultPath());
+        if (c.meanwhile == ERASE) {
+            EXPECT_FALSE(erased);
+        }
+        EXPECT_EQ(results(defaultPath()), names({1000}));
+        EXPECT_EQ(results(archiveFile()).size(), 301);
+        EXPECT_TRUE(results(archiveFile()).contains(names({1001}).first()));
+        EXPECT_TRUE(results(other).isEmpty());
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+        EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
+    }
 }
 
 // Two analyzers sharing the archive folder: a move holds the lock file beside its archive from before the file is

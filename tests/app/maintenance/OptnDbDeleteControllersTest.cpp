@@ -15,6 +15,7 @@
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/LoadingDBThread.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/OptnDbDeleteTableFull.h"
 
@@ -771,6 +772,72 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
                 << capture.text();
         }
         EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    }
+}
+
+// Another file loaded while a tree deletion or a purge runs on its thread (from its first deletion on): the job goes
+// on in the file it began with, to its VACUUM (which ran on a connection gone under it before), and nothing of it lands
+// in the file loaded meanwhile.
+TEST_F(OptnDbDeleteControllersTest, AnotherFileLoadedDuringAJobLeavesItOnTheFileItBeganWith)
+{
+    struct Case {
+        const char* name;
+        bool purge;
+        QVariantList controllersLeft;
+        QVariantList resultsLeft;
+    };
+    const Case cases[] = {
+        {"a factory's deletion", false, {4}, {1}},
+        {"the purge", true, {1, 2, 3, 4}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            Datas::deleteInstance();
+            SetUp();
+        }
+        const QString first = defaultPath();
+        const QString other = m_folder.file(QStringLiteral("other.db"));
+        apptest::copyTemplate(other);
+        apptest::runSql(other,
+                        {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, "
+                                        "ctrl_assemblyLine, ctrl_workingArea) VALUES (9, 'O', 'X', 'Y')"),
+                         QStringLiteral("INSERT INTO Result_table (res_cUniqueIdentifier, res_resNum) VALUES (9, 1)")});
+        std::atomic<bool> switched{false};
+        bool done = false;
+        // The job lives on its thread, as the tree panel's and the purge's do.
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            OptnDbDeleteControllers job;
+            if (c.purge)
+                job.initFullDelete(true);
+            else
+                job.init(DeleteFactory, treeItem(1, {"F"}), true);
+            QObject::connect(
+                &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+                [&](int) {
+                    if (switched.exchange(true))
+                        return;
+                    Datas::getInstance()->loadUserDataBaseInBackground(other);
+                    Datas::getInstance()->getLoadingDBThread()->wait();
+                },
+                Qt::DirectConnection);
+            done = job.processDelete();
+        }));
+        LogCapture log;
+        worker->start();
+        ASSERT_TRUE(worker->wait(120000));
+        ASSERT_TRUE(switched);
+        EXPECT_TRUE(done);
+        // Its VACUUM too ran on its connection to that file, nothing refused.
+        EXPECT_FALSE(log.contains("CRITICAL")) << log.text();
+        EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+        EXPECT_EQ(apptest::selectColumn(first, QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table "
+                                                              "ORDER BY 1")),
+                  c.controllersLeft);
+        EXPECT_EQ(apptest::selectColumn(first, QStringLiteral("SELECT COUNT(*) FROM Result_table")), c.resultsLeft);
+        EXPECT_EQ(apptest::selectColumn(other, QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")),
+                  (QVariantList{9}));
+        EXPECT_EQ(apptest::selectColumn(other, QStringLiteral("SELECT COUNT(*) FROM Result_table")), (QVariantList{1}));
     }
 }
 

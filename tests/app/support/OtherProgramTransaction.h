@@ -56,6 +56,12 @@ public:
         m_error += m_shell.readAllStandardError();
         return ended && m_shell.exitStatus() == QProcess::NormalExit && m_shell.exitCode() == 0 && m_error.isEmpty();
     }
+    // The shell dies inside its transaction, as a program killed there: its locks go, its journal stays.
+    void kill()
+    {
+        m_shell.kill();
+        m_shell.waitForFinished(60000);
+    }
     // What the shell said, for a transaction that did not go as asked.
     std::string said() { return (m_said + m_error + m_shell.readAllStandardError()).toStdString(); }
 

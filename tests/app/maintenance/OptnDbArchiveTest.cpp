@@ -190,6 +190,17 @@ protected:
     {
         return texts(file, "res_GUIDFirstPart || '/' || res_GUIDSecondPart || '/' || res_resNum FROM Result_table");
     }
+    // A wait told and its end told, in that order. Under a busy time-out shortened for the test, a loaded machine can
+    // make one of the move's own steps outlast it as well; that wait is told the same way, so the list holds one pair
+    // or more.
+    static void expectHeldThenFree(const QStringList& told, const char* what = "")
+    {
+        EXPECT_FALSE(told.isEmpty()) << what;
+        EXPECT_EQ(told.size() % 2, 0) << what << told.join(QLatin1Char(' ')).toStdString();
+        for (int i = 0; i < told.size(); ++i)
+            EXPECT_EQ(told.at(i), i % 2 == 0 ? QStringLiteral("held") : QStringLiteral("free"))
+                << what << told.join(QLatin1Char(' ')).toStdString();
+    }
     static QStringList tools(const QString& file)
     {
         return texts(file, "tools_resGUIDFirstPart || '/' || tools_resGUIDSecondPart || '/' || tools_resNum "
@@ -1110,7 +1121,7 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
         EXPECT_EQ(tools(defaultPath()), left) << c.what;
         EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok")) << c.what;
         if (!c.refuse) {
-            EXPECT_EQ(held, (QStringList{"held", "free"})) << c.what;
+            expectHeldThenFree(held, c.what);
         }
         if (!c.stop && !c.refuse) {
             EXPECT_TRUE(success) << c.what;
@@ -1213,7 +1224,7 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveThatAnotherProgramReadsWaitsForItAnd
             LogCapture quiet;
             moved = move.moveOldResults({1}, archiveFile());
         }
-        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        expectHeldThenFree(told);
         if (!c.stop) {
             EXPECT_TRUE(resultsFileWritable) << "another program could not write the results file meanwhile";
         }

@@ -96,8 +96,9 @@ signals:
     // each (the last at the size of its pages). On the job's thread.
     void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
-    // On the job's thread: the purge's first deletion, its commit or the VACUUM after it, or a deletion's write lock
-    // or commit, waits for the results file that another program holds (true), or no longer waits (false).
+    // On the job's thread: a wait of the purge (its count, first deletion, write, commit, a step of its cut, the VACUUM
+    // after it) or of a deletion (its count, write lock or commit) for the results file that another program holds
+    // begins (true), or ends (false).
     void sg_resultsFileHeld(bool held);
 
 public slots:

@@ -64,6 +64,21 @@ void HeldFileWait::watchOpening(const Watch& watch, const std::function<void()>&
         watch.told(false);
 }
 
+bool HeldFileWait::tellBusyTimeouts(const QString& file, qint64 sinceMs, int most, int& told)
+{
+    const int busyTimeoutMs = GenericDataBase::busyTimeoutMs();
+    while (told < most && qint64(told + 1) * busyTimeoutMs <= sinceMs) {
+        ++told;
+        APP_WARNING(kHeldFileWaitUnit,
+                    QStringLiteral("Another program still holds %1: busy time-out %2 of at most %3 waited (%4 ms)")
+                        .arg(file)
+                        .arg(told)
+                        .arg(most)
+                        .arg(sinceMs));
+    }
+    return told >= most;
+}
+
 bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
                        const std::function<QSqlError()>& lastError, const Watch& watch, qint64& waitedMs,
                        const std::function<void()>& before)
@@ -117,7 +132,6 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         watch.told(true);
     const int own = GenericDataBase::swapBusyTimeout(db, kRetryBusyTimeoutMs);
     // A bounded wait: the busy time-outs it lasts at most, each told as it passes.
-    const int busyTimeoutMs = GenericDataBase::busyTimeoutMs();
     int busyTimeoutsWaited = 0;
     bool outlasted = false;
     bool held = true;
@@ -142,22 +156,10 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         held = !passed && isHeld(lastError());
         if (passed || !held || (watch.stopped && watch.stopped()))
             break;
-        if (watch.mostBusyTimeouts > 0) {
-            const qint64 sinceMs = waited.elapsed();
-            while (busyTimeoutsWaited < watch.mostBusyTimeouts
-                   && qint64(busyTimeoutsWaited + 1) * busyTimeoutMs <= sinceMs) {
-                ++busyTimeoutsWaited;
-                APP_WARNING(kHeldFileWaitUnit, QStringLiteral("Another program still holds %1: busy time-out %2 of at "
-                                                              "most %3 waited (%4 ms)")
-                                                   .arg(file)
-                                                   .arg(busyTimeoutsWaited)
-                                                   .arg(watch.mostBusyTimeouts)
-                                                   .arg(sinceMs));
-            }
-            if (busyTimeoutsWaited >= watch.mostBusyTimeouts) {
-                outlasted = true;
-                break;
-            }
+        if (watch.mostBusyTimeouts > 0
+            && tellBusyTimeouts(file, waited.elapsed(), watch.mostBusyTimeouts, busyTimeoutsWaited)) {
+            outlasted = true;
+            break;
         }
         const qint64 triedMs = tried.elapsed();
         if (triedMs >= kRetryBusyTimeoutMs) {

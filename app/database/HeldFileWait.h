@@ -71,6 +71,11 @@ public:
     static bool run(QSqlDatabase& db, const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError,
                     const Watch& watch, qint64& waitedMs, const std::function<void()>& before = {});
 
+    // A bounded wait for file that has lasted sinceMs: tells in the log each busy time-out of the connections
+    // (GenericDataBase::busyTimeoutMs()) it has passed since the told ones (told counts them), as run() does; whether
+    // it has lasted most of them, and is to be given up.
+    static bool tellBusyTimeouts(const QString& file, qint64 sinceMs, int most, int& told);
+
     // Runs open(), which opens a connection on the calling thread (GenericDataBase::connection()), its waits for
     // another program's lock watched as a first try's with lockWaiting: told (watch.told) once one lasts about a
     // second and when the opening ends, ended by watch.stopped(), and all together no longer than one busy time-out

@@ -120,43 +120,28 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     root->connectDeleteUnderway(this, SLOT(onDeleteUnderway(int)));
     m_iTotal = 0;
     m_iDeleted = 0;
-    bool counted = false;
-    if (m_type == DeleteAllResults) {
-        // Another program's commit that waits for a long read keeps every new read out, the count's too: the count
-        // waits for the file, and says so within about a second, until it is free or the purge is stopped.
-        const auto* full = static_cast<const OptnDbDeleteTableFull*>(root.get());
-        qint64 waitedMs = 0;
-        counted = HeldFileWait::run(
-            *database,
-            [&] {
-                m_iTotal = 0;
-                return root->count(context.m_bAbort, m_iTotal);
-            },
-            [full] { return full->countError(); }, heldFileWatch(), waitedMs);
-        if (waitedMs > 0)
-            APP_WARNING(kDeleteJobUnit,
-                        QStringLiteral("Another program held the file: the purge's count waited %1 ms").arg(waitedMs));
-    } else {
-        // Another program's write transaction, or its hold of the whole file, is waited for at the file's write
-        // lock, taken before the count: no statement of the deletion is then refused for a lock but its commits,
-        // which wait for other programs' reads. Each wait is told within about a second, ended by a stop, and given
-        // up after kWriteWaitBusyTimeouts busy time-outs: the run fails, and the transaction that waited deletes
-        // nothing.
-        HeldFileWait::Watch watch = heldFileWatch();
-        watch.mostBusyTimeouts = kWriteWaitBusyTimeouts;
-        context.waitForWriteLock(watch);
-        if (!context.begin()) {
-            if (!m_bStopRequested) {
-                m_sFailure = context.error();
-                APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + m_sFailure);
-            }
-            return false;
-        }
-        counted = root->count(context.m_bAbort, m_iTotal);
-    }
+    // The count comes first, in reads of its own outside the run's transactions: other programs' writes go on beside
+    // it (it only drives the progress told; the deletion takes what its statements select when they run). Another
+    // program's commit that waits for a long read keeps every new read out, the count's too: the count waits for the
+    // file, says so within about a second, and is ended by a stop or given up after kWriteWaitBusyTimeouts busy
+    // time-outs (the run fails, nothing deleted).
+    qint64 waitedMs = 0;
+    const bool counted = HeldFileWait::run(
+        *database,
+        [&] {
+            m_iTotal = 0;
+            return root->count(context.m_bAbort, m_iTotal);
+        },
+        [&root] { return root->countError(); }, heldFileWatch(), waitedMs);
+    if (waitedMs > 0)
+        APP_WARNING(kDeleteJobUnit,
+                    QStringLiteral("Another program held the file: the deletion's count waited %1 ms").arg(waitedMs));
     if (!counted) {
-        if (!m_bStopRequested)
-            APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data count."));
+        if (!m_bStopRequested) {
+            if (HeldFileWait::isHeld(root->countError()))
+                m_sFailure = QStringLiteral("Another program holds the results file: ") + root->countError().text();
+            APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data count. ") + m_sFailure);
+        }
         return false;
     }
     emit sg_recordCount(m_iTotal);
@@ -164,7 +149,21 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_WARNING(kDeleteJobUnit, QStringLiteral("Nothing to delete."));
         return true;
     }
-    if (m_type == DeleteAllResults) {
+    if (m_type != DeleteAllResults) {
+        // Another program's write transaction, or its hold of the whole file, is waited for at the file's write
+        // lock, taken where the deletion's transaction begins: no statement of the deletion is then refused for a
+        // lock but its commits, which wait for other programs' reads. Each wait is told within about a second, ended
+        // by a stop, and given up after kWriteWaitBusyTimeouts busy time-outs: the run fails, and the transaction
+        // that waited deletes nothing.
+        context.waitForWriteLock(heldFileWatch());
+        if (!context.begin()) {
+            if (!m_bStopRequested) {
+                m_sFailure = context.error();
+                APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + m_sFailure);
+            }
+            return false;
+        }
+    } else {
         if (!checkPurgeDisk(database))
             return false;
         QString whyNot;
@@ -180,8 +179,9 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.setUnderwayPeriodMs(m_iUnderwayPeriodMs);
         context.setDropsCache(true);
         context.setRowCounts(rowCounts.get());
-        // Another program reading the file (a backup, a database browser) keeps the commit from writing it: the
-        // commit waits until the read ends, and says so, or until the purge is stopped.
+        // Another program reading the file (a backup, a database browser) keeps the commit from writing it, and its
+        // write transaction the first deletion: each waits until the file is free, and says so, or until the purge
+        // is stopped, for kWriteWaitBusyTimeouts busy time-outs at most (the run fails, rolled back).
         context.waitForHeldFile(heldFileWatch());
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
@@ -243,9 +243,11 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
     // wait is told once the purge has waited for it about a second (a wait of theirs that began before may be one
     // that the purge's own count waited out, and that they are only leaving). The write waits for the whole count,
     // which reads every row of the purged tables (seconds at ten million results): the rows counted so far are told
-    // meanwhile, as they grow.
+    // meanwhile, as they grow. A wait of theirs that outlasts kWriteWaitBusyTimeouts busy time-outs fails the purge,
+    // nothing written, each busy time-out told in the log as it passes.
     const auto start = std::chrono::steady_clock::now();
     bool told = false;
+    int busyTimeoutsTold = 0;
     qint64 countedTold = 0;
     QElapsedTimer sinceCountTold;
     sinceCountTold.start();
@@ -265,10 +267,23 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
                                     >= std::chrono::milliseconds(HeldFileWait::kTellWithinMs);
         if (waiting != told) {
             told = waiting;
+            busyTimeoutsTold = 0;
             if (told)
                 APP_WARNING(kDeleteJobUnit, QStringLiteral("The purge's count waits for another program to let go of ")
                                                 + m_pDatabase->databaseName());
             tellHeld(told);
+        }
+        if (told
+            && HeldFileWait::tellBusyTimeouts(m_pDatabase->databaseName(),
+                                              std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - std::max(start, *since))
+                                                  .count(),
+                                              kWriteWaitBusyTimeouts, busyTimeoutsTold)) {
+            m_sFailure = QStringLiteral("Another program holds the results file: the purge's count waited past %1 busy "
+                                        "time-outs")
+                             .arg(kWriteWaitBusyTimeouts);
+            APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -276,7 +291,7 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
         tellHeld(false);
     if (rowCounts)
         rowCounts->stop();
-    return !context.aborted();
+    return !context.aborted() && m_sFailure.isEmpty();
 }
 
 bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDeleteTable& context,
@@ -284,9 +299,9 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
                                         QString& deleteBecause)
 {
     deleteBecause.clear();
-    // The rows deleted are the rows counted beside from the start.
+    // The rows deleted are the rows counted beside from the start (a count held past its bound fails the purge).
     if (!awaitRowCounts(context, rowCounts))
-        return true;
+        return m_sFailure.isEmpty();
     qint64 deleted = 0;
     for (const QString& table : tables) {
         if (context.aborted())
@@ -295,9 +310,36 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         // reads.
         qint64 rows = rowCounts ? rowCounts->count(table) : -1;
         if (rows < 0) {
+            // Its wait for another program's hold is given up as the counts' beside it.
+            QElapsedTimer held;
+            int busyTimeoutsTold = 0;
+            bool outlasted = false;
             rows = KeysetRowCount::countAll(
                 GenericDataBase::sqliteHandle(*database), table, countIndexes().value(table),
-                [&context] { return context.aborted(); }, {}, nullptr, [this](bool held) { tellHeld(held); });
+                [&] {
+                    outlasted = outlasted
+                                || (held.isValid()
+                                    && HeldFileWait::tellBusyTimeouts(database->databaseName(), held.elapsed(),
+                                                                      kWriteWaitBusyTimeouts, busyTimeoutsTold));
+                    return context.aborted() || outlasted;
+                },
+                {}, nullptr,
+                [&](bool isHeld) {
+                    if (isHeld)
+                        held.start();
+                    else
+                        held.invalidate();
+                    busyTimeoutsTold = 0;
+                    tellHeld(isHeld);
+                });
+            if (outlasted) {
+                m_sFailure = QStringLiteral("Another program holds the results file: the purge's count of %1 waited "
+                                            "past %2 busy time-outs")
+                                 .arg(table)
+                                 .arg(kWriteWaitBusyTimeouts);
+                APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+                return false;
+            }
             if (rows < 0)
                 rows = rowCounts ? rowCounts->countedSoFar(table) : 0;
         }
@@ -317,8 +359,7 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     // purge deletes in one transaction instead, the wait told meanwhile once it lasts about a second. Another
     // program's write transaction that does not end within kWriteWaitBusyTimeouts busy time-outs fails the purge,
     // nothing written.
-    HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
-    watch.mostBusyTimeouts = kWriteWaitBusyTimeouts;
+    const HeldFileWait::Watch watch = HeldFileWait::soonToldLettingGo(heldFileWatch());
     // The swap's reads go on through a quit (their waits for another program hear it, heldFileWatch()).
     const auto stopped = [this, &context] { return m_bStopRequested.load() || context.aborted(); };
     PurgeSwap::Outcome outcome = PurgeSwap::Outcome::Failed;
@@ -417,8 +458,10 @@ HeldFileWait::Watch OptnDbDeleteControllers::heldFileWatch()
     HeldFileWait::Watch watch;
     watch.told = [this](bool held) { tellHeld(held); };
     watch.stopped = [this] { return stopHeard(); };
-    // Told within about a second; its statements keep the purge's transaction between their tries.
+    // Told within about a second; its statements keep the purge's transaction between their tries; given up after
+    // kWriteWaitBusyTimeouts busy time-outs.
     watch.firstTryBusyMs = HeldFileWait::kTellWithinMs;
+    watch.mostBusyTimeouts = kWriteWaitBusyTimeouts;
     return watch;
 }
 
@@ -566,15 +609,24 @@ bool OptnDbDeleteControllers::processDelete()
             datas->releaseQueries();
             datas->emitDataBaseChange();
             // Another program reading the file keeps the VACUUM from writing it back: it is done again until the
-            // file is free, and says so, or until the job is stopped (the purge stays done).
+            // file is free, and says so, or until the job is stopped (the purge stays done, the VACUUM left out). Held
+            // past kWriteWaitBusyTimeouts busy time-outs, the run fails and says so: the results are deleted, the
+            // file is as the purge's commit left it.
             QSqlQuery vacuum(*m_pDatabase);
             qint64 waitedMs = 0;
             if (HeldFileWait::run(
                     *m_pDatabase, [&vacuum] { return vacuum.exec(QStringLiteral("vacuum")); },
-                    [&vacuum] { return vacuum.lastError(); }, heldFileWatch(), waitedMs))
+                    [&vacuum] { return vacuum.lastError(); }, heldFileWatch(), waitedMs)) {
                 APP_DEBUG(kDeleteJobUnit, QStringLiteral("Vacuum ok"));
-            else
+            } else if (!stopHeard() && HeldFileWait::isHeld(vacuum.lastError())) {
+                result = false;
+                m_sFailure = QStringLiteral("Another program holds the results file: %1; the results are deleted, "
+                                            "the VACUUM after them was left out")
+                                 .arg(vacuum.lastError().text());
+                APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+            } else {
                 APP_CRITICAL(kDeleteJobUnit, vacuum.lastError().text());
+            }
         }
     }
     APP_DEBUG(kDeleteJobUnit, QStringLiteral("Time elapsed in ms : %1").arg(timer.elapsed()));

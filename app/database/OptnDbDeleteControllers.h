@@ -10,15 +10,18 @@
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
 // failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its count
-// and the counts beside it, beside another program's commit that waits for a long read; its first deletion beside a
-// write transaction, its commit and the VACUUM beside a read) wait until the file is free, and say so within about a
-// second; a stop ends the wait (during the VACUUM's, the purge stays done and the VACUUM is left out). The write of
-// what stays waits so for kWriteWaitBusyTimeouts busy time-outs at most: past them the purge fails, says the file is
-// held, and has deleted nothing. A deletion of a factory, a line, an area or a controller takes the file's write
-// lock at the start of each of its transactions (before its count, then one controller after the other) and waits
-// for it, and its commits for other programs' reads, so too: told within about a second, ended by a stop, given
-// up after kWriteWaitBusyTimeouts busy time-outs (it fails, says the file is held, and the transaction that waited
-// deletes nothing).
+// and the counts beside it, beside another program's commit that waits for a long read; its first deletion and the
+// steps of the file's cut beside a write transaction, its write of what stays beside either, its commit and the
+// VACUUM beside a read) wait until the file is free, and say so within about a second; a stop ends the wait (during
+// the cut's or the VACUUM's, the purge stays done and the rest is left out). Each waits so for
+// kWriteWaitBusyTimeouts busy time-outs at most, each one told in the log: past them the purge fails, says the file
+// is held, and keeps what it had not committed (held at the VACUUM, the results are deleted and the file is as the
+// commit left it; at a step of the cut, the purge is done and the file keeps its tail for a later commit). A
+// deletion of a factory, a line, an area or a controller counts its rows first, in reads outside its transactions
+// that other programs' writes pass, then takes the file's write lock at the start of each of its transactions (one
+// controller after the other) and waits for it, and its commits for other programs' reads: each wait, the count's
+// too, told within about a second, ended by a stop, given up after kWriteWaitBusyTimeouts busy time-outs (it fails,
+// says the file is held, and the transaction that waited deletes nothing).
 // Thread-safe: onStopRequest() may be called from any thread; everything else runs on the job's thread.
 #pragma once
 
@@ -75,9 +78,9 @@ public:
     // How long other programs' commits may keep overtaking the purge's read of what stays before it deletes in one
     // transaction instead (ms).
     static constexpr int kSwapTriesMs = 3000;
-    // The busy time-outs of the connections that the purge's write, and each wait of a deletion from the tree, waits
-    // at most for another program's hold of the file (its write transaction, its read) before it fails, nothing
-    // written.
+    // The busy time-outs of the connections that each wait of the purge and of a deletion from the tree lasts at most
+    // for another program's hold of the file (its write transaction, its read) before it fails, keeping what it had
+    // not committed.
     static constexpr int kWriteWaitBusyTimeouts = 3;
 
 signals:
@@ -93,8 +96,9 @@ signals:
     // each (the last at the size of its pages). On the job's thread.
     void sg_fileCut(qint64 fileBytes);
     void sg_deleteTerminated(bool success);
-    // On the job's thread: the purge's first deletion, its commit or the VACUUM after it, or a deletion's write lock
-    // or commit, waits for the results file that another program holds (true), or no longer waits (false).
+    // On the job's thread: a wait of the purge (its count, first deletion, write, commit, a step of its cut, the VACUUM
+    // after it) or of a deletion (its count, write lock or commit) for the results file that another program holds
+    // begins (true), or ends (false).
     void sg_resultsFileHeld(bool held);
 
 public slots:

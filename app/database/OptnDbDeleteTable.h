@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,8 @@ public:
     void deletionOrder(QStringList& tables) const;
     const QString& tableName() const { return m_sTableName; }
     int rowCount() const { return m_iRowCount; }
+    // Why the last count failed (a lock of another program refuses it as any statement).
+    const QSqlError& countError() const { return m_countError; }
 
 signals:
     void sg_deleteDone(int);
@@ -48,5 +51,6 @@ protected:
 
     QString m_sTableName;
     int m_iRowCount = 0;
+    QSqlError m_countError;
     QSqlDatabase* m_pDatabase;
 };

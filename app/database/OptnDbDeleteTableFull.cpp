@@ -47,8 +47,7 @@ bool OptnDbDeleteTableFull::count(const std::atomic<bool>& abort, int& total)
     m_countError = QSqlError();
     for (OptnDbDeleteTable* child : childNodes())
         if (!abort && !child->count(abort, total)) {
-            if (const auto* full = qobject_cast<const OptnDbDeleteTableFull*>(child))
-                m_countError = full->countError();
+            m_countError = child->countError();
             return false;
         }
     if (m_sTableName.isEmpty())
@@ -102,7 +101,7 @@ bool OptnDbDeleteTableFull::doDelete(CtxtOptnDbDeleteTable& context)
     if (!clear(context, query, told)) {
         APP_CRITICAL(kFullUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                     + query.lastError().text());
-        context.noteError(query.lastError().text());
+        context.noteError(query.lastError());
         return false;
     }
     const int affected = query.numRowsAffected();

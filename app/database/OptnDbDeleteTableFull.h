@@ -8,7 +8,6 @@
 #include "database/Enum_DeleteType.h"
 #include "database/OptnDbDeleteTable.h"
 
-#include <QSqlError>
 #include <QVariantList>
 
 class QSqlQuery;
@@ -22,8 +21,6 @@ public:
     bool init(Enum_DeleteType type, QVariantList& values);
     // Counts the rows of the tree's tables.
     bool count(const std::atomic<bool>& abort, int& total) override;
-    // Why the last count failed (a lock of another program refuses it as any statement).
-    const QSqlError& countError() const { return m_countError; }
     bool doDelete(CtxtOptnDbDeleteTable& context) override;
     void myTrace(int indent) override;
 
@@ -39,6 +36,4 @@ private:
     void dropCache(int told, int deleted);
     // Clears the table, telling its rows meanwhile when the run counts them; told is the last figure told.
     bool clear(CtxtOptnDbDeleteTable& context, QSqlQuery& query, int& told);
-
-    QSqlError m_countError;
 };

@@ -115,19 +115,23 @@ bool OptnDbDeleteTableSelection::prepare(QSqlQuery& query, const QString& verb) 
 bool OptnDbDeleteTableSelection::count(const std::atomic<bool>& abort, int& total)
 {
     bool result = true;
+    m_countError = QSqlError();
     for (OptnDbDeleteTable* child : childNodes()) {
         if (abort)
             return true;
         result = child->count(abort, total);
-        if (!result)
+        if (!result) {
+            m_countError = child->countError();
             break;
+        }
     }
-    if (abort)
+    if (abort || !result)
         return result;
     QSqlQuery query(*m_pDatabase);
     if (!prepare(query, QStringLiteral("SELECT COUNT(*) FROM ")))
         return false;
     if (!query.exec()) {
+        m_countError = query.lastError();
         APP_CRITICAL(kSelectionUnit, QStringLiteral("SQL Error : ") + query.lastQuery() + QStringLiteral(" : ")
                                          + query.lastError().text());
         return false;

@@ -443,7 +443,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         QVariant hadCache;
         if (goOn && m_eMode == TRANSFER_IMPORT)
             hadCache = holdWritesInCache(m_destDb, QFileInfo(fileName).size());
-        // The commit waits for another program that reads the results file, told, until it lets go or a stop.
+        // The commit waits for another program that reads the results file, told, until it lets go or a stop, a few
+        // busy time-outs at most (the import rolled back).
         HeldFileWait::Watch heldFile;
         heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
         heldFile.stopped = [this] {
@@ -451,9 +452,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         };
         heldFile.firstTryBusyMs = HeldFileWait::kTellWithinMs;
         // An import reads the results file before it writes: its transaction takes the write lock first, waiting so
-        // for another program's write transaction (told, ended by a stop, a few busy time-outs at most).
-        HeldFileWait::Watch writeLock = heldFile;
-        writeLock.mostBusyTimeouts = kWriteLockBusyTimeouts;
+        // for another program's write transaction.
+        heldFile.mostBusyTimeouts = kWriteLockBusyTimeouts;
         m_answers.clear();
         const int startStatus = m_eOverwriteStatus.load();
         while (goOn) {
@@ -466,7 +466,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 TransactionGuard transaction(
                     m_destDb,
                     TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbImportExportUnit, QStringLiteral("SQL Error : ")),
-                    m_eMode == TRANSFER_IMPORT ? &writeLock : nullptr);
+                    m_eMode == TRANSFER_IMPORT ? &heldFile : nullptr);
                 if (transaction.beginWaitedMs() > 0)
                     APP_WARNING(kOptnDbImportExportUnit,
                                 QStringLiteral("Another program held the results file: the %1 waited %2 ms for it")

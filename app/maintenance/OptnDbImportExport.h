@@ -17,8 +17,9 @@
 // connection's cache until the commit (capped): a page written out sooner would wait for every reader of the
 // results file. Its transaction takes the file's write lock first (it reads the file before it writes), waiting for
 // another program's write transaction kWriteLockBusyTimeouts busy time-outs at most, and its commit waits for
-// another program that reads the file until it lets go (HeldFileWait, both told by sg_resultsFileHeld); a stop
-// meanwhile ends the wait, the import rolled back. A question is never waited for with a
+// another program that reads the file until it lets go, as long at most (HeldFileWait, both told by
+// sg_resultsFileHeld, each busy time-out that passes in the log); a stop meanwhile, or a wait past the bound, ends
+// the wait, the import rolled back. A question is never waited for with a
 // lock of either file held (the user may take minutes, and meanwhile every other writer of the file would be
 // refused): the transaction is rolled back, every read of the source ended, the question asked, and the copy
 // done again from its start, the answers given so far applied to their rows again without asking. The source of
@@ -76,7 +77,7 @@ public:
     static constexpr int kSourcePageRows = 128;
     static constexpr qint64 kSourcePageBytes = 8 * 1024 * 1024;
     // The busy time-outs of the connections that an import's transaction waits at most for another program's write
-    // transaction on the results file before it fails, nothing imported.
+    // transaction on the results file, and its commit for another program's read, before it fails, nothing imported.
     static constexpr int kWriteLockBusyTimeouts = 3;
 
     OptnDbImportExport();

@@ -6,6 +6,7 @@
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
+#include "OtherProgramWrite.h"
 #include "PeakMemory.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
@@ -103,6 +104,10 @@ sSelectionItem treeItem(int level, const QVariantList& path)
     return selection;
 }
 
+// What another program (the sqlite3 shell) does inside its transaction: a write, or a read.
+const char* const kOtherProgramWrite = "INSERT INTO Factory_table (fact_name) VALUES ('Other')";
+const char* const kOtherProgramRead = "SELECT COUNT(*) FROM Controllers_table";
+
 // The lines of a job's log that tell a busy time-out passed in a bounded wait for another program.
 int busyTimeoutsTold(const std::string& log)
 {
@@ -180,6 +185,14 @@ protected:
         return terminated.count() == 1 && terminated.first().first().toBool();
     }
 
+    // The database made anew from the template, with the deletion's hierarchy.
+    void freshHierarchy()
+    {
+        Datas::deleteInstance();
+        apptest::copyTemplate(defaultPath());
+        loaded();
+        sql(deletionHierarchyRows());
+    }
     QStringList log() const { return texts(QStringLiteral("SELECT what FROM deletion_log ORDER BY n")); }
     QStringList controllers() const
     {
@@ -256,10 +269,7 @@ TEST_F(OptnDbDeleteControllersTest, DeletesABranchAndSweepsControllersWithoutWor
     };
     for (const DeleteBranchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Datas::deleteInstance();
-        apptest::copyTemplate(defaultPath());
-        loaded();
-        sql(deletionHierarchyRows());
+        freshHierarchy();
         QList<int> reports;
         int total = -1;
         EXPECT_TRUE(run(c.type, c.selection, 0, &reports, &total));
@@ -382,9 +392,10 @@ TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseCommitIsRefusedReportsFailureA
 TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWhileItWaits)
 {
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
-    // The job's connection, opened before, waits 100 ms at a lock, as the ones opened in the scope.
-    apptest::BusyTimeoutScope timeout(100);
-    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    // The job's connection, opened before, waits a second at a lock, as the ones opened in the scope: the read is
+    // let go past that first busy time-out, well within the wait's bound.
+    apptest::BusyTimeoutScope timeout(1000);
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 1000);
     const QStringList all{"1", "2", "3", "4", "5"};
     struct Case {
         const char* what;
@@ -409,7 +420,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
                     job.onStopRequest();
                     return;
                 }
-                QThread::msleep(5 * 100);
+                QThread::msleep(500);
                 read.release();
             },
             Qt::DirectConnection);
@@ -468,13 +479,13 @@ TEST_F(OptnDbDeleteControllersTest, APurgeBesideAHeldReadWaitsItOutOrIsStoppedWh
 
 // The purge's other statements that another program's hold of the file refuses wait too, told as its commit's wait:
 // its first deletion and the steps of the file's cut beside another program's write transaction, the VACUUM after the
-// commit beside a read (held across several busy time-outs, shortened here). A stop during the cut's or the VACUUM's
-// wait leaves the purge done.
+// commit beside a read (held past a busy time-out, shortened here, and let go well within the wait's bound). A stop
+// during the cut's or the VACUUM's wait leaves the purge done.
 TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitForAFileAnotherProgramHolds)
 {
     QSqlDatabase* db = Datas::getInstance()->getDataBase();
-    apptest::BusyTimeoutScope timeout(100);
-    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    apptest::BusyTimeoutScope timeout(1000);
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 1000);
     enum When { BeforeThePurge, OnceCommitted, AtTheCut };
     struct Case {
         const char* what;
@@ -533,7 +544,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgesFirstDeletionItsCutAndItsVacuumWaitFo
                 job.onStopRequest();
                 return;
             }
-            QThread::msleep(5 * 100);
+            QThread::msleep(500);
             held.release();
         });
         bool purged = false;
@@ -705,8 +716,8 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
         // The stop is the program's quit (its thread asked to end), not Abort.
         bool quit = false;
     };
-    const char* const write = "INSERT INTO Factory_table (fact_name) VALUES ('Other')";
-    const char* const read = "SELECT COUNT(*) FROM Controllers_table";
+    const char* const write = kOtherProgramWrite;
+    const char* const read = kOtherProgramRead;
     // The bound is far from the let-go's (ten minutes a busy time-out), and a few seconds where it is met.
     const Case cases[] = {
         {"a write transaction held past the bound", "BEGIN IMMEDIATE", write, 1000, false, false},
@@ -718,10 +729,7 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Datas::deleteInstance();
-        apptest::copyTemplate(defaultPath());
-        loaded();
-        sql(deletionHierarchyRows());
+        freshHierarchy();
         apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
         apptest::OtherProgramTransaction other(location, {QString::fromLatin1(c.statement)},
                                                QString::fromLatin1(c.begin));
@@ -1787,6 +1795,193 @@ TEST_F(OptnDbDeleteControllersTest, APurgesCountBesideACommitWaitingForAReadTell
         if (purged)
             sql(deletionHierarchyRows().mid(5, 35));
     }
+}
+
+// Another program (the sqlite3 shell) holds the results file past the bound of each of the purge's waits but its
+// write's: its exclusive hold keeps the count out, its write transaction the first deletion and the file's cut, its
+// read the commit and the VACUUM. Each wait is told on the purge's box and in the log, busy time-out by busy
+// time-out, and given up after kWriteWaitBusyTimeouts of them: the purge fails and says the file is held, what it
+// had not committed kept (held at the VACUUM, the results are deleted; at the cut, the purge is done and the file
+// keeps its tail).
+TEST_F(OptnDbDeleteControllersTest, APurgesEveryWaitForAFileAnotherProgramHoldsIsBoundedAndTold)
+{
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    apptest::BusyTimeoutScope timeout(1000);
+    enum When { BeforeThePurge, OnceCommitted, AtTheCut };
+    struct Case {
+        const char* what;
+        const char* begin;
+        const char* statement;
+        When when;
+        // Whether the results are deleted, and the purge says it is done.
+        bool deleted;
+        bool purged;
+    };
+    const char* const write = kOtherProgramWrite;
+    const char* const read = kOtherProgramRead;
+    const Case cases[] = {
+        {"an exclusive hold before the count", "BEGIN EXCLUSIVE", read, BeforeThePurge, false, false},
+        {"a write transaction before the first deletion", "BEGIN IMMEDIATE", write, BeforeThePurge, false, false},
+        {"a read before the commit", "BEGIN", read, BeforeThePurge, false, false},
+        {"a read before the VACUUM", "BEGIN", read, OnceCommitted, true, false},
+        {"a write transaction before the cut's first step", "BEGIN IMMEDIATE", write, AtTheCut, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshHierarchy();
+        // A file that its cut takes several steps to give back.
+        if (c.when == AtTheCut)
+            sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                "INSERT INTO Result_table (res_cUniqueIdentifier, res_GUIDFirstPart, res_resNum) "
+                                "SELECT 1, randomblob(3000), i FROM n")});
+        const QStringList before = tableRows();
+        std::unique_ptr<apptest::OtherProgramTransaction> other;
+        const auto hold = [&] {
+            other = std::make_unique<apptest::OtherProgramTransaction>(
+                location, QStringList{QString::fromLatin1(c.statement)}, QString::fromLatin1(c.begin));
+            EXPECT_TRUE(other->inside()) << other->said();
+        };
+        OptnDbDeleteControllers job;
+        // The cut without the VACUUM after it, which would write the whole file anew.
+        job.initFullDelete(c.when != AtTheCut);
+        job.setShrinkStepBytes(2LL << 20);
+        // The job's thread asks for the hold once committed (the step that tells every row deleted), or before the
+        // cut's first step, and waits until the test's thread holds the file.
+        QSemaphore wanted;
+        QSemaphore taken;
+        const auto askForTheHold = [&] {
+            wanted.release();
+            EXPECT_TRUE(taken.tryAcquire(1, 60000));
+        };
+        int total = -1;
+        bool asked = false;
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_recordCount, &job, [&](int count) { total = count; },
+            Qt::DirectConnection);
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_recordDeleted, &job,
+            [&](int deleted) {
+                if (c.when == OnceCommitted && deleted >= total && !asked) {
+                    asked = true;
+                    askForTheHold();
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_fileCut, &job,
+            [&](qint64) {
+                if (c.when == AtTheCut && !asked) {
+                    asked = true;
+                    askForTheHold();
+                }
+            },
+            Qt::DirectConnection);
+        // Read once the job's thread has ended.
+        QStringList told;
+        QObject::connect(
+            &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+            [&](bool held) { told << (held ? QStringLiteral("held") : QStringLiteral("free")); }, Qt::DirectConnection);
+        std::atomic<bool> purged{false};
+        std::atomic<bool> ended{false};
+        LogCapture log;
+        // The job's thread opens its connection before the hold: the purge's own waits are the ones seen.
+        QSemaphore opened;
+        QSemaphore go;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            Datas::getInstance()->getDataBase();
+            opened.release();
+            EXPECT_TRUE(go.tryAcquire(1, 60000));
+            purged = job.processDelete();
+            ended = true;
+        }));
+        // The deletion's nodes tell their ends to the job on its own thread, as in the program.
+        job.moveToThread(worker.get());
+        worker->start();
+        EXPECT_TRUE(opened.tryAcquire(1, 60000));
+        if (c.when == BeforeThePurge)
+            hold();
+        go.release();
+        if (c.when != BeforeThePurge) {
+            EXPECT_TRUE(EventWait::until([&] { return wanted.available() > 0 || ended; }, 120000));
+            if (wanted.tryAcquire()) {
+                hold();
+                taken.release();
+            }
+        }
+        // Bounded: the hold ends when the job did not end by itself.
+        EXPECT_TRUE(worker->wait(120000));
+        if (other)
+            other->end(QStringLiteral("ROLLBACK"));
+        ASSERT_TRUE(worker->wait(120000));
+        EXPECT_EQ(told, (QStringList{"held", "free"}));
+        EXPECT_EQ(purged, c.purged);
+        EXPECT_FALSE(job.wasAborted());
+        EXPECT_EQ(busyTimeoutsTold(log.text()), OptnDbDeleteControllers::kWriteWaitBusyTimeouts) << log.text();
+        EXPECT_EQ(job.failureReason().contains(QLatin1String("holds the results file")), !c.purged)
+            << job.failureReason().toStdString();
+        if (c.deleted) {
+            EXPECT_TRUE(controllersWithRows().isEmpty());
+            EXPECT_EQ(controllers(), (QStringList{"1", "2", "3", "4"}));
+        } else {
+            EXPECT_EQ(tableRows(), before);
+        }
+        if (c.when == AtTheCut) {
+            EXPECT_GT(QFileInfo(location).size(), GenericDataBase::databaseBytes(location));
+        }
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    }
+}
+
+// The controllers tree deletes a factory whose count reads long (its reads made slow, well past the other program's
+// busy time-out all together, each short): another program (the sqlite3 shell) writes beside the count, on a short
+// busy time-out, and is not refused. Its write changes the tree meanwhile (a controller of its own in the factory's
+// area, a result of it, one of a controller of another factory): the deletion still deletes the whole factory, the
+// newcomer with it, and keeps the rest.
+TEST_F(OptnDbDeleteControllersTest, ATreeDeletionsCountLetsAnotherProgramWriteBesideIt)
+{
+    untrigger();
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    // Twenty more controllers in the factory, each with results of its own: the count reads a few pages of each.
+    sql({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 119) "
+                        "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                        "ctrl_workingArea) SELECT i, 'F', 'L', 'A1' FROM n"),
+         QStringLiteral(
+             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999) "
+             "INSERT INTO Result_table (res_cUniqueIdentifier, res_resNum) SELECT 100 + i / 2000, i FROM n")});
+    OptnDbDeleteControllers job;
+    job.init(DeleteFactory, treeItem(1, {"F"}), false);
+    std::atomic<bool> counted{false};
+    QObject::connect(
+        &job, &OptnDbDeleteControllers::sg_recordCount, &job, [&](int) { counted = true; }, Qt::DirectConnection);
+    std::atomic<bool> deleted{false};
+    bool written = false;
+    {
+        // Each page the job's new connection reads takes 30 ms: its count lasts seconds on any machine.
+        apptest::SlowReads slow(location, 1, 30);
+        ASSERT_TRUE(slow.installed());
+        std::unique_ptr<QThread> worker(QThread::create([&] { deleted = job.processDelete(); }));
+        worker->start();
+        // Past the opening's reads of the schema, inside the count.
+        EXPECT_TRUE(EventWait::until([&] { return slow.pauses() >= 40 || counted; }, 120000));
+        written = apptest::otherProgramWrites(
+            location,
+            QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                           "ctrl_workingArea) VALUES (99, 'F', 'L', 'A1'); INSERT INTO Result_table "
+                           "(res_cUniqueIdentifier, res_resNum) VALUES (99, 1), (4, 2)"),
+            1000);
+        // The deletion itself reads at the machine's pace.
+        ASSERT_TRUE(EventWait::until([&] { return counted.load(); }, 120000));
+        slow.setPauseMs(0);
+        ASSERT_TRUE(worker->wait(120000));
+    }
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(job.failureReason().isEmpty()) << job.failureReason().toStdString();
+    EXPECT_EQ(controllers(), (QStringList{"4"}));
+    EXPECT_EQ(texts(QStringLiteral(
+                  "SELECT res_cUniqueIdentifier || '/' || COUNT(*) FROM Result_table GROUP BY res_cUniqueIdentifier")),
+              (QStringList{"4/2"}));
+    EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
 } // namespace

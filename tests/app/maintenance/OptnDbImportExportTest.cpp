@@ -1,6 +1,7 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "LogCapture.h"
 #include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
 
@@ -13,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 
 #include <atomic>
@@ -200,6 +202,15 @@ protected:
     Outcome import(const QString& file, const QStringList& place, QList<int> answers = {})
     {
         return run([file, place](OptnDbImportExport* job) { job->onImportController(file, place); }, answers);
+    }
+    // An import of the file into kPlaceF whose waits for the results file are told to onHeld, on the job's thread.
+    Outcome importTellingHeld(const QString& file, const std::function<void(bool held)>& onHeld)
+    {
+        return run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                   [&onHeld](OptnDbImportExport* job) {
+                       QObject::connect(job, &OptnDbImportExport::sg_resultsFileHeld, job, onHeld,
+                                        Qt::DirectConnection);
+                   });
     }
     Outcome exportTo(int controller, const QString& file)
     {
@@ -744,6 +755,35 @@ TEST_F(OptnDbImportExportTest, AStopEndsTheImportsWaitForAReaderOfTheResultsFile
     EXPECT_EQ(dumpRows(loadedFile()), before);
 }
 
+// Another program (the sqlite3 shell) reads the results file past a few busy time-outs (shortened here) while the
+// import's commit waits for it: the import gives the wait up, told on its box and busy time-out by busy time-out in
+// the log, fails and has imported nothing.
+TEST_F(OptnDbImportExportTest, AReaderOfTheResultsFileHeldPastTheBoundFailsTheImportTold)
+{
+    const QString file = largeControllerFile();
+    const QStringList before = dumpRows(loadedFile());
+    apptest::BusyTimeoutScope timeout(300);
+    apptest::OtherProgramTransaction reader(loadedFile(), {QStringLiteral("SELECT count(*) FROM Result_table")});
+    ASSERT_TRUE(reader.inside()) << reader.said();
+    // Bounded: the reader ends fifteen seconds after the wait was told, when the import did not give it up.
+    QObject owner;
+    QList<bool> told;
+    LogCapture log;
+    const Outcome outcome = importTellingHeld(file, [&](bool held) {
+        told << held;
+        if (held)
+            QMetaObject::invokeMethod(
+                &owner, [&] { QTimer::singleShot(15000, &owner, [&] { reader.end(QStringLiteral("COMMIT")); }); },
+                Qt::QueuedConnection);
+    });
+
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(log.contains("busy time-out 3 of at most 3")) << log.text();
+    reader.end(QStringLiteral("COMMIT"));
+    EXPECT_EQ(dumpRows(loadedFile()), before);
+}
+
 // Another program (the sqlite3 shell) has written into the results file in a write transaction it keeps open when
 // an import starts, whose transaction reads the file before it writes: the import waits for the file's write lock,
 // told. Committed once told, the import copies every row and the other program's row stays; held past a few busy
@@ -770,19 +810,12 @@ TEST_F(OptnDbImportExportTest, AnImportBesideAnotherProgramsWriteTransactionWait
         QObject owner;
         bool committed = false;
         QList<bool> told;
-        const Outcome outcome = run(
-            [file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
-            [&](OptnDbImportExport* job) {
-                QObject::connect(
-                    job, &OptnDbImportExport::sg_resultsFileHeld, job,
-                    [&](bool held) {
-                        told << held;
-                        if (held && c.commit)
-                            QMetaObject::invokeMethod(
-                                &owner, [&] { committed = other.end(QStringLiteral("COMMIT")); }, Qt::QueuedConnection);
-                    },
-                    Qt::DirectConnection);
-            });
+        const Outcome outcome = importTellingHeld(file, [&](bool held) {
+            told << held;
+            if (held && c.commit)
+                QMetaObject::invokeMethod(
+                    &owner, [&] { committed = other.end(QStringLiteral("COMMIT")); }, Qt::QueuedConnection);
+        });
         other.end(QStringLiteral("ROLLBACK"));
         EXPECT_EQ(told, (QList<bool>{true, false}));
         EXPECT_EQ(outcome.success, c.commit);

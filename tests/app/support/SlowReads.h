@@ -36,6 +36,8 @@ public:
     bool installed() const { return m_installed; }
     // The pauses taken so far.
     int pauses() const { return m_pauses; }
+    // The pause from now on (0: reads at the machine's pace again, the object still watching them).
+    void setPauseMs(int pauseMs) { m_pauseMs = pauseMs; }
 
 private:
     // The smallest page SQLite writes: its header reads are shorter.
@@ -47,15 +49,16 @@ private:
         if (bytes < kLeastPageBytes || length < m_end.size()
             || std::strcmp(file + length - m_end.size(), m_end.c_str()) != 0)
             return;
-        if (++m_pages % m_pagesPerPause == 0) {
+        const int pauseMs = m_pauseMs;
+        if (++m_pages % m_pagesPerPause == 0 && pauseMs > 0) {
             ++m_pauses;
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_pauseMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
     }
 
     const std::string m_end;
     const int m_pagesPerPause;
-    const int m_pauseMs;
+    std::atomic<int> m_pauseMs;
     bool m_installed = false;
     std::atomic<long> m_pages{0};
     std::atomic<int> m_pauses{0};

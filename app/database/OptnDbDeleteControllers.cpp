@@ -610,8 +610,8 @@ bool OptnDbDeleteControllers::processDelete()
             datas->emitDataBaseChange();
             // Another program reading the file keeps the VACUUM from writing it back: it is done again until the
             // file is free, and says so, or until the job is stopped (the purge stays done, the VACUUM left out). Held
-            // past kWriteWaitBusyTimeouts busy time-outs, the run fails and says so: the results are deleted, the
-            // file is as the purge's commit left it.
+            // past kWriteWaitBusyTimeouts busy time-outs, the VACUUM is left out the same way, told in the log: the
+            // results are deleted, which the purge was asked for, and the file is as its commit left it.
             QSqlQuery vacuum(*m_pDatabase);
             qint64 waitedMs = 0;
             if (HeldFileWait::run(
@@ -619,11 +619,9 @@ bool OptnDbDeleteControllers::processDelete()
                     [&vacuum] { return vacuum.lastError(); }, heldFileWatch(), waitedMs)) {
                 APP_DEBUG(kDeleteJobUnit, QStringLiteral("Vacuum ok"));
             } else if (!stopHeard() && HeldFileWait::isHeld(vacuum.lastError())) {
-                result = false;
-                m_sFailure = QStringLiteral("Another program holds the results file: %1; the results are deleted, "
-                                            "the VACUUM after them was left out")
-                                 .arg(vacuum.lastError().text());
-                APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+                APP_WARNING(kDeleteJobUnit, QStringLiteral("Another program holds the results file: %1; the results "
+                                                           "are deleted, the VACUUM after them was left out")
+                                                .arg(vacuum.lastError().text()));
             } else {
                 APP_CRITICAL(kDeleteJobUnit, vacuum.lastError().text());
             }

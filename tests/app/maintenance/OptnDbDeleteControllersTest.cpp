@@ -1823,7 +1823,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgesEveryWaitForAFileAnotherProgramHoldsI
         {"an exclusive hold before the count", "BEGIN EXCLUSIVE", read, BeforeThePurge, false, false},
         {"a write transaction before the first deletion", "BEGIN IMMEDIATE", write, BeforeThePurge, false, false},
         {"a read before the commit", "BEGIN", read, BeforeThePurge, false, false},
-        {"a read before the VACUUM", "BEGIN", read, OnceCommitted, true, false},
+        {"a read before the VACUUM", "BEGIN", read, OnceCommitted, true, true},
         {"a write transaction before the cut's first step", "BEGIN IMMEDIATE", write, AtTheCut, true, true},
     };
     for (const Case& c : cases) {

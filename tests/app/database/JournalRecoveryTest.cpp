@@ -22,6 +22,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -454,6 +455,100 @@ TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwn
             }
             EXPECT_GT(hot, 0);
         }
+    }
+}
+
+// The rows of table t in each file, read by SQLite itself (which plays a hot journal first); -1 for a file it
+// cannot read.
+QList<int> rowsOfEach(const QStringList& files)
+{
+    QList<int> rows;
+    for (const QString& file : files) {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &connection, SQLITE_OPEN_READWRITE, nullptr)
+                == SQLITE_OK
+            && sqlite3_prepare_v2(connection, "SELECT count(*) FROM t", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        rows << count;
+    }
+    return rows;
+}
+
+// A transaction over attached files killed at each step of its commit: the recovery of the results file (its
+// journal played, the super-journals it judges no transaction's removed) leaves every file as SQLite's own
+// playback of them all does, the transaction in all of them or in none, whatever file SQLite opens first after it.
+// (A super-journal removed while a journal still names it would turn that journal's rollback into a commit.)
+TEST_F(JournalRecovery, ATransactionOverAttachedFilesKilledAtEachStepEndsAsSQLitesPlaybackEndsIt)
+{
+    const QString spill = QStringLiteral("PRAGMA cache_size = 5");
+    const QString table = QStringLiteral("CREATE TABLE %1.t (id INTEGER PRIMARY KEY, v TEXT)");
+    const auto rows = [](const char* schema, int count) { return rowsInserted(QLatin1String(schema) + ".t", count); };
+    const struct {
+        const char* name;
+        QStringList attached; // besides r.db, in the folder
+        QString mode;
+        QStringList transaction;
+    } cases[] = {
+        {"two files", {"a.db"}, "DELETE", {rows("main", 40), rows("a", 40)}},
+        {"three files", {"a.db", "b.db"}, "DELETE", {rows("main", 30), rows("a", 30), rows("b", 30)}},
+        {"one page in the attached file", {"a.db"}, "DELETE", {rows("main", 40), rows("a", 1)}},
+        {"persistent journals", {"a.db"}, "PERSIST", {rows("main", 40), rows("a", 40)}},
+        {"truncated journals", {"a.db"}, "TRUNCATE", {rows("main", 40), rows("a", 40)}},
+    };
+    const QTemporaryDir inMemory(QStringLiteral("/dev/shm/kelvo-journal-XXXXXX"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = (inMemory.isValid() ? inMemory.path() : m_folder.path())
+                               + QStringLiteral("/attached-%1").arg(&c - cases);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/r.db");
+        QStringList files{path};
+        QStringList attach;
+        QStringList made{QStringLiteral("PRAGMA journal_mode = ") + c.mode, table.arg(QStringLiteral("main")),
+                         rows("main", 20)};
+        for (const QString& name : c.attached) {
+            const QString schema = QFileInfo(name).baseName();
+            files << folder + QLatin1Char('/') + name;
+            attach << QStringLiteral("ATTACH '%1' AS %2").arg(files.last(), schema)
+                   << QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, c.mode);
+            made << attach.mid(attach.size() - 2) << table.arg(schema) << rows(schema.toLatin1().constData(), 20);
+        }
+        ASSERT_TRUE(sqliteRuns(path, made));
+        const QList<int> before = rowsOfEach(files);
+        const std::vector<FolderFiles> states = crashStates(
+            path, QStringList{QStringLiteral("PRAGMA journal_mode = ") + c.mode, spill} + attach
+                      + QStringList{QStringLiteral("BEGIN")} + c.transaction + QStringList{QStringLiteral("COMMIT")});
+        const QList<int> after = rowsOfEach(files);
+        ASSERT_NE(before, after);
+        int superJournals = 0;
+        for (size_t step = 0; step < states.size(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step) + " of " + std::to_string(states.size()));
+            superJournals += std::count_if(states[step].begin(), states[step].end(), [](const auto& file) {
+                return file.first.startsWith(QStringLiteral("r.db-mj"));
+            });
+            for (const bool attachedFirst : {false, true}) {
+                QStringList order = files;
+                if (attachedFirst)
+                    std::reverse(order.begin(), order.end());
+                putBack(folder, states[step]);
+                QList<int> played = rowsOfEach(order);
+                if (attachedFirst)
+                    std::reverse(played.begin(), played.end());
+                EXPECT_TRUE(played == before || played == after) << "SQLite's own playback";
+                putBack(folder, states[step]);
+                EXPECT_TRUE(GenericDataBase::recoverJournal(path));
+                QList<int> recovered = rowsOfEach(order);
+                if (attachedFirst)
+                    std::reverse(recovered.begin(), recovered.end());
+                EXPECT_EQ(recovered, played) << (attachedFirst ? "attached files read first" : "results file first");
+            }
+        }
+        EXPECT_GT(superJournals, 0);
     }
 }
 

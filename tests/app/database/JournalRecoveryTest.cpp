@@ -4,6 +4,7 @@
 // any more are removed, one that a journal still names is kept; a file that is no database stays refused. Only a
 // journal that can be the file's own is played.
 #include "DatasFixture.h"
+#include "CrashStates.h"
 #include "KillPointVfs.h"
 #include "OtherProgramTransaction.h"
 
@@ -32,6 +33,13 @@ namespace {
 using JournalRecovery = DatasFixture;
 
 const QString kJournal = QStringLiteral("-journal");
+
+using apptest::crashStates;
+using apptest::FolderFiles;
+using apptest::folderFiles;
+using apptest::putBack;
+using apptest::sqliteRuns;
+using apptest::writeBytes;
 
 // The factories a crash image holds once its dead transaction is rolled back.
 const int kFactories = 3000;
@@ -117,13 +125,6 @@ void crashImage(const QString& path)
     QFile::remove(plain);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // A super-journal that lists the journals given, as SQLite writes it.
 void writeSuperJournal(const QString& path, const QStringList& journals)
 {
@@ -153,61 +154,6 @@ void writeJournalNaming(const QString& journal, const QString& superJournal)
     file.write(QByteArray(512, '\0'));
     file.write(bigEndian(0x40001) + name + bigEndian(static_cast<quint32>(name.size())) + bigEndian(sum));
     file.write(QByteArray::fromHex("d9d505f920a163d7"));
-}
-
-// The files of a folder by name, as they are.
-using FolderFiles = std::map<QString, QByteArray>;
-
-FolderFiles folderFiles(const QString& folder)
-{
-    FolderFiles files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
-        files[info.fileName()] = apptest::fileState(info.filePath()).bytes;
-    return files;
-}
-
-void putBack(const QString& folder, const FolderFiles& files)
-{
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
-        QFile::remove(info.filePath());
-    for (const auto& file : files)
-        writeBytes(folder + QLatin1Char('/') + file.first, file.second);
-}
-
-// Runs the statements on one connection of SQLite itself (no driver between), as any program does.
-bool sqliteRuns(const QString& path, const QStringList& statements)
-{
-    sqlite3* connection = nullptr;
-    bool ran = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-               == SQLITE_OK;
-    for (const QString& statement : statements) {
-        if (!ran)
-            break;
-        ran = sqlite3_exec(connection, statement.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        EXPECT_TRUE(ran) << statement.toStdString() << ": " << sqlite3_errmsg(connection);
-    }
-    sqlite3_close(connection);
-    return ran;
-}
-
-// The files of the database's folder as a kill leaves them at each step of the statements' run: before each write
-// into the database or a journal, each truncation, sync and deletion of them.
-std::vector<FolderFiles> crashStates(const QString& path, const QStringList& statements)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    std::vector<FolderFiles> states;
-    EXPECT_TRUE(killpoint::watch([&folder, &states](const char*, const char* file) {
-        if (!QFile::decodeName(file).startsWith(folder + QLatin1Char('/')))
-            return;
-        FolderFiles now = folderFiles(folder);
-        if (states.empty() || states.back() != now)
-            states.push_back(std::move(now));
-    }));
-    EXPECT_TRUE(sqliteRuns(path, statements));
-    killpoint::watch({});
-    states.push_back(folderFiles(folder));
-    return states;
 }
 
 QString rowsInserted(const QString& table, int rows)
@@ -458,27 +404,6 @@ TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwn
     }
 }
 
-// The rows of table t in each file, read by SQLite itself (which plays a hot journal first); -1 for a file it
-// cannot read.
-QList<int> rowsOfEach(const QStringList& files)
-{
-    QList<int> rows;
-    for (const QString& file : files) {
-        sqlite3* connection = nullptr;
-        sqlite3_stmt* statement = nullptr;
-        int count = -1;
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &connection, SQLITE_OPEN_READWRITE, nullptr)
-                == SQLITE_OK
-            && sqlite3_prepare_v2(connection, "SELECT count(*) FROM t", -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
-            count = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-        rows << count;
-    }
-    return rows;
-}
-
 // A transaction over attached files killed at each step of its commit: the recovery of the results file (its
 // journal played, the super-journals it judges no transaction's removed) leaves every file as SQLite's own
 // playback of them all does, the transaction in all of them or in none, whatever file SQLite opens first after it.
@@ -519,11 +444,12 @@ TEST_F(JournalRecovery, ATransactionOverAttachedFilesKilledAtEachStepEndsAsSQLit
             made << attach.mid(attach.size() - 2) << table.arg(schema) << rows(schema.toLatin1().constData(), 20);
         }
         ASSERT_TRUE(sqliteRuns(path, made));
-        const QList<int> before = rowsOfEach(files);
+        const QStringList tables = QVector<QString>(files.size(), QStringLiteral("t")).toList();
+        const QList<int> before = apptest::rowsOfEach(files, tables);
         const std::vector<FolderFiles> states = crashStates(
             path, QStringList{QStringLiteral("PRAGMA journal_mode = ") + c.mode, spill} + attach
                       + QStringList{QStringLiteral("BEGIN")} + c.transaction + QStringList{QStringLiteral("COMMIT")});
-        const QList<int> after = rowsOfEach(files);
+        const QList<int> after = apptest::rowsOfEach(files, tables);
         ASSERT_NE(before, after);
         int superJournals = 0;
         for (size_t step = 0; step < states.size(); ++step) {
@@ -536,13 +462,13 @@ TEST_F(JournalRecovery, ATransactionOverAttachedFilesKilledAtEachStepEndsAsSQLit
                 if (attachedFirst)
                     std::reverse(order.begin(), order.end());
                 putBack(folder, states[step]);
-                QList<int> played = rowsOfEach(order);
+                QList<int> played = apptest::rowsOfEach(order, tables);
                 if (attachedFirst)
                     std::reverse(played.begin(), played.end());
                 EXPECT_TRUE(played == before || played == after) << "SQLite's own playback";
                 putBack(folder, states[step]);
                 EXPECT_TRUE(GenericDataBase::recoverJournal(path));
-                QList<int> recovered = rowsOfEach(order);
+                QList<int> recovered = apptest::rowsOfEach(order, tables);
                 if (attachedFirst)
                     std::reverse(recovered.begin(), recovered.end());
                 EXPECT_EQ(recovered, played) << (attachedFirst ? "attached files read first" : "results file first");

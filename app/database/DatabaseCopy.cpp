@@ -3,6 +3,7 @@
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "utils/AppLog.h"
+#include "utils/FileRename.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -227,6 +228,26 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
     if (completed && passes > 1)
         APP_WARNING(unit, QStringLiteral("backup copied in pass %1 : ").arg(passes) + source);
     return completed;
+}
+
+bool DatabaseCopy::toNewFile(const QString& source, const QString& target, const Watch& watch, QString* why)
+{
+    const auto failed = [&](const QString& failure) {
+        APP_CRITICAL(watch.unit, QStringLiteral("cannot write ") + target + QStringLiteral(" : ") + failure);
+        if (why)
+            *why = failure;
+        return false;
+    };
+    QString failure;
+    const std::unique_ptr<QTemporaryFile> out = newFileBeside(target, failure);
+    if (!out)
+        return failed(failure);
+    if (!copy(source, out->fileName(), watch))
+        return failed(QStringLiteral("cannot copy ") + source);
+    if (!FileRename::toFreeName(out->fileName(), target, &failure))
+        return failed(failure);
+    out->setAutoRemove(false);
+    return true;
 }
 
 std::unique_ptr<QTemporaryFile> DatabaseCopy::newFileBeside(const QString& path, QString& why)

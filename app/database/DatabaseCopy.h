@@ -61,6 +61,11 @@ public:
     // Copies the database of the file at source into the file at target (an empty one, or none); false, told,
     // when the copy did not complete (what was written of it is then the caller's to remove).
     static bool copy(const QString& source, const QString& target, const Watch& watch);
+    // Copies the database of the file at source, as copy() does, into a new file at target: written under a hidden
+    // name beside target and given target's name only once complete, never over a file that has it; false, told
+    // and with why when given, otherwise (nothing left). The program's files made from its templates are made so:
+    // a connection of this process may be reading the template meanwhile.
+    static bool toNewFile(const QString& source, const QString& target, const Watch& watch, QString* why = nullptr);
     // A new empty file beside path under a hidden name, for a copy that takes path's name only once complete: its
     // descriptor is closed (SQLite opens it by its name), and it is removed with the object unless told not to
     // (setAutoRemove(false)). Null, with why, when it cannot be made.

@@ -1,6 +1,7 @@
 #include "database/Datas.h"
 
 #include "database/BackupDBThread.h"
+#include "database/DatabaseCopy.h"
 #include "database/LoadingDBThread.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
@@ -352,7 +353,8 @@ bool Datas::loadDataBase()
             }
         }
         // The template always restores the default file; a missing other file then fails to load.
-        if (QFile::copy(templatePath, defaultDataBasePath()))
+        if (!QFileInfo::exists(defaultDataBasePath())
+            && DatabaseCopy::toNewFile(templatePath, defaultDataBasePath(), DatabaseCopy::Watch()))
             QFile::setPermissions(defaultDataBasePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
     return m_pDataBase->loadDataBase();

@@ -1,6 +1,7 @@
 // Datas: file operations on results databases (template copies, erase with rollback, checks, type, sizes).
 #include "database/Datas.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/DatabaseVersionChecker.h"
 #include "database/GenericDataBase.h"
 #include "database/LockedRename.h"
@@ -24,10 +25,10 @@ namespace {
 const char* const kDatasFilesUnit = "Datas";
 const QString kDatasFilesDriver = QStringLiteral("QSQLITE");
 
-// Copies the template to target and makes the copy writable (the template itself may be read-only).
+// Copies the template to target through SQLite and makes the copy writable (the template itself may be read-only).
 bool copyTemplate(const QString& target)
 {
-    if (!QFile::copy(Datas::templateDataBasePath(), target))
+    if (!DatabaseCopy::toNewFile(Datas::templateDataBasePath(), target, DatabaseCopy::Watch()))
         return false;
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;

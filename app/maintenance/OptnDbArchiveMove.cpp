@@ -2,6 +2,7 @@
 
 #include "maintenance/OptnDbArchive.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
@@ -769,7 +770,7 @@ bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
 {
     const QString partial = unfinishedName(fileName);
     removeUnfinished(partial);
-    if (!QFile::copy(Datas::templateDataBasePath(), partial)) {
+    if (!DatabaseCopy::toNewFile(Datas::templateDataBasePath(), partial, DatabaseCopy::Watch())) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "maintenance/OptnDbImportExport.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -131,34 +133,24 @@ QString ieLoggedName(const QString& name)
     return shown;
 }
 
-// The template copied into a new, hidden file in the target's folder; its path, or empty (logged).
+// The template copied through SQLite into a new, hidden file in the target's folder (a connection of this process
+// may be reading the template); its path, or empty (logged).
 QString ieMakeWorkingCopy(const QString& templatePath, const QString& target)
 {
-    const QFileInfo info(target);
-    QTemporaryFile copy(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    copy.setAutoRemove(false);
-    QFile source(templatePath);
-    if (!copy.open() || !source.open(QIODevice::ReadOnly)) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't create ") + copy.fileTemplate() + QLatin1Char(' ')
-                                                  + copy.errorString() + QLatin1Char(' ') + source.errorString());
-        if (!copy.fileName().isEmpty())
-            QFile::remove(copy.fileName());
-        return QString();
-    }
-    bool written = true;
-    while (written && !source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        written = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
-    }
-    written = written && copy.flush() && source.size() == copy.size();
-    const QString path = copy.fileName();
-    copy.close();
-    if (!written) {
+    QString why;
+    const std::unique_ptr<QTemporaryFile> copy = DatabaseCopy::newFileBeside(target, why);
+    if (!copy) {
         APP_CRITICAL(kOptnDbImportExportUnit,
-                     QStringLiteral("Can't write ") + path + QLatin1Char(' ') + copy.errorString());
-        QFile::remove(path);
+                     QStringLiteral("Can't create a file beside ") + target + QLatin1Char(' ') + why);
         return QString();
     }
+    DatabaseCopy::Watch watch;
+    watch.unit = kOptnDbImportExportUnit;
+    watch.shownTarget = target;
+    if (!DatabaseCopy::copy(templatePath, copy->fileName(), watch))
+        return QString();
+    copy->setAutoRemove(false);
+    const QString path = copy->fileName();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return path;
 }

@@ -8,14 +8,12 @@
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
-#include "utils/FileRename.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QThread>
 
 #include <cstdio>
@@ -78,27 +76,14 @@ bool snapshot(const QString& path, const QString& copy)
 // beside it and given its name only once complete, so that a copy that fails leaves nothing (told); false then.
 bool keepCopy(const QString& path, const QString& copy)
 {
-    QString why;
-    const std::unique_ptr<QTemporaryFile> out = DatabaseCopy::newFileBeside(copy, why);
-    if (!out) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't write ") + copy + QStringLiteral(" : ") + why);
-        return false;
-    }
     DatabaseCopy::Watch watch;
     watch.unit = kOptnDbUpdateUnit;
     watch.shownTarget = copy;
     watch.stopped = &stopRequested;
-    if (!DatabaseCopy::copy(path, out->fileName(), watch)) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + copy);
+    if (!DatabaseCopy::toNewFile(path, copy, watch))
         return false;
-    }
     // The copy may be read and written as the file could.
-    QFile::setPermissions(out->fileName(), QFile::permissions(path));
-    if (!FileRename::toFreeName(out->fileName(), copy, &why)) {
-        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't write ") + copy + QStringLiteral(" : ") + why);
-        return false;
-    }
-    out->setAutoRemove(false);
+    QFile::setPermissions(copy, QFile::permissions(path));
     return true;
 }
 

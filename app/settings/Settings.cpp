@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/GenericDataBase.h"
 #include "paths/AppFolders.h"
 #include "settings/SettingsSql.h"
@@ -222,7 +223,7 @@ void Settings::load()
                 return;
             }
         }
-        if (!QFile::copy(templatePath(), path)) {
+        if (!DatabaseCopy::toNewFile(templatePath(), path, DatabaseCopy::Watch())) {
             emit onError(1, errorText);
             return;
         }

@@ -2,6 +2,7 @@
 // version, the update walk with its steps, the date and time format repairs and the filter migration.
 #include "settings/Settings.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/GenericDataBase.h"
 #include "database/TransactionGuard.h"
 #include "paths/AppFolders.h"
@@ -184,7 +185,7 @@ bool Settings::createSettingDBIfNotExists()
         APP_CRITICAL(kSettingsSchemaUnit, folder + QStringLiteral(" can't be created"));
         folderMade = false;
     }
-    if (!QFile::copy(templatePath(), path)) {
+    if (!DatabaseCopy::toNewFile(templatePath(), path, DatabaseCopy::Watch())) {
         APP_CRITICAL(kSettingsSchemaUnit, path + QStringLiteral(" can't be created"));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "shell/StartupDatabases.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/DatabaseVersionChecker.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
@@ -87,7 +88,8 @@ void updateAndCompare(const StartupDatabases::ResultsFileUpdate& update, const Q
 
 void copyWritable(const QString& from, const QString& to, bool& copied)
 {
-    copied = QFile::copy(from, to);
+    // Read through SQLite: a connection of this process may be reading the template.
+    copied = DatabaseCopy::toNewFile(from, to, DatabaseCopy::Watch());
     if (copied)
         QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }

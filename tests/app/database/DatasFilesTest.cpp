@@ -1,5 +1,6 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
@@ -45,6 +46,58 @@ TEST_F(DatasFiles, TheDefaultDatabaseIsCopiedFromTheTemplateOnlyWhenMissing)
     apptest::runSql(target, {QStringLiteral("INSERT INTO Factory_table VALUES ('F', '')")});
     EXPECT_TRUE(datas->copyVirginDb(target)); // replaces the changed copy
     EXPECT_TRUE(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table")).isEmpty());
+}
+
+// The files made from a template are copied by SQLite, so that a read of the template by another connection of the
+// program keeps its lock meanwhile: another program still cannot write the template after each.
+TEST_F(DatasFiles, AFileMadeFromATemplateLeavesTheLockOfAReadOfItHeld)
+{
+    const struct {
+        const char* name;
+        const char* templateFile;
+        std::function<bool()> make;
+        QString made;
+    } cases[] = {
+        {"the default results file", "datas.db",
+         [] {
+             bool created = false;
+             return QFile::remove(Datas::defaultDataBasePath()) && Datas::createResultDBIfNotExists(created) && created;
+         },
+         Datas::defaultDataBasePath()},
+        {"the fresh file of an erase", "datas.db",
+         [this] {
+             QString target = m_folder.file(QStringLiteral("fresh/datas.db"));
+             return Datas::getInstance()->copyVirginDb(target);
+         },
+         m_folder.file(QStringLiteral("fresh/datas.db"))},
+        {"the default file that a load restores", "datas.db",
+         [] { return QFile::remove(Datas::defaultDataBasePath()) && Datas::getInstance()->loadDataBase(); },
+         Datas::defaultDataBasePath()},
+        {"the settings file that a load makes", "settings.db",
+         [] {
+             Settings::deleteInstance();
+             const bool removed = !QFileInfo::exists(Settings::dataBasePath())
+                                  || QFile::remove(Settings::dataBasePath());
+             Settings::getInstance()->load();
+             Settings::deleteInstance();
+             return removed && QFileInfo::exists(Settings::dataBasePath());
+         },
+         Settings::dataBasePath()},
+        {"the settings file", "settings.db",
+         [] {
+             return (!QFileInfo::exists(Settings::dataBasePath()) || QFile::remove(Settings::dataBasePath()))
+                    && Settings::createSettingDBIfNotExists();
+         },
+         Settings::dataBasePath()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const apptest::HeldTemplateRead read(m_folder.file(QString::fromLatin1(c.name)), QLatin1String(c.templateFile));
+        ASSERT_TRUE(c.make());
+        EXPECT_FALSE(read.othersWrite()) << "the copy released the read's lock of the template";
+        EXPECT_EQ(apptest::selectColumn(c.made, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        EXPECT_FALSE(apptest::selectColumn(c.made, QStringLiteral("SELECT name FROM sqlite_master")).isEmpty());
+    }
 }
 
 TEST_F(DatasFiles, EraseReplacesTheLoadedDatabaseByAnEmptyOne)

@@ -4,6 +4,7 @@
 // any more are removed, one that a journal still names is kept; a file that is no database stays refused. Only a
 // journal that can be the file's own is played.
 #include "DatasFixture.h"
+#include "CrashStates.h"
 #include "KillPointVfs.h"
 #include "OtherProgramTransaction.h"
 
@@ -22,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -31,6 +33,13 @@ namespace {
 using JournalRecovery = DatasFixture;
 
 const QString kJournal = QStringLiteral("-journal");
+
+using apptest::crashStates;
+using apptest::FolderFiles;
+using apptest::folderFiles;
+using apptest::putBack;
+using apptest::sqliteRuns;
+using apptest::writeBytes;
 
 // The factories a crash image holds once its dead transaction is rolled back.
 const int kFactories = 3000;
@@ -116,13 +125,6 @@ void crashImage(const QString& path)
     QFile::remove(plain);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // A super-journal that lists the journals given, as SQLite writes it.
 void writeSuperJournal(const QString& path, const QStringList& journals)
 {
@@ -152,61 +154,6 @@ void writeJournalNaming(const QString& journal, const QString& superJournal)
     file.write(QByteArray(512, '\0'));
     file.write(bigEndian(0x40001) + name + bigEndian(static_cast<quint32>(name.size())) + bigEndian(sum));
     file.write(QByteArray::fromHex("d9d505f920a163d7"));
-}
-
-// The files of a folder by name, as they are.
-using FolderFiles = std::map<QString, QByteArray>;
-
-FolderFiles folderFiles(const QString& folder)
-{
-    FolderFiles files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
-        files[info.fileName()] = apptest::fileState(info.filePath()).bytes;
-    return files;
-}
-
-void putBack(const QString& folder, const FolderFiles& files)
-{
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
-        QFile::remove(info.filePath());
-    for (const auto& file : files)
-        writeBytes(folder + QLatin1Char('/') + file.first, file.second);
-}
-
-// Runs the statements on one connection of SQLite itself (no driver between), as any program does.
-bool sqliteRuns(const QString& path, const QStringList& statements)
-{
-    sqlite3* connection = nullptr;
-    bool ran = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-               == SQLITE_OK;
-    for (const QString& statement : statements) {
-        if (!ran)
-            break;
-        ran = sqlite3_exec(connection, statement.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        EXPECT_TRUE(ran) << statement.toStdString() << ": " << sqlite3_errmsg(connection);
-    }
-    sqlite3_close(connection);
-    return ran;
-}
-
-// The files of the database's folder as a kill leaves them at each step of the statements' run: before each write
-// into the database or a journal, each truncation, sync and deletion of them.
-std::vector<FolderFiles> crashStates(const QString& path, const QStringList& statements)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    std::vector<FolderFiles> states;
-    EXPECT_TRUE(killpoint::watch([&folder, &states](const char*, const char* file) {
-        if (!QFile::decodeName(file).startsWith(folder + QLatin1Char('/')))
-            return;
-        FolderFiles now = folderFiles(folder);
-        if (states.empty() || states.back() != now)
-            states.push_back(std::move(now));
-    }));
-    EXPECT_TRUE(sqliteRuns(path, statements));
-    killpoint::watch({});
-    states.push_back(folderFiles(folder));
-    return states;
 }
 
 QString rowsInserted(const QString& table, int rows)
@@ -454,6 +401,80 @@ TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwn
             }
             EXPECT_GT(hot, 0);
         }
+    }
+}
+
+// A transaction over attached files killed at each step of its commit: the recovery of the results file (its
+// journal played, the super-journals it judges no transaction's removed) leaves every file as SQLite's own
+// playback of them all does, the transaction in all of them or in none, whatever file SQLite opens first after it.
+// (A super-journal removed while a journal still names it would turn that journal's rollback into a commit.)
+TEST_F(JournalRecovery, ATransactionOverAttachedFilesKilledAtEachStepEndsAsSQLitesPlaybackEndsIt)
+{
+    const QString spill = QStringLiteral("PRAGMA cache_size = 5");
+    const QString table = QStringLiteral("CREATE TABLE %1.t (id INTEGER PRIMARY KEY, v TEXT)");
+    const auto rows = [](const char* schema, int count) { return rowsInserted(QLatin1String(schema) + ".t", count); };
+    const struct {
+        const char* name;
+        QStringList attached; // besides r.db, in the folder
+        QString mode;
+        QStringList transaction;
+    } cases[] = {
+        {"two files", {"a.db"}, "DELETE", {rows("main", 40), rows("a", 40)}},
+        {"three files", {"a.db", "b.db"}, "DELETE", {rows("main", 30), rows("a", 30), rows("b", 30)}},
+        {"one page in the attached file", {"a.db"}, "DELETE", {rows("main", 40), rows("a", 1)}},
+        {"persistent journals", {"a.db"}, "PERSIST", {rows("main", 40), rows("a", 40)}},
+        {"truncated journals", {"a.db"}, "TRUNCATE", {rows("main", 40), rows("a", 40)}},
+    };
+    const QTemporaryDir inMemory(QStringLiteral("/dev/shm/kelvo-journal-XXXXXX"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = (inMemory.isValid() ? inMemory.path() : m_folder.path())
+                               + QStringLiteral("/attached-%1").arg(&c - cases);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/r.db");
+        QStringList files{path};
+        QStringList attach;
+        QStringList made{QStringLiteral("PRAGMA journal_mode = ") + c.mode, table.arg(QStringLiteral("main")),
+                         rows("main", 20)};
+        for (const QString& name : c.attached) {
+            const QString schema = QFileInfo(name).baseName();
+            files << folder + QLatin1Char('/') + name;
+            attach << QStringLiteral("ATTACH '%1' AS %2").arg(files.last(), schema)
+                   << QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, c.mode);
+            made << attach.mid(attach.size() - 2) << table.arg(schema) << rows(schema.toLatin1().constData(), 20);
+        }
+        ASSERT_TRUE(sqliteRuns(path, made));
+        const QStringList tables = QVector<QString>(files.size(), QStringLiteral("t")).toList();
+        const QList<int> before = apptest::rowsOfEach(files, tables);
+        const std::vector<FolderFiles> states = crashStates(
+            path, QStringList{QStringLiteral("PRAGMA journal_mode = ") + c.mode, spill} + attach
+                      + QStringList{QStringLiteral("BEGIN")} + c.transaction + QStringList{QStringLiteral("COMMIT")});
+        const QList<int> after = apptest::rowsOfEach(files, tables);
+        ASSERT_NE(before, after);
+        int superJournals = 0;
+        for (size_t step = 0; step < states.size(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step) + " of " + std::to_string(states.size()));
+            superJournals += std::count_if(states[step].begin(), states[step].end(), [](const auto& file) {
+                return file.first.startsWith(QStringLiteral("r.db-mj"));
+            });
+            for (const bool attachedFirst : {false, true}) {
+                QStringList order = files;
+                if (attachedFirst)
+                    std::reverse(order.begin(), order.end());
+                putBack(folder, states[step]);
+                QList<int> played = apptest::rowsOfEach(order, tables);
+                if (attachedFirst)
+                    std::reverse(played.begin(), played.end());
+                EXPECT_TRUE(played == before || played == after) << "SQLite's own playback";
+                putBack(folder, states[step]);
+                EXPECT_TRUE(GenericDataBase::recoverJournal(path));
+                QList<int> recovered = apptest::rowsOfEach(order, tables);
+                if (attachedFirst)
+                    std::reverse(recovered.begin(), recovered.end());
+                EXPECT_EQ(recovered, played) << (attachedFirst ? "attached files read first" : "results file first");
+            }
+        }
+        EXPECT_GT(superJournals, 0);
     }
 }
 

@@ -602,13 +602,22 @@ protected:
     // The kill hook's name of a traced step ("<n> <operation> <kind> <file>", split), the same in a run whose commits
     // write more or fewer pages (its step numbers then differ): a sync, truncation or deletion is the k-th of its
     // sort on its file; a write is the m-th write into its file after the k-th sync of the file's journal (its
-    // commit's). A file is named by what follows the last digit of its name (an archive's name holds its time).
+    // commit's), or from the start in a file written without a journal (a copy made beside its file). A file is named
+    // by what follows the last digit of its name (an archive's name holds its time), the six random characters of a
+    // hidden temporary file's name by any six.
     static QByteArray killPointOf(const QList<QStringList>& trace, int at)
     {
         const auto fileEnd = [](const QString& file) {
-            const QString name = QFileInfo(file).fileName();
+            QString name = QFileInfo(file).fileName();
+            QString random;
+            const QRegularExpressionMatch temporary
+                = QRegularExpression(QStringLiteral("^(\\..*\\.)[A-Za-z0-9]{6}(-journal)?$")).match(name);
+            if (temporary.hasMatch()) {
+                name = temporary.captured(1);
+                random = QStringLiteral("??????") + temporary.captured(2);
+            }
             const int digit = name.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
-            return digit < 0 ? QLatin1Char('/') + name : name.mid(digit + 1);
+            return (digit < 0 ? QLatin1Char('/') + name : name.mid(digit + 1)) + random;
         };
         const auto nth = [&](int to, const QString& operation, const QString& kind, const QString& file) {
             int count = 0;
@@ -624,9 +633,14 @@ protected:
         if (step.at(1) != QLatin1String("write"))
             return point.toUtf8() + ' ' + nth(at, step.at(1), step.at(2), step.at(3));
         const QString journal = step.at(3) + QStringLiteral("-journal");
+        const auto syncOfJournal = [&](int i) {
+            return trace.at(i).at(1) == QLatin1String("sync") && trace.at(i).at(3) == journal;
+        };
         int sync = at;
-        while (sync > 0 && !(trace.at(sync).at(1) == QLatin1String("sync") && trace.at(sync).at(3) == journal))
+        while (sync > 0 && !syncOfJournal(sync))
             --sync;
+        if (!syncOfJournal(sync))
+            return point.toUtf8() + ' ' + nth(at, step.at(1), step.at(2), step.at(3));
         const QString syncs = QStringLiteral("sync journal ") + fileEnd(journal);
         return syncs.toUtf8() + ' ' + nth(sync, QStringLiteral("sync"), QStringLiteral("journal"), journal) + ' '
                + point.toUtf8() + ' '

@@ -5,6 +5,7 @@
 #include "EventWait.h"
 #include "FixedArchivePace.h"
 #include "HeldFileLock.h"
+#include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
@@ -807,6 +808,18 @@ TEST_F(OptnDbArchiveTest, AppendingToAnArchiveKeepsWhatItHeldAndMergesThePlaces)
 
 // The results of a slice are copied and committed in the archive before they leave the results database: a
 // deletion that fails takes the slice out of the archive again, and a stop before a slice moves nothing of it.
+// A new archive is made from the template by SQLite: a read of the template by another connection of the program
+// keeps its lock meanwhile, and another program still cannot write the template.
+TEST_F(OptnDbArchiveTest, AMoveIntoANewArchiveLeavesTheLockOfAReadOfTheTemplateHeld)
+{
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    const apptest::HeldTemplateRead read(m_folder.file(QStringLiteral("held")), QStringLiteral("datas.db"));
+    ASSERT_TRUE(
+        move(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate), {1}, archiveFile()).success);
+    EXPECT_FALSE(read.othersWrite()) << "the copy released the read's lock of the template";
+    EXPECT_EQ(results(archiveFile()), names({1}));
+}
+
 TEST_F(OptnDbArchiveTest, AFailedOrStoppedMoveLeavesBothFilesAsTheyWere)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);

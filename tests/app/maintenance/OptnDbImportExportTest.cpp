@@ -1,5 +1,6 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
@@ -379,6 +380,39 @@ TEST_F(OptnDbImportExportTest, AFailedExportLeavesTheFileAlreadyThereAsItWas)
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("export")),
                   QStringList{"export.actrl"})
             << c.name;
+    }
+}
+
+// An export and a new archive are built in a copy of the template made by SQLite: a read of the template by another
+// connection of the program keeps its lock meanwhile, and another program still cannot write the template.
+TEST_F(OptnDbImportExportTest, ANewFileOfAJobLeavesTheLockOfAReadOfTheTemplateHeld)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-02-01T00:00:00", "2026-03-02T00:00:00"}}));
+    const QString archives = m_folder.file("DataBases/Archives");
+    QDir().mkpath(archives);
+    const struct {
+        const char* name;
+        QString target;
+        std::function<Outcome(const QString&)> run;
+        QStringList dates; // of the results the file takes
+    } cases[] = {
+        {"export",
+         m_folder.file("export.actrl"),
+         [this](const QString& target) { return exportTo(4, target); },
+         {"2026-02-01T00:00:00", "2026-03-02T00:00:00"}},
+        {"archive",
+         archives + QStringLiteral("/Archive_datas_01_03_2026_00_00_00.db"),
+         [this](const QString& target) {
+             return archive({4}, target, QDateTime::fromString(QStringLiteral("2026-03-01T00:00:00"), Qt::ISODate));
+         },
+         {"2026-02-01T00:00:00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const apptest::HeldTemplateRead read(m_folder.file(QString::fromLatin1(c.name)), QStringLiteral("datas.db"));
+        EXPECT_TRUE(c.run(c.target).success);
+        EXPECT_FALSE(read.othersWrite()) << "the copy released the read's lock of the template";
+        EXPECT_EQ(texts(c.target, "SELECT res_date FROM Result_table ORDER BY res_date"), c.dates);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ExclusiveLock.h"
 #include "HeldFileLock.h"
+#include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "SmallDisk.h"
@@ -617,6 +618,40 @@ TEST_F(StartupResults, TooOldOtherFileGetsAFreshDatabaseInBackup)
     EXPECT_TRUE(m_asker.criticals.first().contains(userFile()));
     EXPECT_TRUE(m_asker.informations.isEmpty());
     EXPECT_TRUE(start().isOldFormatUpdatePending());
+}
+
+// The files the start makes from the templates are copied by SQLite: a read of the template by another connection
+// of the program keeps its lock meanwhile, and another program still cannot write the template after each.
+TEST_F(StartupResults, TheFilesTheStartMakesFromTheTemplatesLeaveTheLockOfAReadOfThemHeld)
+{
+    const struct {
+        const char* name;
+        const char* templateFile;
+        std::function<void()> prepare; // before the read is held: the test's own copies read the template
+        std::function<bool()> runs;
+        std::function<QString()> made;
+    } cases[] = {
+        {"a settings file without version, replaced", "settings.db",
+         [this] { settingsFile({QStringLiteral("DROP TABLE BDDVersion_table")}); },
+         [this] { return start().loadSettings(); }, [this] { return settingsPath(); }},
+        {"a too old file, given a fresh database", "datas.db",
+         [this] {
+             settingsFile();
+             start().setOldDatabaseManager(new ChosenOldDatabaseManager(true, false));
+             resultsFile(userFile(), 1004);
+             rememberLastDatabase(userFile());
+         },
+         [this] { return run(); }, [this] { return m_status.loadedDatabasePath; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        c.prepare();
+        const apptest::HeldTemplateRead read(m_folder.file(QString::fromLatin1(c.name)), QLatin1String(c.templateFile));
+        ASSERT_TRUE(c.runs());
+        EXPECT_FALSE(read.othersWrite()) << "the copy released the read's lock of the template";
+        EXPECT_EQ(apptest::selectColumn(c.made(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+    }
 }
 
 TEST_F(StartupResults, TooOldFileWithTheDefaultImportIsNotUpdatableAndStaysPut)

@@ -63,10 +63,18 @@ void watched(const char* operation, const char* name)
         before(operation, name ? name : "");
 }
 
+// Whether the name ends so; a "?" of the end stands for any one character (the random part of a temporary file's
+// name, another in each run).
 bool endsWith(const char* name, const std::string& end)
 {
     const size_t length = name ? std::strlen(name) : 0;
-    return length >= end.size() && std::strcmp(name + length - end.size(), end.c_str()) == 0;
+    if (length < end.size())
+        return false;
+    const char* tail = name + length - end.size();
+    for (size_t i = 0; i < end.size(); ++i)
+        if (end[i] != '?' && end[i] != tail[i])
+            return false;
+    return true;
 }
 
 bool isOf(const Sort& sort, const char* operation, Kind kind, const char* name)

@@ -6,7 +6,8 @@
 //   KELVO_KILL_AT_NTH="<operation> <kind> <file's name end> <k>"
 //                            the same just before the k-th step of that operation and kind on a file whose name
 //                            ends so ("sync journal datas.db-journal 2": the second commit's journal sync), for
-//                            a program whose steps interleave with time (a transfer's commits);
+//                            a program whose steps interleave with time (a transfer's commits); a "?" of the
+//                            name's end stands for any one character (the random part of a temporary file's name);
 //   KELVO_KILL_AT_NTH="<operation> <kind> <file's name end> <k> <operation> <kind> <file's name end> <m>"
 //                            the same just before the m-th step of the second sort from the k-th step of the first
 //                            on ("sync journal datas.db-journal 4 write db /datas.db 1": the first database write of

@@ -430,6 +430,11 @@ void OptnDbArchiveRemoval::run()
                     if (commitMs > 2 * kCommitAimMs) {
                         const qint64 gapMs = std::min(commitMs - kCommitAimMs, kDiskGapMostMs);
                         ++m_iDiskGaps;
+                        APP_DEBUG(kOptnDbArchiveRemovalUnit,
+                                  QStringLiteral("A deletion's commit took %1 ms: the disk is given %2 ms before the "
+                                                 "next write")
+                                      .arg(commitMs)
+                                      .arg(gapMs));
                         while (turn.elapsed() < gapMs && !stopSeen())
                             std::this_thread::sleep_for(kTurnLookStep);
                     }

@@ -5,6 +5,7 @@
 #include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
 #include "SlowReads.h"
+#include "SqliteShell.h"
 
 #include "database/BackupDBThread.h"
 #include "database/DatabaseCopy.h"
@@ -13,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -175,39 +175,25 @@ qint64 oneStepOverTheWholeFileMs(const QString& source, const QString& scratch)
 // never lets the file go), with a busy time-out of its own; it stops at the first statement refused.
 class OtherProgramWriting {
 public:
-    OtherProgramWriting(const QString& file, int busyMs)
+    OtherProgramWriting(const QString& file, int busyMs) : m_shell(file)
     {
-        m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), file});
-        EXPECT_TRUE(m_shell.waitForStarted(30000));
         // Its commits leave the file at once: no wait for the disk.
-        m_shell.write(QStringLiteral(".timeout %1\nPRAGMA synchronous = OFF;\n").arg(busyMs).toUtf8());
+        EXPECT_TRUE(m_shell.run(QStringLiteral(".timeout %1\nPRAGMA synchronous = OFF;").arg(busyMs)))
+            << m_shell.said();
     }
     // One more transaction; returns once it ended (or the shell did).
     void commit()
     {
         ++m_sent;
-        m_shell.write(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Factory_table VALUES ('written %1', ''); COMMIT; "
-                                     "SELECT 'ended';\n")
-                          .arg(m_sent)
-                          .toUtf8());
-        while (!m_shell.canReadLine() && m_shell.state() == QProcess::Running)
-            m_shell.waitForReadyRead(1000);
-        m_shell.readLine();
+        m_shell.run(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Factory_table VALUES ('written %1', ''); COMMIT;")
+                        .arg(m_sent));
     }
     // Ends the input and waits for the shell: what it said of refused statements (nothing when none was).
-    QByteArray finish()
-    {
-        m_shell.closeWriteChannel();
-        EXPECT_TRUE(m_shell.waitForFinished(60000));
-        const QByteArray said = m_shell.readAllStandardError();
-        return m_shell.exitStatus() == QProcess::NormalExit && m_shell.exitCode() == 0
-                   ? said
-                   : said + " (exit " + QByteArray::number(m_shell.exitCode()) + ")";
-    }
+    std::string finish() { return m_shell.end() ? std::string() : m_shell.said(); }
     int sent() const { return m_sent; }
 
 private:
-    QProcess m_shell;
+    apptest::SqliteShell m_shell;
     int m_sent = 0;
 };
 
@@ -549,7 +535,9 @@ TEST_F(BackupFixture, AWriteTransactionAcrossTheBackupKeepsItsLockAndEveryCommit
 
 // Another connection takes the file's exclusive lock again and again for a moment and writes nothing (a program that
 // begins its writes with BEGIN EXCLUSIVE and finds nothing to write): each step of the copy that meets such a lock
-// waits for it, however many it met before, and the copy ends whole.
+// waits for it, however many it met before, and the copy ends whole. The copy, however fast, meets more than the
+// first: after its first chunk (it holds nothing of the file between two steps) it goes on only once the other
+// connection has taken the lock again.
 TEST_F(BackupFixture, EveryStepWaitsForAShortLockHoweverManyCameBefore)
 {
     apptest::BusyTimeoutScope busy(1000);
@@ -583,9 +571,26 @@ TEST_F(BackupFixture, EveryStepWaitsForAShortLockHoweverManyCameBefore)
     firstHeld.acquire();
     BackupDBThread* backup = datas->getBackupDBThread();
     QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+    int percentages = 0;
+    bool heldAgain = false;
+    const QMetaObject::Connection again = QObject::connect(
+        backup, &BackupDBThread::sendPercentage, backup,
+        [&](int, int) {
+            if (percentages++ > 0)
+                return;
+            const int had = holds;
+            QElapsedTimer waited;
+            waited.start();
+            while (holds == had && !waited.hasExpired(60000))
+                QThread::msleep(1);
+            heldAgain = holds > had;
+        },
+        Qt::DirectConnection);
     runBackup(backup, target, false);
+    QObject::disconnect(again);
     stop = true;
     holder->wait();
+    EXPECT_TRUE(heldAgain);
     EXPECT_TRUE(backup->succeeded());
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
@@ -667,10 +672,10 @@ TEST_F(BackupFixture, AnotherProgramCommittingAllAlongIsNeverRefusedByTheBackup)
     while (!backup->wait(1))
         writer.commit();
     ThreadHandOver::acquire(static_cast<QThread*>(backup));
-    const QByteArray said = writer.finish();
+    const std::string said = writer.finish();
     const std::string told = log.text();
 
-    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    EXPECT_TRUE(said.empty()) << said;
     EXPECT_EQ(apptest::selectColumn(source, QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name "
                                                            "LIKE 'written %'")),
               QVariantList{writer.sent()});

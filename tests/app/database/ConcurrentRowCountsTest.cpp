@@ -227,7 +227,7 @@ TEST_F(ConcurrentRowCountsTest, ACountKeptOutByACommitWaitingForAReadKnowsSinceW
         ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Factory_table (fact_name TEXT PRIMARY KEY, fact_info "
                                               "TEXT)")));
     }
-    apptest::HeldReadBesideACommit held(file(), 120000);
+    apptest::HeldReadBesideACommit held(file());
     held.begin();
     const auto before = std::chrono::steady_clock::now();
     ConcurrentRowCounts counts(file(), {QStringLiteral("a"), QStringLiteral("b")});

@@ -1762,7 +1762,7 @@ TEST_F(OptnDbDeleteControllersTest, APurgesCountBesideACommitWaitingForAReadTell
     };
     for (const Case& c : {Case{"stopped while it waits", true}, Case{"waits the read out", false}}) {
         SCOPED_TRACE(c.name);
-        apptest::HeldReadBesideACommit held(location, 120000);
+        apptest::HeldReadBesideACommit held(location);
         held.begin();
         OptnDbDeleteControllers job;
         job.initFullDelete(false);

@@ -3,6 +3,8 @@
 // before the count; the count of a request that was superseded never arrives.
 #include "PagedModelSupport.h"
 
+#include "database/GenericDataBase.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -122,7 +124,7 @@ TEST_F(ProfileResultTreeModelCountTest, SortAndFilterReturnWhileTheFileIsLockedA
         QElapsedTimer timer;
         timer.start();
         c.request(*m_model, m_numberColumn);
-        EXPECT_LT(timer.elapsed(), 2000) << "the request waited for the file";
+        EXPECT_LT(timer.elapsed(), GenericDataBase::busyTimeoutMs() / 2) << "the request waited for the file";
         EXPECT_TRUE(m_events.isEmpty()) << m_events.join(QLatin1Char(',')).toStdString();
         lock.release();
         ASSERT_TRUE(waitForCount());

@@ -13,6 +13,7 @@
 #include "charts/CurveItem.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "database/Datas.h"
+#include "database/GenericDataBase.h"
 #include "database/StoredForms.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/ResultDataStruct.h"
@@ -46,6 +47,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -669,10 +671,13 @@ TEST_F(ResultsPanelOnResults, SwitchesAndStopsReturnWhileABuildIsHeldOnItsThread
     ResultsPanel panel;
     QSemaphore release;
     QSemaphore held;
+    std::atomic<bool> counting{false};
     panel.modelsMaker().setStepHook([&](const char* step, quint64) {
         if (qstrcmp(step, "count") == 0) {
+            counting = true;
             held.release();
-            release.tryAcquire(1, 5000);
+            release.tryAcquire(1, 60000);
+            counting = false;
         }
     });
     sSelectionItem item;
@@ -687,7 +692,8 @@ TEST_F(ResultsPanelOnResults, SwitchesAndStopsReturnWhileABuildIsHeldOnItsThread
     panel.onProfileView(QString(), sCustomViewProfile());
     panel.onKillLoadingThread();
     panel.onKillLoadingThreadIfLoad(item);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(counting) << "a call waited for the build";
+    EXPECT_LT(timer.elapsed(), GenericDataBase::busyTimeoutMs());
     release.release(4);
     // The queued stops run; the held build ends on its own.
     QTest::qWait(100);

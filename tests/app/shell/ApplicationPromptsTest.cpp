@@ -294,7 +294,8 @@ TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
 // silent for long against the run's own pace (the box looked at all along, each change timed). The move is sized by
 // count, in eight batches, and the one turn that a run nobody writes beside leaves to other writers after a deletion
 // (a fixed time, in which nothing is told) is left out of the gaps: on a machine several times faster that turn
-// alone was more than half of the run.
+// alone was more than half of the run. After a commit far past its aim (a loaded disk) that turn lasts as long as the
+// gap the move gives the disk, and tells in its log: that gap is left out instead.
 TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShareMoved)
 {
     const int old = 6000;
@@ -362,7 +363,13 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     } lastLook;
     lastLook.seenAtHide = note;
     box->installEventFilter(&lastLook);
-    ASSERT_TRUE(eventually([&] { return box.isNull(); }));
+    std::string told;
+    {
+        LogLevelScope everything(Loggable::DEBUG1);
+        LogCapture log;
+        ASSERT_TRUE(eventually([&] { return box.isNull(); }));
+        told = log.text();
+    }
     look.stop();
     ASSERT_EQ(count(loaded(), "Result_table"), 200) << "the old results are moved";
     ASSERT_GE(seen.size(), 4);
@@ -384,14 +391,17 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     }
     EXPECT_GE(shares.size(), 3) << "the bar's share did not move";
     EXPECT_GE(curveLines.size(), 3) << "the curves' count did not move";
-    // No gap between two steps is more than half the whole run's, the turn left out of both.
+    // No gap between two steps is more than half the whole run's, the turn (or the disk's gap) left out of both.
     qint64 longest = 0;
     for (int i = 1; i < seen.size(); ++i)
         longest = std::max(longest, seen.at(i).ms - seen.at(i - 1).ms);
     const qint64 whole = seen.last().ms - seen.first().ms;
+    qint64 turn = OptnDbArchiveRemoval::kOtherWritersTurnMs;
+    const QRegularExpression diskGap(QStringLiteral("the disk is given (\\d+) ms"));
+    for (auto gap = diskGap.globalMatch(QString::fromStdString(told)); gap.hasNext();)
+        turn = std::max(turn, gap.next().captured(1).toLongLong());
     std::cout << "[ progress ] " << seen.size() << " steps over " << whole << " ms, the longest gap " << longest
-              << " ms" << std::endl;
-    const qint64 turn = OptnDbArchiveRemoval::kOtherWritersTurnMs;
+              << " ms, the turn " << turn << " ms" << std::endl;
     EXPECT_LE(2 * std::max<qint64>(0, longest - turn), whole - turn)
         << "a step was silent for " << longest << " ms of " << whole << " (a turn of " << turn << " ms in both)";
 }
@@ -764,7 +774,7 @@ TEST_F(ApplicationPromptsTest, AnArchiveBesideAReadAndAWriteWaitingBehindItRunsN
     archiveOn(m_archives);
     m_script.yesAnswers = {true};
     const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
-    apptest::HeldReadBesideACommit held(loaded(), 30000);
+    apptest::HeldReadBesideACommit held(loaded());
     bool asked = false;
     bool told = false;
     QStringList texts;

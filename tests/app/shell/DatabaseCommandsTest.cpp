@@ -674,10 +674,12 @@ TEST_F(DatabaseCommandsTest, TheTypeOfAnotherLoadedFileIsReadOffTheWindow)
     ASSERT_TRUE(lock.held()) << lock.said();
 
     WindowTicks ticks;
-    QTimer::singleShot(1000, [&] { EXPECT_TRUE(lock.release()); });
     w.onUserDBLoaded(true, file);
-    EXPECT_LT(ticks.elapsed(), 1000) << "the end of the load returns at once";
+    // The lock is let go only after the load's end has returned: a read of the type on the window would have
+    // waited one busy time-out for it.
+    EXPECT_LT(ticks.elapsed(), GenericDataBase::busyTimeoutMs()) << "the end of the load returns at once";
     EXPECT_TRUE(w.recentFileActions().isEmpty());
+    QTimer::singleShot(1000, [&] { EXPECT_TRUE(lock.release()); });
     ASSERT_TRUE(eventually([&] { return !w.recentFileActions().isEmpty(); }));
     ticks.stop();
     EXPECT_LT(ticks.longestGap(), 900) << ticks.count() << " ticks";

@@ -176,6 +176,7 @@ TEST_F(CurveRetrieval, StoredCurvesAreFoundBesideALongReadOfTheFile)
     m_configuration.bUpdate = true;
 
     apptest::HeldReadBesideACommit held(defaultPath(), 3 * busyMs);
+    held.letGoOnceTold(m_context);
     m_controller.beforeAnswer = [&held](int request) {
         if (request == 0)
             held.begin();

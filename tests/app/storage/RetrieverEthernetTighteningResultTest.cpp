@@ -420,6 +420,7 @@ TEST_F(ResultRetrieval, AnUpdateBesideALongReadOfTheFileDropsNoResult)
         SCOPED_TRACE(QStringLiteral("%1 time-outs from request %2").arg(timeouts).arg(moment).toStdString());
         renewedForAnUpdate();
         apptest::HeldReadBesideACommit held(defaultPath(), timeouts * busyMs);
+        held.letGoOnceTold(m_context);
         m_controller.beforeAnswer = [&held, moment](int request) {
             if (request == moment)
                 held.begin();
@@ -461,7 +462,7 @@ TEST_F(ResultRetrieval, AResultWhoseLookUpFailsIsAskedForByTheNextUpdate)
     renewedForAnUpdate();
     apptest::cancelAtTheFirstWaitForTheFile(m_context);
     {
-        apptest::HeldReadBesideACommit held(defaultPath(), 3000);
+        apptest::HeldReadBesideACommit held(defaultPath());
         // Before the package 37-52.
         m_controller.beforeAnswer = [&held](int request) {
             if (request == 3)

@@ -58,11 +58,14 @@ TEST(StorageWakeRelayTest, AWakeUpAnnouncedBeforeTheLoopRunsEndsIt)
                 c.announce(stack, context);
             // Nothing is passed on before the loop runs, so nothing is lost before it runs.
             EXPECT_EQ(work.count() + write.count(), 0);
-            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-            QElapsedTimer timer;
-            timer.start();
+            // The wake ends the loop, not this bound.
+            bool bounded = false;
+            QTimer::singleShot(60000, &loop, [&] {
+                bounded = true;
+                loop.quit();
+            });
             loop.exec();
-            EXPECT_LT(timer.elapsed(), 1000);
+            EXPECT_FALSE(bounded) << "no wake came";
             QCoreApplication::sendPostedEvents(&relay);
             EXPECT_EQ(work.count(), c.work ? 1 : 0);
             EXPECT_EQ(write.count(), c.write ? 1 : 0);

@@ -2,10 +2,8 @@
 // write lock only (readers go on, another writer waits).
 #pragma once
 
-#include "EventWait.h"
+#include "SqliteShell.h"
 
-#include <QByteArray>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,26 +15,15 @@ namespace shelltest {
 
 class ExclusiveLock {
 public:
-    explicit ExclusiveLock(const QString& file, bool readersLockedOut = true) : m_file(file)
+    explicit ExclusiveLock(const QString& file, bool readersLockedOut = true) : m_file(file), m_holder(file)
     {
-        m_holder.setProgram(QStringLiteral(KELVO_SQLITE3_PROGRAM));
-        m_holder.setArguments({file});
-        m_holder.start();
-        if (!m_holder.waitForStarted(10000))
-            return;
         // The outside program waits for a reader of the file to end before it takes the lock (it would otherwise
-        // give the lock up at once and go on without it), stops at its first error, and tells when it holds the
-        // lock.
-        m_holder.write(QByteArray(".bail on\n.timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN ")
-                       + (readersLockedOut ? "EXCLUSIVE" : "IMMEDIATE") + ";\nSELECT 'held';\n");
-        EventWait::until(
-            [&] {
-                m_said += m_holder.readAllStandardOutput();
-                return m_said.contains("held\n") || m_holder.state() == QProcess::NotRunning;
-            },
-            20000);
+        // give the lock up at once and go on without it), and has run its statements once it holds the lock.
+        const bool taken = m_holder.run(
+            QStringLiteral(".timeout 20000\nPRAGMA journal_mode=DELETE;\nBEGIN ")
+            + (readersLockedOut ? QStringLiteral("EXCLUSIVE;") : QStringLiteral("IMMEDIATE;")));
         // Held: a reader that does not wait is refused (when readers are locked out).
-        m_held = m_said.contains("held\n") && (!readersLockedOut || isBusy());
+        m_held = taken && (!readersLockedOut || isBusy());
     }
     ~ExclusiveLock() { release(); }
     ExclusiveLock(const ExclusiveLock&) = delete;
@@ -44,16 +31,9 @@ public:
 
     bool held() const { return m_held; }
     // What the outside program said, for a lock that was not held.
-    std::string said() { return (m_said + m_holder.readAllStandardError()).toStdString(); }
-    // Commits and ends the holder; true when it ended.
-    bool release()
-    {
-        if (m_holder.state() == QProcess::NotRunning)
-            return true;
-        m_holder.write("COMMIT;\n.quit\n");
-        m_holder.closeWriteChannel();
-        return m_holder.waitForFinished(10000);
-    }
+    std::string said() { return m_holder.said(); }
+    // Commits and ends the holder; true when it ended without an error (or had ended before).
+    bool release() { return !m_holder.running() || m_holder.end(QStringLiteral("COMMIT;")); }
 
 private:
     bool isBusy() const
@@ -74,8 +54,7 @@ private:
     }
 
     QString m_file;
-    QProcess m_holder;
-    QByteArray m_said;
+    apptest::SqliteShell m_holder;
     bool m_held = false;
 };
 

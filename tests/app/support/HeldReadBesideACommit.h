@@ -2,14 +2,18 @@
 // commit waits beside a user's shell reading the results file: a read transaction (BEGIN and a read) on a
 // connection of its own, then on a second connection a row written whose COMMIT is tried again and again until the
 // read ends. The waiting commit keeps its pending lock, so every new read of the file is refused meanwhile. Each
-// connection lives on a thread of its own; the read is begun by begin() and ended holdMs after it (or by release()),
-// then the commit passes.
-// begin(), finish() and the destructor from one thread (the test's); release() from any. Beside it, the cancel of a
-// run at its first wait for the held file.
+// connection lives on a thread of its own; the read is begun by begin() and ended by release(), or holdMs after the
+// side that waits for the file has told its wait (told(), or the run's notice through letGoOnceTold()), however late
+// that side came to the file; then the commit passes. A read neither released nor waited for ends kMostMs after it
+// began, and finish() says so.
+// begin(), letGoOnceTold(), finish() and the destructor from one thread (the test's); release() and told() from any.
+// Beside it, the cancel of a run at its first wait for the held file.
 #pragma once
 
 #include "transferbase/TransferContext.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -25,7 +29,12 @@ namespace apptest {
 
 class HeldReadBesideACommit {
 public:
-    HeldReadBesideACommit(const QString& file, int holdMs)
+    // The hold that lasts until release().
+    static constexpr int kUntilReleased = -1;
+    // How long a read lasts at most that nobody releases or waits for.
+    static constexpr int kMostMs = 120000;
+
+    explicit HeldReadBesideACommit(const QString& file, int holdMs = kUntilReleased)
         : m_reader(QThread::create([this, file, holdMs] {
               onConnection(file, [this, holdMs](QSqlDatabase& db) {
                   QSqlQuery read(db);
@@ -36,7 +45,13 @@ public:
                   if (!held)
                       return;
                   m_pendingHeld.acquire();
-                  m_release.tryAcquire(1, holdMs);
+                  if (holdMs == kUntilReleased) {
+                      m_outlasted = !m_release.tryAcquire(1, kMostMs);
+                  } else {
+                      m_outlasted = !m_told.tryAcquire(1, kMostMs);
+                      if (!m_outlasted)
+                          m_release.tryAcquire(1, holdMs);
+                  }
                   read.finish();
                   read.exec(QStringLiteral("COMMIT"));
               });
@@ -60,7 +75,13 @@ public:
           }))
     {
     }
-    ~HeldReadBesideACommit() { finish(); }
+    // A read still held (a test that did not get to its end) ends at once.
+    ~HeldReadBesideACommit()
+    {
+        QObject::disconnect(m_toldBy);
+        release();
+        finish();
+    }
     HeldReadBesideACommit(const HeldReadBesideACommit&) = delete;
     HeldReadBesideACommit& operator=(const HeldReadBesideACommit&) = delete;
 
@@ -75,16 +96,33 @@ public:
         m_waiting.acquire();
     }
     // Ends the read now, before its time.
-    void release() { m_release.release(); }
-    // Waits until the read has ended and the commit passed; true when the read was held, the commit refused for it
-    // first and passed after.
+    void release()
+    {
+        m_release.release();
+        m_told.release();
+    }
+    // The side that waits for the file has told its wait: the read lasts holdMs more.
+    void told() { m_told.release(); }
+    // The run's notice of its wait for the held file is told().
+    void letGoOnceTold(TransferContext& context)
+    {
+        m_toldBy = QObject::connect(
+            &context, &TransferContext::sg_resultsFileHeld, &context,
+            [this](bool waiting) {
+                if (waiting)
+                    told();
+            },
+            Qt::DirectConnection);
+    }
+    // Waits until the read has ended and the commit passed; true when the read was held, ended by a release or past
+    // the wait told, and the commit refused for it first and passed after.
     bool finish()
     {
         if (!m_begun)
             return false;
         m_reader->wait();
         m_writer->wait();
-        return m_readHeld && m_commitRefused && m_committed;
+        return m_readHeld && !m_outlasted && m_commitRefused && m_committed;
     }
     bool begun() const { return m_begun; }
 
@@ -108,7 +146,10 @@ private:
     QSemaphore m_pendingHeld;
     QSemaphore m_waiting;
     QSemaphore m_release;
+    QSemaphore m_told;
+    QMetaObject::Connection m_toldBy;
     std::atomic<bool> m_readHeld{false};
+    std::atomic<bool> m_outlasted{false};
     std::atomic<bool> m_commitRefused{false};
     std::atomic<bool> m_committed{false};
     bool m_begun = false;

@@ -5,10 +5,8 @@
 // One thread (the one that made it).
 #pragma once
 
-#include "EventWait.h"
+#include "SqliteShell.h"
 
-#include <QByteArray>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -20,20 +18,10 @@ class OtherProgramTransaction {
 public:
     OtherProgramTransaction(const QString& file, const QStringList& statements,
                             const QString& begin = QStringLiteral("BEGIN"))
+        : m_shell(file),
+          m_inside(
+              m_shell.run(begin + QStringLiteral(";\n") + statements.join(QStringLiteral(";\n")) + QLatin1Char(';')))
     {
-        m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
-        if (!m_shell.waitForStarted(30000))
-            return;
-        m_shell.write((QStringLiteral(".bail on\n") + begin + QStringLiteral(";\n")
-                       + statements.join(QStringLiteral(";\n")) + QStringLiteral(";\nSELECT 'inside';\n"))
-                          .toUtf8());
-        EventWait::until(
-            [this] {
-                m_said += m_shell.readAllStandardOutput();
-                return m_said.contains("inside\n") || m_shell.state() == QProcess::NotRunning;
-            },
-            60000);
-        m_inside = m_said.contains("inside\n") && m_shell.state() == QProcess::Running;
     }
     ~OtherProgramTransaction() { end(QStringLiteral("ROLLBACK")); }
     OtherProgramTransaction(const OtherProgramTransaction&) = delete;
@@ -46,15 +34,7 @@ public:
     // file's readers let go, and a job beside it that waits for the file takes a read lock at each of its tries.
     bool end(const QString& statement)
     {
-        if (m_shell.state() == QProcess::NotRunning)
-            return false;
-        m_shell.write(
-            (QStringLiteral(".timeout %1\n").arg(kEndBusyTimeoutMs) + statement + QStringLiteral(";\n.quit\n"))
-                .toUtf8());
-        m_shell.closeWriteChannel();
-        const bool ended = m_shell.waitForFinished(60000);
-        m_error += m_shell.readAllStandardError();
-        return ended && m_shell.exitStatus() == QProcess::NormalExit && m_shell.exitCode() == 0 && m_error.isEmpty();
+        return m_shell.end(QStringLiteral(".timeout %1\n").arg(kEndBusyTimeoutMs) + statement + QLatin1Char(';'));
     }
     // The shell dies inside its transaction, as a program killed there: its locks go, its journal stays.
     void kill()
@@ -63,16 +43,14 @@ public:
         m_shell.waitForFinished(60000);
     }
     // What the shell said, for a transaction that did not go as asked.
-    std::string said() { return (m_said + m_error + m_shell.readAllStandardError()).toStdString(); }
+    std::string said() { return m_shell.said(); }
 
 private:
     // The busy time-out of the shell's end, the program's own.
     static constexpr int kEndBusyTimeoutMs = 10000;
 
-    QProcess m_shell;
-    QByteArray m_said;
-    QByteArray m_error;
-    bool m_inside = false;
+    SqliteShell m_shell;
+    bool m_inside;
 };
 
 } // namespace apptest

@@ -435,6 +435,7 @@ TEST_F(TransferBerthTest, AnUpdateBesideALongReadOfTheFileDropsNoResult)
         const ControllerInfo info = updateEntry(kPort0, QStringLiteral("S1"), 1020);
         storedResults(info.m_iId, numbers(1001, 1020));
         apptest::HeldReadBesideACommit held(defaultPath(), timeouts * busyMs);
+        held.letGoOnceTold(m_context);
         tool->onRead = [&held, moment](int reads) {
             if (reads == moment)
                 held.begin();
@@ -463,7 +464,7 @@ TEST_F(TransferBerthTest, AResultWhoseLookUpFailsIsKeptToBeReadAgain)
     storedResults(info.m_iId, numbers(1001, 1020));
     apptest::cancelAtTheFirstWaitForTheFile(m_context);
     {
-        apptest::HeldReadBesideACommit held(defaultPath(), 3000);
+        apptest::HeldReadBesideACommit held(defaultPath());
         // A read above the stored results, after the search's.
         tool->onRead = [&held](int reads) {
             if (reads == 8)

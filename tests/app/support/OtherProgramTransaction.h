@@ -37,11 +37,7 @@ public:
         return m_shell.end(QStringLiteral(".timeout %1\n").arg(kEndBusyTimeoutMs) + statement + QLatin1Char(';'));
     }
     // The shell dies inside its transaction, as a program killed there: its locks go, its journal stays.
-    void kill()
-    {
-        m_shell.kill();
-        m_shell.waitForFinished(60000);
-    }
+    void kill() { m_shell.kill(); }
     // What the shell said, for a transaction that did not go as asked.
     std::string said() { return m_shell.said(); }
 

@@ -63,6 +63,12 @@ public:
         m_error += m_shell.readAllStandardError();
         return ended && m_shell.exitStatus() == QProcess::NormalExit && m_shell.exitCode() == 0 && m_error.isEmpty();
     }
+    // The program dies where it is, as one killed there: its locks go, what it left on disk stays.
+    void kill()
+    {
+        m_shell.kill();
+        m_shell.waitForFinished(kWaitMs);
+    }
     // What the program said on its outputs, for a run that did not go as asked.
     std::string said()
     {

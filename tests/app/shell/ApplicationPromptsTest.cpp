@@ -650,8 +650,11 @@ TEST_F(ApplicationPromptsTest, TheCheckWaitingForAHeldFileShowsTheProgressBefore
                 abortOffered = !progress->abortButton()->isHidden();
             }
             askedMeanwhile = !m_script.questions.isEmpty();
-            if (c.end == End::Escape && progress != nullptr)
+            if (c.end == End::Escape && progress != nullptr) {
+                QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
+                progress->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/archive-check-waits.png"));
                 QTest::keyClick(progress, Qt::Key_Escape);
+            }
             if (c.end == End::LetGo) {
                 lock.reset();
                 eventually([&] { return !m_script.questions.isEmpty(); });

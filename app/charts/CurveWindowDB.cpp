@@ -179,6 +179,9 @@ bool CurveWindowDB::requestCurve(const QString& key, quint64 curveGUID1, quint64
     request.toolId = iToolId;
     request.colorIndex = iColorIndex;
     request.byText = byText;
+    // The failure told before is answered by this read.
+    if (m_bHeldFailureTold)
+        showHeldFile(0);
     m_pWorker->request(request);
     return true;
 }
@@ -199,6 +202,9 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
     }
     if (reply.curveStatus == CurveWindowDBWorker::READ_FAILED) {
         APP_DEBUG(kCurveWindowDBUnit, QStringLiteral("SQL Error ") + reply.errorText);
+        // Its wait was told on the window: so is its end without a curve.
+        if (reply.failedHeld)
+            showHeldFailure();
         emit sg_curveDataCreated(request.key, false);
         // It may be the last of those asked for together: the damaged ones before it are still told.
         queueUnreadableReport();
@@ -258,9 +264,18 @@ void CurveWindowDB::onFileHeld(bool held, quint64 token)
 void CurveWindowDB::showHeldFile(quint64 token)
 {
     m_iHeldToken = token;
+    m_bHeldFailureTold = false;
     if (token != 0)
         m_pHeldFileLabel->setText(LoadingWheel::heldFileText());
     m_pHeldFileLabel->setVisible(token != 0);
+}
+
+void CurveWindowDB::showHeldFailure()
+{
+    m_iHeldToken = 0;
+    m_bHeldFailureTold = true;
+    m_pHeldFileLabel->setText(tr("DCT_MOT_CURVE_NOT_READ_DATABASE_LOCKED"));
+    m_pHeldFileLabel->setVisible(true);
 }
 
 void CurveWindowDB::queueUnreadableReport()

@@ -13,7 +13,9 @@
 // and their replies are dropped when they come.
 // A read of the latest request for a curve that waits for another program's lock on the results file is told
 // on the tool line above the viewer (heldFileLabel, LoadingWheel::heldFileText()) until that wait ends or the
-// request is dropped.
+// request is dropped. When the hold outlasts the busy time-out and the read fails, the same line says that the
+// curve was not read and is to be asked for again (tellsHeldFailure), until the next read is asked for or the window
+// is emptied; the next request reads it again.
 // Curve keys: the 32 upper-case hexadecimal digits of the two halves (curveKey), which split back into the same
 // halves; a key given as text is read back into its halves and the map holds the canonical form of it.
 // GUI thread only.
@@ -81,8 +83,11 @@ public:
 
     CurveSyncChecker* syncChecker() const { return m_pSyncChecker; }
     QLabel* nbCurvesLabel() const { return m_pNbCurvesLabel; }
-    // The note of a read that waits for a file another program holds; shown only while one waits.
+    // The note of a read that waits for a file another program holds; shown only while one waits, or while it
+    // tells that such a read failed.
     QLabel* heldFileLabel() const { return m_pHeldFileLabel; }
+    // Whether the note tells that a read failed on a file another program held past the busy time-out.
+    bool tellsHeldFailure() const { return m_bHeldFailureTold; }
     QComboBox* syncPointComboBox() const { return m_pSyncPointComboBox; }
     QPushButton* syncWarningButton() const { return m_pSyncWarningButton; }
 
@@ -109,10 +114,12 @@ private:
     void queueUnreadableReport();
     void reportUnreadableCurves();
     void showHeldFile(quint64 token);
+    void showHeldFailure();
 
     QLabel* m_pNbCurvesLabel = nullptr;
     QLabel* m_pHeldFileLabel = nullptr;
     quint64 m_iHeldToken = 0; // the request whose wait is told, 0 when none is
+    bool m_bHeldFailureTold = false; // the note tells a read that failed on a held file
     QWidget* m_pParent = nullptr;
     CurveSyncChecker* m_pSyncChecker = nullptr;
     QComboBox* m_pSyncPointComboBox = nullptr;

@@ -245,6 +245,8 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         reply.curveStatus = READ_FAILED;
         reply.psetStatus = request.readPset ? READ_FAILED : READ_SKIPPED;
         reply.errorText = QStringLiteral("No results database");
+        // Its opening waited for a hold that lasted past the busy time-out.
+        reply.failedHeld = m_heldWatch.toldToken() == request.token;
         return reply;
     }
     // Also where Datas opened the connection before this thread watched its openings.
@@ -268,8 +270,11 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
     if (reply.curveStatus == READ_FOUND) {
         reply.storedSize = storedSize;
         reply.curve = uncompressBounded(stored, kMaxCurveBytes);
-    } else if (reply.curveStatus == READ_FAILED)
+    } else if (reply.curveStatus == READ_FAILED) {
         reply.errorText = errorText;
+        // Its wait is still told here: the hold lasted past the busy time-out.
+        reply.failedHeld = m_heldWatch.toldToken() == request.token;
+    }
     return reply;
 }
 

@@ -11,7 +11,8 @@
 // A read that waits for another program's lock on the file (its connection's opening or its statements) is told by
 // sg_fileHeld(true, token) once it has waited HeldLockWatch::kTellHeldAfterMs, and by sg_fileHeld(false, token)
 // before its reply; the wait of a request replaced or cancelled ends at its next look at the lock (the read fails
-// as busy, its reply is not current). The look-up of isStored waits as its busy time-out would, untold.
+// as busy, its reply is not current); a read that fails after its wait was told says so in its reply (failedHeld).
+// The look-up of isStored waits as its busy time-out would, untold.
 // request, cancel, isCurrent, isStored and the destructor: the thread that made the worker (the GUI thread).
 // run(): the worker thread. What the two share is guarded by a std::mutex.
 #pragma once
@@ -73,6 +74,9 @@ public:
         QString psetMarkup;
         // The failed statement and its error, for the log.
         QString errorText;
+        // A read that failed after its wait for another program's lock had been told (sg_fileHeld): the file
+        // stayed held past the busy time-out.
+        bool failedHeld = false;
     };
 
     // The largest curve record: 2004 samples of eight 4-byte channels and two 2-byte marker channels take

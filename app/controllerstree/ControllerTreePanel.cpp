@@ -18,6 +18,7 @@
 #include "widgets/SharedIcons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -116,6 +117,9 @@ ControllerTreePanel::~ControllerTreePanel()
         m_pLoadingWheel->ondestroy();
     delete m_pEditor;
     delete m_pUi;
+    // An emptying that waited goes with the panel (its next try was the panel's).
+    if (m_bEmptyingWaits)
+        QApplication::restoreOverrideCursor();
 }
 
 RightClickTreeView* ControllerTreePanel::view() const

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -195,6 +196,11 @@ private:
     // ControllerTreePanelExchange.cpp.
     void doTransfert(enum_transferMode mode);
 
+    // ControllerTreePanelEdit.cpp. Empties the results database; while another connection writes into it, tried
+    // again from the event loop (the window goes on painting) until Datas::kHeldFileWaitMs have passed since
+    // startedAt, under the wait cursor; a failure is told in a critical box.
+    void emptyDatabase(std::chrono::steady_clock::time_point startedAt);
+
     // ControllerTreePanelRefresh.cpp.
     void updateModelFromAdd();
     void updateModelFromDeletion();
@@ -235,6 +241,8 @@ private:
     std::unique_ptr<TreePanelDialogs> m_pOwnDialogs;
     TreePanelDialogs* m_pDialogs = nullptr;
     MetaTransferManager* m_pTransferManager = nullptr;
+    // The emptying of the database waits for another connection's write, under the wait cursor.
+    bool m_bEmptyingWaits = false;
     // Controllers whose last stored results could not be read during one update; told once after the walk.
     QStringList m_skippedControllers;
 };

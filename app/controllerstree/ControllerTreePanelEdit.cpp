@@ -19,10 +19,12 @@
 #include "widgets/UserAsker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -376,10 +378,8 @@ void ControllerTreePanel::onDeleteCurrentItem()
         if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
             && factories.at(0) == target.vPath.at(0).toString()) {
             if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
-                                                 tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false)) {
-                if (!datas->eraseDBFile())
-                    APP_CRITICAL(kEditUnit, QStringLiteral("The results database could not be emptied."));
-            }
+                                                 tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false))
+                emptyDatabase(std::chrono::steady_clock::now());
         } else {
             startDeletion(this, scope, target);
         }
@@ -387,6 +387,35 @@ void ControllerTreePanel::onDeleteCurrentItem()
         if (storedControllerCount() > 1)
             updateSortActionState();
     });
+}
+
+void ControllerTreePanel::emptyDatabase(std::chrono::steady_clock::time_point startedAt)
+{
+    // Each try takes the lock at once or not at all: the wait for another connection's write is the event loop's.
+    constexpr int kTryAgainAfterMs = 50;
+    bool held = false;
+    const bool emptied = Datas::getInstance()->eraseDBFile(0, &held);
+    const bool goesOn = held
+                        && std::chrono::steady_clock::now() - startedAt
+                               < std::chrono::milliseconds(Datas::kHeldFileWaitMs);
+    if (goesOn) {
+        if (!m_bEmptyingWaits) {
+            m_bEmptyingWaits = true;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        QTimer::singleShot(kTryAgainAfterMs, this, [this, startedAt] { emptyDatabase(startedAt); });
+        return;
+    }
+    if (m_bEmptyingWaits) {
+        m_bEmptyingWaits = false;
+        QApplication::restoreOverrideCursor();
+    }
+    if (!emptied) {
+        APP_CRITICAL(kEditUnit, QStringLiteral("The results database could not be emptied."));
+        AppContext::userAsker().critical(tr("DCT_MOT_EMPTY_DATABASE"), held ? tr("DCT_MOT_EMPTY_DATABASE_HELD")
+                                                                            : tr("DCT_MOT_EMPTY_DATABASE_FAILED"));
+    }
+    updateActionStates();
 }
 
 void ControllerTreePanel::onAlphabeticalSort()

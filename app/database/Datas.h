@@ -97,7 +97,9 @@ public:
     // Files, checks and type.
     static bool createResultDBIfNotExists(bool& created);
     bool copyVirginDb(QString& target);
-    bool eraseDBFile();
+    // Empties the loaded results database (a new file in its place); another connection's write lock is waited for
+    // heldWaitMs at most, and then nothing is done (held, when given, tells that it was so).
+    bool eraseDBFile(int heldWaitMs = kHeldFileWaitMs, bool* held = nullptr);
     int checkUserDatabase(QSqlDatabase& userDb);
     // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results
     // database, or holds triggers or views the template does not (named in foreignObjects when given).

@@ -103,8 +103,10 @@ bool Datas::copyVirginDb(QString& target)
     return result;
 }
 
-bool Datas::eraseDBFile()
+bool Datas::eraseDBFile(int heldWaitMs, bool* held)
 {
+    if (held != nullptr)
+        *held = false;
     QString current = getDatabaseLocation();
     QString temp = tempDataBasePath();
     const QString saved = current + QStringLiteral("old");
@@ -125,10 +127,12 @@ bool Datas::eraseDBFile()
     // connection's write transaction, whose journal would stay beside the empty file. Its lock is taken before the
     // connections leave the file: a transaction of the program's own (the storage of a transfer) then goes on, on
     // its connection, when the erase is refused.
-    LockedRename aside(current, kHeldFileWaitMs);
+    LockedRename aside(current, heldWaitMs);
     if (aside.held()) {
         APP_CRITICAL(kDatasFilesUnit,
                      current + QStringLiteral(" not erased, another connection holds it : ") + aside.refusal());
+        if (held != nullptr)
+            *held = true;
         return false;
     }
     if (!copyVirginDb(temp)) {

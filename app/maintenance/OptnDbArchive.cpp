@@ -58,6 +58,7 @@ void OptnDbArchive::processArchive()
     m_iMoved = 0;
     m_iLeft = 0;
     m_sFailureReason.clear();
+    m_bCheckHeld = false;
     Datas* datas = Datas::getInstance();
     if (datas->getCurrentDbType() == TYPE_DATABASE_ARCHIVE) {
         APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Nothing to archive."));
@@ -79,6 +80,19 @@ void OptnDbArchive::onDueChecked(bool due)
     if (m_pCheck)
         ThreadJoin::join(*m_pCheck);
     m_pCheck.reset();
+    // Stopped while the check waited for a results file another program held: the run asks nothing.
+    if (m_bStopRequested) {
+        stopped();
+        return;
+    }
+    // The hold outlasted what the check may wait: whether results are due is not known, which the user is told.
+    if (m_bCheckHeld) {
+        m_bSuccess = false;
+        m_sFailureReason = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_CHECK_FILE_HELD");
+        emit sg_archiveFailed();
+        finish(m_bSuccess);
+        return;
+    }
     if (!due) {
         APP_DEBUG(kOptnDbArchiveUnit, QStringLiteral("Nothing to archive."));
         finish(m_bSuccess);
@@ -226,9 +240,11 @@ bool OptnDbArchive::getIsResultToArchive()
         if (heldFile.stopped())
             APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("The check for results to archive was stopped while "
                                                            "another program held the results file."));
-        else
+        else {
             APP_CRITICAL(kOptnDbArchiveUnit,
                          QStringLiteral("Another program holds the results file: ") + openingError.text());
+            m_bCheckHeld = true;
+        }
         return false;
     }
     std::unique_ptr<QSqlQuery> query(new QSqlQuery(*db));
@@ -238,6 +254,8 @@ bool OptnDbArchive::getIsResultToArchive()
     if (!runWaitingForTheFile(*db, *query, heldFile)) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                              + query->lastError().text());
+        if (HeldFileWait::isHeld(query->lastError()) && !heldFile.stopped())
+            m_bCheckHeld = true;
         return false;
     }
     return query->next() && query->value(0).toInt() == 1;
@@ -295,6 +313,9 @@ bool OptnDbArchive::controllersWithResultsBefore(const QDateTime& keepDate, QLis
 void OptnDbArchive::onStopRequest()
 {
     m_bStopRequested = true;
+    // The check's wait for a held results file ends at its next look.
+    if (m_pCheck)
+        m_pCheck->requestInterruption();
     if (m_pMoveStop)
         *m_pMoveStop = true;
     emit sg_stopRequest();

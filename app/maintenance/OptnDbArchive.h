@@ -3,7 +3,8 @@
 // onDoArchiveAnswer(); it waits in no event loop of its own) and, on yes, has an OptnDbArchiveMove on a thread of
 // its own move the results older than the kept months of every controller that has any into a new archive
 // database in the archive folder, slice by slice (see OptnDbArchiveMove): a failure or a stop keeps what was moved,
-// every result in one of the two files. A stop is only logged; a failure is also announced by sg_archiveFailed(),
+// every result in one of the two files; a stop during the check ends its wait for a held file and the run, unasked,
+// and a check that could not read the held file fails the run (told by sg_archiveFailed()). A stop is only logged; a failure is also announced by sg_archiveFailed(),
 // on which the starter shows the error box with failureReason() (the free disk the move needs, when that is
 // what it lacks). It ends with exactly one sg_archiveTerminated().
 // Loop thread only: the object lives on the GUI thread; the move runs on a thread of its own.
@@ -44,7 +45,7 @@ public:
     // Whether a result is dated before now minus the archive months (on the calling thread's connection, waiting
     // for a file another program holds until the thread is interrupted, told by sg_resultsFileHeld). The opening
     // of the connection waits for it one busy time-out at most: held longer, or interrupted meanwhile, the check
-    // answers false.
+    // answers false (the run, held, fails and says why).
     bool getIsResultToArchive();
     // The controllers that have results dated before keepDate, in the loaded results database, on the calling
     // thread's connection; a results file another program holds is waited for (heldFile).
@@ -129,6 +130,9 @@ private:
     QPointer<QThread> m_pMoveThread;
     // The check whether a result is due, from processArchive() to its answer.
     std::unique_ptr<QThread> m_pCheck;
+    // The check ended on a results file another program held past what it may wait (set on the check's thread,
+    // read once it is joined).
+    std::atomic<bool> m_bCheckHeld{false};
     bool m_bAwaitingAnswer = false;
     bool m_bTerminated = false;
 };

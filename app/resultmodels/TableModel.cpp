@@ -82,7 +82,7 @@ bool TableModel::setQueryWithTranslation(const QSqlQuery& query, QStringList sor
     bool hasQuery = false;
     runQuery("SQL Error", hasQuery);
     if (hasQuery)
-        setQuery(*m_pQuery);
+        installQuery();
     onRetranslate();
     queryUpdated();
     return true;
@@ -113,7 +113,7 @@ bool TableModel::setQueryWithTranslation(const QString& statement, QSqlQuery& qu
     bool hasQuery = false;
     if (!runQuery("SQL Error ", hasQuery))
         return false;
-    setQuery(*m_pQuery);
+    installQuery();
     onRetranslate();
     queryUpdated();
     return true;
@@ -141,7 +141,7 @@ void TableModel::sort(int column, Qt::SortOrder order)
     bool hasQuery = false;
     runQuery("SQL Error ", hasQuery);
     if (hasQuery) {
-        setQuery(*m_pQuery);
+        installQuery();
         queryUpdated();
     }
 }
@@ -182,9 +182,30 @@ void TableModel::removeFilter(const QString& strField)
     bool hasQuery = false;
     runQuery("SQL EError", hasQuery);
     if (hasQuery) {
-        setQuery(*m_pQuery);
+        installQuery();
         queryUpdated();
     }
+}
+
+void TableModel::installQuery()
+{
+    setQuery(*m_pQuery);
+    readAllRows();
+}
+
+void TableModel::readAllRows()
+{
+    // A read left open holds the file's read lock on the GUI thread's connection: a change of that connection would
+    // be refused at once while another connection waits to commit, and that commit would wait for the read.
+    while (canFetchMore())
+        fetchMore();
+}
+
+bool TableModel::select()
+{
+    const bool selected = QSqlTableModel::select();
+    readAllRows();
+    return selected;
 }
 
 void TableModel::applyFilters()
@@ -192,7 +213,7 @@ void TableModel::applyFilters()
     bool hasQuery = false;
     runQuery("SQL Error", hasQuery);
     if (hasQuery) {
-        setQuery(*m_pQuery);
+        installQuery();
         queryUpdated();
     }
 }

@@ -6,6 +6,8 @@
 // The model owns its query; when the results database has changed (another file loaded, the connection
 // reopened) the query is made again on the new connection before the next run, and a change announced by
 // Datas::dataBaseChange runs the statement again at once.
+// Every run reads all its rows at once (none is fetched later): no read stays open on the GUI thread's connection,
+// whose changes it would keep from waiting for another connection's commit.
 // GUI thread only.
 #pragma once
 
@@ -52,6 +54,8 @@ public:
     void sort(int column, Qt::SortOrder order) override;
     // Table mode, with translated headers; selecting the rows stays with the caller.
     void setTable(const QString& tableName) override;
+    // Selects the table's rows, all of them read at once.
+    bool select() override;
 
     QString headerKey(const int& column) const;
 
@@ -76,6 +80,9 @@ private:
     bool runQuery(const char* failureText, bool& hasQuery);
     // The model's query on the current connection, made again when that connection is another one.
     QSqlQuery* currentQuery();
+    // Shows the result of the model's query, all its rows read.
+    void installQuery();
+    void readAllRows();
 
     QMap<QString, QVariant> m_boundValues;
     std::unique_ptr<QSqlQuery> m_pQuery;

@@ -433,7 +433,8 @@ void CurveResultPanel::onCurveDataCreated(QString curveKey, bool bShown)
         }
         if (pending.origin == CurveOrigin::Plain && m_sCurrentCurveKey == curveKey)
             m_sCurrentCurveKey.clear();
-        ui->dWdgCurve->setVisible(m_iNbDisplayedCurves > 0);
+        // A read that failed on a file another program held is told on the pane: it stays in sight.
+        ui->dWdgCurve->setVisible(m_iNbDisplayedCurves > 0 || m_pCurveWindowDB->tellsHeldFailure());
         return;
     }
     CurveData* data = m_pCurveWindowDB->getCurveData(curveKey);

@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 QString objectText(const char* key)
@@ -107,7 +108,14 @@ void ApplicationPrompts::onArchive()
     progress->setTransfertMode(TRANSFER_ARCHIVE);
     progress->showTitleAndAbort(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"));
     BoxPlace::keepOverMaximised(*progress, m_pMainWindow);
-    // The progress shows once the user has said yes: before, nothing runs, and the question stands alone.
+    // The progress shows once the user has said yes: before, nothing is moved, and the question stands alone. Only
+    // while the check whether results are due waits for a results file another program holds does it show before
+    // the question, with that wait's note and Abort (which stops the check): the user is told where the run is.
+    auto asked = std::make_shared<bool>(false);
+    connect(run, &OptnDbArchive::sg_doArchiveRequest, progress, [progress, asked] {
+        *asked = true;
+        progress->hide();
+    });
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, progress, [progress](bool yes) {
         if (yes)
             progress->show();
@@ -122,9 +130,11 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
             Qt::QueuedConnection);
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
-    connect(run, &OptnDbArchive::sg_resultsFileHeld, progress, [progress](bool held) {
+    connect(run, &OptnDbArchive::sg_resultsFileHeld, progress, [progress, asked](bool held) {
         progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
                                : QString());
+        if (!*asked)
+            progress->setVisible(held);
     });
     connect(run, &OptnDbArchive::sg_archiveFileHeld, progress, [progress](bool held) {
         progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD") : QString());

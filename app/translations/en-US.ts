@@ -298,6 +298,7 @@
     <name>OptnDbArchive</name>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE</source><translation>Archive</translation></message>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_ERROR</source><translation>The archive of the database failed: no result has been deleted.</translation></message>
+    <message><source>DCT_MOT_ARCHIVE_CHECK_FILE_HELD</source><translation>Another program held the results file: whether results are due for the archive could not be read. The archive is offered again after the next transfer.</translation></message>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_DONE</source><translation>The old results have been moved into the archive:
 %1</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_COMPLETED</source><translation>The archive that the last run left unfinished holds the results moved into it and has been given its name:
@@ -794,6 +795,8 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
     <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE</source><translation>Empty the database</translation></message>
+    <message><source>DCT_MOT_EMPTY_DATABASE_HELD</source><translation>Another connection is writing into the results database (a transfer, or another program): the database was not emptied. Empty it again once the writing has ended.</translation></message>
+    <message><source>DCT_MOT_EMPTY_DATABASE_FAILED</source><translation>The results database could not be emptied.</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE_QUESTION</source><translation>This is the only factory of the database: deleting it empties the whole results database (every controller and every result). Do you want to empty the database?</translation></message>
     <message><source>DCT_MOT_UPDATE_SKIPPED_PERCENT1</source><translation>The stored results of these systems could not be read; they were not updated:
 %1</translation></message>
@@ -1449,6 +1452,7 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_ANGLE_THRESHOLD</source><translation>Angle threshold</translation></message>
     <message><source>DCT_MOT_CURVE</source><translation>Curve</translation></message>
     <message><source>DCT_MOT_CURVES_NOT_READ_PERCENT1</source><translation>The stored curves of these results cannot be read (their records are damaged) and are not shown: %1</translation></message>
+    <message><source>DCT_MOT_CURVE_NOT_READ_DATABASE_LOCKED</source><translation>The database stayed locked by another program: the curve was not read. Ask for it again to read it.</translation></message>
 </context>
 <context>
     <name>CurveSyncChecker</name>

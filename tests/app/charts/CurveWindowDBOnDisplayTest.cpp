@@ -2,7 +2,7 @@
 // program runs itself again on an X server of its own with openbox): a stored curve shown docked, the undock
 // action floating the dock so that its frame fills the screen's available area, and the same action docking
 // it again; one screenshot each in the build tree's artifacts. And the note shown while a read waits
-// for a file another program holds, above the curves.
+// for a file another program holds, above the curves, and the note that tells such a read failed.
 #include "StoredCurvesFixture.h"
 
 #include "charts/CurveWindowDB.h"
@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <memory>
+
 namespace curvewindowdbondisplaytest {
 
 const char* const kShotsVariable = "KELVO_CURVE_WINDOW_DB_SHOTS";
@@ -33,12 +35,22 @@ const char* const kDocked = "curve-window-db-docked.png";
 const char* const kUndocked = "curve-window-db-undocked.png";
 const char* const kRedocked = "curve-window-db-redocked.png";
 const char* const kHeld = "curve-window-db-held-file.png";
+const char* const kHeldFailed = "curve-window-db-held-file-failed.png";
 
 void saveShot(const char* name)
 {
     QTest::qWait(400);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name)));
+}
+
+// The label whole on the screen, inside the window, its text uncut.
+void expectWholeInside(QLabel* note, QWidget* window)
+{
+    const QRect placed(note->mapTo(window, QPoint(0, 0)), note->size());
+    EXPECT_TRUE(window->rect().contains(placed)) << placed.x() << " " << placed.width();
+    EXPECT_EQ(note->visibleRegion().boundingRect(), note->rect());
+    EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
 }
 
 class CurveWindowDBOnDisplayChild : public StoredCurvesFixture {
@@ -49,6 +61,12 @@ protected:
             GTEST_SKIP() << "run by CurveWindowDBOnDisplay on an X display of its own";
         StoredCurvesFixture::SetUp();
         SerializerFactory::ensureInstance();
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        QCoreApplication::removeTranslator(&m_english);
+        StoredCurvesFixture::TearDown();
     }
 
     // The window in the dock widget of a main window, shown.
@@ -67,6 +85,25 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
         return window;
     }
+    // The docked window of a main window of the fixture's, with the user's texts in English and the first curve
+    // shown; null when the curve did not come.
+    CurveWindowDB* windowWithFirstCurve()
+    {
+#ifdef KELVO_APP_QM
+        EXPECT_TRUE(m_english.load(QStringLiteral(KELVO_APP_QM)));
+        QCoreApplication::installTranslator(&m_english);
+#endif
+        m_host = std::make_unique<QMainWindow>();
+        CurveWindowDB* window = dockedWindow(*m_host);
+        QSignalSpy created(window, &CurveWindowDB::sg_curveDataCreated);
+        const chartstest::StoredCurve& first = m_curves.first();
+        if (!window->createCurveData(first.first, first.second, first.result, 1, -1) || !created.wait(10000))
+            return nullptr;
+        return window;
+    }
+
+    QTranslator m_english;
+    std::unique_ptr<QMainWindow> m_host;
 };
 
 TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
@@ -120,18 +157,9 @@ TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
 // above the first curve; let go, the second curve comes and the note goes.
 TEST_F(CurveWindowDBOnDisplayChild, TellsAReadWaitingForAHeldFileAboveTheCurves)
 {
-    // The user's texts, in English.
-    QTranslator english;
-#ifdef KELVO_APP_QM
-    EXPECT_TRUE(english.load(QStringLiteral(KELVO_APP_QM)));
-    QCoreApplication::installTranslator(&english);
-#endif
-    QMainWindow host;
-    CurveWindowDB* window = dockedWindow(host);
+    CurveWindowDB* window = windowWithFirstCurve();
+    ASSERT_NE(window, nullptr);
     QSignalSpy created(window, &CurveWindowDB::sg_curveDataCreated);
-    ASSERT_TRUE(
-        window->createCurveData(m_curves.first().first, m_curves.first().second, m_curves.first().result, 1, -1));
-    ASSERT_TRUE(created.wait(10000));
     QLabel* note = window->heldFileLabel();
     EXPECT_FALSE(note->isVisible());
 
@@ -142,16 +170,37 @@ TEST_F(CurveWindowDBOnDisplayChild, TellsAReadWaitingForAHeldFileAboveTheCurves)
     ASSERT_TRUE(window->createCurveData(second.first, second.second, second.result, 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([note] { return note->isVisible(); }, 20000));
     EXPECT_EQ(note->text(), LoadingWheel::heldFileText());
-    // Whole on the screen, inside the window.
-    const QRect placed(note->mapTo(window, QPoint(0, 0)), note->size());
-    EXPECT_TRUE(window->rect().contains(placed)) << placed.x() << " " << placed.width();
-    EXPECT_EQ(note->visibleRegion().boundingRect(), note->rect());
-    EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
+    expectWholeInside(note, window);
     saveShot(kHeld);
     ASSERT_TRUE(lock.release());
     ASSERT_TRUE(created.wait(20000));
     EXPECT_TRUE(created.last().at(1).toBool());
     EXPECT_FALSE(note->isVisible());
+}
+
+// A second curve asked for while another program holds the results file past the busy time-out: the read fails and
+// the note that says so shows whole on the tool line above the first curve, which stays.
+TEST_F(CurveWindowDBOnDisplayChild, TellsAReadThatFailedOnAHeldFileAboveTheCurves)
+{
+    CurveWindowDB* window = windowWithFirstCurve();
+    ASSERT_NE(window, nullptr);
+    QSignalSpy created(window, &CurveWindowDB::sg_curveDataCreated);
+    QLabel* note = window->heldFileLabel();
+
+    // The wait is told after a quarter of a second, well before this time-out.
+    apptest::BusyTimeoutScope timeout(2000);
+    shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+    ASSERT_TRUE(lock.held()) << lock.said();
+    const chartstest::StoredCurve& second = m_curves.at(1);
+    ASSERT_TRUE(window->createCurveData(second.first, second.second, second.result, 1, 1));
+    ASSERT_TRUE(created.wait(60000));
+    EXPECT_FALSE(created.last().at(1).toBool());
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVE_NOT_READ_DATABASE_LOCKED"));
+    expectWholeInside(note, window);
+    EXPECT_EQ(window->getCurveDataMap().size(), 1);
+    saveShot(kHeldFailed);
+    ASSERT_TRUE(lock.release());
 }
 
 TEST(CurveWindowDBOnDisplay, UndocksToFillTheScreenAndDocksAgain)
@@ -178,7 +227,22 @@ TEST(CurveWindowDBOnDisplay, TellsAReadWaitingForAHeldFileAboveTheCurves)
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QStringList names = {QLatin1String(kHeld)};
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.TellsA*"),
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.TellsAReadWaiting*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
+                                                       120000);
+    ASSERT_EQ(shots.size(), names.size());
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(CurveWindowDBOnDisplay, TellsAReadThatFailedOnAHeldFileAboveTheCurves)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    chartstest::ensureApplication();
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QStringList names = {QLatin1String(kHeldFailed)};
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("CurveWindowDBOnDisplayChild.TellsAReadThat*"),
                                                        kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), names,
                                                        120000);
     ASSERT_EQ(shots.size(), names.size());

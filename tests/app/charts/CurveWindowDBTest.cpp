@@ -265,6 +265,36 @@ TEST_F(CurveWindowDBTest, AReadWaitingForAFileAnotherProgramHoldsIsToldUntilItEn
     }
 }
 
+// The hold outlasts the busy time-out: the read fails, and the note's line says so (not the wait any more) until
+// the curve is asked for again; that request reads it once the file is free.
+TEST_F(CurveWindowDBTest, AReadFailingOnAFileHeldPastTheTimeOutIsToldUntilTheCurveIsAskedForAgain)
+{
+    const chartstest::StoredCurve& curve = m_curves.first();
+    QLabel* note = m_window->heldFileLabel();
+    m_window->resize(1200, 700);
+    m_window->show();
+    const QString failed = QCoreApplication::translate("CurveWindowDB", "DCT_MOT_CURVE_NOT_READ_DATABASE_LOCKED");
+    {
+        apptest::BusyTimeoutScope timeout(1000);
+        shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        QSignalSpy created(m_window.get(), &CurveWindowDB::sg_curveDataCreated);
+        ASSERT_TRUE(m_window->createCurveData(curve.first, curve.second, curve.result, 1, -1));
+        ASSERT_TRUE(created.count() > 0 || created.wait(60000));
+        EXPECT_FALSE(created.at(0).at(1).toBool());
+        EXPECT_EQ(dataOf(curve), nullptr);
+        EXPECT_TRUE(m_window->tellsHeldFailure());
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), failed);
+        ASSERT_TRUE(lock.release());
+    }
+    const Loaded again = load(curve);
+    ASSERT_TRUE(again.answered);
+    EXPECT_TRUE(again.shown);
+    EXPECT_FALSE(m_window->tellsHeldFailure());
+    EXPECT_FALSE(note->isVisible());
+}
+
 // The key of a curve splits back into its halves, also where the hexadecimal text of a half has leading zeros
 // (which the in-memory join drops, so that its text splits into other halves).
 TEST(CurveWindowDBKey, SplitsBackIntoTheHalves)

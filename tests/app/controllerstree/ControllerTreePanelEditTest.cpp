@@ -15,11 +15,13 @@
 #include "widgets/ControllersDbLoadingWheelDelete.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -529,6 +531,45 @@ TEST_F(PanelEdits, ADeletionRunsTheDeleterUnlessTheDatabaseHoldsOnlyThatFactory)
         EXPECT_EQ(scalar(QLatin1String(c.checkStatement)).toString(),
                   c.checkValue.isNull() ? before.toString() : c.checkValue);
     }
+}
+
+// The last factory is deleted, the database to be emptied, while another connection writes into the file (a
+// transfer's storage): the emptying waits for it from the event loop, so that what was posted to the window before
+// runs (and the window paints) during the wait; the write outlasting the wait, the file is kept as it was and the
+// refusal is told in a critical box, not only in the log.
+TEST_F(PanelEdits, EmptyingBesideAnotherConnectionsWriteLeavesTheWindowRunningAndTellsTheRefusal)
+{
+    m_first.reset();
+    m_second.reset();
+    open({QStringLiteral("DELETE FROM WorkingArea_table WHERE wka_factory = 'Other'"),
+          QStringLiteral("DELETE FROM AssemblyLine_table WHERE as_factory = 'Other'"),
+          QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")});
+    m_first = openPanel();
+    const QVariant controllers = scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table"));
+    ASSERT_GT(controllers.toInt(), 0);
+    select(*m_first, ItemFactory, kFactory);
+    m_dialogs.deletions = QList<bool>{true};
+    m_asker.yesAnswers = {true};
+    m_asker.criticals.clear();
+    apptest::HeldWriteTransaction write(apptest::HeldWriteTransaction::kUntilFinished);
+    write.take();
+    QSignalSpy emptied(Datas::getInstance(), &Datas::dataBaseChange);
+    bool ranDuringTheWait = false;
+    // Under the wait's cursor, before its outcome.
+    QTimer::singleShot(0, m_first.get(), [&] {
+        ranDuringTheWait = QApplication::overrideCursor() != nullptr && m_asker.criticals.isEmpty();
+    });
+    m_first->onDeleteCurrentItem();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_asker.criticals.isEmpty(); }, 20000));
+    EXPECT_TRUE(ranDuringTheWait);
+    ASSERT_EQ(m_asker.criticals.size(), 1);
+    EXPECT_TRUE(m_asker.criticals.first().contains(
+        QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_EMPTY_DATABASE_HELD")))
+        << m_asker.criticals.first().toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    write.finish();
+    EXPECT_EQ(emptied.count(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), controllers);
 }
 
 // The program quits right after a deletion starts: the panels go with their windows, then the database shuts

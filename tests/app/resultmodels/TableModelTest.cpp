@@ -3,6 +3,7 @@
 // language change, and the switch to another database file (the model's own query made again on the new
 // connection). CurveSelectionDelegate: the toggle rules, and a click through a real table view.
 #include "FactoryTestSupport.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
 
@@ -22,7 +23,9 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace tablemodeltest {
 
@@ -239,6 +242,50 @@ TEST_F(TableModelTest, FollowsTheResultsDatabaseToAnotherFile)
     QCoreApplication::processEvents();
     EXPECT_EQ(column(0), (QVariantList{4}));
     EXPECT_EQ(m_model->headerData(0, Qt::Horizontal, Qt::UserRole).toString(), "res_resNum");
+}
+
+// A table of more rows than one fetch, shown in both modes, while another connection holds the write lock and then
+// commits (a transfer's storage): an edit of the hierarchy on the GUI thread's connection waits for that commit and
+// is kept, and the commit is not kept waiting by a read the model left open.
+TEST_F(TableModelTest, ATableOfManyRowsLeavesNoReadThatRefusesAnEditOrHoldsAnotherCommit)
+{
+    apptest::runSql(Datas::getInstance()->getDatabaseLocation(),
+                    {"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 600) INSERT INTO "
+                     "Factory_table (fact_name) SELECT 'F' || x FROM n"});
+    // The rows as a view asks for them (the tester fetches every row itself).
+    m_tester.reset();
+    // The hold outlasts the waits only when the test lets go, however loaded the machine.
+    apptest::BusyTimeoutScope timeout(20000);
+    for (const bool tableMode : {false, true}) {
+        SCOPED_TRACE(tableMode ? "table" : "statement");
+        if (tableMode) {
+            m_model->setTable("Factory_table");
+            ASSERT_TRUE(m_model->select());
+        } else {
+            QSqlQuery query(*Datas::getInstance()->getDataBase());
+            query.prepare("SELECT fact_name FROM Factory_table");
+            ASSERT_TRUE(m_model->setQueryWithTranslation(query, {}, true, true, false));
+        }
+        EXPECT_GE(m_model->rowCount(), 600);
+        const QString name = tableMode ? QStringLiteral("F2") : QStringLiteral("F1");
+        apptest::HeldWriteTransaction write(apptest::HeldWriteTransaction::kUntilFinished);
+        write.take();
+        std::atomic<bool> committed{false};
+        std::thread committer([&] { committed = write.finish(); });
+        const bool renamed = Datas::getInstance()->renameTreeItem(Datas::LEVEL_FACTORY, {name}, name + "-renamed");
+        committer.join();
+        EXPECT_TRUE(renamed);
+        EXPECT_TRUE(committed);
+        EXPECT_EQ(apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(),
+                                        QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name IN ('%1', "
+                                                       "'Held')")
+                                            .arg(name + "-renamed"))
+                      .value(0)
+                      .toInt(),
+                  2);
+        apptest::runSql(Datas::getInstance()->getDatabaseLocation(),
+                        {"DELETE FROM Factory_table WHERE fact_name = 'Held'"});
+    }
 }
 
 TEST_F(TableModelTest, WithoutDatabaseTheQueryIsMissing)

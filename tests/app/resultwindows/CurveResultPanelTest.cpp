@@ -6,6 +6,9 @@
 // the dock, and the texts set again on a language change.
 #include "ResultTreeViewFixture.h"
 
+#include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
+
 #include "charts/CurveData.h"
 #include "charts/CurveWindowDB.h"
 #include "resultwindows/CurveResultPanel.h"
@@ -254,6 +257,38 @@ TEST_F(CurveResultPanelOnResults, TickedCurvesTakeIdsUpToTheLimit)
     EXPECT_EQ(window.getCurveDataMap().size(), 1);
     EXPECT_EQ(panel.displayedCurveCount(), 1);
     EXPECT_EQ(panel.freeCurveIds(), (QList<int>{0})) << "id 1 stays with the second line's curve";
+}
+
+// A curve ticked while another program holds the results file past the busy time-out: the read fails, the tick is
+// undone, and the curve pane stays in sight with the note that says the curve was not read; ticked again once the
+// file is free, the curve is shown and the note goes.
+TEST_F(CurveResultPanelOnResults, ACurveThatFailedOnAHeldFileIsToldOnThePaneAndReadWhenTickedAgain)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    CurveWindowDB& window = *panel.curveWindow();
+    {
+        // The wait is told after a quarter of a second, well before this time-out.
+        apptest::BusyTimeoutScope timeout(2000);
+        shelltest::ExclusiveLock lock(Datas::getInstance()->getDatabaseLocation());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        click(panel, checkBoxOf(toolLines.at(0)));
+        EXPECT_FALSE(ticked(toolLines.at(0)));
+        EXPECT_EQ(panel.displayedCurveCount(), 0);
+        EXPECT_TRUE(window.getCurveDataMap().isEmpty());
+        EXPECT_TRUE(window.tellsHeldFailure());
+        EXPECT_TRUE(window.heldFileLabel()->isVisibleTo(&panel));
+        EXPECT_TRUE(panel.form()->dWdgCurve->isVisibleTo(&panel));
+        ASSERT_TRUE(lock.release());
+    }
+    click(panel, checkBoxOf(toolLines.at(0)));
+    EXPECT_TRUE(ticked(toolLines.at(0)));
+    EXPECT_EQ(window.getCurveDataMap().size(), 1);
+    EXPECT_FALSE(window.tellsHeldFailure());
+    EXPECT_FALSE(window.heldFileLabel()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.form()->dWdgCurve->isVisibleTo(&panel));
 }
 
 TEST_F(CurveResultPanelOnResults, SelectAllTicksUpToTheLimitWithoutABox)

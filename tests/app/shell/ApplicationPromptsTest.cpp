@@ -600,6 +600,94 @@ TEST_F(ApplicationPromptsTest, AStoppedArchiveIsToldAlsoWhenItMovedNothing)
     }
 }
 
+// What a progress box says when it shows.
+class TextAtShow : public QObject {
+public:
+    explicit TextAtShow(ControllersDbLoadingWheelImportExport* progress) : m_progress(progress)
+    {
+        progress->installEventFilter(this);
+    }
+    QString text;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && text.isEmpty())
+            text = m_progress->messageLabel()->text();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ControllersDbLoadingWheelImportExport* m_progress;
+};
+
+// The check whether results are due waits for a results file another program holds locked: the archive's progress
+// shows with the wait's note and Abort, before any question. Per case: Escape stops the check, nothing asked or
+// moved; held past the busy time-out, the run fails and the critical box says why, nothing asked or moved; let go,
+// the box goes, the question comes and the yes archives.
+TEST_F(ApplicationPromptsTest, TheCheckWaitingForAHeldFileShowsTheProgressBeforeTheQuestion)
+{
+    enum class End { LetGo, Escape, TimedOut };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {{"Escape", End::Escape}, {"held past the time-out", End::TimedOut}, {"let go", End::LetGo}};
+    oldResultsOfOne(loaded(), 60);
+    archiveOn(m_archives);
+    const QString note = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The wait is told after a second, well before this time-out; else the hold outlasts the wait only when the
+        // test lets go, however loaded the machine.
+        apptest::BusyTimeoutScope timeout(c.end == End::TimedOut ? 3000 : 600000);
+        m_script.questions.clear();
+        m_script.criticals.clear();
+        m_script.yesAnswers = {true};
+        auto lock = std::make_unique<apptest::HeldFileLock>(loaded(), apptest::HeldFileLock::Exclusive);
+        QString shownText;
+        bool abortOffered = false;
+        bool askedMeanwhile = true;
+        {
+            LogCapture quiet;
+            m_prompts->onArchive();
+            auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+            std::unique_ptr<TextAtShow> atShow;
+            if (progress != nullptr) {
+                atShow = std::make_unique<TextAtShow>(progress);
+                eventually([&] { return !atShow->text.isEmpty(); });
+                shownText = atShow->text;
+                abortOffered = !progress->abortButton()->isHidden();
+            }
+            askedMeanwhile = !m_script.questions.isEmpty();
+            if (c.end == End::Escape && progress != nullptr) {
+                QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
+                progress->grab().save(QStringLiteral(KELVO_ARTIFACTS_DIR "/archive-check-waits.png"));
+                QTest::keyClick(progress, Qt::Key_Escape);
+            }
+            if (c.end == End::LetGo) {
+                lock.reset();
+                eventually([&] { return !m_script.questions.isEmpty(); });
+            }
+            eventually([&] { return !progressShown(); });
+        }
+        lock.reset();
+        EXPECT_TRUE(shownText.contains(note.toHtmlEscaped())) << shownText.toStdString();
+        EXPECT_TRUE(abortOffered);
+        EXPECT_FALSE(askedMeanwhile);
+        EXPECT_FALSE(progressShown());
+        EXPECT_EQ(m_script.questions.size(), c.end == End::LetGo ? 1 : 0);
+        EXPECT_EQ(m_script.criticals.size(), c.end == End::TimedOut ? 1 : 0)
+            << m_script.criticals.join('\n').toStdString();
+        if (c.end == End::TimedOut && !m_script.criticals.isEmpty()) {
+            EXPECT_TRUE(m_script.criticals.first().contains(
+                QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_CHECK_FILE_HELD")));
+        }
+        EXPECT_EQ(count(loaded(), "Result_table"), c.end == End::LetGo ? 0 : 60);
+        EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")).size(), c.end == End::LetGo ? 1 : 0);
+    }
+}
+
 // While the archive waits for another program's long read, it lets the file go between its tries: a third program
 // goes on reading it all along, each read waiting less than a second.
 TEST_F(ApplicationPromptsTest, WhileTheArchiveWaitsForAHeldReadOtherProgramsGoOnReading)

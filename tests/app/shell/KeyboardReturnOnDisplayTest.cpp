@@ -7,13 +7,19 @@
 // After each road the window manager and the program give the keyboard to the main window, to the widget that had
 // it, the main window stands above the program's other windows, and the next shortcut typed on the display
 // reaches the main window. A screenshot after the last road goes into the build tree's artifacts. A box or a wait
-// that ends while the user is in another program leaves the keyboard there.
+// that ends while the user is in another program leaves the keyboard there. The archive's box, shown while its check
+// waits for a results file another program holds, stands over the main window with the keyboard, Escape typed on the
+// display stops it, and the keyboard goes back to the main window.
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
 #include "ReturnTypingAsker.h"
 #include "ShellTestSupport.h"
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 
+#include "maintenance/ParamOptnDbArchive.h"
+#include "shell/ApplicationPrompts.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelDelete.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
@@ -24,7 +30,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +48,7 @@ namespace {
 
 const char* const kKeyboardShotsVariable = "KELVO_KEYBOARD_RETURN_SHOTS";
 const char* const kShot = "keyboard-after-the-boxes.png";
+const char* const kArchiveCheckShot = "archive-check-waits-over-the-main-window.png";
 
 XvfbTest::DisplayInput input()
 {
@@ -229,6 +238,51 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
     AppContext::setMainWindow(nullptr);
 }
 
+TEST_F(KeyboardReturnOnDisplayChild, TheArchiveChecksWaitStandsOverTheMainWindowAndEscapeStopsIt)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    m_prompts->setMainWindow(&w);
+    const QString date = QDateTime::currentDateTime().addMonths(-30).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    apptest::runSql(loaded(), {QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum, res_cUniqueIdentifier, res_date) VALUES ('g', 'h', 1, 1, "
+                                              "'%1')")
+                                   .arg(date)});
+    ParamOptnDbArchive parameters;
+    parameters.m_bActivateEnableTrigger = true;
+    parameters.m_sArchiveDirectory = m_folder.file(QStringLiteral("archives"));
+    QDir().mkpath(parameters.m_sArchiveDirectory);
+    m_prompts->setArchiveParameters(&parameters);
+    w.activateWindow();
+    ASSERT_TRUE(eventually([&] { return probe.activeWindow() == w.winId(); }));
+
+    // The hold outlasts the wait only when the test lets go, however loaded the machine.
+    apptest::BusyTimeoutScope timeout(600000);
+    auto lock = std::make_unique<apptest::HeldFileLock>(loaded(), apptest::HeldFileLock::Exclusive);
+    m_prompts->onArchive();
+    auto* progress = w.findChild<ControllersDbLoadingWheelImportExport*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(steadily([&] { return progress->isVisible() && probe.activeWindow() == progress->winId(); }))
+        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(progress->winId())),
+              stacking.indexOf(static_cast<uint32_t>(w.winId())));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    EXPECT_TRUE(!shot.isNull()
+                && shot.save(qEnvironmentVariable(kKeyboardShotsVariable) + QLatin1Char('/')
+                             + QLatin1String(kArchiveCheckShot)));
+    ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(eventually([&] { return w.findChild<ControllersDbLoadingWheelImportExport*>() == nullptr; }));
+    EXPECT_TRUE(steadily([&] { return QApplication::activeWindow() == &w && probe.activeWindow() == w.winId(); }))
+        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+    lock.reset();
+    EXPECT_TRUE(m_script.questions.isEmpty());
+    AppContext::setMainWindow(nullptr);
+}
+
 TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTheKeyboardThere)
 {
     MainWindow& w = shownWatchedWindow();
@@ -353,6 +407,17 @@ TEST(KeyboardReturnOnDisplay, EveryBoxAndWaitGivesTheKeyboardBackToTheMainWindow
     const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.EveryBox*"),
                                                        kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
                                                        {QLatin1String(kShot)}, 110000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(KeyboardReturnOnDisplay, TheArchiveChecksWaitStandsOverTheMainWindowAndEscapeStopsIt)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.TheArchiveChecks*"),
+                                                       kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kArchiveCheckShot)}, 110000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
 }

@@ -1,4 +1,5 @@
 #include "filtermenus/FilterFloatForm.h"
+#include "filtermenus/FilterApplyRow.h"
 
 #include "widgets/SharedIcons.h"
 
@@ -68,18 +69,7 @@ void FilterFloatForm::setupUi(QWidget* menu)
     verticalLayout_2->addWidget(rBtnTool);
     gridLayout->addWidget(gbxApply, 2, 0, 1, 3);
 
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout->addWidget(pBtnApply);
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout->addWidget(pBtnReset);
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);
     gridLayout->addLayout(horizontalLayout, 3, 0, 1, 3);
 
     retranslateUi(menu);

@@ -1,4 +1,5 @@
 #include "filtermenus/FilterStopSrcForm.h"
+#include "filtermenus/FilterApplyRow.h"
 
 #include "widgets/SharedIcons.h"
 
@@ -41,18 +42,7 @@ void FilterStopSrcForm::setupUi(QWidget* menu)
     verticalLayout_2->addWidget(rBtnTool);
     verticalLayout->addWidget(gbxApply);
 
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout->addWidget(pBtnApply);
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout->addWidget(pBtnReset);
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);
     verticalLayout->addLayout(horizontalLayout);
 
     retranslateUi(menu);

@@ -804,9 +804,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 each.setEnough(limit - whole, true);
                 const SplitCount::Outcome outcome = each.run(static_cast<int>(connections), cancelled);
                 if (outcome == SplitCount::Outcome::Counted) {
+                    const QList<qint64> counts = each.partCounts();
                     for (int part = 0; part < open.size(); ++part)
-                        if (each.partCounts().at(part) >= 0)
-                            keep(open.at(part), each.partCounts().at(part),
+                        if (counts.at(part) >= 0)
+                            keep(open.at(part), counts.at(part),
                                  parts.at(part).value(QStringLiteral(":timeWindowBound")).toLongLong());
                     return std::min(held(), limit);
                 }

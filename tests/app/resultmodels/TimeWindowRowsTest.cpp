@@ -1081,6 +1081,56 @@ TEST_F(TimeWindowRows, ASpindlesWindowAtTheNewestEndIsWalkedFromThatEnd)
     EXPECT_GT(walks, 0);
 }
 
+// A spindle's or a tool's window of days walked from its newest end: a click on its last page takes the road kept for
+// that end while the file is as it was then, reading no table (its other end is weighed, walked or chosen, only where
+// none is kept); after a commit, the road is weighed anew. Its rows are the statement's last ones either way.
+TEST_F(TimeWindowRows, ASpindlesLastPageTakesTheKeptRoadWithoutCountingAgainWhileTheFileIsUnchanged)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    constexpr int kPage = 1;
+    const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
+    int walked = 0;
+    for (const auto& selected : spindleAndTools()) {
+        const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                            QStringLiteral("res_resNum"), false);
+        if (TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), kPage)
+            != Factory::dateWindowOwnResultsFirst(rows.text))
+            continue;
+        ++walked;
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(std::string(committed ? "a result committed since, " : "") + "kind "
+                         + std::to_string(selected.first) + " " + selected.second.last().toString().toStdString());
+            TimeWindowChoice::Known known;
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), kPage,
+                                                                          &known);
+            const QString opening = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(), kPage,
+                                                                      forward, 0, &known);
+            if (committed) {
+                ASSERT_TRUE(QSqlQuery(m_db).exec(
+                    QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                   "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_type) VALUES "
+                                   "('since', '7', 5, 1, 2, '2024-01-01T10:00:00.000Z', 1, 1)")));
+            }
+            QStringList ran;
+            sqlite3* connection = traced(&ran);
+            const QString click = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(), kPage, forward,
+                                                                    1, &known);
+            sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+            const bool tablesRead = std::any_of(
+                ran.cbegin(), ran.cend(), [](const QString& text) { return text.contains(QLatin1String("_table")); });
+            EXPECT_EQ(tablesRead, committed) << ran.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(click, opening);
+            EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(click)), rows.binds()),
+                      rowsOf(withRowId(Factory::reversedRowStatement(rows.text)), rows.binds()));
+            if (committed) {
+                ASSERT_TRUE(
+                    QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='since'")));
+            }
+        }
+    }
+    EXPECT_GT(walked, 0);
+}
+
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:
 // the same rows in the same order from either end; the forward road walks it only while at most the bound of the
 // file's results are newer than the window (the newest day), and otherwise takes the statement's own road.

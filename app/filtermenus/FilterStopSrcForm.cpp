@@ -1,7 +1,6 @@
 #include "filtermenus/FilterStopSrcForm.h"
+#include "filtermenus/FilterApplyOnBox.h"
 #include "filtermenus/FilterApplyRow.h"
-
-#include "widgets/SharedIcons.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,19 +26,7 @@ void FilterStopSrcForm::setupUi(QWidget* menu)
     comboStropSrc->setObjectName(QStringLiteral("comboStropSrc"));
     verticalLayout->addWidget(comboStropSrc);
 
-    gbxApply = new QGroupBox(menu);
-    gbxApply->setObjectName(QStringLiteral("gbxApply"));
-    verticalLayout_2 = new QVBoxLayout(gbxApply);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    rbtnStep = new QRadioButton(gbxApply);
-    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
-    rbtnStep->setChecked(true);
-    verticalLayout_2->addWidget(rbtnStep);
-    rBtnTool = new QRadioButton(gbxApply);
-    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
-    verticalLayout_2->addWidget(rBtnTool);
+    gbxApply = FilterApplyOnBox::build(menu, "verticalLayout_2", verticalLayout_2, rbtnStep, rBtnTool);
     verticalLayout->addWidget(gbxApply);
 
     horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);

@@ -181,7 +181,7 @@ bool CurveWindowDB::requestCurve(const QString& key, quint64 curveGUID1, quint64
     request.byText = byText;
     // The failure told before is answered by this read.
     if (m_bHeldFailureTold)
-        showHeldFile(0);
+        showHeldFile();
     m_pWorker->request(request);
     return true;
 }
@@ -255,24 +255,22 @@ void CurveWindowDB::onCurveRead(CurveWindowDBWorker::Reply reply)
 void CurveWindowDB::onFileHeld(bool held, quint64 token)
 {
     // Told for a request still asked for; the end of a wait no longer told changes nothing.
-    if (held && m_pWorker->isCurrent(token))
-        showHeldFile(token);
-    else if (!held && token == m_iHeldToken)
-        showHeldFile(0);
+    if (m_heldWait.passes(held, token, held && m_pWorker->isCurrent(token)))
+        showHeldFile();
 }
 
-void CurveWindowDB::showHeldFile(quint64 token)
+void CurveWindowDB::showHeldFile()
 {
-    m_iHeldToken = token;
     m_bHeldFailureTold = false;
-    if (token != 0)
+    const bool shown = m_heldWait.shown() != 0;
+    if (shown)
         m_pHeldFileLabel->setText(LoadingWheel::heldFileText());
-    m_pHeldFileLabel->setVisible(token != 0);
+    m_pHeldFileLabel->setVisible(shown);
 }
 
 void CurveWindowDB::showHeldFailure()
 {
-    m_iHeldToken = 0;
+    m_heldWait.clear();
     m_bHeldFailureTold = true;
     m_pHeldFileLabel->setText(tr("DCT_MOT_CURVE_NOT_READ_DATABASE_LOCKED"));
     m_pHeldFileLabel->setVisible(true);
@@ -347,7 +345,8 @@ void CurveWindowDB::cancelPendingCurves()
 {
     m_pWorker->cancel();
     // The wait of a dropped request is no longer the user's.
-    showHeldFile(0);
+    m_heldWait.clear();
+    showHeldFile();
     // The window is emptied: what was asked for before is no longer the user's question.
     m_qlUnreadableResults.clear();
 }

@@ -23,6 +23,7 @@
 
 #include "charts/CurveWindow.h"
 #include "charts/CurveWindowDBWorker.h"
+#include "database/HeldWaitGate.h"
 
 #include <QString>
 #include <QStringList>
@@ -113,12 +114,13 @@ private:
     void resetZoomAfterLoad();
     void queueUnreadableReport();
     void reportUnreadableCurves();
-    void showHeldFile(quint64 token);
+    // Shows the wait of m_heldWait, or none.
+    void showHeldFile();
     void showHeldFailure();
 
     QLabel* m_pNbCurvesLabel = nullptr;
     QLabel* m_pHeldFileLabel = nullptr;
-    quint64 m_iHeldToken = 0; // the request whose wait is told, 0 when none is
+    HeldWaitGate m_heldWait; // the request whose wait is told
     bool m_bHeldFailureTold = false; // the note tells a read that failed on a held file
     QWidget* m_pParent = nullptr;
     CurveSyncChecker* m_pSyncChecker = nullptr;

@@ -22,7 +22,6 @@ SplitCount::SplitCount(const QString& fileName, const QString& text, const Binds
 SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>& cancelled, int busyTimeoutMs)
 {
     m_count = -1;
-    m_partCounts.clear();
     m_partRows.clear();
     m_error.clear();
     m_opened = 0;
@@ -35,12 +34,9 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     int next = 0;
     int counted = 0;
     qint64 sum = 0;
-    QList<qint64> partCounts;
     QList<QVariantList> partRows;
-    for (int part = 0; part < m_parts.size(); ++part) {
-        partCounts.append(-1);
+    for (int part = 0; part < m_parts.size(); ++part)
         partRows.append(QVariantList());
-    }
     int opened = 0;
     QString error;
     // Set on the first failure: the other connections stop at their next question. Set once the parts counted add up
@@ -89,7 +85,9 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                     if (ok && query.next())
                         for (int column = 0; column < query.record().count(); ++column)
                             row.append(query.value(column));
-                    const qint64 rows = row.isEmpty() ? 0 : row.first().toLongLong();
+                    if (row.isEmpty())
+                        row.append(0);
+                    const qint64 rows = row.first().toLongLong();
                     if (ok && query.lastError().isValid())
                         ok = false;
                     if (!ok)
@@ -98,7 +96,6 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                     if (ok) {
                         std::lock_guard<std::mutex> lock(mutex);
                         sum += rows;
-                        partCounts[part] = rows;
                         partRows[part] = row;
                         ++counted;
                         if (m_enough >= 0 && sum >= m_enough)
@@ -135,7 +132,14 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     if (counted < m_parts.size() && !reached)
         return (cancelled && cancelled()) ? Outcome::Cancelled : Outcome::Failed;
     m_count = sum;
-    m_partCounts = partCounts;
     m_partRows = partRows;
     return Outcome::Counted;
+}
+
+QList<qint64> SplitCount::partCounts() const
+{
+    QList<qint64> counts;
+    for (const QVariantList& row : m_partRows)
+        counts.append(row.isEmpty() ? -1 : row.first().toLongLong());
+    return counts;
 }

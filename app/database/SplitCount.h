@@ -52,9 +52,11 @@ public:
         m_finishStarted = finishStarted;
     }
     qint64 count() const { return m_count; }
-    // Of the last run that counted: each part's count, -1 for a part not counted (the run stopped at enough).
-    const QList<qint64>& partCounts() const { return m_partCounts; }
-    // Of the same run: the values of each part's first row, its count the first (none for a part not counted).
+    // Of the last run that counted: each part's count, -1 for a part not counted (the run stopped at enough); the
+    // first value of its row.
+    QList<qint64> partCounts() const;
+    // Of the same run: the values of each part's first row, its count the first (a part whose statement gave no row:
+    // its count alone, 0; none for a part not counted).
     const QList<QVariantList>& partRows() const { return m_partRows; }
     const QString& error() const { return m_error; }
     // How many connections the last run opened.
@@ -68,7 +70,6 @@ private:
     qint64 m_enough = -1;
     bool m_finishStarted = false;
     qint64 m_count = -1;
-    QList<qint64> m_partCounts;
     QList<QVariantList> m_partRows;
     QString m_error;
     int m_opened = 0;

@@ -1,6 +1,5 @@
 #include "filtermenus/FilterConfigStopSrcForm.h"
-
-#include "widgets/SharedIcons.h"
+#include "filtermenus/FilterApplyOnBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,19 +30,7 @@ void FilterConfigStopSrcForm::setupUi(QWidget* widget)
     cBoStropSrc->setMaximumSize(16777215, 25);
     verticalLayout_2->addWidget(cBoStropSrc);
 
-    gbxApply = new QGroupBox(wdgContainer);
-    gbxApply->setObjectName(QStringLiteral("gbxApply"));
-    verticalLayout_4 = new QVBoxLayout(gbxApply);
-    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-    rbtnStep = new QRadioButton(gbxApply);
-    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
-    rbtnStep->setChecked(true);
-    verticalLayout_4->addWidget(rbtnStep);
-    rBtnTool = new QRadioButton(gbxApply);
-    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
-    verticalLayout_4->addWidget(rBtnTool);
+    gbxApply = FilterApplyOnBox::build(wdgContainer, "verticalLayout_4", verticalLayout_4, rbtnStep, rBtnTool);
     verticalLayout_2->addWidget(gbxApply);
 
     retranslateUi(widget);

@@ -1,4 +1,5 @@
 #include "filtermenus/FilterConfigTrendForm.h"
+#include "filtermenus/FilterApplyOnBox.h"
 
 #include "widgets/SharedIcons.h"
 
@@ -39,19 +40,7 @@ void FilterConfigTrendForm::setupUi(QWidget* widget)
     cbxAbort = filterConfigTrendBox(wdgContainer, verticalLayout_2, "cbxAbort", ":/img/icones/trendAbort.png");
     cbxUndef = filterConfigTrendBox(wdgContainer, verticalLayout_2, "cbxUndef", ":/img/icones/trendUnknown.png");
 
-    gbxApply = new QGroupBox(wdgContainer);
-    gbxApply->setObjectName(QStringLiteral("gbxApply"));
-    verticalLayout_4 = new QVBoxLayout(gbxApply);
-    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-    rbtnStep = new QRadioButton(gbxApply);
-    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
-    rbtnStep->setChecked(true);
-    verticalLayout_4->addWidget(rbtnStep);
-    rBtnTool = new QRadioButton(gbxApply);
-    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
-    verticalLayout_4->addWidget(rBtnTool);
+    gbxApply = FilterApplyOnBox::build(wdgContainer, "verticalLayout_4", verticalLayout_4, rbtnStep, rBtnTool);
     verticalLayout_2->addWidget(gbxApply);
 
     retranslateUi(widget);

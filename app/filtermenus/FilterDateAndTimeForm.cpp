@@ -1,7 +1,6 @@
 #include "filtermenus/FilterDateAndTimeForm.h"
+#include "filtermenus/FilterApplyRow.h"
 #include "widgets/DateEditKeyboard.h"
-
-#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -43,21 +42,7 @@ void FilterDateAndTimeForm::setupUi(QWidget* menu)
     DateEditKeyboard::install(dtEdtEnd);
     formLayout->setWidget(1, QFormLayout::FieldRole, dtEdtEnd);
 
-    horizontalLayout_2 = new QHBoxLayout();
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout_2->addWidget(pBtnApply);
-
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout_2->addWidget(pBtnReset);
-
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout_2->addItem(horizontalSpacer);
+    horizontalLayout_2 = FilterApplyRow::build(menu, "horizontalLayout_2", pBtnApply, pBtnReset, horizontalSpacer);
 
     formLayout->setLayout(2, QFormLayout::SpanningRole, horizontalLayout_2);
 

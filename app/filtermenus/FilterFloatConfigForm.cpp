@@ -1,6 +1,5 @@
 #include "filtermenus/FilterFloatConfigForm.h"
-
-#include "widgets/SharedIcons.h"
+#include "filtermenus/FilterApplyOnBox.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -47,19 +46,7 @@ void FilterFloatConfigForm::setupUi(QWidget* widget)
     lblUnitMax->setObjectName(QStringLiteral("lblUnitMax"));
     gridLayout->addWidget(lblUnitMax, 1, 2, 1, 1);
 
-    gbxApply = new QGroupBox(wdgContainer);
-    gbxApply->setObjectName(QStringLiteral("gbxApply"));
-    verticalLayout_3 = new QVBoxLayout(gbxApply);
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    rbtnStep = new QRadioButton(gbxApply);
-    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
-    rbtnStep->setChecked(true);
-    verticalLayout_3->addWidget(rbtnStep);
-    rBtnTool = new QRadioButton(gbxApply);
-    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
-    verticalLayout_3->addWidget(rBtnTool);
+    gbxApply = FilterApplyOnBox::build(wdgContainer, "verticalLayout_3", verticalLayout_3, rbtnStep, rBtnTool);
     gridLayout->addWidget(gbxApply, 2, 0, 1, 3);
 
     retranslateUi(widget);

@@ -1,6 +1,5 @@
 #include "filtermenus/FilterIdentifierMenuForm.h"
-
-#include "widgets/SharedIcons.h"
+#include "filtermenus/FilterApplyRow.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -36,18 +35,7 @@ void FilterIdentifierMenuForm::setupUi(QWidget* menu)
     lEdtStrContained->setMaximumWidth(150);
     gridLayout->addWidget(lEdtStrContained, 0, 1);
 
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout->addWidget(pBtnApply);
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout->addWidget(pBtnReset);
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);
     gridLayout->addLayout(horizontalLayout, 1, 0, 1, 2);
 
     retranslateUi(menu);

@@ -1,7 +1,7 @@
 #include "filtermenus/FilterNumberMenuForm.h"
+#include "filtermenus/FilterApplyRow.h"
 
 #include "widgets/HelpButton.h"
-#include "widgets/SharedIcons.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -41,18 +41,7 @@ void FilterNumberMenuForm::setupUi(QWidget* menu)
     pBtnHelp->setMaximumSize(20, 20);
     gridLayout->addWidget(pBtnHelp, 0, 2);
 
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout->addWidget(pBtnApply);
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout->addWidget(pBtnReset);
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);
     gridLayout->addLayout(horizontalLayout, 1, 0, 1, 3);
 
     retranslateUi(menu);

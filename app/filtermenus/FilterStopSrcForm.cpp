@@ -1,6 +1,6 @@
 #include "filtermenus/FilterStopSrcForm.h"
-
-#include "widgets/SharedIcons.h"
+#include "filtermenus/FilterApplyOnBox.h"
+#include "filtermenus/FilterApplyRow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,33 +26,10 @@ void FilterStopSrcForm::setupUi(QWidget* menu)
     comboStropSrc->setObjectName(QStringLiteral("comboStropSrc"));
     verticalLayout->addWidget(comboStropSrc);
 
-    gbxApply = new QGroupBox(menu);
-    gbxApply->setObjectName(QStringLiteral("gbxApply"));
-    verticalLayout_2 = new QVBoxLayout(gbxApply);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    rbtnStep = new QRadioButton(gbxApply);
-    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
-    rbtnStep->setChecked(true);
-    verticalLayout_2->addWidget(rbtnStep);
-    rBtnTool = new QRadioButton(gbxApply);
-    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
-    verticalLayout_2->addWidget(rBtnTool);
+    gbxApply = FilterApplyOnBox::build(menu, "verticalLayout_2", verticalLayout_2, rbtnStep, rBtnTool);
     verticalLayout->addWidget(gbxApply);
 
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout->addWidget(pBtnApply);
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout->addWidget(pBtnReset);
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);
     verticalLayout->addLayout(horizontalLayout);
 
     retranslateUi(menu);

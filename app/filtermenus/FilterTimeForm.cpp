@@ -1,6 +1,5 @@
 #include "filtermenus/FilterTimeForm.h"
-
-#include "widgets/SharedIcons.h"
+#include "filtermenus/FilterApplyRow.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -40,21 +39,7 @@ void FilterTimeForm::setupUi(QWidget* menu)
     tEdtEnd->setObjectName(QStringLiteral("tEdtEnd"));
     formLayout->setWidget(1, QFormLayout::FieldRole, tEdtEnd);
 
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-
-    pBtnApply = new QPushButton(menu);
-    pBtnApply->setObjectName(QStringLiteral("pBtnApply"));
-    pBtnApply->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/ok.png")));
-    horizontalLayout->addWidget(pBtnApply);
-
-    pBtnReset = new QPushButton(menu);
-    pBtnReset->setObjectName(QStringLiteral("pBtnReset"));
-    pBtnReset->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/undo.png")));
-    horizontalLayout->addWidget(pBtnReset);
-
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    horizontalLayout = FilterApplyRow::build(menu, "horizontalLayout", pBtnApply, pBtnReset, horizontalSpacer);
 
     formLayout->setLayout(2, QFormLayout::SpanningRole, horizontalLayout);
 

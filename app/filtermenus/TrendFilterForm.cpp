@@ -1,4 +1,5 @@
 #include "filtermenus/TrendFilterForm.h"
+#include "filtermenus/FilterApplyOnBox.h"
 
 #include "widgets/SharedIcons.h"
 
@@ -37,19 +38,7 @@ void TrendFilterForm::setupUi(QWidget* menu)
     cbxAbort = trendFormBox(menu, verticalLayout, "cbxAbort", ":/img/icones/trendAbort.png");
     cbxUndef = trendFormBox(menu, verticalLayout, "cbxUndef", ":/img/icones/trendUnknown.png");
 
-    gbxApply = new QGroupBox(menu);
-    gbxApply->setObjectName(QStringLiteral("gbxApply"));
-    verticalLayout_2 = new QVBoxLayout(gbxApply);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    rbtnStep = new QRadioButton(gbxApply);
-    rbtnStep->setObjectName(QStringLiteral("rbtnStep"));
-    rbtnStep->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/step.png")));
-    rbtnStep->setChecked(true);
-    verticalLayout_2->addWidget(rbtnStep);
-    rBtnTool = new QRadioButton(gbxApply);
-    rBtnTool->setObjectName(QStringLiteral("rBtnTool"));
-    rBtnTool->setIcon(SharedIcons::icon(QStringLiteral(":/img/icones/spindle.png")));
-    verticalLayout_2->addWidget(rBtnTool);
+    gbxApply = FilterApplyOnBox::build(menu, "verticalLayout_2", verticalLayout_2, rbtnStep, rBtnTool);
     verticalLayout->addWidget(gbxApply);
 
     retranslateUi(menu);

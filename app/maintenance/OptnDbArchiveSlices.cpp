@@ -48,6 +48,15 @@ const QString kSliceColumns = QStringLiteral("rid, g1, g2, num, ctrl, ap1, ap2, 
 const QString kCountIndex = QStringLiteral("IDX_RESULT_CTRL_DATE_ORDER");
 // The header that begins a rollback journal (padded to a sector) before its records.
 const qint64 kJournalHeaderBytes = 4096;
+
+// The records of the rollback journal of that name, of a database of pages of pageSize bytes (a page and 8 bytes
+// each; 0 without a journal or a page size). Only its size, by name: a descriptor opened and closed on it would drop
+// the connection's locks.
+qint64 archiveSlicesJournalRecords(const QString& journal, qint64 pageSize)
+{
+    const qint64 size = pageSize > 0 && !journal.isEmpty() ? QFileInfo(journal).size() : 0;
+    return size > kJournalHeaderBytes ? (size - kJournalHeaderBytes) / (pageSize + 8) : 0;
+}
 } // namespace
 
 OptnDbArchiveSlices::OptnDbArchiveSlices(QSqlDatabase& db, const QString& archiveSchema)
@@ -540,9 +549,7 @@ qint64 OptnDbArchiveSlices::mainJournalPages()
                               ? query.value(0).toLongLong()
                               : -1;
     }
-    // Only its size, by name: a descriptor opened and closed on it would drop the connection's locks.
-    const qint64 journal = m_iMainPageSize > 0 && !m_mainJournal.isEmpty() ? QFileInfo(m_mainJournal).size() : 0;
-    return journal > kJournalHeaderBytes ? (journal - kJournalHeaderBytes) / (m_iMainPageSize + 8) : 0;
+    return archiveSlicesJournalRecords(m_mainJournal, m_iMainPageSize);
 }
 
 qint64 OptnDbArchiveSlices::archivePages()
@@ -607,12 +614,9 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
         // those it changed of what the archive held (a record each in its journal).
         if (ok) {
             const qint64 pagesNow = archivePages();
-            const qint64 journal = QFileInfo(m_archiveFile + QStringLiteral("-journal")).size();
-            const qint64 record = m_iArchivePageSize + 8;
             m_iLastBatchPages = std::max<qint64>(0, pagesNow - pagesBefore)
-                                + (record > 8 && journal > kJournalHeaderBytes
-                                       ? (journal - kJournalHeaderBytes) / record
-                                       : 0);
+                                + archiveSlicesJournalRecords(m_archiveFile + QStringLiteral("-journal"),
+                                                              m_iArchivePageSize);
         }
         qint64 waitedMs = 0;
         if (ok && committing)

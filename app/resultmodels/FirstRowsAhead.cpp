@@ -60,11 +60,13 @@ bool FirstRowsAhead::walk(QSqlDatabase& db, const TimeWindowChoice::CountParts& 
     const qint64 version = firstRowsAheadVersion(db);
     start(db.databaseName(), parts, binds, std::move(cancelled), after);
     bool done = false;
+    // Whether the walk was given up for the reads (not failed on its own, or cancelled, once they were ready).
+    bool givenUp = false;
     {
-        const StatementCancel readAhead(db, [this] { return m_ready.load(); });
+        const StatementCancel readAhead(db, [this, &givenUp] { return givenUp = givenUp || m_ready.load(); });
         done = exec(text);
     }
-    if (!done && m_ready) {
+    if (!done && givenUp) {
         const QString road = bounded(text);
         m_walkedBounded = version >= 0 && !road.isEmpty() && exec(road) && firstRowsAheadVersion(db) == version;
         done = m_walkedBounded || exec(text);

@@ -49,7 +49,8 @@ public:
     void stop();
     // Runs the walk text through exec (which prepares, binds and runs a text on db, and tells whether it stepped to
     // its first row) with the arms of parts of db's file read ahead meanwhile as start() does (none: exec alone),
-    // given up once they are all read and run again bounded, then stops the reads. Whether exec succeeded last.
+    // given up once they are all read and run again bounded (only where it was given up so: a run that failed or was
+    // cancelled otherwise is not run again), then stops the reads. Whether exec succeeded last.
     bool walk(QSqlDatabase& db, const TimeWindowChoice::CountParts& parts, const QMap<QString, QVariant>& binds,
               std::function<bool()> cancelled, const QString& text, const std::function<bool(const QString&)>& exec,
               std::chrono::milliseconds after = kAfter);

@@ -289,13 +289,8 @@ void ModelsMakerThread::onBuildDone(ModelsMakerThread::BuildReply reply)
 void ModelsMakerThread::onBuildHeld(bool held, quint64 token)
 {
     // Shown for the latest request only; the end of a wait no longer shown changes nothing.
-    if (held && m_bBuildInFlight && token == m_latestToken.load()) {
-        m_iHeldToken = token;
-        emit sg_fileHeld(true);
-    } else if (!held && token == m_iHeldToken) {
-        m_iHeldToken = 0;
-        emit sg_fileHeld(false);
-    }
+    if (m_heldWait.passes(held, token, m_bBuildInFlight && token == m_latestToken.load()))
+        emit sg_fileHeld(held);
 }
 
 void ModelsMakerThread::onDataBaseChange()

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "database/HeldLockWatch.h"
+#include "database/HeldWaitGate.h"
 #include "filters/FilterConfiguration.h"
 #include "resultmodels/ViewMode.h"
 #include "settings/CustomViewProfile.h"
@@ -151,7 +152,7 @@ private:
     // How the thread's connection waits for another connection's lock, each look watched (thread only); outlives
     // the connection, which Datas closes when the thread ends.
     HeldLockWatch m_heldWatch;
-    quint64 m_iHeldToken = 0; // GUI thread only: the request whose wait sg_fileHeld told (0: none)
+    HeldWaitGate m_heldWait; // GUI thread only: the request whose wait sg_fileHeld told
 };
 
 Q_DECLARE_METATYPE(ModelsMakerThread::BuildReply)

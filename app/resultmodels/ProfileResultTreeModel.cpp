@@ -89,13 +89,8 @@ ProfileResultTreeModel::ProfileResultTreeModel(QObject* parent) : QAbstractItemM
     // A wait for a held file is shown for the latest request only: a newer request's wait replaces an older one's,
     // and the end of a wait no longer shown changes nothing.
     connect(m_rowMaker, &ResultRowMakerThread::sg_fileHeld, this, [this](bool held, quint64 token) {
-        if (held && isCurrentReply(token)) {
-            m_iHeldToken = token;
-            emit sg_fileHeld(true);
-        } else if (!held && token == m_iHeldToken) {
-            m_iHeldToken = 0;
-            emit sg_fileHeld(false);
-        }
+        if (m_heldWait.passes(held, token, held && isCurrentReply(token)))
+            emit sg_fileHeld(held);
     });
 }
 

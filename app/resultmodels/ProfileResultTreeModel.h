@@ -10,6 +10,7 @@
 // GUI thread only.
 #pragma once
 
+#include "database/HeldWaitGate.h"
 #include "resultitems/ControllerDataStruct.h"
 #include "resultitems/GUIDData.h"
 #include "resultmodels/PsetDataStruct.h"
@@ -251,8 +252,8 @@ private:
     // count told before it lands leaves them on it.
     int m_iPageAsked = -1;
     int m_iLoadedInPage = 0;
-    // The request whose wait for a held file the views show (0: none).
-    quint64 m_iHeldToken = 0;
+    // The request whose wait for a held file the views show.
+    HeldWaitGate m_heldWait;
     // The last reply read the query to its end and the page table has no hole.
     bool m_bAllLoaded = false;
     // Rows were placed while the count was still to come (the count tells the views the pages then).

@@ -63,6 +63,38 @@ bool timeWindowChoiceUnits(QSqlDatabase& db, const QString& units, const QMap<QS
     return !query.lastError().isValid();
 }
 
+// The text prepared on query with each placeholder of it once, with the statement's value (none: NULL, which counts
+// no row), but for the bounds of a count.
+bool timeWindowChoicePrepared(QSqlQuery& query, const QMap<QString, QVariant>& binds, const QString& text)
+{
+    if (!query.prepare(text))
+        return false;
+    static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    for (auto found = placeholder.globalMatch(text); found.hasNext();) {
+        const QString name = found.next().captured();
+        if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
+            query.bindValue(name, binds.value(name));
+    }
+    return true;
+}
+
+// The count of a text with the statement's values on query, at most limit (and its walk at most scan rows): -1 when
+// it fails.
+qint64 timeWindowChoiceCounted(QSqlQuery& query, const QMap<QString, QVariant>& binds, const QString& text,
+                               qint64 limit, qint64 scan = 0)
+{
+    qint64 rows = -1;
+    if (timeWindowChoicePrepared(query, binds, text)) {
+        query.bindValue(QStringLiteral(":timeWindowBound"), limit);
+        if (text.contains(QLatin1String(":timeWindowScan")))
+            query.bindValue(QStringLiteral(":timeWindowScan"), scan);
+        if (query.exec() && query.next())
+            rows = query.value(0).toLongLong();
+    }
+    query.finish();
+    return rows;
+}
+
 } // namespace
 
 qint64 TimeWindowChoice::bound(qint64 results, int pageSize)
@@ -286,36 +318,16 @@ QString TimeWindowChoice::toolsWalked(QSqlDatabase& db, const QString& statement
     const bool fromNewest = probe.contains(QLatin1String(" ORDER BY tools_resNum DESC "));
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const auto bindAll = [&query, &binds](const QString& text) {
-        static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
-        for (auto found = placeholder.globalMatch(text); found.hasNext();) {
-            const QString name = found.next().captured();
-            if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
-                query.bindValue(name, binds.value(name));
-        }
-    };
     // At most the bound of the file's results beyond the window at that end, and more than twice the bound of the
     // unit's results in it: the window's searches read at least those (each with its table row and tool rows) and
     // sort them, the probe and the walk at most the bound of tool rows each.
-    const QString counts[] = {fromNewest ? Factory::dateWindowNewer() : Factory::dateWindowOlder(),
-                              Factory::unitDateWindowCount()};
-    const qint64 limits[] = {most, 2 * most};
-    for (int at = 0; at < 2; ++at) {
-        if (!query.prepare(counts[at]))
-            return QString();
-        bindAll(counts[at]);
-        query.bindValue(QStringLiteral(":timeWindowBound"), limits[at] + 1);
-        if (!query.exec() || !query.next() || (query.value(0).toLongLong() > limits[at]) == (at == 0))
-            return QString();
-        query.finish();
-    }
-    const qint64 page = std::max(1, rows > 0 ? rows : pageSize);
-    if (!query.prepare(probe))
+    const qint64 beyond = timeWindowChoiceCounted(
+        query, binds, fromNewest ? Factory::dateWindowNewer() : Factory::dateWindowOlder(), most + 1);
+    if (beyond < 0 || beyond > most
+        || timeWindowChoiceCounted(query, binds, Factory::unitDateWindowCount(), 2 * most + 1) <= 2 * most)
         return QString();
-    bindAll(probe);
-    query.bindValue(QStringLiteral(":timeWindowBound"), page);
-    query.bindValue(QStringLiteral(":timeWindowScan"), most);
-    if (!query.exec() || !query.next() || query.value(0).toLongLong() < page)
+    const qint64 page = std::max(1, rows > 0 ? rows : pageSize);
+    if (timeWindowChoiceCounted(query, binds, probe, page, most) < page)
         return QString();
     return Factory::dateWindowOwnResultsFirst(statement);
 }
@@ -368,11 +380,6 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         && (Factory::timeWindowSearched(statement).isEmpty()
             || !statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS))))
         return forward;
-    if (toolsFromTheStart) {
-        const QString tools = toolsWalked(db, statement, binds, pageSize, true, rows);
-        if (!tools.isEmpty())
-            return tools;
-    }
     // A place's window of days without a time of day: its end's road weighs what lies beyond the window and in it,
     // not the rows read, so the road chosen for the list's opening holds for its last rows while the file is as it
     // was then, or holds only a few results more, appended (the state and the ends read before the counts: a change
@@ -380,8 +387,8 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
     // click before.
     QString key;
     Known::EndRoad state;
-    // The same for a spindle's or a tool's end chosen apart from its start, while the file is as it was then (what
-    // was written since may hold a tool row away from its unit: the road is then chosen anew).
+    // The same for a spindle's or a tool's end, walked or chosen apart from its start, while the file is as it was
+    // then (what was written since may hold a tool row away from its unit: the road is then chosen anew).
     const bool place = !Factory::controllersDateWindowLed(statement).isEmpty();
     if (known && (place || toolsFromTheStart) && Factory::timeWindowSearched(statement).isEmpty()
         && Factory::placeTimeWindowWalkProbe(statement, true).isEmpty()
@@ -407,7 +414,11 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
         if (!place || !resultEnds(db, state, nullptr))
             state.lastRow = -1;
     }
-    state.road = chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
+    // Where none is kept: a spindle's or a tool's other end walked where a page stands there too, else chosen.
+    if (toolsFromTheStart)
+        state.road = toolsWalked(db, statement, binds, pageSize, true, rows);
+    if (state.road.isEmpty())
+        state.road = chosen(db, statement, binds, pageSize, true, rows > 0 ? rows : pageSize, known);
     if (!key.isEmpty()) {
         const std::lock_guard<std::mutex> lock(known->m_mutex);
         known->m_endRoads.insert(key, state);
@@ -448,29 +459,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // The text prepared with each placeholder of it once, with the statement's value (none: NULL, which counts no
     // row), but for the bounds of a count.
     const auto prepared = [&query, &binds](const QString& text) {
-        if (!query.prepare(text))
-            return false;
-        static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
-        auto found = placeholder.globalMatch(text);
-        while (found.hasNext()) {
-            const QString name = found.next().captured();
-            if (name != QLatin1String(":timeWindowBound") && name != QLatin1String(":timeWindowScan"))
-                query.bindValue(name, binds.value(name));
-        }
-        return true;
+        return timeWindowChoicePrepared(query, binds, text);
     };
     // The count of a statement with its values, at most limit (and its walk at most scan rows): -1 when it fails.
-    const auto counted = [&query, &prepared](const QString& text, qint64 limit, qint64 scan = 0) {
-        qint64 rows = -1;
-        if (prepared(text)) {
-            query.bindValue(QStringLiteral(":timeWindowBound"), limit);
-            if (text.contains(QLatin1String(":timeWindowScan")))
-                query.bindValue(QStringLiteral(":timeWindowScan"), scan);
-            if (query.exec() && query.next())
-                rows = query.value(0).toLongLong();
-        }
-        query.finish();
-        return rows;
+    const auto counted = [&query, &binds](const QString& text, qint64 limit, qint64 scan = 0) {
+        return timeWindowChoiceCounted(query, binds, text, limit, scan);
     };
     // A window of days walked along the order of the numbers (of a place: each of its controllers' results walked on
     // its own number index, merged, as the place's list without a window: the file's number index holds every other
@@ -804,9 +797,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                 each.setEnough(limit - whole, true);
                 const SplitCount::Outcome outcome = each.run(static_cast<int>(connections), cancelled);
                 if (outcome == SplitCount::Outcome::Counted) {
+                    const QList<qint64> counts = each.partCounts();
                     for (int part = 0; part < open.size(); ++part)
-                        if (each.partCounts().at(part) >= 0)
-                            keep(open.at(part), each.partCounts().at(part),
+                        if (counts.at(part) >= 0)
+                            keep(open.at(part), counts.at(part),
                                  parts.at(part).value(QStringLiteral(":timeWindowBound")).toLongLong());
                     return std::min(held(), limit);
                 }

@@ -2,22 +2,14 @@
 // "ComboBox[%1] %2 > %3" (widget name, old value, new value). GUI thread only.
 #pragma once
 
-#include "widgets/CmdUndoMyWidget.h"
+#include "widgets/CmdValueChange.h"
 
-class CmdComboBox : public CmdUndoMyWidget {
+class CmdComboBox : public CmdValueChange {
 public:
     explicit CmdComboBox(QWidget* widget, QUndoCommand* parent = nullptr);
-    CmdComboBox(const CmdComboBox& other);
-    CmdComboBox& operator=(const CmdComboBox& other);
 
     CmdUndoBase* clone() const override;
 
     // Stores both values and sets the command's text.
     void setValues(int oldValue, int newValue);
-    int oldValue() const { return itsOldValue; }
-    int newValue() const { return itsNewValue; }
-
-private:
-    int itsOldValue = 0;
-    int itsNewValue = 0;
 };

@@ -2,23 +2,7 @@
 
 #include <QObject>
 
-CmdMyRadioButton::CmdMyRadioButton(QWidget* widget, QUndoCommand* parent) : CmdUndoMyWidget(widget, parent) {}
-
-CmdMyRadioButton::CmdMyRadioButton(const CmdMyRadioButton& other)
-    : CmdUndoMyWidget(other.itsWidgetName, other.itsParentName),
-      itsOldValue(other.itsOldValue),
-      itsNewValue(other.itsNewValue)
-{
-    setText(other.text());
-}
-
-CmdMyRadioButton& CmdMyRadioButton::operator=(const CmdMyRadioButton& other)
-{
-    CmdUndoMyWidget::operator=(other);
-    itsOldValue = other.itsOldValue;
-    itsNewValue = other.itsNewValue;
-    return *this;
-}
+CmdMyRadioButton::CmdMyRadioButton(QWidget* widget, QUndoCommand* parent) : CmdValueChange(widget, parent) {}
 
 CmdUndoBase* CmdMyRadioButton::clone() const
 {
@@ -27,8 +11,5 @@ CmdUndoBase* CmdMyRadioButton::clone() const
 
 void CmdMyRadioButton::setValues(int oldValue, int newValue)
 {
-    itsOldValue = oldValue;
-    itsNewValue = newValue;
-    setText(QObject::tr("RadioButton[%1] %2 > %3")
-                .arg(itsWidgetName, QString::number(itsOldValue), QString::number(itsNewValue)));
+    storeValues(oldValue, newValue, QObject::tr("RadioButton[%1] %2 > %3"));
 }

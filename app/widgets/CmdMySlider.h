@@ -2,22 +2,14 @@
 // "Slider[%1] %2 > %3" (widget name, old value, new value). GUI thread only.
 #pragma once
 
-#include "widgets/CmdUndoMyWidget.h"
+#include "widgets/CmdValueChange.h"
 
-class CmdMySlider : public CmdUndoMyWidget {
+class CmdMySlider : public CmdValueChange {
 public:
     explicit CmdMySlider(QWidget* widget, QUndoCommand* parent = nullptr);
-    CmdMySlider(const CmdMySlider& other);
-    CmdMySlider& operator=(const CmdMySlider& other);
 
     CmdUndoBase* clone() const override;
 
     // Stores both values and sets the command's text.
     void setValues(int oldValue, int newValue);
-    int oldValue() const { return itsOldValue; }
-    int newValue() const { return itsNewValue; }
-
-private:
-    int itsOldValue = 0;
-    int itsNewValue = 0;
 };

@@ -2,22 +2,14 @@
 // "SpinBox[%1] %2 > %3" (widget name, old value, new value). GUI thread only.
 #pragma once
 
-#include "widgets/CmdUndoMyWidget.h"
+#include "widgets/CmdValueChange.h"
 
-class CmdMySpinBox : public CmdUndoMyWidget {
+class CmdMySpinBox : public CmdValueChange {
 public:
     explicit CmdMySpinBox(QWidget* widget, QUndoCommand* parent = nullptr);
-    CmdMySpinBox(const CmdMySpinBox& other);
-    CmdMySpinBox& operator=(const CmdMySpinBox& other);
 
     CmdUndoBase* clone() const override;
 
     // Stores both values and sets the command's text.
     void setValues(int oldValue, int newValue);
-    int oldValue() const { return itsOldValue; }
-    int newValue() const { return itsNewValue; }
-
-private:
-    int itsOldValue = 0;
-    int itsNewValue = 0;
 };

@@ -63,17 +63,7 @@ ControllersDbLoadingWheelDelete::ControllersDbLoadingWheelDelete(QWidget* parent
     m_pProgressBar->setTextVisible(false);
     m_pGridLayout->addWidget(m_pProgressBar, 1, 0, 1, 2);
     m_pGridLayout->addItem(new QSpacerItem(0, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0, 1, 2);
-    m_pBtnAbort = new QPushButton(this);
-    m_pBtnAbort->setObjectName(QStringLiteral("pBtnAbort"));
-    m_pBtnAbort->setMinimumHeight(30);
-    m_pBtnAbort->setMaximumHeight(30);
-    QFont buttonFont = m_pBtnAbort->font();
-    buttonFont.setBold(true);
-    m_pBtnAbort->setFont(buttonFont);
-    m_pBtnAbort->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
-    m_pBtnAbort->setIconSize(QSize(25, 25));
-    m_pBtnAbort->setText(deleteFormText("DCT_MOT_ABORT"));
-    m_pBtnAbort->setStyleSheet(LoadingWheel::abortButtonStyleSheet());
+    m_pBtnAbort = LoadingWheel::abortButton(this, deleteFormText("DCT_MOT_ABORT"));
     m_pGridLayout->addWidget(m_pBtnAbort, 3, 0, 1, 2);
 
     // Its completion.

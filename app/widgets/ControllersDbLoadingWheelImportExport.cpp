@@ -60,17 +60,7 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
     m_pLblMSG->setProperty("lblType", QStringLiteral("wheelInfo"));
     layout->addWidget(m_pLblMSG);
 
-    m_pBtnAbort = new QPushButton(this);
-    m_pBtnAbort->setObjectName(QStringLiteral("pBtnAbort"));
-    m_pBtnAbort->setMinimumHeight(30);
-    m_pBtnAbort->setMaximumHeight(30);
-    QFont buttonFont = m_pBtnAbort->font();
-    buttonFont.setBold(true);
-    m_pBtnAbort->setFont(buttonFont);
-    m_pBtnAbort->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
-    m_pBtnAbort->setIconSize(QSize(25, 25));
-    m_pBtnAbort->setText(formText("DCT_MOT_ABORT"));
-    m_pBtnAbort->setStyleSheet(LoadingWheel::abortButtonStyleSheet());
+    m_pBtnAbort = LoadingWheel::abortButton(this, formText("DCT_MOT_ABORT"));
     m_pBtnAbort->hide();
     layout->addWidget(m_pBtnAbort);
 

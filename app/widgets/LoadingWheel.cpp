@@ -16,11 +16,23 @@ QString wheelFormText(const char* key)
 
 } // namespace
 
-QString LoadingWheel::abortButtonStyleSheet()
+QPushButton* LoadingWheel::abortButton(QWidget* parent, const QString& text)
 {
-    return QStringLiteral("QPushButton\n{\nbackground-color: rgba(255, 255, 255, 255);\nborder:2px solid red;\n"
-                          "border-radius: 5px;\nfont-weight: bold\n}\n\nQPushButton::hover\n{\n"
-                          "background-color: rgba(255, 0, 0, 200);\n}");
+    QPushButton* button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("pBtnAbort"));
+    button->setMinimumHeight(30);
+    button->setMaximumHeight(30);
+    QFont buttonFont = button->font();
+    buttonFont.setBold(true);
+    button->setFont(buttonFont);
+    button->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
+    button->setIconSize(QSize(25, 25));
+    button->setText(text);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton\n{\nbackground-color: rgba(255, 255, 255, 255);\nborder:2px solid red;\n"
+                       "border-radius: 5px;\nfont-weight: bold\n}\n\nQPushButton::hover\n{\n"
+                       "background-color: rgba(255, 0, 0, 200);\n}"));
+    return button;
 }
 
 void LoadingWheel::setBusy(QProgressBar* bar)
@@ -64,18 +76,7 @@ LoadingWheel::LoadingWheel(QWidget* parent, bool showAbort) : FramelessDialog(pa
     label->setProperty("lblType", wheelFormText("wheelInfo"));
     m_pForm->verticalLayout->addWidget(label);
 
-    QPushButton* button = m_pForm->pBtnAbort = new QPushButton(this);
-    button->setObjectName(QStringLiteral("pBtnAbort"));
-    button->setMinimumHeight(30);
-    button->setMaximumHeight(30);
-    QFont buttonFont = button->font();
-    buttonFont.setBold(true);
-    buttonFont.setWeight(75);
-    button->setFont(buttonFont);
-    button->setIcon(QIcon(QStringLiteral(":/img/icones/exit.png")));
-    button->setIconSize(QSize(25, 25));
-    button->setText(wheelFormText("DCT_MOT_ABORT"));
-    button->setStyleSheet(abortButtonStyleSheet());
+    QPushButton* button = m_pForm->pBtnAbort = abortButton(this, wheelFormText("DCT_MOT_ABORT"));
     m_pForm->verticalLayout->addWidget(button);
 
     QProgressBar* bar = m_pForm->progressBar = new QProgressBar(this);

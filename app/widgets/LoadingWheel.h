@@ -29,8 +29,9 @@ public:
     QPushButton* abortButton() const;
     QProgressBar* progressBar() const;
 
-    // The look shared by the progress dialogs of long jobs: the abort button's style sheet, and the bar's busy mode.
-    static QString abortButtonStyleSheet();
+    // The look shared by the progress dialogs of long jobs: their abort button (made on parent, with its text), and
+    // the bar's busy mode.
+    static QPushButton* abortButton(QWidget* parent, const QString& text);
     static void setBusy(QProgressBar* bar);
     // The message of a wait for a file that another program holds.
     static QString heldFileText();

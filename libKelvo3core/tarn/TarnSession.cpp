@@ -888,13 +888,7 @@ uint8_t TarnSession::prepareLoad(uint8_t address)
                 sleepMs(1);
         }
     }
-    if (result == 0) {
-        if (hasBootEffects(destination))
-            toBoot();
-    } else {
-        warn("No connection with boot [status %d].", result);
-    }
-    return result;
+    return bootReached(result, destination);
 }
 
 uint8_t TarnSession::prepareLoadInBootMode(uint8_t address)
@@ -910,6 +904,11 @@ uint8_t TarnSession::prepareLoadInBootMode(uint8_t address)
         if (result != 0)
             sleepMs(1);
     }
+    return bootReached(result, destination);
+}
+
+uint8_t TarnSession::bootReached(uint8_t result, uint8_t destination)
+{
     if (result == 0) {
         if (hasBootEffects(destination))
             toBoot();

@@ -199,6 +199,9 @@ private:
     ITarnSessionLayer* requireSessionLayer(const char* operation) const;
     void toBoot();
     static bool hasBootEffects(uint8_t address);
+    // The end of a way into the boot loader of destination: the session goes to boot where it reached it (result
+    // 0), else warns of it. The result, as it came.
+    uint8_t bootReached(uint8_t result, uint8_t destination);
 
     // The statechart's steps: the table of transitions and their actions.
     struct Transition {

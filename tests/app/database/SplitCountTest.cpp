@@ -167,3 +167,19 @@ TEST_F(SplitCountTest, TheStartedPartsOfACountThatReachesEnoughEndWhereToldSo)
     }
     EXPECT_EQ(count.count(), sum);
 }
+
+// Each part's count is the first value of its row: a part whose statement gives no row counts nothing and has that
+// count alone for its row, told apart from a part not counted (-1, no row).
+TEST_F(SplitCountTest, APartWithoutARowCountsNothingAndIsToldCounted)
+{
+    const QList<SplitCount::Binds> parts = {{{QStringLiteral(":g"), 1}}, {{QStringLiteral(":g"), 99}}};
+    SplitCount count(file(), QStringLiteral("SELECT COUNT(*), MIN(v) FROM t WHERE g=:g GROUP BY g"), {}, parts);
+    ASSERT_EQ(count.run(2, {}), SplitCount::Outcome::Counted);
+    const qint64 first = count.partCounts().value(0);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(count.count(), first);
+    EXPECT_EQ(count.partCounts(), (QList<qint64>{first, 0}));
+    ASSERT_EQ(count.partRows().size(), 2);
+    EXPECT_EQ(count.partRows().at(0).size(), 2);
+    EXPECT_EQ(count.partRows().at(1), QVariantList{0});
+}

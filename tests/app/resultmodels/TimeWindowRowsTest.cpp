@@ -90,6 +90,10 @@ QList<QPair<int, QList<QVariant>>> spindleAndTools()
             {Factory::SELECTION_TOOL, QList<QVariant>(spindle) << QStringLiteral("B")}};
 }
 
+// A statement that runs for minutes (until interrupted), on any connection.
+const char* const kLongWalk = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000000000) "
+                              "SELECT COUNT(*) FROM n";
+
 // A second controller of the first one's place.
 const char* const kSecondController
     = "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
@@ -227,6 +231,18 @@ protected:
         while (query.next())
             rows << query.value(explain ? 3 : 0).toString();
         return rows;
+    }
+
+    // The file's units (controller, unit), in their order.
+    QList<QPair<qlonglong, qlonglong>> fileUnits()
+    {
+        QList<QPair<qlonglong, qlonglong>> units;
+        for (const QString& unit : rowsOf(QStringLiteral("SELECT tUnint_cUniqueIdentifier || '/' || tUnint_ID FROM "
+                                                         "TighteningUnits_table ORDER BY 1"),
+                                          {}))
+            units << qMakePair(unit.section(QLatin1Char('/'), 0, 0).toLongLong(),
+                               unit.section(QLatin1Char('/'), 1, 1).toLongLong());
+        return units;
     }
 
     // The connection, each statement it runs from now on appended to ran (until its trace is ended); expanded: with
@@ -1081,6 +1097,56 @@ TEST_F(TimeWindowRows, ASpindlesWindowAtTheNewestEndIsWalkedFromThatEnd)
     EXPECT_GT(walks, 0);
 }
 
+// A spindle's or a tool's window of days walked from its newest end: a click on its last page takes the road kept for
+// that end while the file is as it was then, reading no table (its other end is weighed, walked or chosen, only where
+// none is kept); after a commit, the road is weighed anew. Its rows are the statement's last ones either way.
+TEST_F(TimeWindowRows, ASpindlesLastPageTakesTheKeptRoadWithoutCountingAgainWhileTheFileIsUnchanged)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    constexpr int kPage = 1;
+    const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 10));
+    int walked = 0;
+    for (const auto& selected : spindleAndTools()) {
+        const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                            QStringLiteral("res_resNum"), false);
+        if (TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), kPage)
+            != Factory::dateWindowOwnResultsFirst(rows.text))
+            continue;
+        ++walked;
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(std::string(committed ? "a result committed since, " : "") + "kind "
+                         + std::to_string(selected.first) + " " + selected.second.last().toString().toStdString());
+            TimeWindowChoice::Known known;
+            const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), kPage,
+                                                                          &known);
+            const QString opening = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(), kPage,
+                                                                      forward, 0, &known);
+            if (committed) {
+                ASSERT_TRUE(QSqlQuery(m_db).exec(
+                    QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                   "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_type) VALUES "
+                                   "('since', '7', 5, 1, 2, '2024-01-01T10:00:00.000Z', 1, 1)")));
+            }
+            QStringList ran;
+            sqlite3* connection = traced(&ran);
+            const QString click = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(), kPage, forward,
+                                                                    1, &known);
+            sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+            const bool tablesRead = std::any_of(
+                ran.cbegin(), ran.cend(), [](const QString& text) { return text.contains(QLatin1String("_table")); });
+            EXPECT_EQ(tablesRead, committed) << ran.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(click, opening);
+            EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(click)), rows.binds()),
+                      rowsOf(withRowId(Factory::reversedRowStatement(rows.text)), rows.binds()));
+            if (committed) {
+                ASSERT_TRUE(
+                    QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='since'")));
+            }
+        }
+    }
+    EXPECT_GT(walked, 0);
+}
+
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:
 // the same rows in the same order from either end; the forward road walks it only while at most the bound of the
 // file's results are newer than the window (the newest day), and otherwise takes the statement's own road.
@@ -1577,12 +1643,7 @@ TEST_F(TimeWindowRows, APlacesWalkedWindowIsReadAheadArmByArm)
             filter.setBatchDecrementsShown(false);
             const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
                                                                  QStringLiteral("res_resNum"), ascending);
-            QList<QPair<qlonglong, qlonglong>> units;
-            for (const QString& unit : rowsOf(QStringLiteral("SELECT tUnint_cUniqueIdentifier || '/' || tUnint_ID "
-                                                             "FROM TighteningUnits_table ORDER BY 1"),
-                                              {}))
-                units << qMakePair(unit.section(QLatin1Char('/'), 0, 0).toLongLong(),
-                                   unit.section(QLatin1Char('/'), 1, 1).toLongLong());
+            const QList<QPair<qlonglong, qlonglong>> units = fileUnits();
             const QString walked = Factory::placeDateWindowUnitsWalked(built.text, units);
             ASSERT_FALSE(walked.isEmpty());
             const TimeWindowChoice::CountParts ahead = TimeWindowChoice::rowsAhead(m_db, walked, built.text,
@@ -1637,12 +1698,7 @@ TEST_F(TimeWindowRows, AWalkGivenUpOnceItsArmsAreReadAheadGoesOnFromEachArmsFirs
         "('a text', '7', 'x12', 2, 1, '2024-03-10T10:00:00.000Z', 1, 1), ('a real', '7', 2.5, 1, 1, "
         "'2024-03-09T11:00:00.000Z', 1, 2)")));
     const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
-    QList<QPair<qlonglong, qlonglong>> units;
-    for (const QString& unit : rowsOf(QStringLiteral("SELECT tUnint_cUniqueIdentifier || '/' || tUnint_ID FROM "
-                                                     "TighteningUnits_table ORDER BY 1"),
-                                      {}))
-        units << qMakePair(unit.section(QLatin1Char('/'), 0, 0).toLongLong(),
-                           unit.section(QLatin1Char('/'), 1, 1).toLongLong());
+    const QList<QPair<qlonglong, qlonglong>> units = fileUnits();
     for (const QPair<QDate, QDate>& days :
          {qMakePair(QDate(2024, 2, 1), QDate(2024, 3, 10)), qMakePair(QDate(2024, 3, 10), QDate(2024, 3, 10)),
           qMakePair(QDate(2024, 2, 29), QDate(2024, 2, 29))}) {
@@ -1664,10 +1720,10 @@ TEST_F(TimeWindowRows, AWalkGivenUpOnceItsArmsAreReadAheadGoesOnFromEachArmsFirs
                 const bool done = ahead.walk(m_db, arms, built.bindsByName(), {}, walked, [&](const QString& text) {
                     ran << text;
                     if (ran.size() == 1) {
-                        // The walk given up once the reads are done (a file in memory walks too quickly).
-                        for (int look = 0; look < 60000 && !ahead.ready(); ++look)
-                            QThread::msleep(1);
-                        EXPECT_TRUE(ahead.ready()) << "the arms were not read ahead within a minute";
+                        // The walk given up once the reads are done (a file in memory walks too quickly): a
+                        // statement of billions of steps stands for it, interrupted by them.
+                        EXPECT_FALSE(QSqlQuery(m_db).exec(QLatin1String(kLongWalk)));
+                        EXPECT_TRUE(ahead.ready()) << "the walk ended before the arms were read ahead";
                         if (written) {
                             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                                            m_name + QStringLiteral("-writer"));
@@ -1713,6 +1769,54 @@ TEST_F(TimeWindowRows, AWalkGivenUpOnceItsArmsAreReadAheadGoesOnFromEachArmsFirs
                 }
             }
         }
+    }
+}
+
+// A walk that fails on its own or is cancelled once its arms are read ahead is not run again, bounded or not: only a
+// walk given up for the reads is, so that a cancel in that short time is heard at once.
+TEST_F(TimeWindowRows, AWalkThatFailsOnItsOwnOnceItsArmsAreReadAheadIsNotRunAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const QList<QVariant> area{QStringLiteral("Factory"), QStringLiteral("Line 1"), QStringLiteral("Area 1")};
+    const QList<QPair<qlonglong, qlonglong>> units = fileUnits();
+    Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 2, 1), QDate(2024, 3, 10));
+    filter.setBatchDecrementsShown(false);
+    const Factory::Statement built = filter.rowStatement(Factory::SELECTION_WORKING_AREA, area, false,
+                                                         QStringLiteral("res_resNum"), false);
+    const QString walked = Factory::placeDateWindowUnitsWalked(built.text, units);
+    const TimeWindowChoice::CountParts arms = TimeWindowChoice::rowsAhead(m_db, walked, built.text, built.bindsByName(),
+                                                                          3);
+    ASSERT_FALSE(arms.text.isEmpty());
+    const struct {
+        const char* name;
+        // The first run given up for the reads (else it fails on its own once they are done).
+        bool givenUp;
+        int runs;
+    } cases[] = {{"given up for the reads", true, 2}, {"cancelled once the arms are read", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> cancelled{false};
+        QStringList ran;
+        FirstRowsAhead ahead;
+        const bool done = ahead.walk(
+            m_db, arms, built.bindsByName(), [&cancelled] { return cancelled.load(); }, walked,
+            [&](const QString& text) {
+                ran << text;
+                if (ran.size() > 1)
+                    return !cancelled;
+                if (c.givenUp) {
+                    EXPECT_FALSE(QSqlQuery(m_db).exec(QLatin1String(kLongWalk)));
+                } else {
+                    for (int look = 0; look < 60000 && !ahead.ready(); ++look)
+                        QThread::msleep(1);
+                    cancelled = true;
+                }
+                EXPECT_TRUE(ahead.ready());
+                return false;
+            });
+        EXPECT_EQ(done, c.givenUp);
+        EXPECT_EQ(ran.size(), c.runs);
+        EXPECT_EQ(ahead.walkedBounded(), c.givenUp);
     }
 }
 

@@ -37,6 +37,10 @@ const char* const kResultRowMakerThreadUnit = "ResultRowMakerThread";
 // An interval within this many of its pages of the query's end is read from the end: the last page and the pages
 // a step or a few back from it, whatever the length of the query.
 const int kResultRowMakerThreadPagesFromTheEnd = 4;
+// A row more than this many pages beyond the one the row query stands on, and farther than the rows before that
+// one, is reached by running the statement again from it (a page chosen far into a list of millions: a query that
+// can be positioned keeps every row it has read, gigabytes of them).
+const int kResultRowMakerThreadPagesRunFrom = 4;
 // The column of a page's row that carries its stored result.
 const char* const kResultRowMakerThreadStoredColumn = "rowStoredMarkup";
 // A load into a result sink reads a page of rows for at least this long before it lets the file go.
@@ -557,6 +561,7 @@ void ResultRowMakerThread::dropStatements()
     m_pRowPages.reset();
     m_pRowPagesAfter.reset();
     m_iRowBase = 0;
+    m_sOffsetBase.clear();
     m_bParkedRowKept = false;
 }
 
@@ -678,6 +683,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_pRowPages.reset();
         m_pRowPagesAfter.reset();
         m_iRowBase = 0;
+        m_sOffsetBase.clear();
         m_bParkedRowKept = false;
         m_loopBinds = load.binds;
         // A statement of distinct rows keeps running again: the order's values beside its columns could part rows
@@ -855,10 +861,15 @@ bool ResultRowMakerThread::unparkQuery(int position)
         // The bounds of a walk's arms held for the file as it was then: the walk as it is written.
         done = execRowQuery(m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement, m_loopBinds);
         m_iRowBase = 0;
+    } else if (!m_sOffsetBase.isEmpty()) {
+        // Run from a row far on before: from its first row again.
+        done = execRowQuery(m_sOffsetBase, m_loopBinds);
+        m_iRowBase = 0;
     } else {
         done = m_pQuery->exec();
         m_iRowBase = 0;
     }
+    m_sOffsetBase.clear();
     if (!done) {
         APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                     + QStringLiteral(" ") + m_pQuery->lastError().text());
@@ -910,6 +921,13 @@ bool ResultRowMakerThread::seekQuery(int position)
         m_pQuery->seek(QSql::BeforeFirstRow);
         return true;
     }
+    const int stands = m_pQuery->at();
+    if (stands != QSql::AfterLastRow) {
+        const int ahead = at - m_iRowBase - std::max(stands, -1);
+        if (ahead > kResultRowMakerThreadPagesRunFrom * std::max(1, lockedPageSize())
+            && ahead > m_iRowBase + std::max(stands, -1) + 1 && !runQueryFrom(at))
+            return false;
+    }
     bool failed = false;
     while (!m_pQuery->seek(at - m_iRowBase) && !m_pQuery->lastError().isValid()) {
         // Past the statement's rows: on into the rows it left for a statement of their own, or at the end.
@@ -917,6 +935,31 @@ bool ResultRowMakerThread::seekQuery(int position)
             return !failed;
     }
     return !m_pQuery->lastError().isValid();
+}
+
+bool ResultRowMakerThread::runQueryFrom(int position)
+{
+    // The statement from its first row: the one the query ran (a walk whose arms were bounded as written).
+    const QString base = !m_sOffsetBase.isEmpty() ? m_sOffsetBase
+                         : m_pRowPages            ? m_pRowPages->statement()
+                         : m_bQueryBounded        ? m_sLoopStatement
+                                                  : m_pQuery->lastQuery();
+    m_bQueryBounded = false;
+    m_pRowPagesAfter.reset();
+    if (execRowQuery(base + QStringLiteral(" LIMIT -1 OFFSET ") + QString::number(position), m_loopBinds)) {
+        m_sOffsetBase = base;
+        m_iRowBase = position;
+        return true;
+    }
+    APP_WARNING(kResultRowMakerThreadUnit,
+                QStringLiteral("The row statement cannot run from a row on: ") + m_pQuery->lastError().text());
+    m_sOffsetBase.clear();
+    m_iRowBase = 0;
+    if (execRowQuery(base, m_loopBinds))
+        return true;
+    APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery() + QStringLiteral(" ")
+                                                + m_pQuery->lastError().text());
+    return false;
 }
 
 bool ResultRowMakerThread::nextRow(Load& load, bool& ended)

@@ -285,6 +285,10 @@ private:
     // Positions the row query on a row of the whole query (QSql::BeforeFirstRow before its first); false on an
     // SQL error.
     bool seekQuery(int position);
+    // Runs the row query's statement again from the row at position of the whole query on (its OFFSET), so that the
+    // rows before it are neither read into the query nor kept by it; false where that statement cannot be run (the
+    // query then runs from its first row, as before).
+    bool runQueryFrom(int position);
     // Runs the row query after the row m_pRowPagesAfter took.
     bool execRowPage();
     // At the end of a statement read after a row, going down: runs the one of the rows whose first order value is
@@ -424,6 +428,9 @@ private:
     Binds m_loopBinds;
     // The position in the whole query of the row query's first row (its statement goes on after the row before).
     int m_iRowBase = 0;
+    // The statement the row query ran from its first row before it was run from a row far on (runQueryFrom); empty
+    // while it runs from its first row or goes on after a row.
+    QString m_sOffsetBase;
     // The row the parked query stood on (its order's values), while m_bParkedRowKept.
     QSqlRecord m_parkedRow;
     bool m_bParkedRowKept = false;

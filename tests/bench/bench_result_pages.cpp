@@ -14,9 +14,10 @@
 // Counts and windows, statement side: the program's statement as its factory writes it, run to its last row (a
 // count) or to the page's last row (a window's first page) through QtSql, against the best statement; the
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
-// Next pages, model side: from the page a quarter and a half into the factory's, area's, controller's and unit's
-// lists (shown untimed), three next pages at the result panel's page size, each timed from the request to the page
-// shown, against the best statement of the page after the last result shown, newest first.
+// Next and previous pages, model side: from the page a quarter and a half (KELVO_BENCH_PAGES_NEXT_FROM) into the
+// factory's, line's, area's, controller's, unit's, spindle's and tool's lists (shown untimed), three next (or
+// previous) pages at the result panel's page size, each timed from the request to the page shown, against the best
+// statement of the page after the last (or before the first) result shown, newest first.
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
 // Then, on a copy of the file in a folder of the run, the last pages of the factory, line, area and controller under
@@ -41,11 +42,15 @@
 // ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
-// (the views' last pages), "next" (next pages from a view's middle), "figures" (the counts and windows), "matrix",
-// "days10" (the windows of days at ten rows a page), "writer" (the last pages beside a writer, on the copy) and
-// "copy", comma-separated; all unless set) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the
-// windows of days at ten rows, only the places and windows whose "place, window" it finds), so that a file of ten
-// million results can be timed on some parts within the hour.
+// (the views' last pages), "next" (next and previous pages from a view's middle), "figures" (the counts and
+// windows), "matrix", "days10" (the windows of days at ten rows a page), "writer" (the last pages beside a writer, on
+// the copy) and "copy", comma-separated; all unless set), KELVO_BENCH_PAGES_NEXT_FROM (where in a view its next and
+// previous pages start, as parts of its pages, comma-separated; default 0.25,0.5: at ten million results a page
+// reached in the middle of a list is read row by row from its first one, so 0,1 starts from its first and last
+// page) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only
+// the places and windows whose "place, window" it finds; of the next and previous pages, the places whose "place,
+// next and previous pages" it finds), so that a file of ten million results can be timed on some parts within the
+// hour.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -397,18 +402,20 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
     return run;
 }
 
-// One run of next pages: the model shows page startPage (not timed), then each of clicks next pages is timed
-// from the request to the page shown. Of each page before a click, the number and row id of its last result; of
-// each page after one, its result numbers.
+// One run of next (or previous) pages: the model shows page startPage (not timed), then each of clicks next (or
+// previous) pages is timed from the request to the page shown. Of each page before a click, the number and row id of
+// its last (or first) result; of each page after one, its result numbers.
 struct PagesNextRun {
     int count = -1;
+    // The seconds until the start page was shown.
+    double startSeconds = -1;
     QList<double> seconds;
     QList<QPair<qint64, qint64>> lastKeys;
     QList<QList<qint64>> pages;
 };
 
 PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomViewProfile& profile, int pageSize,
-                       double startPart, int clicks)
+                       double startPart, int clicks, bool previous)
 {
     PagesNextRun run;
     ModelsMakerThread maker;
@@ -422,8 +429,8 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
         return run;
     run.count = model->rowMaker()->recordCount();
     const int pages = (run.count + pageSize - 1) / pageSize;
-    const int start = static_cast<int>(pages * startPart);
-    if (start + clicks >= pages)
+    const int start = std::min(pages - 1, static_cast<int>(pages * startPart));
+    if (previous ? start < clicks : start + clicks >= pages)
         return run;
     bool there = false;
     QElapsedTimer timer;
@@ -441,7 +448,8 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
     rowId.prepare(QStringLiteral("SELECT rowid FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
                                  "res_GUIDSecondPart=:g2 AND res_resNum=:n"));
     const auto lastKey = [&] {
-        const CommonResultDataStruct last = model->getResultFromRow(model->rowCount() - 1).commonResultData();
+        const CommonResultDataStruct last
+            = model->getResultFromRow(previous ? 0 : model->rowCount() - 1).commonResultData();
         rowId.bindValue(QStringLiteral(":g1"), last.resultGuidFirstPart);
         rowId.bindValue(QStringLiteral(":g2"), last.resultGuidSecondPart);
         rowId.bindValue(QStringLiteral(":n"), static_cast<qint64>(last.resNum));
@@ -449,11 +457,13 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
         rowId.finish();
         return QPair<qint64, qint64>(last.resNum, id);
     };
-    if (moveTo(start, [&] { model->loadPage(start); }) < 0)
+    run.startSeconds = moveTo(start, [&] { model->loadPage(start); });
+    if (run.startSeconds < 0)
         return run;
     for (int click = 1; click <= clicks; ++click) {
         run.lastKeys << lastKey();
-        const double seconds = moveTo(start + click, [&] { model->nextPage(); });
+        const double seconds = previous ? moveTo(start - click, [&] { model->previousPage(); })
+                                        : moveTo(start + click, [&] { model->nextPage(); });
         if (seconds < 0)
             return run;
         run.seconds << seconds;
@@ -1137,80 +1147,102 @@ int main(int argc, char** argv)
         if (pagesPart("views"))
             runViews(views);
 
-        // Next pages from the middle of a view, newest first: from the page a quarter and a half into the view
-        // (shown untimed), three next pages each timed, against the best statement of the page that follows the
-        // last result shown (the view's rows below its number and row id on the index of the number, walked down).
+        // Next and previous pages from the middle of each place's view, newest first: from the page a quarter and
+        // a half into the view (shown untimed), three next (or previous) pages each timed, against the best statement
+        // of the page that follows the last (or precedes the first) result shown: the view's rows below (or above) its
+        // number and row id on the index of the number (a spindle's or tool's tool rows on theirs), walked from it.
         if (pagesPart("next")) {
-            std::printf("\n== next pages (a best under 20 ms counted as 20 ms)\n");
+            std::printf("\n== next and previous pages (a best under 20 ms counted as 20 ms)\n");
             const int clicks = 3;
+            QList<double> nextFrom;
+            for (const QString& part : qEnvironmentVariable("KELVO_BENCH_PAGES_NEXT_FROM", QStringLiteral("0.25,0.5"))
+                                           .split(QLatin1Char(','), Qt::SkipEmptyParts))
+                nextFrom << part.toDouble();
             int over = 0;
             int figures = 0;
             for (const PagesView& view : views) {
                 const QString name = QLatin1String(view.name);
-                if (name != QLatin1String("controller") && name != QLatin1String("area")
-                    && name != QLatin1String("factory") && name != QLatin1String("unit"))
+                if (!QStringList{QStringLiteral("factory"), QStringLiteral("line"), QStringLiteral("area"),
+                                 QStringLiteral("controller"), QStringLiteral("unit"), QStringLiteral("spindle"),
+                                 QStringLiteral("tool")}
+                         .contains(name)
+                    || !pagesMatch(view.name, "next and previous pages"))
                     continue;
+                const QString number = view.order.startsWith(QLatin1String("t.")) ? QStringLiteral("t.tools_resNum")
+                                                                                  : QStringLiteral("r.res_resNum");
                 sCustomViewProfile profile;
                 profile.sSortColumn = view.sortColumn;
-                for (const double part : {0.25, 0.5}) {
-                    BenchFigure figure;
-                    figure.name = QStringLiteral("next page, %1, from %2 of its pages").arg(name).arg(part);
-                    bool agrees = true;
-                    for (int run = 0; run < runs + 1 && agrees; ++run) {
-                        const PagesNextRun next = pagesNext(db, view, profile, kPagesProgramPageSize, part, clicks);
-                        if (next.seconds.size() != clicks) {
-                            std::printf("  %s: %d results, no three next pages there\n", qPrintable(figure.name),
-                                        next.count);
-                            agrees = false;
-                            break;
-                        }
-                        for (int click = 0; click < clicks; ++click) {
-                            PagesView after = view;
-                            const QPair<qint64, qint64> key = next.lastKeys.at(click);
-                            after.condition += QStringLiteral(" AND r.res_resNum<=%1 AND (r.res_resNum<%1 OR "
-                                                              "r.rowid<%2)")
-                                                   .arg(key.first)
-                                                   .arg(key.second);
-                            after.order = QStringLiteral("r.res_resNum DESC, r.rowid");
-                            const QString best = pagesBest(after, kPagesProgramPageSize, 0, true);
-                            QList<qint64> numbers;
-                            QElapsedTimer timer;
-                            timer.start();
-                            if (!pagesBestRun(db, best, view.kind, numbers)) {
+                for (const bool previous : {false, true})
+                    for (const double part : nextFrom) {
+                        BenchFigure figure;
+                        figure.name = QStringLiteral("%1 page, %2, from %3 of its pages")
+                                          .arg(previous ? QStringLiteral("previous") : QStringLiteral("next"), name)
+                                          .arg(part);
+                        bool agrees = true;
+                        for (int run = 0; run < runs + 1 && agrees; ++run) {
+                            const PagesNextRun next = pagesNext(db, view, profile, kPagesProgramPageSize, part, clicks,
+                                                                previous);
+                            if (next.seconds.size() != clicks) {
+                                std::printf("  %s: %d results, no three pages there\n", qPrintable(figure.name),
+                                            next.count);
                                 agrees = false;
                                 break;
                             }
-                            const double bestSeconds = timer.nsecsElapsed() / 1e9;
-                            if (pagesSorted(numbers) != pagesSorted(next.pages.at(click))) {
-                                std::fprintf(stderr, "  %s: the best statement's page is not the model's\n%s\n",
-                                             qPrintable(figure.name), qPrintable(best));
-                                status = 1;
-                                agrees = false;
-                                break;
+                            for (int click = 0; click < clicks; ++click) {
+                                PagesView after = view;
+                                const QPair<qint64, qint64> key = next.lastKeys.at(click);
+                                // Newest first: the page after holds the rows below the key, the page before the
+                                // rows above it (read upwards).
+                                after.condition += QStringLiteral(" AND %1%2%3 AND (%1%4%3 OR r.rowid%4%5)")
+                                                       .arg(number,
+                                                            previous ? QStringLiteral(">=") : QStringLiteral("<="),
+                                                            QString::number(key.first),
+                                                            previous ? QStringLiteral(">") : QStringLiteral("<"),
+                                                            QString::number(key.second));
+                                after.order = number
+                                              + (previous ? QStringLiteral(", r.rowid")
+                                                          : QStringLiteral(" DESC, r.rowid DESC"));
+                                const QString best = pagesBest(after, kPagesProgramPageSize, 0);
+                                QList<qint64> numbers;
+                                QElapsedTimer timer;
+                                timer.start();
+                                if (!pagesBestRun(db, best, view.kind, numbers)) {
+                                    agrees = false;
+                                    break;
+                                }
+                                const double bestSeconds = timer.nsecsElapsed() / 1e9;
+                                if (pagesSorted(numbers) != pagesSorted(next.pages.at(click))) {
+                                    std::fprintf(stderr, "  %s: the best statement's page is not the model's\n%s\n",
+                                                 qPrintable(figure.name), qPrintable(best));
+                                    status = 1;
+                                    agrees = false;
+                                    break;
+                                }
+                                if (run == 0) {
+                                    if (click == 0)
+                                        std::printf("  %s: %d results, its start shown in %.3f s (untimed)\n    best: "
+                                                    "%s\n    its plan: %s\n",
+                                                    qPrintable(figure.name), next.count, next.startSeconds,
+                                                    qPrintable(best), qPrintable(benchQueryPlan(db, best, {})));
+                                    continue; // the warm-up
+                                }
+                                figure.program.add(next.seconds.at(click), false);
+                                figure.best.add(bestSeconds, false);
                             }
-                            if (run == 0) {
-                                if (click == 0)
-                                    std::printf("  %s: %d results\n    best: %s\n    its plan: %s\n",
-                                                qPrintable(figure.name), next.count, qPrintable(best),
-                                                qPrintable(benchQueryPlan(db, best, {})));
-                                continue; // the warm-up
-                            }
-                            figure.program.add(next.seconds.at(click), false);
-                            figure.best.add(bestSeconds, false);
                         }
+                        if (!agrees)
+                            continue;
+                        benchPrintFigure(figure);
+                        const double ratio = figure.program.median() / std::max(0.020, figure.best.median());
+                        ++figures;
+                        if (ratio > 2)
+                            ++over;
+                        std::printf("  %s: program %.4f s, best %.4f s, program/best %.2f (best at least 20 ms)\n",
+                                    previous ? "previous page" : "next page", figure.program.median(),
+                                    figure.best.median(), ratio);
                     }
-                    if (!agrees)
-                        continue;
-                    benchPrintFigure(figure);
-                    const double ratio = figure.program.median() / std::max(0.020, figure.best.median());
-                    ++figures;
-                    if (ratio > 2)
-                        ++over;
-                    std::printf("  next page: program %.4f s, best %.4f s, program/best %.2f (best at least 20 ms)\n",
-                                figure.program.median(), figure.best.median(), ratio);
-                }
             }
-            std::printf("\nnext pages: %d figures, %d over 2 times the best\n", figures, over);
+            std::printf("\nnext and previous pages: %d figures, %d over 2 times the best\n", figures, over);
         }
 
         // The counts and the windows.

@@ -242,6 +242,45 @@ protected:
         }
     }
 
+    // The first GUID halves of the results the replies show (a result with a line shown), in their order.
+    static QStringList shownResults(const QList<QList<QVariant>>& replies)
+    {
+        QStringList keys;
+        for (const QList<QVariant>& reply : replies)
+            for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
+                if (result.displayedToolCount() > 0)
+                    keys << result.commonResultData().resultGuidFirstPart;
+        return keys;
+    }
+
+    // The results the unit's row statement shows, read at once.
+    QStringList wholeList(const ResultToolRowHybridFilterFactory::Statement& rows, const QList<QVariant>& unit)
+    {
+        ResultRowMakerThread* maker = thread(1000);
+        QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+        maker->setQuery(rows.text, rows.bindsByName(), ResultToolRowHybridFilterFactory::SELECTION_UNIT, unit, 1000);
+        maker->restart();
+        maker->waitForLoading();
+        return shownResults(replies);
+    }
+
+    // A row thread of the unit's statements at pageSize results a page, once it has read its first page and counted;
+    // replies: its replies from its start on.
+    ResultRowMakerThread* openedUnit(int pageSize, const ResultToolRowHybridFilterFactory::Statement& rows,
+                                     const ResultToolRowHybridFilterFactory::Statement& count,
+                                     const QList<QVariant>& unit, std::unique_ptr<QSignalSpy>& replies)
+    {
+        ResultRowMakerThread* maker = thread(pageSize);
+        replies.reset(new QSignalSpy(maker, &ResultRowMakerThread::sg_rowsLoaded));
+        QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+        maker->setQuery(rows.text, rows.bindsByName(), ResultToolRowHybridFilterFactory::SELECTION_UNIT, unit,
+                        count.text, count.bindsByName());
+        maker->restart();
+        EXPECT_TRUE(waitFor([&] { return counts.count() > 0; }));
+        maker->waitForLoading();
+        return maker;
+    }
+
     // The program's QApplication comes before the data folder (which would make a core application).
     const bool m_application = (factorytest::ensureApplication(), true);
     std::unique_ptr<ResultRowMakerThread> m_thread;
@@ -1392,14 +1431,6 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
                                             "res_resNum END WHERE res_resNum BETWEEN 9005 AND 9010")});
     using Factory = ResultToolRowHybridFilterFactory;
     const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
-    const auto shown = [](const QList<QList<QVariant>>& replies) {
-        QStringList keys;
-        for (const QList<QVariant>& reply : replies)
-            for (const ResultTreeData& result : reply.at(0).value<RowLoadReply>().results)
-                if (result.displayedToolCount() > 0)
-                    keys << result.commonResultData().resultGuidFirstPart;
-        return keys;
-    };
     struct Walk {
         bool unreadable;
         bool ascending;
@@ -1417,15 +1448,7 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
                                                              QStringLiteral("res_resNum"), ascending);
         const Factory::Statement count = factory.countStatement(Factory::SELECTION_UNIT, unit, false,
                                                                 QStringLiteral("res_resNum"), ascending);
-        QStringList expected;
-        {
-            ResultRowMakerThread* maker = thread(1000);
-            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
-            maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, 1000);
-            maker->restart();
-            maker->waitForLoading();
-            expected = shown(replies);
-        }
+        const QStringList expected = wholeList(rows, unit);
         // The unit's twelve, and those stored here with a number (and a markup) that finds them.
         ASSERT_EQ(expected.size(), walk.unreadable ? 21 : 23);
         for (const int pageSize : {1, 3, 5, 7}) {
@@ -1434,29 +1457,80 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
                 SCOPED_TRACE(testing::Message() << (ascending ? "ascending" : "descending") << ", " << pageSize
                                                 << " a page" << (fromTheLast ? ", from the last" : "")
                                                 << (walk.unreadable ? ", a markup unreadable" : ""));
-                ResultRowMakerThread* maker = thread(pageSize);
-                QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
-                QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
-                maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_UNIT, unit, count.text,
-                                count.bindsByName());
-                maker->restart();
-                ASSERT_TRUE(waitFor([&] { return counts.count() > 0; }));
-                maker->waitForLoading();
+                std::unique_ptr<QSignalSpy> replies;
+                ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
                 const int pages = (maker->recordCount() + pageSize - 1) / pageSize;
                 ASSERT_GE(pages, expected.size() / pageSize);
                 QList<QList<QVariant>> inOrder;
                 for (int page = 0; page < pages; ++page)
                     inOrder << QList<QVariant>();
-                inOrder[0] = replies.takeFirst();
+                inOrder[0] = replies->takeFirst();
                 for (int step = 1; step < pages; ++step) {
                     const int page = fromTheLast ? pages - step : step;
                     maker->startFrom(
                         RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
                     maker->waitForLoading();
-                    ASSERT_EQ(replies.count(), 1);
-                    inOrder[page] = replies.takeFirst();
+                    ASSERT_EQ(replies->count(), 1);
+                    inOrder[page] = replies->takeFirst();
                 }
-                EXPECT_EQ(shown(inOrder), expected);
+                EXPECT_EQ(shownResults(inOrder), expected);
+            }
+        }
+    }
+}
+
+// A page chosen far into a list (from the page box) is read by running the list's statement again from its first row
+// on (OFFSET): the rows before it are neither read into the row query nor kept by it (a query that can be positioned
+// keeps every row it has read: a quarter into a list of ten million, gigabytes). Pages near the row the query
+// stands on are reached by positioning it, as before. Each page's results are those of the whole list, in both
+// orders, at one and three results a page.
+TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
+{
+    for (int i = 0; i < 24; ++i) {
+        Result r;
+        tightening(r, {1}, 1, 2);
+        store(r, kOwnFirst + i);
+    }
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    // The pages asked one after the other, by their first row, and whether the statement then run reads from a row
+    // far on, at one and at three results a page (-1: either): more than four pages beyond the row the query stands
+    // on (the row shown last, or the first row of a statement run again) and more than the rows before that one.
+    struct Step {
+        int row;
+        int fromARow[2];
+    };
+    const Step steps[] = {{21, {1, 1}}, {18, {1, -1}}, {3, {0, 0}}, {6, {0, 0}},
+                          {18, {1, 0}}, {0, {0, 0}},   {15, {1, 0}}};
+    for (const bool ascending : {true, false}) {
+        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                               QStringLiteral("res_resNum"), ascending);
+        const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                  QStringLiteral("res_resNum"), ascending);
+        const QStringList expected = wholeList(rows, unit);
+        for (const int pageSize : {1, 3}) {
+            SCOPED_TRACE(testing::Message()
+                         << (ascending ? "ascending" : "descending") << ", " << pageSize << " a page");
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+            // Each row a result shown: a page's results are the list's at its place.
+            ASSERT_EQ(maker->recordCount(), expected.size());
+            // The unit's twelve and the 24 stored here: the pages asked are not read from the end.
+            ASSERT_EQ(expected.size(), 36);
+            ASSERT_EQ(replies->count(), 1);
+            EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+            for (const Step& step : steps) {
+                const int page = step.row / pageSize;
+                const int fromARow = step.fromARow[pageSize == 1 ? 0 : 1];
+                SCOPED_TRACE(testing::Message() << "page " << page);
+                maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                maker->waitForLoading();
+                ASSERT_EQ(replies->count(), 1);
+                EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(page * pageSize, pageSize));
+                if (fromARow >= 0) {
+                    EXPECT_EQ(maker->rowQueryStatement().contains(QLatin1String(" LIMIT -1 OFFSET ")), fromARow == 1)
+                        << maker->rowQueryStatement().toStdString();
+                }
             }
         }
     }

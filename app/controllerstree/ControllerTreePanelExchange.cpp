@@ -115,10 +115,14 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     connect(job, &OptnDbImportExport::sg_nbDataCountChange, wheel,
             &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
     connect(job, &OptnDbImportExport::sg_nbDataChange, wheel, &ControllersDbLoadingWheelImportExport::onNbDataChange);
-    // While an import waits for another program to let the results file go, the box says so (closing it stops the
-    // import).
+    // While an import waits for another program to let the results file or the imported file go, the box says so
+    // (closing it stops the import).
     connect(job, &OptnDbImportExport::sg_resultsFileHeld, wheel, [wheel](bool held) {
         wheel->setNote(held ? QCoreApplication::translate("OptnDbImportExport", "DCT_MOT_RESULTS_FILE_HELD_IMPORT")
+                            : QString());
+    });
+    connect(job, &OptnDbImportExport::sg_importFileHeld, wheel, [wheel](bool held) {
+        wheel->setNote(held ? QCoreApplication::translate("OptnDbImportExport", "DCT_MOT_IMPORT_FILE_HELD")
                             : QString());
     });
     // Deleted on this thread once its own has ended: the direct calls made into it from here (the answer, the

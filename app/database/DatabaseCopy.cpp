@@ -64,10 +64,10 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
 {
     const char* const unit = watch.unit;
     const QString shown = watch.shownTarget.isEmpty() ? target : watch.shownTarget;
-    // Read-write, so that a journal another program's crash left is rolled back as any reader does; nothing is
-    // written through it.
-    const Connection from = openConnection(source, SQLITE_OPEN_READWRITE, unit,
-                                           QStringLiteral("cannot read ") + source);
+    // Read-write unless told otherwise, so that a journal another program's crash left is rolled back as any reader
+    // does; nothing is written through it.
+    const Connection from = openConnection(source, watch.sourceReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                                           unit, QStringLiteral("cannot read ") + source);
     if (!from)
         return false;
     const Connection to = openConnection(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unit,

@@ -56,6 +56,9 @@ public:
         // Called with true when the copy begins to wait for another program's lock, with false when that wait
         // ends (a try went through, or the copy gave up, failed or was stopped).
         std::function<void(bool)> held;
+        // Whether the source is opened read-only: nothing of it is ever written (a journal beside it is not rolled
+        // back, and the copy fails while one is there; the log of a WAL file stays as it is).
+        bool sourceReadOnly = false;
     };
 
     // Copies the database of the file at source into the file at target (an empty one, or none); false, told,

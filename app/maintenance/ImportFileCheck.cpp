@@ -96,6 +96,13 @@ public:
     }
 
     int run(QString* reason);
+    int header(QString* reason)
+    {
+        const int verdict = checkHeader();
+        if (reason)
+            *reason = verdict == ImportFileCheck::FILE_ACCEPTED ? QString() : m_reason;
+        return verdict;
+    }
 
 private:
     int refuse(int verdict, const QString& why)
@@ -406,4 +413,10 @@ int ImportFileCheck::check(const QString& file, const QSqlDatabase& destination,
 {
     ImportCheckRun run(file, destination, valueLimit);
     return run.run(reason);
+}
+
+int ImportFileCheck::checkHeader(const QString& file, QString* reason)
+{
+    ImportCheckRun run(file, QSqlDatabase(), kValueLimit);
+    return run.header(reason);
 }

@@ -57,4 +57,8 @@ public:
     // object at fault (names cut to 64 characters). valueLimit is kValueLimit but for tests.
     static int check(const QString& file, const QSqlDatabase& destination, QString* reason,
                      int valueLimit = kValueLimit);
+    // The first part of check() alone: the file is a plain file starting with the SQLite header (FILE_MISSING,
+    // FILE_UNREADABLE or FILE_NOT_DATABASE otherwise), read without a statement, so without waiting for any lock:
+    // what a file must be before it is copied by SQLite to be checked whole in its copy.
+    static int checkHeader(const QString& file, QString* reason);
 };

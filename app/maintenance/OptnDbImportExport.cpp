@@ -378,12 +378,24 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         }
         workFile = newFile;
     }
+    // An import reads a copy of the user's file, made before anything of the results file is held: its transaction
+    // then reads a file of its own only, which no other program holds, and so never waits for the user's file with
+    // the results file's write lock held (every other writer of the results file would wait or be refused).
+    std::unique_ptr<QTemporaryFile> importCopy;
     if (m_eMode == TRANSFER_IMPORT) {
         // Nothing of a user's file runs or is read before it checks: a refused file ends the job, nothing written.
+        // Its kind and header are looked at before it is copied, the rest in the copy, which is what is imported.
         QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
         QString reason;
-        const int verdict = loaded && loaded->isOpen() ? ImportFileCheck::check(fileName, *loaded, &reason)
-                                                       : static_cast<int>(ImportFileCheck::FILE_DESTINATION_ERROR);
+        int verdict = loaded && loaded->isOpen() ? ImportFileCheck::checkHeader(fileName, &reason)
+                                                 : static_cast<int>(ImportFileCheck::FILE_DESTINATION_ERROR);
+        if (verdict == ImportFileCheck::FILE_ACCEPTED) {
+            importCopy = copyImportFile(fileName);
+            if (!importCopy)
+                return false;
+            workFile = importCopy->fileName();
+            verdict = ImportFileCheck::check(workFile, *loaded, &reason);
+        }
         if (verdict != ImportFileCheck::FILE_ACCEPTED) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
             return false;
@@ -517,6 +529,34 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             QFile::remove(newFile);
     }
     return result;
+}
+
+std::unique_ptr<QTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName)
+{
+    // In the results file's folder, which the import makes about as much larger.
+    const QString results = Datas::getInstance()->getDatabaseLocation();
+    QString why;
+    std::unique_ptr<QTemporaryFile> copy = DatabaseCopy::newFileBeside(
+        QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
+    if (!copy) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why);
+        return nullptr;
+    }
+    // The user's file is only read, as a read-only connection reads it: a journal a killed writer left is rolled
+    // back first when it can be the file's own (a file with another one beside it is refused).
+    GenericDataBase::recoverJournal(fileName);
+    DatabaseCopy::Watch watch;
+    watch.unit = kOptnDbImportExportUnit;
+    watch.sourceReadOnly = true;
+    watch.stopped = [this] {
+        return status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
+    };
+    watch.held = [this](bool held) { emit sg_importFileHeld(held); };
+    if (!DatabaseCopy::copy(fileName, copy->fileName(), watch)) {
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName);
+        return nullptr;
+    }
+    return copy;
 }
 
 QVariant OptnDbImportExport::holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes)

@@ -1,7 +1,9 @@
 // OptnDbImportExport: copies controllers, each with every record that belongs to it, from one results database
 // into another of the same schema. One object serves one job, in one of three modes:
 // - import: the first controller of a user's file into the loaded results database, under the factory, assembly
-//   line and working area chosen for it (the file is checked by ImportFileCheck first, then opened read-only);
+//   line and working area chosen for it (the file's kind and header are checked first, then SQLite copies the
+//   file into a private one beside the results file (DatabaseCopy), which ImportFileCheck checks whole and the job
+//   opens read-only: the copy is what is imported);
 // - export: one controller of the loaded database into a new file made from the template; the file is built
 //   beside the chosen one under a temporary name, committed, checked and only then renamed over the chosen file,
 //   so that a failed export leaves a file already there as it was;
@@ -19,7 +21,10 @@
 // another program's write transaction kWriteLockBusyTimeouts busy time-outs at most, and its commit waits for
 // another program that reads the file until it lets go, as long at most (HeldFileWait, both told by
 // sg_resultsFileHeld, each busy time-out that passes in the log); a stop meanwhile, or a wait past the bound, ends
-// the wait, the import rolled back. A question is never waited for with a
+// the wait, the import rolled back. The copy of the imported file is made before anything of the results file is
+// held, so that no wait for another program holding the imported file ever keeps the results file's write lock: it
+// waits one busy time-out at most, told by sg_importFileHeld and ended by a stop, and the job then fails with nothing
+// imported. A question is never waited for with a
 // lock of either file held (the user may take minutes, and meanwhile every other writer of the file would be
 // refused): the transaction is rolled back, every read of the source ended, the question asked, and the copy
 // done again from its start, the answers given so far applied to their rows again without asking. The source of
@@ -64,6 +69,7 @@
 
 class QSqlQuery;
 class QSqlRecord;
+class QTemporaryFile;
 
 class OptnDbImportExport : public QObject {
     Q_OBJECT
@@ -133,6 +139,8 @@ signals:
     void sg_nbDataChange(TypeImportExportTable table, int count);
     // An import's commit waits for another program that holds the results file (true), or that wait ended (false).
     void sg_resultsFileHeld(bool held);
+    // An import's copy of its file waits for another program that holds the file (true), or that wait ended (false).
+    void sg_importFileHeld(bool held);
 
 public slots:
     void onImportController(QString p_sImportFileName, QStringList p_sDestPath);
@@ -144,6 +152,10 @@ public slots:
 
 private:
     bool doTransfert(const QString& fileName);
+    // The imported file copied by SQLite into a new private file in the results file's folder, removed with the
+    // object; its waits for another program's lock told by sg_importFileHeld and ended by a stop. Null (logged) when
+    // the copy failed, was stopped, or the file stayed held past the busy time-out.
+    std::unique_ptr<QTemporaryFile> copyImportFile(const QString& fileName);
     // Enlarges the page cache of db so that the pages an import of a file of sourceBytes changes stay in it until
     // the commit (capped); the cache_size it had, to be given back after, or none when it was left as it was.
     static QVariant holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes);

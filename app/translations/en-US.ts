@@ -1835,6 +1835,7 @@ To finish it, put that database back in its place and start the program again. T
 <context>
     <name>OptnDbImportExport</name>
     <message><source>DCT_MOT_RESULTS_FILE_HELD_IMPORT</source><translation>Another program holds the results file: the import waits until it is free...</translation></message>
+    <message><source>DCT_MOT_IMPORT_FILE_HELD</source><translation>Another program holds the imported file: the import waits until it is free...</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_SYSTEM</source><translation>This system is already in the database. Replace it?
 %1 %2</translation></message>
     <message><source>DCT_MOT_IMPORTEXPORT_QUESTION_REPLACE_ASSEMBLY_PROCESS</source><translation>This assembly process result is already in the database. Replace it?</translation></message>

@@ -4,6 +4,7 @@
 // the job reports.
 #include "ControllersTreeBuildFixture.h"
 #include "FakeTreePanelDialogs.h"
+#include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
 #include "RecordingAsker.h"
@@ -94,6 +95,40 @@ protected:
     {
         return apptest::selectColumn(file, statement);
     }
+    // Controller 4 exported into a file of its own, then the panel on an empty database with its working area
+    // chosen: the file; results gets the count of the file's results.
+    QString exportedIntoEmptyDatabase(QVariantList& results)
+    {
+        panel();
+        select({0, 0, 0, 1});
+        const QString exported = m_folder.file(QStringLiteral("controller4.actrl"));
+        run(&ControllerTreePanel::onExportCurrentController, exported);
+        results = select(exported, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        switchToEmptyDatabase();
+        select({0, 0, 0});
+        return exported;
+    }
+    // Starts the import of the file and waits, as long as it runs, until its box shows the note of the key: the box,
+    // null when the import ended first.
+    QPointer<ControllersDbLoadingWheelImportExport> importShowingNote(const QString& chosen, const char* noteKey)
+    {
+        m_asker.files = {chosen};
+        m_panel->onImportController();
+        EXPECT_EQ(wheels().size(), 1);
+        if (wheels().size() != 1)
+            return nullptr;
+        const QString note = QCoreApplication::translate("OptnDbImportExport", noteKey);
+        QPointer<ControllersDbLoadingWheelImportExport> wheel = wheels().first();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel || wheel->messageLabel()->text().contains(note); }, 30000));
+        return wheel;
+    }
+    // The import ends, without a failure told, having stored the results counted.
+    void expectImportEndsWith(const QVariantList& results)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wheels().isEmpty(); }, 30000));
+        EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+    }
 
     RecordingAsker m_asker;
     apptest::FakeTreePanelDialogs m_dialogs;
@@ -169,26 +204,33 @@ TEST_F(PanelExchange, AControllerFileCarriesAControllerIntoAnotherDatabaseAtAWor
 // program ends, the import ends with every result.
 TEST_F(PanelExchange, TheBoxTellsAnImportWaitingForAnotherProgramThatReadsTheResultsFile)
 {
-    panel();
-    select({0, 0, 0, 1});
-    const QString exported = m_folder.file(QStringLiteral("controller4.actrl"));
-    run(&ControllerTreePanel::onExportCurrentController, exported);
-    const QVariantList results = select(exported, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-    switchToEmptyDatabase();
-    select({0, 0, 0});
+    QVariantList results;
+    const QString exported = exportedIntoEmptyDatabase(results);
     apptest::OtherProgramTransaction reader(file(), {QStringLiteral("SELECT count(*) FROM Result_table")});
     ASSERT_TRUE(reader.inside()) << reader.said();
-    m_asker.files = {exported};
-    m_panel->onImportController();
-    ASSERT_EQ(wheels().size(), 1);
-    const QString note = QCoreApplication::translate("OptnDbImportExport", "DCT_MOT_RESULTS_FILE_HELD_IMPORT");
-    QPointer<ControllersDbLoadingWheelImportExport> wheel = wheels().first();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel || wheel->messageLabel()->text().contains(note); }, 30000));
+    const QPointer<ControllersDbLoadingWheelImportExport> wheel = importShowingNote(exported,
+                                                                                    "DCT_MOT_RESULTS_FILE_HELD_IMPORT");
     ASSERT_FALSE(wheel.isNull()) << "the import ended while the file was held";
     EXPECT_TRUE(reader.end(QStringLiteral("COMMIT"))) << reader.said();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wheels().isEmpty(); }, 30000));
-    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
+    expectImportEndsWith(results);
+}
+
+// While another program holds the file to import (it writes it, keeping its readers out), the import waits for it
+// before it holds anything of the results file, and the box says so; once that program ends, the import ends with
+// every result.
+TEST_F(PanelExchange, TheBoxTellsAnImportWaitingForAnotherProgramThatHoldsTheImportedFile)
+{
+    QVariantList results;
+    const QString exported = exportedIntoEmptyDatabase(results);
+    // The hold outlasts the wait's bound on any machine: it ends when the test lets go.
+    apptest::BusyTimeoutScope timeout(600000);
+    apptest::OtherProgramTransaction holder(exported, {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(holder.inside()) << holder.said();
+    const QPointer<ControllersDbLoadingWheelImportExport> wheel = importShowingNote(exported,
+                                                                                    "DCT_MOT_IMPORT_FILE_HELD");
+    ASSERT_FALSE(wheel.isNull()) << "the import ended while the file was held";
+    EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+    expectImportEndsWith(results);
 }
 
 TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)

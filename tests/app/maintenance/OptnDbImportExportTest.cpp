@@ -1,4 +1,5 @@
 #include "DatasFixture.h"
+#include "ExclusiveHoldRun.h"
 #include "HeldFileLock.h"
 #include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
@@ -862,6 +863,112 @@ TEST_F(OptnDbImportExportTest, AnImportBesideAnotherProgramsWriteTransactionWait
             EXPECT_EQ(dumpRows(loadedFile()), before);
         }
     }
+}
+
+// Another program (the sqlite3 shell) holds the imported file exclusively when the import starts: the import waits
+// for it before it holds anything of the results file, told (sg_importFileHeld), and another program that writes the
+// results file meanwhile, on a short busy time-out, gets in. Let go once told, the import stores every row; stopped
+// once told, or held past one busy time-out, it ends with nothing imported. No copy of the file stays behind.
+TEST_F(OptnDbImportExportTest, AnImportWaitsForItsFileAnotherProgramHoldsWithTheResultsFileFree)
+{
+    const QString file = largeControllerFile();
+    const QString results = loadedFile();
+    const QDir resultsFolder = QFileInfo(results).absoluteDir();
+    for (const apptest::ExclusiveHoldCase& c : apptest::kExclusiveHoldCases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = dumpRows(results);
+        std::function<void(bool)> told;
+        OptnDbImportExport* job = nullptr;
+        std::atomic<int> written{0};
+        std::atomic<int> status{-1};
+        std::atomic<bool> success{false};
+        const apptest::ExclusiveHoldRun run = apptest::runBesideAnExclusiveHold(
+            file, c, [&told](std::function<void(bool)> tell) { told = tell; }, [&job] { job->onStopRequest(); },
+            [&] {
+                OptnDbImportExport worker;
+                job = &worker;
+                // No case before the last imports anything: a question (none is expected) is answered Cancel at once.
+                QObject::connect(
+                    &worker, &OptnDbImportExport::sg_overwriteRequest, &worker,
+                    [&worker] { worker.onOverwriteAnswer(OVERWRITE_CANCEL); }, Qt::DirectConnection);
+                QObject::connect(
+                    &worker, &OptnDbImportExport::sg_importFileHeld, &worker,
+                    [&](bool held) {
+                        if (held
+                            && apptest::otherProgramWrites(
+                                results, QStringLiteral("INSERT INTO InfoBase_table (info_name, info_value) VALUES "
+                                                        "('other program %1 %2', '')")
+                                             .arg(QLatin1String(c.what))
+                                             .arg(written + 1)))
+                            ++written;
+                        told(held);
+                    },
+                    Qt::DirectConnection);
+                QObject::connect(
+                    &worker, &OptnDbImportExport::controllerImportTerminated, &worker,
+                    [&](Enum_data_import_overwrite_status s, bool ok) {
+                        status = s;
+                        success = ok;
+                    },
+                    Qt::DirectConnection);
+                worker.onImportController(file, kPlaceF);
+            });
+        ASSERT_TRUE(run.held);
+        EXPECT_EQ(success, c.letGo);
+        if (c.stop || c.letGo) {
+            EXPECT_GE(run.told, 1);
+            EXPECT_EQ(run.ended, run.told);
+            EXPECT_EQ(written, run.told) << "the other program was kept out of the results file";
+        }
+        if (c.stop) {
+            EXPECT_EQ(status, OVERWRITE_CANCEL);
+        }
+        if (c.letGo) {
+            EXPECT_EQ(texts(results, "SELECT count(*) FROM Result_table"), QStringList{"400"});
+        } else {
+            EXPECT_EQ(dumpRows(results), before);
+        }
+        EXPECT_EQ(resultsFolder.entryList({QStringLiteral(".large.actrl*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+}
+
+// Another program (the sqlite3 shell) takes the imported file exclusively once the import's transaction on the
+// results file has begun, and keeps it to the import's end: that transaction reads the import's own copy of the file
+// only, so it never waits for the other program with the results file's write lock held, and stores every row.
+TEST_F(OptnDbImportExportTest, TheImportsTransactionNeverWaitsForTheImportedFile)
+{
+    const QString file = largeControllerFile();
+    // A read of the held file would fail soon.
+    apptest::BusyTimeoutScope timeout(300);
+    std::unique_ptr<apptest::OtherProgramTransaction> holder;
+    bool held = false;
+    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                                [&](OptnDbImportExport* job) {
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::sg_nbDataChange, job,
+                                        [&](TypeImportExportTable table, int handled) {
+                                            if (table != TABLE_CONTROLLERS || handled != 0 || holder)
+                                                return;
+                                            holder.reset(new apptest::OtherProgramTransaction(
+                                                file, {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE")));
+                                            held = holder->inside();
+                                        },
+                                        Qt::DirectConnection);
+                                    // Let go on the job's thread, which made it.
+                                    QObject::connect(
+                                        job, &OptnDbImportExport::controllerImportTerminated, job,
+                                        [&] {
+                                            if (holder)
+                                                holder->end(QStringLiteral("ROLLBACK"));
+                                            holder.reset();
+                                        },
+                                        Qt::DirectConnection);
+                                });
+
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(texts(loadedFile(), "SELECT count(*) FROM Result_table"), QStringList{"400"});
 }
 
 // The job waits for an answer without running events of its own; a thread asked to end takes it as Cancel.

@@ -7,6 +7,7 @@
 // from one move and the baseline run right after it, the median of the iterations reported.
 #include "MillionResultsFile.h"
 #include "PollingWriter.h"
+#include "ProcessWatch.h"
 #include "ResultsDatabaseMaker.h"
 
 #include "database/ConcurrentRowCounts.h"
@@ -405,6 +406,16 @@ bool bestPurge(const QString& file, double& transactionSeconds)
     return ok;
 }
 
+// A job's bytes read and written and its memory (ProcessWatch) on one line, the bytes also a result of moved.
+void printWatch(const char* job, const ProcessWatch& watch, int moved)
+{
+    const double perResult = moved > 0 ? watch.writtenBytes() / 1024.0 / moved : 0;
+    std::printf("  %s: read %.1f GB, wrote %.1f GB (%.1f KiB a result moved); memory %.0f MB at its start, %.0f MB at "
+                "most, %+.3f MB/s over its second half (goal: flat)\n",
+                job, watch.readBytes() / 1e9, watch.writtenBytes() / 1e9, perResult, watch.firstMB(), watch.mostMB(),
+                watch.secondHalfMBPerSecond());
+}
+
 // The limit date before which half of the file's results are old: the date of its middle result, to the second.
 std::string halfOfTheFileOld(const QString& file)
 {
@@ -686,6 +697,11 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         int aloneTurns = 0;
         QString alonePace;
         QString besidePace;
+        // The process's reads, writes and memory over the move alone, the move beside the writer and the best.
+        std::unique_ptr<ProcessWatch> aloneWatch;
+        std::unique_ptr<ProcessWatch> besideWatch;
+        std::unique_ptr<ProcessWatch> bestWatch;
+        int aloneResults = 0;
         if (!purgeOnly) {
             QElapsedTimer alone;
             alone.start();
@@ -697,12 +713,16 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 OptnDbArchiveMove move(keep);
                 // The tool rows' line is first told once the count has ended, before the first slice.
                 QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
-                                 [&](TypeImportExportTable table, int) {
+                                 [&](TypeImportExportTable table, int count) {
                                      if (table == TABLE_TOOLS && aloneCountSeconds == 0)
                                          aloneCountSeconds = alone.nsecsElapsed() / 1e9;
+                                     if (table == TABLE_RESULTS)
+                                         aloneResults = count;
                                  });
+                aloneWatch = std::make_unique<ProcessWatch>();
                 aloneMoved = move.moveOldResults(controllers,
                                                  archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
+                aloneWatch->stop();
                 aloneTurns = move.turnsLeftToOthers();
                 alonePace = move.paceSummary();
                 beside.stop();
@@ -723,11 +743,13 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 QElapsedTimer best;
                 best.start();
                 double removalSeconds = 0;
+                ProcessWatch aloneBestWatch;
                 if (!bestCopied
                     || !bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit, removalSeconds)) {
                     state.SkipWithError("best failed");
                     break;
                 }
+                aloneBestWatch.stop();
                 const double bestSeconds = best.nsecsElapsed() / 1e9 - removalSeconds;
                 QFile::remove(apartFile);
                 std::printf("archive alone (a reader beside it, no other writer): %.1f s, best apart %.1f s, ratio "
@@ -735,6 +757,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                             "first move %.1f s\n  alone: %s\n",
                             aloneSeconds, bestSeconds, aloneSeconds / bestSeconds, aloneReaderMs, aloneCountSeconds,
                             qPrintable(alonePace));
+                printWatch("the move alone", *aloneWatch, aloneResults);
+                printWatch("the best apart", aloneBestWatch, aloneResults);
                 std::fflush(stdout);
                 state.counters["alone_ratio"] = aloneSeconds / bestSeconds;
                 continue;
@@ -799,8 +823,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                                      movedResults = count;
                                  }
                              });
+            besideWatch = std::make_unique<ProcessWatch>();
             moved = move.moveOldResults(controllers,
                                         archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
+            besideWatch->stop();
             needed = move.neededBytes();
             besidePace = move.paceSummary();
             writer.stop();
@@ -880,10 +906,12 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
         timer.restart();
         double removalSeconds = 0;
+        bestWatch = std::make_unique<ProcessWatch>();
         const bool bestMoved = bestCopied
                                && (purgeOnly
                                    || bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit,
                                                   removalSeconds));
+        bestWatch->stop();
         const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9 - removalSeconds;
         timer.restart();
         double bestHoldSeconds = 0;
@@ -916,8 +944,12 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         aloneCountSeconds, countSeconds);
         if (!purgeOnly)
             std::printf("  alone: %s\n  beside the writer: %s\n", qPrintable(alonePace), qPrintable(besidePace));
-        if (!purgeOnly)
+        if (!purgeOnly) {
+            printWatch("the move alone", *aloneWatch, aloneResults);
+            printWatch("the move beside the writer", *besideWatch, movedResults);
+            printWatch("the best apart", *bestWatch, movedResults);
             archiveGaps.print("archive");
+        }
         std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
         std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
                     "%.0f ms in %d steps (goal <= 2000); reader: %d refused, longest wait %.0f ms; extra disk %.0f "

@@ -46,23 +46,21 @@ TEST_F(HeldFileExport, EveryWriterRefusesTheFilesTheProgramHoldsAndTheyKeepTheir
     const QString results = Datas::getInstance()->getDatabaseLocation();
     const QVariant rows = column(QStringLiteral("SELECT count(*) FROM Result_table")).value(0);
     ASSERT_GT(rows.toInt(), 0);
-    const QVariant settingsTables =
-        apptest::selectColumn(Settings::dataBasePath(), QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0);
+    const QVariant settingsTables = apptest::selectColumn(Settings::dataBasePath(),
+                                                          QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                                        .value(0);
     ASSERT_GT(settingsTables.toInt(), 0);
     QTemporaryDir elsewhere;
     const QString link = elsewhere.filePath(QStringLiteral("results-link.db"));
     ASSERT_TRUE(QFile::link(results, link));
 
     const Writer writers[] = {
-        {"view CSV",
-         [](RecordingAsker&, ProfileResultTreeModel& m, const QString& path) {
-             return viewExport(ResultViewExport::KindCsv, m, path);
-         }},
-        {"view result scan",
-         [](RecordingAsker&, ProfileResultTreeModel& m, const QString& path) {
-             return viewExport(ResultViewExport::KindResultScan, m, path);
-         }},
-        {"model CSV", [](RecordingAsker&, ProfileResultTreeModel& m, const QString& path) { return m.writeCSVFile(path); }},
+        {"view CSV", [](RecordingAsker&, ProfileResultTreeModel& m,
+                        const QString& path) { return viewExport(ResultViewExport::KindCsv, m, path); }},
+        {"view result scan", [](RecordingAsker&, ProfileResultTreeModel& m,
+                                const QString& path) { return viewExport(ResultViewExport::KindResultScan, m, path); }},
+        {"model CSV",
+         [](RecordingAsker&, ProfileResultTreeModel& m, const QString& path) { return m.writeCSVFile(path); }},
         {"model result scan",
          [](RecordingAsker&, ProfileResultTreeModel& m, const QString& path) { return m.writeResultScanFile(path); }},
         {"result markup",
@@ -108,9 +106,10 @@ TEST_F(HeldFileExport, EveryWriterRefusesTheFilesTheProgramHoldsAndTheyKeepTheir
             EXPECT_FALSE(QFileInfo::exists(results + QStringLiteral("-journal")));
             EXPECT_EQ(apptest::selectColumn(results, QStringLiteral("SELECT count(*) FROM Result_table")).value(0),
                       rows);
-            EXPECT_EQ(apptest::selectColumn(Settings::dataBasePath(), QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                          .value(0),
-                      settingsTables);
+            EXPECT_EQ(
+                apptest::selectColumn(Settings::dataBasePath(), QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                    .value(0),
+                settingsTables);
         }
         // Another file is written as before.
         const QString other = elsewhere.filePath(QStringLiteral("other-%1.pdf").arg(&writer - writers));

@@ -488,6 +488,13 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
     XvfbTest::DisplayInput& input = *itsInput;
     MainWithField& window = *itsWindow;
     QWidget& main = window.main;
+    // The box of an export or an import, as the controllers tree shows it.
+    const auto copyBox = [&main](enum_transferMode mode) {
+        auto* box = new ControllersDbLoadingWheelImportExport(&main);
+        box->setTransfertMode(mode);
+        box->show();
+        return box;
+    };
 
     const struct {
         const char* shot;
@@ -502,23 +509,9 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
              return wheel;
          },
          false},
-        {kFirstPaintShots[1],
-         [&main] {
-             auto* box = new ControllersDbLoadingWheelImportExport(&main);
-             box->setTransfertMode(TRANSFER_EXPORT);
-             box->show();
-             return box;
-         },
-         true},
+        {kFirstPaintShots[1], [&] { return copyBox(TRANSFER_EXPORT); }, true},
         {kFirstPaintShots[2], [&main] { return shownArchiveBox(main); }, true},
-        {kFirstPaintShots[3],
-         [&main] {
-             auto* box = new ControllersDbLoadingWheelImportExport(&main);
-             box->setTransfertMode(TRANSFER_IMPORT);
-             box->show();
-             return box;
-         },
-         true},
+        {kFirstPaintShots[3], [&] { return copyBox(TRANSFER_IMPORT); }, true},
     };
     for (const auto& made : boxes) {
         SCOPED_TRACE(made.shot);

@@ -2,11 +2,11 @@
 
 #include "charts/CurveItem.h"
 #include "utils/CsvWriter.h"
+#include "widgets/ExportSaveFile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ std::pair<qulonglong, qulonglong> labelNumbers(const QString& label)
 
 bool CurveCsvWriter::writeFile(const QString& fileName, const SectionsWriter& writeSections, QString* error)
 {
-    QSaveFile file(fileName);
+    ExportSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error)
             *error = file.errorString();

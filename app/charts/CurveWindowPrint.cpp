@@ -7,6 +7,7 @@
 #include "charts/CurveWindowForm.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
+#include "widgets/ExportSaveFile.h"
 #include "widgets/UserAsker.h"
 
 #include <QPainter>
@@ -42,6 +43,13 @@ void CurveWindow::print(QPrinter* printer)
 {
     if (!printer)
         return;
+    // A print into a file (from the print dialog or the preview's) writes the file in place, as it goes: never a
+    // file the program holds open.
+    if (ExportSaveFile::heldByTheProgram(printer->outputFileName())) {
+        AppContext::userAsker().critical(tr("DCT_MOT_PRINT_CURVE"),
+                                         printer->outputFileName() + QLatin1Char('\n') + ExportSaveFile::refusalText());
+        return;
+    }
     QPainter painter;
     if (!painter.begin(printer)) {
         APP_WARNING(kCurveWindowPrintUnit, QStringLiteral("Printer not ready"));

@@ -9,6 +9,7 @@
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/ExportSaveFile.h"
 #include "widgets/UserAsker.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,11 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     // An export always writes a controller file: a zip name gets the controller file's suffix.
     if (zip)
         file += QStringLiteral(".actrl");
+    // The export puts its file in place of the one chosen: never one that the program holds open.
+    if (mode != TRANSFER_IMPORT && ExportSaveFile::heldByTheProgram(file)) {
+        asker.critical(tr("DCT_MOT_SYSTEM_EXPORT"), file + QLatin1Char('\n') + ExportSaveFile::refusalText());
+        return;
+    }
 
     auto* wheel = new ControllersDbLoadingWheelImportExport(this);
     wheel->setTransfertMode(mode);

@@ -66,6 +66,12 @@ void Datas::deleteInstance()
     s_instance = nullptr;
 }
 
+QString Datas::loadedFile()
+{
+    std::lock_guard<std::mutex> instanceLock(instanceMutex());
+    return s_instance ? s_instance->getDatabaseLocation() : QString();
+}
+
 QString Datas::defaultDataBasePath()
 {
     return AppFolders::dataBasesFolder() + QStringLiteral("/datas.db");

@@ -49,6 +49,8 @@ public:
     static Datas* getInstance();
     static Datas* getInstance(const QString& path);
     static void deleteInstance();
+    // The loaded database's file of the instance, empty without an instance (none is made).
+    static QString loadedFile();
 
     // The connection of the calling thread to the loaded database, its queries and table models.
     virtual QSqlDatabase* getDataBase();

@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <algorithm>
+
 LoaderWindow* LoaderWindow::s_instance = nullptr;
 QList<QPointer<QAction>> LoaderWindow::s_sharedActions;
 
@@ -232,15 +234,22 @@ void LoaderWindow::setConnectionInfo(QString sIP)
     m_pForm->lblRetrieveTitle->setText(tr("DCT_MOT_CONNECTING"));
     busy(m_pForm->prgBarResults);
     m_pForm->prgBarResults->setValue(-1);
-    const QString shown = m_slControllers.isEmpty() ? QStringLiteral("----") : sIP;
-    m_pForm->lblController->setText(shown);
-    m_pForm->controllerBox->setTitle(shown);
+    showController(m_slControllers.isEmpty() ? QStringLiteral("----") : sIP);
+}
+
+void LoaderWindow::showController(const QString& name)
+{
+    QLabel* label = m_pForm->lblController;
+    label->setText(name);
+    // Never narrower than the form made it, so that a short name keeps the row's bar where it was; a longer name
+    // (a controller's name with its address) widens the label, and the window with it, instead of being cut.
+    label->setMinimumWidth(std::max(LoaderWindowForm::kControllerLabelWidth, label->sizeHint().width()));
+    m_pForm->controllerBox->setTitle(name);
 }
 
 void LoaderWindow::displayController(QString strController)
 {
-    m_pForm->lblController->setText(strController);
-    m_pForm->controllerBox->setTitle(strController);
+    showController(strController);
     busy(m_pForm->prgBarTU);
     m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
     m_iResultsToLoad = 0;

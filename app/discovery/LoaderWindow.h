@@ -96,6 +96,8 @@ private:
     // The result and tightening-unit bars back to 0, their counters unknown.
     void restartDisplay();
     bool isDownload() const;
+    // The controller's name in its row and as the title of its box; the row's label as wide as its whole text.
+    void showController(const QString& name);
 
     QStringList m_slControllers;
     int m_iLoadType = 0;

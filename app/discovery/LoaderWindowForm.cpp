@@ -107,7 +107,8 @@ void LoaderWindowForm::setupUi(QDialog* loaderWindow)
     lblControllerType->setScaledContents(true);
     horizontalLayout_3->addWidget(lblControllerType);
     lblController = label(loaderWindow, "lblController", "dialogLabel");
-    fixWidth(lblController, 170);
+    // At least this wide, wider for a longer text (LoaderWindow widens it to its text).
+    lblController->setMinimumWidth(kControllerLabelWidth);
     horizontalLayout_3->addWidget(lblController);
     prgBarControllers = bar(loaderWindow, "prgBarControllers");
     horizontalLayout_3->addWidget(prgBarControllers);

@@ -17,6 +17,8 @@ class QVBoxLayout;
 
 class LoaderWindowForm {
 public:
+    // The least width of the controller's name in the window's first row.
+    static constexpr int kControllerLabelWidth = 170;
     void setupUi(QDialog* loaderWindow);
     void retranslateUi(QDialog* loaderWindow);
 

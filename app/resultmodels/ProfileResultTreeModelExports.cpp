@@ -8,11 +8,11 @@
 #include "utils/CsvWriter.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
+#include "widgets/ExportSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
@@ -92,7 +92,7 @@ QString profileResultTreeModelExportsQuoted(const QString& text)
 template <typename Writer>
 bool profileResultTreeModelExportsWriteFile(const QString& path, bool byteOrderMark, Writer write)
 {
-    QSaveFile file(path);
+    ExportSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         APP_CRITICAL(kProfileResultTreeModelExportsUnit,
                      QStringLiteral("Error : cannot write ") + path + QStringLiteral(" : ") + file.errorString());

@@ -8,9 +8,9 @@
 #include "resultmodels/RowLoadReply.h"
 #include "utils/AppLog.h"
 #include "utils/CsvWriter.h"
+#include "widgets/ExportSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -92,7 +92,7 @@ ResultViewExport::~ResultViewExport()
 
 bool ResultViewExport::start()
 {
-    m_file.reset(new QSaveFile(m_path));
+    m_file.reset(new ExportSaveFile(m_path));
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_failure = m_file->errorString();
         APP_CRITICAL(kResultViewExportUnit,

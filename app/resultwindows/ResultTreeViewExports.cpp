@@ -19,6 +19,7 @@
 #include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
+#include "widgets/ExportSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -68,7 +68,7 @@ QString resultTreeViewMarkupOf(const QByteArray& blob)
 
 bool ResultTreeView::writeTextFile(const QString& path, const QString& text, bool byteOrderMark, QString& reason)
 {
-    QSaveFile file(path);
+    ExportSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         reason = file.errorString();
         return false;

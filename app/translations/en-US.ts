@@ -876,6 +876,10 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_N_SLASH_A</source><translation>N/A</translation></message>
 </context>
 <context>
+    <name>ExportSaveFile</name>
+    <message><source>DCT_MOT_FILE_HELD_BY_THE_PROGRAM</source><translation>The program itself has this file open (the loaded results database, the settings or a journal of theirs): an export cannot replace it. Choose another file.</translation></message>
+</context>
+<context>
     <name>CSVTableExport</name>
     <message><source>DCT_MOT_INFO</source><translation>Information</translation></message>
 </context>

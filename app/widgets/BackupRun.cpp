@@ -4,6 +4,7 @@
 #include "database/Datas.h"
 #include "utils/ThreadJoin.h"
 #include "widgets/BoxPlace.h"
+#include "widgets/ExportSaveFile.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 
@@ -25,6 +26,13 @@ BackupRun::BackupRun(BackupDBThread* thread, LoadingWheel* wheel, UserAsker& ask
 
 BackupRun* BackupRun::start(QWidget* parent, UserAsker& asker, const QString& destination, bool purge)
 {
+    // The copy would replace the file: never one that the program holds open (the thread refuses the results
+    // file itself too).
+    if (ExportSaveFile::heldByTheProgram(destination)) {
+        asker.critical(title(), outcomeText(BACKUP_NOT_WRITTEN, destination) + QLatin1Char('\n')
+                                    + ExportSaveFile::refusalText());
+        return nullptr;
+    }
     BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
     if (!thread) {
         asker.critical(title(), outcomeText(BACKUP_NOT_WRITTEN, destination));

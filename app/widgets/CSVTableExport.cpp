@@ -2,11 +2,11 @@
 
 #include "utils/AppLog.h"
 #include "utils/CsvWriter.h"
+#include "widgets/ExportSaveFile.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
-#include <QSaveFile>
 #include <QSet>
 #include <QTableView>
 #include <QVector>
@@ -50,7 +50,7 @@ static bool csvWriteTable(QTableView& table, const QString& fileName, const CsvT
                           const std::function<void(int, int)>& progress)
 {
     const QAbstractItemModel* model = table.model();
-    QSaveFile file(fileName);
+    ExportSaveFile file(fileName);
     if (model == nullptr || !file.open(QIODevice::WriteOnly)) {
         APP_CRITICAL(kCSVTableExportUnit, QStringLiteral("Error : cannot write ") + fileName + QStringLiteral(" : ")
                                               + (model ? file.errorString() : QStringLiteral("no model")));

@@ -13,6 +13,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/ExportSaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -389,6 +390,31 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
         EXPECT_EQ(m_panel->getCurrentIndex(), current) << c.what;
     }
     EXPECT_EQ(columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 4);
+}
+
+TEST_F(PanelExchange, AnExportIntoAFileTheProgramHoldsIsRefusedAndTheFileKeepsItsRows)
+{
+    panel();
+    select({0, 0, 0, 1});
+    const QString settings = m_settings->file();
+    const QVariant settingsTables = select(settings, QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0);
+    ASSERT_GT(settingsTables.toInt(), 0);
+    const QVariant controllers = columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0);
+    const QString link = m_folder.file(QStringLiteral("settings-link.actrl"));
+    ASSERT_TRUE(QFile::link(settings, link));
+    for (const QString& chosen : {settings, link, file() + QStringLiteral("-journal")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        m_asker.criticals.clear();
+        m_asker.files = {chosen};
+        m_panel->onExportCurrentController();
+        EXPECT_TRUE(wheels().isEmpty());
+        ASSERT_EQ(m_asker.criticals.size(), 1);
+        EXPECT_TRUE(m_asker.criticals.first().endsWith(ExportSaveFile::refusalText()));
+        EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral("-journal")));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(select(settings, QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0), settingsTables);
+        EXPECT_EQ(columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0), controllers);
+    }
 }
 
 // The program quits while a job runs: the panel goes with the main window, then the database shuts down. The

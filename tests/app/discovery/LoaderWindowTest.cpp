@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -215,6 +216,32 @@ TEST_F(LoaderWindowCounters, ControllerNameAndPicture)
     }
     window()->setCurrentControllerWrk();
     EXPECT_EQ(window()->controllerPicture(), QStringLiteral(":/img/icones/workgroup.png"));
+}
+
+TEST_F(LoaderWindowCounters, TheControllerRowShowsItsWholeName)
+{
+    window()->setControllerList({QStringLiteral("A")});
+    const QLabel* label = form().lblController;
+    const struct {
+        const char* name;
+        bool byAddress; // shown while connecting, before the controller's name is known
+    } cases[] = {{"10.0.0.9", true},
+                 {"A", false},
+                 {"Simulated controller (127.0.0.1:8443)", false},
+                 {"Press line 4 right-hand nutrunner controller (192.168.200.201:8443)", true}};
+    window()->show();
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        if (c.byAddress)
+            window()->setConnectionInfo(name);
+        else
+            window()->displayController(name);
+        window()->layout()->activate();
+        EXPECT_EQ(label->text(), name);
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(name)) << c.name;
+        EXPECT_GE(label->width(), LoaderWindowForm::kControllerLabelWidth) << c.name;
+    }
+    window()->hide();
 }
 
 TEST_F(LoaderWindowCounters, StopHidesBeforeTheTransferHears)

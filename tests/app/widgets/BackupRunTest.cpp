@@ -1,11 +1,13 @@
 // A backup run behind its busy dialog over a real loaded results database: the user is told once, through the
 // asker, whether the backup was written, not written, or written with a purge that failed; the dialog closes.
 #include "DatasFixture.h"
+#include "LoadedSettings.h"
 #include "RecordingAsker.h"
 #include "WidgetsTestSupport.h"
 
 #include "database/BackupDBThread.h"
 #include "widgets/BackupRun.h"
+#include "widgets/ExportSaveFile.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QTest>
@@ -68,6 +70,34 @@ TEST_F(BackupRunTest, TheUserIsToldOnceHowTheRunEnded)
         apptest::copyTemplate(Datas::defaultDataBasePath());
     }
     QCoreApplication::removeTranslator(&english);
+}
+
+TEST_F(BackupRunTest, AFileTheProgramHoldsIsNoDestinationAndKeepsItsRows)
+{
+    loaded();
+    apptest::LoadedSettings settings;
+    const QString results = Datas::getInstance()->getDatabaseLocation();
+    const QVariant settingsTables
+        = apptest::selectColumn(settings.file(), QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0);
+    ASSERT_GT(settingsTables.toInt(), 0);
+    const QString link = m_folder.file(QStringLiteral("settings-link.db"));
+    ASSERT_TRUE(QFile::link(settings.file(), link));
+    for (const QString& destination : {settings.file(), link, results + QStringLiteral("-journal")}) {
+        SCOPED_TRACE(destination.toStdString());
+        RecordingAsker asker;
+        QWidget parent;
+        EXPECT_EQ(BackupRun::start(&parent, asker, destination, false), nullptr);
+        // A run that started anyway ends told; a refused one is told at once.
+        ASSERT_TRUE(eventually([&] { return asker.boxCount() > 0; }));
+        EXPECT_TRUE(eventually([&] { return parent.findChildren<LoadingWheel*>().isEmpty(); }));
+        EXPECT_EQ(asker.criticals.size(), 1);
+        EXPECT_TRUE(asker.criticals.value(0).endsWith(ExportSaveFile::refusalText()));
+        EXPECT_FALSE(QFileInfo::exists(results + QStringLiteral("-journal")));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(apptest::selectColumn(settings.file(), QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0),
+                  settingsTables);
+        EXPECT_GT(column(QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0).toInt(), 0);
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ const char* const kCopyProgressShot = "copy-progress-dialog.png";
 const char* const kArchiveProgressShot = "archive-progress-dialog.png";
 // The job boxes as their callers show them, before their jobs' first counts.
 const char* const kFirstPaintShots[] = {"first-paint-tree-read.png", "first-paint-export.png",
-                                        "first-paint-archive.png"};
+                                        "first-paint-archive.png", "first-paint-import.png"};
 const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
 const char* const kHeldBackupShot = "backup-waits-for-a-held-file.png";
 const char* const kHeldDeletionShot = "tree-deletion-file-held.png";
@@ -488,6 +488,13 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
     XvfbTest::DisplayInput& input = *itsInput;
     MainWithField& window = *itsWindow;
     QWidget& main = window.main;
+    // The box of an export or an import, as the controllers tree shows it.
+    const auto copyBox = [&main](enum_transferMode mode) {
+        auto* box = new ControllersDbLoadingWheelImportExport(&main);
+        box->setTransfertMode(mode);
+        box->show();
+        return box;
+    };
 
     const struct {
         const char* shot;
@@ -502,15 +509,9 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
              return wheel;
          },
          false},
-        {kFirstPaintShots[1],
-         [&main] {
-             auto* box = new ControllersDbLoadingWheelImportExport(&main);
-             box->setTransfertMode(TRANSFER_EXPORT);
-             box->show();
-             return box;
-         },
-         true},
+        {kFirstPaintShots[1], [&] { return copyBox(TRANSFER_EXPORT); }, true},
         {kFirstPaintShots[2], [&main] { return shownArchiveBox(main); }, true},
+        {kFirstPaintShots[3], [&] { return copyBox(TRANSFER_IMPORT); }, true},
     };
     for (const auto& made : boxes) {
         SCOPED_TRACE(made.shot);
@@ -617,7 +618,8 @@ TEST(WidgetsOnDisplay, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
 }
 
 // A backup over the maximised main window while another program holds the results file: from the wait's start its
-// box says what waits for the file, above the main window, the copy for a program that keeps it from being read,
+// box says what waits for the file, above the main window with the keyboard (Escape leaves it: a backup has no
+// Abort), the copy for a program that keeps it from being read,
 // the purge after it for one that reads it; once the file is let go the backup is written, and told.
 class BackupOnDisplayChild : public DatasFixture {
 protected:
@@ -635,6 +637,7 @@ TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
     EnglishTexts english;
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
     const struct {
         const char* what;
         apptest::HeldFileLock::Kind lock;
@@ -670,6 +673,13 @@ TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
         EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
                   stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
             << "the box is under the main window";
+        EXPECT_TRUE(widgetstest::eventually([&] { return box && probe.activeWindow() == box->winId(); }))
+            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        // A backup has no Abort: Escape leaves the box and the copy as they are.
+        ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+        QTest::qWait(kWidgetDrawnMs);
+        EXPECT_FALSE(box.isNull()) << "Escape closed the box";
+        EXPECT_EQ(asker.boxCount(), 0);
         lock.reset();
         ASSERT_TRUE(widgetstest::eventually([&] { return asker.boxCount() > 0; }));
         EXPECT_EQ(asker.informations, QStringList{QStringLiteral("Backup: The backup is written to ") + destination});

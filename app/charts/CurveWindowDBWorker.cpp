@@ -1,6 +1,7 @@
 #include "charts/CurveWindowDBWorker.h"
 
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "database/StoredCurveReads.h"
 #include "database/StoredForms.h"
 #include "utils/AppLog.h"
@@ -245,8 +246,9 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         reply.curveStatus = READ_FAILED;
         reply.psetStatus = request.readPset ? READ_FAILED : READ_SKIPPED;
         reply.errorText = QStringLiteral("No results database");
-        // Its opening waited for a hold that lasted past the busy time-out.
-        reply.failedHeld = m_heldWatch.toldToken() == request.token;
+        // Its opening waited for a hold that lasted past the busy time-out (not a failure of another kind after it).
+        reply.failedHeld = m_heldWatch.toldToken() == request.token
+                           && HeldFileWait::isHeld(datas->threadOpeningError());
         return reply;
     }
     // Also where Datas opened the connection before this thread watched its openings.
@@ -265,15 +267,17 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
     QString errorText;
     QByteArray stored;
     qint64 storedSize = 0;
+    bool held = false;
     reply.curveStatus = curveWindowDBWorkerStatus(StoredCurveReads::readCurve(
-        request.curveFirst, request.curveSecond, kMaxStoredCurveBytes, stored, storedSize, errorText));
+        request.curveFirst, request.curveSecond, kMaxStoredCurveBytes, stored, storedSize, errorText, &held));
     if (reply.curveStatus == READ_FOUND) {
         reply.storedSize = storedSize;
         reply.curve = uncompressBounded(stored, kMaxCurveBytes);
     } else if (reply.curveStatus == READ_FAILED) {
         reply.errorText = errorText;
-        // Its wait is still told here: the hold lasted past the busy time-out.
-        reply.failedHeld = m_heldWatch.toldToken() == request.token;
+        // Its wait is still told here and the read failed on the lock: the hold lasted past the busy time-out. A read
+        // that got the lock after its wait and failed otherwise (a damaged or missing table) is no held file's.
+        reply.failedHeld = held && m_heldWatch.toldToken() == request.token;
     }
     return reply;
 }

@@ -11,7 +11,8 @@
 // A read that waits for another program's lock on the file (its connection's opening or its statements) is told by
 // sg_fileHeld(true, token) once it has waited HeldLockWatch::kTellHeldAfterMs, and by sg_fileHeld(false, token)
 // before its reply; the wait of a request replaced or cancelled ends at its next look at the lock (the read fails
-// as busy, its reply is not current); a read that fails after its wait was told says so in its reply (failedHeld).
+// as busy, its reply is not current); a read that fails on the lock after its wait was told says so in its reply
+// (failedHeld).
 // The look-up of isStored waits as its busy time-out would, untold.
 // request, cancel, isCurrent, isStored and the destructor: the thread that made the worker (the GUI thread).
 // run(): the worker thread. What the two share is guarded by a std::mutex.
@@ -74,8 +75,8 @@ public:
         QString psetMarkup;
         // The failed statement and its error, for the log.
         QString errorText;
-        // A read that failed after its wait for another program's lock had been told (sg_fileHeld): the file
-        // stayed held past the busy time-out.
+        // A read that failed on another program's lock after its wait for it had been told (sg_fileHeld): the file
+        // stayed held past the busy time-out (a read that got the lock and failed otherwise is not).
         bool failedHeld = false;
     };
 

@@ -196,10 +196,11 @@ private:
     // ControllerTreePanelExchange.cpp.
     void doTransfert(enum_transferMode mode);
 
-    // ControllerTreePanelEdit.cpp. Empties the results database; while another connection writes into it, tried
-    // again from the event loop (the window goes on painting) until Datas::kHeldFileWaitMs have passed since
-    // startedAt, under the wait cursor; a failure is told in a critical box.
-    void emptyDatabase(std::chrono::steady_clock::time_point startedAt);
+    // ControllerTreePanelEdit.cpp. Empties the results database file (the one loaded when the user was asked); while
+    // another connection writes into it, tried again from the event loop (the window goes on painting) until
+    // Datas::kHeldFileWaitMs have passed since startedAt, under the wait cursor; another file loaded meanwhile is not
+    // emptied. A failure is told in a critical box.
+    void emptyDatabase(const QString& file, std::chrono::steady_clock::time_point startedAt);
 
     // ControllerTreePanelRefresh.cpp.
     void updateModelFromAdd();

@@ -373,13 +373,14 @@ void ControllerTreePanel::onDeleteCurrentItem()
             return;
         Datas* datas = Datas::getInstance();
         // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
-        // one empty the whole file; the user is told so and asked again.
+        // one empty the whole file; the user is told so and asked again, about that file.
+        const QString file = datas->getDatabaseLocation();
         const QStringList factories = datas->getFactoryList();
         if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
             && factories.at(0) == target.vPath.at(0).toString()) {
             if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
                                                  tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false))
-                emptyDatabase(std::chrono::steady_clock::now());
+                emptyDatabase(file, std::chrono::steady_clock::now());
         } else {
             startDeletion(this, scope, target);
         }
@@ -389,12 +390,18 @@ void ControllerTreePanel::onDeleteCurrentItem()
     });
 }
 
-void ControllerTreePanel::emptyDatabase(std::chrono::steady_clock::time_point startedAt)
+void ControllerTreePanel::emptyDatabase(const QString& file, std::chrono::steady_clock::time_point startedAt)
 {
     // Each try takes the lock at once or not at all: the wait for another connection's write is the event loop's.
     constexpr int kTryAgainAfterMs = 50;
+    Datas* datas = Datas::getInstance();
+    // A file loaded during the wait is not the one the user chose to empty.
+    const bool same = datas->getDatabaseLocation() == file;
+    if (!same)
+        APP_WARNING(kEditUnit, file + QStringLiteral(" not emptied, another results database was loaded meanwhile: ")
+                                   + datas->getDatabaseLocation());
     bool held = false;
-    const bool emptied = Datas::getInstance()->eraseDBFile(0, &held);
+    const bool emptied = same && datas->eraseDBFile(0, &held);
     const bool goesOn = held
                         && std::chrono::steady_clock::now() - startedAt
                                < std::chrono::milliseconds(Datas::kHeldFileWaitMs);
@@ -403,7 +410,7 @@ void ControllerTreePanel::emptyDatabase(std::chrono::steady_clock::time_point st
             m_bEmptyingWaits = true;
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
-        QTimer::singleShot(kTryAgainAfterMs, this, [this, startedAt] { emptyDatabase(startedAt); });
+        QTimer::singleShot(kTryAgainAfterMs, this, [this, file, startedAt] { emptyDatabase(file, startedAt); });
         return;
     }
     if (m_bEmptyingWaits) {

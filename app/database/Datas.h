@@ -100,7 +100,8 @@ public:
     static bool createResultDBIfNotExists(bool& created);
     bool copyVirginDb(QString& target);
     // Empties the loaded results database (a new file in its place); another connection's write lock is waited for
-    // heldWaitMs at most, and then nothing is done (held, when given, tells that it was so).
+    // heldWaitMs at most, and then nothing is done (held, when given, tells that it was so, as it tells a worker of
+    // the program that writes its run into the file).
     bool eraseDBFile(int heldWaitMs = kHeldFileWaitMs, bool* held = nullptr);
     int checkUserDatabase(QSqlDatabase& userDb);
     // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results

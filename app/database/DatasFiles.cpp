@@ -121,6 +121,8 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
                      current
                          + QStringLiteral(" not erased, a transfer, an import, an archive or a deletion writes "
                                           "into it"));
+        if (held != nullptr)
+            *held = true;
         return false;
     }
     // Other threads' connections may still hold the file: it is renamed, never copied, and never under another

@@ -2,6 +2,7 @@
 #include "database/StoredCurveReads.h"
 
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -82,14 +83,18 @@ StoredCurveReads::Found StoredCurveReads::readPsetMarkup(quint64 first, quint64 
 }
 
 StoredCurveReads::Found StoredCurveReads::readCurve(quint64 first, quint64 second, quint32 maxStoredBytes,
-                                                    QByteArray& value, qint64& storedSize, QString& error)
+                                                    QByteArray& value, qint64& storedSize, QString& error, bool* held)
 {
+    if (held != nullptr)
+        *held = false;
     QSqlDatabase* database = scr::connection();
     if (database == nullptr)
         return Found::Failed;
     QSqlQuery query(*database);
     query.setForwardOnly(true);
     const Found found = scr::select(query, scr::curveStatement(maxStoredBytes), first, second, error);
+    if (found == Found::Failed && held != nullptr)
+        *held = HeldFileWait::isHeld(query.lastError());
     if (found == Found::Found) {
         storedSize = query.value(1).toLongLong();
         value = query.value(0).toByteArray();

@@ -16,7 +16,8 @@ public:
     // error receives the statement and its error when a statement could not be prepared or run.
     static Found probeCurve(quint64 first, quint64 second, QString& error);
     static Found readPsetMarkup(quint64 first, quint64 second, QByteArray& markup, QString& error);
-    // value is null when the stored value is larger than maxStoredBytes; storedSize is its size all the same.
+    // value is null when the stored value is larger than maxStoredBytes; storedSize is its size all the same. held,
+    // when given, tells whether a failure was a lock of another connection that the read could not have.
     static Found readCurve(quint64 first, quint64 second, quint32 maxStoredBytes, QByteArray& value, qint64& storedSize,
-                           QString& error);
+                           QString& error, bool* held = nullptr);
 };

@@ -7,6 +7,7 @@
 
 #include "ExclusiveLock.h"
 #include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
 
 #include "charts/AxisPlotMarker.h"
 #include "charts/ChartViewer.h"
@@ -293,6 +294,31 @@ TEST_F(CurveWindowDBTest, AReadFailingOnAFileHeldPastTheTimeOutIsToldUntilTheCur
     EXPECT_TRUE(again.shown);
     EXPECT_FALSE(m_window->tellsHeldFailure());
     EXPECT_FALSE(note->isVisible());
+}
+
+// Another program holds the results file and lets it go with the curves' table dropped: the read that waited fails
+// on the missing table, not on the hold, and the note's line does not say that the database stayed locked.
+TEST_F(CurveWindowDBTest, AReadFailingOtherwiseAfterItsWaitIsNotToldAsAFileHeld)
+{
+    const chartstest::StoredCurve& curve = m_curves.first();
+    QLabel* note = m_window->heldFileLabel();
+    m_window->resize(1200, 700);
+    m_window->show();
+    // The hold outlasts the wait only when the test lets go, however loaded the machine.
+    apptest::BusyTimeoutScope timeout(600000);
+    apptest::OtherProgramTransaction drop(Datas::getInstance()->getDatabaseLocation(),
+                                          {QStringLiteral("DROP TABLE CurvesResults_table")},
+                                          QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(drop.inside()) << drop.said();
+    QSignalSpy created(m_window.get(), &CurveWindowDB::sg_curveDataCreated);
+    ASSERT_TRUE(m_window->createCurveData(curve.first, curve.second, curve.result, 1, -1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }, 20000));
+    ASSERT_TRUE(drop.end(QStringLiteral("COMMIT"))) << drop.said();
+    ASSERT_TRUE(created.count() > 0 || created.wait(20000));
+    EXPECT_FALSE(created.at(0).at(1).toBool());
+    EXPECT_EQ(dataOf(curve), nullptr);
+    EXPECT_FALSE(m_window->tellsHeldFailure());
+    EXPECT_FALSE(note->isVisible()) << note->text().toStdString();
 }
 
 // The key of a curve splits back into its halves, also where the hexadecimal text of a half has leading zeros

@@ -108,6 +108,24 @@ protected:
             values << value.toString();
         return QString::number(item.iType) + QLatin1Char(':') + values.join(QLatin1Char('/'));
     }
+    // A panel on the database made anew with kFactory its only factory, selected, the deletion and the emptying of
+    // the database to be answered yes: the count of its controllers.
+    QVariant emptyingAsked()
+    {
+        m_first.reset();
+        m_second.reset();
+        open({QStringLiteral("DELETE FROM WorkingArea_table WHERE wka_factory = 'Other'"),
+              QStringLiteral("DELETE FROM AssemblyLine_table WHERE as_factory = 'Other'"),
+              QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")});
+        m_first = openPanel();
+        const QVariant controllers = scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table"));
+        EXPECT_GT(controllers.toInt(), 0);
+        select(*m_first, ItemFactory, kFactory);
+        m_dialogs.deletions = QList<bool>{true};
+        m_asker.yesAnswers = {true};
+        m_asker.criticals.clear();
+        return controllers;
+    }
     // The view shows the current item selected alone.
     static bool showsCurrentSelected(ControllerTreePanel& panel)
     {
@@ -539,18 +557,7 @@ TEST_F(PanelEdits, ADeletionRunsTheDeleterUnlessTheDatabaseHoldsOnlyThatFactory)
 // refusal is told in a critical box, not only in the log.
 TEST_F(PanelEdits, EmptyingBesideAnotherConnectionsWriteLeavesTheWindowRunningAndTellsTheRefusal)
 {
-    m_first.reset();
-    m_second.reset();
-    open({QStringLiteral("DELETE FROM WorkingArea_table WHERE wka_factory = 'Other'"),
-          QStringLiteral("DELETE FROM AssemblyLine_table WHERE as_factory = 'Other'"),
-          QStringLiteral("DELETE FROM Factory_table WHERE fact_name = 'Other'")});
-    m_first = openPanel();
-    const QVariant controllers = scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table"));
-    ASSERT_GT(controllers.toInt(), 0);
-    select(*m_first, ItemFactory, kFactory);
-    m_dialogs.deletions = QList<bool>{true};
-    m_asker.yesAnswers = {true};
-    m_asker.criticals.clear();
+    const QVariant controllers = emptyingAsked();
     apptest::HeldWriteTransaction write(apptest::HeldWriteTransaction::kUntilFinished);
     write.take();
     QSignalSpy emptied(Datas::getInstance(), &Datas::dataBaseChange);
@@ -570,6 +577,30 @@ TEST_F(PanelEdits, EmptyingBesideAnotherConnectionsWriteLeavesTheWindowRunningAn
     write.finish();
     EXPECT_EQ(emptied.count(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), controllers);
+}
+
+// Another results file is loaded while the emptying waits for another connection's write: the emptying, asked about
+// the file loaded before, leaves the new one as it is, and says it did not empty.
+TEST_F(PanelEdits, AFileLoadedWhileTheEmptyingWaitsIsNotEmptied)
+{
+    const QVariant controllers = emptyingAsked();
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    apptest::runSql(other, {QStringLiteral("INSERT INTO Factory_table VALUES ('Kept', '')")});
+    apptest::HeldWriteTransaction write(apptest::HeldWriteTransaction::kUntilFinished);
+    write.take();
+    bool switched = false;
+    QTimer::singleShot(0, m_first.get(), [&] { switched = Datas::getInstance()->loadUserDataBase(other); });
+    m_first->onDeleteCurrentItem();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_asker.criticals.isEmpty(); }, 20000));
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    write.finish();
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+    EXPECT_EQ(apptest::selectColumn(other, QStringLiteral("SELECT fact_name FROM Factory_table")),
+              QVariantList{QStringLiteral("Kept")});
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT COUNT(*) FROM Controllers_table")),
+              QVariantList{controllers});
 }
 
 // The program quits right after a deletion starts: the panels go with their windows, then the database shuts

@@ -500,8 +500,8 @@ TEST_F(StorageRun, AnotherFileLoadedDuringTheRunLeavesItsResultsInTheFileItBegan
 }
 
 // An erase of the results file between two transactions of a run (a unit committed, the thread waiting for the
-// next object) is refused: the run goes on in the file, and all of its results are stored there, nothing told as
-// lost.
+// next object) is refused, told as the file held by another connection: the run goes on in the file, and all of its
+// results are stored there, nothing told as lost.
 TEST_F(StorageRun, AnEraseBetweenTwoTransactionsOfARunIsRefused)
 {
     const QString file = Datas::getInstance()->getDatabaseLocation();
@@ -520,7 +520,10 @@ TEST_F(StorageRun, AnEraseBetweenTwoTransactionsOfARunIsRefused)
     while (results().isEmpty() && !waited.hasExpired(10000))
         QThread::msleep(10);
     ASSERT_EQ(results(), (QVariantList{1}));
-    EXPECT_FALSE(Datas::getInstance()->eraseDBFile());
+    // Refused as a file another connection writes into: the emptying tells the user so.
+    bool held = false;
+    EXPECT_FALSE(Datas::getInstance()->eraseDBFile(Datas::kHeldFileWaitMs, &held));
+    EXPECT_TRUE(held);
     m_stack.push(object(13, tighteningResult(2, guidHex(2, 0, 0, 1)), 1, 2));
     m_context.setTransferFinished(true);
     ASSERT_TRUE(m_thread.wait(30000));

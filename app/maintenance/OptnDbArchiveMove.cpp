@@ -1298,6 +1298,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(archiveCachePages)
                   .arg(removal.diskGaps())
                   .arg(longest.commitPages);
+    // A commit tells nothing while it runs: its length is in the log, for a progress that was silent meanwhile.
+    APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("The move's pace: ") + m_sPace);
     // The last deletion may end between two looks of the wait: its results are told here.
     tellRemoved();
     beside = nullptr;

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 
 #include "database/BackupDBThread.h"
+#include "database/GenericDataBase.h"
 #include "database/LoadingDBThread.h"
 #include "settings/Settings.h"
 #include "utils/ThreadJoin.h"
@@ -193,7 +194,9 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
         ASSERT_TRUE(datas->addFactory(QLatin1String(name), QString()));
     QSemaphore reading;
     QSemaphore opening;
+    QSemaphore openingWaits;
     std::atomic<bool> readerOk{false};
+    std::atomic<bool> openerWaited{false};
     std::atomic<int> seenByOpener{0};
     std::string log;
     {
@@ -204,16 +207,24 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
             bool ok = select->exec(QStringLiteral("SELECT fact_name FROM Factory_table")) && select->next();
             reading.release();
             opening.acquire();
-            // Long enough for the other thread to be waiting in its opening.
-            QThread::msleep(300);
+            // Until the other thread waits for this read in its opening, or has opened without waiting.
+            openerWaited = openingWaits.tryAcquire(1, 30000);
             ok = ok && shared->getFactoryList().size() == 3;
             select->finish();
             readerOk = ok;
         }));
         std::unique_ptr<QThread> opener(QThread::create([&] {
+            // The opening waits for the read as by its busy time-out, and tells when it meets the lock.
+            GenericDataBase::LockWaits waits;
+            waits.openingOnly = true;
+            waits.steppedAsSQLite = true;
+            waits.met = [&] { openingWaits.release(); };
+            GenericDataBase::watchLockWaitsOfOpenings(&waits);
             reading.acquire();
             opening.release();
             seenByOpener = Datas::getInstance()->getFactoryList().size();
+            GenericDataBase::watchLockWaitsOfOpenings(nullptr);
+            openingWaits.release();
         }));
         reader->start();
         opener->start();
@@ -221,6 +232,7 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
         opener->wait();
         log = capture.text();
     }
+    EXPECT_TRUE(openerWaited.load()) << "the opening neither waited for the read nor ended";
     EXPECT_TRUE(readerOk.load());
     EXPECT_EQ(seenByOpener.load(), 3);
     EXPECT_EQ(log.find("locked"), std::string::npos) << log;

@@ -7,6 +7,7 @@
 #include "CrashStates.h"
 #include "KillPointVfs.h"
 #include "OtherProgramTransaction.h"
+#include "SqliteShell.h"
 
 #include "database/GenericDataBase.h"
 #include "database/RollbackJournal.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -574,10 +574,10 @@ TEST_F(JournalRecovery, JudgingALiveWritersJournalKeepsItsLock)
                                           "'Factory ' || i || hex(randomblob(40)), hex(randomblob(40)) FROM n")
                                .arg(kFactories)});
     const auto othersCanWrite = [&file] {
-        QProcess sqlite;
-        sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, QStringLiteral("BEGIN IMMEDIATE;")});
-        EXPECT_TRUE(sqlite.waitForFinished(30000));
-        return sqlite.exitCode() == 0 && !sqlite.readAllStandardError().contains("locked");
+        apptest::SqliteShell sqlite(file);
+        const bool began = sqlite.end(QStringLiteral("BEGIN IMMEDIATE;"));
+        EXPECT_FALSE(sqlite.running()) << "the shell did not finish";
+        return began;
     };
     const QString name = QStringLiteral("live-writer");
     {

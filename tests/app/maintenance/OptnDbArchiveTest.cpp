@@ -2713,10 +2713,15 @@ TEST_F(OptnDbArchiveTest, TheArchivesCommitDoesNotWaitForADeletionThatReadsTheAr
     removal.hand(std::move(rows));
     // The deletion waits for the archive meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    QElapsedTimer clock;
-    clock.start();
-    removal.setArchiveWriting(true);
-    EXPECT_LT(clock.elapsed(), 2000) << "the archive's commit waited for the deletion that waited for the archive";
+    // The archive is held until the archive's commit has begun: one that waited for the deletion would wait until
+    // it was held no longer (told about every 200 ms meanwhile).
+    int waits = 0;
+    removal.setArchiveWriting(true, [&] {
+        if (++waits == 25) {
+            sqlite3_exec(archive, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    });
+    EXPECT_EQ(waits, 0) << "the archive's commit waited for the deletion that waited for the archive";
     sqlite3_exec(archive, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(archive);
     removal.setArchiveWriting(false);

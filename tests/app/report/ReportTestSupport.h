@@ -10,6 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "ResultsDatabaseMaker.h"
+#include "SqliteShell.h"
 
 #include "base/RhpBinary.h"
 #include "results/Result.h"
@@ -28,7 +29,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -212,14 +212,14 @@ inline ForeignToolRows madeForeignToolRows(const QTemporaryDir& folder)
 // failure is added when the program does not run or reports an error.
 inline QStringList sqlite3Rows(const QString& file, const QString& statement)
 {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), QStringLiteral("-batch"), file, statement});
-    if (!sqlite.waitForFinished(30000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
-        ADD_FAILURE() << "sqlite3 failed on " << statement.toStdString() << ": "
-                      << sqlite.readAllStandardError().toStdString();
+    apptest::SqliteShell sqlite(file, {QStringLiteral("-readonly")});
+    if (!sqlite.end(statement + QStringLiteral("\n;"))) {
+        ADD_FAILURE() << "sqlite3 failed on " << statement.toStdString() << ": " << sqlite.errors();
         return {};
     }
-    return QString::fromUtf8(sqlite.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList rows = sqlite.printed();
+    rows.removeAll(QString());
+    return rows;
 }
 
 // The single value the sqlite3 program prints for the statement.

@@ -18,11 +18,9 @@ namespace statstest {
 // Runs the statements on the file with the sqlite3 program, writing; a failure is added when it fails.
 inline void sqlite3Exec(const QString& file, const QString& statements)
 {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, statements});
-    if (!sqlite.waitForFinished(30000) || sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0)
-        ADD_FAILURE() << "sqlite3 failed on " << statements.toStdString() << ": "
-                      << sqlite.readAllStandardError().toStdString();
+    apptest::SqliteShell sqlite(file);
+    if (!sqlite.end(statements + QStringLiteral("\n;")))
+        ADD_FAILURE() << "sqlite3 failed on " << statements.toStdString() << ": " << sqlite.errors();
 }
 
 // A copy of the made file in folder, for a test that changes it.

@@ -6,10 +6,10 @@
 
 #include "FactoryTestSupport.h"
 #include "ResultsDatabaseMaker.h"
+#include "SqliteShell.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -127,21 +127,14 @@ inline QStringList rowsViaSqlite3(const QString& path, const QString& statement,
         script += QStringLiteral("INSERT INTO temp.sqlite_parameters(key, value) VALUES ('%1', %2);\n")
                       .arg(it.key(), sqlLiteral(it.value()));
     script += QStringLiteral(".separator \"|\" \"\\n\"\n.nullvalue \"\"\n") + statement + QStringLiteral(";\n");
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-noheader"), path});
-    if (!sqlite.waitForStarted(10000)) {
+    apptest::SqliteShell sqlite(path, {QStringLiteral("-noheader")});
+    if (!sqlite.running()) {
         ADD_FAILURE() << "sqlite3 does not start";
         return {};
     }
-    sqlite.write(script.toUtf8());
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished(30000);
-    const QByteArray errors = sqlite.readAllStandardError();
-    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString() << " from " << statement.toStdString();
-    QStringList rows = QString::fromUtf8(sqlite.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    return rows;
+    sqlite.end(script);
+    EXPECT_TRUE(sqlite.errors().empty()) << sqlite.errors() << " from " << statement.toStdString();
+    return sqlite.printed();
 }
 
 inline QString boundText(const QMap<QString, QVariant>& values)

@@ -18,7 +18,6 @@
 #include "resultwindows/InternalTableTree.h"
 #include "resultwindows/TableRowSelection.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -37,6 +36,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 namespace resulttreeviewtest {
 
@@ -456,9 +456,11 @@ TEST_F(APResultsTable, AStopMidReadReturnsAtOnceAndTheStaleReplyIsDropped)
     for (const Stop& stop : stops) {
         QSemaphore entered;
         QSemaphore release;
+        std::atomic<bool> leftRead{false};
         table.loader()->setBeforeReadHook([&] {
             entered.release();
             release.acquire();
+            leftRead = true;
         });
         // Whatever fails below, the worker is let go before the semaphores go.
         const std::unique_ptr<QSemaphore, std::function<void(QSemaphore*)>> letGo(&release, [&](QSemaphore* s) {
@@ -471,10 +473,17 @@ TEST_F(APResultsTable, AStopMidReadReturnsAtOnceAndTheStaleReplyIsDropped)
         click(table, 0, 0, false);
         ASSERT_TRUE(entered.tryAcquire(1, 10000)) << stop.name; // the worker is mid-read
         EXPECT_TRUE(table.isLoading()) << stop.name;
-        QElapsedTimer timer;
-        timer.start();
+        // A stop that waited for the worker would wait for ever: the worker is let go after a while then, and the
+        // stop returns only after the worker has left its read.
+        QSemaphore returned;
+        std::thread lateLetGo([&] {
+            if (!returned.tryAcquire(1, 20000))
+                release.release();
+        });
         stop.run();
-        EXPECT_LT(timer.elapsed(), 1000) << stop.name;
+        returned.release();
+        lateLetGo.join();
+        EXPECT_FALSE(leftRead) << stop.name << ": the stop waited for the worker";
         if (!stop.listsAgain) {
             EXPECT_FALSE(table.isLoading()) << stop.name;
         }

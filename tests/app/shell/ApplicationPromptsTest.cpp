@@ -295,7 +295,8 @@ TEST_F(ApplicationPromptsTest, ArchiveIntoAMissingFolderFailsAndDeletesNothing)
 // count, in eight batches, and the one turn that a run nobody writes beside leaves to other writers after a deletion
 // (a fixed time, in which nothing is told) is left out of the gaps: on a machine several times faster that turn
 // alone was more than half of the run. After a commit far past its aim (a loaded disk) that turn lasts as long as the
-// gap the move gives the disk, and tells in its log: that gap is left out instead.
+// gap the move gives the disk, and tells in its log: that gap is left out instead. Nothing is told during a commit
+// either, whose length the move tells in its log: the longest deletion's commit is left out too.
 TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShareMoved)
 {
     const int old = 6000;
@@ -391,7 +392,8 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     }
     EXPECT_GE(shares.size(), 3) << "the bar's share did not move";
     EXPECT_GE(curveLines.size(), 3) << "the curves' count did not move";
-    // No gap between two steps is more than half the whole run's, the turn (or the disk's gap) left out of both.
+    // No gap between two steps is more than half the whole run's, the turn (or the disk's gap) and the longest
+    // commit left out of both.
     qint64 longest = 0;
     for (int i = 1; i < seen.size(); ++i)
         longest = std::max(longest, seen.at(i).ms - seen.at(i - 1).ms);
@@ -400,10 +402,16 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsEachCountOutOfItsTotalAndTheShare
     const QRegularExpression diskGap(QStringLiteral("the disk is given (\\d+) ms"));
     for (auto gap = diskGap.globalMatch(QString::fromStdString(told)); gap.hasNext();)
         turn = std::max(turn, gap.next().captured(1).toLongLong());
+    const QRegularExpressionMatch commits
+        = QRegularExpression(QStringLiteral("deletions in \\d+ ms \\(commits \\d+ ms, the longest (\\d+) ms"))
+              .match(QString::fromStdString(told));
+    ASSERT_TRUE(commits.hasMatch()) << "the move did not tell its commits";
+    turn += commits.captured(1).toLongLong();
     std::cout << "[ progress ] " << seen.size() << " steps over " << whole << " ms, the longest gap " << longest
-              << " ms, the turn " << turn << " ms" << std::endl;
+              << " ms, the turn and the longest commit " << turn << " ms" << std::endl;
     EXPECT_LE(2 * std::max<qint64>(0, longest - turn), whole - turn)
-        << "a step was silent for " << longest << " ms of " << whole << " (a turn of " << turn << " ms in both)";
+        << "a step was silent for " << longest << " ms of " << whole << " (a turn and a commit of " << turn
+        << " ms in both)";
 }
 
 // Old results of controller 1, numbered 1 to count, a year old, each with a tool row.

@@ -59,7 +59,8 @@ public:
             const qint64 now = m_clock.elapsed();
             m_longestGap = std::max(m_longestGap, now - m_last);
             m_last = now;
-            ++m_count;
+            if (++m_count == m_atCount && m_at)
+                m_at();
         });
         m_timer.start(20);
     }
@@ -67,6 +68,12 @@ public:
     qint64 elapsed() const { return m_clock.elapsed(); }
     qint64 longestGap() const { return m_longestGap; }
     int count() const { return m_count; }
+    // Runs at, on the window, once it has ticked as many more times.
+    void after(int ticks, std::function<void()> at)
+    {
+        m_atCount = m_count + ticks;
+        m_at = std::move(at);
+    }
 
 private:
     QElapsedTimer m_clock;
@@ -74,6 +81,8 @@ private:
     qint64 m_last = 0;
     qint64 m_longestGap = 0;
     int m_count = 0;
+    int m_atCount = -1;
+    std::function<void()> m_at;
 };
 
 TEST_F(DatabaseCommandsTest, ChoosingTheLoadedFileAgainDoesNothingVisible)
@@ -679,10 +688,16 @@ TEST_F(DatabaseCommandsTest, TheTypeOfAnotherLoadedFileIsReadOffTheWindow)
     // waited one busy time-out for it.
     EXPECT_LT(ticks.elapsed(), GenericDataBase::busyTimeoutMs()) << "the end of the load returns at once";
     EXPECT_TRUE(w.recentFileActions().isEmpty());
-    QTimer::singleShot(1000, [&] { EXPECT_TRUE(lock.release()); });
+    // The window lets the lock go once it has gone on ticking with the lock held: a read of the type on the window
+    // keeps those ticks back until it has given up on the lock.
+    bool readBeforeTheLockWent = true;
+    ticks.after(25, [&] {
+        readBeforeTheLockWent = !w.recentFileActions().isEmpty();
+        EXPECT_TRUE(lock.release());
+    });
     ASSERT_TRUE(eventually([&] { return !w.recentFileActions().isEmpty(); }));
     ticks.stop();
-    EXPECT_LT(ticks.longestGap(), 900) << ticks.count() << " ticks";
+    EXPECT_FALSE(readBeforeTheLockWent);
     EXPECT_EQ(Settings::getInstance()->getRecentFiles(), QStringList{file});
     ASSERT_EQ(w.recentFileActions().size(), 1);
     EXPECT_EQ(w.recentFileActions().first()->text(), file);

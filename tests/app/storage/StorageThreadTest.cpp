@@ -283,10 +283,11 @@ TEST_F(StorageRun, AnotherConnectionWritesWhileTheThreadWaits)
             QThread::msleep(20);
         }
         query.finish();
-        timer.restart();
+        // The transfer goes on until this write has been answered: a thread that kept its write lock until its end
+        // would keep the write out past its busy time-out.
         EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 2, 'unit 2')")))
             << query.lastError().text().toStdString();
-        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_TRUE(m_thread.isRunning());
     }
     QSqlDatabase::removeDatabase(name);
     m_stack.push(object(10, QByteArray(), 1, 2));
@@ -349,11 +350,9 @@ TEST_F(StorageRun, AnAnnouncedTransferWriteDoesNotWaitForTheQueue)
         ASSERT_FALSE(m_stack.isEmpty());
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")));
         m_context.setTransferWriteWaiting(true);
-        QElapsedTimer timer;
-        timer.start();
+        // Answered while curves are still queued: the write did not wait for the queue to be stored.
         EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 2, 'unit 2')")))
             << query.lastError().text().toStdString();
-        EXPECT_LT(timer.elapsed(), 3000);
         // The thread waits while the transfer writes: what is left stays queued.
         EXPECT_FALSE(m_stack.isEmpty());
         m_context.setTransferWriteWaiting(false);

@@ -3,8 +3,8 @@
 // machine's pace; true when it committed.
 #pragma once
 
-#include <QByteArray>
-#include <QProcess>
+#include "SqliteShell.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -13,14 +13,11 @@ namespace apptest {
 
 inline bool otherProgramWrites(const QString& file, const QString& statement, int busyTimeoutMs = 200)
 {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-bail"), file});
-    sqlite.write(
-        QStringLiteral(".timeout %1\nBEGIN IMMEDIATE;\n%2;\nCOMMIT;\n").arg(busyTimeoutMs).arg(statement).toUtf8());
-    sqlite.closeWriteChannel();
-    EXPECT_TRUE(sqlite.waitForFinished(30000));
-    const QByteArray said = sqlite.readAllStandardError();
-    return sqlite.exitStatus() == QProcess::NormalExit && sqlite.exitCode() == 0 && said.isEmpty();
+    SqliteShell sqlite(file);
+    const bool committed = sqlite.end(
+        QStringLiteral(".timeout %1\nBEGIN IMMEDIATE;\n%2;\nCOMMIT;").arg(busyTimeoutMs).arg(statement));
+    EXPECT_FALSE(sqlite.running()) << "the shell did not finish";
+    return committed;
 }
 
 } // namespace apptest

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -20,9 +21,11 @@ public:
     // How long a start, a run or an end may take at most.
     static constexpr int kWaitMs = 60000;
 
-    explicit SqliteShell(const QString& file)
+    // options: the program's own before the file's name (-readonly, -noheader, ...).
+    explicit SqliteShell(const QString& file, const QStringList& options = {})
     {
-        m_shell.start(QStringLiteral(KELVO_SQLITE3_PROGRAM), {QStringLiteral("-batch"), QStringLiteral("-bail"), file});
+        m_shell.start(QStringLiteral(KELVO_SQLITE3_PROGRAM),
+                      QStringList{QStringLiteral("-batch"), QStringLiteral("-bail")} + options + QStringList{file});
         m_shell.waitForStarted(kWaitMs);
     }
     ~SqliteShell() { end(); }
@@ -68,6 +71,23 @@ public:
     {
         m_shell.kill();
         m_shell.waitForFinished(kWaitMs);
+    }
+    // The lines the program printed on its output so far, those of run() that tell it ran left out.
+    QStringList printed()
+    {
+        m_said += m_shell.readAllStandardOutput();
+        QStringList lines = QString::fromUtf8(m_said).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (int run = 1; run <= m_runs; ++run)
+            lines.removeOne(QStringLiteral("ran %1").arg(run));
+        return lines;
+    }
+    // What the program said on its error output so far.
+    std::string errors()
+    {
+        m_error += m_shell.readAllStandardError();
+        return m_error.toStdString();
     }
     // What the program said on its outputs, for a run that did not go as asked.
     std::string said()

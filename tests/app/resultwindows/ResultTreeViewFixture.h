@@ -68,6 +68,9 @@ protected:
     }
     // Changes to the made file before it is loaded.
     virtual void prepareDatabase() {}
+    // The results file the views read. Not defaultPath() once set up: the settings' data folder, made after the
+    // file is loaded, is the default folder from then on, and its file is another one.
+    QString loadedPath() const { return Datas::getInstance()->getDatabaseLocation(); }
 
     // The tightening results of the controller in a model of pages of pageSize results (the first page not yet
     // asked for: the view asks for it).

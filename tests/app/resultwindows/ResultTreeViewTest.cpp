@@ -581,12 +581,17 @@ TEST_F(ResultTreeViewOnResults, EscapeOnTheExportsWaitBoxStopsItAsAbortDoes)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         {
-            const apptest::HeldFileLock held(defaultPath(), apptest::HeldFileLock::Exclusive);
+            // The export waits for the file as long as the test holds it, however long the key takes to come.
+            const apptest::BusyTimeoutScope timeout(600000);
+            const apptest::HeldFileLock held(loadedPath(), apptest::HeldFileLock::Exclusive);
             m_asker.files.push_back(folder + QLatin1Char('/') + QLatin1String(way.name) + QStringLiteral(".csv"));
             view.onCSVExport();
-            LoadingWheel* wheel = shownWaitBox();
-            ASSERT_NE(wheel, nullptr);
+            const QPointer<LoadingWheel> wheel = shownWaitBox();
+            ASSERT_FALSE(wheel.isNull());
             ASSERT_NE(view.runningExport(), nullptr);
+            // The lock is of the file the view reads: the box tells that the export waits for it.
+            ASSERT_TRUE(EventWait::until(
+                [&] { return wheel && wheel->messageLabel()->text() == LoadingWheel::heldFileText(); }, 20000));
             way.stop(wheel);
         }
         EXPECT_TRUE(EventWait::until([&] { return view.runningExport() == nullptr && !shownWaitBox(); }, 20000));
@@ -612,7 +617,7 @@ TEST_F(ResultTreeViewOnResults, TheExportsWaitBoxTellsTheViewsCountBeforeAnyResu
     {
         // The export waits for the file as long as the test holds it, however long the box takes to be shown.
         const apptest::BusyTimeoutScope timeout(600000);
-        const apptest::HeldFileLock held(defaultPath(), apptest::HeldFileLock::Exclusive);
+        const apptest::HeldFileLock held(loadedPath(), apptest::HeldFileLock::Exclusive);
         m_asker.files.push_back(m_folder.file(QStringLiteral("counted.csv")));
         view.onCSVExport();
         const QPointer<LoadingWheel> wheel = shownWaitBox();

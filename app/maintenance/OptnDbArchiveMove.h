@@ -59,6 +59,14 @@ public:
     // Results dated strictly before keepDate are moved. The move stops when stopFlag is set (by onStopRequest()
     // or by its other holder, from any thread); without one it has a flag of its own.
     explicit OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<std::atomic<bool>> stopFlag = nullptr);
+    // The busy time-outs of the connections (GenericDataBase::busyTimeoutMs()) that a wait of the move, or of the
+    // archive's check and finishing, for a file another program holds lasts at most: past them the move ends as a
+    // stop ends it (what moved stays, the rest is left with its marker for the next finishing), failed, its reason
+    // naming the held file. About five minutes at the connections' default busy time-out: a backup or a browser's
+    // long read of the file is waited out, told meanwhile, and a hold that never ends ends the job.
+    static constexpr int kHeldFileBusyTimeouts = 30;
+    // The reason of a move whose wait for file was given up (kHeldFileBusyTimeouts).
+    static QString heldFileReason(const QString& file);
     ~OptnDbArchiveMove() override;
 
     // The move on the calling thread, on its connection to the loaded database; true when committed. After a

@@ -481,6 +481,15 @@ void OptnDbArchiveMove::forwardStop()
         m_pCopy->onStopRequest();
 }
 
+void OptnDbArchiveMove::tellResultsFileHeld(bool held)
+{
+    // Told under the lock: a beginning and an end of two threads never pass each other on their way out.
+    std::lock_guard<std::mutex> lock(m_resultsHeldMutex);
+    if (held ? m_iResultsHeld++ > 0 : (m_iResultsHeld == 0 || --m_iResultsHeld > 0))
+        return;
+    emit sg_resultsFileHeld(held);
+}
+
 bool OptnDbArchiveMove::stopSeen() const
 {
     return *m_pStopRequested || m_pCopy->overwriteStatus() == OVERWRITE_CANCEL
@@ -875,7 +884,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             m_sFailure = heldFileReason(file);
     };
     HeldFileWait::Watch finishingHeld;
-    finishingHeld.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    finishingHeld.told = [this](bool held) { tellResultsFileHeld(held); };
     finishingHeld.stopped = [this] { return stopSeen(); };
     finishingHeld.mostBusyTimeouts = kHeldFileBusyTimeouts;
     finishingHeld.gaveUp = gaveUp;
@@ -1155,7 +1164,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     if (m_iQuietAfterMs >= 0)
         removal.setQuietAfterMs(m_iQuietAfterMs);
     // Told from the removal's thread: this one may meanwhile wait in a piece of the tally for the deletion's commit.
-    removal.setTold([this](bool held) { emit sg_resultsFileHeld(held); });
+    removal.setTold([this](bool held) { tellResultsFileHeld(held); });
     beside = &removal;
     ok = ok && removal.start();
     // The copy's reads of the results file, beside the deletion of the batch before.

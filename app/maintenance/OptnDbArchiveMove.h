@@ -48,6 +48,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class OptnDbImportExport;
 class QSqlDatabase;
@@ -186,6 +187,9 @@ private:
                              const QString& lockedSource, const HeldFileWait::Watch& heldFile, bool& foreign,
                              bool& stopped);
     bool stopSeen() const;
+    // A wait for the results file held (true) or its end (false), of the move's thread or of its deletions': waits
+    // that overlap are told as one (sg_resultsFileHeld()), the first one's beginning and the last one's end.
+    void tellResultsFileHeld(bool held);
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();
 
@@ -204,4 +208,6 @@ private:
     qint64 m_iQuietAfterMs = -1; // the removal's own
     QString m_sPace;
     int m_iLeft = 0;
+    std::mutex m_resultsHeldMutex;
+    int m_iResultsHeld = 0; // the waits told held and not ended yet, under m_resultsHeldMutex
 };

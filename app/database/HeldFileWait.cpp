@@ -176,14 +176,16 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     if (passed || !held)
         APP_WARNING(kHeldFileWaitUnit,
                     QStringLiteral("Wait for ") + file + QStringLiteral(" ended after %1 ms").arg(waitedMs));
-    else if (outlasted)
+    else if (outlasted) {
         APP_CRITICAL(kHeldFileWaitUnit,
                      QStringLiteral("SQL Error ") + lastError().text()
                          + QStringLiteral(", held past %1 busy time-outs: wait for %2 given up after %3 ms")
                                .arg(watch.mostBusyTimeouts)
                                .arg(file)
                                .arg(waitedMs));
-    else if (atOnce >= kAtOnceTries)
+        if (watch.gaveUp)
+            watch.gaveUp(file);
+    } else if (atOnce >= kAtOnceTries)
         APP_CRITICAL(kHeldFileWaitUnit,
                      QStringLiteral("SQL Error ") + lastError().text()
                          + QStringLiteral(", refused at once %1 times in a row, a lock that waiting cannot end: wait "

@@ -49,6 +49,9 @@ public:
         // When given, the wait is given up once it has lasted this many busy time-outs of the connections
         // (GenericDataBase::busyTimeoutMs()), each one that passes told in the log (0: no bound).
         int mostBusyTimeouts = 0;
+        // When given, called with the file when the wait is given up past mostBusyTimeouts (ahead of told(false)):
+        // the caller names the held file in what it tells of its failure.
+        std::function<void(const QString& file)> gaveUp = {};
     };
 
     // The busy time-out of a first try that is told within about a second, and the pause between two tries of an

@@ -224,10 +224,12 @@ bool OptnDbArchive::getIsResultToArchive()
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime archiveDate = now.addMonths(-static_cast<int>(m_param.m_uiResultArchive));
     APP_DEBUG(kOptnDbArchiveUnit, isoText(now) + QStringLiteral(" archive date ") + isoText(archiveDate));
-    // Another program's hold of the file is waited for, until the program ends, and told as the move's waits are.
+    // Another program's hold of the file is waited for, told as the move's waits are, and given up as theirs are:
+    // then whether results are due is not known, which the user is told (never "nothing due").
     HeldFileWait::Watch heldFile;
     QThread* thread = QThread::currentThread();
     heldFile.stopped = [thread] { return thread->isInterruptionRequested(); };
+    heldFile.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
     heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
     // The calling thread's connection: its opening waits for the hold as well, for one busy time-out at most.
     Datas* datas = Datas::getInstance();

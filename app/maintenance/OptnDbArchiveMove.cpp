@@ -481,6 +481,15 @@ void OptnDbArchiveMove::forwardStop()
         m_pCopy->onStopRequest();
 }
 
+void OptnDbArchiveMove::tellResultsFileHeld(bool held)
+{
+    // Told under the lock: a beginning and an end of two threads never pass each other on their way out.
+    std::lock_guard<std::mutex> lock(m_resultsHeldMutex);
+    if (held ? m_iResultsHeld++ > 0 : (m_iResultsHeld == 0 || --m_iResultsHeld > 0))
+        return;
+    emit sg_resultsFileHeld(held);
+}
+
 bool OptnDbArchiveMove::stopSeen() const
 {
     return *m_pStopRequested || m_pCopy->overwriteStatus() == OVERWRITE_CANCEL
@@ -850,6 +859,13 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& 
     return room;
 }
 
+QString OptnDbArchiveMove::heldFileReason(const QString& file)
+{
+    return QStringLiteral("Another program held %1 past %2 busy time-outs: the archive stopped waiting for it.")
+        .arg(QDir::toNativeSeparators(file))
+        .arg(kHeldFileBusyTimeouts);
+}
+
 bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QString& fileName)
 {
     m_bStopped = false;
@@ -860,11 +876,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         m_bStopped = true;
         return false;
     }
-    // The move's waits for a results file that another program holds are told (sg_resultsFileHeld()) and end on a
-    // stop; its deletions let the file go between their tries.
+    // The move's waits for a results file that another program holds are told (sg_resultsFileHeld()), end on a
+    // stop and are given up after kHeldFileBusyTimeouts busy time-outs (the move then fails, naming the file); its
+    // deletions let the file go between their tries.
+    const auto gaveUp = [this](const QString& file) {
+        if (m_sFailure.isEmpty())
+            m_sFailure = heldFileReason(file);
+    };
     HeldFileWait::Watch finishingHeld;
-    finishingHeld.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    finishingHeld.told = [this](bool held) { tellResultsFileHeld(held); };
     finishingHeld.stopped = [this] { return stopSeen(); };
+    finishingHeld.mostBusyTimeouts = kHeldFileBusyTimeouts;
+    finishingHeld.gaveUp = gaveUp;
     finishingHeld = HeldFileWait::soonToldLettingGo(finishingHeld);
     Datas* datas = Datas::getInstance();
     // This thread's connection reads the file as it opens, with no word: the file is first waited for, told.
@@ -1026,6 +1049,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     archiveHeld.file = written;
     // A commit keeps its transaction between its tries: only told sooner.
     archiveHeld.firstTryBusyMs = HeldFileWait::kTellWithinMs;
+    archiveHeld.mostBusyTimeouts = kHeldFileBusyTimeouts;
+    archiveHeld.gaveUp = gaveUp;
     {
         // The controllers' own rows first: read out of the results file into tables in memory, then written into
         // the archive in a transaction that reads only those and the archive (while another program's read of the
@@ -1049,7 +1074,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // program's hold of the file.
     OptnDbArchiveRemoval* beside = nullptr;
     const auto tally = [&] {
-        const bool tallied = beside ? readBeside(*db, *beside, [&] { return slices.tallyOld(); }) : slices.tallyOld();
+        // A piece that another program's lock refuses is tried again, as the slices' reads are.
+        qint64 waitedMs = 0;
+        const bool tallied = HeldFileWait::run(
+            *db,
+            [&] { return beside ? readBeside(*db, *beside, [&] { return slices.tallyOld(); }) : slices.tallyOld(); },
+            [&slices] { return slices.lastError(); }, finishingHeld, waitedMs);
         if (!tallied)
             return false;
         if (slices.tallied() && !totalsTold) {
@@ -1134,11 +1164,27 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     if (m_iQuietAfterMs >= 0)
         removal.setQuietAfterMs(m_iQuietAfterMs);
     // Told from the removal's thread: this one may meanwhile wait in a piece of the tally for the deletion's commit.
-    removal.setTold([this](bool held) { emit sg_resultsFileHeld(held); });
+    removal.setTold([this](bool held) { tellResultsFileHeld(held); });
     beside = &removal;
     ok = ok && removal.start();
     // The copy's reads of the results file, beside the deletion of the batch before.
     const auto ownRead = [&](const auto& read) { return readBeside(*db, removal, read); };
+    // A read of a slice (read: its count, -1 when it failed) that another program's lock refuses is tried again,
+    // as the move's other statements are (finishingHeld). No transaction of the connection is open meanwhile: the
+    // archive's is only open in a batch's end, which reads nothing of the results file, so no lock of the archive
+    // is held while the results file is waited for. Each try is a read beside the deletions of its own.
+    const auto readWaiting = [&](const std::function<int()>& read) {
+        int count = -1;
+        qint64 waitedMs = 0;
+        HeldFileWait::run(
+            *db,
+            [&] {
+                count = ownRead(read);
+                return count >= 0;
+            },
+            [&slices] { return slices.lastError(); }, finishingHeld, waitedMs);
+        return count;
+    };
     const auto tellRemoved = [&] {
         if (removal.committed() != told) {
             told = removal.committed();
@@ -1199,11 +1245,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             // in the archive and of the deletion's commit that the copy waited for.
             const bool first = pending == 0;
             const int size = qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending);
-            int picked = ownRead([&] { return slices.pick(size); });
+            int picked = readWaiting([&] { return slices.pick(size); });
             while (picked == 0 && !slices.tallied() && (ok = tally()))
-                picked = ownRead([&] { return slices.pick(size); });
+                picked = readWaiting([&] { return slices.pick(size); });
             int copiedTools = 0;
-            ok = ok && picked >= 0 && (picked == 0 || ownRead([&] { return slices.copy(copiedTools); }));
+            ok = ok && picked >= 0
+                 && (picked == 0 || readWaiting([&] { return slices.copy(copiedTools) ? 1 : -1; }) > 0);
             allPicked = picked == 0;
             if (!ok || allPicked)
                 break;
@@ -1264,6 +1311,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // archive again; only when that fails too is it in both files until the finishing.
     OptnDbArchiveSlices::SliceRows left;
     const bool allRemoved = removal.finish(left, tellRemoved);
+    if (!removal.heldFileGivenUp().isEmpty())
+        gaveUp(removal.heldFileGivenUp());
     moved = static_cast<int>(removal.committed());
     m_iTurns = removal.turnsLeft();
     m_iDeletions = removal.deletions();

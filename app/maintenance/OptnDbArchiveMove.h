@@ -48,6 +48,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class OptnDbImportExport;
 class QSqlDatabase;
@@ -59,6 +60,14 @@ public:
     // Results dated strictly before keepDate are moved. The move stops when stopFlag is set (by onStopRequest()
     // or by its other holder, from any thread); without one it has a flag of its own.
     explicit OptnDbArchiveMove(const QDateTime& keepDate, std::shared_ptr<std::atomic<bool>> stopFlag = nullptr);
+    // The busy time-outs of the connections (GenericDataBase::busyTimeoutMs()) that a wait of the move, or of the
+    // archive's check and finishing, for a file another program holds lasts at most: past them the move ends as a
+    // stop ends it (what moved stays, the rest is left with its marker for the next finishing), failed, its reason
+    // naming the held file. About five minutes at the connections' default busy time-out: a backup or a browser's
+    // long read of the file is waited out, told meanwhile, and a hold that never ends ends the job.
+    static constexpr int kHeldFileBusyTimeouts = 30;
+    // The reason of a move whose wait for file was given up (kHeldFileBusyTimeouts).
+    static QString heldFileReason(const QString& file);
     ~OptnDbArchiveMove() override;
 
     // The move on the calling thread, on its connection to the loaded database; true when committed. After a
@@ -178,6 +187,9 @@ private:
                              const QString& lockedSource, const HeldFileWait::Watch& heldFile, bool& foreign,
                              bool& stopped);
     bool stopSeen() const;
+    // A wait for the results file held (true) or its end (false), of the move's thread or of its deletions': waits
+    // that overlap are told as one (sg_resultsFileHeld()), the first one's beginning and the last one's end.
+    void tellResultsFileHeld(bool held);
     // Passes a stop on to the record copy while it runs (called between its rows).
     void forwardStop();
 
@@ -196,4 +208,6 @@ private:
     qint64 m_iQuietAfterMs = -1; // the removal's own
     QString m_sPace;
     int m_iLeft = 0;
+    std::mutex m_resultsHeldMutex;
+    int m_iResultsHeld = 0; // the waits told held and not ended yet, under m_resultsHeldMutex
 };

@@ -2,6 +2,7 @@
 
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "maintenance/OptnDbArchiveMove.h"
 #include "utils/AppLog.h"
 
 #include <QElapsedTimer>
@@ -167,6 +168,8 @@ HeldFileWait::Watch OptnDbArchiveRemoval::heldWatch()
     // deletions that wait only for it; its wait is told meanwhile.
     watch.letGoMs = HeldFileWait::kLetGoMs;
     watch.lockWaiting = [this](Clock::time_point since) { lookAtLockWait(since); };
+    watch.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
+    watch.gaveUp = [this](const QString& file) { m_sHeldFileGivenUp = file; };
     return watch;
 }
 

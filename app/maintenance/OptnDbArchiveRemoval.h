@@ -86,6 +86,10 @@ public:
     // left to the others between the tries, so that the file's other readers are kept out by one try's commit at
     // most.
     void setTold(std::function<void(bool held)> told) { m_told = std::move(told); }
+    // A wait for the results file lasts OptnDbArchiveMove::kHeldFileBusyTimeouts busy time-outs at most: past them
+    // the deletion fails (what it did not take is left). After finish(), the file such a wait was given up for
+    // (empty: none was).
+    const QString& heldFileGivenUp() const { return m_sHeldFileGivenUp; }
     bool held() const { return m_bHeld; }
     // The move's own reads of the results file beside the deletions (its tally, the copy's reads), called by the
     // move's thread as each begins (true) and ends (false): a deletion's commit waits for one of them that began
@@ -225,6 +229,7 @@ private:
     Deletion m_longest;
     std::function<bool()> m_stopped;
     std::function<void(bool)> m_told;
+    QString m_sHeldFileGivenUp; // the removal's thread's, read after its end
     // On the removal's thread: a first try's wait told, a refused try's wait told (HeldFileWait).
     bool m_bWaitTold = false;
     bool m_bRefusalTold = false;

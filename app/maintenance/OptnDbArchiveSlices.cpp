@@ -710,6 +710,15 @@ bool OptnDbArchiveSlices::copy(int& tools)
     const QString slice = QStringLiteral("(SELECT %1 FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :staged)");
     const QMap<QString, QVariant> staged{{QStringLiteral(":staged"), m_stagedRow}};
     const QString into = QStringLiteral("INSERT INTO %1 SELECT src.* FROM ");
+    // A copy refused part way (another program's lock) leaves nothing of the slice staged: it can be tried again.
+    std::vector<qint64> stagedBefore;
+    for (const auto& stage : kStaged) {
+        QSqlQuery last(m_db);
+        stagedBefore.push_back(
+            last.exec(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM ") + QLatin1String(stage.stage)) && last.next()
+                ? last.value(0).toLongLong()
+                : 0);
+    }
     const bool ok = exec(into.arg(QLatin1String(kStaged[0].stage))
                              + QStringLiteral("main.Result_table AS src WHERE src.rowid IN ")
                              + slice.arg(QStringLiteral("rid")) + QStringLiteral(" ORDER BY src.rowid"),
@@ -727,9 +736,17 @@ bool OptnDbArchiveSlices::copy(int& tools)
                                 + QStringLiteral(" AND src.curve_cUniqueIdentifier IN (") + m_controllers
                                 + QLatin1Char(')'),
                             staged, &m_iLastCopiedCurves);
-    if (ok)
+    if (ok) {
         m_stagedRow = m_lastRow;
-    return ok;
+        return true;
+    }
+    const QSqlError refusal = m_lastError;
+    for (std::size_t i = 0; i < stagedBefore.size(); ++i)
+        exec(QStringLiteral("DELETE FROM ") + QLatin1String(kStaged[i].stage)
+                 + QStringLiteral(" WHERE rowid > :before"),
+             {{QStringLiteral(":before"), stagedBefore[i]}});
+    m_lastError = refusal;
+    return false;
 }
 
 int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted, qint64 aimMs,

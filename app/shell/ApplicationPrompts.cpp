@@ -253,6 +253,11 @@ void ApplicationPrompts::finishUnfinishedArchives()
     // Told within about a second; its deletions leave the file to the other programs between their tries.
     heldFile.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     heldFile.letGoMs = HeldFileWait::kLetGoMs;
+    // Given up as the move's waits are: that archive is left, with its marker, to the next start, and the user told
+    // which file was held.
+    heldFile.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
+    const auto gaveUpOn = std::make_shared<QString>();
+    heldFile.gaveUp = [gaveUpOn](const QString& file) { *gaveUpOn = file; };
     heldFile.told = [this, stop](bool held) {
         QMetaObject::invokeMethod(
             this,
@@ -276,12 +281,15 @@ void ApplicationPrompts::finishUnfinishedArchives()
     ThreadJoin::markEnd(*m_pFinishing);
     connect(
         m_pFinishing.get(), &QThread::finished, this,
-        [this, finished] {
+        [this, finished, gaveUpOn] {
             ThreadJoin::join(*m_pFinishing);
             m_pFinishing.reset();
             if (m_pFinishingBox)
                 m_pFinishingBox->ondestroy();
             tellFinishedArchives(*finished);
+            if (!gaveUpOn->isEmpty())
+                m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+                                   OptnDbArchiveMove::heldFileReason(*gaveUpOn));
             // A finishing the user stopped is asked again at the next start, and the archive with it: not now.
             if (!finished->stopped.isEmpty()) {
                 m_bArchiveAfterFinishing = false;

@@ -2,6 +2,7 @@
 // signals, the archive file (name, type, contents), the date boundary, appending to an archive file, the
 // journal-mode checks, and the rollback over both files when the deletion fails or the move is stopped.
 #include "DatasFixture.h"
+#include "ExclusiveLock.h"
 #include "EventWait.h"
 #include "FixedArchivePace.h"
 #include "HeldFileLock.h"
@@ -614,6 +615,71 @@ TEST_F(OptnDbArchiveTest, TheDueChecksOpeningBesideAFileAnotherProgramHoldsTells
     }
 }
 
+// The due check's read on a connection opened before another program locks the results file (readers too): it waits
+// and tells the hold; let go once told, the check answers as without it; held past the wait's bound of busy time-outs
+// (shortened here), the check gives up, false, the hold's end told, the give-up logged (the run then says the file
+// was held, never "nothing due").
+TEST_F(OptnDbArchiveTest, TheDueChecksReadBesideALockedFileWaitsAndGivesUpPastItsBound)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    result(1, 1, QDateTime::currentDateTime().addMonths(-14));
+    const struct {
+        const char* what;
+        bool letGo;
+    } cases[] = {{"let go once told", true}, {"held past the bound", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptnDbArchive job;
+        job.m_param.m_uiResultArchive = 12;
+        std::atomic<bool> due{false};
+        std::atomic<int> told{0};
+        std::atomic<int> ended{0};
+        QSemaphore opened;
+        QSemaphore locked;
+        QSemaphore toldHeld;
+        QObject::connect(
+            &job, &OptnDbArchive::sg_resultsFileHeld, &job,
+            [&](bool held) {
+                if (!held) {
+                    ++ended;
+                    return;
+                }
+                ++told;
+                toldHeld.release();
+            },
+            Qt::DirectConnection);
+        LogCapture log;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            Datas::getInstance()->getDataBase();
+            opened.release();
+            locked.acquire();
+            due = job.getIsResultToArchive();
+        }));
+        Datas::getInstance()->adoptWorker(worker.get());
+        worker->start();
+        ASSERT_TRUE(opened.tryAcquire(1, 60000));
+        shelltest::ExclusiveLock lock(defaultPath());
+        EXPECT_TRUE(lock.held()) << lock.said();
+        locked.release();
+        if (c.letGo) {
+            EXPECT_TRUE(toldHeld.tryAcquire(1, 60000));
+            EXPECT_TRUE(lock.release());
+        }
+        // The test's own limit: a wait without a bound ends at the interruption.
+        if (!worker->wait(20000))
+            worker->requestInterruption();
+        EXPECT_TRUE(worker->wait(60000));
+        lock.release();
+        EXPECT_EQ(due, c.letGo);
+        EXPECT_GE(told, 1);
+        EXPECT_EQ(ended, told);
+        EXPECT_EQ(
+            log.contains("held past " + std::to_string(OptnDbArchiveMove::kHeldFileBusyTimeouts) + " busy time-outs"),
+            !c.letGo)
+            << log.text();
+    }
+}
+
 TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoANewArchive)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -1173,6 +1239,99 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
         EXPECT_TRUE(results(defaultPath()).isEmpty()) << c.what;
         EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(file).fileName()}) << c.what;
     }
+}
+
+// Another program locks the results file (readers too) at the move's first read of a slice, or from before the move:
+// the read waits for it as the move's other statements do, and says so. Let go, every old result moves; held past
+// the wait's bound of busy time-outs (shortened here), the move gives up, failed and not stopped, its reason naming
+// the held file, each result in one file.
+TEST_F(OptnDbArchiveTest, AMoveWaitsForALockedResultsFileAtEachReadAndGivesUpPastItsBound)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 100);
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    // More than a piece of the tally: the tally ends, and tells its totals, just before the first slice is read.
+    const int old = 3000;
+    const struct {
+        const char* what;
+        bool beforeMove; // locked before the move; otherwise as the tally tells its totals, before the first slice
+        bool letGo; // let go once the move tells that it waits
+    } cases[] = {{"locked at the first slice, let go", false, true},
+                 {"locked at the first slice, held past the bound", false, false},
+                 {"locked before the move, held past the bound", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& file : archiveFiles())
+            QFile::remove(m_archives + QLatin1Char('/') + file);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+        oldResults(old);
+        std::unique_ptr<shelltest::ExclusiveLock> lock;
+        if (c.beforeMove) {
+            lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath());
+            ASSERT_TRUE(lock->held()) << lock->said();
+        }
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        OptnDbArchiveMove move(keep, stop);
+        QThread* moveThread = QThread::currentThread();
+        QStringList held;
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_nbDataCountChange, &move,
+            [&](TypeImportExportTable table, int count) {
+                if (table == TABLE_TOOLS && count >= 0 && !lock) {
+                    lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath());
+                    EXPECT_TRUE(lock->held()) << lock->said();
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &move, &OptnDbArchiveMove::sg_resultsFileHeld, &move,
+            [&](bool isHeld) {
+                // The move's own wait, not a deletion's (none is handed yet).
+                if (QThread::currentThread() != moveThread)
+                    return;
+                held << (isHeld ? QStringLiteral("held") : QStringLiteral("free"));
+                if (isHeld && c.letGo && lock)
+                    lock->release();
+            },
+            Qt::DirectConnection);
+        // The test's own limit: a wait without a bound ends as stopped.
+        std::atomic<bool> ended{false};
+        std::thread limit([&] {
+            for (int i = 0; i < 2000 && !ended; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            *stop = true;
+        });
+        bool moved = false;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, archiveFile());
+        }
+        ended = true;
+        limit.join();
+        lock.reset();
+        ASSERT_FALSE(held.isEmpty()) << "the wait was not told";
+        EXPECT_EQ(held.first(), QStringLiteral("held"));
+        EXPECT_EQ(held.last(), QStringLiteral("free"));
+        EXPECT_FALSE(move.wasStopped());
+        // Given up before the archive was made, the results file holds every result.
+        const bool made = QFileInfo::exists(archiveFile());
+        const QStringList archived = made ? results(archiveFile()) : QStringList();
+        if (made)
+            expectEachResultInOneFile(archived, results(defaultPath()), old);
+        else
+            EXPECT_EQ(results(defaultPath()).size(), old);
+        if (c.letGo) {
+            EXPECT_TRUE(moved);
+            EXPECT_EQ(archived.size(), old);
+            continue;
+        }
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(move.movedResults(), archived.size());
+        EXPECT_TRUE(move.failureReason().contains(QDir::toNativeSeparators(QFileInfo(defaultPath()).fileName())))
+            << move.failureReason().toStdString();
+    }
+    GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
 }
 
 // Another program reading the archive file that a move appends to (a database browser, a copy of it) across several

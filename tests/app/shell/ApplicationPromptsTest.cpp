@@ -97,6 +97,18 @@ protected:
     }
     // What a killed archive run left: the results numbered below 2 copied into the archive, which keeps its
     // unfinished name, and still in the results file, the marker beside the archive naming the results file.
+    // Three results that a killed move into archive left in both files, and their finishing started while another
+    // program holds read (taken) of the results file.
+    void finishBesideAHeldRead(const QString& archive, apptest::HeldReadThread& read)
+    {
+        archiveOn(m_archives);
+        results({13, 13, 13});
+        killedArchive(archive);
+        if (HasFatalFailure())
+            return;
+        read.take();
+        m_prompts->finishUnfinishedArchives();
+    }
     void killedArchive(const QString& archive)
     {
         const QString partial = OptnDbArchiveMove::unfinishedName(archive);
@@ -1052,14 +1064,10 @@ TEST_F(ApplicationPromptsTest, TheProgramsEndWhileAFinishingWaitsForAHeldReadDoe
 {
     shelltest::EnglishTranslation english;
     apptest::BusyTimeoutScope timeout(100);
-    archiveOn(m_archives);
     const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
-    results({13, 13, 13});
-    killedArchive(archive);
-    ASSERT_FALSE(HasFatalFailure());
     apptest::HeldReadThread read(loaded());
-    read.take();
-    m_prompts->finishUnfinishedArchives();
+    finishBesideAHeldRead(archive, read);
+    ASSERT_FALSE(HasFatalFailure());
     const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
     ASSERT_TRUE(eventually([&] { return boxes().size() == 1 && boxes().first()->abortButton()->isVisible(); }));
     QSemaphore ended;
@@ -1073,6 +1081,27 @@ TEST_F(ApplicationPromptsTest, TheProgramsEndWhileAFinishingWaitsForAHeldReadDoe
     ended.release();
     releaser.join();
     EXPECT_FALSE(releasedFirst) << "the end waited for the other program's read";
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+    EXPECT_EQ(count(loaded(), "Result_table"), 3);
+}
+
+// A finishing beside another program's read of the results file that outlasts the wait's bound of busy time-outs
+// (shortened here) gives up: the error box names the held file, and the rest is left, with its marker, to the next
+// start.
+TEST_F(ApplicationPromptsTest, AFinishingBesideAReadHeldPastItsBoundGivesUpNamingTheFile)
+{
+    shelltest::EnglishTranslation english;
+    apptest::BusyTimeoutScope timeout(100);
+    const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+    apptest::HeldReadThread read(loaded());
+    finishBesideAHeldRead(archive, read);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
+    read.release();
+    EXPECT_TRUE(eventually([&] { return m_mainWindow.findChildren<LoadingWheel*>().isEmpty(); }));
+    ASSERT_EQ(m_script.criticals.size(), 1);
+    EXPECT_TRUE(m_script.criticals.first().contains(QDir::toNativeSeparators(loaded())))
+        << m_script.criticals.first().toStdString();
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
     EXPECT_EQ(count(loaded(), "Result_table"), 3);
 }

@@ -208,8 +208,8 @@ void ControllerTreePanel::updateActionStates()
     m_pUi->actionAddFactory->setEnabled(!archive);
     m_pUi->actionAddAssemblyLine->setEnabled(type >= ItemFactory && type <= ItemWorkingArea && !archive);
     m_pUi->actionAddWorkingArea->setEnabled((type == ItemAssemblyLine || type == ItemWorkingArea) && !archive);
-    // Items below a controller are not deleted from the tree.
-    m_pUi->actionDelete->setEnabled(type >= ItemFactory && type <= ItemController && !archive);
+    // Items below a controller are not deleted from the tree; nothing is while the file is being emptied.
+    m_pUi->actionDelete->setEnabled(type >= ItemFactory && type <= ItemController && !archive && !m_bEmptyingWaits);
     m_pUi->actionUpdate->setEnabled(type != ItemNone && !archive);
     m_pUi->actionInformation->setEnabled(type != ItemNone);
     m_pUi->actionScan->setEnabled(!archive && workingAreas);

@@ -366,10 +366,16 @@ void ControllerTreePanel::onDeleteCurrentItem()
     Enum_DeleteType scope;
     if (!getCurrentItem() || !deleteScope(m_currentSelection.iType, scope))
         return;
+    // While an emptying waits for the file, the deletion is greyed out; an ask that still comes is refused here, or
+    // a second chain of tries would run beside the first and tell its outcome twice.
+    if (m_bEmptyingWaits) {
+        APP_WARNING(kEditUnit, QStringLiteral("Deletion refused: the results database is being emptied."));
+        return;
+    }
     // The item asked about is the one deleted, whatever the user selects while the question is open.
     const sSelectionItem target = m_currentSelection;
     dialogs()->confirmDelete(this, [this, target, scope]() {
-        if (!m_pModel || !m_pModel->itemExists(target))
+        if (!m_pModel || !m_pModel->itemExists(target) || m_bEmptyingWaits)
             return;
         Datas* datas = Datas::getInstance();
         // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
@@ -409,6 +415,7 @@ void ControllerTreePanel::emptyDatabase(const QString& file, std::chrono::steady
         if (!m_bEmptyingWaits) {
             m_bEmptyingWaits = true;
             QApplication::setOverrideCursor(Qt::WaitCursor);
+            updateActionStates();
         }
         QTimer::singleShot(kTryAgainAfterMs, this, [this, file, startedAt] { emptyDatabase(file, startedAt); });
         return;

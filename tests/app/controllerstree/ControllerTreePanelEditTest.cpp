@@ -579,6 +579,34 @@ TEST_F(PanelEdits, EmptyingBesideAnotherConnectionsWriteLeavesTheWindowRunningAn
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), controllers);
 }
 
+// The deletion is asked again while the emptying waits for another connection's write: the deletion is greyed out
+// and a second ask is refused, so that one chain of tries runs and its outcome is told once.
+TEST_F(PanelEdits, ADeletionAskedAgainWhileTheEmptyingWaitsIsRefused)
+{
+    const QVariant controllers = emptyingAsked();
+    m_dialogs.asks.clear();
+    m_asker.questions.clear();
+    apptest::HeldWriteTransaction write(apptest::HeldWriteTransaction::kUntilFinished);
+    write.take();
+    bool greyed = false;
+    QTimer::singleShot(0, m_first.get(), [&] {
+        greyed = !m_first->action(QStringLiteral("actionDelete"))->isEnabled();
+        m_dialogs.deletions = QList<bool>{true};
+        m_asker.yesAnswers = {true};
+        m_first->onDeleteCurrentItem();
+    });
+    m_first->onDeleteCurrentItem();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_asker.criticals.isEmpty(); }, 20000));
+    EXPECT_TRUE(greyed);
+    EXPECT_EQ(m_dialogs.asks.size(), 1);
+    EXPECT_EQ(m_asker.questions.size(), 1) << m_asker.questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(m_first->action(QStringLiteral("actionDelete"))->isEnabled());
+    write.finish();
+    EXPECT_EQ(m_asker.criticals.size(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), controllers);
+}
+
 // Another results file is loaded while the emptying waits for another connection's write: the emptying, asked about
 // the file loaded before, leaves the new one as it is, and says it did not empty.
 TEST_F(PanelEdits, AFileLoadedWhileTheEmptyingWaitsIsNotEmptied)

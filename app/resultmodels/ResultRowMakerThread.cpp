@@ -682,6 +682,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // The list's next page goes on after the row shown last instead of reading every row before it again.
         m_pRowPages.reset();
         m_pRowPagesAfter.reset();
+        m_pRowPagesBefore.reset();
+        m_iFirstReadAt = -1;
         m_iRowBase = 0;
         m_sOffsetBase.clear();
         m_bParkedRowKept = false;
@@ -692,6 +694,13 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();
+            // A previous page is read upwards from the first row shown (the same rows in the reverse order).
+            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(m_sLoopStatement);
+            if (m_pRowPages && !reversed.isEmpty()) {
+                m_pRowPagesBefore.reset(new KeysetPages(reversed));
+                if (!m_pRowPagesBefore->isPaged())
+                    m_pRowPagesBefore.reset();
+            }
         }
         // A place's window of days walked on its units' and types' ranges of the index, whose walk steps into each
         // arm one after the other to its first row: where that takes longer than a walk of a file in memory does
@@ -854,6 +863,8 @@ bool ResultRowMakerThread::unparkQuery(int position)
         m_pRowPagesAfter->take(m_parkedRow);
         done = execRowPage();
         m_iRowBase = from + 1;
+    } else if (runQueryBefore(position, done)) {
+        // Read upwards from the first row the last load read.
     } else if (m_pRowPages && m_iRowBase != 0) {
         done = execRowQuery(m_pRowPages->statement(), m_loopBinds);
         m_iRowBase = 0;
@@ -878,6 +889,59 @@ bool ResultRowMakerThread::unparkQuery(int position)
     }
     if (position - m_iRowBase >= 0)
         seekQuery(position);
+    return true;
+}
+
+bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
+{
+    // Rows from the first one read up to position (a previous page, and rows that show no result among them); any
+    // farther is read from the first row on.
+    const int rows = m_iFirstReadAt - position;
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (!m_pRowPagesBefore || position < 0 || rows < 1 || rows > 2 * std::max(1, lockedPageSize())
+        || m_firstReadRow.indexOf(QStringLiteral("rowPageKey0")) < 0 || database == nullptr || !database->isOpen())
+        return false;
+    KeysetPages before(*m_pRowPagesBefore);
+    before.take(m_firstReadRow);
+    QSqlRecord last;
+    int read = 0;
+    bool more = true;
+    while (more && read < rows) {
+        // Read apart, ended before the row query runs: the row query keeps its statement where this fails.
+        QSqlQuery up(*database);
+        up.setForwardOnly(true);
+        bool ran = up.prepare(before.statement() + QStringLiteral(" LIMIT ") + QString::number(rows - read));
+        if (ran) {
+            Binds binds = m_loopBinds;
+            const Binds keys = before.binds();
+            for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+                binds.insert(it.key(), it.value());
+            for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+                up.bindValue(it.key(), it.value());
+            ran = up.exec();
+        }
+        while (ran && read < rows && up.next()) {
+            last = up.record();
+            // A row met twice: the file changed under the read.
+            if (!before.take(last))
+                return false;
+            ++read;
+        }
+        if (!ran || up.lastError().isValid()) {
+            APP_WARNING(kResultRowMakerThreadUnit,
+                        QStringLiteral("The row statement cannot be read upwards: ") + up.lastError().text());
+            return false;
+        }
+        // Going down, the rows whose first order value is empty follow the others in a statement of their own.
+        more = read < rows && before.turnToEmptyFirstKeys();
+    }
+    // Fewer rows above than positions (results removed meanwhile): the positions are read from the first row.
+    if (read < rows)
+        return false;
+    m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
+    m_pRowPagesAfter->take(last);
+    done = execRowPage();
+    m_iRowBase = position + 1;
     return true;
 }
 
@@ -1088,6 +1152,7 @@ void ResultRowMakerThread::countOut(const QSqlRecord& row)
 int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
 {
     int displayed = 0;
+    bool first = true;
     while (displayed < limit && !cancelled(load) && !load.sinkRefused) {
         bool ended = false;
         if (!nextRow(load, ended)) {
@@ -1095,8 +1160,15 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
                 m_bAllIsLoaded = true;
             break;
         }
+        const QSqlRecord row = m_pQuery->record();
+        // The load's first row: a page before it is read upwards from its order's values.
+        if (first && m_pRowPagesBefore) {
+            m_firstReadRow = row;
+            m_iFirstReadAt = queryAt();
+        }
+        first = false;
         bool shown = false;
-        if (takeRow(load, m_pQuery->record(), shown)) {
+        if (takeRow(load, row, shown)) {
             // A result that shows no line of the view (whatever the row check) takes no place among its results.
             if (shown)
                 ++displayed;

@@ -9,7 +9,8 @@
 // the thread ends); the row query and the two markup statements are prepared on it once per query and connection and
 // only re-bound per row; the row query's read ends between loads (an open read would keep other connections from
 // committing) and is taken up again where it stood: after the row it stood on, by that row's order values
-// (KeysetPages), where the order can be read so, else run again from its first row. When the loaded file changes, the
+// (KeysetPages), where the order can be read so, else run again from its first row; a page just before the first row
+// a load read is read upwards from that row (the statement in the reverse order). When the loaded file changes, the
 // next load prepares and runs them again on the new file; a load under way when the file changes stops without a
 // reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
@@ -277,7 +278,8 @@ private:
     void dropStatements();
     // Ends the row query's read between loads (keeping its position and the order's values of the row there), and
     // runs it again to a position: on from the row it stood on where the position lies at or after it and the order
-    // can be read on from a row (KeysetPages), else from its first row.
+    // can be read on from a row (KeysetPages), upwards from the first row the last load read where the position lies a
+    // page before it (runQueryBefore), else from its first row.
     void parkQuery();
     bool unparkQuery(int position);
     // The row query's position among the rows of the whole query (its statement may start after a row).
@@ -289,6 +291,12 @@ private:
     // rows before it are neither read into the query nor kept by it; false where that statement cannot be run (the
     // query then runs from its first row, as before).
     bool runQueryFrom(int position);
+    // Runs the row query's statement from the row after position on where position lies a page or two before the
+    // first row the last load read (a previous page far into a list): the rows from that one up to position read
+    // upwards (the reversed statement, after the first row's order values), then the statement after the row at
+    // position (done: it ran). False where that cannot be (no order read so, an SQL error, fewer rows there than
+    // positions): the row query is left as it was, for the other roads.
+    bool runQueryBefore(int position, bool& done);
     // Runs the row query after the row m_pRowPagesAfter took.
     bool execRowPage();
     // At the end of a statement read after a row, going down: runs the one of the rows whose first order value is
@@ -424,6 +432,12 @@ private:
     std::unique_ptr<KeysetPages> m_pRowPages;
     // The pages of the statement the row query runs now where it goes on after a row (none: from its first row).
     std::unique_ptr<KeysetPages> m_pRowPagesAfter;
+    // The row query's statement in the reverse order, read upwards from a row (none where it cannot be).
+    std::unique_ptr<KeysetPages> m_pRowPagesBefore;
+    // The first row the last load read from the row query (with its order's values), and its position in the whole
+    // query; -1: none.
+    QSqlRecord m_firstReadRow;
+    int m_iFirstReadAt = -1;
     // The values of the row query's placeholders.
     Binds m_loopBinds;
     // The position in the whole query of the row query's first row (its statement goes on after the row before).

@@ -214,6 +214,16 @@ protected:
         QSqlDatabase::removeDatabase(name);
     }
 
+    // Stores count results of one spindle's one step on the first unit, numbered from kOwnFirst on.
+    void storeOwn(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Result r;
+            tightening(r, {1}, 1, 2);
+            store(r, kOwnFirst + i);
+        }
+    }
+
     // A tightening on the given spindles with stepsPerSpindle steps each (step ids 0, 1, ...), the last one
     // the spindle's last executed step; version 2 gives the spindle summaries.
     static void tightening(Result& result, const QList<int>& spindles, int stepsPerSpindle, uint32_t version,
@@ -1420,11 +1430,7 @@ TEST_F(ResultRowMakerThreadTest, EveryNamedIndexDroppedGivesTheSameRows)
 // end cannot know of one before them.
 TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
 {
-    for (int i = 0; i < 12; ++i) {
-        Result r;
-        tightening(r, {1}, 1, 2);
-        store(r, kOwnFirst + i);
-    }
+    storeOwn(12);
     apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=CASE res_resNum WHEN 9005 THEN NULL "
                                             "WHEN 9006 THEN 'text' WHEN 9007 THEN 2.5 WHEN 9008 THEN x'01' WHEN 9009 "
                                             "THEN -9223372036854775808 WHEN 9010 THEN 9223372036854775807 ELSE "
@@ -1486,11 +1492,7 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
 // orders, at one and three results a page.
 TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
 {
-    for (int i = 0; i < 24; ++i) {
-        Result r;
-        tightening(r, {1}, 1, 2);
-        store(r, kOwnFirst + i);
-    }
+    storeOwn(24);
     using Factory = ResultToolRowHybridFilterFactory;
     const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
     // The pages asked one after the other, by their first row, and whether the statement then run reads from a row
@@ -1530,6 +1532,90 @@ TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
                 if (fromARow >= 0) {
                     EXPECT_EQ(maker->rowQueryStatement().contains(QLatin1String(" LIMIT -1 OFFSET ")), fromARow == 1)
                         << maker->rowQueryStatement().toStdString();
+                }
+            }
+        }
+    }
+}
+
+// A previous page far into a list goes on upwards from the first row shown: the rows before it read in the reverse
+// order from its order's values, then the page read on after the row before it. Each page's results are those of the
+// whole list at its place, in both orders of the number and of the date (tied numbers and dates, empty dates), at
+// one and three results a page; pages a few back, the first page and a page far on are read as before. With results
+// that show nothing before the pages (a markup that does not read back), the pages walked back from far on show each
+// result once, in the list's order.
+TEST_F(ResultRowMakerThreadTest, APreviousPageGoesOnUpwardsFromTheFirstRowShown)
+{
+    storeOwn(24);
+    // Pairs of tied numbers; dates tied by threes, and some empty.
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum-(res_resNum%2) WHERE "
+                                            "res_resNum>=9001"),
+                             QStringLiteral("UPDATE Result_table SET res_date=NULL WHERE rowid%5=2"),
+                             QStringLiteral("UPDATE Result_table SET res_date='2026-02-01T10:00:00Z' WHERE rowid%3=0 "
+                                            "AND res_date IS NOT NULL")});
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    // The pages asked one after the other, and whether the statement then run goes on from a row's order values (a
+    // previous page, or the page after the one shown).
+    struct Step {
+        int page;
+        bool keyed;
+    };
+    const Step steps[] = {{7, false}, {6, true}, {5, true},  {3, false}, {4, true},
+                          {2, false}, {1, true}, {0, false}, {7, false}, {6, true}};
+    const auto keyed = [](const ResultRowMakerThread* maker) {
+        return maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"));
+    };
+    for (const bool unreadable : {false, true}) {
+        if (unreadable)
+            // The fifth result in either order of the numbers shows nothing.
+            for (const char* direction : {"", " DESC"})
+                apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE rowid=(SELECT "
+                                                        "rowid FROM Result_table WHERE res_cUniqueIdentifier=%1 AND "
+                                                        "res_tuID=%2 ORDER BY res_resNum%3, rowid%3 LIMIT 1 OFFSET 4)")
+                                             .arg(m_controller)
+                                             .arg(m_unit)
+                                             .arg(QLatin1String(direction))});
+        for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+            for (const bool ascending : {true, false}) {
+                const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                       QString::fromLatin1(sort), ascending);
+                const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                          QString::fromLatin1(sort), ascending);
+                const QStringList expected = wholeList(rows, unit);
+                ASSERT_EQ(expected.size(), unreadable ? 34 : 36);
+                for (const int pageSize : {1, 3}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << sort << (ascending ? ", ascending" : ", descending") << ", " << pageSize
+                                 << " a page" << (unreadable ? ", results that show nothing" : ""));
+                    std::unique_ptr<QSignalSpy> replies;
+                    ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+                    ASSERT_EQ(replies->count(), 1);
+                    const auto ask = [&](int page) {
+                        maker->startFrom(
+                            RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                        maker->waitForLoading();
+                        EXPECT_EQ(replies->count(), 1);
+                        return replies->isEmpty() ? QList<QVariant>() : replies->takeFirst();
+                    };
+                    if (unreadable) {
+                        // From far on back to the first page, page by page.
+                        QList<QList<QVariant>> inOrder{replies->takeFirst()};
+                        for (int page = 7; page > 0; --page) {
+                            inOrder.insert(1, ask(page));
+                            EXPECT_EQ(keyed(maker), page < 7) << "page " << page;
+                        }
+                        const QStringList shown = shownResults(inOrder);
+                        EXPECT_GE(shown.size(), 8 * pageSize - 1);
+                        EXPECT_EQ(shown, expected.mid(0, shown.size()));
+                        continue;
+                    }
+                    EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+                    for (const Step& step : steps) {
+                        SCOPED_TRACE(testing::Message() << "page " << step.page);
+                        EXPECT_EQ(shownResults({ask(step.page)}), expected.mid(step.page * pageSize, pageSize));
+                        EXPECT_EQ(keyed(maker), step.keyed) << maker->rowQueryStatement().toStdString();
+                    }
                 }
             }
         }

@@ -314,6 +314,8 @@ void OptnDbArchiveRemoval::run()
                     std::unique_lock<std::mutex> lock(m_mutex);
                     QElapsedTimer apart;
                     apart.start();
+                    if (m_waitingForArchive && !until())
+                        m_waitingForArchive();
                     m_changed.wait(lock, until);
                     m_iApartMs += apart.elapsed();
                     if (then)

@@ -76,6 +76,9 @@ public:
     // Whether the move is to end now: a deletion that waits for another program's lock ends its wait, and no
     // deletion begins after it: what is handed and not deleted then is left (finish()) (before start()).
     void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
+    // Called on the removal's thread each time a deletion begins to wait for the archive's commit, with the
+    // removal's mutex held (it must not call the removal) (before start()).
+    void setWaitingForArchive(std::function<void()> waiting) { m_waitingForArchive = std::move(waiting); }
     // Opens the connection on the removal's thread; false when it could not.
     bool start();
     // Told, on the removal's thread, when a deletion begins to wait for the results file that another program holds
@@ -228,6 +231,7 @@ private:
     // Written on the removal's thread, read under the mutex.
     Deletion m_longest;
     std::function<bool()> m_stopped;
+    std::function<void()> m_waitingForArchive;
     std::function<void(bool)> m_told;
     QString m_sHeldFileGivenUp; // the removal's thread's, read after its end
     // On the removal's thread: a first try's wait told, a refused try's wait told (HeldFileWait).

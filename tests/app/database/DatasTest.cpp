@@ -186,12 +186,24 @@ TEST_F(Datas_, TheGuiThreadReadsWhileAWorkerHoldsAWriteTransaction)
 
 // A thread opens its connection while another thread holds a read: the opening's first statements wait for that
 // read to end, and the reading thread, which needs the shared object once more before it ends its read, is not
-// held up by the opening; so the opening succeeds instead of giving up on a locked database.
+// held up by the opening; so the opening succeeds instead of giving up on a locked database. The file's
+// auto-vacuum is made incremental once the reader has opened: the opening sets it full, a write.
 TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
 {
     Datas* datas = loaded();
     for (const char* name : {"A", "B", "C"})
         ASSERT_TRUE(datas->addFactory(QLatin1String(name), QString()));
+    // The mode as the file's header has it (a read first: the pragma alone tells what the connection last read).
+    const auto autoVacuum = [datas] {
+        std::unique_ptr<QSqlQuery> pragma(datas->createQuery(false));
+        if (!pragma->exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !pragma->next())
+            return -1;
+        pragma->finish();
+        return pragma->exec(QStringLiteral("PRAGMA auto_vacuum")) && pragma->next() ? pragma->value(0).toInt() : -1;
+    };
+    QSemaphore readerOpened;
+    QSemaphore readerReads;
+    std::atomic<bool> openerMet{false};
     QSemaphore reading;
     QSemaphore opening;
     QSemaphore openingWaits;
@@ -204,6 +216,8 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
         std::unique_ptr<QThread> reader(QThread::create([&] {
             Datas* shared = Datas::getInstance();
             std::unique_ptr<QSqlQuery> select(shared->createQuery(false));
+            readerOpened.release();
+            readerReads.acquire();
             bool ok = select->exec(QStringLiteral("SELECT fact_name FROM Factory_table")) && select->next();
             reading.release();
             opening.acquire();
@@ -218,7 +232,10 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
             GenericDataBase::LockWaits waits;
             waits.openingOnly = true;
             waits.steppedAsSQLite = true;
-            waits.met = [&] { openingWaits.release(); };
+            waits.met = [&] {
+                openerMet = true;
+                openingWaits.release();
+            };
             GenericDataBase::watchLockWaitsOfOpenings(&waits);
             reading.acquire();
             opening.release();
@@ -227,12 +244,21 @@ TEST_F(Datas_, AThreadOpeningItsConnectionDoesNotHoldUpAReadingThread)
             openingWaits.release();
         }));
         reader->start();
+        readerOpened.acquire();
+        {
+            std::unique_ptr<QSqlQuery> pragma(datas->createQuery(false));
+            EXPECT_TRUE(pragma->exec(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL")));
+        }
+        EXPECT_EQ(autoVacuum(), 2);
+        readerReads.release();
         opener->start();
         reader->wait();
         opener->wait();
         log = capture.text();
     }
     EXPECT_TRUE(openerWaited.load()) << "the opening neither waited for the read nor ended";
+    EXPECT_TRUE(openerMet.load()) << "the opening did not meet the read's lock";
+    EXPECT_EQ(autoVacuum(), 1);
     EXPECT_TRUE(readerOk.load());
     EXPECT_EQ(seenByOpener.load(), 3);
     EXPECT_EQ(log.find("locked"), std::string::npos) << log;

@@ -2684,19 +2684,26 @@ TEST_F(OptnDbArchiveTest, NoDeletionBeginsWhileTheArchiveCommitsABatchBesideOthe
     copiedBatch(old, rows);
     ASSERT_FALSE(HasFatalFailure());
     OptnDbArchiveRemoval removal(defaultPath(), archiveFile(), QStringLiteral("archive"), 65536, 65536);
+    QSemaphore waitsForArchive;
+    removal.setWaitingForArchive([&waitsForArchive] { waitsForArchive.release(); });
     ASSERT_TRUE(removal.start());
     ASSERT_TRUE(removal.othersWrite());
     removal.setArchiveWriting(true);
     removal.hand(std::move(rows));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitsForArchive.tryAcquire(1, 20000)) << "the deletion never waited for the archive's commit";
+    // The archive's commit goes on a while with the deletion waiting: that time counts as kept apart.
+    QElapsedTimer held;
+    held.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(removal.removed(), 0);
     EXPECT_EQ(results(defaultPath()).size(), old);
+    const qint64 heldMs = held.elapsed();
     removal.setArchiveWriting(false);
     OptnDbArchiveSlices::SliceRows left;
     EXPECT_TRUE(removal.finish(left, {}));
     EXPECT_TRUE(left.empty());
     EXPECT_EQ(removal.removed(), old);
-    EXPECT_GE(removal.apartMs(), 250);
+    EXPECT_GE(removal.apartMs(), heldMs);
     EXPECT_TRUE(results(defaultPath()).isEmpty());
 }
 

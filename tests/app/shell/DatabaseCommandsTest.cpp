@@ -48,17 +48,14 @@ QString mw(const char* key)
 
 using shelltest::ExclusiveLock;
 
-// A timer of the window's thread ticking every 20 ms from construction to stop(): the longest time between two
-// ticks tells how long the window did not answer.
+// A timer of the window's thread ticking every 20 ms from construction to stop(): a tick comes only while the window
+// answers.
 class WindowTicks {
 public:
     WindowTicks()
     {
         m_clock.start();
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_longestGap = std::max(m_longestGap, now - m_last);
-            m_last = now;
             if (++m_count == m_atCount && m_at)
                 m_at();
         });
@@ -66,7 +63,6 @@ public:
     }
     void stop() { m_timer.stop(); }
     qint64 elapsed() const { return m_clock.elapsed(); }
-    qint64 longestGap() const { return m_longestGap; }
     int count() const { return m_count; }
     // Runs at, on the window, once it has ticked as many more times.
     void after(int ticks, std::function<void()> at)
@@ -78,8 +74,6 @@ public:
 private:
     QElapsedTimer m_clock;
     QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longestGap = 0;
     int m_count = 0;
     int m_atCount = -1;
     std::function<void()> m_at;
@@ -628,14 +622,17 @@ TEST_F(DatabaseCommandsTest, AFileLockedByAnotherProgramIsWaitedForOffTheWindowA
         ASSERT_TRUE(lock.held()) << lock.said();
 
         WindowTicks ticks;
+        // A wait on the window would hold back its ticks and the command's return until it had given up on the
+        // lock: the window ticks, and the command returns, while nothing is told yet.
+        bool tickedDuringTheWait = false;
+        ticks.after(1, [&] { tickedDuringTheWait = m_script.criticals.isEmpty(); });
         c.command(c.file);
-        const qint64 returned = ticks.elapsed();
-        EXPECT_LT(returned, 1000) << "the command returns at once";
+        EXPECT_TRUE(m_script.criticals.isEmpty()) << "the command returns before the wait ends";
         EXPECT_EQ(w.findChildren<LoadingWheel*>().size(), 1);
         ASSERT_TRUE(eventually([&] { return !m_script.criticals.isEmpty(); }));
         ticks.stop();
         EXPECT_GE(ticks.elapsed(), 3500) << "the busy time-out was waited for";
-        EXPECT_LT(ticks.longestGap(), 2000) << ticks.count() << " ticks";
+        EXPECT_TRUE(tickedDuringTheWait) << ticks.count() << " ticks";
         EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
                                                   + mw("DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(c.file)});
         EXPECT_TRUE(eventually([&] { return w.findChildren<LoadingWheel*>().isEmpty(); }));

@@ -35,8 +35,9 @@ bool viewExport(ResultViewExport::Kind kind, const ProfileResultTreeModel& model
     ResultViewExport job(kind, model, path);
     if (!job.start())
         return false;
-    QSignalSpy finished(&job, &ResultViewExport::sg_finished);
-    return finished.wait(60000) && job.outcome() == ResultViewExport::OutcomeWritten;
+    // Its end is told on the row thread: read from the job's own outcome, which may have come before this look.
+    return EventWait::until([&job] { return job.outcome() != ResultViewExport::OutcomeRunning; }, 60000)
+           && job.outcome() == ResultViewExport::OutcomeWritten;
 }
 
 TEST_F(HeldFileExport, EveryWriterRefusesTheFilesTheProgramHoldsAndTheyKeepTheirRows)

@@ -5,8 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -25,6 +30,22 @@ QString exportSaveFileResolved(const QString& path)
     if (!folder.isEmpty())
         return folder + QLatin1Char('/') + info.fileName();
     return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// Whether two existing paths are one file by its device and inode: a hard link is a name of the file as much as its
+// first one, and writing through it writes the file. Looked at by stat(), which opens no descriptor.
+bool exportSaveFileSameInode(const QString& first, const QString& second)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(first)
+    Q_UNUSED(second)
+    return false;
+#else
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0
+           && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#endif
 }
 
 } // namespace
@@ -50,11 +71,13 @@ bool ExportSaveFile::heldByTheProgram(const QString& path)
         if (file.isEmpty())
             continue;
         const QString database = exportSaveFileResolved(file);
-        if (target == database)
+        if (target == database || exportSaveFileSameInode(target, database))
             return true;
-        for (const char* companion : kExportSaveFileCompanions)
-            if (target == database + QLatin1String(companion))
+        for (const char* companion : kExportSaveFileCompanions) {
+            const QString beside = database + QLatin1String(companion);
+            if (target == beside || exportSaveFileSameInode(target, beside))
                 return true;
+        }
     }
     return false;
 }

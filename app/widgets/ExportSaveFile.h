@@ -1,6 +1,6 @@
 // ExportSaveFile: the file that an export writes (a CSV file, a result scan, a markup), written beside its name
 // and put in place once complete as QSaveFile does, which never replaces a file the program itself holds open: the
-// loaded results database and the settings database, under any of their names (a link, another path), or the
+// loaded results database and the settings database, under any of their names (a link, a hard link, another path), or the
 // journals beside them. Putting a new file in place of one of those would leave the open connections writing
 // into the removed file, and what they write would be lost; the open fails instead, and errorString() tells why
 // (refusalText()). The backup, the controller file and the curve print, which write their files otherwise, ask
@@ -19,7 +19,7 @@ public:
     bool open(OpenMode mode) override;
 
     // Whether path names a file the program holds open, or the rollback journal, write-ahead log or shared-memory
-    // file beside one, once links are resolved.
+    // file beside one, once links are resolved; an existing file also by its device and inode (a hard link).
     static bool heldByTheProgram(const QString& path);
     // Why such a file is not written.
     static QString refusalText();

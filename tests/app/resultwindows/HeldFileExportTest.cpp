@@ -1,6 +1,7 @@
 // Every writer of a file the user names (the view's CSV and result scan, the model's, the result tree's markups,
 // a table's CSV, the curve CSV and the curve print) refuses a file the program holds open: the loaded results
-// database under any of its names, its journal's name, and the settings database. The file keeps its rows.
+// database under any of its names (a link, a hard link), its journal's name, and the settings database. The file
+// keeps its rows.
 #include "ResultTreeViewFixture.h"
 
 #include "charts/CurveCsvWriter.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace heldfileexporttest {
 
@@ -54,6 +57,9 @@ TEST_F(HeldFileExport, EveryWriterRefusesTheFilesTheProgramHoldsAndTheyKeepTheir
     QTemporaryDir elsewhere;
     const QString link = elsewhere.filePath(QStringLiteral("results-link.db"));
     ASSERT_TRUE(QFile::link(results, link));
+    // Another name of the file itself, in its folder (a hard link stays on its file system).
+    const QString hardLink = QFileInfo(results).absolutePath() + QStringLiteral("/results-hard-link.db");
+    ASSERT_EQ(::link(QFile::encodeName(results).constData(), QFile::encodeName(hardLink).constData()), 0);
 
     const Writer writers[] = {
         {"view CSV", [](RecordingAsker&, ProfileResultTreeModel& m,
@@ -98,7 +104,7 @@ TEST_F(HeldFileExport, EveryWriterRefusesTheFilesTheProgramHoldsAndTheyKeepTheir
              return asker.criticals.size() == criticals;
          }},
     };
-    const QString held[] = {results, link, results + QStringLiteral("-journal"), Settings::dataBasePath()};
+    const QString held[] = {results, link, hardLink, results + QStringLiteral("-journal"), Settings::dataBasePath()};
     for (const Writer& writer : writers) {
         for (const QString& path : held) {
             SCOPED_TRACE(std::string(writer.name) + " into " + path.toStdString());
@@ -117,6 +123,8 @@ TEST_F(HeldFileExport, EveryWriterRefusesTheFilesTheProgramHoldsAndTheyKeepTheir
         EXPECT_TRUE(writer.write(m_asker, *model, other)) << writer.name;
         EXPECT_TRUE(QFileInfo::exists(other)) << writer.name;
     }
+    // Only a name goes: the file stays under its own.
+    EXPECT_EQ(::unlink(QFile::encodeName(hardLink).constData()), 0);
 }
 
 } // namespace heldfileexporttest

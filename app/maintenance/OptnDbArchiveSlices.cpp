@@ -711,13 +711,17 @@ bool OptnDbArchiveSlices::copy(int& tools)
     const QMap<QString, QVariant> staged{{QStringLiteral(":staged"), m_stagedRow}};
     const QString into = QStringLiteral("INSERT INTO %1 SELECT src.* FROM ");
     // A copy refused part way (another program's lock) leaves nothing of the slice staged: it can be tried again.
+    // Without its mark it is not begun: taking back from row 0 would drop earlier slices' staged rows too.
     std::vector<qint64> stagedBefore;
     for (const auto& stage : kStaged) {
         QSqlQuery last(m_db);
-        stagedBefore.push_back(
-            last.exec(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM ") + QLatin1String(stage.stage)) && last.next()
-                ? last.value(0).toLongLong()
-                : 0);
+        if (!last.exec(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM ") + QLatin1String(stage.stage))
+            || !last.next()) {
+            m_lastError = last.lastError();
+            APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + m_lastError.text());
+            return false;
+        }
+        stagedBefore.push_back(last.value(0).toLongLong());
     }
     const bool ok = exec(into.arg(QLatin1String(kStaged[0].stage))
                              + QStringLiteral("main.Result_table AS src WHERE src.rowid IN ")

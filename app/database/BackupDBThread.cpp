@@ -4,6 +4,7 @@
 #include "database/Datas.h"
 #include "database/HeldFileWait.h"
 #include "database/LockedRename.h"
+#include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
 
 #include <QFile>
@@ -31,6 +32,7 @@ bool integrityOk(const QString& path)
     bool ok = false;
     QString failure;
     {
+        const OpenDatabaseFiles::Hold held(path);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open()) {

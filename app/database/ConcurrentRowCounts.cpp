@@ -2,6 +2,7 @@
 
 #include "database/GenericDataBase.h"
 #include "database/KeysetRowCount.h"
+#include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
 
 #include <QSqlDatabase>
@@ -107,6 +108,7 @@ void ConcurrentRowCounts::run()
 {
     const QString connection = QStringLiteral("ConcurrentRowCounts-%1").arg(reinterpret_cast<quintptr>(this));
     {
+        const OpenDatabaseFiles::Hold held(m_sFileName);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(m_sFileName);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(kBusyTimeoutMs));

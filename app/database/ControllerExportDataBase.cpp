@@ -55,6 +55,7 @@ bool ControllerExportDataBase::isValid()
     // A read-only connection cannot roll back a journal that a killed writer left: that comes first.
     recoverJournal(m_sDataBaseFileName);
     m_dataBase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    m_openFile = OpenDatabaseFiles::Hold(m_sDataBaseFileName);
     if (!m_dataBase.isValid() || !m_dataBase.open() || !limitValueLength()) {
         m_errorCode = 2;
         return false;

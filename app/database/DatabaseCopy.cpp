@@ -2,6 +2,7 @@
 
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
 
@@ -64,6 +65,9 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
 {
     const char* const unit = watch.unit;
     const QString shown = watch.shownTarget.isEmpty() ? target : watch.shownTarget;
+    // Both files are held open until the connections below have closed them.
+    const OpenDatabaseFiles::Hold heldSource(source);
+    const OpenDatabaseFiles::Hold heldTarget(target);
     // Read-write unless told otherwise, so that a journal another program's crash left is rolled back as any reader
     // does; nothing is written through it.
     const Connection from = openConnection(source, watch.sourceReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,

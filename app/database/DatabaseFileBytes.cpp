@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-DatabaseFileBytes::DatabaseFileBytes(const QString& path)
+DatabaseFileBytes::DatabaseFileBytes(const QString& path) : m_held(path)
 {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_connection, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
         || sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file

@@ -5,6 +5,8 @@
 // Not thread-safe: one object serves the thread that made it.
 #pragma once
 
+#include "database/OpenDatabaseFiles.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,6 +36,7 @@ public:
     bool writeLockHeld() const;
 
 private:
+    OpenDatabaseFiles::Hold m_held; // from before the open to after the close
     sqlite3* m_connection = nullptr;
     sqlite3_file* m_file = nullptr;
     bool m_bShared = false;

@@ -195,6 +195,7 @@ bool GenericDataBase::playOwnJournal(const QString& fileName, JournalLeft& left)
             return false;
         }
     }
+    const OpenDatabaseFiles::Hold held(file);
     sqlite3* handle = nullptr;
     // No lock is waited for (SQLite's default without a busy handler).
     bool read = sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
@@ -385,6 +386,7 @@ qint64 GenericDataBase::databaseBytes(const QString& path)
     // lock; a file that no read-only connection can read (a hot journal, or at once: another program's commit
     // holds it, and the callers are windows that must not wait) is taken at its size.
     qint64 bytes = -1;
+    const OpenDatabaseFiles::Hold held(info.absoluteFilePath());
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &connection, SQLITE_OPEN_READONLY,
                         nullptr)
@@ -500,7 +502,9 @@ bool GenericDataBase::connection()
         recoverJournal(m_sDataBaseFileName, &m_journalLeft);
     m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")
                                              : connectOptions());
+    m_openFile = OpenDatabaseFiles::Hold(m_sDataBaseFileName);
     if (!m_dataBase.open()) {
+        m_openFile.end();
         APP_WARNING(kGenericDataBaseUnit, QStringLiteral("connection failed !"));
         APP_WARNING(kGenericDataBaseUnit, QStringLiteral("SQL Error ") + m_dataBase.lastError().text());
         emit onError(5, m_dataBase.lastError().text());
@@ -614,6 +618,8 @@ void GenericDataBase::disconnection()
         m_dataBase = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_sConnectionName);
     }
+    // Also after a close by the connection's name alone (closeAndRemoveConnection).
+    m_openFile.end();
     APP_DEBUG(kGenericDataBaseUnit, QSqlDatabase::connectionNames().join(QLatin1Char(',')));
 }
 
@@ -621,6 +627,7 @@ void GenericDataBase::closeConnection()
 {
     if (m_dataBase.isValid() && m_dataBase.isOpen())
         m_dataBase.close();
+    m_openFile.end();
     m_dataBase = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_sConnectionName);
 }

@@ -9,6 +9,8 @@
 // is never shared between threads (each thread opens its own object over the same file).
 #pragma once
 
+#include "database/OpenDatabaseFiles.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -193,6 +195,8 @@ protected:
     QSqlDatabase m_dataBase;
     QString m_sDataBaseFileName;
     QString m_sConnectionName;
+    // The file held open in the register of open files, from before the handle's open to its close.
+    OpenDatabaseFiles::Hold m_openFile;
 
 private:
     bool registerHandle(bool translatedLoadError);

@@ -12,7 +12,7 @@ namespace {
 const char* const kLockedRenameUnit = "LockedRename";
 } // namespace
 
-LockedRename::LockedRename(const QString& file, int waitMs) : m_sFile(file)
+LockedRename::LockedRename(const QString& file, int waitMs) : m_sFile(file), m_held(file)
 {
     // No file is made where there is none.
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_pHandle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)

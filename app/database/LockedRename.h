@@ -9,6 +9,8 @@
 // Not thread-safe: an object belongs to the thread that made it (the static calls are thread-safe).
 #pragma once
 
+#include "database/OpenDatabaseFiles.h"
+
 #include <QString>
 
 #include <functional>
@@ -52,6 +54,7 @@ private:
     Outcome renamed(QString* why, const std::function<bool(QString& error)>& rename);
 
     QString m_sFile;
+    OpenDatabaseFiles::Hold m_held; // from before the open to after the close
     sqlite3* m_pHandle = nullptr;
     bool m_bLocked = false;
     bool m_bHeld = false;

@@ -1,6 +1,7 @@
 #include "database/SplitCount.h"
 
 #include "database/GenericDataBase.h"
+#include "database/OpenDatabaseFiles.h"
 #include "database/StatementCancel.h"
 
 #include <QSqlDatabase>
@@ -51,6 +52,7 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     const auto work = [&](int worker) {
         const QString name = QStringLiteral("SplitCount-%1-%2").arg(reinterpret_cast<quintptr>(this)).arg(worker);
         {
+            const OpenDatabaseFiles::Hold held(m_sFileName);
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(m_sFileName);
             db.setConnectOptions((busyTimeoutMs < 0 ? GenericDataBase::connectOptions()

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseFileBytes.h"
 #include "database/GenericDataBase.h"
+#include "database/OpenDatabaseFiles.h"
 #include "database/SqlQueryHelpers.h"
 
 #include <QFileInfo>
@@ -61,7 +62,7 @@ sqlite3* importCheckHandle(const QSqlDatabase& db)
 // A connection of its own to the file, removed when the object goes (after every query on it has gone).
 class ImportCheckConnection {
 public:
-    explicit ImportCheckConnection(const QString& file)
+    explicit ImportCheckConnection(const QString& file) : m_held(file)
     {
         static std::atomic<int> counter{0};
         m_name = QStringLiteral("ImportFileCheck-") + QString::number(counter.fetch_add(1));
@@ -85,6 +86,8 @@ public:
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
 
 private:
+    // Destroyed after the connection's close.
+    OpenDatabaseFiles::Hold m_held;
     QString m_name;
 };
 

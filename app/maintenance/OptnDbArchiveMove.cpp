@@ -7,6 +7,7 @@
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "database/LockedRename.h"
+#include "database/OpenDatabaseFiles.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchive.h"
 #include "maintenance/OptnDbArchiveLock.h"
@@ -123,6 +124,7 @@ bool moveTokenOf(const QString& resultsFile, QString& token)
         = QStringLiteral("ArchiveToken-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
     bool read = true;
     {
+        const OpenDatabaseFiles::Hold held(resultsFile);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(resultsFile);
         db.setConnectOptions(GenericDataBase::connectOptions());
@@ -267,6 +269,7 @@ bool waitUntilReadable(const QString& file, const HeldFileWait::Watch& heldFile)
         = QStringLiteral("archive-readable-%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
     bool readable = false;
     {
+        const OpenDatabaseFiles::Hold held(file);
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(file);
         probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -588,6 +591,8 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
         const QString connection
             = QStringLiteral("ArchiveFinishing-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
         {
+            const OpenDatabaseFiles::Hold heldSource(source);
+            const OpenDatabaseFiles::Hold heldArchive(written);
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(source);
             db.setConnectOptions(GenericDataBase::connectOptions());
@@ -747,6 +752,7 @@ OptnDbArchiveMove::UnfinishedEnd OptnDbArchiveMove::endUnfinished(const QString&
     const QString connection
         = QStringLiteral("ArchiveUnfinished-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
     {
+        const OpenDatabaseFiles::Hold held(file);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0;QSQLITE_OPEN_READONLY"));
@@ -1003,6 +1009,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                      QStringLiteral("The archive is being written by another move : ") + fileName);
         return false;
     }
+    // Held open from here to the move's end: the archive, and the unfinished file that takes its name at the end.
+    const OpenDatabaseFiles::Hold heldArchive(fileName);
+    const OpenDatabaseFiles::Hold heldUnfinished(unfinishedName(fileName));
     bool created = false;
     // The file written: the archive itself, or a new one under its unfinished name until the move has ended.
     QString written = fileName;

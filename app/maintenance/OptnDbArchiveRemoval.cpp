@@ -2,6 +2,7 @@
 
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/OpenDatabaseFiles.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "utils/AppLog.h"
 
@@ -210,6 +211,8 @@ void OptnDbArchiveRemoval::run()
 {
     const QString connection = QStringLiteral("ArchiveRemoval-%1").arg(reinterpret_cast<quintptr>(this));
     {
+        const OpenDatabaseFiles::Hold heldResults(m_resultsFile);
+        const OpenDatabaseFiles::Hold heldArchive(m_written);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(m_resultsFile);
         db.setConnectOptions(GenericDataBase::connectOptions());

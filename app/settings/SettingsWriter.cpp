@@ -1,6 +1,7 @@
 #include "settings/SettingsWriter.h"
 
 #include "database/GenericDataBase.h"
+#include "database/OpenDatabaseFiles.h"
 #include "database/TransactionGuard.h"
 #include "settings/SettingsSql.h"
 #include "utils/QueuedCall.h"
@@ -162,6 +163,7 @@ void SettingsWriter::run(const QString& path)
     // begun never past it (read by its busy handler, on this thread).
     GenericDataBase::LockWaits waits;
     {
+        const OpenDatabaseFiles::Hold held(path);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         // Waits for another connection's lock as long as the program's other connections do.

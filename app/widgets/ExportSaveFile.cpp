@@ -1,6 +1,7 @@
 #include "widgets/ExportSaveFile.h"
 
 #include "database/Datas.h"
+#include "database/OpenDatabaseFiles.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,8 @@ bool ExportSaveFile::heldByTheProgram(const QString& path)
     if (path.isEmpty())
         return false;
     const QString target = exportSaveFileResolved(path);
-    const QStringList held{Datas::loadedFile(), Settings::dataBasePath()};
+    QStringList held{Datas::loadedFile(), Settings::dataBasePath()};
+    held << OpenDatabaseFiles::files();
     for (const QString& file : held) {
         if (file.isEmpty())
             continue;

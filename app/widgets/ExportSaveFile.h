@@ -1,7 +1,8 @@
 // ExportSaveFile: the file that an export writes (a CSV file, a result scan, a markup), written beside its name
 // and put in place once complete as QSaveFile does, which never replaces a file the program itself holds open: the
-// loaded results database and the settings database, under any of their names (a link, a hard link, another path), or the
-// journals beside them. Putting a new file in place of one of those would leave the open connections writing
+// loaded results database, the settings database and every file a job has open or attached through SQLite meanwhile
+// (OpenDatabaseFiles: an archive being written, an old database being read, an import's copy), under any of their
+// names (a link, a hard link, another path), or the journals beside them. Putting a new file in place of one of those would leave the open connections writing
 // into the removed file, and what they write would be lost; the open fails instead, and errorString() tells why
 // (refusalText()). The backup, the controller file and the curve print, which write their files otherwise, ask
 // heldByTheProgram() first.

@@ -877,7 +877,7 @@ To finish it, put that database back in its place and start the program again. T
 </context>
 <context>
     <name>ExportSaveFile</name>
-    <message><source>DCT_MOT_FILE_HELD_BY_THE_PROGRAM</source><translation>The program itself has this file open (the loaded results database, the settings or a journal of theirs): an export cannot replace it. Choose another file.</translation></message>
+    <message><source>DCT_MOT_FILE_HELD_BY_THE_PROGRAM</source><translation>The program itself has this file open (the loaded results database, the settings, a database a running job reads or writes, or a journal of theirs): an export cannot replace it. Choose another file.</translation></message>
 </context>
 <context>
     <name>CSVTableExport</name>

@@ -353,7 +353,12 @@ bool GenericDataBase::watchLockWaits(const QSqlDatabase& database, LockWaits* wa
                      + std::chrono::milliseconds(lockWaits->timeoutMs < 0 ? busyTimeoutMs() : lockWaits->timeoutMs);
         if (lockWaits->bounded && lockWaits->deadline < until)
             until = lockWaits->deadline;
-        if (now >= until || (lockWaits->looking && !lockWaits->looking()))
+        if (now >= until) {
+            if (lockWaits->timedOut)
+                lockWaits->timedOut();
+            return 0;
+        }
+        if (lockWaits->looking && !lockWaits->looking())
             return 0;
         // SQLite's own steps (its default busy handler's), the last one repeated.
         static constexpr int kSQLiteStepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};

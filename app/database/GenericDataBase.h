@@ -170,6 +170,8 @@ public:
         bool steppedAsSQLite = false;
         std::function<void()> met;
         std::function<bool()> looking;
+        // Called when a wait ends with SQLITE_BUSY because its time ran out (not when looking() ended it).
+        std::function<void()> timedOut;
         // Only for the statements of the opening (watchLockWaitsOfOpenings): the connection waits by its busy
         // time-out once it is open.
         bool openingOnly = false;

@@ -11,6 +11,7 @@ HeldLockWatch::HeldLockWatch(const char* logUnit) : itsLogUnit(logUnit)
         look();
         return !(itsStopped && itsStopped());
     };
+    itsWaits.timedOut = [this] { itsTimedOut = true; };
 }
 
 void HeldLockWatch::watchOpenings()
@@ -27,6 +28,7 @@ void HeldLockWatch::begin(quint64 token, const QString& file)
 {
     itsToken = token;
     itsFile = file;
+    itsTimedOut = false;
 }
 
 void HeldLockWatch::look()

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class HeldLockWatch {
@@ -43,6 +44,8 @@ public:
     void end();
     // The token of the wait told and not yet ended, 0 when none is.
     quint64 toldToken() const { return itsToldToken; }
+    // Whether a wait since begin() outlasted the busy time-out: its statement failed on the held file.
+    bool timedOut() const { return itsTimedOut.load(); }
 
 private:
     void look();
@@ -54,4 +57,5 @@ private:
     quint64 itsToken = 0;
     quint64 itsToldToken = 0;
     QString itsFile;
+    std::atomic<bool> itsTimedOut{false};
 };

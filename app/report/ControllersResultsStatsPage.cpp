@@ -10,6 +10,7 @@
 #include "report/StatisticsFilters.h"
 #include "report/StatisticsPsetTitles.h"
 #include "settings/Settings.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -25,6 +27,7 @@
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -143,6 +146,10 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::f
             Qt::QueuedConnection);
     connect(m_pQueryThread, &StatisticsQueryThread::progressed, this, &ControllersResultsStatsPage::onProgressed,
             Qt::QueuedConnection);
+    connect(m_pQueryThread, &StatisticsQueryThread::fileHeld, this, &ControllersResultsStatsPage::onFileHeld,
+            Qt::QueuedConnection);
+    connect(m_pQueryThread, &StatisticsQueryThread::heldFailed, this, &ControllersResultsStatsPage::onHeldFailed,
+            Qt::QueuedConnection);
 }
 
 ControllersResultsStatsPage::~ControllersResultsStatsPage()
@@ -202,6 +209,8 @@ void ControllersResultsStatsPage::clearSelection()
     m_psetToken = 0;
     ui->progressBarResults->hide();
     ui->progressBarPsets->hide();
+    ui->lblHeldResults->hide();
+    ui->lblHeldPsets->hide();
     clearStats();
 }
 
@@ -215,6 +224,8 @@ void ControllersResultsStatsPage::updateResultsStats()
     m_resultsToken = request.token;
     ui->progressBarResults->setValue(0);
     ui->progressBarResults->show();
+    ui->lblHeldResults->hide();
+    tellNoResults(true);
     m_pQueryThread->request(StatisticsQueryThread::ResultsByStatus, request);
 }
 
@@ -228,6 +239,7 @@ void ControllersResultsStatsPage::updatePsetStats()
     m_psetToken = request.token;
     ui->progressBarPsets->setValue(0);
     ui->progressBarPsets->show();
+    ui->lblHeldPsets->hide();
     m_pQueryThread->request(StatisticsQueryThread::ResultsByPset, request);
 }
 
@@ -237,6 +249,8 @@ void ControllersResultsStatsPage::onResultsCounted(quint64 token, StatisticsQuer
         return;
     m_resultsToken = 0;
     ui->progressBarResults->hide();
+    ui->lblHeldResults->hide();
+    tellNoResults(true);
     createPieCharts(counts);
 }
 
@@ -246,6 +260,7 @@ void ControllersResultsStatsPage::onPsetsCounted(quint64 token, QList<Statistics
         return;
     m_psetToken = 0;
     ui->progressBarPsets->hide();
+    ui->lblHeldPsets->hide();
     createHistograms(psets);
 }
 
@@ -255,6 +270,53 @@ void ControllersResultsStatsPage::onProgressed(quint64 token, int kind, int perc
         ui->progressBarResults->setValue(percent);
     else if (kind == StatisticsQueryThread::ResultsByPset && token == m_psetToken && token != 0)
         ui->progressBarPsets->setValue(percent);
+}
+
+void ControllersResultsStatsPage::onFileHeld(quint64 token, int /*kind*/, bool held)
+{
+    // One worker counts both tabs in turn: the refresh that waits for its turn waits for the same file.
+    if (token == 0 || (token != m_resultsToken && token != m_psetToken))
+        return;
+    for (const auto& tab :
+         {std::make_pair(m_resultsToken, ui->lblHeldResults), std::make_pair(m_psetToken, ui->lblHeldPsets)})
+        if (tab.first != 0) {
+            tab.second->setText(LoadingWheel::heldFileText());
+            tab.second->setVisible(held);
+        }
+    if (m_resultsToken != 0)
+        tellNoResults(!held);
+}
+
+void ControllersResultsStatsPage::tellNoResults(bool told)
+{
+    // Empty pies say "No results" only of counts read: not while the file is waited for, nor when it was not read.
+    const QString text = told ? QCoreApplication::translate("ControllersResultsStatsPage", "DCT_MOT_NO_RESULTS")
+                              : QString();
+    ui->pieChartResultsByController->setEmptyText(text);
+    ui->pieChartPercentResultsByController->setEmptyText(text);
+}
+
+void ControllersResultsStatsPage::onHeldFailed(quint64 token, int kind)
+{
+    const bool results = kind == StatisticsQueryThread::ResultsByStatus;
+    if (token == 0 || token != (results ? m_resultsToken : m_psetToken))
+        return;
+    QLabel* note = results ? ui->lblHeldResults : ui->lblHeldPsets;
+    if (results) {
+        m_resultsToken = 0;
+        ui->progressBarResults->hide();
+        tellNoResults(false);
+        for (PieItem* item : pieItems()) {
+            item->setLabel(QString());
+            item->setValue(0);
+        }
+    } else {
+        m_psetToken = 0;
+        ui->progressBarPsets->hide();
+        deleteHistograms();
+    }
+    note->setText(LoadingWheel::figuresNotReadText());
+    note->show();
 }
 
 void ControllersResultsStatsPage::createPieCharts(const StatisticsQueryThread::StatusCounts& counts)

@@ -100,12 +100,19 @@ private slots:
     void onPsetsCounted(quint64 token, QList<StatisticsQueryThread::PsetCounts> psets);
     // The share counted of the tab's refresh awaited, on its progress bar.
     void onProgressed(quint64 token, int kind, int percent);
+    // A refresh awaited waits for another program to let go of the file, or no longer does: the note of each tab
+    // whose refresh is awaited says so.
+    void onFileHeld(quint64 token, int kind, bool held);
+    // The tab's refresh awaited gave up on the held file: its charts stay empty and its note says why.
+    void onHeldFailed(quint64 token, int kind);
 
 private:
     // Fill the charts from a refresh's counts.
     void createPieCharts(const StatisticsQueryThread::StatusCounts& counts);
     void createHistograms(const QList<StatisticsQueryThread::PsetCounts>& psets);
     void clearStats();
+    // Whether the empty pies say "No results".
+    void tellNoResults(bool told);
     void deleteHistograms();
     // Rebuild the tab's filters from its controls, then refresh the tab.
     void updateResultsFilters();

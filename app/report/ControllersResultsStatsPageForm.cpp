@@ -117,6 +117,17 @@ QProgressBar* statsFormProgressBar(QWidget* parent, const char* name)
     return bar;
 }
 
+// A hidden note beside a progress bar, wrapped to its width: what the refresh waits for, or why it counted nothing.
+QLabel* statsFormHeldNote(QWidget* parent, const char* name)
+{
+    auto* note = new QLabel(parent);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setMaximumWidth(300);
+    note->setWordWrap(true);
+    note->hide();
+    return note;
+}
+
 QCheckBox* statsFormApplyBox(QWidget* parent, const char* name)
 {
     auto* box = new QCheckBox(parent);
@@ -254,6 +265,8 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     verticalLayout_5->addWidget(groupBox_4);
     progressBarResults = statsFormProgressBar(tabResultsStats, "progressBarResults");
     verticalLayout_5->addWidget(progressBarResults);
+    lblHeldResults = statsFormHeldNote(tabResultsStats, "lblHeldResults");
+    verticalLayout_5->addWidget(lblHeldResults);
     verticalLayout_5->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout_3->addLayout(verticalLayout_5);
     tabWdgResultsStats->addTab(tabResultsStats, QString());
@@ -337,6 +350,8 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     verticalLayout_3->addWidget(groupBox_2);
     progressBarPsets = statsFormProgressBar(tabPsetStats, "progressBarPsets");
     verticalLayout_3->addWidget(progressBarPsets);
+    lblHeldPsets = statsFormHeldNote(tabPsetStats, "lblHeldPsets");
+    verticalLayout_3->addWidget(lblHeldPsets);
     horizontalLayout_4->addLayout(verticalLayout_3);
     tabWdgResultsStats->addTab(tabPsetStats, QString());
 

@@ -74,6 +74,7 @@ public:
     QCheckBox* cBxApplyTimePie = nullptr;
     // The share of the results tab's refresh counted, shown while it runs.
     QProgressBar* progressBarResults = nullptr;
+    QLabel* lblHeldResults = nullptr;
     // PSet tab.
     QWidget* tabPsetStats = nullptr;
     QHBoxLayout* horizontalLayout_4 = nullptr;
@@ -108,4 +109,5 @@ public:
     QCheckBox* cBxApplyTime = nullptr;
     // The share of the PSet tab's refresh counted, shown while it runs.
     QProgressBar* progressBarPsets = nullptr;
+    QLabel* lblHeldPsets = nullptr;
 };

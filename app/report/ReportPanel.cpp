@@ -15,6 +15,7 @@
 #include "report/StopSrcReportThread.h"
 #include "settings/Settings.h"
 #include "utils/Utils.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QEvent>
 #include <QFont>
@@ -79,6 +80,21 @@ ReportPanel::ReportPanel(QWidget* parent) : DisplayInterface(parent), ui(new Rep
     connect(m_pMonitoringThread, &ReportRequestThread::progress, ui->progressBarMonitoring, &QProgressBar::setValue);
     connect(m_pCountThread, &ReportCountThread::counted, this, &ReportPanel::onCountThreadFinished);
     connect(m_pCountThread, &ReportRequestThread::progress, ui->progressBarResults, &QProgressBar::setValue);
+    const struct {
+        ReportRequestThread* thread;
+        QLabel* note;
+        QProgressBar* bar;
+    } figures[] = {{m_pStopSrcThread, ui->lblMSG, ui->progressBar},
+                   {m_pMonitoringThread, ui->lblMSGMonitoring, ui->progressBarMonitoring},
+                   {m_pCountThread, ui->lblHeldResults, ui->progressBarResults}};
+    for (const auto& figure : figures) {
+        QLabel* note = figure.note;
+        QProgressBar* bar = figure.bar;
+        connect(figure.thread, &ReportRequestThread::fileHeld, this,
+                [this, note](quint64 token, bool held) { onFileHeld(note, token, held); });
+        connect(figure.thread, &ReportRequestThread::heldFailed, this,
+                [this, note, bar](quint64 token) { onHeldFailed(note, bar, token); });
+    }
     connect(ui->pieChartMonitoring, &PieChart::itemSelected, this, &ReportPanel::onMonitoringItemSelected);
 
     // Empty figures until the first selection.
@@ -124,6 +140,11 @@ void ReportPanel::onResultsFrom(sSelectionItem itemPath)
     ui->progressBarMonitoring->setValue(0);
     ui->progressBarResults->setValue(0);
     ui->progressBarResults->show();
+    ui->progressBar->show();
+    ui->progressBarMonitoring->show();
+    ui->lblHeldResults->hide();
+    ui->lblMSG->setText(tr("DCT_MOT_LOAD"));
+    ui->lblMSGMonitoring->setText(tr("DCT_MOT_LOAD"));
 
     m_iSelectionType = itemPath.iType;
     m_qlSelectionValues = itemPath.vPath;
@@ -180,6 +201,24 @@ void ReportPanel::onCountThreadFinished(quint64 token, double okCount, double no
         return;
     ui->progressBarResults->hide();
     drawCounts(okCount, nokCount);
+}
+
+void ReportPanel::onFileHeld(QLabel* note, quint64 token, bool held)
+{
+    if (token != m_token)
+        return;
+    if (note == ui->lblHeldResults)
+        note->setVisible(held);
+    note->setText(held ? LoadingWheel::heldFileText() : tr("DCT_MOT_LOAD"));
+}
+
+void ReportPanel::onHeldFailed(QLabel* note, QProgressBar* bar, quint64 token)
+{
+    if (token != m_token)
+        return;
+    bar->hide();
+    note->setText(LoadingWheel::figuresNotReadText());
+    note->show();
 }
 
 void ReportPanel::drawCounts(double okCount, double nokCount)

@@ -25,6 +25,7 @@ class MonitoringReportThread;
 class PieItem;
 class QEvent;
 class QLabel;
+class QProgressBar;
 class ReportCountThread;
 class ReportPanelForm;
 class StopSrcReportThread;
@@ -69,6 +70,10 @@ protected slots:
     // The monitoring pie's hover: highlights the legend row of that index (-1: none).
     void onMonitoringItemSelected(int iIndex);
     void onCountThreadFinished(quint64 token, double okCount, double nokCount);
+    // A figure's run waits for another program to let go of the file, or no longer does: its note says so.
+    void onFileHeld(QLabel* note, quint64 token, bool held);
+    // A figure's run gave up on the held file: its figure stays empty, its note says why.
+    void onHeldFailed(QLabel* note, QProgressBar* bar, quint64 token);
 
 protected:
     // Legend rows: Enter highlights the row and its slice, Leave clears both. Never consumes the event.

@@ -78,7 +78,7 @@ QProgressBar* reportPanelFormProgressBar(QWidget* parent, const char* name)
     return bar;
 }
 
-// A loading page: a message and a progress bar from 0 to 100 without text, centred between two spacers.
+// A loading page: a message (wrapped) and a progress bar from 0 to 100 without text, centred between two spacers.
 void reportPanelFormLoadingPage(QWidget* page, QGridLayout*& grid, QLabel*& message, QProgressBar*& bar,
                                 const char* gridName, const char* messageName, const char* barName)
 {
@@ -89,6 +89,8 @@ void reportPanelFormLoadingPage(QWidget* page, QGridLayout*& grid, QLabel*& mess
     message->setObjectName(QString::fromLatin1(messageName));
     message->setFont(reportPanelFormPointFont(10, 75));
     message->setAlignment(Qt::AlignCenter);
+    // A long message wraps within the figure's box instead of widening it.
+    message->setWordWrap(true);
     grid->addWidget(message, 1, 0);
     bar = reportPanelFormProgressBar(page, barName);
     grid->addWidget(bar, 2, 0, Qt::AlignHCenter);
@@ -168,6 +170,13 @@ void ReportPanelForm::setupUi(QMainWindow* panel)
     progressBarResults = reportPanelFormProgressBar(gBxResults, "progressBarResults");
     progressBarResults->hide();
     verticalLayout_3->addWidget(progressBarResults, 0, Qt::AlignHCenter);
+    // What the count waits for, or why it counted nothing.
+    lblHeldResults = new QLabel(gBxResults);
+    lblHeldResults->setObjectName(QStringLiteral("lblHeldResults"));
+    lblHeldResults->setAlignment(Qt::AlignCenter);
+    lblHeldResults->setWordWrap(true);
+    lblHeldResults->hide();
+    verticalLayout_3->addWidget(lblHeldResults);
     horizontalLayout->addWidget(gBxResults);
 
     // The monitoring box.

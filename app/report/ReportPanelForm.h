@@ -51,6 +51,7 @@ public:
     PieChart* pieChartPercentResults = nullptr;
     // The share of the results' count done, shown while it runs.
     QProgressBar* progressBarResults = nullptr;
+    QLabel* lblHeldResults = nullptr;
     QGroupBox* gBxMonitoring = nullptr;
     QVBoxLayout* verticalLayout_6 = nullptr;
     QStackedWidget* stackedWidgetMonitoring = nullptr;

@@ -24,8 +24,9 @@ const char* const kReportRequestThreadUnit = "ReportRequestThread";
 
 } // namespace
 
-ReportRequestThread::ReportRequestThread(QObject* parent) : QThread(parent)
+ReportRequestThread::ReportRequestThread(QObject* parent) : QThread(parent), m_heldWatch(kReportRequestThreadUnit)
 {
+    m_heldWatch.setTell([this](bool held, quint64 token) { emit fileHeld(token, held); });
     qRegisterMetaType<ReportRequest>("ReportRequest");
     qRegisterMetaType<QMap<int, int>>("QMap<int,int>");
     qRegisterMetaType<QMap<int, double>>("QMap<int,double>");
@@ -99,11 +100,13 @@ int ReportRequestThread::percentOf(qint64 row, qint64 expected)
 
 bool ReportRequestThread::isCancelled(quint64 token) const
 {
-    return token == 0 || token != m_latestToken.load() || isInterruptionRequested();
+    return token == 0 || token != m_latestToken.load() || isInterruptionRequested() || m_heldWatch.timedOut();
 }
 
 void ReportRequestThread::run()
 {
+    // The connection this thread opens waits for a lock as its busy time-out would, each look watched.
+    m_heldWatch.watchOpenings();
     for (;;) {
         std::unique_ptr<ReportRequest> request;
         {
@@ -111,10 +114,15 @@ void ReportRequestThread::run()
             request = std::move(m_pendingRequest);
             if (!request || isInterruptionRequested()) {
                 m_bLoopActive = false;
+                HeldLockWatch::stopWatchingOpenings();
                 return;
             }
         }
-        if (isCancelled(request->token))
+        const quint64 token = request->token;
+        m_heldWatch.begin(token, Datas::getInstance()->getDatabaseLocation());
+        // A wait for a lock ends as soon as the request is replaced.
+        m_heldWatch.setStopped([this, token] { return isCancelled(token); });
+        if (isCancelled(token))
             continue;
         // The thread's own connection, opened by Datas outside any lock of this thread.
         QSqlDatabase* database = Datas::getInstance()->getDataBase();
@@ -122,11 +130,18 @@ void ReportRequestThread::run()
             APP_CRITICAL(kReportRequestThreadUnit, QStringLiteral("no connection to the results database"));
             continue;
         }
+        // Also where Datas opened the connection before this thread watched its openings.
+        GenericDataBase::watchLockWaits(*database, m_heldWatch.lockWaits());
         m_iLastPercent = -1;
-        // A statement in progress gives up too when the run is given up.
-        const quint64 token = request->token;
-        const StatementCancel cancel(*database, [this, token] { return isCancelled(token); });
-        compute(*request, *database);
+        {
+            // A statement in progress gives up too when the run is given up.
+            const StatementCancel cancel(*database, [this, token] { return isCancelled(token); });
+            compute(*request, *database);
+        }
+        // The end of a wait comes before the answer of a failure.
+        m_heldWatch.end();
+        if (m_heldWatch.timedOut() && token == m_latestToken.load() && !isInterruptionRequested())
+            emit heldFailed(token);
     }
 }
 

@@ -9,10 +9,14 @@
 // application stops its threads (its stopThread() signal, when the application has one).
 // Progress: the rows read over the rows the run counted first, in floating point, clamped to 0..100, emitted
 // when its whole percentage changes.
+// A statement that waits for another program's lock of the file tells so (fileHeld, once it has waited
+// HeldLockWatch::kTellHeldAfterMs, and again when the run ends); a run whose wait outlasts the busy time-out answers
+// heldFailed instead of its figures, which the file did not give.
 // setRequest, start, stop, the destructor: GUI thread (the thread object's own); run() and compute(): the
 // thread; what they share is guarded by a mutex or atomic.
 #pragma once
 
+#include "database/HeldLockWatch.h"
 #include "report/ReportRequest.h"
 #include "report/ReportStatements.h"
 
@@ -99,6 +103,10 @@ public slots:
 
 signals:
     void progress(int percent);
+    // The run of token waits for another program to let go of the file (held), or no longer does.
+    void fileHeld(quint64 token, bool held);
+    // The run of token gave up on a file another program held past the busy time-out: it answers nothing else.
+    void heldFailed(quint64 token);
 
 protected:
     void run() final;
@@ -161,4 +169,5 @@ private:
     std::atomic<quint64> m_latestToken{0};
     int m_iLastPercent = -1; // the thread's
     RowHook m_rowHook;
+    HeldLockWatch m_heldWatch; // the thread's
 };

@@ -85,10 +85,11 @@ void StatisticsQueryThread::StatusCounts::add(int status, int results)
     }
 }
 
-StatisticsQueryThread::StatisticsQueryThread(QObject* parent) : QThread(parent)
+StatisticsQueryThread::StatisticsQueryThread(QObject* parent) : QThread(parent), m_heldWatch(kStatisticsQueryThreadUnit)
 {
     qRegisterMetaType<StatisticsQueryThread::StatusCounts>("StatisticsQueryThread::StatusCounts");
     qRegisterMetaType<QList<StatisticsQueryThread::PsetCounts>>("QList<StatisticsQueryThread::PsetCounts>");
+    m_heldWatch.setTell([this](bool held, quint64 token) { emit fileHeld(token, m_runKind, held); });
     // Told to stop and waited for before the results database closes its connections.
     Datas::getInstance()->adoptWorker(this);
     // The application's class stands above the report: its stop signal is found by name.
@@ -143,11 +144,13 @@ void StatisticsQueryThread::onApplicationStop()
 
 bool StatisticsQueryThread::isCancelled(Kind kind, quint64 token) const
 {
-    return token == 0 || token != m_latestToken[kind].load() || isInterruptionRequested();
+    return token == 0 || token != m_latestToken[kind].load() || isInterruptionRequested() || m_heldWatch.timedOut();
 }
 
 void StatisticsQueryThread::run()
 {
+    // The connection this thread opens waits for a lock as its busy time-out would, each look watched.
+    m_heldWatch.watchOpenings();
     for (;;) {
         std::unique_ptr<Request> request;
         Kind kind = ResultsByStatus;
@@ -158,10 +161,16 @@ void StatisticsQueryThread::run()
             request = std::move(m_pending[kind]);
             if (!request || isInterruptionRequested()) {
                 m_bLoopActive = false;
+                HeldLockWatch::stopWatchingOpenings();
                 return;
             }
         }
-        if (isCancelled(kind, request->token))
+        const quint64 token = request->token;
+        m_runKind = kind;
+        m_heldWatch.begin(token, Datas::getInstance()->getDatabaseLocation());
+        // A wait for a lock ends as soon as the request is replaced.
+        m_heldWatch.setStopped([this, kind, token] { return isCancelled(kind, token); });
+        if (isCancelled(kind, token))
             continue;
         // The thread's own connection, opened by Datas outside any lock of this thread.
         QSqlDatabase* database = Datas::getInstance()->getDataBase();
@@ -169,13 +178,20 @@ void StatisticsQueryThread::run()
             APP_CRITICAL(kStatisticsQueryThreadUnit, QStringLiteral("no connection to the results database"));
             continue;
         }
-        // A statement in progress gives up too when its run is given up.
-        const quint64 token = request->token;
-        const StatementCancel cancel(*database, [this, kind, token] { return isCancelled(kind, token); });
-        if (kind == ResultsByStatus)
-            countResults(*request, *database);
-        else
-            countPsets(*request, *database);
+        // Also where Datas opened the connection before this thread watched its openings.
+        GenericDataBase::watchLockWaits(*database, m_heldWatch.lockWaits());
+        {
+            // A statement in progress gives up too when its run is given up.
+            const StatementCancel cancel(*database, [this, kind, token] { return isCancelled(kind, token); });
+            if (kind == ResultsByStatus)
+                countResults(*request, *database);
+            else
+                countPsets(*request, *database);
+        }
+        // The end of a wait comes before the answer of a failure.
+        m_heldWatch.end();
+        if (m_heldWatch.timedOut() && token == m_latestToken[kind].load() && !isInterruptionRequested())
+            emit heldFailed(token, kind);
     }
 }
 

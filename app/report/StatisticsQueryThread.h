@@ -10,11 +10,15 @@
 // nothing) and is run next. stop() gives up both kinds and returns at once; the thread is joined only when it is
 // destroyed, when the results database
 // closes its connections (Datas waits for it) and when the application stops its threads (stopThread()).
-// A statement that is empty or fails is logged ("SQL Error") and answered with no rows.
+// A statement that is empty or fails is logged ("SQL Error") and answered with no rows. A statement that waits for
+// another program's lock of the file tells so (fileHeld, once it has waited HeldLockWatch::kTellHeldAfterMs, and
+// again when the run ends); one whose wait outlasts the busy time-out answers heldFailed instead of its counts, which
+// the file did not give.
 // request, stop, the destructor: GUI thread (the thread object's own); run(): the thread; what they share is
 // guarded by a mutex or atomic.
 #pragma once
 
+#include "database/HeldLockWatch.h"
 #include "filters/Filter.h"
 #include "report/StatisticsStatements.h"
 
@@ -108,6 +112,10 @@ signals:
     void progressed(quint64 token, int kind, int percent);
     void resultsCounted(quint64 token, StatisticsQueryThread::StatusCounts counts);
     void psetsCounted(quint64 token, QList<StatisticsQueryThread::PsetCounts> psets);
+    // The run of token waits for another program to let go of the file (held), or no longer does.
+    void fileHeld(quint64 token, int kind, bool held);
+    // The run of token gave up on a file another program held past the busy time-out: it counted nothing.
+    void heldFailed(quint64 token, int kind);
 
 protected:
     void run() override;
@@ -131,6 +139,8 @@ private:
     std::atomic<quint64> m_latestToken[2] = {{0}, {0}};
     quint64 m_lastIssued = 0; // GUI thread
     RowHook m_rowHook;
+    HeldLockWatch m_heldWatch; // the thread's
+    Kind m_runKind = ResultsByStatus; // the thread's: the kind of the run in hand
 };
 
 Q_DECLARE_METATYPE(StatisticsQueryThread::StatusCounts)

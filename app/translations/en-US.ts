@@ -248,6 +248,7 @@
     <message><source>DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED</source><translation>The database %1 can't be updated.</translation></message>
     <message><source>DCT_MOT_UPDATE_DATABASE_THREE_DOTS</source><translation>Updating the database...</translation></message>
     <message><source>DCT_MOT_WAITING_FOR_LOCKED_DATABASE</source><translation>Waiting for the locked database...</translation></message>
+    <message><source>DCT_MOT_FIGURES_NOT_READ_DATABASE_LOCKED</source><translation>The database stayed locked by another program: the figures were not read. They are read again when the selection or the filter changes.</translation></message>
     <message><source>DCT_MOT_SYSTEM</source><translation>System</translation></message>
 </context>
 <context>

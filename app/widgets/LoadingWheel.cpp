@@ -116,6 +116,11 @@ QString LoadingWheel::heldFileText()
     return QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_WAITING_FOR_LOCKED_DATABASE");
 }
 
+QString LoadingWheel::figuresNotReadText()
+{
+    return QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_FIGURES_NOT_READ_DATABASE_LOCKED");
+}
+
 void LoadingWheel::setText(QString text)
 {
     // The message is shown in the font it is measured in (20 pixels, bold as the form has it), so that a message

@@ -35,6 +35,8 @@ public:
     static void setBusy(QProgressBar* bar);
     // The message of a wait for a file that another program holds.
     static QString heldFileText();
+    // The note of figures not read because another program held the file past the busy time-out.
+    static QString figuresNotReadText();
 
 signals:
     void sg_abort();

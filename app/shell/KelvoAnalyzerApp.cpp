@@ -29,6 +29,7 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
+#include "utils/LockedTemporaryFile.h"
 #include "utils/DeferredErrorBox.h"
 #include "utils/QtMessageLogOutput.h"
 #include "widgets/CmdUndoBase.h"
@@ -38,6 +39,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLockFile>
 #include <QRegExp>
@@ -133,6 +135,15 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     }
 
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
+    // What runs that ended unexpectedly left beside the results databases (an import's copy of its file, a copy in
+    // the making) goes; the files that another running program writes stay.
+    const QString databases = QFileInfo(AppFolders::dataBasesFolder()).absoluteFilePath();
+    LockedTemporaryFile::sweep(databases);
+    if (!m_status.loadedDatabasePath.isEmpty()) {
+        const QString loadedFolder = QFileInfo(m_status.loadedDatabasePath).absolutePath();
+        if (loadedFolder != databases)
+            LockedTemporaryFile::sweep(loadedFolder);
+    }
     loadArchiveParameters();
     // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
     // box; the archive is offered once that has been told.

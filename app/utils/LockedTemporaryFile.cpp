@@ -103,8 +103,8 @@ std::unique_ptr<QLockFile> LockedTemporaryFile::lockOfOpenFile(int descriptor)
     std::unique_ptr<QLockFile> lock = lockOf(open);
     if (lock->tryLock(0))
         return lock;
-    APP_WARNING(kLockedTemporaryFileUnit, QStringLiteral("no lock for ") + open
-                                              + QStringLiteral(" : a run that ends unexpectedly leaves it"));
+    APP_WARNING(kLockedTemporaryFileUnit,
+                QStringLiteral("no lock for ") + open + QStringLiteral(" : a run that ends unexpectedly leaves it"));
 #else
     Q_UNUSED(descriptor)
 #endif

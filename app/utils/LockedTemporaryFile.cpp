@@ -23,16 +23,15 @@ constexpr int kNameTries = 64;
 // What SQLite may keep beside a database file, named after it.
 const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
 
-// A hidden temporary file's name, and one that an export writes beside its name.
-const QRegularExpression& temporaryName()
+// A hidden temporary file's name, and one that an export writes beside its name (made by each caller: a thread
+// matches with an object of its own).
+QRegularExpression temporaryName()
 {
-    static const QRegularExpression name(QStringLiteral("^\\..+\\.[A-Za-z0-9]{%1}$").arg(kRandomLength));
-    return name;
+    return QRegularExpression(QStringLiteral("^\\..+\\.[A-Za-z0-9]{%1}$").arg(kRandomLength));
 }
-const QRegularExpression& besideName()
+QRegularExpression besideName()
 {
-    static const QRegularExpression name(QStringLiteral("^.+\\.[A-Za-z0-9]{%1}$").arg(kRandomLength));
-    return name;
+    return QRegularExpression(QStringLiteral("^.+\\.[A-Za-z0-9]{%1}$").arg(kRandomLength));
 }
 
 QString randomPart()
@@ -150,16 +149,18 @@ LockedTemporaryFile::Swept LockedTemporaryFile::sweep(const QString& folder)
         return swept;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     const QSet<QString> present(names.cbegin(), names.cend());
+    const QRegularExpression hidden = temporaryName();
+    const QRegularExpression beside = besideName();
     for (const QString& name : names) {
         if (!name.endsWith(kLockSuffix)) {
             // A file of this form without its lock is another program's, or an older run's that made none.
-            if (temporaryName().match(name).hasMatch() && !present.contains(name + kLockSuffix))
+            if (hidden.match(name).hasMatch() && !present.contains(name + kLockSuffix))
                 APP_DEBUG(kLockedTemporaryFileUnit,
                           QStringLiteral("left, no lock tells whether it is in use : ") + dir.filePath(name));
             continue;
         }
         const QString temporary = name.chopped(kLockSuffix.size());
-        if (!besideName().match(temporary).hasMatch())
+        if (!beside.match(temporary).hasMatch())
             continue;
         const QString path = dir.filePath(temporary);
         const std::unique_ptr<QLockFile> lock = lockOf(path);

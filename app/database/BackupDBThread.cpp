@@ -6,6 +6,7 @@
 #include "database/LockedRename.h"
 #include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <atomic>
@@ -122,7 +122,7 @@ bool BackupDBThread::backup(const QString& source)
     // The copy goes to a temporary file beside the destination and replaces it only once it is whole and
     // checked: a copy that fails half-way leaves the file that was there as it was.
     QString why;
-    const std::unique_ptr<QTemporaryFile> out = DatabaseCopy::newFileBeside(m_sBackupPath, why);
+    const std::unique_ptr<LockedTemporaryFile> out = DatabaseCopy::newFileBeside(m_sBackupPath, why);
     if (!out) {
         APP_CRITICAL(kBackupDBThreadUnit,
                      QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ") + why);

@@ -5,11 +5,10 @@
 #include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
@@ -243,7 +242,7 @@ bool DatabaseCopy::toNewFile(const QString& source, const QString& target, const
         return false;
     };
     QString failure;
-    const std::unique_ptr<QTemporaryFile> out = newFileBeside(target, failure);
+    const std::unique_ptr<LockedTemporaryFile> out = newFileBeside(target, failure);
     if (!out)
         return failed(failure);
     if (!copy(source, out->fileName(), watch))
@@ -254,16 +253,7 @@ bool DatabaseCopy::toNewFile(const QString& source, const QString& target, const
     return true;
 }
 
-std::unique_ptr<QTemporaryFile> DatabaseCopy::newFileBeside(const QString& path, QString& why)
+std::unique_ptr<LockedTemporaryFile> DatabaseCopy::newFileBeside(const QString& path, QString& why)
 {
-    const QFileInfo target(path);
-    auto file = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                                 + QStringLiteral(".XXXXXX"));
-    if (!file->open()) {
-        why = file->errorString();
-        return nullptr;
-    }
-    // The name stays the temporary file's.
-    file->close();
-    return file;
+    return LockedTemporaryFile::besidePath(path, why);
 }

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-class QTemporaryFile;
+class LockedTemporaryFile;
 
 class DatabaseCopy {
 public:
@@ -69,8 +69,10 @@ public:
     // and with why when given, otherwise (nothing left). The program's files made from its templates are made so:
     // a connection of this process may be reading the template meanwhile.
     static bool toNewFile(const QString& source, const QString& target, const Watch& watch, QString* why = nullptr);
-    // A new empty file beside path under a hidden name, for a copy that takes path's name only once complete: its
-    // descriptor is closed (SQLite opens it by its name), and it is removed with the object unless told not to
-    // (setAutoRemove(false)). Null, with why, when it cannot be made.
-    static std::unique_ptr<QTemporaryFile> newFileBeside(const QString& path, QString& why);
+    // A new empty file beside path under a hidden name, for a copy that takes path's name only once complete: no
+    // descriptor of it is open (SQLite opens it by its name), its lock is held while the object lives, so that a
+    // later run sweeps it only once its own run is dead, and it is removed with the object unless told not to
+    // (setAutoRemove(false)). The leftovers of dead runs in its folder are swept first. Null, with why, when it
+    // cannot be made.
+    static std::unique_ptr<LockedTemporaryFile> newFileBeside(const QString& path, QString& why);
 };

@@ -9,6 +9,7 @@
 #include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -134,25 +134,23 @@ QString ieLoggedName(const QString& name)
 }
 
 // The template copied through SQLite into a new, hidden file in the target's folder (a connection of this process
-// may be reading the template); its path, or empty (logged).
-QString ieMakeWorkingCopy(const QString& templatePath, const QString& target)
+// may be reading the template), removed with the object unless told otherwise; null (logged) when it failed.
+std::unique_ptr<LockedTemporaryFile> ieMakeWorkingCopy(const QString& templatePath, const QString& target)
 {
     QString why;
-    const std::unique_ptr<QTemporaryFile> copy = DatabaseCopy::newFileBeside(target, why);
+    std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(target, why);
     if (!copy) {
         APP_CRITICAL(kOptnDbImportExportUnit,
                      QStringLiteral("Can't create a file beside ") + target + QLatin1Char(' ') + why);
-        return QString();
+        return nullptr;
     }
     DatabaseCopy::Watch watch;
     watch.unit = kOptnDbImportExportUnit;
     watch.shownTarget = target;
     if (!DatabaseCopy::copy(templatePath, copy->fileName(), watch))
-        return QString();
-    copy->setAutoRemove(false);
-    const QString path = copy->fileName();
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return path;
+        return nullptr;
+    QFile::setPermissions(copy->fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return copy;
 }
 
 // Whether the two paths name one existing file (through a link or another path too).
@@ -352,6 +350,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     // once complete: a failure leaves what was there.
     QString workFile = fileName;
     QString newFile;
+    // Held, with its lock, to the job's end: a later run sweeps it only once this one is dead.
+    std::unique_ptr<LockedTemporaryFile> newCopy;
     if (m_eMode == TRANSFER_EXPORT || (m_eMode == TRANSFER_ARCHIVE && !QFileInfo::exists(fileName))) {
         if (!QFileInfo::exists(templatePath)) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Default database does not exist :") + templatePath);
@@ -369,19 +369,18 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                     return false;
             }
         }
-        newFile = ieMakeWorkingCopy(templatePath, fileName);
-        if (newFile.isEmpty())
+        newCopy = ieMakeWorkingCopy(templatePath, fileName);
+        if (!newCopy)
             return false;
-        if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE)) {
-            QFile::remove(newFile);
+        newFile = newCopy->fileName();
+        if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE))
             return false;
-        }
         workFile = newFile;
     }
     // An import reads a copy of the user's file, made before anything of the results file is held: its transaction
     // then reads a file of its own only, which no other program holds, and so never waits for the user's file with
     // the results file's write lock held (every other writer of the results file would wait or be refused).
-    std::unique_ptr<QTemporaryFile> importCopy;
+    std::unique_ptr<LockedTemporaryFile> importCopy;
     if (m_eMode == TRANSFER_IMPORT) {
         // Nothing of a user's file runs or is read before it checks: a refused file ends the job, nothing written.
         // Its kind and header are looked at before it is copied, the rest in the copy, which is what is imported.
@@ -525,18 +524,19 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                          QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why);
             result = false;
         }
-        if (!result)
-            QFile::remove(newFile);
+        // Removed with its object otherwise.
+        if (result)
+            newCopy->setAutoRemove(false);
     }
     return result;
 }
 
-std::unique_ptr<QTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName)
+std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName)
 {
     // In the results file's folder, which the import makes about as much larger.
     const QString results = Datas::getInstance()->getDatabaseLocation();
     QString why;
-    std::unique_ptr<QTemporaryFile> copy = DatabaseCopy::newFileBeside(
+    std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
         QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
     if (!copy) {
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why);

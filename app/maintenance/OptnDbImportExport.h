@@ -69,7 +69,7 @@
 
 class QSqlQuery;
 class QSqlRecord;
-class QTemporaryFile;
+class LockedTemporaryFile;
 
 class OptnDbImportExport : public QObject {
     Q_OBJECT
@@ -152,10 +152,10 @@ public slots:
 
 private:
     bool doTransfert(const QString& fileName);
-    // The imported file copied by SQLite into a new private file in the results file's folder, removed with the
-    // object; its waits for another program's lock told by sg_importFileHeld and ended by a stop. Null (logged) when
+    // The imported file copied by SQLite into a new private file in the results file's folder, its lock held and
+    // the file removed with the object; its waits for another program's lock told by sg_importFileHeld and ended by a stop. Null (logged) when
     // the copy failed, was stopped, or the file stayed held past the busy time-out.
-    std::unique_ptr<QTemporaryFile> copyImportFile(const QString& fileName);
+    std::unique_ptr<LockedTemporaryFile> copyImportFile(const QString& fileName);
     // Enlarges the page cache of db so that the pages an import of a file of sourceBytes changes stay in it until
     // the commit (capped); the cache_size it had, to be given back after, or none when it was left as it was.
     static QVariant holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes);

@@ -29,6 +29,7 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
+#include "utils/LockedTemporaryFile.h"
 #include "utils/DeferredErrorBox.h"
 #include "utils/QtMessageLogOutput.h"
 #include "widgets/CmdUndoBase.h"
@@ -38,6 +39,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLockFile>
 #include <QRegExp>
@@ -134,6 +136,19 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
+    // What runs that ended unexpectedly left beside the results databases and the archives (an import's copy of its
+    // file, a copy in the making) goes; the files that another running program writes stay.
+    QStringList swept;
+    for (const QString& folder :
+         {AppFolders::dataBasesFolder(),
+          m_status.loadedDatabasePath.isEmpty() ? QString() : QFileInfo(m_status.loadedDatabasePath).absolutePath(),
+          m_pPrompts->archiveParameters().m_sArchiveDirectory}) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || swept.contains(canonical))
+            continue;
+        swept << canonical;
+        LockedTemporaryFile::sweep(canonical);
+    }
     // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
     // box; the archive is offered once that has been told.
     m_pPrompts->finishUnfinishedArchives();

@@ -3,11 +3,13 @@
 #include "database/Datas.h"
 #include "database/OpenDatabaseFiles.h"
 #include "settings/Settings.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 
 #ifndef Q_OS_WIN
@@ -53,13 +55,25 @@ bool exportSaveFileSameInode(const QString& first, const QString& second)
 
 ExportSaveFile::ExportSaveFile(const QString& name) : QSaveFile(name) {}
 
+ExportSaveFile::~ExportSaveFile()
+{
+    if (isOpen()) {
+        cancelWriting();
+        commit();
+    }
+}
+
 bool ExportSaveFile::open(OpenMode mode)
 {
     if (heldByTheProgram(fileName())) {
         setErrorString(refusalText());
         return false;
     }
-    return QSaveFile::open(mode);
+    LockedTemporaryFile::sweep(QFileInfo(fileName()).absolutePath());
+    if (!QSaveFile::open(mode))
+        return false;
+    m_lock = LockedTemporaryFile::lockOfOpenFile(handle());
+    return true;
 }
 
 bool ExportSaveFile::heldByTheProgram(const QString& path)

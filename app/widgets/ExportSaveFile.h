@@ -6,15 +6,24 @@
 // into the removed file, and what they write would be lost; the open fails instead, and errorString() tells why
 // (refusalText()). The backup, the controller file and the curve print, which write their files otherwise, ask
 // heldByTheProgram() first.
+// Where the file system makes no unnamed files, the file written beside the name ("<name>.XXXXXX") is locked while
+// it is written (LockedTemporaryFile::lockOfOpenFile()), so that the next export into its folder, which sweeps what
+// runs that ended unexpectedly left there, removes it once its run is dead, and never while it writes.
 // One object serves one thread; heldByTheProgram() is thread-safe.
 #pragma once
 
 #include <QSaveFile>
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
+
 class ExportSaveFile : public QSaveFile {
 public:
     explicit ExportSaveFile(const QString& name);
+    // A file not committed is thrown away, before its lock goes.
+    ~ExportSaveFile() override;
 
     // False, with refusalText() as the error string, for a file the program holds; otherwise QSaveFile's open.
     bool open(OpenMode mode) override;
@@ -24,4 +33,7 @@ public:
     static bool heldByTheProgram(const QString& path);
     // Why such a file is not written.
     static QString refusalText();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
 };

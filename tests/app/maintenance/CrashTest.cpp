@@ -12,6 +12,7 @@
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -871,6 +872,110 @@ TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWa
             EXPECT_TRUE(apptest::fileState(Datas::defaultDataBasePath()).bytes == sourceBytes) << run.last();
         });
     std::cout << "[ killed   ] export: " << replaced << " kills came after the older file was replaced" << std::endl;
+}
+
+// A copy killed while it writes its hidden file beside its destination (an import's copy of the imported file, in
+// the results file's folder; a backup's copy; an export's new file) leaves it there; the program's next start (for
+// the results file's folder) or the job's next run into the same folder removes it and its lock, while the hidden
+// file that another running program holds there stays, as do the user's files, a hidden one of the same form
+// without a lock among them.
+TEST_F(CrashTest, WhatAKilledCopyLeftBesideItsFileGoesButNotTheCopyOfARunningProgram)
+{
+    const struct {
+        const char* job;
+        const char* destination; // in the data folder: the user's file imported, or the older file replaced
+        bool inResultsFolder; // the hidden copy lies beside the results file, which the program's start sweeps
+    } cases[] = {
+        {"import", "Imports/older.db", true},
+        {"backup", "Backup/backup.db", false},
+        {"export", "Exports/controller.db", false},
+    };
+    for (const auto& copy : cases) {
+        SCOPED_TRACE(copy.job);
+        const auto folder = freshFolder();
+        const QString destination = folder->file(QString::fromLatin1(copy.destination));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(destination).absolutePath()));
+        ASSERT_TRUE(QFile::copy(olderTemplate(), destination));
+        const QString name = QFileInfo(destination).fileName();
+        const QString copies = copy.inResultsFolder ? QFileInfo(Datas::defaultDataBasePath()).absolutePath()
+                                                    : QFileInfo(destination).absolutePath();
+        const QRegularExpression hidden(QStringLiteral("^") + QRegularExpression::escape(QLatin1Char('.') + name)
+                                        + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        const auto hiddenCopies = [&] { return QDir(copies).entryList(QDir::Files | QDir::Hidden).filter(hidden); };
+        // The user's files beside the copies: one of the copies' form that no lock tells anything of, and another.
+        const QStringList users{copies + QStringLiteral("/.") + name + QStringLiteral(".Ab12Cd"),
+                                copies + QStringLiteral("/notes.txt")};
+        QList<apptest::FileState> usersStates;
+        for (const QString& file : users) {
+            QFile made(file);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("the user's\n") > 0);
+            made.close();
+            usersStates << apptest::fileState(file);
+        }
+        const apptest::FileState imported = apptest::fileState(destination);
+        // Another running program's copy into the same folder, held until its standard input closes.
+        QProcess holder;
+        holder.start(QStringLiteral(KELVO_MAINTENANCE_CHILD),
+                     {QStringLiteral("hold"), folder->path(), copies + QLatin1Char('/') + name, QStringLiteral("0")});
+        ASSERT_TRUE(holder.waitForStarted(20000));
+        QString held;
+        while (held.isEmpty() && holder.waitForReadyRead(30000))
+            while (holder.canReadLine()) {
+                const QString line = QString::fromUtf8(holder.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("step 1 held ")))
+                    held = line.mid(12).section(QStringLiteral(" @"), 0, 0);
+            }
+        ASSERT_FALSE(held.isEmpty());
+        const QStringList others = hiddenCopies();
+        // The job killed in its copy: the import at a write of its copy of the file, the backup and the export in
+        // the pause after their first step.
+        ChildRun killed;
+        if (copy.inResultsFolder) {
+            qputenv("KELVO_KILL_AT_NTH", "write db ." + name.toUtf8() + ".?????? 3");
+            killed = runChild(QString::fromLatin1(copy.job), folder->path(), destination, KillPoint{});
+            qunsetenv("KELVO_KILL_AT_NTH");
+        } else {
+            killed = runChild(QString::fromLatin1(copy.job), folder->path(), destination, KillPoint{1, 0, 60000});
+            EXPECT_TRUE(killed.killed) << killed.all();
+        }
+        ASSERT_FALSE(killed.ended()) << killed.all();
+        QStringList left = hiddenCopies();
+        for (const QString& other : others)
+            left.removeAll(other);
+        ASSERT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+        const QString leftover = copies + QLatin1Char('/') + left.first();
+        // The program starts on what the kill left, or the job runs again into the same folder.
+        if (copy.inResultsFolder) {
+            const ProgramRun program = startProgram(folder->path());
+            EXPECT_TRUE(program.finished && !program.crashed && program.exitCode == 0) << program.told.toStdString();
+        } else {
+            const ChildRun again = runChild(QString::fromLatin1(copy.job), folder->path(), destination, KillPoint{});
+            EXPECT_EQ(again.exitCode, 0) << again.all();
+        }
+        EXPECT_FALSE(QFileInfo::exists(leftover));
+        EXPECT_EQ(apptest::filesUnder(copies).filter(left.first()), QStringList());
+        EXPECT_TRUE(QFileInfo::exists(held));
+        EXPECT_TRUE(QFileInfo::exists(LockedTemporaryFile::lockFileOf(held)));
+        for (int i = 0; i < users.size(); ++i)
+            EXPECT_TRUE(apptest::fileState(users.at(i)) == usersStates.at(i)) << users.at(i).toStdString();
+        const Content results = contentOf(Datas::defaultDataBasePath());
+        EXPECT_EQ(results.integrity, QStringLiteral("ok")) << results.error.toStdString();
+        if (copy.inResultsFolder) {
+            EXPECT_TRUE(apptest::fileState(destination) == imported);
+            EXPECT_TRUE(sameRows(results, m_source));
+        } else {
+            const Content written = contentOf(destination);
+            EXPECT_EQ(written.integrity, QStringLiteral("ok")) << written.error.toStdString();
+            EXPECT_FALSE(written.results.isEmpty());
+            EXPECT_TRUE(m_source.results.contains(written.results));
+        }
+        // The other program done, its copy goes with it.
+        holder.closeWriteChannel();
+        EXPECT_TRUE(holder.waitForFinished(30000));
+        EXPECT_EQ(holder.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(held));
+        EXPECT_FALSE(QFileInfo::exists(LockedTemporaryFile::lockFileOf(held)));
+    }
 }
 
 // The analyzer program started after the archive was killed at each step of its commit over both files (the

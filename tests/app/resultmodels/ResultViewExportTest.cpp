@@ -944,6 +944,8 @@ TEST_F(ViewExport, APageThatWaitedForTheFileHoldsItNoLongerThanAnother)
 
 // A result scan killed while it writes: its lines file does not stay beside the chosen name (it had no name), also
 // where the file system makes no unnamed files; the program then starts on the data folder the killed process used.
+// Where files must be named, the file written beside the chosen name stays with its lock, and the next export into
+// the folder removes both.
 TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
 {
     if (isViewExportChild()) {
@@ -992,13 +994,21 @@ TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
         ASSERT_TRUE(child.waitForFinished(30000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
         // No lines file; where files must be named, the file written beside the chosen name (which only a rename
-        // puts in place) stays, and nothing else.
-        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+        // puts in place) stays with its lock, and nothing else.
+        const auto inFolder = [&folder] {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+        };
+        QStringList left = inFolder();
         EXPECT_EQ(left.filter(QStringLiteral(".lines.")), QStringList());
         if (!system.preload.isEmpty()) {
-            EXPECT_EQ(left.size(), 1);
-            left = left.filter(QRegularExpression(QStringLiteral("^scan\\.csv\\.[A-Za-z0-9]{6}$")));
-            EXPECT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(left.size(), 2);
+            const QStringList written = left.filter(
+                QRegularExpression(QStringLiteral("^scan\\.csv\\.[A-Za-z0-9]{6}$")));
+            ASSERT_EQ(written.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(
+                left.filter(QRegularExpression(QStringLiteral("^scan\\.csv\\.[A-Za-z0-9]{6}\\.kelvo\\.lock$"))).size(),
+                1)
+                << left.join(QLatin1Char(' ')).toStdString();
             left.clear();
         }
         EXPECT_EQ(left, QStringList());
@@ -1006,6 +1016,12 @@ TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
                                                                       dataFolder);
         EXPECT_TRUE(program.finished && !program.crashed && program.exitCode == 0) << program.told.toStdString();
         QDir(dataFolder).removeRecursively();
+        // The next export into the folder: the file it writes, and nothing that the killed one left.
+        ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(exported(ResultViewExport::KindResultScan, *model, folder + QStringLiteral("/scan.csv")),
+                  ResultViewExport::OutcomeWritten);
+        EXPECT_EQ(inFolder(), QStringList{QStringLiteral("scan.csv")});
     }
 }
 

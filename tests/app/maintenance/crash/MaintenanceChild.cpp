@@ -6,6 +6,11 @@
 //           first gets a transaction in its log that no checkpoint takes into the file (LoggedRenumbering.h);
 //   export  exports the controller with the lowest identifier of the default results database to the
 //           destination (the copy job on a worker thread of its own, as the controllers tree starts it);
+//   import  imports the file that the destination names into the default results database (the copy job on a
+//           worker thread of its own, every question answered "Yes to All");
+//   hold    makes the hidden file that a copy into the destination is written in before it takes its name, and
+//           holds it until the standard input closes, as a job of another running program does; announced as the
+//           step "held <its path>";
 //   archive the archive move of the results older than a month into a new archive file in the destination
 //           folder, or into the existing archive file that the destination names (ending in ".db");
 //   finish  the finishing of what a killed archive move left in the destination folder, as the start runs it
@@ -25,6 +30,7 @@
 #include "base/APIAdapterToOSForLoggable.h"
 #include "base/ProcessLogOutput.h"
 #include "database/BackupDBThread.h"
+#include "database/DatabaseCopy.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
@@ -34,6 +40,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbImportExport.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include "KillPointVfs.h"
 #include "LoggedRenumbering.h"
@@ -48,6 +55,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -173,7 +181,35 @@ void announceCopy(Job* job)
         Qt::DirectConnection);
 }
 
-// The export of one controller on a worker thread of its own, as the controllers tree starts it.
+// A copy job on a worker thread of its own, as the controllers tree starts it, its progress announced and each of its
+// questions answered "Yes to All": request asks it (queued) to run; whether its end, told by ended, says it
+// succeeded.
+using CopyJobEnd = void (OptnDbImportExport::*)(Enum_data_import_overwrite_status, bool);
+bool runCopyJob(QCoreApplication& app, CopyJobEnd ended, const std::function<void(OptnDbImportExport*)>& request)
+{
+    auto* thread = new QThread;
+    auto* job = new OptnDbImportExport;
+    job->moveToThread(thread);
+    bool succeeded = false;
+    announceCopy(job);
+    QObject::connect(
+        job, &OptnDbImportExport::sg_overwriteRequest, job,
+        [job](const QString&) { job->onOverwriteAnswer(OVERWRITE_YES_TO_ALL); }, Qt::DirectConnection);
+    QObject::connect(
+        job, ended, job, [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; },
+        Qt::DirectConnection);
+    QObject::connect(job, ended, thread, &QThread::quit);
+    QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
+    thread->start();
+    request(job);
+    app.exec();
+    thread->wait();
+    delete job;
+    delete thread;
+    return succeeded;
+}
+
+// The export of one controller.
 bool runExport(QCoreApplication& app, const QString& destination)
 {
     QSqlQuery first(*Datas::getInstance()->getDataBase());
@@ -181,24 +217,32 @@ bool runExport(QCoreApplication& app, const QString& destination)
         return false;
     const int controller = first.value(0).toInt();
     first.finish();
-    auto* thread = new QThread;
-    auto* job = new OptnDbImportExport;
-    job->moveToThread(thread);
-    bool succeeded = false;
-    announceCopy(job);
-    QObject::connect(
-        job, &OptnDbImportExport::controllerExportTerminated, job,
-        [&succeeded](Enum_data_import_overwrite_status, bool success) { succeeded = success; }, Qt::DirectConnection);
-    QObject::connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit);
-    QObject::connect(thread, &QThread::finished, &app, &QCoreApplication::quit);
-    thread->start();
-    QMetaObject::invokeMethod(job, "onExportController", Qt::QueuedConnection, Q_ARG(int, controller),
-                              Q_ARG(QString, destination));
-    app.exec();
-    thread->wait();
-    delete job;
-    delete thread;
-    return succeeded;
+    return runCopyJob(app, &OptnDbImportExport::controllerExportTerminated, [&](OptnDbImportExport* job) {
+        QMetaObject::invokeMethod(job, "onExportController", Qt::QueuedConnection, Q_ARG(int, controller),
+                                  Q_ARG(QString, destination));
+    });
+}
+
+// The import of the file into the default results database, as the import dialog starts it.
+bool runImport(QCoreApplication& app, const QString& file)
+{
+    return runCopyJob(app, &OptnDbImportExport::controllerImportTerminated, [&](OptnDbImportExport* job) {
+        QMetaObject::invokeMethod(job, "onImportController", Qt::QueuedConnection, Q_ARG(QString, file),
+                                  Q_ARG(QStringList, (QStringList{QStringLiteral("Imported"), QStringLiteral("Line"),
+                                                                  QStringLiteral("Area")})));
+    });
+}
+
+// The hidden file of a copy into the destination, held until the standard input closes.
+bool runHold(const QString& destination)
+{
+    QString why;
+    const std::unique_ptr<LockedTemporaryFile> file = DatabaseCopy::newFileBeside(destination, why);
+    if (!file)
+        return false;
+    step(QStringLiteral("held ") + file->fileName());
+    while (std::fgetc(stdin) != EOF) {}
+    return true;
 }
 
 // The archive move as the automatic archive starts it, the user having said yes: the results older than a
@@ -295,6 +339,10 @@ int main(int argc, char** argv)
         succeeded = runBackup(app, destination);
     } else if (job == QLatin1String("export")) {
         succeeded = runExport(app, destination);
+    } else if (job == QLatin1String("import")) {
+        succeeded = runImport(app, destination);
+    } else if (job == QLatin1String("hold")) {
+        succeeded = runHold(destination);
     } else if (job == QLatin1String("archive")) {
         succeeded = runArchive(app, destination);
     } else if (job == QLatin1String("finish")) {

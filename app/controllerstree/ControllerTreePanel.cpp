@@ -467,8 +467,12 @@ void ControllerTreePanel::onEditCurrentItem()
 void ControllerTreePanel::onInfoCurrentItem()
 {
     FilteredTreeItem* item = getCurrentItem();
-    if (item)
-        ControllerInfoDialog::getInstance()->showItemInfo(item);
+    if (!item)
+        return;
+    // Its saves wait for a held file as this tree's edits do, told in this panel's note too.
+    ControllerInfoDialog* dialog = ControllerInfoDialog::getInstance();
+    dialog->setEditRetry(m_pModel ? m_pModel->editRetry() : nullptr);
+    dialog->showItemInfo(item);
 }
 
 void ControllerTreePanel::onExportPSetToResultScan()

@@ -140,7 +140,8 @@ void sortControllerCallBack(TreeItem* item, int position, QVariant userValue)
     if (!writer)
         return;
     QString error;
-    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error))
+    // A write refused for a lock that the sort waits out tells no error.
+    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error) && !error.isEmpty())
         APP_CRITICAL(kRenameUnit, QStringLiteral("SQL Error ") + error);
 }
 

@@ -92,9 +92,9 @@ void HeldEditRetry::tryAgain()
         m_timer.start();
         return;
     }
-    APP_WARNING(kHeldEditUnit, QStringLiteral("Wait of the edit of the tree for %1 ended after %2 ms")
-                                   .arg(m_file)
-                                   .arg(m_waited.elapsed()));
+    APP_WARNING(
+        kHeldEditUnit,
+        QStringLiteral("Wait of the edit of the tree for %1 ended after %2 ms").arg(m_file).arg(m_waited.elapsed()));
     endWait();
     if (outcome == Done)
         return;

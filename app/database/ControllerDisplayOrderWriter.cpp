@@ -56,7 +56,10 @@ bool ControllerDisplayOrderWriter::write(const QVariant& controllerId, int order
     if (m_query->exec())
         return true;
     ++m_failures;
-    Datas::noteRefusal(m_query->lastError());
+    if (Datas::noteRefusal(m_query->lastError())) {
+        error.clear();
+        return false;
+    }
     error = m_query->lastQuery() + QLatin1Char(' ') + m_query->lastError().text();
     return false;
 }

@@ -187,8 +187,9 @@ public:
     // connection with no busy time-out: a lock another connection holds refuses it at once, nothing of it applied,
     // and the refusal is left out of the log. Whether it passed; held tells whether it was refused for such a lock.
     bool writeAtOnce(const std::function<bool()>& write, bool& held);
-    // Within writeAtOnce on the calling thread: notes a statement's error (a refusal for a lock tells held).
-    static void noteRefusal(const QSqlError& error);
+    // Notes a statement's error: true within writeAtOnce on the calling thread for a refusal for a lock (it tells
+    // held), which the caller leaves out of the log (the wait is told apart).
+    static bool noteRefusal(const QSqlError& error);
     // The writes below wait for another connection's write lock up to the busy time-out; a write that still
     // fails is logged as a warning and gives false, nothing of it applied.
     bool deleteAllFactory();

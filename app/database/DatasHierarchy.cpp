@@ -97,8 +97,8 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
         const bool ran = runUpdate(*query, step.statement, step.bindings);
         if (!ran || (step.mustMatch && query->numRowsAffected() < 1)) {
             // The item the change names is not in the database as the caller knows it: nothing is changed.
-            if (!ran)
-                noteRefusal(query->lastError());
+            if (!ran && noteRefusal(query->lastError()))
+                return false;
             const QString error = ran ? QStringLiteral("no row matched") : query->lastError().text();
             APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ")
                                                  + step.statement + QLatin1Char(' ') + error);
@@ -115,12 +115,14 @@ bool Datas::changeInTransaction(const char* function, const std::function<bool()
     endKeptReads();
     // Nothing of a failed change stays applied; a commit that could not take the lock is undone at once, not
     // left to hold the lock against the other connections.
-    TransactionGuard transaction(*getDataBase(),
-                                 TRANSACTION_STEP_LOG(Loggable::WARNING, kDatasHierarchyUnit,
-                                                      QString::fromLatin1(function) + QStringLiteral(" SQL Error ")));
+    // Within writeAtOnce a commit refused for the lock is expected, and tried again: the guard logs nothing.
+    const TransactionGuard::Log log = TRANSACTION_STEP_LOG(
+        Loggable::WARNING, kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error "));
+    TransactionGuard transaction(*getDataBase(), t_atOnce ? TransactionGuard::Log{} : log);
     const bool changed = transaction.began() && change() && transaction.commit();
-    if (!changed)
-        noteRefusal(transaction.lastError());
+    if (!changed && !noteRefusal(transaction.lastError()) && t_atOnce
+        && transaction.lastError().type() != QSqlError::NoError)
+        APP_WARNING(kDatasHierarchyUnit, log.text + transaction.lastError().text());
     return changed;
 }
 
@@ -142,10 +144,12 @@ bool Datas::writeAtOnce(const std::function<bool()>& write, bool& held)
     return passed;
 }
 
-void Datas::noteRefusal(const QSqlError& error)
+bool Datas::noteRefusal(const QSqlError& error)
 {
-    if (t_atOnce && HeldFileWait::isHeld(error))
-        t_refusedForLock = true;
+    if (!t_atOnce || !HeldFileWait::isHeld(error))
+        return false;
+    t_refusedForLock = true;
+    return true;
 }
 
 void Datas::endKeptReads()
@@ -189,7 +193,8 @@ bool Datas::insertRow(const char* function, const QString& statement, std::initi
         return false;
     endKeptReads();
     if (!runUpdate(*query, statement, bindings)) {
-        noteRefusal(query->lastError());
+        if (noteRefusal(query->lastError()))
+            return false;
         APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
                                              + QLatin1Char(' ') + query->lastError().text());
         return false;
@@ -377,8 +382,7 @@ bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList
                                    {":iOrder", oldOrder}}))
                     && runUpdate(*query, SQL_OPEN_ORDER_GAP, place)
                     && runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
-    if (!ok) {
-        noteRefusal(query->lastError());
+    if (!ok && !noteRefusal(query->lastError())) {
         APP_WARNING(kDatasHierarchyUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery()
                                              + QLatin1Char(' ') + query->lastError().text());
     }

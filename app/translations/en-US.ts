@@ -745,6 +745,7 @@ To finish it, put that database back in its place and start the program again. T
 </context>
 <context>
     <name>ControllerInfoDialog</name>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT</source><translation>Another program holds the results file: the change of the tree waits until it is free...</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
     <message><source>DCT_MOT_PARAMETER_SET</source><translation>Parameter set</translation></message>

@@ -100,9 +100,15 @@ ControllerInfoDialog::ControllerInfoDialog(QWidget* parent) : QDialog(parent), i
     // the reason is shown under the pages until it is mended or reset.
     connect(itsUi->lEdtIPAddress, &QLineEdit::editingFinished, this, &ControllerInfoDialog::onSaveControllerIP);
     connect(itsUi->lEdtIPAddress, &QLineEdit::textChanged, this, [this] { checkTypedAddress(); });
+    itsOwnEditRetry = std::make_unique<HeldEditRetry>();
+    setEditRetry(nullptr);
 }
 
-ControllerInfoDialog::~ControllerInfoDialog() = default;
+ControllerInfoDialog::~ControllerInfoDialog()
+{
+    if (itsEditRetry)
+        disconnect(itsEditRetry, nullptr, this, nullptr);
+}
 
 void ControllerInfoDialog::changeEvent(QEvent* event)
 {

@@ -3,10 +3,13 @@
 // own data, one page per kind. It lets the user change a controller's address, saved when the field's editing is
 // finished or when the dialog closes, and the comments of factories, assembly lines and working areas, saved as
 // plain text when the dialog closes. Each save writes the results database first and the tree item after; an
-// address that is refused, or a statement that changes no row, is shown in red and changes nothing.
+// address that is refused, or a statement that changes no row, is shown in red and changes nothing. A results file
+// that another program holds is waited for from the event loop, through the tries of the shown item's tree
+// (HeldEditRetry, given by setEditRetry) or the dialog's own: the wait is told under the pages.
 // GUI thread only.
 #pragma once
 
+#include "controllerstree/HeldEditRetry.h"
 #include "database/ControllersTreeStore.h"
 #include "database/sSelectionItem.h"
 #include "resultmodels/TreeItem.h"
@@ -17,7 +20,6 @@
 
 #include <functional>
 #include <memory>
-
 class ControllerAddressValidator;
 class ControllerInfoDialogForm;
 class QEvent;
@@ -40,6 +42,10 @@ public:
     // Fills the page of the item's kind from its data and shows the dialog (show(), no event loop of its own).
     // An item without a kind leaves the dialog as it was, hidden; an unknown kind shows it unchanged.
     void showItemInfo(TreeItem* item);
+
+    // The tries the saves go through from now on: those of the tree whose item is shown (its panel then tells the
+    // wait too); null: the dialog's own.
+    void setEditRetry(HeldEditRetry* retry);
 
     ControllerInfoDialogForm* form() const { return itsUi.get(); }
     // The item last shown; null once the tree deleted it.
@@ -102,10 +108,17 @@ private:
     // Shows the reason while the typed address is refused, and takes it away once it is accepted.
     void checkTypedAddress();
     void showSaveError(const QString& text);
+    // Runs one save through the tries; while it waits for the file, the wait is shown under the pages. Whether it
+    // waits.
+    bool runSave(const HeldEditRetry::Attempt& attempt);
 
     std::unique_ptr<ControllerInfoDialogForm> itsUi;
     QPointer<TreeItem> itsCurrentItem;
     QString itsSavedIPAddress;
     ControllerAddressValidator* itsAddressValidator = nullptr;
     bool itsAddressRefusalShown = false;
+    // The address whose save waits for the results file (none while none waits).
+    QString itsWaitingAddress;
+    std::unique_ptr<HeldEditRetry> itsOwnEditRetry;
+    QPointer<HeldEditRetry> itsEditRetry;
 };

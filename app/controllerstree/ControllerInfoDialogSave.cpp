@@ -5,6 +5,7 @@
 #include "controllerstree/ControllerInfoDialogForm.h"
 #include "controllerstree/ControllersTree.h"
 #include "database/ControllersTreeStore.h"
+#include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
 #include "utils/IPAddressUtils.h"
@@ -51,6 +52,49 @@ void ControllerInfoDialog::showSaveError(const QString& message)
     itsAddressRefusalShown = false;
     itsUi->lblSaveInfo->display(message, QString::fromLatin1(cis::kErrorStyle), cis::kLongDisplay);
 }
+
+void ControllerInfoDialog::setEditRetry(HeldEditRetry* retry)
+{
+    if (itsEditRetry)
+        disconnect(itsEditRetry, nullptr, this, nullptr);
+    itsEditRetry = retry ? retry : itsOwnEditRetry.get();
+    // The wait's text goes with the wait; the outcome of a save that waited replaces it before.
+    connect(itsEditRetry, &HeldEditRetry::sg_waits, this, [this](bool waiting) {
+        if (!waiting)
+            itsWaitingAddress.clear();
+        if (!waiting && !itsUi->lblSaveInfo->isHidden()
+            && itsUi->lblSaveInfo->text() == tr("DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT"))
+            itsUi->lblSaveInfo->hideDisplay();
+    });
+}
+
+bool ControllerInfoDialog::runSave(const HeldEditRetry::Attempt& attempt)
+{
+    HeldEditRetry* retry = itsEditRetry ? itsEditRetry.data() : itsOwnEditRetry.get();
+    const bool waits = retry->run(attempt) && retry->waits();
+    if (waits)
+        itsUi->lblSaveInfo->display(tr("DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT"), QString::fromLatin1(cis::kErrorStyle),
+                                    cis::kSteadyDisplay);
+    return waits;
+}
+
+namespace cis {
+
+// One write of a save, at once or not at all: Held when another connection's lock refused it.
+HeldEditRetry::Outcome writeAtOnce(const std::function<ControllersTreeStore::Write()>& write,
+                                   ControllersTreeStore::Write& written)
+{
+    bool held = false;
+    Datas::getInstance()->writeAtOnce(
+        [&] {
+            written = write();
+            return written == ControllersTreeStore::Write::Written;
+        },
+        held);
+    return held ? HeldEditRetry::Held : HeldEditRetry::Done;
+}
+
+} // namespace cis
 
 void ControllerInfoDialog::checkTypedAddress()
 {
@@ -102,38 +146,54 @@ void ControllerInfoDialog::onSaveControllerIP()
         itsUi->lEdtIPAddress->setText(ipAddress);
         return;
     }
-    QString error;
-    const ControllersTreeStore::Write written = ControllersTreeStore::saveControllerAddress(
-        ipAddress, itsUi->lEdtControllerMAC->text(), itsUi->lEdtControllerSerial->text(), error);
-    if (written == ControllersTreeStore::Write::NoDatabase) {
-        APP_WARNING(cis::kControllerInfoDialogUnit, QStringLiteral("no results database open"));
-        showSaveError(tr("DCT_MOT_ERROR"));
+    // The same address asked again (Return, then closing) while its save waits is that save.
+    if (!itsWaitingAddress.isEmpty() && ipAddress == itsWaitingAddress)
         return;
-    }
-    if (written == ControllersTreeStore::Write::Failed) {
-        APP_DEBUG(cis::kControllerInfoDialogUnit, error);
-        showSaveError(tr("DCT_MOT_ERROR"));
-        return;
-    }
-    if (written == ControllersTreeStore::Write::NoRow) {
-        // The controller as shown is no longer in the database: nothing was saved, so nothing follows.
-        APP_WARNING(cis::kControllerInfoDialogUnit,
-                    QStringLiteral("no controller %1 / %2 in the results database")
-                        .arg(itsUi->lEdtControllerMAC->text(), itsUi->lEdtControllerSerial->text()));
-        showSaveError(tr("DCT_MOT_ERROR"));
-        return;
-    }
-    itsAddressRefusalShown = false;
-    itsUi->lblSaveInfo->display(tr("DCT_MOT_SUCCESSFULLY_SAVED"), QString::fromLatin1(cis::kSuccessStyle),
-                                cis::kShortDisplay);
-    itsSavedIPAddress = ipAddress;
-    itsUi->lEdtIPAddress->setText(ipAddress);
-    sSelectionItem selection;
-    if (itsCurrentItem) {
-        itsCurrentItem->m_itemData.insert(QStringLiteral("IP_Address"), ipAddress);
-        selection = ControllersTree::getSelectionItem(qobject_cast<FilteredTreeItem*>(itsCurrentItem.data()));
-    }
-    emit controllerIPChanged(selection, ipAddress);
+    const QString mac = itsUi->lEdtControllerMAC->text();
+    const QString serial = itsUi->lEdtControllerSerial->text();
+    // The item asked about is the one that takes the address, whatever the dialog shows once the file took it.
+    const QPointer<TreeItem> item = itsCurrentItem;
+    const bool waits = runSave([this, ipAddress, mac, serial, item]() {
+        QString error;
+        ControllersTreeStore::Write written = ControllersTreeStore::Write::Failed;
+        if (cis::writeAtOnce([&] { return ControllersTreeStore::saveControllerAddress(ipAddress, mac, serial, error); },
+                             written)
+            == HeldEditRetry::Held)
+            return HeldEditRetry::Held;
+        if (written == ControllersTreeStore::Write::NoDatabase) {
+            APP_WARNING(cis::kControllerInfoDialogUnit, QStringLiteral("no results database open"));
+            showSaveError(tr("DCT_MOT_ERROR"));
+            return HeldEditRetry::Failed;
+        }
+        if (written == ControllersTreeStore::Write::Failed) {
+            APP_DEBUG(cis::kControllerInfoDialogUnit, error);
+            showSaveError(tr("DCT_MOT_ERROR"));
+            return HeldEditRetry::Failed;
+        }
+        if (written == ControllersTreeStore::Write::NoRow) {
+            // The controller as shown is no longer in the database: nothing was saved, so nothing follows.
+            APP_WARNING(cis::kControllerInfoDialogUnit,
+                        QStringLiteral("no controller %1 / %2 in the results database").arg(mac, serial));
+            showSaveError(tr("DCT_MOT_ERROR"));
+            return HeldEditRetry::Failed;
+        }
+        itsAddressRefusalShown = false;
+        itsUi->lblSaveInfo->display(tr("DCT_MOT_SUCCESSFULLY_SAVED"), QString::fromLatin1(cis::kSuccessStyle),
+                                    cis::kShortDisplay);
+        sSelectionItem selection;
+        if (item == itsCurrentItem) {
+            itsSavedIPAddress = ipAddress;
+            itsUi->lEdtIPAddress->setText(ipAddress);
+        }
+        if (item) {
+            item->m_itemData.insert(QStringLiteral("IP_Address"), ipAddress);
+            selection = ControllersTree::getSelectionItem(qobject_cast<FilteredTreeItem*>(item.data()));
+        }
+        emit controllerIPChanged(selection, ipAddress);
+        return HeldEditRetry::Done;
+    });
+    if (waits)
+        itsWaitingAddress = ipAddress;
 }
 
 void ControllerInfoDialog::saveComment(
@@ -142,32 +202,43 @@ void ControllerInfoDialog::saveComment(
 {
     if (itsCurrentItem) {
         const QString comment = editor->toPlainText();
-        QString error;
-        switch (write(comment, error)) {
-        case ControllersTreeStore::Write::NoDatabase:
-            break;
-        case ControllersTreeStore::Write::Failed:
-            APP_DEBUG(cis::kControllerInfoDialogUnit, QString::fromLatin1(function) + QLatin1Char(' ') + error);
-            break;
-        case ControllersTreeStore::Write::NoRow:
-            APP_WARNING(cis::kControllerInfoDialogUnit,
-                        QString::fromLatin1(function) + QStringLiteral(": the place is no longer in the database"));
-            break;
-        case ControllersTreeStore::Write::Written:
-            itsCurrentItem->m_itemData.insert(QStringLiteral("description"), comment);
-            break;
-        }
+        const QPointer<TreeItem> item = itsCurrentItem;
+        runSave([this, function, write, comment, item]() {
+            QString error;
+            ControllersTreeStore::Write written = ControllersTreeStore::Write::Failed;
+            if (!item)
+                return HeldEditRetry::Failed;
+            if (cis::writeAtOnce([&] { return write(comment, error); }, written) == HeldEditRetry::Held)
+                return HeldEditRetry::Held;
+            switch (written) {
+            case ControllersTreeStore::Write::NoDatabase:
+                return HeldEditRetry::Failed;
+            case ControllersTreeStore::Write::Failed:
+                APP_DEBUG(cis::kControllerInfoDialogUnit, QString::fromLatin1(function) + QLatin1Char(' ') + error);
+                return HeldEditRetry::Failed;
+            case ControllersTreeStore::Write::NoRow:
+                APP_WARNING(cis::kControllerInfoDialogUnit,
+                            QString::fromLatin1(function) + QStringLiteral(": the place is no longer in the database"));
+                return HeldEditRetry::Failed;
+            case ControllersTreeStore::Write::Written:
+                item->m_itemData.insert(QStringLiteral("description"), comment);
+                return HeldEditRetry::Done;
+            }
+            return HeldEditRetry::Failed;
+        });
     }
     hide();
 }
 
+// Each place's write binds the values of the place shown when the dialog closes: a save that waits for the file
+// writes that place, whatever the dialog shows meanwhile.
 void ControllerInfoDialog::onSaveFactoryComments()
 {
+    const QVariant factory = itsCurrentItem ? itsCurrentItem->data(QStringLiteral("fact_name")) : QVariant();
     saveComment(
         "onSaveFactoryComments",
-        [this](const QString& comment, QString& error) {
-            return ControllersTreeStore::saveFactoryComment(itsCurrentItem->data(QStringLiteral("fact_name")), comment,
-                                                            error);
+        [factory](const QString& comment, QString& error) {
+            return ControllersTreeStore::saveFactoryComment(factory, comment, error);
         },
         itsUi->tEdtFactoryComments);
     disconnectClosing(SLOT(onSaveFactoryComments()));
@@ -175,12 +246,12 @@ void ControllerInfoDialog::onSaveFactoryComments()
 
 void ControllerInfoDialog::onSaveAssemblyLineComments()
 {
+    const QVariant factory = itsCurrentItem ? itsCurrentItem->data(QStringLiteral("as_factory")) : QVariant();
+    const QVariant line = itsCurrentItem ? itsCurrentItem->data(QStringLiteral("AssemblyLineName")) : QVariant();
     saveComment(
         "onSaveAssemblyLineComments",
-        [this](const QString& comment, QString& error) {
-            return ControllersTreeStore::saveAssemblyLineComment(
-                itsCurrentItem->data(QStringLiteral("as_factory")),
-                itsCurrentItem->data(QStringLiteral("AssemblyLineName")), comment, error);
+        [factory, line](const QString& comment, QString& error) {
+            return ControllersTreeStore::saveAssemblyLineComment(factory, line, comment, error);
         },
         itsUi->tEdtAssemblyLineComments);
     disconnectClosing(SLOT(onSaveAssemblyLineComments()));
@@ -188,13 +259,13 @@ void ControllerInfoDialog::onSaveAssemblyLineComments()
 
 void ControllerInfoDialog::onSaveStationComments()
 {
+    const QVariant factory = itsCurrentItem ? itsCurrentItem->data(QStringLiteral("wka_factory")) : QVariant();
+    const QVariant line = itsCurrentItem ? itsCurrentItem->data(QStringLiteral("wka_assemblyLine")) : QVariant();
+    const QVariant area = itsCurrentItem ? itsCurrentItem->data(QStringLiteral("wka_name")) : QVariant();
     saveComment(
         "onSaveStationComments",
-        [this](const QString& comment, QString& error) {
-            return ControllersTreeStore::saveWorkingAreaComment(
-                itsCurrentItem->data(QStringLiteral("wka_factory")),
-                itsCurrentItem->data(QStringLiteral("wka_assemblyLine")),
-                itsCurrentItem->data(QStringLiteral("wka_name")), comment, error);
+        [factory, line, area](const QString& comment, QString& error) {
+            return ControllersTreeStore::saveWorkingAreaComment(factory, line, area, comment, error);
         },
         itsUi->tEdtStationComments);
     disconnectClosing(SLOT(onSaveStationComments()));

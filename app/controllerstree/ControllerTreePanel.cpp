@@ -112,6 +112,9 @@ ControllerTreePanel::~ControllerTreePanel()
     m_afterInstall = nullptr;
     m_pUi->trVControllers->setModel(nullptr);
     delete m_pPendingModel;
+    // An edit that still waits is given up with the tree, told without the panel.
+    if (m_pModel)
+        disconnect(m_pModel->editRetry(), nullptr, this, nullptr);
     delete m_pModel;
     if (m_pLoadingWheel)
         m_pLoadingWheel->ondestroy();
@@ -196,7 +199,7 @@ int ControllerTreePanel::storedControllerCount() const
 void ControllerTreePanel::updateSortActionState()
 {
     // A count that could not be read is taken as none: nothing to sort.
-    m_pUi->actionAlphabeticalSort->setEnabled(storedControllerCount() > 1);
+    m_pUi->actionAlphabeticalSort->setEnabled(storedControllerCount() > 1 && !HeldEditRetry::anyWaits());
 }
 
 void ControllerTreePanel::updateActionStates()
@@ -205,9 +208,11 @@ void ControllerTreePanel::updateActionStates()
     const bool archive = m_eDbType == 1;
     const int type = m_currentSelection.iType;
     const bool workingAreas = m_pModel && m_pModel->hasStoredWorkingAreas();
-    m_pUi->actionAddFactory->setEnabled(!archive);
-    m_pUi->actionAddAssemblyLine->setEnabled(type >= ItemFactory && type <= ItemWorkingArea && !archive);
-    m_pUi->actionAddWorkingArea->setEnabled((type == ItemAssemblyLine || type == ItemWorkingArea) && !archive);
+    // One edit of the tree waits for the results file at a time.
+    const bool edits = !archive && !HeldEditRetry::anyWaits();
+    m_pUi->actionAddFactory->setEnabled(edits);
+    m_pUi->actionAddAssemblyLine->setEnabled(type >= ItemFactory && type <= ItemWorkingArea && edits);
+    m_pUi->actionAddWorkingArea->setEnabled((type == ItemAssemblyLine || type == ItemWorkingArea) && edits);
     // Items below a controller are not deleted from the tree; nothing is while the file is being emptied.
     m_pUi->actionDelete->setEnabled(type >= ItemFactory && type <= ItemController && !archive && !m_bEmptyingWaits);
     m_pUi->actionUpdate->setEnabled(type != ItemNone && !archive);
@@ -462,8 +467,12 @@ void ControllerTreePanel::onEditCurrentItem()
 void ControllerTreePanel::onInfoCurrentItem()
 {
     FilteredTreeItem* item = getCurrentItem();
-    if (item)
-        ControllerInfoDialog::getInstance()->showItemInfo(item);
+    if (!item)
+        return;
+    // Its saves wait for a held file as this tree's edits do, told in this panel's note too.
+    ControllerInfoDialog* dialog = ControllerInfoDialog::getInstance();
+    dialog->setEditRetry(m_pModel ? m_pModel->editRetry() : nullptr);
+    dialog->showItemInfo(item);
 }
 
 void ControllerTreePanel::onExportPSetToResultScan()

@@ -10,6 +10,7 @@
 // GUI thread only: rebuilds run on the tree's worker and are handed over by a queued signal.
 #pragma once
 
+#include "controllerstree/HeldEditRetry.h"
 #include "database/sSelectionItem.h"
 #include "maintenance/ImportExportTypes.h"
 #include "transferbase/sLoadInfo.h"
@@ -201,6 +202,14 @@ private:
     // Datas::kHeldFileWaitMs have passed since startedAt, under the wait cursor; another file loaded meanwhile is not
     // emptied. A failure is told in a critical box.
     void emptyDatabase(const QString& file, std::chrono::steady_clock::time_point startedAt);
+
+    // ControllerTreePanelEdit.cpp. Writes an addition (insert, one of Datas' additions) through the tree's tries:
+    // the new item shows in every panel once the file took it, and becomes this panel's current item.
+    void addToFile(const std::function<bool()>& insert);
+    // One try of the alphabetical sort of tree (the panel's own): the display orders stored, then memory sorted.
+    HeldEditRetry::Outcome storeAlphabeticalSort(ControllersTree* tree);
+    // While an edit of a tree waits for the results file, the panel shows its note and greys its edits.
+    void onEditWaits(bool waiting);
 
     // ControllerTreePanelRefresh.cpp.
     void updateModelFromAdd();

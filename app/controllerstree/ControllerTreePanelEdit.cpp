@@ -1,10 +1,14 @@
 // ControllerTreePanel: adding factories, assembly lines and working areas, keeping the current item and the view
 // in step with renames and moves made in this panel's tree or in another one, deleting the current item and
 // sorting the controllers by name. The database changes first; every panel then repeats the change in its own
-// tree in memory. A deletion runs on a worker thread and ends in a rebuild of every panel.
+// tree in memory. An addition or a sort that finds the results file held by another program waits for it from the
+// event loop, through the tree's tries (HeldEditRetry). A deletion runs on a worker thread and ends in a rebuild of
+// every panel.
 #include "controllerstree/ControllerTreePanel.h"
 
+#include "controllerstree/ControllerTreePanelForm.h"
 #include "controllerstree/ControllersTree.h"
+#include "controllerstree/HeldEditRetry.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "controllerstree/TreePanelDialogs.h"
 #include "database/ControllerDisplayOrderWriter.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPersistentModelIndex>
 #include <QThread>
 #include <QTimer>
@@ -93,16 +98,10 @@ void giveViewSelection(RightClickTreeView* view, QAbstractItemModel* model, cons
         old->deleteLater();
 }
 
-// The controllers of every working area sorted by name: each one's row becomes its display order through
-// callback (and data). The view's expanded items and the current item keep their items at their new places.
-QModelIndex sortControllersByName(ControllersTree* tree, RightClickTreeView* view, const QModelIndex& current,
-                                  TreeSortCallback callback, const QVariant& data)
+// The controllers of every working area of tree sorted by name: each one's row becomes its display order through
+// callback (and data).
+void sortTreeControllersByName(ControllersTree* tree, TreeSortCallback callback, const QVariant& data)
 {
-    FilteredTreeItem* currentItem = tree->getItem(current);
-    QList<QPersistentModelIndex> expanded;
-    for (const QModelIndex& index : view->getExpandedIndexes())
-        expanded << QPersistentModelIndex(index);
-
     auto sorter = std::make_unique<TreeSort>();
     sTreeSortLevel level;
     level.keys = QStringList{QStringLiteral("Name")};
@@ -116,6 +115,17 @@ QModelIndex sortControllersByName(ControllersTree* tree, RightClickTreeView* vie
     // The tree keeps its sorter: it must not keep a writer that dies with the sort.
     level.callbackData = QVariant();
     kept->setLevel(kControllersSortLevel, level);
+}
+
+// The same, the view's expanded items and the current item keeping their items at their new places.
+QModelIndex sortControllersByName(ControllersTree* tree, RightClickTreeView* view, const QModelIndex& current,
+                                  TreeSortCallback callback, const QVariant& data)
+{
+    FilteredTreeItem* currentItem = tree->getItem(current);
+    QList<QPersistentModelIndex> expanded;
+    for (const QModelIndex& index : view->getExpandedIndexes())
+        expanded << QPersistentModelIndex(index);
+    sortTreeControllersByName(tree, callback, data);
 
     view->collapseAll();
     for (const QPersistentModelIndex& index : expanded)
@@ -199,11 +209,7 @@ void ControllerTreePanel::onAddFactory()
     const QString base = tr("DCT_MOT_FACTORY");
     const QStringList taken = Datas::getInstance()->getFactoryList();
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
-        m_bItemAddedHere = true;
-        emit killLoading();
-        // A refused insert reports nothing: the next addition, maybe another panel's, is not this one's.
-        if (!Datas::getInstance()->addFactory(name, QString()))
-            m_bItemAddedHere = false;
+        addToFile([name] { return Datas::getInstance()->addFactory(name, QString()); });
     });
 }
 
@@ -216,10 +222,7 @@ void ControllerTreePanel::onAddAssemblyLine()
     const QString base = tr("DCT_MOT_ASSEMBLY_LINE");
     const QStringList taken = Datas::getInstance()->getAssemblyLineList(factoryName);
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
-        m_bItemAddedHere = true;
-        emit killLoading();
-        if (!Datas::getInstance()->addAssemblyLine(factoryName, name, QString()))
-            m_bItemAddedHere = false;
+        addToFile([factoryName, name] { return Datas::getInstance()->addAssemblyLine(factoryName, name, QString()); });
     });
 }
 
@@ -243,12 +246,28 @@ void ControllerTreePanel::onAddStation()
     const QString base = tr("DCT_MOT_WORKING_AREA");
     const QStringList taken = Datas::getInstance()->getStationList(factoryName, lineName);
     dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName, lineName](QString name) {
+        addToFile([factoryName, lineName, name] {
+            return Datas::getInstance()->addStation(factoryName, lineName, name, QString());
+        });
+    });
+}
+
+void ControllerTreePanel::addToFile(const std::function<bool()>& insert)
+{
+    if (!m_pModel)
+        return;
+    emit killLoading();
+    m_pModel->editRetry()->run([this, insert]() {
+        // The insert tells every panel of the new item at once (Datas::controllersTreeUpdated): this one selects it.
+        // A refused insert reports nothing: the next addition, maybe another panel's, is not this one's.
         m_bItemAddedHere = true;
-        emit killLoading();
-        if (Datas::getInstance()->addStation(factoryName, lineName, name, QString()))
-            updateActionStates();
-        else
-            m_bItemAddedHere = false;
+        bool held = false;
+        const bool added = Datas::getInstance()->writeAtOnce(insert, held);
+        m_bItemAddedHere = false;
+        if (!added)
+            return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+        updateActionStates();
+        return HeldEditRetry::Done;
     });
 }
 
@@ -437,25 +456,42 @@ void ControllerTreePanel::onAlphabeticalSort()
     auto* tree = getControllersTree();
     if (!tree || !m_currentIndex.isValid() || !m_currentIndex.model())
         return;
+    tree->editRetry()->run([this, tree]() { return storeAlphabeticalSort(tree); });
+}
+
+HeldEditRetry::Outcome ControllerTreePanel::storeAlphabeticalSort(ControllersTree* tree)
+{
+    if (tree != getControllersTree())
+        return HeldEditRetry::Failed;
     ControllerDisplayOrderWriter writer;
     QString error;
     if (!writer.prepare(error)) {
         APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error ") + error);
-        return;
+        return HeldEditRetry::Failed;
     }
-    // The orders are stored as one change: when one of them fails, none is kept and the tree is read again,
-    // so that memory keeps the database's order.
-    if (!writer.begin(error)) {
-        APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + error);
-        return;
-    }
-    RightClickTreeView* view = this->view();
-    m_currentIndex = sortControllersByName(tree, view, m_currentIndex, sortControllerCallBack,
-                                           QVariant::fromValue(&writer));
-    if (!writer.commit(error)) {
+    // The orders are those of a sorted copy of the tree, stored as one change: when one of them fails, none is
+    // kept; the tree itself is sorted once the file took them all.
+    bool held = false;
+    const bool stored = Datas::getInstance()->writeAtOnce(
+        [&] {
+            if (!writer.begin(error)) {
+                APP_CRITICAL(kEditUnit, QStringLiteral("SQL Error BEGIN ") + error);
+                return false;
+            }
+            ControllersTree sorted(tree);
+            sortTreeControllersByName(&sorted, sortControllerCallBack, QVariant::fromValue(&writer));
+            if (writer.commit(error))
+                return true;
+            writer.rollback();
+            return false;
+        },
+        held);
+    if (held)
+        return HeldEditRetry::Held;
+    if (!stored) {
         APP_CRITICAL(kEditUnit, QStringLiteral("The display orders could not be stored: ")
                                     + QString::number(writer.failures()) + QStringLiteral(" failed; ") + error);
-        writer.rollback();
+        // Memory kept the order it had; it is read again, to show what the file holds.
         const sSelectionItem kept = m_currentSelection;
         rebuildModel([this, kept]() {
             m_currentSelection = kept;
@@ -465,10 +501,21 @@ void ControllerTreePanel::onAlphabeticalSort()
                 giveViewSelection(this->view(), m_pModel, m_currentIndex);
             }
         });
-        return;
+        return HeldEditRetry::Failed;
     }
+    RightClickTreeView* view = this->view();
+    const QModelIndex current = m_currentIndex.model() == tree ? m_currentIndex : QModelIndex();
+    m_currentIndex = sortControllersByName(tree, view, current, sortControllerFromOtherTreeCallBack, QVariant());
     giveViewSelection(view, tree, m_currentIndex);
     emit alphabeticalSorted();
+    return HeldEditRetry::Done;
+}
+
+void ControllerTreePanel::onEditWaits(bool waiting)
+{
+    m_pUi->lblHeldFile->setVisible(waiting);
+    updateActionStates();
+    updateSortActionState();
 }
 
 void ControllerTreePanel::onAlphabeticalSortFromOtherTree()

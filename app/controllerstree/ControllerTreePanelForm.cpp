@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QSizePolicy>
@@ -132,6 +133,13 @@ void ControllerTreePanelForm::setupUi(QMainWindow* window)
     tWdgControllerFilter->setGridStyle(Qt::SolidLine);
     verticalLayout->addWidget(tWdgControllerFilter);
 
+    // Shown while an edit of the tree waits for another program to let the results file go.
+    lblHeldFile = new QLabel(centralwidget);
+    lblHeldFile->setObjectName(QStringLiteral("lblHeldFile"));
+    lblHeldFile->setWordWrap(true);
+    lblHeldFile->setVisible(false);
+    verticalLayout->addWidget(lblHeldFile);
+
     trVControllers = new RightClickTreeView(centralwidget);
     trVControllers->setObjectName(QStringLiteral("trVControllers"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -184,6 +192,7 @@ void ControllerTreePanelForm::retranslateUi(QMainWindow* window)
             action->setShortcut(QKeySequence(translated(row.shortcut)));
     }
     actionScan->setIconText(translated("DCT_MOT_1456"));
+    lblHeldFile->setText(translated("DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT"));
     tWdgControllerFilter->horizontalHeaderItem(0)->setText(translated("DCT_MOT_PLANT_LINE"));
     tWdgControllerFilter->setProperty("tWdgType", translated("blackHeader"));
     trVControllers->setProperty("treeViewType", translated("blackHeader"));

@@ -1,11 +1,13 @@
 // ControllerTreePanelForm: the widget tree of the controllers tree panel, built in code: the filter band
-// (tWdgControllerFilter, one cell for the controllers filter menu), the tree view (trVControllers), the tool bar
+// (tWdgControllerFilter, one cell for the controllers filter menu), the note of an edit that waits for the results
+// file (lblHeldFile, hidden until then), the tree view (trVControllers), the tool bar
 // and the panel's actions with their icons and tool-bar places. setupUi builds it on the window; retranslateUi
 // sets its texts, tooltips, shortcuts and style properties again (context "ControllerTreePanel").
 // GUI thread only.
 #pragma once
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QTableWidget;
 class QToolBar;
@@ -42,6 +44,7 @@ public:
     QWidget* centralwidget = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QTableWidget* tWdgControllerFilter = nullptr;
+    QLabel* lblHeldFile = nullptr;
     RightClickTreeView* trVControllers = nullptr;
     QToolBar* toolBar = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "filtermenus/FilterControllersTree.h"
 #include "widgets/ControllersDBLoadingWheel.h"
 
+#include <QLabel>
+
 void ControllerTreePanel::loadModel()
 {
     rebuildModel();
@@ -81,6 +83,10 @@ void ControllerTreePanel::attachModel(ControllersTree* model)
     m_pModel = model;
     installControllerFilter();
     connect(m_pModel, &ControllersTree::refresh, this, &ControllerTreePanel::onRefreshModel);
+    connect(m_pModel, &ControllersTree::sg_outOfStep, this, [this] { rebuildModel(); });
+    // The tries outlive the panel's hold of the tree (a rebuilt one goes later): their end is the panel's still.
+    connect(m_pModel->editRetry(), &HeldEditRetry::sg_waits, this, &ControllerTreePanel::onEditWaits);
+    m_pUi->lblHeldFile->setVisible(m_pModel->editRetry()->waits());
     updateActionStates();
     m_pUi->trVControllers->setModel(m_pModel);
     expandFirstLevels();

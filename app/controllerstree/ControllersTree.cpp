@@ -2,6 +2,7 @@
 #include "controllerstree/ControllersTree.h"
 
 #include "controllerstree/ControllersTreeBuilder.h"
+#include "controllerstree/HeldEditRetry.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
@@ -14,7 +15,8 @@ const QString ControllersTree::kItemTypeKey = QStringLiteral("ItemType");
 const QString ControllersTree::kSystemKey = QStringLiteral("DCT_MOT_SYSTEM");
 const QString ControllersTree::kMimeType = QStringLiteral("application/x-treemodeldatalist");
 
-ControllersTree::ControllersTree(ControllersTree* source) : FilteredTreeModel(nullptr)
+ControllersTree::ControllersTree(ControllersTree* source)
+    : FilteredTreeModel(nullptr), itsEditRetry(std::make_unique<HeldEditRetry>())
 {
     std::fill(std::begin(itsLoadedCount), std::end(itsLoadedCount), -1);
     if (source && source->rootItem())
@@ -26,7 +28,8 @@ ControllersTree::ControllersTree(ControllersTree* source) : FilteredTreeModel(nu
     connectRelays();
 }
 
-ControllersTree::ControllersTree(const bool& load, QObject* parent) : FilteredTreeModel(parent)
+ControllersTree::ControllersTree(const bool& load, QObject* parent)
+    : FilteredTreeModel(parent), itsEditRetry(std::make_unique<HeldEditRetry>())
 {
     std::fill(std::begin(itsLoadedCount), std::end(itsLoadedCount), -1);
     connectRelays();
@@ -66,12 +69,12 @@ void ControllersTree::ensureRoot()
     m_rootItem->m_columnCount = 1;
 }
 
-Qt::ItemFlags ControllersTree::flags(const QModelIndex& index) const
+namespace {
+
+Qt::ItemFlags treeItemKindFlags(int kind)
 {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    switch (getItemType(getItem(index))) {
+    switch (kind) {
     case ItemFactory:
         return shown | Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
     case ItemAssemblyLine:
@@ -90,6 +93,18 @@ Qt::ItemFlags ControllersTree::flags(const QModelIndex& index) const
     default:
         return Qt::NoItemFlags;
     }
+}
+
+} // namespace
+
+Qt::ItemFlags ControllersTree::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags kind = treeItemKindFlags(getItemType(getItem(index)));
+    if (HeldEditRetry::anyWaits())
+        return kind & ~(Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    return kind;
 }
 
 Qt::DropActions ControllersTree::supportedDropActions() const

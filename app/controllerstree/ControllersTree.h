@@ -31,6 +31,7 @@
 
 class ControllersTreeBuilder;
 class FilteredTreeItem;
+class HeldEditRetry;
 class QMimeData;
 class QThread;
 class TreeItem;
@@ -76,7 +77,9 @@ public:
 
     // Item model (display roles in ControllersTreeDisplay.cpp; edits, drag and drop in the edit files).
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Renames a factory, assembly line or working area: database first, then memory, then itemNameChange.
+    // Renames a factory, assembly line or working area: database first, then memory, then itemNameChange. The
+    // rename and the drops below are made through editRetry(): a results file that another program holds is waited
+    // for from the event loop, and memory changes once the file took the edit. False when it was refused or failed.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QStringList mimeTypes() const override;
     // The payload names the dragged items by kind and path, never by address.
@@ -84,7 +87,10 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
     Qt::DropActions supportedDropActions() const override;
+    // While an edit of any tree waits for the results file, no item is editable, dragged or dropped on.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The tries of this tree's edits (its panel's additions and sort go through it too).
+    HeldEditRetry* editRetry() const { return itsEditRetry.get(); }
 
     // Building (ControllersTreeBuild.cpp).
     // Fills the tree from the results database on the calling thread's connection, emitting the progression;
@@ -168,6 +174,9 @@ signals:
     void sg_loadedElementsProgression(TypeEltCtrlProgression kind, int index);
     // A build started with startModelBuild was handed over and the model reset to it.
     void sg_modelBuilt();
+    // An edit that waited for the results file was stored, but its items are no more shown: memory no longer shows
+    // what the file holds, and the tree is to be read again.
+    void sg_outOfStep();
 
 public slots:
     // Mirrors of a move or rename another tree made (ControllersTreeRename.cpp): memory only.
@@ -201,6 +210,8 @@ private:
     // The running build: its worker thread and the builder living on it; null between builds.
     QThread* itsBuildThread = nullptr;
     std::unique_ptr<ControllersTreeBuilder> itsBuilder;
+    // Last: an edit that still waits is given up (and told) while the tree is whole.
+    std::unique_ptr<HeldEditRetry> itsEditRetry;
 };
 
 // The sort callbacks of the alphabetical sort of the controllers: the item's "ctrl_displayOrder" becomes its

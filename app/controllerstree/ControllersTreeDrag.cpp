@@ -2,15 +2,18 @@
 // the path of each dragged item, so that a drop finds the items again by their values (an item gone since the
 // drag began is found no more, and ignored). A drop writes the results database first, through Datas, and moves
 // the item in memory only when every statement of the move ran; a controller's place among the controllers of
-// its working area is its display order, kept equal in memory and in the database.
+// its working area is its display order, kept equal in memory and in the database. A file that another program holds
+// is waited for from the event loop (HeldEditRetry): the item moves in memory once the file took the move.
 #include "controllerstree/ControllersTree.h"
 
+#include "controllerstree/HeldEditRetry.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
+#include <QPersistentModelIndex>
 
 #include <algorithm>
 
@@ -106,29 +109,51 @@ bool ControllersTree::dropMimeData(const QMimeData* data, Qt::DropAction action,
         const QVariantList oldPath = getItemPath(item);
         const QStringList oldKeys = getItemDbKeys(item);
         const QStringList newParentKeys = getItemDbKeys(target);
-        Datas* datas = Datas::getInstance();
-        if (type == ItemController) {
-            int oldOrder = orderOf(item);
-            int newOrder = orderAtRow(target, row);
-            if (!datas->moveTreeItemWithOrder(ItemController, keyTexts(item, {"MAC_Address", "Serial_Number"}), oldKeys,
-                                              newParentKeys, oldOrder, newOrder))
-                return false;
-            moveControllerInMemory(item, target, newOrder);
-            QVariantList newPath = getItemPath(item);
-            newPath.append(newOrder);
+        const QStringList name = type == ItemController     ? keyTexts(item, {"MAC_Address", "Serial_Number"})
+                                 : type == ItemAssemblyLine ? keyTexts(item, {"AssemblyLineName"})
+                                                            : keyTexts(item, {"wka_name"});
+        const int oldOrder = orderOf(item);
+        const int newOrder = type == ItemController ? orderAtRow(target, row) : 0;
+        const QPersistentModelIndex moved(indexFromItem(item));
+        const QPersistentModelIndex to(parent);
+        const sSelectionItem targetItem = getSelectionItem(target);
+        return itsEditRetry->run([=]() {
+            Datas* datas = Datas::getInstance();
+            bool held = false;
+            const bool written = datas->writeAtOnce(
+                [&] {
+                    int from = oldOrder;
+                    int at = newOrder;
+                    return type == ItemController
+                               ? datas->moveTreeItemWithOrder(type, name, oldKeys, newParentKeys, from, at)
+                               : datas->moveTreeItem(type, name, oldKeys, newParentKeys);
+                },
+                held);
+            if (!written)
+                return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+            FilteredTreeItem* movedItem = moved.isValid() ? getItem(moved) : findItem(dragged);
+            FilteredTreeItem* target = to.isValid() ? getItem(to) : findItem(targetItem);
+            if (!movedItem || !target) {
+                // The items are no more shown where they were asked (the tree was filtered meanwhile): it is read
+                // again.
+                emit sg_outOfStep();
+                return HeldEditRetry::Done;
+            }
+            QVariantList newPath;
+            if (type == ItemController) {
+                moveControllerInMemory(movedItem, target, newOrder);
+                newPath = getItemPath(movedItem);
+                newPath.append(newOrder);
+            } else {
+                if (type == ItemAssemblyLine)
+                    moveAssemblyLineInMemory(movedItem, target);
+                else
+                    moveWorkingAreaInMemory(movedItem, target);
+                newPath = getItemPath(movedItem);
+            }
             emit itemMoved(type, oldPath, newPath, this);
-            return true;
-        }
-        const QStringList name = type == ItemAssemblyLine ? keyTexts(item, {"AssemblyLineName"})
-                                                          : keyTexts(item, {"wka_name"});
-        if (!datas->moveTreeItem(type, name, oldKeys, newParentKeys))
-            return false;
-        if (type == ItemAssemblyLine)
-            moveAssemblyLineInMemory(item, target);
-        else
-            moveWorkingAreaInMemory(item, target);
-        emit itemMoved(type, oldPath, getItemPath(item), this);
-        return true;
+            return HeldEditRetry::Done;
+        });
     }
     return true;
 }

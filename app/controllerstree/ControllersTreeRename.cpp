@@ -1,13 +1,16 @@
 // ControllersTree: renaming by the user, the mirrors of other trees' moves and renames, and the display order
 // the alphabetical sort stores. A rename writes the results database first, through Datas, and changes memory
-// only when every statement ran; a mirror changes memory only, since the tree where the user acted wrote the
-// database already.
+// only when every statement ran (at once, or once another program let the file go: HeldEditRetry); a mirror changes
+// memory only, since the tree where the user acted wrote the database already.
 #include "controllerstree/ControllersTree.h"
 
+#include "controllerstree/HeldEditRetry.h"
 #include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
+
+#include <QPersistentModelIndex>
 
 namespace {
 
@@ -37,12 +40,25 @@ bool ControllersTree::setData(const QModelIndex& index, const QVariant& value, i
     const int type = getItemType(item);
     if (type != ItemFactory && type != ItemAssemblyLine && type != ItemWorkingArea)
         return false;
-    if (!Datas::getInstance()->renameTreeItem(type, getItemDbKeys(item), name))
-        return false;
-    renameInMemory(item, type, name);
-    emit dataChanged(index, index);
-    emit itemNameChange(type, old.vPath, name, this);
-    return true;
+    const QStringList keys = getItemDbKeys(item);
+    const QPersistentModelIndex renamed(index);
+    return itsEditRetry->run([this, type, keys, name, renamed, old]() {
+        Datas* datas = Datas::getInstance();
+        bool held = false;
+        if (!datas->writeAtOnce([&] { return datas->renameTreeItem(type, keys, name); }, held))
+            return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+        FilteredTreeItem* now = renamed.isValid() ? getItem(renamed) : findItem(old);
+        if (!now) {
+            // The item is no more shown where it was asked (the tree was filtered meanwhile): it is read again.
+            emit sg_outOfStep();
+            return HeldEditRetry::Done;
+        }
+        renameInMemory(now, type, name);
+        const QModelIndex shown = indexFromItem(now);
+        emit dataChanged(shown, shown);
+        emit itemNameChange(type, old.vPath, name, this);
+        return HeldEditRetry::Done;
+    });
 }
 
 void ControllersTree::moveItem(int type, QVariantList oldpath, QVariantList newpath)
@@ -124,7 +140,8 @@ void sortControllerCallBack(TreeItem* item, int position, QVariant userValue)
     if (!writer)
         return;
     QString error;
-    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error))
+    // A write refused for a lock that the sort waits out tells no error.
+    if (!writer->write(item->data(QStringLiteral("Controller_Identifier")), position, error) && !error.isEmpty())
         APP_CRITICAL(kRenameUnit, QStringLiteral("SQL Error ") + error);
 }
 

@@ -56,6 +56,10 @@ bool ControllerDisplayOrderWriter::write(const QVariant& controllerId, int order
     if (m_query->exec())
         return true;
     ++m_failures;
+    if (Datas::noteRefusal(m_query->lastError())) {
+        error.clear();
+        return false;
+    }
     error = m_query->lastQuery() + QLatin1Char(' ') + m_query->lastError().text();
     return false;
 }
@@ -64,6 +68,8 @@ bool ControllerDisplayOrderWriter::commit(QString& error)
 {
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
     const bool stored = m_failures == 0 && m_transaction && m_transaction->commit();
+    if (!stored && m_transaction)
+        Datas::noteRefusal(m_transaction->lastError());
     if (!stored)
         error = database ? database->lastError().text() : QString();
     return stored;

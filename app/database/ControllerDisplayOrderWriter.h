@@ -26,7 +26,8 @@ public:
     // Begins the change. False when no database is open or it does not begin; error receives the database's text.
     bool begin(QString& error);
     // Writes the display order of the controller with that identifier. False when the statement failed (counted);
-    // error then receives the statement and the database's text.
+    // error then receives the statement and the database's text, or nothing for a refusal for a lock within
+    // Datas::writeAtOnce.
     bool write(const QVariant& controllerId, int order, QString& error);
     // The writes that failed since begin().
     int failures() const { return m_failures; }

@@ -65,7 +65,9 @@ ControllersTreeStore::Write runWrite(const char* statement, std::initializer_lis
     for (const Binding& binding : bindings)
         query->bindValue(binding.name, binding.value);
     if (!query->exec()) {
-        error = QStringLiteral("SQL Error %1 : %2").arg(query->lastQuery(), query->lastError().text());
+        // Within Datas::writeAtOnce, a refusal for a lock is waited out by the caller.
+        if (!Datas::noteRefusal(query->lastError()))
+            error = QStringLiteral("SQL Error %1 : %2").arg(query->lastQuery(), query->lastError().text());
         return ControllersTreeStore::Write::Failed;
     }
     if (query->numRowsAffected() < 1)

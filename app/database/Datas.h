@@ -183,6 +183,13 @@ public:
     bool moveTreeItem(int level, const QStringList& item, const QStringList& oldPath, const QStringList& newPath);
     bool moveTreeItemWithOrder(int level, const QStringList& item, const QStringList& oldPath,
                                const QStringList& newPath, int& oldOrder, int& newOrder);
+    // Runs write (the hierarchy writes above, or a ControllerDisplayOrderWriter's change) on the calling thread's
+    // connection with no busy time-out: a lock another connection holds refuses it at once, nothing of it applied,
+    // and the refusal is left out of the log. Whether it passed; held tells whether it was refused for such a lock.
+    bool writeAtOnce(const std::function<bool()>& write, bool& held);
+    // Notes a statement's error: true within writeAtOnce on the calling thread for a refusal for a lock (it tells
+    // held), which the caller leaves out of the log (the wait is told apart).
+    static bool noteRefusal(const QSqlError& error);
     // The writes below wait for another connection's write lock up to the busy time-out; a write that still
     // fails is logged as a warning and gives false, nothing of it applied.
     bool deleteAllFactory();

@@ -1,6 +1,7 @@
 // Datas: the controller hierarchy (factories, assembly lines, working areas and the place of each controller).
 #include "database/Datas.h"
 
+#include "database/HeldFileWait.h"
 #include "database/SqlStatements.h"
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
@@ -16,6 +17,10 @@
 
 namespace {
 const char* const kDatasHierarchyUnit = "Datas";
+
+// Whether a write of writeAtOnce runs on this thread, and whether one of its statements was refused for a lock.
+thread_local bool t_atOnce = false;
+thread_local bool t_refusedForLock = false;
 
 QString hierarchyText(const char* key)
 {
@@ -92,6 +97,8 @@ bool Datas::runChange(const char* function, std::initializer_list<Step> steps)
         const bool ran = runUpdate(*query, step.statement, step.bindings);
         if (!ran || (step.mustMatch && query->numRowsAffected() < 1)) {
             // The item the change names is not in the database as the caller knows it: nothing is changed.
+            if (!ran && noteRefusal(query->lastError()))
+                return false;
             const QString error = ran ? QStringLiteral("no row matched") : query->lastError().text();
             APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ")
                                                  + step.statement + QLatin1Char(' ') + error);
@@ -108,10 +115,41 @@ bool Datas::changeInTransaction(const char* function, const std::function<bool()
     endKeptReads();
     // Nothing of a failed change stays applied; a commit that could not take the lock is undone at once, not
     // left to hold the lock against the other connections.
-    TransactionGuard transaction(*getDataBase(),
-                                 TRANSACTION_STEP_LOG(Loggable::WARNING, kDatasHierarchyUnit,
-                                                      QString::fromLatin1(function) + QStringLiteral(" SQL Error ")));
-    return transaction.began() && change() && transaction.commit();
+    // Within writeAtOnce a commit refused for the lock is expected, and tried again: the guard logs nothing.
+    const TransactionGuard::Log log = TRANSACTION_STEP_LOG(
+        Loggable::WARNING, kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error "));
+    TransactionGuard transaction(*getDataBase(), t_atOnce ? TransactionGuard::Log{} : log);
+    const bool changed = transaction.began() && change() && transaction.commit();
+    if (!changed && !noteRefusal(transaction.lastError()) && t_atOnce
+        && transaction.lastError().type() != QSqlError::NoError)
+        APP_WARNING(kDatasHierarchyUnit, log.text + transaction.lastError().text());
+    return changed;
+}
+
+bool Datas::writeAtOnce(const std::function<bool()>& write, bool& held)
+{
+    held = false;
+    QSqlDatabase* db = getDataBase();
+    if (!db || !db->isOpen())
+        return false;
+    const Loggable::QuietLockRefusals quiet;
+    const int own = GenericDataBase::swapBusyTimeout(*db, 0);
+    const bool outer = t_atOnce;
+    t_atOnce = true;
+    t_refusedForLock = false;
+    const bool passed = write();
+    held = !passed && t_refusedForLock;
+    t_atOnce = outer;
+    GenericDataBase::swapBusyTimeout(*db, own);
+    return passed;
+}
+
+bool Datas::noteRefusal(const QSqlError& error)
+{
+    if (!t_atOnce || !HeldFileWait::isHeld(error))
+        return false;
+    t_refusedForLock = true;
+    return true;
 }
 
 void Datas::endKeptReads()
@@ -155,6 +193,8 @@ bool Datas::insertRow(const char* function, const QString& statement, std::initi
         return false;
     endKeptReads();
     if (!runUpdate(*query, statement, bindings)) {
+        if (noteRefusal(query->lastError()))
+            return false;
         APP_WARNING(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
                                              + QLatin1Char(' ') + query->lastError().text());
         return false;
@@ -342,9 +382,10 @@ bool Datas::reorderMovedController(const QStringList& oldPath, const QStringList
                                    {":iOrder", oldOrder}}))
                     && runUpdate(*query, SQL_OPEN_ORDER_GAP, place)
                     && runUpdate(*query, SQL_PLACE_MOVED_CONTROLLER, place);
-    if (!ok)
+    if (!ok && !noteRefusal(query->lastError())) {
         APP_WARNING(kDatasHierarchyUnit, QStringLiteral("reorderMovedController SQL Error ") + query->lastQuery()
                                              + QLatin1Char(' ') + query->lastError().text());
+    }
     return ok;
 }
 

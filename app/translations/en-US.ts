@@ -746,6 +746,7 @@ To finish it, put that database back in its place and start the program again. T
 </context>
 <context>
     <name>ControllerInfoDialog</name>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT</source><translation>Another program holds the results file: the change of the tree waits until it is free...</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_TOOL</source><translation>Tool</translation></message>
     <message><source>DCT_MOT_PARAMETER_SET</source><translation>Parameter set</translation></message>
@@ -798,6 +799,11 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_EMPTY_DATABASE</source><translation>Empty the database</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE_HELD</source><translation>Another connection is writing into the results database (a transfer, or another program): the database was not emptied. Empty it again once the writing has ended.</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE_FAILED</source><translation>The results database could not be emptied.</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT</source><translation>Another program holds the results file: the change of the tree waits until it is free...</translation></message>
+    <message><source>DCT_MOT_TREE_EDIT</source><translation>Change of the tree</translation></message>
+    <message><source>DCT_MOT_TREE_EDIT_HELD</source><translation>Another program held the results file too long: the change of the tree was not made. The tree shows what the file holds.</translation></message>
+    <message><source>DCT_MOT_TREE_EDIT_FAILED</source><translation>The change of the tree could not be stored in the results file: it was not made. The tree shows what the file holds.</translation></message>
+    <message><source>DCT_MOT_TREE_EDIT_REFUSED</source><translation>Another change of the tree waits for the results file: this one was not made. Make it again once the first has ended.</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE_QUESTION</source><translation>This is the only factory of the database: deleting it empties the whole results database (every controller and every result). Do you want to empty the database?</translation></message>
     <message><source>DCT_MOT_UPDATE_SKIPPED_PERCENT1</source><translation>The stored results of these systems could not be read; they were not updated:
 %1</translation></message>

@@ -3,12 +3,16 @@
 // controller address or when no row holds the controller; the places' comments written as plain text on closing.
 // The writes are read back through a connection of their own.
 #include "DatasFixture.h"
+#include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
+#include "RecordingAsker.h"
 
 #include "controllerstree/ControllerInfoDialog.h"
 #include "controllerstree/ControllerInfoDialogForm.h"
 #include "controllerstree/ControllersTree.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
+#include "widgets/AppContext.h"
 #include "widgets/myLabelDisplayInfo.h"
 
 #include <QApplication>
@@ -409,6 +413,92 @@ TEST_F(InfoDialog, AddressIsSavedOnceAndResetPutsTheSavedOneBack)
     dialog->reject();
     EXPECT_EQ(storedIP(), QStringLiteral("10.0.0.9"));
     EXPECT_EQ(changed.count(), 1);
+}
+
+// Another program (the sqlite3 shell) in a write transaction on the results file when the address is saved or a
+// place's comment is written on closing: the window goes on answering during the wait (what was posted to it runs),
+// the wait is told under the pages, and nothing is written before the file is free. Let go, the save lands in the
+// file and in the tree item; held past the bound (thirty busy time-outs, shortened here), it is given up and told,
+// the file and the item kept as they were.
+TEST_F(InfoDialog, ASaveBesideAnotherProgramsWriteTransactionWaitsFromTheEventLoop)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const QString waits = tr("DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT");
+    const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        std::function<QString()> inFile;
+        std::function<QString()> inItem;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        // Closed after Return, the dialog asks the same save again: the one that waits is it.
+        {"address on Return, then closed",
+         [this] {
+             dialog->showItemInfo(tree.controller);
+             type("10.0.0.9");
+             QTest::keyClick(ui->lEdtIPAddress, Qt::Key_Return);
+             QTest::keyClick(dialog, Qt::Key_Escape);
+         },
+         [this] { return storedIP(); }, [this] { return tree.controller->data("IP_Address").toString(); }, "10.0.0.5",
+         "10.0.0.9"},
+        {"factory comment on closing",
+         [this] {
+             dialog->showItemInfo(tree.factory);
+             ui->tEdtFactoryComments->setPlainText("new");
+             QTest::keyClick(dialog, Qt::Key_Escape);
+         },
+         [this] { return stored("SELECT fact_description FROM Factory_table"); },
+         [this] { return tree.factory->data("description").toString(); }, "old", "new"},
+    };
+    for (const bool letGo : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
+            sql({"UPDATE Controllers_table SET ctrl_IP = '10.0.0.5'",
+                 "UPDATE Factory_table SET fact_description = 'old'"});
+            tree.controller->m_itemData.insert("IP_Address", "10.0.0.5");
+            tree.factory->m_itemData.insert("description", "old");
+            asker.criticals.clear();
+            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            apptest::OtherProgramTransaction other(
+                defaultPath(), {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Elsewhere')")},
+                QStringLiteral("BEGIN IMMEDIATE"));
+            ASSERT_TRUE(other.inside()) << other.said();
+            bool answered = false;
+            bool told = false;
+            bool notYet = false;
+            QTimer::singleShot(0, dialog, [&] {
+                answered = true;
+                told = saveMessage() == waits;
+                notYet = c.inFile() == c.before && c.inItem() == c.before;
+                if (letGo) {
+                    EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+                }
+            });
+            c.save();
+            if (letGo) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.inFile() == c.after && saveMessage() != waits; }, 60000));
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 60000));
+            }
+            other.end(QStringLiteral("ROLLBACK"));
+            EXPECT_TRUE(answered);
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(notYet);
+            EXPECT_EQ(c.inFile(), letGo ? c.after : c.before);
+            EXPECT_EQ(c.inItem(), letGo ? c.after : c.before);
+            EXPECT_NE(saveMessage(), waits);
+            ASSERT_EQ(asker.criticals.size(), letGo ? 0 : 1) << asker.criticals.join('\n').toStdString();
+            if (!letGo) {
+                EXPECT_TRUE(asker.criticals.first().endsWith(gaveUp)) << asker.criticals.first().toStdString();
+            }
+            dialog->onCancel();
+        }
+    }
+    AppContext::setUserAsker(nullptr);
 }
 
 TEST_F(InfoDialog, ClosingAPlaceWritesItsCommentAsPlainText)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -726,6 +727,144 @@ TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAnd
         if (failed) {
             EXPECT_TRUE(m_asker.criticals.first().contains(QLatin1String("holds the results file")))
                 << m_asker.criticals.first().toStdString();
+        }
+    }
+}
+
+// Another program (the sqlite3 shell) in a write transaction on the results file while an edit of the tree is made:
+// the window goes on answering (what was posted to it runs during the wait), the tree's note tells the wait, the
+// trees take no other edit meanwhile (one asked in the other panel is refused and told), and nothing shows before
+// the file took it. Let go, the edit lands in the file and in both trees; held past the bound (thirty busy
+// time-outs, shortened here), the edit is given up and told, and the trees show what the file holds.
+TEST_F(PanelEdits, AnEditBesideAnotherProgramsWriteTransactionWaitsFromTheEventLoop)
+{
+    struct Edit {
+        const char* what;
+        std::function<void()> ask;
+        std::function<bool()> inFile;
+        std::function<bool(const ControllersTree&)> inTree;
+    };
+    const QStringList sortedArea1{"5", "4", "3", "2", "1"};
+    const Edit edits[] = {
+        {"rename of a working area",
+         [this] {
+             ControllersTree* tree = m_first->getControllersTree();
+             tree->setData(tree->findIndex(selected(ItemWorkingArea, kArea1)), QStringLiteral("Area A"), Qt::EditRole);
+         },
+         [this] {
+             return scalar(QStringLiteral("SELECT COUNT(*) FROM WorkingArea_table WHERE wka_name = 'Area A'")).toInt()
+                    == 1;
+         },
+         [](const ControllersTree& tree) {
+             return tree.itemExists(selected(ItemWorkingArea, {"Factory", "Line 1", "Area A"}));
+         }},
+        {"move of a working area to another line",
+         [this] {
+             ControllersTree* tree = m_first->getControllersTree();
+             std::unique_ptr<QMimeData> mime(tree->mimeData({tree->findIndex(selected(ItemWorkingArea, kArea1))}));
+             tree->dropMimeData(mime.get(), Qt::MoveAction, -1, 0,
+                                tree->findIndex(selected(ItemAssemblyLine, {"Factory", "Line 2"})));
+         },
+         [this] {
+             return scalar(QStringLiteral("SELECT wka_assemblyLine FROM WorkingArea_table WHERE wka_factory ="
+                                          " 'Factory' AND wka_name = 'Area 1'"))
+                        .toString()
+                    == QLatin1String("Line 2");
+         },
+         [](const ControllersTree& tree) {
+             return tree.itemExists(selected(ItemWorkingArea, {"Factory", "Line 2", "Area 1"}));
+         }},
+        {"addition of a factory",
+         [this] {
+             m_dialogs.names = QStringList{QStringLiteral("Plant 2")};
+             m_first->onAddFactory();
+         },
+         [this] {
+             return scalar(QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Plant 2'")).toInt()
+                    == 1;
+         },
+         [](const ControllersTree& tree) { return tree.itemExists(selected(ItemFactory, {"Plant 2"})); }},
+        {"alphabetical sort",
+         [this] {
+             select(*m_first, ItemController, kArea1 + QVariantList{4});
+             m_first->onAlphabeticalSort();
+         },
+         [this, sortedArea1] { return ordered(kArea1) == sortedArea1; },
+         [sortedArea1](const ControllersTree& tree) { return shown(tree, kArea1) == sortedArea1; }},
+    };
+    const QString refused = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_REFUSED");
+    const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+    const QString waits = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT");
+    for (const bool letGo : {true, false}) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.what) + (letGo ? ", let go" : ", held past the bound"));
+            m_first.reset();
+            m_second.reset();
+            open();
+            m_first = openPanel();
+            m_second = openPanel();
+            QObject::connect(m_first.get(), &ControllerTreePanel::alphabeticalSorted, m_second.get(),
+                             [this] { m_second->onAlphabeticalSortFromOtherTree(); });
+            m_asker.criticals.clear();
+            // The bound counts busy time-outs: a short one gives up within seconds.
+            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            apptest::OtherProgramTransaction other(
+                defaultPath(), {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Elsewhere')")},
+                QStringLiteral("BEGIN IMMEDIATE"));
+            ASSERT_TRUE(other.inside()) << other.said();
+            auto* note = m_first->findChild<QLabel*>(QStringLiteral("lblHeldFile"));
+            bool answered = false;
+            bool told = false;
+            bool notYet = false;
+            bool closed = false;
+            bool secondTaken = true;
+            QTimer::singleShot(0, m_first.get(), [&] {
+                answered = true;
+                told = note && !note->isHidden() && note->text() == waits;
+                notYet = !edit.inFile();
+                ControllersTree* tree = m_second->getControllersTree();
+                const QModelIndex factory = tree->findIndex(selected(ItemFactory, {"Other"}));
+                closed = !(tree->flags(factory) & Qt::ItemIsEditable)
+                         && !m_first->action(QStringLiteral("actionAddFactory"))->isEnabled();
+                secondTaken = tree->setData(factory, QStringLiteral("Other 2"), Qt::EditRole);
+                if (letGo) {
+                    EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+                }
+            });
+            edit.ask();
+            if (letGo) {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return edit.inFile() && edit.inTree(*m_first->getControllersTree())
+                               && edit.inTree(*m_second->getControllersTree()) && note && note->isHidden();
+                    },
+                    60000));
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return m_asker.criticals.join('\n').contains(gaveUp) && note && note->isHidden(); }, 60000));
+            }
+            other.end(QStringLiteral("ROLLBACK"));
+            QTest::qWait(0);
+            EXPECT_TRUE(answered);
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(notYet);
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(secondTaken);
+            EXPECT_EQ(edit.inFile(), letGo);
+            for (ControllerTreePanel* panel : {m_first.get(), m_second.get()}) {
+                SCOPED_TRACE(panel == m_first.get() ? "first" : "second");
+                EXPECT_EQ(edit.inTree(*panel->getControllersTree()), letGo);
+                EXPECT_EQ(hierarchy(*panel->getControllersTree()), hierarchy());
+                EXPECT_EQ(places(*panel->getControllersTree()), places());
+            }
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'Other 2'")).toInt(),
+                      0);
+            ASSERT_EQ(m_asker.criticals.size(), letGo ? 1 : 2) << m_asker.criticals.join('\n').toStdString();
+            EXPECT_TRUE(m_asker.criticals.first().endsWith(refused)) << m_asker.criticals.first().toStdString();
+            if (!letGo) {
+                EXPECT_TRUE(m_asker.criticals.last().endsWith(gaveUp)) << m_asker.criticals.last().toStdString();
+            }
+            EXPECT_TRUE(m_first->action(QStringLiteral("actionAddFactory"))->isEnabled());
         }
     }
 }

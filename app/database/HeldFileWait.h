@@ -24,6 +24,9 @@ public:
     static constexpr int kRetryBusyTimeoutMs = 250;
     // The tries in a row refused at once (sooner than kRetryBusyTimeoutMs) after which the wait is given up.
     static constexpr int kAtOnceTries = 8;
+    // The busy time-outs of the connections (GenericDataBase::busyTimeoutMs()) after which a bounded wait for a
+    // file that another program holds is given up (Watch::mostBusyTimeouts): about five minutes.
+    static constexpr int kHeldFileBusyTimeouts = 30;
 
     struct Watch {
         // Whether the wait is to end now (a cancel); none: it never ends but by the file being free.

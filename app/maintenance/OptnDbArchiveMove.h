@@ -65,7 +65,7 @@ public:
     // stop ends it (what moved stays, the rest is left with its marker for the next finishing), failed, its reason
     // naming the held file. About five minutes at the connections' default busy time-out: a backup or a browser's
     // long read of the file is waited out, told meanwhile, and a hold that never ends ends the job.
-    static constexpr int kHeldFileBusyTimeouts = 30;
+    static constexpr int kHeldFileBusyTimeouts = HeldFileWait::kHeldFileBusyTimeouts;
     // The reason of a move whose wait for file was given up (kHeldFileBusyTimeouts).
     static QString heldFileReason(const QString& file);
     ~OptnDbArchiveMove() override;

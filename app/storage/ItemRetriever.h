@@ -69,9 +69,11 @@ protected:
     // the unit.
     void tellWrappedCounter(const char* unit, quint32 first, quint32 last);
     // Runs the statement the query holds prepared and bound, on this thread's connection to the results database.
-    // A statement refused because another program holds the file is tried again until the file is free or the run
-    // is canceled (HeldFileWait), as the storage's own statements are; the wait is told on the progress dialog and
-    // recorded for the unit. False when the statement failed after all (its error is the query's).
+    // A statement refused because another program holds the file is tried again until the file is free, the run
+    // is canceled, or the wait has lasted HeldFileWait::kHeldFileBusyTimeouts busy time-outs (HeldFileWait), as the
+    // storage's own statements are; the wait is told on the progress dialog and recorded for the unit, and one given
+    // up ends the run (TransferContext::resultsFileWatch). False when the statement failed after all (its error is
+    // the query's).
     bool execWaitingForTheFile(QSqlQuery& query);
 
     float m_fPercentage = 0.0f;

@@ -138,6 +138,7 @@ void StorageThread::run()
     m_bCanceled = false;
     m_bTransferEnded = false;
     m_sStopCause.clear();
+    m_sResultsFileGivenUp.clear();
     noteCommitted();
     beginTransaction();
     // A disk already short of room stops the transfer before anything is read.
@@ -311,7 +312,19 @@ HeldFileWait::Watch StorageThread::resultsFileWatch()
     if (m_pContext)
         watch = m_pContext->resultsFileWatch();
     watch.stopped = [this] { return m_bCanceled || (m_pContext && m_pContext->isCanceled()); };
+    watch.mostBusyTimeouts = HeldFileWait::kHeldFileBusyTimeouts;
+    // Told by the stop, with what it counts back, in place of the run's own telling.
+    watch.gaveUp = [this](const QString& file) { m_sResultsFileGivenUp = file; };
     return watch;
+}
+
+bool StorageThread::stopsForTheHeldFile()
+{
+    if (m_sResultsFileGivenUp.isEmpty())
+        return false;
+    stopStorage(TransferContext::heldFileCause(m_sResultsFileGivenUp));
+    m_sResultsFileGivenUp.clear();
+    return true;
 }
 
 void StorageThread::noteResultsFileWait(qint64 waitedMs)
@@ -343,8 +356,11 @@ void StorageThread::openTransaction()
         *db, [&begin] { return begin.exec(StorageStatements::beginWriting()); }, [&begin] { return begin.lastError(); },
         resultsFileWatch(), waitedMs);
     noteResultsFileWait(waitedMs);
-    if (!m_bInTransaction)
+    if (!m_bInTransaction) {
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
+        // Nothing of the objects still to come could be written inside a transaction.
+        stopsForTheHeldFile();
+    }
 }
 
 void StorageThread::commitTransaction()
@@ -362,6 +378,10 @@ void StorageThread::commitTransaction()
     if (!committed) {
         const QSqlError error = db->lastError();
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + error.text());
+        // A commit whose wait was given up: the rows it held are rolled back and counted as not stored, and the
+        // transfer ends, so that nothing lands above them and the next update reads them again.
+        if (stopsForTheHeldFile())
+            return;
         // A commit refused for a busy database leaves the transaction open: the thread stays in it and its rows
         // go with the next commit, instead of every later BEGIN failing inside it and the rows being lost. Any
         // other refusal (SQLite rolled the transaction back, or the file cannot be written) ends the storage.

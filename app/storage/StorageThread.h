@@ -9,7 +9,8 @@
 // delay, and a busy thread commits a few times a second and then leaves the file alone for a moment, so that the
 // transfer can write its controller and unit rows on its own connection, and another program its own rows, without
 // waiting more than about half a second. Another program that holds the file longer than the busy time-out (a long
-// read keeps a commit out) is waited for, and the wait is told.
+// read keeps a commit out) is waited for, and the wait is told; a wait that lasts HeldFileWait::kHeldFileBusyTimeouts
+// busy time-outs is given up and the storage stopped (stopStorage), what was not committed counted as not stored.
 // Widgets and the application object are reached only through queued signals and queued calls.
 // Thread rule: the setters before start(); run() and the writers run on the storage thread (the writers may
 // also be driven directly by one thread between initModels() and releaseModels()); canceled() and
@@ -194,7 +195,11 @@ private:
     // waited for (HeldFileWait), told on the progress dialog and in the unit's summary.
     void openTransaction();
     void commitTransaction();
+    // A wait for the results file is given up once it has lasted HeldFileWait::kHeldFileBusyTimeouts busy
+    // time-outs: the statement fails, and stopsForTheHeldFile() stops the storage, naming the held file.
     HeldFileWait::Watch resultsFileWatch();
+    // Whether the last wait for the results file was given up; if so the storage is stopped (stopStorage) with it.
+    bool stopsForTheHeldFile();
     void noteResultsFileWait(qint64 waitedMs);
     void writeResultsAndTools();
     // Writes the curves held back for the batch just written; those of the results it refused are dropped.
@@ -276,6 +281,8 @@ private:
     bool m_bCurveWarning = false;
     sLoadInfo m_committedInfo;
     QString m_sStopCause;
+    // The file whose wait the last statement gave up (resultsFileWatch), until the storage is stopped with it.
+    QString m_sResultsFileGivenUp;
     bool m_bInTransaction = false;
     // Something was written (or read, which also holds a lock) since the last commit.
     bool m_bDirty = false;

@@ -130,7 +130,8 @@ protected:
 
     // StatementRun::run or readFirstRow on m_query; without m_query (no results database) false, logged too. A
     // statement refused because another program holds the results file waits until it is free (or the run is
-    // canceled), told on the progress dialog and recorded for the current unit (HeldFileWait).
+    // canceled, or the wait is given up past HeldFileWait::kHeldFileBusyTimeouts busy time-outs: the statement
+    // fails), told on the progress dialog and recorded for the current unit (HeldFileWait).
     bool runStatement(const QString& statement, StatementRun::Bindings bindings, const StatementRun::Log& log,
                       const QString& detail = QString());
     bool readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,

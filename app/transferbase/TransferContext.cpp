@@ -1,8 +1,10 @@
 #include "transferbase/TransferContext.h"
 
+#include "database/GenericDataBase.h"
 #include "transferbase/ContextErrorTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <mutex>
 
@@ -51,7 +53,23 @@ bool TransferContext::isResultsFileHeld() const
 
 HeldFileWait::Watch TransferContext::resultsFileWatch()
 {
-    return {[this] { return isCanceled(); }, [this](bool held) { setResultsFileHeld(held); }};
+    HeldFileWait::Watch watch{[this] { return isCanceled(); }, [this](bool held) { setResultsFileHeld(held); }};
+    watch.mostBusyTimeouts = HeldFileWait::kHeldFileBusyTimeouts;
+    watch.gaveUp = [this](const QString& file) {
+        addTransferError(ContextError(TRANSFER_ERROR_RESULTS_NOT_STORED, -1, getCurrentControllerName(),
+                                      getCurrentControllerAddress(), heldFileCause(file)));
+        setCanceled(true);
+    };
+    return watch;
+}
+
+QString TransferContext::heldFileCause(const QString& file)
+{
+    const qint64 seconds = (qint64(HeldFileWait::kHeldFileBusyTimeouts) * GenericDataBase::busyTimeoutMs() + 999)
+                           / 1000;
+    return QStringLiteral("another program held the results file %1 for more than %2 s")
+        .arg(QDir::toNativeSeparators(file))
+        .arg(seconds);
 }
 
 void TransferContext::addResultsFileWait(qint64 waitedMs, int tighteningUnit, const QString& name,

@@ -49,8 +49,13 @@ public:
     // last one ends. The signal is sent under the count's mutex: a slot called directly must not call back.
     void setResultsFileHeld(bool held);
     bool isResultsFileHeld() const;
-    // The watch of such a wait: stopped by a cancel, told through setResultsFileHeld.
+    // The watch of such a wait: stopped by a cancel, told through setResultsFileHeld, and given up once it has
+    // lasted HeldFileWait::kHeldFileBusyTimeouts busy time-outs. A wait given up fails its statement and ends the
+    // run: TRANSFER_ERROR_RESULTS_NOT_STORED of the current controller, with heldFileCause(), and a cancel, so that
+    // no later statement waits again and nothing is read above what was not stored (the next update reads it).
     HeldFileWait::Watch resultsFileWatch();
+    // What is told of a wait for file given up past HeldFileWait::kHeldFileBusyTimeouts busy time-outs.
+    static QString heldFileCause(const QString& file);
     // After a wait of waitedMs (none when 0): the wait logged, and the notice TRANSFER_WARNING_RESULTS_FILE_HELD of
     // the controller and unit, with the seconds waited (rounded up).
     void addResultsFileWait(qint64 waitedMs, int tighteningUnit, const QString& name, const QString& address);

@@ -7,6 +7,7 @@
 #include "storage/RetrieverEthernetTighteningResult.h"
 #include "transferbase/ContextErrorTexts.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -453,52 +454,71 @@ TEST_F(ResultRetrieval, AnUpdateBesideALongReadOfTheFileDropsNoResult)
     }
 }
 
-// A look-up that fails after all (the run is canceled while it waits for the held file): neither that result nor any
-// after it is pushed, so the newest stored number stays below it; it is named in the unit's errors, and the next
-// update, with nothing held, asks for it and the rest: every result stored once.
+// A look-up that fails after all, while it waits for the held file: the run is canceled, or the file is held past
+// the wait's bound (kHeldFileBusyTimeouts busy time-outs; held until the unit has ended), which ends the run told as
+// results not stored, naming the file. Neither that result nor any after it is pushed, so the newest stored number
+// stays below it; it is named in the unit's errors, and the next update, with nothing held, asks for it and the
+// rest: every result stored once.
 TEST_F(ResultRetrieval, AResultWhoseLookUpFailsIsAskedForByTheNextUpdate)
 {
     const apptest::BusyTimeoutScope busy(200);
-    renewedForAnUpdate();
-    apptest::cancelAtTheFirstWaitForTheFile(m_context);
-    {
-        apptest::HeldReadBesideACommit held(defaultPath());
-        // Before the package 37-52.
-        m_controller.beforeAnswer = [&held](int request) {
-            if (request == 3)
-                held.begin();
-        };
-        EXPECT_TRUE(readUnit(1));
-        m_controller.beforeAnswer = nullptr;
-        held.release();
-        EXPECT_TRUE(held.finish());
-    }
-    int pushed = 0;
-    for (const StorageObject& o : ofKind(drained(), STORAGE_RESULT)) {
-        ++pushed;
-        m_storage.push(o);
-    }
-    EXPECT_EQ(pushed, 16);
-    QList<qint64> notLookedUp;
-    for (const ContextError& error : m_context.getTransferErrors())
-        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP)
-            notLookedUp << error.getValue().toLongLong();
-    EXPECT_EQ(notLookedUp, QList<qint64>{37});
-    m_context.setCanceled(false);
-    storeQueued();
-    EXPECT_EQ(storedResults(), 36);
+    // The cancel, once connected, stays with the context: that case comes last.
+    for (const bool canceled : {false, true}) {
+        SCOPED_TRACE(canceled ? "canceled" : "held past the bound");
+        renewedForAnUpdate();
+        if (canceled)
+            apptest::cancelAtTheFirstWaitForTheFile(m_context);
+        {
+            apptest::HeldReadBesideACommit held(defaultPath());
+            // Before the package 37-52.
+            m_controller.beforeAnswer = [&held](int request) {
+                if (request == 3)
+                    held.begin();
+            };
+            EXPECT_TRUE(readUnit(1));
+            m_controller.beforeAnswer = nullptr;
+            held.release();
+            EXPECT_TRUE(held.finish());
+        }
+        int pushed = 0;
+        for (const StorageObject& o : ofKind(drained(), STORAGE_RESULT)) {
+            ++pushed;
+            m_storage.push(o);
+        }
+        EXPECT_EQ(pushed, 16);
+        QList<qint64> notLookedUp;
+        QStringList notStored;
+        for (const ContextError& error : m_context.getTransferErrors()) {
+            if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP)
+                notLookedUp << error.getValue().toLongLong();
+            if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+                notStored << error.getValue().toString();
+        }
+        EXPECT_EQ(notLookedUp, QList<qint64>{37});
+        EXPECT_TRUE(m_context.isCanceled());
+        if (canceled) {
+            EXPECT_TRUE(notStored.isEmpty());
+        } else {
+            ASSERT_EQ(notStored.size(), 1);
+            EXPECT_TRUE(notStored.first().contains(QFileInfo(defaultPath()).fileName()))
+                << notStored.first().toStdString();
+        }
+        m_context.setCanceled(false);
+        storeQueued();
+        EXPECT_EQ(storedResults(), 36);
 
-    // The next update, from the newest stored number as the transfer reads it.
-    m_context.clearErrors();
-    m_controller.requests.clear();
-    m_configuration.lastResults = {{1, static_cast<unsigned>(rows(QStringLiteral("SELECT MAX(res_resNum) FROM "
-                                                                                 "Result_table")))}};
-    ASSERT_TRUE(readUnit(1));
-    for (const StorageObject& o : drained())
-        m_storage.push(o);
-    storeQueued();
-    EXPECT_EQ(storedResults(), 80);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_resNum) FROM Result_table")), 80);
+        // The next update, from the newest stored number as the transfer reads it.
+        m_context.clearErrors();
+        m_controller.requests.clear();
+        m_configuration.lastResults = {{1, static_cast<unsigned>(rows(QStringLiteral("SELECT MAX(res_resNum) FROM "
+                                                                                     "Result_table")))}};
+        ASSERT_TRUE(readUnit(1));
+        for (const StorageObject& o : drained())
+            m_storage.push(o);
+        storeQueued();
+        EXPECT_EQ(storedResults(), 80);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT res_resNum) FROM Result_table")), 80);
+    }
 }
 
 // The update's check of the newest stored result fails for good (another program renamed the results table): the

@@ -1,5 +1,7 @@
 // The storage thread run on its own thread, fed through its queue, writing into a results database made from
 // the template in a temporary data folder.
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "StorageTestSupport.h"
 
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -17,6 +19,7 @@
 #include "transferbase/TransferContext.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -420,7 +423,8 @@ TEST_F(StorageRun, AnEarlierWriteEndDoesNotEndTheWaitForTheNextWrite)
 TEST_F(StorageRun, ARefusedCommitIsDoneLater)
 {
     const int busy = GenericDataBase::busyTimeoutMs();
-    GenericDataBase::setBusyTimeoutMs(50);
+    // Short, and the hold below well within the commit's bound of kHeldFileBusyTimeouts of them.
+    GenericDataBase::setBusyTimeoutMs(100);
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -447,6 +451,70 @@ TEST_F(StorageRun, ARefusedCommitIsDoneLater)
     GenericDataBase::setBusyTimeoutMs(busy);
     EXPECT_EQ(rows(QStringLiteral("CurvesResults_table")), 1);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
+// Another program begins a read of the results file once the run's last results are handed over, and holds it
+// for longer than the run's end commit waits for it (kHeldFileBusyTimeouts busy time-outs; held until the run has
+// ended): the wait is given up, the results the commit held are rolled back, counted as not stored and told so,
+// naming the file, and the transfer is stopped; no row lands, so the newest stored number an update asks from
+// stays below them. The next run, the file free, stores them.
+TEST_F(StorageRun, AnEndCommitHeldPastItsBoundStoresNothingAndTellsIt)
+{
+    const apptest::BusyTimeoutScope busy(100);
+    const QList<StorageObject> objects = {object(23, QByteArrayLiteral("10.0.0.1"), -1, -1),
+                                          object(1, QByteArrayLiteral("ctrl"), 1, -1),
+                                          object(9, QByteArrayLiteral("unit 1"), 1, 1),
+                                          object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1),
+                                          object(13, tighteningResult(2, guidHex(2, 0, 0, 1)), 1, 1),
+                                          object(28, count(2), 1, 1)};
+    QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
+    {
+        apptest::HeldReadThread reader(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Read);
+        // The results wait in the thread's batch, written at the end of the run.
+        const QMetaObject::Connection take = QObject::connect(
+            &m_thread, &StorageThread::sg_setResultRetrievedCount, &m_thread, [&reader] { reader.take(); },
+            Qt::DirectConnection);
+        for (const StorageObject& o : objects)
+            m_stack.push(o);
+        m_context.setTransferFinished(true);
+        m_thread.start();
+        // A wait that is never given up lasts until the reader lets go: the watchdog cancels it.
+        const bool ended = m_thread.wait(120000);
+        if (!ended)
+            m_context.setCanceled(true);
+        EXPECT_TRUE(ended);
+        reader.release();
+        ASSERT_TRUE(m_thread.wait(30000));
+        EXPECT_TRUE(reader.taken());
+        QObject::disconnect(take);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    EXPECT_TRUE(m_context.isCanceled());
+    QStringList notStored;
+    bool heldTold = false;
+    for (const ContextError& error : m_context.getTransferErrors()) {
+        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+            notStored << error.getValue().toString();
+        heldTold = heldTold || error.getCode() == TRANSFER_WARNING_RESULTS_FILE_HELD;
+    }
+    ASSERT_EQ(notStored.size(), 1);
+    EXPECT_TRUE(notStored.first().contains(QFileInfo(Datas::getInstance()->getDatabaseLocation()).fileName()))
+        << notStored.first().toStdString();
+    EXPECT_TRUE(heldTold);
+    const QList<sLoadInfo> told = summaries(units);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last().iTuId, 1);
+    EXPECT_EQ(told.last().iResultsStored, 0);
+
+    m_context.setCanceled(false);
+    m_context.clearErrors();
+    units.clear();
+    runWith(objects);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 2);
+    ASSERT_FALSE(summaries(units).isEmpty());
+    EXPECT_EQ(summaries(units).last().iResultsStored, 2);
+    EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
 }
 
 // Another file loaded while the thread is inside its transaction, with a unit committed before and rows waiting:

@@ -23,8 +23,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlRecord>
+
+#include <atomic>
+#include <thread>
 
 using namespace oldtest;
 using namespace storagetest;
@@ -265,6 +269,71 @@ TEST_F(OldDatabaseConversion, AWaitForTheResultsFileLeavesTheOldFileFree)
     for (const ContextError& error : m_context.getTransferErrors())
         told = told || error.getCode() == TRANSFER_WARNING_RESULTS_FILE_HELD;
     EXPECT_TRUE(told);
+}
+
+// Another program writes into the results file once the places are copied and keeps its write open for longer than
+// a wait for it lasts (kHeldFileBusyTimeouts busy time-outs; held until the run's waits have ended): the insert of
+// the first controller, or the storage's transaction for what the conversion pushed, whichever waits longer, gives
+// its wait up, and the run ends told as results not stored, naming the file, no result stored. Taken over again,
+// the file free, every item is stored once.
+TEST_F(OldDatabaseConversion, AnInsertHeldPastItsBoundEndsTheRunAndTheNextTakeOverStoresEverything)
+{
+    // The connections of a fresh results database take the busy time-out of now.
+    const apptest::BusyTimeoutScope busy(100);
+    TearDown();
+    SetUp();
+    const OldDatabaseFile old = populatedFile();
+    apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
+    QObject::connect(
+        m_transfer.get(), &Transfer::sg_controllerCount, m_transfer.get(), [&holder] { holder.take(); },
+        Qt::DirectConnection);
+    QSemaphore waitsEnded;
+    const QMetaObject::Connection ended = QObject::connect(
+        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
+        [&](bool held) {
+            if (!held)
+                waitsEnded.release();
+        },
+        Qt::DirectConnection);
+    // The watchdog: a wait that is never given up lasts until the file is free.
+    std::atomic<bool> outlasted{false};
+    std::thread watchdog([&] {
+        outlasted = !waitsEnded.tryAcquire(1, 120000);
+        holder.release();
+    });
+    convert(old.path());
+    waitsEnded.release();
+    watchdog.join();
+    QObject::disconnect(ended);
+    EXPECT_FALSE(outlasted);
+    EXPECT_TRUE(m_context.isCanceled());
+    QStringList notStored;
+    for (const ContextError& error : m_context.getTransferErrors())
+        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+            notStored << error.getValue().toString();
+    ASSERT_FALSE(notStored.isEmpty());
+    EXPECT_TRUE(notStored.first().contains(QFileInfo(Datas::getInstance()->getDatabaseLocation()).fileName()))
+        << notStored.first().toStdString();
+    EXPECT_EQ(rows("Result_table"), 0);
+
+    // Taken over again as the program does it: into a fresh results database, the queues emptied as a start of the
+    // manager empties them.
+    TearDown();
+    SetUp();
+    m_communication.clear();
+    m_storage.clear();
+    m_context.setCanceled(false);
+    m_context.setTransferFinished(false);
+    m_context.setRetrievedFinished(false);
+    m_context.clearErrors();
+    convert(old.path());
+    EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{"F1"});
+    EXPECT_EQ(texts("SELECT wka_name FROM WorkingArea_table ORDER BY wka_name"), QStringList({"W1", "W2"}));
+    EXPECT_EQ(texts("SELECT ctrl_serial FROM Controllers_table ORDER BY ctrl_serial"), QStringList({"SA", "SB"}));
+    EXPECT_EQ(texts("SELECT tUnint_ID FROM TighteningUnits_table ORDER BY tUnint_ID"), QStringList({"1", "2"}));
+    EXPECT_EQ(texts("SELECT res_resNum FROM Result_table ORDER BY res_resNum"), QStringList({"1", "2", "5", "6"}));
+    EXPECT_EQ(rows("CurvesResults_table"), 2);
+    EXPECT_EQ(texts("SELECT ap_num FROM AssemblyProcessResults_table"), QStringList{"7"});
 }
 
 // What the transfer and the retrievers push for one old controller, in order: the controller, its units, and per

@@ -2461,6 +2461,54 @@ TEST_F(OptnDbArchiveTest, ANewArchiveGetsItsIndexesAtTheMovesEndAndAStopWhileThe
     }
 }
 
+// The program's end while a move stopped in its copy makes its new archive's indexes leaves the archive unfinished,
+// the results it did not move still in the results file: the next archive goes on into it, its finishing giving it
+// the rest of its indexes and its name.
+TEST_F(OptnDbArchiveTest, AnArchiveLeftUnfinishedAtItsIndexesIsTheOneTheNextArchiveGoesOnInto)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3 * OptnDbArchiveRemoval::kFirstBatchResults;
+    oldResults(old);
+    MoveOutcome first;
+    {
+        const FixedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
+        LogCapture quiet;
+        first = move(keep, {1}, archiveFile(), false, {}, -1, [](OptnDbArchiveMove& worker) {
+            QObject::connect(
+                &worker, &OptnDbArchiveMove::sg_nbDataChange, &worker,
+                [&worker](TypeImportExportTable table, int count) {
+                    if (table == TABLE_RESULTS && count > 0)
+                        worker.onStopRequest();
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &worker, &OptnDbArchiveMove::sg_archiveIndexes, &worker,
+                [](int made, int) {
+                    if (made == 1)
+                        QThread::currentThread()->requestInterruption();
+                },
+                Qt::DirectConnection);
+        });
+    }
+    EXPECT_TRUE(first.stopped);
+    ASSERT_FALSE(QFileInfo::exists(archiveFile()));
+    const int archived = results(OptnDbArchiveMove::unfinishedName(archiveFile())).size();
+    ASSERT_GT(archived, 0);
+    ASSERT_LT(archived, old);
+    OptnDbArchive next;
+    next.goOnInto(archiveFile());
+    bool success = false;
+    {
+        LogCapture quiet;
+        runJob(next, true, &success);
+    }
+    EXPECT_TRUE(success);
+    EXPECT_EQ(next.archiveFileName(), archiveFile());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(indexes(archiveFile()), indexes(Datas::templateDataBasePath()));
+    EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
 // A kill at the move's end (once every result is in the archive alone, before its indexes or between two of them),
 // or with a batch still in both files, leaves the archive unfinished without some of the template's indexes: the
 // finishing makes them before it names the archive, every result in one file.
@@ -4099,11 +4147,12 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
-                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
-                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
-                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
-                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)"}));
+    EXPECT_EQ(
+        signatures,
+        (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)", "sg_nbDataChange(TypeImportExportTable,int)",
+                     "sg_optnTerminated(bool)", "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                     "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()", "sg_archiveFailed()",
+                     "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)", "sg_archiveIndexes(int,int)"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

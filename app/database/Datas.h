@@ -131,6 +131,10 @@ public:
     };
     // How long the index update waits for another program that holds the file, in milliseconds.
     static constexpr int kHeldFileWaitMs = 500;
+    // The template's own indexes (those a primary key makes left out), each its name and its CREATE INDEX
+    // statement, in the order of their names; version, when given, takes the template's schema version. False
+    // (logged) when the template cannot be read.
+    static bool templateIndexes(QList<QPair<QString, QString>>& indexes, int* version = nullptr);
     // For a file of the template's schema version: the statements that make the template's indexes it lacks
     // and drop the program's former indexes that the template no longer has (none when it reads as the template
     // does, or is of another version). False (logged) when a schema cannot be read. Only reads.

@@ -24,6 +24,9 @@
 namespace {
 const char* const kDatasFilesUnit = "Datas";
 const QString kDatasFilesDriver = QStringLiteral("QSQLITE");
+// The program's own indexes of a file (those of the template and their former ones), by name.
+const QString kProgramIndexes = QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT "
+                                               "NULL AND name LIKE 'IDX!_%' ESCAPE '!' ORDER BY name");
 
 // Copies the template to target through SQLite and makes the copy writable (the template itself may be read-only).
 bool copyTemplate(const QString& target)
@@ -238,6 +241,33 @@ bool Datas::holdsOnlyOwnObjects(const QString& path)
     return foreignObjectsIn(path, objects) && objects.isEmpty();
 }
 
+bool Datas::templateIndexes(QList<QPair<QString, QString>>& indexes, int* version)
+{
+    indexes.clear();
+    const QString create = QStringLiteral("CREATE INDEX ");
+    GenericDataBase templateDb(templateDataBasePath(), kDatasFilesDriver);
+    templateDb.setReadOnly(true);
+    if (!templateDb.loadDataBase() || !templateDb.connection())
+        return false;
+    if (version)
+        *version = templateDb.getVersion();
+    QSqlQuery query(*templateDb.getDataBase());
+    if (!query.exec(kProgramIndexes)) {
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        query.finish();
+        templateDb.disconnection();
+        return false;
+    }
+    while (query.next()) {
+        const QString statement = query.value(1).toString();
+        if (statement.startsWith(create))
+            indexes.append({query.value(0).toString(), statement});
+    }
+    query.finish();
+    templateDb.disconnection();
+    return true;
+}
+
 bool Datas::indexUpdateStatements(GenericDataBase& database, QStringList& statements)
 {
     // The program's indexes of earlier builds that the template dropped: they repeated a primary key, led the
@@ -250,32 +280,11 @@ bool Datas::indexUpdateStatements(GenericDataBase& database, QStringList& statem
                                                  "IDX_TU_ID",           "IDX_RESULT_COUNT", "IDX_RESULT_DATE",
                                                  "IDX_RESULT_UNIT_DATE"};
     statements.clear();
-    const QString listed = QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
-                                          "AND name LIKE 'IDX!_%' ESCAPE '!' ORDER BY name");
     const QString create = QStringLiteral("CREATE INDEX ");
     QList<QPair<QString, QString>> wanted; // name and statement of each index of the template
     int templateVersion = 0;
-    {
-        GenericDataBase templateDb(templateDataBasePath(), kDatasFilesDriver);
-        templateDb.setReadOnly(true);
-        if (!templateDb.loadDataBase() || !templateDb.connection())
-            return false;
-        templateVersion = templateDb.getVersion();
-        QSqlQuery query(*templateDb.getDataBase());
-        if (!query.exec(listed)) {
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
-            query.finish();
-            templateDb.disconnection();
-            return false;
-        }
-        while (query.next()) {
-            const QString statement = query.value(1).toString();
-            if (statement.startsWith(create))
-                wanted.append({query.value(0).toString(), statement});
-        }
-        query.finish();
-        templateDb.disconnection();
-    }
+    if (!templateIndexes(wanted, &templateVersion))
+        return false;
     if (templateVersion == 0 || database.getVersion() != templateVersion)
         return true;
     QSqlDatabase* db = database.getDataBase();
@@ -284,7 +293,7 @@ bool Datas::indexUpdateStatements(GenericDataBase& database, QStringList& statem
     QStringList present;
     {
         QSqlQuery query(*db);
-        if (!query.exec(listed)) {
+        if (!query.exec(kProgramIndexes)) {
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
             return false;
         }

@@ -133,7 +133,10 @@ void OptnDbArchive::startMove()
     m_ctrlListToArchive.clear();
     m_iCurrentOptn = 0;
     // After a run that failed or was stopped, the next one goes on into its archive.
-    const bool goesOn = !m_sGoOnArchive.isEmpty() && QFileInfo::exists(m_sGoOnArchive)
+    // One stopped while its indexes were made is still under its unfinished name: the move's finishing names it.
+    const bool goesOn = !m_sGoOnArchive.isEmpty()
+                        && (QFileInfo::exists(m_sGoOnArchive)
+                            || QFileInfo::exists(OptnDbArchiveMove::unfinishedName(m_sGoOnArchive)))
                         && QDir::cleanPath(QFileInfo(m_sGoOnArchive).absolutePath())
                                == QDir::cleanPath(QDir(m_param.m_sArchiveDirectory).absolutePath());
     m_sDBFileName = goesOn ? m_sGoOnArchive
@@ -155,6 +158,7 @@ void OptnDbArchive::startMove()
     });
     connect(move, &OptnDbArchiveMove::sg_resultsFileHeld, this, &OptnDbArchive::sg_resultsFileHeld);
     connect(move, &OptnDbArchiveMove::sg_archiveFileHeld, this, &OptnDbArchive::sg_archiveFileHeld);
+    connect(move, &OptnDbArchiveMove::sg_archiveIndexes, this, &OptnDbArchive::sg_archiveIndexes);
     connect(move, &OptnDbArchiveMove::controllerExportTerminated, this, &OptnDbArchive::onControllerExportTerminated);
     connect(move, &OptnDbArchiveMove::sg_nbDataCountChange, this, &OptnDbArchive::sg_nbDataCountChange);
     connect(move, &OptnDbArchiveMove::sg_nbDataChange, this, &OptnDbArchive::sg_nbDataChange);

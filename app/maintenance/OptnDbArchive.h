@@ -98,6 +98,8 @@ signals:
     void sg_resultsFileHeld(bool held);
     // The move waits for the archive file that another program reads (true), or no longer waits (false).
     void sg_archiveFileHeld(bool held);
+    // The new archive's indexes made at the move's end: made of total (OptnDbArchiveMove::sg_archiveIndexes()).
+    void sg_archiveIndexes(int made, int total);
 
 public slots:
     void onControllerExportTerminated(Enum_data_import_overwrite_status status, bool p_bResult);

@@ -10,6 +10,7 @@
 #include "database/OpenDatabaseFiles.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/OptnDbArchive.h"
+#include "maintenance/OptnDbArchiveIndexes.h"
 #include "maintenance/OptnDbArchiveLock.h"
 #include "maintenance/OptnDbArchiveMovedRows.h"
 #include "maintenance/OptnDbArchivePace.h"
@@ -428,6 +429,41 @@ bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const 
         [&error] { return error; }, heldFile, waitedMs);
 }
 
+// The template's indexes that the unfinished archive file lacks, made before it is named (none in a file that holds
+// no result: it is removed), on a connection of its own that takes the file at once or not at all (held: another
+// program writes or reads it, left as it is). told and stopped as OptnDbArchiveIndexes::make()'s.
+OptnDbArchiveIndexes::Made indexUnfinished(const QString& file, const std::function<void(int, int)>& told,
+                                           const std::function<bool()>& stopped, bool& held)
+{
+    held = false;
+    OptnDbArchiveIndexes::Made made = OptnDbArchiveIndexes::Made::FAILED;
+    const QString connection
+        = QStringLiteral("ArchiveIndexes-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            const bool read = query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Result_table)")) && query.next();
+            const bool any = read && query.value(0).toBool();
+            held = !read && HeldFileWait::isHeld(query.lastError());
+            query.finish();
+            if (read && !any) {
+                made = OptnDbArchiveIndexes::Made::ALL;
+            } else if (read) {
+                // The sorts of the indexes in memory, as the move's.
+                query.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kMoveCacheKiB));
+                query.finish();
+                made = OptnDbArchiveIndexes::make(db, QStringLiteral("main"), told, stopped, &held);
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return made;
+}
+
 // The schema of stageControllerRows(), detached.
 void dropStagedControllerRows(QSqlDatabase& db)
 {
@@ -667,7 +703,7 @@ QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 
 OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
     const QString& folder, const std::function<bool(int)>& deleting, const QString& lockedSource,
-    const HeldFileWait::Watch& heldFile)
+    const HeldFileWait::Watch& heldFile, const std::function<void(int, int)>& indexing)
 {
     FinishedArchives finished;
     // What is told adds up over the archives; a stop ends the finishing of the folder.
@@ -719,6 +755,31 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             continue;
         // What the killed move left in the journals is rolled back first, and no journal is left beside the file.
         GenericDataBase::recoverJournal(file);
+        // The indexes the file lacks before its name; a stop meanwhile leaves them (and the rest of the folder) to
+        // the next finishing.
+        bool indexesHeld = false;
+        const OptnDbArchiveIndexes::Made indexed = indexUnfinished(
+            file, indexing,
+            [&heldFile] {
+                return (heldFile.stopped && heldFile.stopped()) || QThread::currentThread()->isInterruptionRequested();
+            },
+            indexesHeld);
+        if (indexed == OptnDbArchiveIndexes::Made::STOPPED) {
+            APP_WARNING(kOptnDbArchiveMoveUnit,
+                        QStringLiteral("Unfinished archive's indexes stopped, left to the next finishing ") + file);
+            finished.stopped << archive;
+            break;
+        }
+        if (indexed == OptnDbArchiveIndexes::Made::FAILED) {
+            if (indexesHeld) {
+                APP_WARNING(kOptnDbArchiveMoveUnit,
+                            QStringLiteral("Unfinished archive left as it is (in use?) ") + file);
+            } else {
+                APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't make the archive's indexes ") + file);
+                finished.notRenamed << file;
+            }
+            continue;
+        }
         switch (endUnfinished(file, archive)) {
         case UnfinishedEnd::IN_USE:
             APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive left as it is (in use?) ") + file);
@@ -938,6 +999,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // last batches would otherwise be moved again, into both archives.
     // Its deletions wait for a results file that another program holds, as the move's, and the box says so.
     const QString lockedSource = OptnDbArchiveLock::lockFileFor(db->databaseName());
+    // The indexes that the finishing makes in an archive a killed move left are told as the move's own.
+    const auto indexing = [this](int made, int total) { emit sg_archiveIndexes(made, total); };
     // A left archive whose marker is not this results file's (the lock file came with a copy of the data folder,
     // or the file it names is another one now) is no business of this move: it neither finishes nor blocks it.
     QString leftArchive = sourceLock.leftArchive();
@@ -951,11 +1014,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QString leftFolder = QFileInfo(leftArchive).absolutePath();
     if (!leftArchive.isEmpty() && leftFolder != QFileInfo(fileName).absolutePath() && QFileInfo(leftFolder).isDir())
         finishUnfinishedArchives(
-            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld);
+            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld, indexing);
     if (!stopSeen())
         finishUnfinishedArchives(
             QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource,
-            finishingHeld);
+            finishingHeld, indexing);
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -1030,6 +1093,14 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     if (!attachArchive(*db, written)) {
         if (created)
             removeUnfinished(written);
+        return false;
+    }
+    // A new archive takes its batches without the template's indexes: they are made once, at the move's end.
+    if (created && !OptnDbArchiveIndexes::drop(*db, archiveSchema())) {
+        QSqlQuery detach(*db);
+        detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema());
+        detach.finish();
+        removeUnfinished(written);
         return false;
     }
 
@@ -1377,6 +1448,34 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     else
         // The next archive of the results file, from whatever folder, finishes this one first.
         sourceLock.leaveArchive(fileName);
+    // A new archive whose results are in it alone gets the template's indexes before its name, told index by
+    // index. A stop while they are made leaves the file under its unfinished name for the finishing (the next start
+    // or move into the folder makes the rest and names it); a stop that came before lets them be made, so that the
+    // archive has its name with what moved (the next archive goes on into it). The program's end stops them too.
+    bool indexed = true;
+    if (created && !markerLeft) {
+        const bool stoppedBefore = stopSeen();
+        const auto stopped = [this, stoppedBefore] {
+            return (!stoppedBefore && stopSeen()) || QThread::currentThread()->isInterruptionRequested();
+        };
+        // Taken at once or not at all, as the name: another program writing or reading the file keeps it under its
+        // unfinished name for the finishing.
+        const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 0);
+        const OptnDbArchiveIndexes::Made made = OptnDbArchiveIndexes::make(
+            *db, archiveSchema(), [this](int done, int all) { emit sg_archiveIndexes(done, all); }, stopped);
+        GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
+        indexed = made == OptnDbArchiveIndexes::Made::ALL;
+        if (made == OptnDbArchiveIndexes::Made::STOPPED) {
+            m_bStopped = true;
+            APP_WARNING(kOptnDbArchiveMoveUnit,
+                        QStringLiteral("Archive stopped while its indexes were made, left to the finishing: ")
+                            + written);
+        } else if (!indexed) {
+            ok = false;
+            APP_CRITICAL(kOptnDbArchiveMoveUnit,
+                         QStringLiteral("Can't make the archive's indexes, left to the finishing: ") + written);
+        }
+    }
     if (m_bStopped)
         APP_WARNING(kOptnDbArchiveMoveUnit, QStringLiteral("Archive stopped after %1 results").arg(moved));
     else if (!ok)
@@ -1391,7 +1490,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     QSqlQuery detach(*db);
     if (!detach.exec(QStringLiteral("DETACH DATABASE ") + archiveSchema()))
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ") + detach.lastError().text());
-    if (created && !markerLeft) {
+    if (created && !markerLeft && indexed) {
         // Renamed or removed under the file's write lock: a program writing the file without the archive's lock
         // file keeps it under its unfinished name (its journal goes by that name), for the next finishing.
         const UnfinishedEnd end = endUnfinished(written, fileName);

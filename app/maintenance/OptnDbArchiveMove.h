@@ -19,7 +19,9 @@
 // what is copied and not deleted yet leaves the archive again; what was moved stays moved.
 // One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
 // what earlier moves left included, to its end; another program's move is refused and told). A new archive file
-// is written under a hidden unfinished name and takes its name at the end, under its write lock; a lock file
+// is written under a hidden unfinished name, without the template's indexes (OptnDbArchiveIndexes: its batches
+// write the rows and their keys alone), which are made at the end, told (sg_archiveIndexes), before it takes its
+// name under its write lock (a stop while they are made leaves it unfinished for the finishing); a lock file
 // beside it is held from before its creation to the end, and while results may be in both files a marker beside
 // it names the results file (its real path and its identity), the archive's last result row before the move and the results file's
 // last row of the results to move. What a killed move left is finished at the next move into its folder or at the next start
@@ -136,10 +138,16 @@ public:
     // waits until the file is free, as the move's own deletions: heldFile.told(true) when such a wait begins,
     // told(false) when it ends; heldFile.stopped() ends the wait, and the finishing between two deletions, as
     // deleting's false answer does.
+    // Before a file holding results gets its name, the template's indexes that it lacks are made (a move makes
+    // them at its end; one killed or stopped before the last leaves them to the finishing): indexing, when given,
+    // is told (made, total) before the first and after each, and heldFile.stopped() (or the thread's interruption)
+    // ends them, the archive left, with the rest of the folder, for the next finishing (stopped). A file that
+    // another program holds is left as it is.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
                                                      const std::function<bool(int)>& deleting = {},
                                                      const QString& lockedSource = QString(),
-                                                     const HeldFileWait::Watch& heldFile = {});
+                                                     const HeldFileWait::Watch& heldFile = {},
+                                                     const std::function<void(int, int)>& indexing = {});
     // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
     // it), whatever writes them now: what finishUnfinishedArchives looks at.
     static QStringList unfinishedArchives(const QString& folder);
@@ -160,6 +168,9 @@ signals:
     // While a commit into the archive waits for another program's read of the archive file (true), and when it no
     // longer waits (false).
     void sg_archiveFileHeld(bool held);
+    // The template's indexes of a new archive made at the move's end (or of an archive that a killed move left,
+    // made by the finishing before its name): made of total, told before the first and after each.
+    void sg_archiveIndexes(int made, int total);
 
 public slots:
     // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).

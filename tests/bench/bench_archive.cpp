@@ -325,6 +325,37 @@ private:
     int m_steps = 0;
 };
 
+// The steps of a move's making of its new archive's indexes at its end (OptnDbArchiveMove::sg_archiveIndexes()):
+// from the first told to the last, and the longest between two.
+class IndexSteps {
+public:
+    explicit IndexSteps(OptnDbArchiveMove& move)
+    {
+        QObject::connect(&move, &OptnDbArchiveMove::sg_archiveIndexes, &move, [this](int made, int total) {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (made == 0)
+                m_firstNs = now;
+            else
+                m_longestNs = std::max(m_longestNs, now - m_lastNs);
+            m_lastNs = now;
+            m_total = total;
+        });
+        m_clock.start();
+    }
+    void print(const char* job) const
+    {
+        std::printf("  %s: its %d indexes made in %.1f s at its end, the longest %.0f ms\n", job, m_total,
+                    (m_lastNs - m_firstNs) / 1e9, m_longestNs / 1e6);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_firstNs = 0;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+    int m_total = 0;
+};
+
 // The best move with the same meaning, written apart on raw SQLite: the old results and their tool rows copied
 // into a new archive made from the template, in row order, then deleted from the results file, in one
 // transaction, the archive committed. Once the archive is committed it is detached and removed, so that the
@@ -702,6 +733,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         std::unique_ptr<ProcessWatch> besideWatch;
         std::unique_ptr<ProcessWatch> bestWatch;
         int aloneResults = 0;
+        std::unique_ptr<IndexSteps> aloneIndexes;
+        std::unique_ptr<IndexSteps> besideIndexes;
         if (!purgeOnly) {
             QElapsedTimer alone;
             alone.start();
@@ -711,6 +744,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 if (cold)
                     FileCacheDrop::drop(loaded);
                 OptnDbArchiveMove move(keep);
+                aloneIndexes = std::make_unique<IndexSteps>(move);
                 // The tool rows' line is first told once the count has ended, before the first slice.
                 QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, &move,
                                  [&](TypeImportExportTable table, int count) {
@@ -758,6 +792,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                             aloneSeconds, bestSeconds, aloneSeconds / bestSeconds, aloneReaderMs, aloneCountSeconds,
                             qPrintable(alonePace));
                 printWatch("the move alone", *aloneWatch, aloneResults);
+                aloneIndexes->print("the move alone");
                 printWatch("the best apart", aloneBestWatch, aloneResults);
                 std::fflush(stdout);
                 state.counters["alone_ratio"] = aloneSeconds / bestSeconds;
@@ -823,6 +858,10 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                                      movedResults = count;
                                  }
                              });
+            // The archive's indexes, made at the end, each told.
+            QObject::connect(&move, &OptnDbArchiveMove::sg_archiveIndexes, &move,
+                             [&](int made, int) { archiveGaps.step("indexes", made); });
+            besideIndexes = std::make_unique<IndexSteps>(move);
             besideWatch = std::make_unique<ProcessWatch>();
             moved = move.moveOldResults(controllers,
                                         archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
@@ -946,7 +985,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             std::printf("  alone: %s\n  beside the writer: %s\n", qPrintable(alonePace), qPrintable(besidePace));
         if (!purgeOnly) {
             printWatch("the move alone", *aloneWatch, aloneResults);
+            aloneIndexes->print("the move alone");
             printWatch("the move beside the writer", *besideWatch, movedResults);
+            besideIndexes->print("the move beside the writer");
             printWatch("the best apart", *bestWatch, movedResults);
             archiveGaps.print("archive");
         }

@@ -48,6 +48,7 @@ struct Content {
     QSet<QString> controllers;
     QSet<QString> placements;
     QSet<QString> psets; // "GUID first part/GUID second part"
+    QStringList indexes; // "name: statement" (none for a primary key's), sorted
     // Rows that lost their other half: tool rows or curves without their result, results without tool rows; and
     // of them the curves.
     int orphans = -1;
@@ -110,6 +111,10 @@ Content contentOf(const QString& file, int controller = -1)
                   content.placements);
             texts(QStringLiteral("SELECT Pset_GUIDFirstPart || '/' || Pset_GUIDSecondPart FROM PsetInfo_table"),
                   content.psets);
+            if (query.exec(QStringLiteral("SELECT name || ': ' || IFNULL(sql, '') FROM sqlite_master WHERE type = "
+                                          "'index' ORDER BY 1")))
+                while (query.next())
+                    content.indexes << query.value(0).toString();
             content.orphans
                 = scalar(
                       QStringLiteral(
@@ -476,6 +481,8 @@ protected:
         const auto archivedIn = [&](const QString& file, const ChildRun& run) {
             const Content archive = contentOf(file);
             EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString() << run.last();
+            // Named, whatever road it took: every index of a new results file.
+            EXPECT_EQ(archive.indexes, contentOf(Datas::templateDataBasePath()).indexes) << run.last();
             EXPECT_EQ(archive.orphans - archive.orphanCurves, 0) << run.last();
             EXPECT_EQ(Datas::getDbTypeFromFile(file), TYPE_DATABASE_ARCHIVE) << run.last();
             EXPECT_TRUE(archive.results.contains(held.results)) << run.last();
@@ -979,8 +986,9 @@ TEST_F(CrashTest, WhatAKilledCopyLeftBesideItsFileGoesButNotTheCopyOfARunningPro
 }
 
 // The analyzer program started after the archive was killed at each step of its commit over both files (the
-// archive file's making included): it starts every time, each result is in the source or in the archive, never in
-// both, nothing is left beside the files, and what became of an unfinished archive is told.
+// archive file's making, and the making of its indexes at the end, included): it starts every time, each result is
+// in the source or in the archive, never in both, the archive has every index of a new results file, nothing is left
+// beside the files, and what became of an unfinished archive is told.
 TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
 {
     QSet<QString> recent;
@@ -1002,6 +1010,7 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
             for (const QString& file : files) {
                 const Content archive = contentOf(destination + QLatin1Char('/') + file);
                 EXPECT_EQ(archive.integrity, QStringLiteral("ok")) << archive.error.toStdString();
+                EXPECT_EQ(archive.indexes, contentOf(Datas::templateDataBasePath()).indexes);
                 archived = archive.results;
             }
             EXPECT_TRUE((source.results & archived).isEmpty());

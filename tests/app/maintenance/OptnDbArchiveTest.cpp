@@ -203,6 +203,28 @@ protected:
             EXPECT_EQ(told.at(i), i % 2 == 0 ? QStringLiteral("held") : QStringLiteral("free"))
                 << what << told.join(QLatin1Char(' ')).toStdString();
     }
+    // An empty archive folder and no result in the results file, for the next case.
+    void noArchivesNorResults()
+    {
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql({QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+    }
+    // The indexes of a file as "name: statement" (those of primary keys with none), sorted.
+    static QStringList indexes(const QString& file)
+    {
+        return texts(file, "name || ': ' || IFNULL(sql, '') FROM sqlite_master WHERE type = 'index'");
+    }
+    // What a kill while the move's end made the template's indexes leaves in the file: the first kept of them.
+    static void keepIndexes(const QString& file, int kept)
+    {
+        QList<QPair<QString, QString>> all;
+        ASSERT_TRUE(Datas::templateIndexes(all));
+        QStringList drops;
+        for (int i = kept; i < all.size(); ++i)
+            drops << QStringLiteral("DROP INDEX ") + all.at(i).first;
+        apptest::runSql(file, drops);
+    }
     static QStringList tools(const QString& file)
     {
         return texts(file, "tools_resGUIDFirstPart || '/' || tools_resGUIDSecondPart || '/' || tools_resNum "
@@ -2362,6 +2384,182 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
 }
 
+// A new archive takes its results without the template's indexes and gets them at the move's end, told one by one,
+// while it still has its unfinished name: named, it has exactly the indexes of a new results file. A stop while they
+// are made leaves it under that name, each result in one file, and the finishing makes the rest and names it; a stop
+// during the copy lets them be made, the archive named with what moved.
+TEST_F(OptnDbArchiveTest, ANewArchiveGetsItsIndexesAtTheMovesEndAndAStopWhileTheyAreMadeLeavesThemToTheFinishing)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3 * OptnDbArchiveRemoval::kFirstBatchResults;
+    const QString hidden = OptnDbArchiveMove::unfinishedName(archiveFile());
+    const QStringList schema = indexes(Datas::templateDataBasePath());
+    ASSERT_GT(schema.filter(QStringLiteral("CREATE INDEX")).size(), 5);
+    const struct {
+        const char* what;
+        int stopAtIndex; // a stop once that many are made (-1: none)
+        bool stopInCopy; // a stop once the first results are moved
+    } cases[] = {{"whole", -1, false}, {"stopped while they are made", 1, false}, {"stopped in the copy", -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        noArchivesNorResults();
+        oldResults(old);
+        std::vector<std::pair<int, int>> told;
+        QStringList atFirst; // the unfinished file's indexes when the first is told
+        bool namedMeanwhile = false;
+        bool stopped = false;
+        bool moved = true;
+        {
+            const FixedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
+            OptnDbArchiveMove move(keep);
+            QObject::connect(
+                &move, &OptnDbArchiveMove::sg_archiveIndexes, &move,
+                [&](int made, int total) {
+                    if (told.empty())
+                        atFirst = indexes(hidden);
+                    namedMeanwhile = namedMeanwhile || QFileInfo::exists(archiveFile());
+                    told.emplace_back(made, total);
+                    if (made == c.stopAtIndex)
+                        move.onStopRequest();
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &move, &OptnDbArchiveMove::sg_nbDataChange, &move,
+                [&](TypeImportExportTable table, int count) {
+                    if (c.stopInCopy && table == TABLE_RESULTS && count > 0)
+                        move.onStopRequest();
+                },
+                Qt::DirectConnection);
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, archiveFile());
+            stopped = move.wasStopped();
+        }
+        EXPECT_EQ(moved, c.stopAtIndex < 0 && !c.stopInCopy);
+        EXPECT_EQ(stopped, c.stopAtIndex >= 0 || c.stopInCopy);
+        EXPECT_FALSE(namedMeanwhile);
+        EXPECT_EQ(atFirst, schema.filter(QStringLiteral("sqlite_autoindex"))) << "the batches wrote the indexes";
+        ASSERT_FALSE(told.empty());
+        const int total = told.front().second;
+        EXPECT_EQ(total, schema.size() - atFirst.size());
+        for (std::size_t i = 0; i < told.size(); ++i)
+            EXPECT_EQ(told[i], std::make_pair(static_cast<int>(i), total));
+        EXPECT_EQ(told.back().first, c.stopAtIndex >= 0 ? c.stopAtIndex : total);
+        if (c.stopAtIndex >= 0) {
+            EXPECT_FALSE(QFileInfo::exists(archiveFile()));
+            const QStringList archived = results(hidden);
+            EXPECT_EQ(archived.size(), old);
+            EXPECT_EQ(results(defaultPath()), QStringList());
+            const OptnDbArchiveMove::FinishedArchives finished = OptnDbArchiveMove::finishUnfinishedArchives(
+                m_archives);
+            EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+            EXPECT_EQ(results(archiveFile()), archived);
+        }
+        EXPECT_EQ(indexes(archiveFile()), schema);
+        EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(archiveFile()).fileName()});
+        expectEachResultInOneFile(results(archiveFile()), results(defaultPath()), old);
+    }
+}
+
+// The program's end while a move stopped in its copy makes its new archive's indexes leaves the archive unfinished,
+// the results it did not move still in the results file: the next archive goes on into it, its finishing giving it
+// the rest of its indexes and its name.
+TEST_F(OptnDbArchiveTest, AnArchiveLeftUnfinishedAtItsIndexesIsTheOneTheNextArchiveGoesOnInto)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3 * OptnDbArchiveRemoval::kFirstBatchResults;
+    oldResults(old);
+    MoveOutcome first;
+    {
+        const FixedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
+        LogCapture quiet;
+        first = move(keep, {1}, archiveFile(), false, {}, -1, [](OptnDbArchiveMove& worker) {
+            QObject::connect(
+                &worker, &OptnDbArchiveMove::sg_nbDataChange, &worker,
+                [&worker](TypeImportExportTable table, int count) {
+                    if (table == TABLE_RESULTS && count > 0)
+                        worker.onStopRequest();
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &worker, &OptnDbArchiveMove::sg_archiveIndexes, &worker,
+                [](int made, int) {
+                    if (made == 1)
+                        QThread::currentThread()->requestInterruption();
+                },
+                Qt::DirectConnection);
+        });
+    }
+    EXPECT_TRUE(first.stopped);
+    ASSERT_FALSE(QFileInfo::exists(archiveFile()));
+    const int archived = results(OptnDbArchiveMove::unfinishedName(archiveFile())).size();
+    ASSERT_GT(archived, 0);
+    ASSERT_LT(archived, old);
+    OptnDbArchive next;
+    next.goOnInto(archiveFile());
+    bool success = false;
+    {
+        LogCapture quiet;
+        runJob(next, true, &success);
+    }
+    EXPECT_TRUE(success);
+    EXPECT_EQ(next.archiveFileName(), archiveFile());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_EQ(indexes(archiveFile()), indexes(Datas::templateDataBasePath()));
+    EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// A kill at the move's end (once every result is in the archive alone, before its indexes or between two of them),
+// or with a batch still in both files, leaves the archive unfinished without some of the template's indexes: the
+// finishing makes them before it names the archive, every result in one file.
+TEST_F(OptnDbArchiveTest, TheFinishingOfAKilledMoveMakesTheIndexesTheArchiveLacksBeforeItsName)
+{
+    const int old = 500;
+    const QStringList schema = indexes(Datas::templateDataBasePath());
+    const struct {
+        const char* what;
+        int kept; // the template's indexes made before the kill
+        bool inBoth; // a batch in both files, its marker beside the archive
+    } cases[] = {{"killed after the copy, before the indexes", 0, false},
+                 {"killed between two indexes", 3, false},
+                 {"killed with a batch in both files", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        noArchivesNorResults();
+        if (c.inBoth) {
+            killedBatch(old);
+        } else {
+            oldResults(old);
+            LogCapture quiet;
+            ASSERT_TRUE(
+                move(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate), {1}, archiveFile())
+                    .success);
+            ASSERT_TRUE(QFile::rename(archiveFile(), OptnDbArchiveMove::unfinishedName(archiveFile())));
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        keepIndexes(OptnDbArchiveMove::unfinishedName(archiveFile()), c.kept);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(indexes(OptnDbArchiveMove::unfinishedName(archiveFile())), schema);
+        std::vector<std::pair<int, int>> told;
+        OptnDbArchiveMove::FinishedArchives finished;
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(
+                m_archives, {}, QString(), {}, [&told](int made, int total) { told.emplace_back(made, total); });
+        }
+        EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+        EXPECT_EQ(indexes(archiveFile()), schema);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back().first, told.back().second);
+        EXPECT_EQ(told.back().second + c.kept, schema.filter(QStringLiteral("CREATE INDEX")).size());
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_EQ(results(defaultPath()), QStringList());
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+        EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(archiveFile()).fileName()});
+    }
+}
+
 // Another program holds a read of the results file across several busy time-outs (shortened here) while the start,
 // or the next move into the folder, finishes what a killed move left: the finishing waits it out, says so meanwhile,
 // and every result ends in one file, the marker gone. Stopped while it waits, it leaves the rest with its marker,
@@ -3949,11 +4147,12 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
-                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
-                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
-                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
-                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)"}));
+    EXPECT_EQ(
+        signatures,
+        (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)", "sg_nbDataChange(TypeImportExportTable,int)",
+                     "sg_optnTerminated(bool)", "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                     "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()", "sg_archiveFailed()",
+                     "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)", "sg_archiveIndexes(int,int)"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

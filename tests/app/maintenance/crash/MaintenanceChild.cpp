@@ -16,6 +16,7 @@
 //   finish  the finishing of what a killed archive move left in the destination folder, as the start runs it
 //           (on a worker thread of its own); it succeeds when nothing is left unfinished there. Its wait for a
 //           results file that another program holds is announced as the steps "held" and "free".
+// The archive's indexes that the move or the finishing makes are announced as the steps "indexes <made> <total>".
 // KELVO_CHILD_BUSY_TIMEOUT_MS, when set, is the busy time-out of the job's connections.
 // KELVO_CHILD_ARCHIVE_SLICE_RESULTS, when set, sizes the archive's slices, batches and deletions by that count instead
 // of by time (OptnDbArchivePace::setFixedSize()), so that the job takes the same steps in every run.
@@ -266,6 +267,9 @@ bool runArchive(QCoreApplication& app, const QString& destination)
     auto* move = new OptnDbArchiveMove(keepDate);
     move->moveToThread(thread);
     announceCopy(move);
+    QObject::connect(
+        move, &OptnDbArchiveMove::sg_archiveIndexes, move,
+        [](int made, int total) { step(QStringLiteral("indexes %1 %2").arg(made).arg(total)); }, Qt::DirectConnection);
     bool succeeded = false;
     QObject::connect(
         move, &OptnDbArchiveMove::controllerExportTerminated, move,
@@ -291,8 +295,10 @@ bool runFinishing(const QString& folder)
 {
     HeldFileWait::Watch heldFile;
     heldFile.told = [](bool held) { step(held ? QStringLiteral("held") : QStringLiteral("free")); };
-    std::unique_ptr<QThread> thread(QThread::create(
-        [folder, heldFile] { OptnDbArchiveMove::finishUnfinishedArchives(folder, {}, QString(), heldFile); }));
+    const auto indexing = [](int made, int total) { step(QStringLiteral("indexes %1 %2").arg(made).arg(total)); };
+    std::unique_ptr<QThread> thread(QThread::create([folder, heldFile, indexing] {
+        OptnDbArchiveMove::finishUnfinishedArchives(folder, {}, QString(), heldFile, indexing);
+    }));
     thread->start();
     thread->wait();
     return OptnDbArchiveMove::unfinishedArchives(folder).isEmpty();

@@ -11,9 +11,8 @@
 // committing) and is taken up again where it stood: after the row it stood on, by that row's order values
 // (KeysetPages), where the order can be read so, else run again from its first row; a page before the first row a
 // load read, within two pages of it or nearer to it than to the query's first row, is read upwards from that row (the
-// statement in the reverse order). When the loaded file changes, the
-// next load prepares and runs them again on the new file; a load under way when the file changes stops without a
-// reply (sg_aborted tells it).
+// statement in the reverse order). When the loaded file changes, the next load prepares and runs them again on the
+// new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
 // while a new query or a stop voids it and gives up a count in hand. It comes by sg_recordCount; one that failed

@@ -16,8 +16,9 @@
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
 // Next and previous pages, model side: from the page a quarter and a half (KELVO_BENCH_PAGES_NEXT_FROM) into the
 // factory's, line's, area's, controller's, unit's, spindle's and tool's lists (shown untimed), three next (or
-// previous) pages at the result panel's page size, each timed from the request to the page shown, against the best
-// statement of the page after the last (or before the first) result shown, newest first.
+// previous) pages at the result panel's page size, then three jumps of five pages back each (a page chosen in the page
+// box), each timed from the request to the page shown, against the best statement of the page after the last (or
+// before the first) result shown, newest first (for a jump, the rows above it past the four pages passed over).
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
 // Then, on a copy of the file in a folder of the run, the last pages of the factory, line, area and controller under

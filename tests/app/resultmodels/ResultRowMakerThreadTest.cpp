@@ -1651,9 +1651,11 @@ TEST_F(ResultRowMakerThreadTest, APageSomePagesBackTakesTheNearerRoad)
         int keyed;
     };
     const std::vector<Step> steps[2] = {
-        // One a page, 48 pages: back 3, back 5, back to the second page, back 3 and 5 again, the last page, back 4.
+        // One a page, 48 pages: back 3, back 5, back to the second page, back 3 and 5 again, the last page, 4 back
+        // from it (read from the end), then 6 back.
         {{20, -1}, {17, 1}, {12, 1}, {1, 0}, {30, -1}, {27, 1}, {22, 1}, {47, -1}, {43, -1}, {37, 1}},
-        // Three a page, 16 pages: back 3, back to the second page, back 5, back 3 near the first page (from it).
+        // Three a page, 16 pages: back 3, back to the second page, back 5, back 3 near the first page (from it), the
+        // last page, 4 back from it, then 3 back.
         {{9, -1}, {6, 1}, {1, 0}, {11, -1}, {6, 1}, {3, 0}, {15, -1}, {11, -1}, {8, 1}}};
     const auto keyed = [](const ResultRowMakerThread* maker) {
         return maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"));

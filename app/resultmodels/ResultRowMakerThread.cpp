@@ -684,6 +684,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_pRowPagesAfter.reset();
         m_pRowPagesBefore.reset();
         m_iFirstReadAt = -1;
+        m_iFirstReadVersion = -1;
         m_iRowBase = 0;
         m_sOffsetBase.clear();
         m_bParkedRowKept = false;
@@ -825,8 +826,12 @@ void ResultRowMakerThread::parkQuery()
     if (at >= 0 && m_pRowPages) {
         m_parkedRow = m_pQuery->record();
         m_bParkedRowKept = true;
-    } else if (at != QSql::BeforeFirstRow || m_iRowBase == 0) {
-        // Before the first row of a statement that goes on after a row, the query stands on that row still.
+    } else if (at == QSql::BeforeFirstRow && m_iRowBase > 0 && m_pRowPagesAfter) {
+        // Before the first row of a statement that goes on after a row, the query stands on that row still (each
+        // road that runs one keeps it as the parked row).
+        m_bParkedRowKept = true;
+    } else {
+        // Before the first row of one run from a row far on (OFFSET), on a row it never read.
         m_bParkedRowKept = false;
     }
     m_iParkedAt = queryAt();
@@ -894,32 +899,54 @@ bool ResultRowMakerThread::unparkQuery(int position)
 
 bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
 {
-    // Rows from the first one read up to position (a previous page, and rows that show no result among them); any
-    // farther is read from the first row on.
-    const int rows = m_iFirstReadAt - position;
+    // Rows from the first one read up to position (a previous page, a page chosen some pages back, and rows that show
+    // no result among them), where they are at most two pages or fewer than the rows a run from the first row passes
+    // to stand on position; any farther is read from the first row on. Only while no other connection has committed
+    // since that row was read: the rows above it are then still those the positions count.
+    const qint64 rows = static_cast<qint64>(m_iFirstReadAt) - position;
+    const qint64 near = 2 * static_cast<qint64>(std::max(1, lockedPageSize()));
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    if (!m_pRowPagesBefore || position < 0 || rows < 1 || rows > 2 * std::max(1, lockedPageSize())
-        || m_firstReadRow.indexOf(QStringLiteral("rowPageKey0")) < 0 || database == nullptr || !database->isOpen())
+    if (!m_pRowPagesBefore || position < 0 || rows < 1 || (rows > near && rows > position)
+        || m_firstReadRow.indexOf(QStringLiteral("rowPageKey0")) < 0 || database == nullptr || !database->isOpen()
+        || m_iFirstReadVersion < 0 || dataVersion(database) != m_iFirstReadVersion)
         return false;
     KeysetPages before(*m_pRowPagesBefore);
     before.take(m_firstReadRow);
+    // Read apart, ended before the row query runs: the row query keeps its statement where this fails.
+    const auto runUp = [&](QSqlQuery& up, const QString& limit) {
+        up.setForwardOnly(true);
+        if (!up.prepare(before.statement() + limit))
+            return false;
+        Binds binds = m_loopBinds;
+        const Binds keys = before.binds();
+        for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+            binds.insert(it.key(), it.value());
+        for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+            up.bindValue(it.key(), it.value());
+        return up.exec();
+    };
     QSqlRecord last;
-    int read = 0;
+    qint64 read = 0;
     bool more = true;
     while (more && read < rows) {
-        // Read apart, ended before the row query runs: the row query keeps its statement where this fails.
-        QSqlQuery up(*database);
-        up.setForwardOnly(true);
-        bool ran = up.prepare(before.statement() + QStringLiteral(" LIMIT ") + QString::number(rows - read));
-        if (ran) {
-            Binds binds = m_loopBinds;
-            const Binds keys = before.binds();
-            for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
-                binds.insert(it.key(), it.value());
-            for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
-                up.bindValue(it.key(), it.value());
-            ran = up.exec();
+        // The row at position at once, the statement passing over the rows after it.
+        {
+            QSqlQuery up(*database);
+            const bool ran = runUp(up, QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(rows - read - 1));
+            if (ran && up.next()) {
+                last = up.record();
+                read = rows;
+                break;
+            }
+            if (!ran || up.lastError().isValid()) {
+                APP_WARNING(kResultRowMakerThreadUnit,
+                            QStringLiteral("The row statement cannot be read upwards: ") + up.lastError().text());
+                return false;
+            }
         }
+        // The statement holds fewer: its rows one by one, so that the next one goes on after its last.
+        QSqlQuery up(*database);
+        bool ran = runUp(up, QStringLiteral(" LIMIT ") + QString::number(rows - read));
         while (ran && read < rows && up.next()) {
             last = up.record();
             // A row met twice: the file changed under the read.
@@ -935,11 +962,13 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
         // Going down, the rows whose first order value is empty follow the others in a statement of their own.
         more = read < rows && before.turnToEmptyFirstKeys();
     }
-    // Fewer rows above than positions (results removed meanwhile): the positions are read from the first row.
-    if (read < rows)
+    // Fewer rows above than positions, or a commit of another connection during the reads: the positions are read
+    // from the first row.
+    if (read < rows || dataVersion(database) != m_iFirstReadVersion)
         return false;
     m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
     m_pRowPagesAfter->take(last);
+    m_parkedRow = last;
     done = execRowPage();
     m_iRowBase = position + 1;
     return true;
@@ -961,6 +990,9 @@ bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
     if (!m_pRowPagesAfter || !m_pRowPagesAfter->turnToEmptyFirstKeys())
         return false;
     const int rows = m_pQuery->last() ? m_pQuery->at() + 1 : 0;
+    // The statement of those goes on after the last row of this one.
+    if (rows > 0)
+        m_parkedRow = m_pQuery->record();
     if (!execRowPage()) {
         APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                     + QStringLiteral(" ") + m_pQuery->lastError().text());
@@ -985,12 +1017,23 @@ bool ResultRowMakerThread::seekQuery(int position)
         m_pQuery->seek(QSql::BeforeFirstRow);
         return true;
     }
+    // A row past those whose values the query can keep (its rows' values counted in an int) is never sought in it.
+    const auto beyondKept = [this, at] {
+        return (static_cast<qint64>(at) - m_iRowBase + 1) * std::max(1, m_pQuery->record().count())
+               > std::numeric_limits<int>::max();
+    };
     const int stands = m_pQuery->at();
     if (stands != QSql::AfterLastRow) {
-        const int ahead = at - m_iRowBase - std::max(stands, -1);
-        if (ahead > kResultRowMakerThreadPagesRunFrom * std::max(1, lockedPageSize())
-            && ahead > m_iRowBase + std::max(stands, -1) + 1 && !runQueryFrom(at))
+        const qint64 ahead = static_cast<qint64>(at) - m_iRowBase - std::max(stands, -1);
+        if (((ahead > kResultRowMakerThreadPagesRunFrom * static_cast<qint64>(std::max(1, lockedPageSize()))
+              && ahead > static_cast<qint64>(m_iRowBase) + std::max(stands, -1) + 1)
+             || beyondKept())
+            && !runQueryFrom(at))
             return false;
+    }
+    if (beyondKept()) {
+        APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("The row query cannot be positioned on row %1").arg(at));
+        return false;
     }
     bool failed = false;
     while (!m_pQuery->seek(at - m_iRowBase) && !m_pQuery->lastError().isValid()) {
@@ -1165,6 +1208,7 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
         if (first && m_pRowPagesBefore) {
             m_firstReadRow = row;
             m_iFirstReadAt = queryAt();
+            m_iFirstReadVersion = m_iLoadDataVersion;
         }
         first = false;
         bool shown = false;
@@ -1572,6 +1616,8 @@ void ResultRowMakerThread::runLoad(Load& load)
     m_loopSelection = load.selection;
     m_bLoopResultScan = load.resultScan;
     m_usedPsets.clear();
+    // Read while no statement of the loop's connection reads (before the row query runs to its first row).
+    m_iLoadDataVersion = dataVersion(Datas::getInstance()->getDataBase());
     const int fromTheEnd = rowsFromTheEnd(load);
     if (!prepareStatements(load, fromTheEnd >= 0)) {
         // Nothing can be read: the load ends as one that found no row, and a view that shows none counts none

@@ -9,10 +9,10 @@
 // the thread ends); the row query and the two markup statements are prepared on it once per query and connection and
 // only re-bound per row; the row query's read ends between loads (an open read would keep other connections from
 // committing) and is taken up again where it stood: after the row it stood on, by that row's order values
-// (KeysetPages), where the order can be read so, else run again from its first row; a page just before the first row
-// a load read is read upwards from that row (the statement in the reverse order). When the loaded file changes, the
-// next load prepares and runs them again on the new file; a load under way when the file changes stops without a
-// reply (sg_aborted tells it).
+// (KeysetPages), where the order can be read so, else run again from its first row; a page before the first row a
+// load read, within two pages of it or nearer to it than to the query's first row, is read upwards from that row (the
+// statement in the reverse order). When the loaded file changes, the next load prepares and runs them again on the
+// new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
 // while a new query or a stop voids it and gives up a count in hand. It comes by sg_recordCount; one that failed
@@ -278,8 +278,8 @@ private:
     void dropStatements();
     // Ends the row query's read between loads (keeping its position and the order's values of the row there), and
     // runs it again to a position: on from the row it stood on where the position lies at or after it and the order
-    // can be read on from a row (KeysetPages), upwards from the first row the last load read where the position lies a
-    // page before it (runQueryBefore), else from its first row.
+    // can be read on from a row (KeysetPages), upwards from the first row the last load read where the position lies
+    // before it and nearer to it (runQueryBefore), else from its first row.
     void parkQuery();
     bool unparkQuery(int position);
     // The row query's position among the rows of the whole query (its statement may start after a row).
@@ -291,11 +291,12 @@ private:
     // rows before it are neither read into the query nor kept by it; false where that statement cannot be run (the
     // query then runs from its first row, as before).
     bool runQueryFrom(int position);
-    // Runs the row query's statement from the row after position on where position lies a page or two before the
-    // first row the last load read (a previous page far into a list): the rows from that one up to position read
-    // upwards (the reversed statement, after the first row's order values), then the statement after the row at
-    // position (done: it ran). False where that cannot be (no order read so, an SQL error, fewer rows there than
-    // positions): the row query is left as it was, for the other roads.
+    // Runs the row query's statement from the row after position on where position lies before the first row the
+    // last load read, at most two pages or fewer rows before it than from the query's first row (a previous page, or
+    // a page chosen some pages back, far into a list): the row at position read upwards (the reversed statement,
+    // after the first row's order values, passing over the rows between), then the statement after that row (done:
+    // it ran). False where that cannot be (no order read so, an SQL error, fewer rows there than positions, a commit
+    // of another connection since that first row was read): the row query is left as it was, for the other roads.
     bool runQueryBefore(int position, bool& done);
     // Runs the row query after the row m_pRowPagesAfter took.
     bool execRowPage();
@@ -434,10 +435,13 @@ private:
     std::unique_ptr<KeysetPages> m_pRowPagesAfter;
     // The row query's statement in the reverse order, read upwards from a row (none where it cannot be).
     std::unique_ptr<KeysetPages> m_pRowPagesBefore;
-    // The first row the last load read from the row query (with its order's values), and its position in the whole
-    // query; -1: none.
+    // The first row the last load read from the row query (with its order's values), its position in the whole query
+    // (-1: none), and the file's data version on the loop's connection when its load began (-1: not known).
     QSqlRecord m_firstReadRow;
     int m_iFirstReadAt = -1;
+    qint64 m_iFirstReadVersion = -1;
+    // The file's data version on the loop's connection when the load in hand began, before its first row.
+    qint64 m_iLoadDataVersion = -1;
     // The values of the row query's placeholders.
     Binds m_loopBinds;
     // The position in the whole query of the row query's first row (its statement goes on after the row before).
@@ -445,7 +449,8 @@ private:
     // The statement the row query ran from its first row before it was run from a row far on (runQueryFrom); empty
     // while it runs from its first row or goes on after a row.
     QString m_sOffsetBase;
-    // The row the parked query stood on (its order's values), while m_bParkedRowKept.
+    // The row the parked query stood on (its order's values), while m_bParkedRowKept; while the row query goes on
+    // after a row (m_pRowPagesAfter), that row until it has read one.
     QSqlRecord m_parkedRow;
     bool m_bParkedRowKept = false;
     // How long the last page's statement took to its first row, and whether that statement sorts.

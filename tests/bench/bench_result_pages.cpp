@@ -16,8 +16,9 @@
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
 // Next and previous pages, model side: from the page a quarter and a half (KELVO_BENCH_PAGES_NEXT_FROM) into the
 // factory's, line's, area's, controller's, unit's, spindle's and tool's lists (shown untimed), three next (or
-// previous) pages at the result panel's page size, each timed from the request to the page shown, against the best
-// statement of the page after the last (or before the first) result shown, newest first.
+// previous) pages at the result panel's page size, then three jumps of five pages back each (a page chosen in the page
+// box), each timed from the request to the page shown, against the best statement of the page after the last (or
+// before the first) result shown, newest first (for a jump, the rows above it past the four pages passed over).
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
 // Then, on a copy of the file in a folder of the run, the last pages of the factory, line, area and controller under
@@ -403,8 +404,9 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
 }
 
 // One run of next (or previous) pages: the model shows page startPage (not timed), then each of clicks next (or
-// previous) pages is timed from the request to the page shown. Of each page before a click, the number and row id of
-// its last (or first) result; of each page after one, its result numbers.
+// previous) pages is timed from the request to the page shown; a jump of back pages (more than one) asks for the page
+// that many before the one shown, as the page box does. Of each page before a click, the number and row id of its
+// last (or first) result; of each page after one, its result numbers.
 struct PagesNextRun {
     int count = -1;
     // The seconds until the start page was shown.
@@ -415,7 +417,7 @@ struct PagesNextRun {
 };
 
 PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomViewProfile& profile, int pageSize,
-                       double startPart, int clicks, bool previous)
+                       double startPart, int clicks, bool previous, int back = 1)
 {
     PagesNextRun run;
     ModelsMakerThread maker;
@@ -430,7 +432,7 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
     run.count = model->rowMaker()->recordCount();
     const int pages = (run.count + pageSize - 1) / pageSize;
     const int start = std::min(pages - 1, static_cast<int>(pages * startPart));
-    if (previous ? start < clicks : start + clicks >= pages)
+    if (previous ? start < clicks * back : start + clicks >= pages)
         return run;
     bool there = false;
     QElapsedTimer timer;
@@ -462,8 +464,10 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
         return run;
     for (int click = 1; click <= clicks; ++click) {
         run.lastKeys << lastKey();
-        const double seconds = previous ? moveTo(start - click, [&] { model->previousPage(); })
-                                        : moveTo(start + click, [&] { model->nextPage(); });
+        const int page = previous ? start - click * back : start + click;
+        const double seconds = back > 1   ? moveTo(page, [&] { model->loadPage(page); })
+                               : previous ? moveTo(page, [&] { model->previousPage(); })
+                                          : moveTo(page, [&] { model->nextPage(); });
         if (seconds < 0)
             return run;
         run.seconds << seconds;
@@ -522,6 +526,8 @@ QString pagesUnitExists()
 constexpr double kPagesFloorSeconds = 0.020;
 // The page size a result panel opens with (the first of its choices).
 constexpr int kPagesProgramPageSize = 10;
+// The pages a jump back passes over at once (a page chosen in the page box a few pages before the one shown).
+constexpr int kPagesJumpBack = 5;
 
 // A place of the matrix: its selection, its results' condition on the result r (a factory to a unit) or its tool
 // rows' on the tool row t (a spindle, a tool), and the best statement of its count without a window.
@@ -1172,16 +1178,20 @@ int main(int argc, char** argv)
                                                                                   : QStringLiteral("r.res_resNum");
                 sCustomViewProfile profile;
                 profile.sSortColumn = view.sortColumn;
-                for (const bool previous : {false, true})
+                // A next page, a previous one, and a jump of kPagesJumpBack pages back (the page box).
+                for (const int move : {1, -1, -kPagesJumpBack})
                     for (const double part : nextFrom) {
+                        const bool previous = move < 0;
+                        const int back = -move;
+                        const QString moved = move == 1    ? QStringLiteral("next page")
+                                              : move == -1 ? QStringLiteral("previous page")
+                                                           : QStringLiteral("jump back %1 pages").arg(back);
                         BenchFigure figure;
-                        figure.name = QStringLiteral("%1 page, %2, from %3 of its pages")
-                                          .arg(previous ? QStringLiteral("previous") : QStringLiteral("next"), name)
-                                          .arg(part);
+                        figure.name = QStringLiteral("%1, %2, from %3 of its pages").arg(moved, name).arg(part);
                         bool agrees = true;
                         for (int run = 0; run < runs + 1 && agrees; ++run) {
                             const PagesNextRun next = pagesNext(db, view, profile, kPagesProgramPageSize, part, clicks,
-                                                                previous);
+                                                                previous, std::max(1, back));
                             if (next.seconds.size() != clicks) {
                                 std::printf("  %s: %d results, no three pages there\n", qPrintable(figure.name),
                                             next.count);
@@ -1202,7 +1212,9 @@ int main(int argc, char** argv)
                                 after.order = number
                                               + (previous ? QStringLiteral(", r.rowid")
                                                           : QStringLiteral(" DESC, r.rowid DESC"));
-                                const QString best = pagesBest(after, kPagesProgramPageSize, 0);
+                                // A jump: the pages between the key and the one asked are passed over.
+                                const QString best = pagesBest(after, kPagesProgramPageSize,
+                                                               (std::max(1, back) - 1) * kPagesProgramPageSize);
                                 QList<qint64> numbers;
                                 QElapsedTimer timer;
                                 timer.start();
@@ -1238,8 +1250,7 @@ int main(int argc, char** argv)
                         if (ratio > 2)
                             ++over;
                         std::printf("  %s: program %.4f s, best %.4f s, program/best %.2f (best at least 20 ms)\n",
-                                    previous ? "previous page" : "next page", figure.program.median(),
-                                    figure.best.median(), ratio);
+                                    qPrintable(moved), figure.program.median(), figure.best.median(), ratio);
                     }
             }
             std::printf("\nnext and previous pages: %d figures, %d over 2 times the best\n", figures, over);

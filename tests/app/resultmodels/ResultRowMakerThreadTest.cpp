@@ -46,6 +46,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -222,6 +223,17 @@ protected:
             tightening(r, {1}, 1, 2);
             store(r, kOwnFirst + i);
         }
+    }
+
+    // Pairs of tied numbers among the results stored here; dates tied by threes, and some empty.
+    void tieNumbersAndDates()
+    {
+        apptest::runSql(path(),
+                        {QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum-(res_resNum%2) WHERE "
+                                        "res_resNum>=9001"),
+                         QStringLiteral("UPDATE Result_table SET res_date=NULL WHERE rowid%5=2"),
+                         QStringLiteral("UPDATE Result_table SET res_date='2026-02-01T10:00:00Z' WHERE rowid%3=0 "
+                                        "AND res_date IS NOT NULL")});
     }
 
     // A tightening on the given spindles with stepsPerSpindle steps each (step ids 0, 1, ...), the last one
@@ -1497,12 +1509,13 @@ TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
     const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
     // The pages asked one after the other, by their first row, and whether the statement then run reads from a row
     // far on, at one and at three results a page (-1: either): more than four pages beyond the row the query stands
-    // on (the row shown last, or the first row of a statement run again) and more than the rows before that one.
+    // on (the row shown last, or the first row of a statement run again) and more than the rows before that one, but
+    // for a page back read upwards from the first row shown, nearer to it than to the list's first row.
     struct Step {
         int row;
         int fromARow[2];
     };
-    const Step steps[] = {{21, {1, 1}}, {18, {1, -1}}, {3, {0, 0}}, {6, {0, 0}},
+    const Step steps[] = {{21, {1, 1}}, {18, {0, -1}}, {3, {0, 0}}, {6, {0, 0}},
                           {18, {1, 0}}, {0, {0, 0}},   {15, {1, 0}}};
     for (const bool ascending : {true, false}) {
         const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
@@ -1547,22 +1560,19 @@ TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
 TEST_F(ResultRowMakerThreadTest, APreviousPageGoesOnUpwardsFromTheFirstRowShown)
 {
     storeOwn(24);
-    // Pairs of tied numbers; dates tied by threes, and some empty.
-    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=res_resNum-(res_resNum%2) WHERE "
-                                            "res_resNum>=9001"),
-                             QStringLiteral("UPDATE Result_table SET res_date=NULL WHERE rowid%5=2"),
-                             QStringLiteral("UPDATE Result_table SET res_date='2026-02-01T10:00:00Z' WHERE rowid%3=0 "
-                                            "AND res_date IS NOT NULL")});
+    tieNumbersAndDates();
     using Factory = ResultToolRowHybridFilterFactory;
     const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
     // The pages asked one after the other, and whether the statement then run goes on from a row's order values (a
-    // previous page, or the page after the one shown).
+    // previous page, the page after the one shown, or a page some back nearer to the first row shown than to the
+    // list's first row), at one and at three results a page.
     struct Step {
         int page;
-        bool keyed;
+        bool keyed[2];
     };
-    const Step steps[] = {{7, false}, {6, true}, {5, true},  {3, false}, {4, true},
-                          {2, false}, {1, true}, {0, false}, {7, false}, {6, true}};
+    const Step steps[] = {{7, {false, false}}, {6, {true, true}},   {5, {true, true}}, {3, {false, true}},
+                          {4, {true, true}},   {2, {false, false}}, {1, {true, true}}, {0, {false, false}},
+                          {7, {false, false}}, {6, {true, true}}};
     const auto keyed = [](const ResultRowMakerThread* maker) {
         return maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"));
     };
@@ -1614,11 +1624,203 @@ TEST_F(ResultRowMakerThreadTest, APreviousPageGoesOnUpwardsFromTheFirstRowShown)
                     for (const Step& step : steps) {
                         SCOPED_TRACE(testing::Message() << "page " << step.page);
                         EXPECT_EQ(shownResults({ask(step.page)}), expected.mid(step.page * pageSize, pageSize));
-                        EXPECT_EQ(keyed(maker), step.keyed) << maker->rowQueryStatement().toStdString();
+                        EXPECT_EQ(keyed(maker), step.keyed[pageSize == 1 ? 0 : 1])
+                            << maker->rowQueryStatement().toStdString();
                     }
                 }
             }
         }
+    }
+}
+
+// A page chosen some pages before the one shown (the page box) is read upwards from the first row shown where the rows
+// back are fewer than the rows from the list's first row, else from the first row on (by its OFFSET where far): each
+// page's results are those of the whole list at its place, in both orders of the number and of the date (tied numbers
+// and dates, empty dates), at one and three results a page, jumps of three and five pages back, back to the second
+// page, and back from the last page (read from the end, as the pages near it).
+TEST_F(ResultRowMakerThreadTest, APageSomePagesBackTakesTheNearerRoad)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    // The pages asked one after the other, and whether the statement then run goes on from a row's order values
+    // (1), runs from the first row (0), or either (-1: a page far on, or near the end).
+    struct Step {
+        int page;
+        int keyed;
+    };
+    const std::vector<Step> steps[2] = {
+        // One a page, 48 pages: back 3, back 5, back to the second page, back 3 and 5 again, the last page, 4 back
+        // from it (read from the end), then 6 back.
+        {{20, -1}, {17, 1}, {12, 1}, {1, 0}, {30, -1}, {27, 1}, {22, 1}, {47, -1}, {43, -1}, {37, 1}},
+        // Three a page, 16 pages: back 3, back to the second page, back 5, back 3 near the first page (from it), the
+        // last page, 4 back from it, then 3 back.
+        {{9, -1}, {6, 1}, {1, 0}, {11, -1}, {6, 1}, {3, 0}, {15, -1}, {11, -1}, {8, 1}}};
+    const auto keyed = [](const ResultRowMakerThread* maker) {
+        return maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"));
+    };
+    struct Order {
+        const char* sort;
+        bool ascending;
+    };
+    const Order orders[] = {{"res_resNum", true},
+                            {"res_resNum", false},
+                            {" date(res_date), res_date", true},
+                            {" date(res_date), res_date", false}};
+    for (const Order& order : orders) {
+        const QString sort = QString::fromLatin1(order.sort);
+        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false, sort,
+                                                               order.ascending);
+        const QStringList expected = wholeList(rows, unit);
+        ASSERT_EQ(expected.size(), 48);
+        for (const int pageSize : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << order.sort << (order.ascending ? ", ascending" : ", descending") << ", "
+                                            << pageSize << " a page");
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = openedUnit(
+                pageSize, rows, Factory().countStatement(Factory::SELECTION_UNIT, unit, false, sort, order.ascending),
+                unit, replies);
+            ASSERT_EQ(replies->count(), 1);
+            EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+            for (const Step& step : steps[pageSize == 1 ? 0 : 1]) {
+                SCOPED_TRACE(testing::Message() << "page " << step.page);
+                maker->startFrom(
+                    RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, step.page * pageSize - 1, 0, step.page));
+                maker->waitForLoading();
+                ASSERT_EQ(replies->count(), 1);
+                EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(step.page * pageSize, pageSize));
+                if (step.keyed >= 0) {
+                    EXPECT_EQ(keyed(maker), step.keyed == 1) << maker->rowQueryStatement().toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The file changed by another connection between the page shown and a page before it (a result removed between them
+// or above both, one stored between them, one renumbered from below them to above): the page gives the results of the
+// whole list as it is now (but a result the page shown gave: each result is given to one page), for the previous page
+// and for a jump three pages back.
+TEST_F(ResultRowMakerThreadTest, APageBackAfterTheFileChangedIsTheWholeListsPage)
+{
+    storeOwn(36);
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                           QStringLiteral("res_resNum"), true);
+    const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                              QStringLiteral("res_resNum"), true);
+    // The unit's result at a row of the list as it is.
+    const QString atRow = QStringLiteral("(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=%1 AND "
+                                         "res_tuID=%2 ORDER BY res_resNum, rowid LIMIT 1 OFFSET %3)")
+                              .arg(m_controller)
+                              .arg(m_unit);
+    const int pageSize = 3;
+    // The page shown, 9: rows 27 to 29; the pages asked, 8 and 6: rows 24 to 26 and 18 to 20.
+    const int shown = 9;
+    int stored = 100;
+    for (const int back : {1, 3}) {
+        for (const char* change : {"removed between", "removed above", "stored between", "renumbered"}) {
+            SCOPED_TRACE(testing::Message() << change << ", " << back << " pages back");
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, shown * pageSize - 1, 0, shown));
+            maker->waitForLoading();
+            ASSERT_EQ(replies->count(), 2);
+            const QStringList given = shownResults({replies->at(1)});
+            replies->clear();
+            const QString name = QLatin1String(change);
+            if (name == QLatin1String("removed between"))
+                apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE rowid=") + atRow.arg(25)});
+            else if (name == QLatin1String("removed above"))
+                apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE rowid=") + atRow.arg(5)});
+            else if (name == QLatin1String("renumbered"))
+                apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=-1-%1 WHERE rowid=%2")
+                                             .arg(stored++)
+                                             .arg(atRow.arg(40))});
+            else {
+                // Tied with the number at row 25 of the list, after it by its row id.
+                const QVariantList number = apptest::selectColumn(
+                    path(), QStringLiteral("SELECT res_resNum FROM Result_table WHERE rowid=") + atRow.arg(25));
+                ASSERT_EQ(number.size(), 1);
+                Result result;
+                tightening(result, {1}, 1, 2);
+                result.getItsUid()->setPart1(0x46000000u + static_cast<uint32_t>(stored++));
+                result.getItsUid()->setPart2(2);
+                result.getItsUid()->setPart3(3);
+                result.getItsUid()->setPart4(1);
+                store(result, number.first().toInt());
+            }
+            const int page = shown - back;
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            maker->waitForLoading();
+            ASSERT_EQ(replies->count(), 1);
+            QStringList expected = wholeList(rows, unit).mid(page * pageSize, pageSize);
+            for (const QString& key : given)
+                expected.removeAll(key);
+            EXPECT_EQ(shownResults({replies->takeFirst()}), expected);
+        }
+    }
+}
+
+// A load that reads no row (an interval of none; a load cancelled before its first row parks the same) after a far jump
+// or a page back, then the next pages: they go on after the row the query was positioned on, the results of the whole
+// list there, at three results a page and at page sizes whose multiples pass the largest int; a position at the
+// largest int gives nothing, and the pages after it are the list's again.
+TEST_F(ResultRowMakerThreadTest, NextPagesAfterALoadThatReadNoRowGoOnFromItsPosition)
+{
+    storeOwn(36);
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                           QStringLiteral("res_resNum"), false);
+    const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                              QStringLiteral("res_resNum"), false);
+    const QStringList expected = wholeList(rows, unit);
+    ASSERT_EQ(expected.size(), 48);
+    const int most = std::numeric_limits<int>::max();
+    // The row the page shown before starts after (-1: the first page alone), the one the load of no row is positioned
+    // on, and whether that load's statement goes on from a row's order values (a page back) or from its OFFSET.
+    struct Case {
+        const char* name;
+        int pageSize;
+        int shownAfter;
+        int parkedOn;
+        bool keyed;
+    };
+    const Case cases[] = {{"a far jump", 3, -1, 29, false},
+                          {"a page back", 3, 26, 23, true},
+                          {"three pages back", 3, 26, 17, true},
+                          {"three pages back, the largest page size", most, 26, 17, true},
+                          {"three pages back, a page size past half the largest", most / 2 + 1, 26, 17, true},
+                          {"three pages back, a quarter of the largest page size", most / 4, 26, 17, true}};
+    const int rowsAPage = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = openedUnit(c.pageSize, rows, count, unit, replies);
+        const auto ask = [&](const RowLoadingMode& mode) {
+            replies->clear();
+            maker->startFrom(mode);
+            maker->waitForLoading();
+            EXPECT_EQ(replies->count(), 1);
+            return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+        };
+        if (c.shownAfter >= 0) {
+            EXPECT_EQ(ask(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, rowsAPage, c.shownAfter, 0, 1)),
+                      expected.mid(c.shownAfter + 1, rowsAPage));
+        }
+        EXPECT_TRUE(ask(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, 0, c.parkedOn, 0, 1)).isEmpty());
+        EXPECT_EQ(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")), c.keyed)
+            << maker->rowQueryStatement().toStdString();
+        for (int page = 0; page < 2; ++page)
+            EXPECT_EQ(ask(RowLoadingMode(RowLoadingMode::MODE_NEXT_PAGE, rowsAPage, 0, 0, 2 + page)),
+                      expected.mid(c.parkedOn + 1 + page * rowsAPage, rowsAPage))
+                << "page " << page;
+        EXPECT_TRUE(ask(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, rowsAPage, most - 1, 0, 1)).isEmpty());
+        EXPECT_EQ(ask(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, rowsAPage, c.parkedOn, 0, 1)),
+                  expected.mid(c.parkedOn + 1, rowsAPage));
     }
 }
 

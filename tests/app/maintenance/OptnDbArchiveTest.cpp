@@ -682,13 +682,20 @@ TEST_F(OptnDbArchiveTest, TheDueChecksReadBesideALockedFileWaitsAndGivesUpPastIt
         ASSERT_TRUE(opened.tryAcquire(1, 60000));
         shelltest::ExclusiveLock lock(defaultPath());
         EXPECT_TRUE(lock.held()) << lock.said();
+        QElapsedTimer sinceLocked;
+        sinceLocked.start();
         locked.release();
+        EXPECT_TRUE(toldHeld.tryAcquire(1, 60000));
+        // The first try is refused after one busy time-out: how much later this run told the hold shows how late
+        // its waits end.
+        const double lateness = std::max(1.0, double(sinceLocked.elapsed()) / GenericDataBase::busyTimeoutMs());
         if (c.letGo) {
-            EXPECT_TRUE(toldHeld.tryAcquire(1, 60000));
             EXPECT_TRUE(lock.release());
         }
-        // The test's own limit: a wait without a bound ends at the interruption.
-        if (!worker->wait(20000))
+        // The test's own limit, twice the bound tested as late as this run is: a wait without a bound ends at the
+        // interruption.
+        const qint64 boundMs = qint64(OptnDbArchiveMove::kHeldFileBusyTimeouts) * GenericDataBase::busyTimeoutMs();
+        if (!worker->wait(static_cast<unsigned long>(2 * boundMs * lateness)))
             worker->requestInterruption();
         EXPECT_TRUE(worker->wait(60000));
         lock.release();

@@ -17,6 +17,7 @@
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
 #include "base/RhpBinary.h"
+#include "batterytool/BerthLibTimings.h"
 #include "berth/berthDiscovery.h"
 #include "database/StoredForms.h"
 #include "discovery/ConfWindow.h"
@@ -1066,8 +1067,14 @@ TEST_F(BerthMetaTransferTest, StationsChatteringAfterTheStackGaveThemUpEndWithTh
     for (DockedTool* docked : chattering)
         unlinked << docked->port;
     scan(unlinked);
-    // Each chattering connection has been given up at least once by now.
-    QTest::qWait(1000);
+    // Each chattering station has taken, unanswered, every request the stack sends before it gives the
+    // connection up (the last one's time-out gives it up).
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    const int triesBeforeGivingUp = BerthLibTimings::ms(BerthLibTimings::LinkLossResends);
+    for (DockedTool* docked : chattering)
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return docked->requests() >= triesBeforeGivingUp; }, berthtest::kBatteryToolWaitMs))
+            << docked->port.toStdString() << ": " << docked->requests() << " requests";
 
     EXPECT_EQ(run(), 1);
     QStringList codes;

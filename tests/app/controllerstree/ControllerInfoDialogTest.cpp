@@ -536,6 +536,20 @@ TEST_F(InfoDialog, AnAddressWhoseWaitWasGivenUpUnderAnotherTreeIsSavedAgain)
     AppContext::setUserAsker(nullptr);
 }
 
+// The dialog going (the program's end) while the address field holds an address typed and not finished: the field
+// losing its focus as the dialog's widgets go saves nothing through a dialog whose members are gone.
+TEST_F(InfoDialog, AnAddressTypedWhenTheDialogGoesIsNotSaved)
+{
+    dialog->showItemInfo(tree.controller);
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ui->lEdtIPAddress->hasFocus(); }, 10000));
+    type("10.0.0.7");
+    ControllerInfoDialog::deleteInstance();
+    dialog = nullptr;
+    ui = nullptr;
+    EXPECT_EQ(storedIP(), "10.0.0.5");
+}
+
 TEST_F(InfoDialog, ClosingAPlaceWritesItsCommentAsPlainText)
 {
     const QString written = QStringLiteral("<b>first</b> line\nsecond line &amp; more");

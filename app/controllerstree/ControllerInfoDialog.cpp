@@ -106,6 +106,8 @@ ControllerInfoDialog::ControllerInfoDialog(QWidget* parent) : QDialog(parent), i
 
 ControllerInfoDialog::~ControllerInfoDialog()
 {
+    // The widgets go after the dialog's members: the address field losing its focus then saves nothing.
+    disconnect(itsUi->lEdtIPAddress, nullptr, this, nullptr);
     if (itsEditRetry)
         disconnect(itsEditRetry, nullptr, this, nullptr);
 }

@@ -117,8 +117,10 @@ private:
     QString itsSavedIPAddress;
     ControllerAddressValidator* itsAddressValidator = nullptr;
     bool itsAddressRefusalShown = false;
-    // The address whose save waits for the results file (none while none waits).
+    // The address whose save waits for the results file, and the tries it waits in (it is the save only while they
+    // still wait: they may have been another tree's, whose end the dialog no longer hears).
     QString itsWaitingAddress;
+    QPointer<HeldEditRetry> itsWaitingAddressRetry;
     std::unique_ptr<HeldEditRetry> itsOwnEditRetry;
     QPointer<HeldEditRetry> itsEditRetry;
 };

@@ -147,7 +147,8 @@ void ControllerInfoDialog::onSaveControllerIP()
         return;
     }
     // The same address asked again (Return, then closing) while its save waits is that save.
-    if (!itsWaitingAddress.isEmpty() && ipAddress == itsWaitingAddress)
+    if (!itsWaitingAddress.isEmpty() && ipAddress == itsWaitingAddress && itsWaitingAddressRetry
+        && itsWaitingAddressRetry->waits())
         return;
     const QString mac = itsUi->lEdtControllerMAC->text();
     const QString serial = itsUi->lEdtControllerSerial->text();
@@ -192,8 +193,10 @@ void ControllerInfoDialog::onSaveControllerIP()
         emit controllerIPChanged(selection, ipAddress);
         return HeldEditRetry::Done;
     });
-    if (waits)
+    if (waits) {
         itsWaitingAddress = ipAddress;
+        itsWaitingAddressRetry = itsEditRetry ? itsEditRetry.data() : itsOwnEditRetry.get();
+    }
 }
 
 void ControllerInfoDialog::saveComment(

@@ -2,7 +2,6 @@
 
 #include "database/Datas.h"
 #include "database/HeldFileWait.h"
-#include "maintenance/OptnDbArchiveMove.h"
 #include "utils/AppLog.h"
 #include "widgets/UserAsker.h"
 
@@ -87,7 +86,7 @@ void HeldEditRetry::tryAgain()
     }
     const Outcome outcome = m_attempt();
     if (outcome == Held
-        && !HeldFileWait::tellBusyTimeouts(m_file, m_waited.elapsed(), OptnDbArchiveMove::kHeldFileBusyTimeouts,
+        && !HeldFileWait::tellBusyTimeouts(m_file, m_waited.elapsed(), HeldFileWait::kHeldFileBusyTimeouts,
                                            m_busyTimeoutsTold)) {
         m_timer.start();
         return;

@@ -1,7 +1,7 @@
 // HeldEditRetry: the edits of a controllers tree written into the results file from the GUI thread, which never
 // wait there for another program that holds the file. Each try runs at once or not at all (Datas::writeAtOnce); a try
 // refused for the lock is tried again from the event loop (the window goes on answering and painting) until it
-// passes, fails otherwise, or the wait has lasted OptnDbArchiveMove::kHeldFileBusyTimeouts busy time-outs of the
+// passes, fails otherwise, or the wait has lasted HeldFileWait::kHeldFileBusyTimeouts busy time-outs of the
 // connections (each one told in the log), or another results file was loaded. The wait is told when it begins and
 // when it ends (sg_waits: the panel shows its note), and an edit given up is told in a critical box. One edit waits
 // at a time in the whole program: another one asked meanwhile, in any tree, is refused and told in a box. An edit

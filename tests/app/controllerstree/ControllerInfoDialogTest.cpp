@@ -10,6 +10,7 @@
 #include "controllerstree/ControllerInfoDialog.h"
 #include "controllerstree/ControllerInfoDialogForm.h"
 #include "controllerstree/ControllersTree.h"
+#include "controllerstree/HeldEditRetry.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
 #include "widgets/AppContext.h"
@@ -499,6 +500,54 @@ TEST_F(InfoDialog, ASaveBesideAnotherProgramsWriteTransactionWaitsFromTheEventLo
         }
     }
     AppContext::setUserAsker(nullptr);
+}
+
+// An address whose save waited through another tree's tries, given up past the bound once the dialog was given a
+// tree of its own meanwhile: saved again once the file is free, it is written, not taken for the save that waited.
+TEST_F(InfoDialog, AnAddressWhoseWaitWasGivenUpUnderAnotherTreeIsSavedAgain)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    HeldEditRetry first;
+    HeldEditRetry second;
+    dialog->setEditRetry(&first);
+    dialog->showItemInfo(tree.controller);
+    {
+        apptest::BusyTimeoutScope timeout(100);
+        apptest::OtherProgramTransaction other(
+            defaultPath(), {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Elsewhere')")},
+            QStringLiteral("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        type("10.0.0.9");
+        QTest::keyClick(ui->lEdtIPAddress, Qt::Key_Return);
+        ASSERT_TRUE(first.waits());
+        dialog->setEditRetry(&second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 60000));
+        EXPECT_FALSE(first.waits());
+        EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+    }
+    ASSERT_EQ(asker.criticals.size(), 1);
+    EXPECT_EQ(storedIP(), "10.0.0.5");
+    type("10.0.0.9");
+    QTest::keyClick(ui->lEdtIPAddress, Qt::Key_Return);
+    EXPECT_EQ(storedIP(), "10.0.0.9");
+    EXPECT_EQ(tree.controller->data("IP_Address").toString(), "10.0.0.9");
+    dialog->setEditRetry(nullptr);
+    AppContext::setUserAsker(nullptr);
+}
+
+// The dialog going (the program's end) while the address field holds an address typed and not finished: the field
+// losing its focus as the dialog's widgets go saves nothing through a dialog whose members are gone.
+TEST_F(InfoDialog, AnAddressTypedWhenTheDialogGoesIsNotSaved)
+{
+    dialog->showItemInfo(tree.controller);
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ui->lEdtIPAddress->hasFocus(); }, 10000));
+    type("10.0.0.7");
+    ControllerInfoDialog::deleteInstance();
+    dialog = nullptr;
+    ui = nullptr;
+    EXPECT_EQ(storedIP(), "10.0.0.5");
 }
 
 TEST_F(InfoDialog, ClosingAPlaceWritesItsCommentAsPlainText)

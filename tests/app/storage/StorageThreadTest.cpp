@@ -1,5 +1,6 @@
 // The storage thread run on its own thread, fed through its queue, writing into a results database made from
 // the template in a temporary data folder.
+#include "EventWait.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "StorageTestSupport.h"
@@ -423,8 +424,9 @@ TEST_F(StorageRun, AnEarlierWriteEndDoesNotEndTheWaitForTheNextWrite)
 TEST_F(StorageRun, ARefusedCommitIsDoneLater)
 {
     const int busy = GenericDataBase::busyTimeoutMs();
-    // Short, and the hold below well within the commit's bound of kHeldFileBusyTimeouts of them.
-    GenericDataBase::setBusyTimeoutMs(100);
+    // Short, and the hold below, which ends as soon as the refusal is told, far within the commit's bound of
+    // kHeldFileBusyTimeouts of them, however loaded the machine.
+    GenericDataBase::setBusyTimeoutMs(1000);
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -439,8 +441,8 @@ TEST_F(StorageRun, ARefusedCommitIsDoneLater)
         m_thread.start();
         m_stack.push(object(9, QByteArray(), 1, 1));
         m_stack.push(object(21, curve(guidHex(0xC1, 0, 0, 1), guidHex(1, 0, 0, 1)), 1, 1));
-        // Past the idle commit and its busy time-out, several times over.
-        QThread::msleep(1000);
+        // Past the idle commit and its busy time-out: the refused commit waits, told.
+        EXPECT_TRUE(EventWait::until([this] { return m_context.isResultsFileHeld(); }, 60000));
         EXPECT_TRUE(read.exec(QStringLiteral("COMMIT")));
     }
     QSqlDatabase::removeDatabase(name);

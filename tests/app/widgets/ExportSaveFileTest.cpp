@@ -117,16 +117,19 @@ TEST_F(ExportSaveFileTest, AnArchiveThatAMoveWritesIsNoExportUntilTheMoveEnds)
         SCOPED_TRACE(c.what);
         QDir(archives).removeRecursively();
         QDir().mkpath(archives);
-        sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("INSERT OR IGNORE INTO Factory_table VALUES ('F1', 'factory')"),
+        sql({QStringLiteral("DELETE FROM Result_table"),
+             QStringLiteral("INSERT OR IGNORE INTO Factory_table VALUES ('F1', 'factory')"),
              QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table VALUES ('F1', 'L1', 'line')"),
              QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table VALUES ('F1', 'L1', 'A1', 'area')"),
-             QStringLiteral("INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
-                            "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name) VALUES (1, 'F1', 'L1', 'A1', "
-                            "'00:1B:C5:00:00:01', 'SN1', 'C1')"),
+             QStringLiteral(
+                 "INSERT OR IGNORE INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, "
+                 "ctrl_workingArea, ctrl_MAC, ctrl_serial, ctrl_name) VALUES (1, 'F1', 'L1', 'A1', "
+                 "'00:1B:C5:00:00:01', 'SN1', 'C1')"),
              QStringLiteral("INSERT OR IGNORE INTO TighteningUnits_table VALUES (1, 1, 'unit')"),
-             QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) INSERT INTO "
-                            "Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
-                            "res_tuID, res_date) SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n")
+             QStringLiteral(
+                 "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) INSERT INTO "
+                 "Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                 "res_tuID, res_date) SELECT 'g' || x, '18446744073709551615', x, 1, 1, '2024-01-01T00:00:00' FROM n")
                  .arg(old)});
         const QString archive = archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
         if (c.existing) {

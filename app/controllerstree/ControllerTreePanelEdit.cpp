@@ -206,11 +206,8 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
 
 void ControllerTreePanel::onAddFactory()
 {
-    const QString base = tr("DCT_MOT_FACTORY");
-    const QStringList taken = Datas::getInstance()->getFactoryList();
-    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
-        addToFile([name] { return Datas::getInstance()->addFactory(name, QString()); });
-    });
+    askNameOfNew(tr("DCT_MOT_FACTORY"), {},
+                 [](const QString& name) { return Datas::getInstance()->addFactory(name, QString()); });
 }
 
 void ControllerTreePanel::onAddAssemblyLine()
@@ -219,10 +216,8 @@ void ControllerTreePanel::onAddAssemblyLine()
     if (!factory)
         return;
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
-    const QString base = tr("DCT_MOT_ASSEMBLY_LINE");
-    const QStringList taken = Datas::getInstance()->getAssemblyLineList(factoryName);
-    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
-        addToFile([factoryName, name] { return Datas::getInstance()->addAssemblyLine(factoryName, name, QString()); });
+    askNameOfNew(tr("DCT_MOT_ASSEMBLY_LINE"), {factoryName}, [factoryName](const QString& name) {
+        return Datas::getInstance()->addAssemblyLine(factoryName, name, QString());
     });
 }
 
@@ -243,12 +238,39 @@ void ControllerTreePanel::onAddStation()
         return;
     const QString lineName = line->data(QStringLiteral("AssemblyLineName")).toString();
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
-    const QString base = tr("DCT_MOT_WORKING_AREA");
-    const QStringList taken = Datas::getInstance()->getStationList(factoryName, lineName);
-    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName, lineName](QString name) {
-        addToFile([factoryName, lineName, name] {
-            return Datas::getInstance()->addStation(factoryName, lineName, name, QString());
-        });
+    askNameOfNew(tr("DCT_MOT_WORKING_AREA"), {factoryName, lineName}, [factoryName, lineName](const QString& name) {
+        return Datas::getInstance()->addStation(factoryName, lineName, name, QString());
+    });
+}
+
+void ControllerTreePanel::askNameOfNew(const QString& base, const QStringList& parent,
+                                       const std::function<bool(QString)>& insert)
+{
+    if (!m_pModel)
+        return;
+    HeldEditRetry* retry = m_pModel->editRetry();
+    // The names taken are read at once or not at all, like an edit's writes: a name is never asked against a
+    // list that could not be read.
+    retry->run([this, retry, base, parent, insert]() {
+        QStringList taken;
+        bool held = false;
+        Datas* datas = Datas::getInstance();
+        if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, taken); }, held)) {
+            // The tries tell a failure after a wait; one at the first try is told here.
+            if (!held && !retry->waits())
+                UserAsker::criticalLater(tr("DCT_MOT_TREE_EDIT"), tr("DCT_MOT_TREE_EDIT_FAILED"));
+            return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+        }
+        const auto ask = [this, base, taken, insert]() {
+            dialogs()->askNewName(this, base, proposeName(base, taken), taken,
+                                  [this, insert](QString name) { addToFile([insert, name] { return insert(name); }); });
+        };
+        // After a wait, the name is asked once the wait has ended: the addition is an edit of its own.
+        if (retry->waits())
+            QTimer::singleShot(0, this, ask);
+        else
+            ask();
+        return HeldEditRetry::Done;
     });
 }
 

@@ -246,30 +246,34 @@ void ControllerTreePanel::onAddStation()
 void ControllerTreePanel::askNameOfNew(const QString& base, const QStringList& parent,
                                        const std::function<bool(QString)>& insert)
 {
+    afterNamesRead(parent, [this, base, insert](const QStringList& taken) {
+        dialogs()->askNewName(this, base, proposeName(base, taken), taken,
+                              [this, insert](QString name) { addToFile([insert, name] { return insert(name); }); });
+    });
+}
+
+void ControllerTreePanel::afterNamesRead(const QStringList& parent, const std::function<void(const QStringList&)>& then)
+{
     if (!m_pModel)
         return;
     HeldEditRetry* retry = m_pModel->editRetry();
-    // The names taken are read at once or not at all, like an edit's writes: a name is never asked against a
-    // list that could not be read.
-    retry->run([this, retry, base, parent, insert]() {
-        QStringList taken;
+    // The names are read at once or not at all, like an edit's writes: nothing is done on a list that could not be
+    // read.
+    retry->run([this, retry, parent, then]() {
+        QStringList names;
         bool held = false;
         Datas* datas = Datas::getInstance();
-        if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, taken); }, held)) {
+        if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held)) {
             // The tries tell a failure after a wait; one at the first try is told here.
             if (!held && !retry->waits())
                 UserAsker::criticalLater(tr("DCT_MOT_TREE_EDIT"), tr("DCT_MOT_TREE_EDIT_FAILED"));
             return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
         }
-        const auto ask = [this, base, taken, insert]() {
-            dialogs()->askNewName(this, base, proposeName(base, taken), taken,
-                                  [this, insert](QString name) { addToFile([insert, name] { return insert(name); }); });
-        };
-        // After a wait, the name is asked once the wait has ended: the addition is an edit of its own.
+        // After a wait, what the names serve is done once the wait has ended: an edit it makes is one of its own.
         if (retry->waits())
-            QTimer::singleShot(0, this, ask);
+            QTimer::singleShot(0, this, [then, names] { then(names); });
         else
-            ask();
+            then(names);
         return HeldEditRetry::Done;
     });
 }
@@ -418,22 +422,28 @@ void ControllerTreePanel::onDeleteCurrentItem()
     dialogs()->confirmDelete(this, [this, target, scope]() {
         if (!m_pModel || !m_pModel->itemExists(target) || m_bEmptyingWaits)
             return;
-        Datas* datas = Datas::getInstance();
-        // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
-        // one empty the whole file; the user is told so and asked again, about that file.
-        const QString file = datas->getDatabaseLocation();
-        const QStringList factories = datas->getFactoryList();
-        if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
-            && factories.at(0) == target.vPath.at(0).toString()) {
-            if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
-                                                 tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false))
-                emptyDatabase(file, std::chrono::steady_clock::now());
-        } else {
-            startDeletion(this, scope, target);
-        }
-        updateActionStates();
-        if (storedControllerCount() > 1)
-            updateSortActionState();
+        const auto remove = [this, target, scope](const QStringList& factories) {
+            if (!m_pModel || !m_pModel->itemExists(target) || m_bEmptyingWaits)
+                return;
+            // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
+            // one empty the whole file; the user is told so and asked again, about that file.
+            if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
+                && factories.at(0) == target.vPath.at(0).toString()) {
+                const QString file = Datas::getInstance()->getDatabaseLocation();
+                if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
+                                                     tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false))
+                    emptyDatabase(file, std::chrono::steady_clock::now());
+            } else {
+                startDeletion(this, scope, target);
+            }
+            updateActionStates();
+            if (storedControllerCount() > 1)
+                updateSortActionState();
+        };
+        if (target.iType == ItemFactory)
+            afterNamesRead({}, remove);
+        else
+            remove({});
     });
 }
 

@@ -581,6 +581,50 @@ TEST_F(PanelEdits, EmptyingBesideAnotherConnectionsWriteLeavesTheWindowRunningAn
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), controllers);
 }
 
+// The deletion of the only factory asks to empty the file once its factories could be read: while another program
+// locks the file out, the read waits from the event loop, told in the panel's note.
+TEST_F(PanelEdits, TheEmptyingIsAskedOnceTheFactoriesCouldBeReadBesideAnotherProgramsExclusiveLock)
+{
+    const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+    const QString waits = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT");
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go" : "held past the bound");
+        const int controllers = emptyingAsked().toInt();
+        m_asker.questions.clear();
+        apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+        QSignalSpy emptied(Datas::getInstance(), &Datas::dataBaseChange);
+        shelltest::ExclusiveLock lock(defaultPath());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        auto* note = m_first->findChild<QLabel*>(QStringLiteral("lblHeldFile"));
+        bool told = false;
+        bool notAsked = false;
+        QTimer::singleShot(0, m_first.get(), [&] {
+            told = note && !note->isHidden() && note->text() == waits;
+            notAsked = m_asker.questions.isEmpty();
+            if (letGo) {
+                EXPECT_TRUE(lock.release());
+            }
+        });
+        m_first->onDeleteCurrentItem();
+        if (letGo) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return emptied.count() > 0; }, 60000));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return m_asker.criticals.join('\n').contains(gaveUp) && note && note->isHidden(); }, 60000));
+        }
+        EXPECT_TRUE(lock.release());
+        QTest::qWait(0);
+        EXPECT_TRUE(told);
+        EXPECT_TRUE(notAsked);
+        EXPECT_EQ(m_asker.questions.size(), letGo ? 1 : 0) << m_asker.questions.join('\n').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).toInt(), letGo ? 0 : controllers);
+        ASSERT_EQ(m_asker.criticals.size(), letGo ? 0 : 1) << m_asker.criticals.join('\n').toStdString();
+        if (!letGo) {
+            EXPECT_TRUE(m_asker.criticals.first().endsWith(gaveUp)) << m_asker.criticals.first().toStdString();
+        }
+    }
+}
+
 // The deletion is asked again while the emptying waits for another connection's write: the deletion is greyed out
 // and a second ask is refused, so that one chain of tries runs and its outcome is told once.
 TEST_F(PanelEdits, ADeletionAskedAgainWhileTheEmptyingWaitsIsRefused)

@@ -143,6 +143,20 @@ protected:
             {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), id}});
         return item ? tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
     }
+    // Waits for done when the lock is let go, else for the edit given up (told, the panel's note hidden); then
+    // ends the lock.
+    void awaitTheEnd(bool letGo, const std::function<bool()>& done, const QLabel* note, shelltest::ExclusiveLock& lock)
+    {
+        const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+        if (letGo) {
+            EXPECT_TRUE(QTest::qWaitFor(done, 60000));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return m_asker.criticals.join('\n').contains(gaveUp) && note && note->isHidden(); }, 60000));
+        }
+        EXPECT_TRUE(lock.release());
+        QTest::qWait(0);
+    }
     QVariant scalar(const QString& statement) const
     {
         const QVariantList values = column(statement);
@@ -606,14 +620,8 @@ TEST_F(PanelEdits, TheEmptyingIsAskedOnceTheFactoriesCouldBeReadBesideAnotherPro
             }
         });
         m_first->onDeleteCurrentItem();
-        if (letGo) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return emptied.count() > 0; }, 60000));
-        } else {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return m_asker.criticals.join('\n').contains(gaveUp) && note && note->isHidden(); }, 60000));
-        }
-        EXPECT_TRUE(lock.release());
-        QTest::qWait(0);
+        awaitTheEnd(
+            letGo, [&] { return emptied.count() > 0; }, note, lock);
         EXPECT_TRUE(told);
         EXPECT_TRUE(notAsked);
         EXPECT_EQ(m_asker.questions.size(), letGo ? 1 : 0) << m_asker.questions.join('\n').toStdString();
@@ -975,19 +983,13 @@ TEST_F(PanelEdits, TheNamesTakenBesideANewItemAreReadFromTheEventLoopWhileAnothe
             });
             (m_first.get()->*addition.add)();
             // The file is read only once the lock is let go.
-            if (letGo) {
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] {
-                        return answered && note && note->isHidden() && !m_dialogs.asks.isEmpty()
-                               && scalar(addition.count).toInt() == 1;
-                    },
-                    60000));
-            } else {
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] { return m_asker.criticals.join('\n').contains(gaveUp) && note && note->isHidden(); }, 60000));
-            }
-            EXPECT_TRUE(lock.release());
-            QTest::qWait(0);
+            awaitTheEnd(
+                letGo,
+                [&] {
+                    return answered && note && note->isHidden() && !m_dialogs.asks.isEmpty()
+                           && scalar(addition.count).toInt() == 1;
+                },
+                note, lock);
             EXPECT_TRUE(answered);
             EXPECT_TRUE(told);
             EXPECT_TRUE(notAsked);

@@ -206,6 +206,14 @@ private:
     // ControllerTreePanelEdit.cpp. Writes an addition (insert, one of Datas' additions) through the tree's tries:
     // the new item shows in every panel once the file took it, and becomes this panel's current item.
     void addToFile(const std::function<bool()>& insert);
+    // ControllerTreePanelEdit.cpp. Asks the name of a new item under parent (a path of names, empty for a
+    // factory) titled base, once the names taken there were read through the tree's tries, then adds it
+    // (insert of the name entered) with addToFile. A read given up is told and nothing is asked.
+    void askNameOfNew(const QString& base, const QStringList& parent, const std::function<bool(QString)>& insert);
+    // ControllerTreePanelEdit.cpp. Reads the names of the items under parent (Datas::readChildNames) through the
+    // tree's tries, then gives them to then: at once when read at the first try, else once the wait has ended. A
+    // read given up is told and then is not called.
+    void afterNamesRead(const QStringList& parent, const std::function<void(const QStringList&)>& then);
     // One try of the alphabetical sort of tree (the panel's own): the display orders stored, then memory sorted.
     HeldEditRetry::Outcome storeAlphabeticalSort(ControllersTree* tree);
     // While an edit of a tree waits for the results file, the panel shows its note and greys its edits.

@@ -206,11 +206,8 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
 
 void ControllerTreePanel::onAddFactory()
 {
-    const QString base = tr("DCT_MOT_FACTORY");
-    const QStringList taken = Datas::getInstance()->getFactoryList();
-    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this](QString name) {
-        addToFile([name] { return Datas::getInstance()->addFactory(name, QString()); });
-    });
+    askNameOfNew(tr("DCT_MOT_FACTORY"), {},
+                 [](const QString& name) { return Datas::getInstance()->addFactory(name, QString()); });
 }
 
 void ControllerTreePanel::onAddAssemblyLine()
@@ -219,10 +216,8 @@ void ControllerTreePanel::onAddAssemblyLine()
     if (!factory)
         return;
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
-    const QString base = tr("DCT_MOT_ASSEMBLY_LINE");
-    const QStringList taken = Datas::getInstance()->getAssemblyLineList(factoryName);
-    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName](QString name) {
-        addToFile([factoryName, name] { return Datas::getInstance()->addAssemblyLine(factoryName, name, QString()); });
+    askNameOfNew(tr("DCT_MOT_ASSEMBLY_LINE"), {factoryName}, [factoryName](const QString& name) {
+        return Datas::getInstance()->addAssemblyLine(factoryName, name, QString());
     });
 }
 
@@ -243,12 +238,43 @@ void ControllerTreePanel::onAddStation()
         return;
     const QString lineName = line->data(QStringLiteral("AssemblyLineName")).toString();
     const QString factoryName = factory->data(QStringLiteral("fact_name")).toString();
-    const QString base = tr("DCT_MOT_WORKING_AREA");
-    const QStringList taken = Datas::getInstance()->getStationList(factoryName, lineName);
-    dialogs()->askNewName(this, base, proposeName(base, taken), taken, [this, factoryName, lineName](QString name) {
-        addToFile([factoryName, lineName, name] {
-            return Datas::getInstance()->addStation(factoryName, lineName, name, QString());
-        });
+    askNameOfNew(tr("DCT_MOT_WORKING_AREA"), {factoryName, lineName}, [factoryName, lineName](const QString& name) {
+        return Datas::getInstance()->addStation(factoryName, lineName, name, QString());
+    });
+}
+
+void ControllerTreePanel::askNameOfNew(const QString& base, const QStringList& parent,
+                                       const std::function<bool(QString)>& insert)
+{
+    afterNamesRead(parent, [this, base, insert](const QStringList& taken) {
+        dialogs()->askNewName(this, base, proposeName(base, taken), taken,
+                              [this, insert](QString name) { addToFile([insert, name] { return insert(name); }); });
+    });
+}
+
+void ControllerTreePanel::afterNamesRead(const QStringList& parent, const std::function<void(const QStringList&)>& then)
+{
+    if (!m_pModel)
+        return;
+    HeldEditRetry* retry = m_pModel->editRetry();
+    // The names are read at once or not at all, like an edit's writes: nothing is done on a list that could not be
+    // read.
+    retry->run([this, retry, parent, then]() {
+        QStringList names;
+        bool held = false;
+        Datas* datas = Datas::getInstance();
+        if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held)) {
+            // The tries tell a failure after a wait; one at the first try is told here.
+            if (!held && !retry->waits())
+                UserAsker::criticalLater(tr("DCT_MOT_TREE_EDIT"), tr("DCT_MOT_TREE_EDIT_FAILED"));
+            return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+        }
+        // After a wait, what the names serve is done once the wait has ended: an edit it makes is one of its own.
+        if (retry->waits())
+            QTimer::singleShot(0, this, [then, names] { then(names); });
+        else
+            then(names);
+        return HeldEditRetry::Done;
     });
 }
 
@@ -396,22 +422,28 @@ void ControllerTreePanel::onDeleteCurrentItem()
     dialogs()->confirmDelete(this, [this, target, scope]() {
         if (!m_pModel || !m_pModel->itemExists(target) || m_bEmptyingWaits)
             return;
-        Datas* datas = Datas::getInstance();
-        // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
-        // one empty the whole file; the user is told so and asked again, about that file.
-        const QString file = datas->getDatabaseLocation();
-        const QStringList factories = datas->getFactoryList();
-        if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
-            && factories.at(0) == target.vPath.at(0).toString()) {
-            if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
-                                                 tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false))
-                emptyDatabase(file, std::chrono::steady_clock::now());
-        } else {
-            startDeletion(this, scope, target);
-        }
-        updateActionStates();
-        if (storedControllerCount() > 1)
-            updateSortActionState();
+        const auto remove = [this, target, scope](const QStringList& factories) {
+            if (!m_pModel || !m_pModel->itemExists(target) || m_bEmptyingWaits)
+                return;
+            // Only when the database holds no other factory, filtered out of the tree or not, does deleting this
+            // one empty the whole file; the user is told so and asked again, about that file.
+            if (target.iType == ItemFactory && factories.size() == 1 && !target.vPath.isEmpty()
+                && factories.at(0) == target.vPath.at(0).toString()) {
+                const QString file = Datas::getInstance()->getDatabaseLocation();
+                if (AppContext::userAsker().askYesNo(this, tr("DCT_MOT_EMPTY_DATABASE"),
+                                                     tr("DCT_MOT_EMPTY_DATABASE_QUESTION"), false))
+                    emptyDatabase(file, std::chrono::steady_clock::now());
+            } else {
+                startDeletion(this, scope, target);
+            }
+            updateActionStates();
+            if (storedControllerCount() > 1)
+                updateSortActionState();
+        };
+        if (target.iType == ItemFactory)
+            afterNamesRead({}, remove);
+        else
+            remove({});
     });
 }
 

@@ -5,7 +5,8 @@
 // connections (each one told in the log), or another results file was loaded. The wait is told when it begins and
 // when it ends (sg_waits: the panel shows its note), and an edit given up is told in a critical box. One edit waits
 // at a time in the whole program: another one asked meanwhile, in any tree, is refused and told in a box. An edit
-// still waiting when its tree goes is given up and told. The boxes come once the event loop runs next.
+// still waiting when its tree goes is given up and told. The boxes come once the event loop runs next. The reads an
+// edit is asked on (the names taken beside a new item) take the same tries.
 // GUI thread only.
 #pragma once
 

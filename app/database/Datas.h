@@ -171,6 +171,10 @@ public:
     QStringList getFactoryList();
     QStringList getAssemblyLineList(const QString& factory);
     QStringList getStationList(const QString& factory, const QString& assemblyLine);
+    // The names of the items one level under parent: the factories for an empty path, the assembly lines of a
+    // factory, the working areas of an assembly line. False when the read failed (within writeAtOnce, a refusal
+    // for a lock is noted and left out of the log): names is then not the stored list.
+    bool readChildNames(const QStringList& parent, QStringList& names);
     HierarchyMap getHierarchyMap();
     // The places where controllers can go: only assembly lines with a working area, and factories with such a line.
     HierarchyMap getFactoryTree();
@@ -277,7 +281,9 @@ private:
     bool reorderMovedController(const QStringList& oldPath, const QStringList& newPath, const int& oldOrder,
                                 const int& newOrder);
     bool runUpdate(QSqlQuery& query, const QString& statement, std::initializer_list<Binding> bindings);
-    QStringList selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
+    // The first column of the rows; read, when given, tells whether the statement ran.
+    QStringList selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings,
+                            bool* read = nullptr);
     int selectCount(const char* function, const QString& statement);
     bool insertRow(const char* function, const QString& statement, std::initializer_list<Binding> bindings);
     // Ends the reads the calling thread's kept queries left open, so that the next write can wait for a lock.

@@ -157,19 +157,32 @@ void Datas::endKeptReads()
     threadConnection()->endKeptReads();
 }
 
-QStringList Datas::selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings)
+QStringList Datas::selectTexts(const char* function, const QString& statement, std::initializer_list<Binding> bindings,
+                               bool* read)
 {
     QStringList texts;
+    if (read)
+        *read = false;
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query)
         return texts;
     if (!runUpdate(*query, statement, bindings)) {
-        APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
-                                           + QLatin1Char(' ') + query->lastError().text());
+        if (!noteRefusal(query->lastError()))
+            APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
+                                               + QLatin1Char(' ') + query->lastError().text());
         return texts;
     }
     while (query->next())
         texts << query->value(0).toString();
+    // A step refused for a lock after the first rows ends the rows early.
+    if (query->lastError().type() != QSqlError::NoError) {
+        if (!noteRefusal(query->lastError()))
+            APP_DEBUG(kDatasHierarchyUnit, QString::fromLatin1(function) + QStringLiteral(" SQL Error ") + statement
+                                               + QLatin1Char(' ') + query->lastError().text());
+        return {};
+    }
+    if (read)
+        *read = true;
     return texts;
 }
 
@@ -204,22 +217,49 @@ bool Datas::insertRow(const char* function, const QString& statement, std::initi
 
 QStringList Datas::getFactoryList()
 {
-    return selectTexts("getFactoryList", QStringLiteral("SELECT fact_name FROM Factory_table"), {});
+    QStringList names;
+    readChildNames({}, names);
+    return names;
 }
 
 QStringList Datas::getAssemblyLineList(const QString& factory)
 {
-    return selectTexts("getAssemblyLineList",
-                       QStringLiteral("SELECT as_name FROM AssemblyLine_table WHERE as_factory=:fact"),
-                       {{":fact", factory}});
+    QStringList names;
+    readChildNames({factory}, names);
+    return names;
 }
 
 QStringList Datas::getStationList(const QString& factory, const QString& assemblyLine)
 {
-    return selectTexts(
-        "getStationList",
-        QStringLiteral("SELECT wka_name FROM WorkingArea_table WHERE wka_factory=:fact AND wka_assemblyLine=:asLine"),
-        {{":fact", factory}, {":asLine", assemblyLine}});
+    QStringList names;
+    readChildNames({factory, assemblyLine}, names);
+    return names;
+}
+
+bool Datas::readChildNames(const QStringList& parent, QStringList& names)
+{
+    bool read = false;
+    switch (parent.size()) {
+    case 0:
+        names = selectTexts("getFactoryList", QStringLiteral("SELECT fact_name FROM Factory_table"), {}, &read);
+        break;
+    case 1:
+        names = selectTexts("getAssemblyLineList",
+                            QStringLiteral("SELECT as_name FROM AssemblyLine_table WHERE as_factory=:fact"),
+                            {{":fact", parent.at(0)}}, &read);
+        break;
+    case 2:
+        names = selectTexts(
+            "getStationList",
+            QStringLiteral(
+                "SELECT wka_name FROM WorkingArea_table WHERE wka_factory=:fact AND wka_assemblyLine=:asLine"),
+            {{":fact", parent.at(0)}, {":asLine", parent.at(1)}}, &read);
+        break;
+    default:
+        names.clear();
+        break;
+    }
+    return read;
 }
 
 Datas::HierarchyMap Datas::getHierarchyMap()

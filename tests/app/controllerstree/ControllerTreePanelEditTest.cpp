@@ -4,6 +4,7 @@
 // file emptied after a second question). The file is read through a connection of its own.
 #include "ControllersTreeBuildFixture.h"
 #include "ControllersTreeDragTestSupport.h"
+#include "ExclusiveLock.h"
 #include "FakeTreePanelDialogs.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
@@ -141,6 +142,20 @@ protected:
         const FilteredTreeItem* item = tree->FilteredTreeModel::findItem(
             {{ControllersTree::kItemTypeKey, int(ItemController)}, {QStringLiteral("Controller_Identifier"), id}});
         return item ? tree->findIndex(ControllersTree::getSelectionItem(item)) : QModelIndex();
+    }
+    // Waits for done when the lock is let go, else for the edit given up (told, the panel's note hidden); then
+    // ends the lock.
+    void awaitTheEnd(bool letGo, const std::function<bool()>& done, const QLabel* note, shelltest::ExclusiveLock& lock)
+    {
+        const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+        if (letGo) {
+            EXPECT_TRUE(QTest::qWaitFor(done, 60000));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return m_asker.criticals.join('\n').contains(gaveUp) && note && note->isHidden(); }, 60000));
+        }
+        EXPECT_TRUE(lock.release());
+        QTest::qWait(0);
     }
     QVariant scalar(const QString& statement) const
     {
@@ -580,6 +595,44 @@ TEST_F(PanelEdits, EmptyingBesideAnotherConnectionsWriteLeavesTheWindowRunningAn
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")), controllers);
 }
 
+// The deletion of the only factory asks to empty the file once its factories could be read: while another program
+// locks the file out, the read waits from the event loop, told in the panel's note.
+TEST_F(PanelEdits, TheEmptyingIsAskedOnceTheFactoriesCouldBeReadBesideAnotherProgramsExclusiveLock)
+{
+    const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+    const QString waits = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT");
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go" : "held past the bound");
+        const int controllers = emptyingAsked().toInt();
+        m_asker.questions.clear();
+        apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+        QSignalSpy emptied(Datas::getInstance(), &Datas::dataBaseChange);
+        shelltest::ExclusiveLock lock(defaultPath());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        auto* note = m_first->findChild<QLabel*>(QStringLiteral("lblHeldFile"));
+        bool told = false;
+        bool notAsked = false;
+        QTimer::singleShot(0, m_first.get(), [&] {
+            told = note && !note->isHidden() && note->text() == waits;
+            notAsked = m_asker.questions.isEmpty();
+            if (letGo) {
+                EXPECT_TRUE(lock.release());
+            }
+        });
+        m_first->onDeleteCurrentItem();
+        awaitTheEnd(
+            letGo, [&] { return emptied.count() > 0; }, note, lock);
+        EXPECT_TRUE(told);
+        EXPECT_TRUE(notAsked);
+        EXPECT_EQ(m_asker.questions.size(), letGo ? 1 : 0) << m_asker.questions.join('\n').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).toInt(), letGo ? 0 : controllers);
+        ASSERT_EQ(m_asker.criticals.size(), letGo ? 0 : 1) << m_asker.criticals.join('\n').toStdString();
+        if (!letGo) {
+            EXPECT_TRUE(m_asker.criticals.first().endsWith(gaveUp)) << m_asker.criticals.first().toStdString();
+        }
+    }
+}
+
 // The deletion is asked again while the emptying waits for another connection's write: the deletion is greyed out
 // and a second ask is refused, so that one chain of tries runs and its outcome is told once.
 TEST_F(PanelEdits, ADeletionAskedAgainWhileTheEmptyingWaitsIsRefused)
@@ -864,6 +917,95 @@ TEST_F(PanelEdits, AnEditBesideAnotherProgramsWriteTransactionWaitsFromTheEventL
             if (!letGo) {
                 EXPECT_TRUE(m_asker.criticals.last().endsWith(gaveUp)) << m_asker.criticals.last().toStdString();
             }
+            EXPECT_TRUE(m_first->action(QStringLiteral("actionAddFactory"))->isEnabled());
+        }
+    }
+}
+
+TEST_F(PanelEdits, TheNamesTakenBesideANewItemAreReadFromTheEventLoopWhileAnotherProgramLocksTheFileOut)
+{
+    struct Addition {
+        const char* what;
+        int currentType;
+        QVariantList current;
+        void (ControllerTreePanel::*add)();
+        QStringList taken;
+        QString count;
+    };
+    const Addition additions[] = {
+        {"factory",
+         ItemFactory,
+         kFactory,
+         &ControllerTreePanel::onAddFactory,
+         {"Factory", "Other"},
+         QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name = 'New'")},
+        {"assembly line",
+         ItemWorkingArea,
+         kArea1,
+         &ControllerTreePanel::onAddAssemblyLine,
+         {"Line 1", "Line 2"},
+         QStringLiteral("SELECT COUNT(*) FROM AssemblyLine_table WHERE as_name = 'New'")},
+        {"working area",
+         ItemController,
+         kArea1 + QVariantList{1},
+         &ControllerTreePanel::onAddStation,
+         {"Area 1", "Area 3"},
+         QStringLiteral("SELECT COUNT(*) FROM WorkingArea_table WHERE wka_name = 'New'")},
+    };
+    const QString gaveUp = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT_HELD");
+    const QString waits = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT");
+    for (const bool letGo : {true, false}) {
+        for (const Addition& addition : additions) {
+            SCOPED_TRACE(std::string(addition.what) + (letGo ? ", let go" : ", held past the bound"));
+            m_first.reset();
+            m_second.reset();
+            open();
+            m_first = openPanel();
+            select(*m_first, addition.currentType, addition.current);
+            m_asker.criticals.clear();
+            m_dialogs.asks.clear();
+            m_dialogs.names = QStringList{QStringLiteral("New")};
+            // The bound counts busy time-outs: a short one gives up within seconds.
+            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            shelltest::ExclusiveLock lock(defaultPath());
+            ASSERT_TRUE(lock.held()) << lock.said();
+            auto* note = m_first->findChild<QLabel*>(QStringLiteral("lblHeldFile"));
+            bool answered = false;
+            bool told = false;
+            bool notAsked = false;
+            QTimer::singleShot(0, m_first.get(), [&] {
+                answered = true;
+                told = note && !note->isHidden() && note->text() == waits;
+                notAsked = m_dialogs.asks.isEmpty();
+                if (letGo) {
+                    EXPECT_TRUE(lock.release());
+                }
+            });
+            (m_first.get()->*addition.add)();
+            // The file is read only once the lock is let go.
+            awaitTheEnd(
+                letGo,
+                [&] {
+                    return answered && note && note->isHidden() && !m_dialogs.asks.isEmpty()
+                           && scalar(addition.count).toInt() == 1;
+                },
+                note, lock);
+            EXPECT_TRUE(answered);
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(notAsked);
+            EXPECT_EQ(scalar(addition.count).toInt(), letGo ? 1 : 0);
+            if (letGo) {
+                ASSERT_EQ(m_dialogs.asks.size(), 1);
+                QStringList taken = m_dialogs.asks.first().taken;
+                taken.sort();
+                EXPECT_EQ(taken, addition.taken);
+                EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
+            } else {
+                EXPECT_TRUE(m_dialogs.asks.isEmpty());
+                ASSERT_EQ(m_asker.criticals.size(), 1) << m_asker.criticals.join('\n').toStdString();
+                EXPECT_TRUE(m_asker.criticals.first().endsWith(gaveUp)) << m_asker.criticals.first().toStdString();
+            }
+            EXPECT_EQ(hierarchy(*m_first->getControllersTree()), hierarchy());
             EXPECT_TRUE(m_first->action(QStringLiteral("actionAddFactory"))->isEnabled());
         }
     }

@@ -163,8 +163,11 @@ void StorageThread::run()
             continue;
         }
         if (!canceled && !m_pStorageStack->isEmpty()) {
-            openTransaction();
-            handleObject(m_pStorageStack->pop());
+            const StorageObject next = m_pStorageStack->pop();
+            // The write lock comes with the first row to write: a mark of the walk keeps nobody from the file.
+            if (mayWriteRows(next))
+                openTransaction();
+            handleObject(next);
             transactionLost();
             if (m_bInTransaction && m_sinceOthersTurn.elapsed() > kBusyCommitIntervalMs) {
                 commitTransaction();
@@ -178,7 +181,8 @@ void StorageThread::run()
             break;
     }
 
-    openTransaction();
+    if (hasPendingRows())
+        openTransaction();
     storeControllerTools();
     submitToolResult(true);
     submitTighteningResults(true);
@@ -301,8 +305,8 @@ void StorageThread::giveWayToOtherWriters(StorageWakeRelay& wakes)
 
 void StorageThread::beginTransaction()
 {
-    // The transaction itself opens with the next object to store (openTransaction): a thread waiting for work
-    // holds no lock.
+    // The transaction itself opens with the next row to write (openTransaction): a thread waiting for work, or
+    // handling the marks of the walk, holds no lock.
     m_bDirty = false;
 }
 
@@ -360,6 +364,43 @@ void StorageThread::openTransaction()
         APP_CRITICAL(kStorageThreadUnit, QStringLiteral("SQL Error ") + begin.lastError().text());
         // Nothing of the objects still to come could be written inside a transaction.
         stopsForTheHeldFile();
+    }
+}
+
+bool StorageThread::hasPendingRows() const
+{
+    return (m_pResults && m_pResults->size() > 0) || (m_pTools && m_pTools->size() > 0)
+           || (m_pApResults && m_pApResults->size() > 0) || !m_pendingCurves.isEmpty() || !m_controllerTools.isEmpty();
+}
+
+bool StorageThread::mayWriteRows(const StorageObject& object) const
+{
+    switch (object.eType) {
+    case 0:
+    case 2:
+    case 11:
+    case STORAGE_TU_PARAMETERS:
+    case STORAGE_CONTROLLER_BEGIN:
+    case STORAGE_TU_COUNT:
+    case STORAGE_CONTROLLER_PATH_STORED:
+    case STORAGE_CONTROLLER_PATH_GIVEN:
+    case STORAGE_CONTROLLER_TYPE:
+    case STORAGE_CONTROLLER_WORKGROUP:
+    case STORAGE_PSET_TARGET:
+    case STORAGE_AP_RESULT_TARGET:
+    case STORAGE_CURVE_TARGET:
+    case STORAGE_CONNECTION_ERROR:
+    case STORAGE_CONTROLLER_ADDRESS:
+    case STORAGE_RETRIEVED_COUNT:
+        return false;
+    case STORAGE_NEXT_CONTROLLER:
+    case STORAGE_NEW_TU:
+    case STORAGE_UPDATED_TU:
+    case STORAGE_RESULT_TARGET:
+        // These write the rows still waiting in the batches, and nothing of their own.
+        return hasPendingRows();
+    default:
+        return true;
     }
 }
 

@@ -195,6 +195,11 @@ private:
     // waited for (HeldFileWait), told on the progress dialog and in the unit's summary.
     void openTransaction();
     void commitTransaction();
+    // Rows gathered and not written yet (results, tools, assembly processes, curves, the controller's tools).
+    bool hasPendingRows() const;
+    // Whether handling the object may write a row: an item, or a mark of the walk that writes the pending rows. The
+    // other marks only count and tell, and need no write transaction.
+    bool mayWriteRows(const StorageObject& object) const;
     // A wait for the results file is given up once it has lasted HeldFileWait::kHeldFileBusyTimeouts busy
     // time-outs: the statement fails, and stopsForTheHeldFile() stops the storage, naming the held file.
     HeldFileWait::Watch resultsFileWatch();

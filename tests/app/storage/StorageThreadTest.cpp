@@ -3,6 +3,8 @@
 #include "EventWait.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
+#include "OtherProgramWrite.h"
 #include "StorageTestSupport.h"
 
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -517,6 +519,54 @@ TEST_F(StorageRun, AnEndCommitHeldPastItsBoundStoresNothingAndTellsIt)
     ASSERT_FALSE(summaries(units).isEmpty());
     EXPECT_EQ(summaries(units).last().iResultsStored, 2);
     EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+}
+
+// The marks of a controller's start (the next controller, the controller, its address, its count of units) write
+// nothing, and the thread takes no write lock for them: another program writes into the file while the thread is
+// at the last of them. The unit's result after them is stored.
+TEST_F(StorageRun, TheMarksOfAControllersStartLeaveTheFileToOtherPrograms)
+{
+    const QString file = Datas::getInstance()->getDatabaseLocation();
+    int writes = 0;
+    bool written = false;
+    const QMetaObject::Connection write = QObject::connect(
+        &m_thread, &StorageThread::sg_setTighteningUnitCount, &m_thread,
+        [&] {
+            ++writes;
+            written = apptest::otherProgramWrites(file, QStringLiteral("CREATE TABLE other_program (x)"));
+        },
+        Qt::DirectConnection);
+    runWith({object(23, QByteArrayLiteral("10.0.0.1"), -1, -1), object(1, QByteArrayLiteral("ctrl"), 1, -1),
+             object(25, QByteArrayLiteral("10.0.0.1"), 1, -1), object(3, count(1), 1, -1),
+             object(9, QByteArrayLiteral("unit 1"), 1, 1), object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1)});
+    QObject::disconnect(write);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'other_program'")).toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
+// A run with nothing to store (a controller without units) ends without waiting for another program that holds
+// the file, reading it or writing it, and tells no failure.
+TEST_F(StorageRun, ARunWithNothingToStoreLeavesAHeldFileAlone)
+{
+    const apptest::BusyTimeoutScope busy(100);
+    const QList<StorageObject> objects = {object(23, QByteArrayLiteral("10.0.0.1"), -1, -1),
+                                          object(1, QByteArrayLiteral("ctrl"), 1, -1),
+                                          object(25, QByteArrayLiteral("10.0.0.1"), 1, -1), object(3, count(0), 1, -1)};
+    for (const char* begin : {"BEGIN", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(begin);
+        m_context.setCanceled(false);
+        m_context.clearErrors();
+        apptest::OtherProgramTransaction other(Datas::getInstance()->getDatabaseLocation(),
+                                               {QStringLiteral("SELECT count(*) FROM Controllers_table")},
+                                               QLatin1String(begin));
+        ASSERT_TRUE(other.inside()) << other.said();
+        runWith(objects);
+        EXPECT_FALSE(m_context.isCanceled());
+        EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+        EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+    }
 }
 
 // Another file loaded while the thread is inside its transaction, with a unit committed before and rows waiting:

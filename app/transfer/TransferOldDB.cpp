@@ -156,6 +156,8 @@ bool TransferOldDB::checkPsetsTable(const QStringList& tables)
 void TransferOldDB::doTransfer()
 {
     openNamedDataBase();
+    // The transfer lives as long as the program: the last controller of an earlier take-over is no part of this one.
+    clearControllerList();
     // The import's rows and kept query stay on the file loaded at its start, as the storage's.
     Datas::getInstance()->holdThreadConnection();
     const auto release = qScopeGuard([] { Datas::getInstance()->releaseThreadConnection(); });

@@ -336,6 +336,29 @@ TEST_F(OldDatabaseConversion, AnInsertHeldPastItsBoundEndsTheRunAndTheNextTakeOv
     EXPECT_EQ(texts("SELECT ap_num FROM AssemblyProcessResults_table"), QStringList{"7"});
 }
 
+// The program keeps its take-over for the whole session: a second take-over (into a results database without the
+// first one's rows, as a fresh one) stores each old controller as its own, with its own units and results.
+TEST_F(OldDatabaseConversion, ASecondTakeOverStoresEachControllerAsItsOwn)
+{
+    const OldDatabaseFile old = populatedFile();
+    const QString perController = QStringLiteral(
+        "SELECT c.ctrl_serial || ':' || (SELECT count(*) FROM TighteningUnits_table WHERE tUnint_cUniqueIdentifier = "
+        "c.ctrl_uniqueIdentifier) || ':' || (SELECT count(*) FROM Result_table WHERE res_cUniqueIdentifier = "
+        "c.ctrl_uniqueIdentifier) FROM Controllers_table c ORDER BY c.ctrl_uniqueIdentifier");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        sql({QStringLiteral("DELETE FROM Result_table"), QStringLiteral("DELETE FROM CurvesResults_table"),
+             QStringLiteral("DELETE FROM AssemblyProcessResults_table"), QStringLiteral("DELETE FROM PsetInfo_table"),
+             QStringLiteral("DELETE FROM TighteningUnits_table"), QStringLiteral("DELETE FROM Controllers_table")});
+        m_communication.clear();
+        m_storage.clear();
+        m_context.setTransferFinished(false);
+        m_context.setRetrievedFinished(false);
+        convert(old.path());
+        EXPECT_EQ(texts(perController), QStringList({"SA:2:4", "SB:0:0"}));
+    }
+}
+
 // What the transfer and the retrievers push for one old controller, in order: the controller, its units, and per
 // unit the counts and items of the four retrievers; the assembly process is read for each unit naming it once.
 TEST_F(OldDatabaseConversion, StorageObjectsInOrder)

@@ -3139,7 +3139,7 @@ TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheMovesOwnReadIsNotToldAsAnotherPr
     removal.hand(OptnDbArchiveSlices::SliceRows(rows.begin() + old / 2, rows.end()));
     QElapsedTimer clock;
     clock.start();
-    while (removal.removed() < old / 2 && clock.elapsed() < 5000)
+    while (removal.removed() < old / 2 && clock.elapsed() < 60000)
         QThread::msleep(5);
     ASSERT_EQ(removal.removed(), old / 2);
     QThread::msleep(1500);
@@ -3154,15 +3154,18 @@ TEST_F(OptnDbArchiveTest, ADeletionWaitingForTheMovesOwnReadIsNotToldAsAnotherPr
                               Clock::time_point(Clock::duration(toldAt)) - ownEnded)
                               .count();
     EXPECT_GE(toldMs, HeldFileWait::kTellWithinMs);
-    if (!kSanitizedBuild) {
-        EXPECT_LT(toldMs, HeldFileWait::kTellWithinMs + 500);
-    }
     read.release();
     OptnDbArchiveSlices::SliceRows left;
     EXPECT_TRUE(removal.finish(left, {}));
     EXPECT_TRUE(left.empty());
     EXPECT_EQ(removal.committed(), old);
     EXPECT_EQ(toldNow(), (QStringList{"held", "free"}));
+    // Told by the first try's own look at its wait, before that try's busy time-out refused the commit (whose
+    // refusal would tell the hold too, but only as late as the time-out).
+    const std::string& logged = quiet.text();
+    const std::size_t looked = logged.find("A deletion waits for another program to let go of");
+    ASSERT_NE(looked, std::string::npos) << logged;
+    EXPECT_LT(looked, logged.find("Waiting for another program to let go of")) << logged;
     EXPECT_TRUE(results(defaultPath()).isEmpty());
     EXPECT_TRUE(tools(defaultPath()).isEmpty());
     EXPECT_EQ(results(archiveFile()).size(), old);

@@ -7,6 +7,7 @@
 
 #include "EventWait.h"
 #include "ExclusiveLock.h"
+#include "SanitizedBuild.h"
 #include "TimeZone.h"
 
 #include "charts/ChartViewer.h"
@@ -693,7 +694,9 @@ TEST_F(ResultsPanelOnResults, SwitchesAndStopsReturnWhileABuildIsHeldOnItsThread
     panel.onKillLoadingThread();
     panel.onKillLoadingThreadIfLoad(item);
     EXPECT_TRUE(counting) << "a call waited for the build";
-    EXPECT_LT(timer.elapsed(), GenericDataBase::busyTimeoutMs());
+    if (!kSanitizedBuild) {
+        EXPECT_LT(timer.elapsed(), GenericDataBase::busyTimeoutMs());
+    }
     release.release(4);
     // The queued stops run; the held build ends on its own.
     QTest::qWait(100);

@@ -282,7 +282,8 @@ TEST_P(RefusalsUnderRealLocks, AChangeWaitsOutALockOfASecondAndIsRefusedUnderOne
                 ASSERT_EQ(refused.count(), 1);
                 if (!kSanitizedBuild) {
                     EXPECT_GE(answered, GenericDataBase::kBusyTimeoutMs - 100);
-                    EXPECT_LT(answered, lockMs);
+                    // Refused while the file was still held: one that waited for the lock to go would answer after it.
+                    EXPECT_TRUE(lock) << "refused after " << answered << " ms, once the lock had gone";
                 }
                 // Long after the refusal, and after the lock went, it is still there.
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !lock; }, lockMs));

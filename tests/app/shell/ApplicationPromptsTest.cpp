@@ -842,10 +842,13 @@ TEST_F(ApplicationPromptsTest, ADeletionThatMeetsAHeldReadTellsTheWaitSoonAndAbo
         read.release();
         ASSERT_GE(refusedAt, 0) << "the deletion never waited for the read";
         if (!kSanitizedBuild) {
-            // Within about a second of the commit's wait (the busy time-out is ten).
-            EXPECT_LT(toldAt - refusedAt, 1500) << "told " << toldAt << " ms, waiting since " << refusedAt << " ms";
+            // The commit's wait began once the read was held (the clock's start): its first try lasts the busy
+            // time-out. The box tells the wait while that try waits (one told only by the try's refusal comes after
+            // it), and Abort ends that try's wait (one that outlasted it would stop at its end).
+            const qint64 tryMs = GenericDataBase::busyTimeoutMs();
+            EXPECT_LT(toldAt, tryMs) << "told " << toldAt << " ms, waiting since " << refusedAt << " ms";
             if (abort) {
-                EXPECT_LT(stoppedMs, 1500);
+                EXPECT_LT(toldAt + stoppedMs, tryMs) << "stopped " << stoppedMs << " ms after the box told the wait";
             }
         }
         EXPECT_TRUE(m_script.criticals.isEmpty()) << m_script.criticals.join('\n').toStdString();

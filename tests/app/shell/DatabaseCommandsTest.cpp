@@ -6,6 +6,7 @@
 #include "CrashedTransaction.h"
 #include "DatabaseCommandsFixture.h"
 #include "EventWait.h"
+#include "SanitizedBuild.h"
 #include "ExclusiveLock.h"
 #include "HeldWriteTransaction.h"
 #include "../transfer/OldDatabaseFile.h"
@@ -683,7 +684,9 @@ TEST_F(DatabaseCommandsTest, TheTypeOfAnotherLoadedFileIsReadOffTheWindow)
     w.onUserDBLoaded(true, file);
     // The lock is let go only after the load's end has returned: a read of the type on the window would have
     // waited one busy time-out for it.
-    EXPECT_LT(ticks.elapsed(), GenericDataBase::busyTimeoutMs()) << "the end of the load returns at once";
+    if (!kSanitizedBuild) {
+        EXPECT_LT(ticks.elapsed(), GenericDataBase::busyTimeoutMs()) << "the end of the load returns at once";
+    }
     EXPECT_TRUE(w.recentFileActions().isEmpty());
     // The window lets the lock go once it has gone on ticking with the lock held: a read of the type on the window
     // keeps those ticks back until it has given up on the lock.

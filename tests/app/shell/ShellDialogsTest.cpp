@@ -373,7 +373,8 @@ TEST_F(ShellDialogs, ADateFormatAppliedWhileTheFileIsHeldShowsTheWaitAndTellsARe
         if (refused) {
             if (!kSanitizedBuild) {
                 EXPECT_GE(took, GenericDataBase::kBusyTimeoutMs - 100);
-                EXPECT_LT(took, lockMs);
+                // Refused while the file was still held: one that waited for the lock to go would answer after it.
+                EXPECT_TRUE(lock) << "refused after " << took << " ms, once the lock had gone";
             }
             ASSERT_EQ(m_asker.warnings.size(), warnings + 1);
             EXPECT_EQ(m_asker.warnings.last(), QStringLiteral("Date format: ") + refusal);

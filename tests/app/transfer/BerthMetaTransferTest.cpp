@@ -11,6 +11,7 @@
 #include "DockedTools.h"
 #include "EthernetManagerRun.h"
 #include "QuestionBoxesOnDisplay.h"
+#include "SanitizedBuild.h"
 #include "SmallDisk.h"
 #include "StandInApplication.h"
 #include "TimeZone.h"
@@ -329,6 +330,7 @@ TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresN
     scan();
 
     EXPECT_EQ(run(), 1);
+    const qint64 firstRunMs = m_lastRunMs;
     EXPECT_EQ(stored(), expected);
     EXPECT_EQ(errorCodes(), QList<int>());
     EXPECT_EQ(count(QStringLiteral("(SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, res_resNum FROM "
@@ -347,7 +349,11 @@ TEST_F(BerthMetaTransferTest, ToolsOfSeveralVersionsLandOnceAndASecondRunStoresN
     EXPECT_EQ(StandInApplication::instance()->questions().size(), 4);
     EXPECT_EQ(count(QStringLiteral("Controllers_table")), 4);
     EXPECT_EQ(count(QStringLiteral("TighteningUnits_table")), 4);
-    EXPECT_LT(m_lastRunMs, 30000);
+    // The update reads the same tools, each question answered at once: it takes about as long as the first run
+    // (no wait of its own for each tool).
+    if (!kSanitizedBuild) {
+        EXPECT_LT(m_lastRunMs, 2 * firstRunMs) << "the first run took " << firstRunMs << " ms";
+    }
 }
 
 // A standalone tool's results are dated when they are stored, in the form of every other source's dates: in UTC

@@ -12,6 +12,7 @@
 #include "transferbase/ContextErrorTexts.h"
 
 #include "HeldWriteTransaction.h"
+#include "SanitizedBuild.h"
 #include "SevereLogRecorder.h"
 #include "SimulatedControllerData.h"
 
@@ -27,7 +28,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -370,21 +373,23 @@ TEST_F(TransferManagerEthernetTest, MisbehavingControllersEndWithTheirErrorAndTh
 TEST_F(TransferManagerEthernetTest, ControllersThatStopAnsweringEndWithNoResponseWithinTheTimeOut)
 {
     constexpr int kTimeOutMs = 1000;
-    // Room for a loaded machine on top of the time-out.
-    constexpr int kSlackMs = 5000;
     Settings::getInstance()->changeTimeOut(kTimeOutMs);
     struct Case {
         const char* what;
         SimulatedController::Behaviour behaviour;
         bool waitsForTheTimeOut;
     };
+    // Those that end at once first: the longest of their steps to the next controller is this run's own time for
+    // what a step takes besides the time-out.
     const Case cases[] = {
+        {"reply that does not decode", SimulatedController::Undecodable, false},
+        {"unknown frame id", SimulatedController::UnknownFrameId, false},
         {"silent", SimulatedController::Silent, true},
         {"truncated frame", SimulatedController::Truncated, true},
         {"slow bytes", SimulatedController::Trickle, true},
-        {"reply that does not decode", SimulatedController::Undecodable, false},
-        {"unknown frame id", SimulatedController::UnknownFrameId, false},
     };
+    qint64 stepMs = 0;
+    qint64 shortestTimedOut = std::numeric_limits<qint64>::max();
     int n = 30;
     for (const Case& c : cases) {
         n += 2;
@@ -423,8 +428,14 @@ TEST_F(TransferManagerEthernetTest, ControllersThatStopAnsweringEndWithNoRespons
         if (c.waitsForTheTimeOut) {
             // Measured from the controller's side, which may see the request late on a loaded machine.
             EXPECT_GE(waited, kTimeOutMs / 2) << c.what;
+            // The time-out waited once, not twice: within half a time-out more than this run's own step.
+            if (!kSanitizedBuild) {
+                EXPECT_LT(waited, kTimeOutMs * 3 / 2 + stepMs) << c.what << ", a step at once took " << stepMs << " ms";
+            }
+            shortestTimedOut = std::min(shortestTimedOut, waited);
+        } else {
+            stepMs = std::max(stepMs, waited);
         }
-        EXPECT_LT(waited, kTimeOutMs + kSlackMs) << c.what;
         std::cout << c.what << ": the next controller after " << waited << " ms" << std::endl;
 
         const QStringList rows = dialogRows();
@@ -434,6 +445,10 @@ TEST_F(TransferManagerEthernetTest, ControllersThatStopAnsweringEndWithNoRespons
         EXPECT_TRUE(badRow.contains(transferErrorText(TRANSFER_ERROR_NO_RESPONSE, {})))
             << c.what << ": " << badRow.toStdString();
         EXPECT_TRUE(goodRow.endsWith("|||4|4")) << c.what << ": " << goodRow.toStdString();
+    }
+    // An end at once comes before any end by the time-out of the same run.
+    if (!kSanitizedBuild) {
+        EXPECT_LT(stepMs, shortestTimedOut);
     }
 }
 

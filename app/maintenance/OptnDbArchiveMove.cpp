@@ -440,6 +440,7 @@ OptnDbArchiveIndexes::Made indexUnfinished(const QString& file, const std::funct
     const QString connection
         = QStringLiteral("ArchiveIndexes-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
     {
+        const OpenDatabaseFiles::Hold registered(file);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));

@@ -24,6 +24,7 @@
 #include "database/DatabaseVersionChecker.h"
 #include "database/OptnDbDeleteControllers.h"
 #include "database/GenericDataBase.h"
+#include "database/OpenDatabaseFiles.h"
 #include "database/HeldFileWait.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/ImportExportTypes.h"
@@ -2548,12 +2549,20 @@ TEST_F(OptnDbArchiveTest, TheFinishingOfAKilledMoveMakesTheIndexesTheArchiveLack
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(indexes(OptnDbArchiveMove::unfinishedName(archiveFile())), schema);
         std::vector<std::pair<int, int>> told;
+        // While its indexes are made, the file is among those the program holds open (no export replaces it).
+        const QString unfinished = QFileInfo(OptnDbArchiveMove::unfinishedName(archiveFile())).absoluteFilePath();
+        int toldUnheld = 0;
         OptnDbArchiveMove::FinishedArchives finished;
         {
             LogCapture quiet;
             finished = OptnDbArchiveMove::finishUnfinishedArchives(
-                m_archives, {}, QString(), {}, [&told](int made, int total) { told.emplace_back(made, total); });
+                m_archives, {}, QString(), {}, [&told, &toldUnheld, &unfinished](int made, int total) {
+                    told.emplace_back(made, total);
+                    if (!OpenDatabaseFiles::files().contains(unfinished))
+                        ++toldUnheld;
+                });
         }
+        EXPECT_EQ(toldUnheld, 0);
         EXPECT_EQ(finished.completed, QStringList{archiveFile()});
         EXPECT_EQ(indexes(archiveFile()), schema);
         ASSERT_FALSE(told.empty());

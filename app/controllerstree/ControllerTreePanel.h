@@ -10,7 +10,7 @@
 // GUI thread only: rebuilds run on the tree's worker and are handed over by a queued signal.
 #pragma once
 
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "database/sSelectionItem.h"
 #include "maintenance/ImportExportTypes.h"
 #include "transferbase/sLoadInfo.h"

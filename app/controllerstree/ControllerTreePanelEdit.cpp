@@ -8,7 +8,7 @@
 
 #include "controllerstree/ControllerTreePanelForm.h"
 #include "controllerstree/ControllersTree.h"
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "controllerstree/TreePanelDialogs.h"
 #include "database/ControllerDisplayOrderWriter.h"
@@ -271,11 +271,8 @@ void ControllerTreePanel::afterNamesRead(const QStringList& parent, const std::f
                                              tr(HeldEditRetry::kReadForEdit.failed));
                 return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
             }
-            // After a wait, what the names serve is done once the wait has ended: an edit it makes is one of its own.
-            if (retry->waits())
-                QTimer::singleShot(0, this, [then, names] { then(names); });
-            else
-                then(names);
+            // What the names serve is done outside the tries: an edit it makes is one of its own.
+            retry->afterTry(this, [then, names] { then(names); });
             return HeldEditRetry::Done;
         },
         HeldEditRetry::kReadForEdit);

@@ -5,7 +5,7 @@
 #include "controllerstree/ControllerTreePanel.h"
 
 #include "controllerstree/ControllersTree.h"
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "controllerstree/TreePanelDialogs.h"
 #include "database/ControllersTreeStore.h"
 #include "database/Datas.h"
@@ -18,8 +18,6 @@
 #include "widgets/AppContext.h"
 #include "widgets/DatabaseSizeGate.h"
 #include "widgets/UserAsker.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -175,11 +173,7 @@ void ControllerTreePanel::updateControllersOfItem(FilteredTreeItem* item, bool w
                             QStringLiteral("last stored results not read, not updated: ") + info.m_controllerName);
                 skipped << info.m_controllerName;
             }
-            // After a wait, the update starts once the wait has ended.
-            if (retry->waits())
-                QTimer::singleShot(0, this, [this, read, skipped] { startUpdate(read, skipped); });
-            else
-                startUpdate(read, skipped);
+            retry->afterTry(this, [this, read, skipped] { startUpdate(read, skipped); });
             return HeldEditRetry::Done;
         },
         HeldEditRetry::kRead);

@@ -1,4 +1,4 @@
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 
 #include "database/Datas.h"
 #include "database/HeldFileWait.h"
@@ -81,6 +81,14 @@ bool HeldEditRetry::run(Attempt attempt, const Texts& texts)
     emit sg_waits(true);
     m_timer.start();
     return true;
+}
+
+void HeldEditRetry::afterTry(QObject* context, const std::function<void()>& then) const
+{
+    if (waits())
+        QTimer::singleShot(0, context, then);
+    else
+        then();
 }
 
 void HeldEditRetry::tryAgain()

@@ -57,6 +57,9 @@ public:
     bool waits() const { return m_attempt != nullptr; }
     // The texts of the try that waits, or of the last one that did.
     const Texts& texts() const { return *m_texts; }
+    // Within a try that passes: runs then at once, or, when the try waited, once the wait has ended (from the event
+    // loop, while context lives), so that what a read serves is done outside the tries.
+    void afterTry(QObject* context, const std::function<void()>& then) const;
     // Whether an edit of any tree waits for the file.
     static bool anyWaits() { return s_waiting != nullptr; }
 

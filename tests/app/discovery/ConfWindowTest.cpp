@@ -27,7 +27,6 @@
 #include "transfer/Transfer.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/AppContext.h"
-#include "widgets/HeldEditRetry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -499,6 +498,10 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
 {
     RecordingAsker asker;
     AppContext::setUserAsker(&asker);
+    const auto panelText = [](const char* key) { return QCoreApplication::translate("ControllerTreePanel", key); };
+    // The note under the location boxes: shown while a read waits, hidden otherwise.
+    const auto note = [this] { return window->findChild<QLabel*>(QStringLiteral("lblHeldFile")); };
+    const auto noteHidden = [&note] { return !note() || note()->isHidden(); };
     sql({"INSERT INTO Factory_table VALUES('Plant', '')", "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
          "INSERT INTO WorkingArea_table VALUES('Plant', 'Line', 'Area', '')",
          "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
@@ -554,7 +557,7 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
                            == QMap<int, unsigned int>{{3, 30}};
          }},
     };
-    const QString title = HeldEditRetry::text("DCT_MOT_RESULTS_FILE_READ");
+    const QString title = panelText("DCT_MOT_RESULTS_FILE_READ");
     for (const bool letGo : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
@@ -568,8 +571,7 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
             bool told = false;
             bool nothingYet = false;
             QTimer::singleShot(0, window.get(), [&] {
-                told = !f->lblHeldFile->isHidden()
-                       && f->lblHeldFile->text() == HeldEditRetry::text("DCT_MOT_RESULTS_FILE_HELD_READ");
+                told = !noteHidden() && note()->text() == panelText("DCT_MOT_RESULTS_FILE_HELD_READ");
                 nothingYet = c.nothingYet();
                 if (letGo) {
                     EXPECT_TRUE(lock.release());
@@ -577,10 +579,9 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
             });
             c.ask();
             if (letGo) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return c.done() && f->lblHeldFile->isHidden(); }, 60000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.done() && noteHidden(); }, 60000));
             } else {
-                EXPECT_TRUE(
-                    QTest::qWaitFor([&] { return !asker.criticals.isEmpty() && f->lblHeldFile->isHidden(); }, 60000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty() && noteHidden(); }, 60000));
             }
             EXPECT_TRUE(lock.release());
             QTest::qWait(0);
@@ -591,8 +592,8 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
                 continue;
             }
             EXPECT_TRUE(c.nothingYet());
-            EXPECT_EQ(asker.criticals, QStringList{title + QStringLiteral(": ")
-                                                   + HeldEditRetry::text("DCT_MOT_RESULTS_FILE_READ_HELD")});
+            EXPECT_EQ(asker.criticals,
+                      QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
             if (stationButton && std::string(c.what) == "station") {
                 EXPECT_FALSE(stationButton->isChecked());
                 EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("0"));

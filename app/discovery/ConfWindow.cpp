@@ -89,6 +89,7 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
 
 ConfWindow::~ConfWindow()
 {
+    disconnect(m_pReadRetry.get(), nullptr, this, nullptr);
     // The station list's tries are the window's: the list forgets them before they go.
     m_pForm->wdgTamselControllerScan->setReadRetry(nullptr);
 }
@@ -173,6 +174,7 @@ void ConfWindow::fillLocations()
     m_pForm->cBoFactory->clear();
     m_pForm->cBoAssemblyLine->clear();
     m_pForm->cBoStation->clear();
+    m_bLocationsUnread = true;
     HeldEditRetry* retry = m_pReadRetry.get();
     const bool refused = HeldEditRetry::anyWaits();
     const bool asked = retry->run(
@@ -195,6 +197,7 @@ void ConfWindow::fillLocations()
 void ConfWindow::showLocations(const Datas::HierarchyMap& tree)
 {
     m_locationTree = tree;
+    m_bLocationsUnread = false;
     const QIcon icon(QStringLiteral(":/img/icones/assemblyline.png"));
     for (auto it = m_locationTree.constBegin(); it != m_locationTree.constEnd(); ++it)
         m_pForm->cBoFactory->addItem(icon, it.key());
@@ -548,6 +551,13 @@ void ConfWindow::onSetTamselManual()
 
 void ConfWindow::onStartConnection()
 {
+    // With the places asked for and not read, the controllers would go to no place: nothing starts.
+    if (m_bLocationsUnread && !HeldEditRetry::anyWaits()) {
+        APP_WARNING(kConfWindowUnit, QStringLiteral("Start refused: the places could not be read"));
+        UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+                                 HeldEditRetry::text(HeldEditRetry::kRead.failed));
+        return;
+    }
     // The known network controllers' numbers are read at once or not at all: while another program holds the file
     // the window stays, the wait told, and nothing starts until they were read.
     HeldEditRetry* retry = m_pReadRetry.get();

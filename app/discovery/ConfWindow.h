@@ -128,4 +128,6 @@ private:
     std::unique_ptr<HeldEditRetry> m_pReadRetry;
     // The place asked for by the last request, selected once the places were read.
     QStringList m_askedLocation;
+    // Whether the places of the location boxes were asked for and not read (the read failed or was given up).
+    bool m_bLocationsUnread = false;
 };

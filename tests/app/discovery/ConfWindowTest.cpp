@@ -493,7 +493,7 @@ TEST_F(ConfWindowTest, StartFromTheScanPageKeepsTheLastAcceptedAddressAndUnticki
 // location boxes, and nothing is shown or handed on from them meanwhile: once the file is let go the places are
 // offered and the asked one selected, a known station is handed on with its last stored number, the network
 // controllers are handed on with theirs and the transfer starts; held past the bound, nothing is offered, handed on
-// or started, the station is unselected, and that is told.
+// or started (nor later, without the places), the station is unselected, and that is told.
 TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEventLoop)
 {
     RecordingAsker asker;
@@ -594,6 +594,16 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
             EXPECT_TRUE(c.nothingYet());
             EXPECT_EQ(asker.criticals,
                       QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
+            if (std::string(c.what) == "places") {
+                // Without the places, nothing starts.
+                asker.criticals.clear();
+                starts.clear();
+                window->onStartConnection();
+                QTest::qWait(0);
+                EXPECT_TRUE(starts.isEmpty());
+                EXPECT_EQ(asker.criticals,
+                          QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_FAILED")});
+            }
             if (stationButton && std::string(c.what) == "station") {
                 EXPECT_FALSE(stationButton->isChecked());
                 EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("0"));

@@ -9,7 +9,7 @@
 // GUI thread only.
 #pragma once
 
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "database/ControllersTreeStore.h"
 #include "database/sSelectionItem.h"
 #include "resultmodels/TreeItem.h"

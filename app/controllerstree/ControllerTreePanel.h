@@ -10,7 +10,7 @@
 // GUI thread only: rebuilds run on the tree's worker and are handed over by a queued signal.
 #pragma once
 
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "database/sSelectionItem.h"
 #include "maintenance/ImportExportTypes.h"
 #include "transferbase/sLoadInfo.h"
@@ -187,11 +187,12 @@ private:
     void onModelBuilt(ControllersTree* built);
 
     // ControllerTreePanelTransfer.cpp.
-    void addControllersOfItem(FilteredTreeItem* item, bool withLimit);
-    // False when the controller's last stored results could not be read: the controller is skipped.
-    bool addControllerToTransfer(FilteredTreeItem* controller, const bool& withLimit);
-    bool getLastTighteningResultID(FilteredTreeItem* controller, ControllerInfo& info);
-    bool getLastAPResultID(FilteredTreeItem* controller, ControllerInfo& info);
+    // Hands the controllers under the item to the transfer and starts it, once their last stored numbers were read
+    // (tried again from the event loop while another program holds the file, through the tree's tries); a
+    // controller whose numbers could not be read is left out and named. A wait given up starts nothing.
+    void updateControllersOfItem(FilteredTreeItem* item, bool withLimit);
+    // Replaces the transfer's controllers by the records, tells the skipped ones, and starts the transfer.
+    void startUpdate(const QList<ControllerInfo>& records, const QStringList& skipped);
     MetaTransferManager* transferManager() const;
 
     // ControllerTreePanelExchange.cpp.
@@ -261,6 +262,4 @@ private:
     MetaTransferManager* m_pTransferManager = nullptr;
     // The emptying of the database waits for another connection's write, under the wait cursor.
     bool m_bEmptyingWaits = false;
-    // Controllers whose last stored results could not be read during one update; told once after the walk.
-    QStringList m_skippedControllers;
 };

@@ -8,7 +8,7 @@
 
 #include "controllerstree/ControllerTreePanelForm.h"
 #include "controllerstree/ControllersTree.h"
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "controllerstree/TreePanelDialogs.h"
 #include "database/ControllerDisplayOrderWriter.h"
@@ -259,23 +259,23 @@ void ControllerTreePanel::afterNamesRead(const QStringList& parent, const std::f
     HeldEditRetry* retry = m_pModel->editRetry();
     // The names are read at once or not at all, like an edit's writes: nothing is done on a list that could not be
     // read.
-    retry->run([this, retry, parent, then]() {
-        QStringList names;
-        bool held = false;
-        Datas* datas = Datas::getInstance();
-        if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held)) {
-            // The tries tell a failure after a wait; one at the first try is told here.
-            if (!held && !retry->waits())
-                UserAsker::criticalLater(tr("DCT_MOT_TREE_EDIT"), tr("DCT_MOT_TREE_EDIT_FAILED"));
-            return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
-        }
-        // After a wait, what the names serve is done once the wait has ended: an edit it makes is one of its own.
-        if (retry->waits())
-            QTimer::singleShot(0, this, [then, names] { then(names); });
-        else
-            then(names);
-        return HeldEditRetry::Done;
-    });
+    retry->run(
+        [this, retry, parent, then]() {
+            QStringList names;
+            bool held = false;
+            Datas* datas = Datas::getInstance();
+            if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held)) {
+                // The tries tell a failure after a wait; one at the first try is told here.
+                if (!held && !retry->waits())
+                    UserAsker::criticalLater(tr(HeldEditRetry::kReadForEdit.title),
+                                             tr(HeldEditRetry::kReadForEdit.failed));
+                return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+            }
+            // What the names serve is done outside the tries: an edit it makes is one of its own.
+            retry->afterTry(this, [then, names] { then(names); });
+            return HeldEditRetry::Done;
+        },
+        HeldEditRetry::kReadForEdit);
 }
 
 void ControllerTreePanel::addToFile(const std::function<bool()>& insert)
@@ -545,6 +545,8 @@ HeldEditRetry::Outcome ControllerTreePanel::storeAlphabeticalSort(ControllersTre
 
 void ControllerTreePanel::onEditWaits(bool waiting)
 {
+    if (waiting && m_pModel)
+        m_pUi->lblHeldFile->setText(HeldEditRetry::text(m_pModel->editRetry()->texts().note));
     m_pUi->lblHeldFile->setVisible(waiting);
     updateActionStates();
     updateSortActionState();

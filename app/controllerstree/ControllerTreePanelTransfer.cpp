@@ -1,9 +1,11 @@
 // The panel's transfers: the update of the controllers under the current item (with or without a limit of
-// results), the records it hands to the transfer, the size gate before it, and the requests for new controllers
+// results; their last stored numbers read at once or tried again from the event loop), the records it hands to the
+// transfer, the size gate before it, and the requests for new controllers
 // at the current place.
 #include "controllerstree/ControllerTreePanel.h"
 
 #include "controllerstree/ControllersTree.h"
+#include "widgets/HeldEditRetry.h"
 #include "controllerstree/TreePanelDialogs.h"
 #include "database/ControllersTreeStore.h"
 #include "database/Datas.h"
@@ -30,28 +32,65 @@ QList<FilteredTreeItem*> childrenOf(const FilteredTreeItem* item)
     return children;
 }
 
-// Fills the map with the highest stored number of that kind for each tightening unit under the controller item
-// (0 without any) and lists each unit once in the record. False (logged) when a unit's number could not be read:
-// a map with a missing number would have the transfer read that unit's results from the beginning again.
-bool fillLastNumbers(const char* operation, ControllersTreeStore::LastNumber kind, FilteredTreeItem* controller,
-                     ControllerInfo& info, QMap<int, unsigned int>& last)
+// The record of an update of the controller item, as the tree shows it when the update is asked: everything but the
+// last stored numbers, and for a network controller each of its tightening units once, in tree order.
+ControllerInfo recordOf(FilteredTreeItem* controller, bool withLimit)
 {
-    const QList<FilteredTreeItem*> units = childrenOf(controller);
-    QList<QVariant> unitIds;
-    for (FilteredTreeItem* unit : units)
-        unitIds << unit->data(QStringLiteral("TU_ID_inController"));
-    QList<unsigned int> numbers;
-    if (!ControllersTreeStore::readLastNumbers(
-            operation, kind, controller->data(QStringLiteral("Controller_Identifier")), unitIds, numbers))
-        return false;
-    for (int index = 0; index < units.size(); ++index) {
-        const int number = unitIds.at(index).toInt();
+    ControllerInfo info;
+    info.m_iId = controller->data(QStringLiteral("Controller_Identifier")).toInt();
+    const QVariant type = controller->data(QStringLiteral("ctrl_type"));
+    info.m_bWorkgroup = type.type() == QVariant::List && type.toList().value(1).toBool();
+    info.m_controllerName = controller->data(QStringLiteral("Name")).toString();
+    info.m_iType = ControllersTree::controllerTypeCode(controller);
+    info.m_address = controller->data(QStringLiteral("IP_Address")).toString();
+    info.m_serialNumber = controller->data(QStringLiteral("Serial_Number")).toString();
+    info.setMacAddress(controller->data(QStringLiteral("MAC_Address")).toString());
+    RetrieveConfiguration& retrieve = info.m_retrieveConfiguration;
+    retrieve.bUpdate = true;
+    retrieve.iMaxCount = withLimit ? static_cast<int>(Settings::getInstance()->getNumberToRetrieve()) : -1;
+    if (info.m_iType == ControllersTree::kBatteryControllerType
+        || info.m_iType == ControllersTree::kStandaloneBatteryControllerType) {
+        // The docking station's numbers come from the database's own list of units.
+        retrieve.iSource = STORAGE_SOURCE_BERTH;
+        return info;
+    }
+    retrieve.iSource = STORAGE_SOURCE_ETHERNET;
+    for (FilteredTreeItem* unit : childrenOf(controller)) {
+        const int number = unit->data(QStringLiteral("TU_ID_inController")).toInt();
         bool listed = false;
         for (const ControllerInfo::TighteningUnit& known : info.m_tighteningUnits)
             listed = listed || known.first == number;
         if (!listed)
-            info.m_tighteningUnits.append({number, units.at(index)->data(QStringLiteral("TU_Name")).toString()});
-        last[number] = numbers.at(index);
+            info.m_tighteningUnits.append({number, unit->data(QStringLiteral("TU_Name")).toString()});
+    }
+    return info;
+}
+
+// Reads into the record the highest stored number of each kind for each of its tightening units (0 without any).
+// False (logged) when one could not be read: a map with a missing number would have the transfer read that unit's
+// results from the beginning again.
+bool readLastNumbers(ControllerInfo& info)
+{
+    RetrieveConfiguration& retrieve = info.m_retrieveConfiguration;
+    if (retrieve.iSource == STORAGE_SOURCE_BERTH)
+        return Datas::getInstance()->getLastControllerResults(info.m_iId, retrieve.lastResults);
+    QList<QVariant> unitIds;
+    for (const ControllerInfo::TighteningUnit& unit : info.m_tighteningUnits)
+        unitIds << unit.first;
+    const struct {
+        const char* operation;
+        ControllersTreeStore::LastNumber kind;
+        QMap<int, unsigned int>& last;
+    } kinds[] = {
+        {"getLastTighteningResultID", ControllersTreeStore::LastNumber::TighteningResult, retrieve.lastResults},
+        {"getLastAPResultID", ControllersTreeStore::LastNumber::AssemblyProcessResult, retrieve.lastAPResults},
+    };
+    for (const auto& kind : kinds) {
+        QList<unsigned int> numbers;
+        if (!ControllersTreeStore::readLastNumbers(kind.operation, kind.kind, info.m_iId, unitIds, numbers))
+            return false;
+        for (int index = 0; index < unitIds.size(); ++index)
+            kind.last[unitIds.at(index).toInt()] = numbers.at(index);
     }
     return true;
 }
@@ -69,11 +108,7 @@ void ControllerTreePanel::onUpdateCurrentItem()
         return;
     if (!m_currentIndex.isValid())
         return;
-    FilteredTreeItem* item = getCurrentItem();
-    MetaTransferManager* manager = transferManager();
-    manager->clearAllController();
-    addControllersOfItem(item, false);
-    manager->start();
+    updateControllersOfItem(getCurrentItem(), false);
 }
 
 void ControllerTreePanel::onUpdateCurrentItemWithLimit()
@@ -83,22 +118,16 @@ void ControllerTreePanel::onUpdateCurrentItemWithLimit()
     // The dialog stores the number of results to retrieve before it calls back; the panel's current item at
     // that moment is the one updated.
     m_pDialogs->askNumberToRetrieve(this, [this] {
-        FilteredTreeItem* item = getCurrentItem();
-        if (!item)
-            return;
-        MetaTransferManager* manager = transferManager();
-        manager->clearAllController();
-        addControllersOfItem(item, true);
-        manager->start();
+        if (FilteredTreeItem* item = getCurrentItem())
+            updateControllersOfItem(item, true);
     });
 }
 
-void ControllerTreePanel::addControllersOfItem(FilteredTreeItem* item, bool withLimit)
+void ControllerTreePanel::updateControllersOfItem(FilteredTreeItem* item, bool withLimit)
 {
     m_currentSelection = ControllersTree::getSelectionItem(item);
-    if (!item)
+    if (!item || !m_pModel)
         return;
-    m_skippedControllers.clear();
     QList<FilteredTreeItem*> controllers;
     switch (m_currentSelection.iType) {
     case ItemFactory:
@@ -119,59 +148,48 @@ void ControllerTreePanel::addControllersOfItem(FilteredTreeItem* item, bool with
     default:
         break;
     }
+    QList<ControllerInfo> records;
     for (FilteredTreeItem* controller : controllers)
-        addControllerToTransfer(controller, withLimit);
-    // A controller whose stored results could not be read is left out rather than read from its first result
-    // again; the user is told once which were left out.
-    if (!m_skippedControllers.isEmpty())
-        AppContext::userAsker().warning(
-            this, tr("DCT_MOT_UPDATE"),
-            tr("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(m_skippedControllers.join(QLatin1Char('\n'))));
+        records << recordOf(controller, withLimit);
+    // The numbers are read at once or not at all, like the tree's edits: while another program holds the file the
+    // reads are tried again from the event loop, and nothing is handed to the transfer until all could be tried.
+    HeldEditRetry* retry = m_pModel->editRetry();
+    retry->run(
+        [this, retry, records]() {
+            QList<ControllerInfo> read;
+            QStringList skipped;
+            Datas* datas = Datas::getInstance();
+            for (ControllerInfo info : records) {
+                bool held = false;
+                if (datas->writeAtOnce([&info] { return readLastNumbers(info); }, held)) {
+                    read << info;
+                    continue;
+                }
+                if (held)
+                    return HeldEditRetry::Held;
+                // A controller whose stored results could not be read is left out rather than read from its first
+                // result again.
+                APP_WARNING(kTransferUnit,
+                            QStringLiteral("last stored results not read, not updated: ") + info.m_controllerName);
+                skipped << info.m_controllerName;
+            }
+            retry->afterTry(this, [this, read, skipped] { startUpdate(read, skipped); });
+            return HeldEditRetry::Done;
+        },
+        HeldEditRetry::kRead);
 }
 
-bool ControllerTreePanel::addControllerToTransfer(FilteredTreeItem* controller, const bool& withLimit)
+void ControllerTreePanel::startUpdate(const QList<ControllerInfo>& records, const QStringList& skipped)
 {
-    ControllerInfo info;
-    info.m_iId = controller->data(QStringLiteral("Controller_Identifier")).toInt();
-    const QVariant type = controller->data(QStringLiteral("ctrl_type"));
-    info.m_bWorkgroup = type.type() == QVariant::List && type.toList().value(1).toBool();
-    info.m_controllerName = controller->data(QStringLiteral("Name")).toString();
-    info.m_iType = ControllersTree::controllerTypeCode(controller);
-    info.m_address = controller->data(QStringLiteral("IP_Address")).toString();
-    info.m_serialNumber = controller->data(QStringLiteral("Serial_Number")).toString();
-    info.setMacAddress(controller->data(QStringLiteral("MAC_Address")).toString());
-    RetrieveConfiguration& retrieve = info.m_retrieveConfiguration;
-    bool read = false;
-    if (info.m_iType == ControllersTree::kBatteryControllerType
-        || info.m_iType == ControllersTree::kStandaloneBatteryControllerType) {
-        retrieve.iSource = STORAGE_SOURCE_BERTH;
-        read = Datas::getInstance()->getLastControllerResults(info.m_iId, retrieve.lastResults);
-    } else {
-        retrieve.iSource = STORAGE_SOURCE_ETHERNET;
-        read = getLastTighteningResultID(controller, info) && getLastAPResultID(controller, info);
-    }
-    if (!read) {
-        APP_WARNING(kTransferUnit,
-                    QStringLiteral("last stored results not read, not updated: ") + info.m_controllerName);
-        m_skippedControllers << info.m_controllerName;
-        return false;
-    }
-    retrieve.bUpdate = true;
-    retrieve.iMaxCount = withLimit ? static_cast<int>(Settings::getInstance()->getNumberToRetrieve()) : -1;
-    transferManager()->addController(info);
-    return true;
-}
-
-bool ControllerTreePanel::getLastTighteningResultID(FilteredTreeItem* controller, ControllerInfo& info)
-{
-    return fillLastNumbers("getLastTighteningResultID", ControllersTreeStore::LastNumber::TighteningResult, controller,
-                           info, info.m_retrieveConfiguration.lastResults);
-}
-
-bool ControllerTreePanel::getLastAPResultID(FilteredTreeItem* controller, ControllerInfo& info)
-{
-    return fillLastNumbers("getLastAPResultID", ControllersTreeStore::LastNumber::AssemblyProcessResult, controller,
-                           info, info.m_retrieveConfiguration.lastAPResults);
+    MetaTransferManager* manager = transferManager();
+    manager->clearAllController();
+    for (const ControllerInfo& info : records)
+        manager->addController(info);
+    // The user is told once which controllers were left out.
+    if (!skipped.isEmpty())
+        AppContext::userAsker().warning(this, tr("DCT_MOT_UPDATE"),
+                                        tr("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(skipped.join(QLatin1Char('\n'))));
+    manager->start();
 }
 
 void ControllerTreePanel::onScan()

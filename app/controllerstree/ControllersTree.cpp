@@ -2,7 +2,7 @@
 #include "controllerstree/ControllersTree.h"
 
 #include "controllerstree/ControllersTreeBuilder.h"
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"

@@ -6,7 +6,7 @@
 // is waited for from the event loop (HeldEditRetry): the item moves in memory once the file took the move.
 #include "controllerstree/ControllersTree.h"
 
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"
 

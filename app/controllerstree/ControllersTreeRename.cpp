@@ -4,7 +4,7 @@
 // memory only, since the tree where the user acted wrote the database already.
 #include "controllerstree/ControllersTree.h"
 
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "database/ControllerDisplayOrderWriter.h"
 #include "database/Datas.h"
 #include "resultmodels/FilteredTreeItem.h"

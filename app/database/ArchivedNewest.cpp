@@ -63,19 +63,46 @@ bool ArchivedNewest::present(QSqlDatabase& db)
 QMap<int, unsigned int> ArchivedNewest::numbers(QSqlDatabase* db, int controllerId)
 {
     QMap<int, unsigned int> numbers;
-    if (db == nullptr || !present(*db))
-        return numbers;
-    QSqlQuery query(*db);
+    QSqlError error;
+    if (db != nullptr)
+        readNumbers(*db, controllerId, numbers, error);
+    return numbers;
+}
+
+bool ArchivedNewest::readNumbers(QSqlDatabase& db, int controllerId, QMap<int, unsigned int>& numbers, QSqlError& error)
+{
+    numbers.clear();
+    error = QSqlError();
+    QSqlQuery exists(db);
+    exists.prepare(DatabaseStructureQueries::tableExists());
+    exists.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), tableName());
+    if (!exists.exec()) {
+        error = exists.lastError();
+        logFailure(exists);
+        return false;
+    }
+    if (!exists.next())
+        return true;
+    exists.finish();
+    QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT arn_tuID, arn_resNum FROM ") + tableName()
                   + QStringLiteral(" WHERE arn_cUniqueIdentifier = :cid"));
     query.bindValue(QStringLiteral(":cid"), controllerId);
     if (!query.exec()) {
+        error = query.lastError();
         logFailure(query);
-        return numbers;
+        return false;
     }
     while (query.next())
         numbers.insert(query.value(0).toInt(), query.value(1).toUInt());
-    return numbers;
+    // A step refused after the first rows ends them early.
+    if (query.lastError().isValid()) {
+        error = query.lastError();
+        logFailure(query);
+        numbers.clear();
+        return false;
+    }
+    return true;
 }
 
 QString ArchivedNewest::heldStatement()

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 
 class ArchivedNewest {
@@ -24,6 +25,9 @@ public:
     // The archived newest number of each unit of the controller (none without a connection or when the file has no
     // such table).
     static QMap<int, unsigned int> numbers(QSqlDatabase* db, int controllerId);
+    // The same into numbers; false (logged, error its statement's) when the table could not be looked for or read:
+    // numbers is then not what the file keeps.
+    static bool readNumbers(QSqlDatabase& db, int controllerId, QMap<int, unsigned int>& numbers, QSqlError& error);
     // Whether the unit's archived newest result is the one of these GUID halves and number; false when the
     // look-up failed.
     static bool holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second, quint32 number,

@@ -133,21 +133,33 @@ bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kin
                                           + QLatin1Char(' ') + query->lastError().text());
         return false;
     }
-    // A unit's newest result that an archive took away still bounds what the update asks for.
+    // Within Datas::writeAtOnce a refusal for a lock is noted for the caller's tries, and left out of the log.
+    const auto failed = [operation, &statement](const QSqlError& error) {
+        if (!Datas::noteRefusal(error))
+            APP_DEBUG(cts::kTransferUnit, QLatin1String(operation) + QStringLiteral(" SQL Error ") + statement
+                                              + QLatin1Char(' ') + error.text());
+        return false;
+    };
+    // A unit's newest result that an archive took away still bounds what the update asks for: without it the update
+    // would fetch the archived results again.
     QMap<int, unsigned int> archived;
-    if (kind == LastNumber::TighteningResult)
-        archived = ArchivedNewest::numbers(Datas::getInstance()->getDataBase(), controllerId.toInt());
+    QSqlError archivedError;
+    if (kind == LastNumber::TighteningResult
+        && !ArchivedNewest::readNumbers(*Datas::getInstance()->getDataBase(), controllerId.toInt(), archived,
+                                        archivedError)) {
+        Datas::noteRefusal(archivedError);
+        return false;
+    }
     for (const QVariant& unitId : unitIds) {
         query->bindValue(QStringLiteral(":cid"), controllerId);
         query->bindValue(QStringLiteral(":tuID"), unitId);
-        if (!query->exec()) {
-            APP_DEBUG(cts::kTransferUnit, QLatin1String(operation) + QStringLiteral(" SQL Error ") + statement
-                                              + QLatin1Char(' ') + query->lastError().text());
-            return false;
-        }
+        if (!query->exec())
+            return failed(query->lastError());
         unsigned int last = 0;
         while (query->next())
             last = query->value(0).toUInt();
+        if (query->lastError().isValid())
+            return failed(query->lastError());
         numbers << std::max(last, archived.value(unitId.toInt()));
     }
     return true;

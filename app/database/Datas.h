@@ -178,6 +178,9 @@ public:
     HierarchyMap getHierarchyMap();
     // The places where controllers can go: only assembly lines with a working area, and factories with such a line.
     HierarchyMap getFactoryTree();
+    // The same into tree; false when a read failed (within writeAtOnce, a refusal for a lock is noted): tree is then
+    // not the stored places.
+    bool readFactoryTree(HierarchyMap& tree);
     bool hasWorkingAreas();
     int controllerCount();
     // The type of the loaded file, read once where the file was loaded and kept up to date by setDbType: no

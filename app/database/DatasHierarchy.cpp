@@ -277,17 +277,32 @@ Datas::HierarchyMap Datas::getHierarchyMap()
 Datas::HierarchyMap Datas::getFactoryTree()
 {
     HierarchyMap tree;
-    for (const QString& factory : getFactoryList()) {
+    readFactoryTree(tree);
+    return tree;
+}
+
+bool Datas::readFactoryTree(HierarchyMap& tree)
+{
+    tree.clear();
+    QStringList factories;
+    if (!readChildNames({}, factories))
+        return false;
+    for (const QString& factory : factories) {
+        QStringList lineNames;
+        if (!readChildNames({factory}, lineNames))
+            return false;
         QMap<QString, QStringList> lines;
-        for (const QString& line : getAssemblyLineList(factory)) {
-            const QStringList areas = getStationList(factory, line);
+        for (const QString& line : lineNames) {
+            QStringList areas;
+            if (!readChildNames({factory, line}, areas))
+                return false;
             if (!areas.isEmpty())
                 lines.insert(line, areas);
         }
         if (!lines.isEmpty())
             tree.insert(factory, lines);
     }
-    return tree;
+    return true;
 }
 
 bool Datas::hasWorkingAreas()

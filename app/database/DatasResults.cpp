@@ -78,16 +78,27 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     std::unique_ptr<QSqlQuery> maximum(createQuery(false));
     if (!units || !maximum)
         return false;
+    // Within writeAtOnce a refusal for a lock is noted for the caller's tries, and left out of the log.
+    const auto failed = [](const QSqlQuery& query) {
+        if (!noteRefusal(query.lastError()))
+            APP_DEBUG(kDatasResultsUnit,
+                      QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
+    };
     units->prepare(SQL_UNITS_OF_CONTROLLER);
     units->bindValue(QStringLiteral(":cuid"), controllerId);
     if (!units->exec()) {
-        APP_DEBUG(kDatasResultsUnit,
-                  QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        failed(*units);
         return false;
     }
     maximum->prepare(SQL_MAX_RESULT_OF_UNIT);
-    // A unit's newest result that an archive took away still bounds what the update asks for.
-    const QMap<int, unsigned int> archived = ArchivedNewest::numbers(getDataBase(), controllerId);
+    // A unit's newest result that an archive took away still bounds what the update asks for: without it the update
+    // would fetch the archived results again.
+    QMap<int, unsigned int> archived;
+    QSqlError archivedError;
+    if (!ArchivedNewest::readNumbers(*getDataBase(), controllerId, archived, archivedError)) {
+        noteRefusal(archivedError);
+        return false;
+    }
     bool complete = true;
     while (units->next()) {
         const QVariant unit = units->value(0);
@@ -95,8 +106,7 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
         maximum->bindValue(QStringLiteral(":TuId"), unit);
         maximum->bindValue(QStringLiteral(":cUID"), controllerId);
         if (!maximum->exec()) {
-            APP_DEBUG(kDatasResultsUnit, QStringLiteral("SQL Error ") + maximum->lastQuery() + QLatin1Char(' ')
-                                             + maximum->lastError().text());
+            failed(*maximum);
             complete = false;
             continue;
         }
@@ -105,8 +115,7 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     }
     // A walk that ended on an error is not the whole list of units either.
     if (units->lastError().isValid()) {
-        APP_DEBUG(kDatasResultsUnit,
-                  QStringLiteral("SQL Error ") + units->lastQuery() + QLatin1Char(' ') + units->lastError().text());
+        failed(*units);
         complete = false;
     }
     return complete;

@@ -12,7 +12,10 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "utils/IPAddressUtils.h"
 #include "utils/ToolSystemName.h"
+#include "widgets/AppContext.h"
 #include "widgets/ControllerAddressValidator.h"
+#include "widgets/HeldEditRetry.h"
+#include "widgets/UserAsker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +53,10 @@ void storeLastIp(const QString& address)
 } // namespace
 
 ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
-    : QDialog(parent), m_pBerthDiscovery(discovery), m_pForm(new ConfWindowForm)
+    : QDialog(parent),
+      m_pBerthDiscovery(discovery),
+      m_pForm(new ConfWindowForm),
+      m_pReadRetry(std::make_unique<HeldEditRetry>())
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     m_pForm->setupUi(this);
@@ -71,6 +77,8 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
         connect(discovery, &berthDiscovery::sg_scanTerminated, this, &ConfWindow::onCOMPortScanTerminated);
     }
     connectForm();
+    connect(m_pReadRetry.get(), &HeldEditRetry::sg_waits, this, &ConfWindow::onReadWaits);
+    m_pForm->wdgTamselControllerScan->setReadRetry(m_pReadRetry.get());
     m_pForm->wdgTamselControllerScan->setBerthDiscovery(discovery);
     m_pForm->wdgTamselControllerScan->setColumnWidths(m_pForm->wdgNetworkControllerScan->horizontalHeader());
     m_pForm->progressBar->hide();
@@ -79,7 +87,12 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
     m_pForm->lblGif->hide();
 }
 
-ConfWindow::~ConfWindow() = default;
+ConfWindow::~ConfWindow()
+{
+    disconnect(m_pReadRetry.get(), nullptr, this, nullptr);
+    // The station list's tries are the window's: the list forgets them before they go.
+    m_pForm->wdgTamselControllerScan->setReadRetry(nullptr);
+}
 
 void ConfWindow::connectForm()
 {
@@ -161,11 +174,42 @@ void ConfWindow::fillLocations()
     m_pForm->cBoFactory->clear();
     m_pForm->cBoAssemblyLine->clear();
     m_pForm->cBoStation->clear();
-    m_locationTree = Datas::getInstance()->getFactoryTree();
+    m_bLocationsUnread = true;
+    HeldEditRetry* retry = m_pReadRetry.get();
+    const bool refused = HeldEditRetry::anyWaits();
+    const bool asked = retry->run(
+        [this, retry] {
+            Datas::HierarchyMap tree;
+            bool held = false;
+            Datas* datas = Datas::getInstance();
+            if (!datas->writeAtOnce([&] { return datas->readFactoryTree(tree); }, held))
+                return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+            showLocations(tree);
+            return HeldEditRetry::Done;
+        },
+        HeldEditRetry::kRead);
+    // The tries tell a refusal and a failure after a wait; one at the first try is told here.
+    if (!asked && !refused)
+        UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+                                 HeldEditRetry::text(HeldEditRetry::kRead.failed));
+}
+
+void ConfWindow::showLocations(const Datas::HierarchyMap& tree)
+{
+    m_locationTree = tree;
+    m_bLocationsUnread = false;
     const QIcon icon(QStringLiteral(":/img/icones/assemblyline.png"));
     for (auto it = m_locationTree.constBegin(); it != m_locationTree.constEnd(); ++it)
         m_pForm->cBoFactory->addItem(icon, it.key());
     m_pForm->cBoFactory->setCurrentIndex(0);
+    selectControllerPath(m_askedLocation);
+}
+
+void ConfWindow::onReadWaits(bool waiting)
+{
+    if (waiting)
+        m_pForm->lblHeldFile->setText(HeldEditRetry::text(m_pReadRetry->texts().note));
+    m_pForm->lblHeldFile->setVisible(waiting);
 }
 
 void ConfWindow::onSelectFactory(const QString& factory)
@@ -246,6 +290,7 @@ void ConfWindow::newConfiguration(int confPage, QStringList sPath)
         break;
     }
     m_pForm->stkWdgInterface->setCurrentIndex(confPage);
+    m_askedLocation = sPath.mid(0, 3);
     fillLocations();
     MetaTransferManager::getInstance()->clearAllController();
     m_pForm->lblSelectNumber->setText(QString::number(getSelectedCount()));
@@ -427,7 +472,6 @@ void ConfWindow::onSetManual(bool bCheck)
     manager->addController(record);
     storeLastIp(record.m_address);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
-    hide();
     APP_DEBUG(kConfWindowUnit, QStringLiteral("Connect to ") + record.m_address);
     onStartConnection();
 }
@@ -499,7 +543,6 @@ void ConfWindow::onSetTamselManual()
     record.m_retrieveConfiguration.iMaxCount = -1;
     manager->addController(record);
     storeNumberToRetrieve(m_pForm->spBxNumberToLoad->value());
-    hide();
     APP_DEBUG(kConfWindowUnit, QStringLiteral("Connect to ") + record.m_address);
     onStartConnection();
 }
@@ -507,6 +550,29 @@ void ConfWindow::onSetTamselManual()
 // Start and cancel.
 
 void ConfWindow::onStartConnection()
+{
+    // With the places asked for and not read, the controllers would go to no place: nothing starts.
+    if (m_bLocationsUnread && !HeldEditRetry::anyWaits()) {
+        APP_WARNING(kConfWindowUnit, QStringLiteral("Start refused: the places could not be read"));
+        UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+                                 HeldEditRetry::text(HeldEditRetry::kRead.failed));
+        return;
+    }
+    // The known network controllers' numbers are read at once or not at all: while another program holds the file
+    // the window stays, the wait told, and nothing starts until they were read.
+    HeldEditRetry* retry = m_pReadRetry.get();
+    retry->run(
+        [this, retry] {
+            QStringList unread;
+            if (!m_pForm->wdgNetworkControllerScan->addSelectedControllers(&unread))
+                return HeldEditRetry::Held;
+            retry->afterTry(this, [this, unread] { startTransfer(unread); });
+            return HeldEditRetry::Done;
+        },
+        HeldEditRetry::kRead);
+}
+
+void ConfWindow::startTransfer(const QStringList& unread)
 {
     // Only an accepted address is kept: a refused or unfinished one would be stored as an empty text.
     const QString typed = getIPAddress();
@@ -516,7 +582,12 @@ void ConfWindow::onStartConnection()
     m_pForm->pBtnFromIPSelect->setChecked(false);
     m_pForm->lblSelectNumber->setText(QStringLiteral("0"));
     hide();
-    m_pForm->wdgNetworkControllerScan->addSelectedControllers();
+    // A known controller whose stored numbers could not be read is left out rather than read from its first result
+    // again; the user is told once which were left out.
+    if (!unread.isEmpty())
+        AppContext::userAsker().warning(
+            this, HeldEditRetry::text("DCT_MOT_UPDATE"),
+            HeldEditRetry::text("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(unread.join(QLatin1Char('\n'))));
     MetaTransferManager* manager = MetaTransferManager::getInstance();
     manager->setControllerLocation(currentLocation());
     manager->start();

@@ -2,7 +2,10 @@
 // the local network, the docking stations found on the serial ports, one controller typed in by its address, one
 // docking station picked by its port and a controller database export; each chosen controller becomes a
 // ControllerInfo record handed, with the place chosen in the location boxes, to the meta transfer manager, which
-// it then starts. One window lives for the program's run, hidden between requests.
+// it then starts. One window lives for the program's run, hidden between requests. The reads of the results file the
+// window is asked on (the places of the location boxes, the last stored numbers of the known controllers) are tried
+// at once and again from the event loop while another program holds the file (HeldEditRetry), the wait told under
+// the location boxes; nothing is handed on before they were read.
 // GUI thread only.
 #pragma once
 
@@ -20,6 +23,7 @@
 
 class berthDiscovery;
 class ConfWindowForm;
+class HeldEditRetry;
 class ControllerAddressValidator;
 class QMovie;
 
@@ -60,6 +64,8 @@ public:
     int getSelectedCount() const { return m_iSelectedNetCount + m_iSelectedTamselCount; }
     // The record of the loaded controller database export.
     const ControllerInfo& importRecord() const { return m_importRecord; }
+    // The tries of the window's reads of the results file.
+    HeldEditRetry* readRetry() const { return m_pReadRetry.get(); }
 
 public slots:
     void onCOMSelection(int iIndex);
@@ -92,8 +98,14 @@ protected:
 
 private:
     void connectForm();
-    // Reads the places again and fills the location boxes from them.
+    // Reads the places again (at once, or tried again while another program holds the file) and fills the location
+    // boxes from them, the place asked for selected.
     void fillLocations();
+    void showLocations(const Datas::HierarchyMap& tree);
+    // Hands the selected network controllers on, the known ones with their last stored numbers, and starts the
+    // transfer at the chosen place; unread names those left out because their numbers could not be read.
+    void startTransfer(const QStringList& unread);
+    void onReadWaits(bool waiting);
     QStringList currentLocation() const;
     // Hides the verdicts of a zip file check.
     void hideDatabaseVerdicts();
@@ -113,4 +125,9 @@ private:
     QMovie* m_pMovie = nullptr;
     ControllerAddressValidator* m_pAddressValidator = nullptr;
     FileChooser m_fileChooser;
+    std::unique_ptr<HeldEditRetry> m_pReadRetry;
+    // The place asked for by the last request, selected once the places were read.
+    QStringList m_askedLocation;
+    // Whether the places of the location boxes were asked for and not read (the read failed or was given up).
+    bool m_bLocationsUnread = false;
 };

@@ -93,6 +93,11 @@ void ConfWindowForm::setupUi(QDialog* confWindow)
     grid->addWidget(cBoStation, 2, 1);
     locationLayout->addLayout(grid);
     outer->addWidget(groupBox);
+    // Says that a read of the results file waits for another program (hidden until then; its text is set then).
+    lblHeldFile = named(new QLabel(confWindow), "lblHeldFile");
+    lblHeldFile->setWordWrap(true);
+    lblHeldFile->setVisible(false);
+    outer->addWidget(lblHeldFile);
 
     stkWdgMain = named(new QStackedWidget(confWindow), "stkWdgMain");
     stkWdgMain->setFrameShape(QFrame::NoFrame);

@@ -1,4 +1,5 @@
-// ConfWindowForm: the form of the configuration window, built in code: the location group, the controller
+// ConfWindowForm: the form of the configuration window, built in code: the location group, the note of a read of
+// the results file that waits for another program, the controller
 // sources page (scan of the network and of the docking stations, typed address, docking-station port) and the controller database import page. setupUi
 // builds it on the dialog; retranslateUi sets its texts again (context "confWindow").
 // GUI thread only.
@@ -44,6 +45,7 @@ public:
     QWidget* pageDiscovery = nullptr;
     QLabel* lblWarning = nullptr;
     QLabel* lblStatus = nullptr;
+    QLabel* lblHeldFile = nullptr;
     QSplitter* splitter = nullptr;
     NetworkControllerScanWidget* wdgNetworkControllerScan = nullptr;
     TamselControllerScanWidget* wdgTamselControllerScan = nullptr;

@@ -56,6 +56,7 @@ void ConfWindow::loadKelvo3DB(QStringList sPath)
                       f->lblControllerWarning})
         l->hide();
     hideDatabaseVerdicts();
+    m_askedLocation = sPath.mid(0, 3);
     fillLocations();
     f->stkWdgMain->setCurrentIndex(1);
     setWindowTitle(tr("DCT_MOT_RESULTS_FROM_KELVO3_DATABASE"));

@@ -170,9 +170,11 @@ void NetworkControllerScanWidget::unSelectAll()
     emit sg_ControllerSelectedCountChange(m_pModel->getSelectedCount());
 }
 
-void NetworkControllerScanWidget::addSelectedControllers()
+bool NetworkControllerScanWidget::addSelectedControllers(QStringList* unread)
 {
-    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    QList<ControllerInfo> records;
+    QStringList unreadNames;
+    Datas* datas = Datas::getInstance();
     for (DiscoveryDevice* selected : m_pModel->getSelectedDevices()) {
         const auto* device = static_cast<const DiscoveryDeviceAnalyzer*>(selected);
         ControllerInfo record;
@@ -189,11 +191,29 @@ void NetworkControllerScanWidget::addSelectedControllers()
         record.m_iId = device->iCtrlUniqueIdentifier;
         record.m_retrieveConfiguration.iMaxCount = -1;
         record.m_retrieveConfiguration.iSource = STORAGE_SOURCE_ETHERNET;
-        if (device->bIsInDataBase)
-            Datas::getInstance()->getLastControllerResults(device->iCtrlUniqueIdentifier,
+        bool held = false;
+        if (device->bIsInDataBase
+            && !datas->writeAtOnce(
+                [&] {
+                    return datas->getLastControllerResults(device->iCtrlUniqueIdentifier,
                                                            record.m_retrieveConfiguration.lastResults);
-        manager->addController(record);
+                },
+                held)) {
+            if (held)
+                return false;
+            APP_WARNING(kNetworkControllerScanWidgetUnit,
+                        QStringLiteral("last stored results not read, not updated: ") + record.m_controllerName);
+            unreadNames << record.m_controllerName;
+            continue;
+        }
+        records << record;
     }
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    for (const ControllerInfo& record : records)
+        manager->addController(record);
+    if (unread)
+        *unread = unreadNames;
+    return true;
 }
 
 #include "moc_NetworkControllerScanWidget.cpp"

@@ -30,8 +30,11 @@ public:
     void startScan();
     int getResultCount() const;
     QHeaderView* horizontalHeader() const;
-    // One ControllerInfo per selected controller into the meta transfer manager.
-    void addSelectedControllers();
+    // One ControllerInfo per selected controller into the meta transfer manager, a controller known to the results
+    // database with its last stored numbers, read at once (Datas::writeAtOnce). False, nothing handed on, when a
+    // read was refused for another connection's lock. A known controller whose numbers could not be read otherwise is
+    // not handed on (it would be read from its first result again): its name goes into unread.
+    bool addSelectedControllers(QStringList* unread = nullptr);
     void clearResults();
 
     DiscoveryManager* discoveryManager() const { return m_pDiscoveryManager; }

@@ -4,12 +4,15 @@
 #include "database/Datas.h"
 #include "discovery/MetaTransferManager.h"
 #include "storage/StorageObject.h"
+#include "widgets/HeldEditRetry.h"
+#include "widgets/UserAsker.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 const char* const kTamselControllerScanWidgetUnit = "TamselControllerScanWidget";
@@ -49,6 +52,52 @@ TamselControllerScanWidget::TamselControllerScanWidget(QWidget* parent)
 }
 
 TamselControllerScanWidget::~TamselControllerScanWidget() = default;
+
+void TamselControllerScanWidget::setReadRetry(HeldEditRetry* retry)
+{
+    if (m_pReadRetry)
+        disconnect(m_pReadRetry, nullptr, this, nullptr);
+    m_pReadRetry = retry;
+    if (retry)
+        connect(retry, &HeldEditRetry::sg_gaveUp, this, &TamselControllerScanWidget::deselectUnhanded);
+}
+
+HeldEditRetry* TamselControllerScanWidget::readRetry()
+{
+    if (m_pReadRetry)
+        return m_pReadRetry;
+    if (!m_pOwnReadRetry) {
+        m_pOwnReadRetry = std::make_unique<HeldEditRetry>();
+        connect(m_pOwnReadRetry.get(), &HeldEditRetry::sg_gaveUp, this, &TamselControllerScanWidget::deselectUnhanded);
+    }
+    return m_pOwnReadRetry.get();
+}
+
+void TamselControllerScanWidget::deselect(const QString& port)
+{
+    m_selectedPorts.remove(port);
+    const QList<QTableWidgetItem*> items = m_pTable->findItems(port, Qt::MatchExactly);
+    for (QTableWidgetItem* item : items) {
+        if (item->column() != 1)
+            continue;
+        if (auto* button = qobject_cast<QPushButton*>(m_pTable->cellWidget(item->row(), 2))) {
+            const QSignalBlocker blocker(button);
+            button->setChecked(false);
+        }
+    }
+    emit sg_ControllerSelectedCountChange(m_selectedPorts.size());
+}
+
+void TamselControllerScanWidget::deselectUnhanded()
+{
+    MetaTransferManager* manager = MetaTransferManager::getInstance();
+    for (const QString& port : m_selectedPorts.values()) {
+        ControllerInfo record;
+        getControllersInfo(port, record);
+        if (!manager->containsController(record))
+            deselect(port);
+    }
+}
 
 void TamselControllerScanWidget::setBerthDiscovery(berthDiscovery* discovery)
 {
@@ -181,13 +230,46 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
                          QStringLiteral("The controller is already in selected list."));
             return;
         }
-        if (controllerId != -1) {
-            record.m_retrieveConfiguration.bUpdate = true;
-            record.m_iId = controllerId;
-            Datas::getInstance()->getLastControllerResults(controllerId, record.m_retrieveConfiguration.lastResults);
-        }
         record.m_retrieveConfiguration.iMaxCount = -1;
-        manager->addController(record);
+        if (controllerId == -1) {
+            manager->addController(record);
+            return;
+        }
+        record.m_retrieveConfiguration.bUpdate = true;
+        record.m_iId = controllerId;
+        // The numbers are read at once or not at all; the record is handed on once they were read, if the station
+        // is still selected then. A station whose numbers could not be read is not handed on (it would be read
+        // from its first result again).
+        HeldEditRetry* retry = readRetry();
+        const bool refused = HeldEditRetry::anyWaits();
+        const bool asked = retry->run(
+            [this, retry, record, port] {
+                ControllerInfo read = record;
+                bool held = false;
+                Datas* datas = Datas::getInstance();
+                if (!datas->writeAtOnce(
+                        [&] {
+                            return datas->getLastControllerResults(read.m_iId,
+                                                                   read.m_retrieveConfiguration.lastResults);
+                        },
+                        held))
+                    return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+                const auto hand = [this, read, port] {
+                    MetaTransferManager* manager = MetaTransferManager::getInstance();
+                    if (m_selectedPorts.contains(port) && !manager->containsController(read))
+                        manager->addController(read);
+                };
+                retry->afterTry(this, hand);
+                return HeldEditRetry::Done;
+            },
+            HeldEditRetry::kRead);
+        if (asked)
+            return;
+        // The tries tell a refusal; a failure at the first try is told here.
+        if (!refused)
+            UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+                                     HeldEditRetry::text(HeldEditRetry::kRead.failed));
+        QTimer::singleShot(0, this, [this, port] { deselect(port); });
     } else if (manager->containsController(record)) {
         manager->removeController(record);
     } else {

@@ -1,7 +1,10 @@
 // TamselControllerScanWidget: the list of the docking stations found on the serial ports and ready, one row per
 // station with a button that adds a station unknown to the results database or updates a known one. Toggling a
-// row hands the station's record to the transfer manager at once, or takes it back. It also builds the record of
-// a station from its port name for the configuration window's port entry.
+// row hands the station's record to the transfer manager at once, or takes it back; a known station's record carries
+// its controller's last stored numbers, read at once or tried again from the event loop while another program holds
+// the results file (HeldEditRetry), and is handed on once they were read (a station whose numbers were not read is
+// unselected, and that is told). It also builds the record of a station from its port name for the configuration
+// window's port entry.
 // GUI thread only.
 #pragma once
 
@@ -11,11 +14,15 @@
 #include "database/StationLookup.h"
 #include "transferbase/ControllerInfo.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class berthDiscovery;
+class HeldEditRetry;
 class QHeaderView;
 class QTableWidget;
 
@@ -27,6 +34,8 @@ public:
     ~TamselControllerScanWidget() override;
 
     void setBerthDiscovery(berthDiscovery* discovery);
+    // The tries of the list's reads of the results file; the list's own while none is given.
+    void setReadRetry(HeldEditRetry* retry);
     // Empties the list and asks the discovery to scan the ports.
     void startScan();
     // Fills the record of the station on the port from the discovery (unchanged when the port is unknown).
@@ -53,9 +62,16 @@ public slots:
 private:
     void addActionButton(const berthInfo& info);
     void showAction(class QPushButton* button, const berthInfo& info, int row);
+    HeldEditRetry* readRetry();
+    // Takes the selection of the station on the port back, its button unchecked, nothing handed on or taken back.
+    void deselect(const QString& port);
+    // Unselects the selected stations whose record is not handed on (their read was given up).
+    void deselectUnhanded();
 
     QTableWidget* m_pTable;
     berthDiscovery* m_pBerthDiscovery = nullptr;
     StationLookup m_existence;
     QSet<QString> m_selectedPorts;
+    std::unique_ptr<HeldEditRetry> m_pOwnReadRetry;
+    QPointer<HeldEditRetry> m_pReadRetry;
 };

@@ -805,6 +805,11 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_TREE_EDIT_HELD</source><translation>Another program held the results file too long: the change of the tree was not made. The tree shows what the file holds.</translation></message>
     <message><source>DCT_MOT_TREE_EDIT_FAILED</source><translation>The change of the tree could not be stored in the results file: it was not made. The tree shows what the file holds.</translation></message>
     <message><source>DCT_MOT_TREE_EDIT_REFUSED</source><translation>Another change of the tree waits for the results file: this one was not made. Make it again once the first has ended.</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_HELD_READ</source><translation>Another program holds the results file: its reading waits until it is free...</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_READ</source><translation>Reading of the results file</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_READ_HELD</source><translation>Another program held the results file too long: it could not be read, and what it was read for was not done.</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_READ_FAILED</source><translation>The results file could not be read: what it was read for was not done.</translation></message>
+    <message><source>DCT_MOT_RESULTS_FILE_READ_REFUSED</source><translation>Another action waits for the results file: this one was not done. Ask for it again once the first has ended.</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE_QUESTION</source><translation>This is the only factory of the database: deleting it empties the whole results database (every controller and every result). Do you want to empty the database?</translation></message>
     <message><source>DCT_MOT_UPDATE_SKIPPED_PERCENT1</source><translation>The stored results of these systems could not be read; they were not updated:
 %1</translation></message>

@@ -10,7 +10,7 @@
 #include "controllerstree/ControllerInfoDialog.h"
 #include "controllerstree/ControllerInfoDialogForm.h"
 #include "controllerstree/ControllersTree.h"
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 #include "resultmodels/FilteredTreeItem.h"
 #include "settings/Settings.h"
 #include "widgets/AppContext.h"

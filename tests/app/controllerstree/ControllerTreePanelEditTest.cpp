@@ -922,6 +922,23 @@ TEST_F(PanelEdits, AnEditBesideAnotherProgramsWriteTransactionWaitsFromTheEventL
     }
 }
 
+// The names beside a new item that cannot be read for another reason than a lock: no name is asked, and what is told
+// is that the file could not be read (nothing was stored, nor tried to be).
+TEST_F(PanelEdits, NamesThatCannotBeReadAreToldAsARead)
+{
+    select(*m_first, ItemWorkingArea, kArea1);
+    m_asker.criticals.clear();
+    m_dialogs.asks.clear();
+    apptest::runSql(defaultPath(), {QStringLiteral("ALTER TABLE AssemblyLine_table RENAME TO hidden")});
+    m_first->onAddAssemblyLine();
+    QTest::qWait(0);
+    apptest::runSql(defaultPath(), {QStringLiteral("ALTER TABLE hidden RENAME TO AssemblyLine_table")});
+    EXPECT_TRUE(m_dialogs.asks.isEmpty());
+    EXPECT_EQ(m_asker.criticals,
+              QStringList{QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_TREE_EDIT") + QStringLiteral(": ")
+                          + QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_READ_FAILED")});
+}
+
 TEST_F(PanelEdits, TheNamesTakenBesideANewItemAreReadFromTheEventLoopWhileAnotherProgramLocksTheFileOut)
 {
     struct Addition {

@@ -4,7 +4,9 @@
 // controllers left out when their stored numbers cannot be read, the size gate at and below 5 GiB (a database grown as a sparse file),
 // and the requests for new controllers at the current place.
 #include "ControllersTreeBuildFixture.h"
+#include "ExclusiveLock.h"
 #include "FakeTreePanelDialogs.h"
+#include "HeldWriteTransaction.h"
 #include "RecordingAsker.h"
 
 #include "controllerstree/ControllerTreePanel.h"
@@ -15,7 +17,10 @@
 #include "widgets/DatabaseSizeGate.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -320,6 +325,79 @@ TEST_F(PanelTransfer, AControllerWhoseStoredNumbersCannotBeReadIsLeftOutAndNamed
                               + panelText("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(names.join(QLatin1Char('\n')))});
         sqlOnFile({QStringLiteral("ALTER TABLE hidden RENAME TO %1").arg(QLatin1String(c.hidden))});
         m_asker.warnings.clear();
+    }
+}
+
+// While another program locks the file out, the update's reads of the last stored numbers wait from the event loop,
+// told in the panel's note, and nothing is handed over meanwhile: once the file is let go the update starts with the
+// stored numbers; held past the bound, nothing starts (no update from the first result) and that is told.
+TEST_F(PanelTransfer, TheLastNumbersAreReadOnceAnotherProgramLetsTheFileGo)
+{
+    const struct Case {
+        const char* what;
+        bool docking; // controller 2 becomes a battery controller in area 1
+        bool letGo;
+    } cases[] = {
+        {"network controllers, let go", false, true},
+        {"docking station among them, let go", true, true},
+        {"held past the bound", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sqlOnFile({c.docking ? QStringLiteral("UPDATE Controllers_table SET ctrl_type=50, ctrl_assemblyLine='Line 1', "
+                                              "ctrl_workingArea='Area 1' WHERE ctrl_uniqueIdentifier=2")
+                             : QStringLiteral("UPDATE Controllers_table SET ctrl_type=0, ctrl_assemblyLine='Line 2', "
+                                              "ctrl_workingArea='Area 2' WHERE ctrl_uniqueIdentifier=2")});
+        const QList<int> ids = c.docking ? QList<int>{1, 2, 4} : QList<int>{1, 4};
+        std::map<int, QMap<int, unsigned int>> stored;
+        for (int id : ids)
+            stored[id] = storedMaxima(id, QStringLiteral("res_resNum"));
+        panel();
+        select(item({0, 0, 0}));
+        listStale();
+        m_asker.criticals.clear();
+        apptest::BusyTimeoutScope timeout(c.letGo ? GenericDataBase::busyTimeoutMs() : 100);
+        shelltest::ExclusiveLock lock(file());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        auto* note = m_panel->findChild<QLabel*>(QStringLiteral("lblHeldFile"));
+        ASSERT_NE(note, nullptr);
+        bool told = false;
+        bool nothingHanded = false;
+        QTimer::singleShot(0, m_panel.get(), [&] {
+            told = !note->isHidden() && note->text() == panelText("DCT_MOT_RESULTS_FILE_HELD_READ");
+            nothingHanded = m_transfer->starts == 0 && m_transfer->records().count(99) == 1;
+            if (c.letGo) {
+                EXPECT_TRUE(lock.release());
+            }
+        });
+        m_panel->onUpdateCurrentItem();
+        if (c.letGo) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_transfer->starts > 0; }, 60000));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !m_asker.criticals.isEmpty() && note->isHidden(); }, 60000));
+        }
+        EXPECT_TRUE(lock.release());
+        QTest::qWait(0);
+        EXPECT_TRUE(told);
+        EXPECT_TRUE(nothingHanded);
+        EXPECT_TRUE(note->isHidden());
+        EXPECT_TRUE(m_asker.warnings.isEmpty()) << m_asker.warnings.join('\n').toStdString();
+        std::map<int, ControllerInfo> records = m_transfer->records();
+        if (!c.letGo) {
+            EXPECT_EQ(m_transfer->starts, 0);
+            EXPECT_EQ(m_asker.criticals, QStringList{panelText("DCT_MOT_RESULTS_FILE_READ") + QStringLiteral(": ")
+                                                     + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
+            ASSERT_EQ(records.size(), 1U);
+            EXPECT_EQ(records.begin()->first, 99);
+            continue;
+        }
+        EXPECT_EQ(m_transfer->starts, 1);
+        EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join('\n').toStdString();
+        ASSERT_EQ(records.size(), static_cast<size_t>(ids.size()));
+        for (int id : ids) {
+            EXPECT_EQ(records[id].m_retrieveConfiguration.lastResults, stored[id]) << id;
+            EXPECT_FALSE(stored[id].isEmpty()) << id;
+        }
     }
 }
 

@@ -1,8 +1,12 @@
 // The configuration window over a results database of a temporary data folder: the places offered and selected,
 // the pages and their titles, the typed address and its validator, the docking-station port list, the scan page
-// over the network and docking-station lists, and the records the lists hand to the transfer manager.
+// over the network and docking-station lists, the records the lists hand to the transfer manager, and the window's
+// reads of the results file while another program holds it.
 #include "DatasFixture.h"
 #include "DiscoveryTestSupport.h"
+#include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
+#include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
 #include "berth/berthDiscovery.h"
@@ -11,7 +15,9 @@
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "client/ClientTlsSettings.h"
+#include "discovery/DiscoveryDevice.h"
 #include "discovery/DiscoveryManager.h"
+#include "discovery/DiscoveryTableModelAnalyzer.h"
 #include "discovery/DiscoverySigningKey.h"
 #include "discovery/MetaTransferManager.h"
 #include "discovery/NetworkControllerScanWidget.h"
@@ -20,6 +26,7 @@
 #include "settings/Settings.h"
 #include "transfer/Transfer.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/AppContext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,7 +40,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QValidator>
+
+#include <functional>
 
 namespace {
 
@@ -477,6 +487,131 @@ TEST_F(ConfWindowTest, StartFromTheScanPageKeepsTheLastAcceptedAddressAndUnticki
     ASSERT_EQ(starts.count(), 1);
     EXPECT_EQ(starts.at(0).at(0).toInt(), 1);
     EXPECT_EQ(Settings::getInstance()->getLastIp(), QStringLiteral("10.0.0.1"));
+}
+
+// While another program locks the results file out, the window's reads wait from the event loop, told under the
+// location boxes, and nothing is shown or handed on from them meanwhile: once the file is let go the places are
+// offered and the asked one selected, a known station is handed on with its last stored number, the network
+// controllers are handed on with theirs and the transfer starts; held past the bound, nothing is offered, handed on
+// or started (nor later, without the places), the station is unselected, and that is told.
+TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEventLoop)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const auto panelText = [](const char* key) { return QCoreApplication::translate("ControllerTreePanel", key); };
+    // The note under the location boxes: shown while a read waits, hidden otherwise.
+    const auto note = [this] { return window->findChild<QLabel*>(QStringLiteral("lblHeldFile")); };
+    const auto noteHidden = [&note] { return !note() || note()->isHidden(); };
+    sql({"INSERT INTO Factory_table VALUES('Plant', '')", "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
+         "INSERT INTO WorkingArea_table VALUES('Plant', 'Line', 'Area', '')",
+         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+         "VALUES (42, 'Known', 'T2', '', 51), (7, 'Vision', 'SN-7', '00:0A:0B:0C:0D:07', 1)",
+         "INSERT INTO TighteningUnits_table (tUnint_ID, tUnint_name, tUnint_cUniqueIdentifier) VALUES (0, 'U', 42), "
+         "(3, 'V', 7)",
+         "INSERT INTO Result_table (res_cUniqueIdentifier, res_tuID, res_resNum) VALUES (42, 0, 12), (7, 3, 30)"});
+    discovery.stations.insert("/dev/ttyUSB2", station("/dev/ttyUSB2", "T2", 6));
+    const Transfer* ethernet = MetaTransferManager::getInstance()->ethernetManager()->transfer();
+    QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
+    QPushButton* stationButton = nullptr;
+    const struct Case {
+        const char* what;
+        std::function<void()> before; // with the file free
+        std::function<void()> ask; // with the file held
+        std::function<bool()> nothingYet;
+        std::function<bool()> done;
+    } cases[] = {
+        {"places", [] {},
+         [&] {
+             window->newConfiguration(1, {"Plant", "Line", "Area"});
+         },
+         [&] { return f->cBoFactory->count() == 0; },
+         [&] {
+             return place() == QStringList({"Plant", "Line", "Area"});
+         }},
+        {"station",
+         [&] {
+             window->newConfiguration(0, {});
+             stationButton = qobject_cast<QPushButton*>(f->wdgTamselControllerScan->table()->cellWidget(0, 2));
+         },
+         [&] { stationButton->setChecked(true); }, [&] { return listedStations().isEmpty(); },
+         [&] {
+             return listedStations().size() == 1
+                    && listedStations().first().m_retrieveConfiguration.lastResults == QMap<int, unsigned int>{{0, 12}};
+         }},
+        {"network controllers",
+         [&] {
+             window->newConfiguration(0, {});
+             QMap<int, DiscoveryNetworkInterface> interfaces;
+             interfaces.insert(0, {0, QStringLiteral("127.0.0.1:1"), QStringLiteral("00:0A:0B:0C:0D:07")});
+             f->wdgNetworkControllerScan->model()->addDevice(
+                 new DiscoveryDevice(QStringLiteral("Vision"), QStringLiteral("KELVO3 VISION"), QString(),
+                                     QStringLiteral("1.0"), QStringLiteral("SN-7"), interfaces, 0, 1, false, true));
+             f->wdgNetworkControllerScan->selectAll();
+             starts.clear();
+         },
+         [&] { window->onStartConnection(); },
+         [&] { return ethernet->controllers().isEmpty() && starts.isEmpty() && window->isVisible(); },
+         [&] {
+             return !starts.isEmpty() && ethernet->controllers().size() == 1
+                    && ethernet->controllers().first().m_retrieveConfiguration.lastResults
+                           == QMap<int, unsigned int>{{3, 30}};
+         }},
+    };
+    const QString title = panelText("DCT_MOT_RESULTS_FILE_READ");
+    for (const bool letGo : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
+            MetaTransferManager::getInstance()->clearAllController();
+            c.before();
+            asker.criticals.clear();
+            // The bound counts busy time-outs: a short one gives up within seconds.
+            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            shelltest::ExclusiveLock lock(defaultPath());
+            ASSERT_TRUE(lock.held()) << lock.said();
+            bool told = false;
+            bool nothingYet = false;
+            QTimer::singleShot(0, window.get(), [&] {
+                told = !noteHidden() && note()->text() == panelText("DCT_MOT_RESULTS_FILE_HELD_READ");
+                nothingYet = c.nothingYet();
+                if (letGo) {
+                    EXPECT_TRUE(lock.release());
+                }
+            });
+            c.ask();
+            if (letGo) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.done() && noteHidden(); }, 60000));
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty() && noteHidden(); }, 60000));
+            }
+            EXPECT_TRUE(lock.release());
+            QTest::qWait(0);
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(nothingYet);
+            if (letGo) {
+                EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+                continue;
+            }
+            EXPECT_TRUE(c.nothingYet());
+            EXPECT_EQ(asker.criticals,
+                      QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
+            if (std::string(c.what) == "places") {
+                // Without the places, nothing starts.
+                asker.criticals.clear();
+                starts.clear();
+                window->onStartConnection();
+                QTest::qWait(0);
+                EXPECT_TRUE(starts.isEmpty());
+                EXPECT_EQ(asker.criticals,
+                          QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_FAILED")});
+            }
+            if (stationButton && std::string(c.what) == "station") {
+                EXPECT_FALSE(stationButton->isChecked());
+                EXPECT_EQ(f->lblSelectNumber->text(), QStringLiteral("0"));
+            }
+        }
+    }
+    window->hide();
+    AppContext::setUserAsker(nullptr);
 }
 
 // A ready-notice for a station already listed adds a second row for its port; a status change then refreshes

@@ -1,4 +1,4 @@
-#include "controllerstree/HeldEditRetry.h"
+#include "widgets/HeldEditRetry.h"
 
 #include "database/Datas.h"
 #include "database/HeldFileWait.h"
@@ -11,18 +11,28 @@ namespace {
 
 const char* const kHeldEditUnit = "HeldEditRetry";
 
-QString panelText(const char* key)
+} // namespace
+
+const HeldEditRetry::Texts HeldEditRetry::kEdit = {"DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT", "DCT_MOT_TREE_EDIT",
+                                                   "DCT_MOT_TREE_EDIT_HELD", "DCT_MOT_TREE_EDIT_FAILED",
+                                                   "DCT_MOT_TREE_EDIT_REFUSED"};
+const HeldEditRetry::Texts HeldEditRetry::kReadForEdit = {"DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT", "DCT_MOT_TREE_EDIT",
+                                                          "DCT_MOT_TREE_EDIT_HELD", "DCT_MOT_RESULTS_FILE_READ_FAILED",
+                                                          "DCT_MOT_TREE_EDIT_REFUSED"};
+const HeldEditRetry::Texts HeldEditRetry::kRead = {"DCT_MOT_RESULTS_FILE_HELD_READ", "DCT_MOT_RESULTS_FILE_READ",
+                                                   "DCT_MOT_RESULTS_FILE_READ_HELD", "DCT_MOT_RESULTS_FILE_READ_FAILED",
+                                                   "DCT_MOT_RESULTS_FILE_READ_REFUSED"};
+
+QString HeldEditRetry::text(const char* key)
 {
     return QCoreApplication::translate("ControllerTreePanel", key);
 }
 
 // Told once the event loop runs next: a box is never shown from within a model's change or a tree's deletion.
-void tell(const char* key)
+void HeldEditRetry::tell(const char* key) const
 {
-    UserAsker::criticalLater(panelText("DCT_MOT_TREE_EDIT"), panelText(key));
+    UserAsker::criticalLater(text(m_texts->title), text(key));
 }
-
-} // namespace
 
 HeldEditRetry* HeldEditRetry::s_waiting = nullptr;
 
@@ -40,18 +50,19 @@ HeldEditRetry::~HeldEditRetry()
     APP_WARNING(kHeldEditUnit, QStringLiteral("An edit of the tree that waited for ") + m_file
                                    + QStringLiteral(" was given up: its tree is gone"));
     endWait();
-    tell("DCT_MOT_TREE_EDIT_HELD");
+    tell(m_texts->held);
     emit sg_gaveUp(true);
 }
 
-bool HeldEditRetry::run(Attempt attempt)
+bool HeldEditRetry::run(Attempt attempt, const Texts& texts)
 {
     if (anyWaits()) {
         APP_WARNING(kHeldEditUnit, QStringLiteral("Edit of the tree refused: another one waits for the results file"));
-        tell("DCT_MOT_TREE_EDIT_REFUSED");
+        UserAsker::criticalLater(text(texts.title), text(texts.refused));
         emit sg_refused();
         return false;
     }
+    m_texts = &texts;
     switch (attempt()) {
     case Done:
         return true;
@@ -72,6 +83,14 @@ bool HeldEditRetry::run(Attempt attempt)
     return true;
 }
 
+void HeldEditRetry::afterTry(QObject* context, const std::function<void()>& then) const
+{
+    if (waits())
+        QTimer::singleShot(0, context, then);
+    else
+        then();
+}
+
 void HeldEditRetry::tryAgain()
 {
     if (!waits())
@@ -80,7 +99,7 @@ void HeldEditRetry::tryAgain()
     if (Datas::getInstance()->getDatabaseLocation() != m_file) {
         APP_WARNING(kHeldEditUnit, QStringLiteral("Edit of the tree given up: another results file was loaded"));
         endWait();
-        tell("DCT_MOT_TREE_EDIT_HELD");
+        tell(m_texts->held);
         emit sg_gaveUp(true);
         return;
     }
@@ -97,7 +116,7 @@ void HeldEditRetry::tryAgain()
     endWait();
     if (outcome == Done)
         return;
-    tell(outcome == Held ? "DCT_MOT_TREE_EDIT_HELD" : "DCT_MOT_TREE_EDIT_FAILED");
+    tell(outcome == Held ? m_texts->held : m_texts->failed);
     emit sg_gaveUp(outcome == Held);
 }
 

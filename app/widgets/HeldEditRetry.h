@@ -6,7 +6,8 @@
 // when it ends (sg_waits: the panel shows its note), and an edit given up is told in a critical box. One edit waits
 // at a time in the whole program: another one asked meanwhile, in any tree, is refused and told in a box. An edit
 // still waiting when its tree goes is given up and told. The boxes come once the event loop runs next. The reads an
-// edit is asked on (the names taken beside a new item) take the same tries.
+// edit is asked on (the names taken beside a new item), and the reads an action of the panel is done on (the last
+// stored numbers of an update), take the same tries, told with texts of their own (Texts).
 // GUI thread only.
 #pragma once
 
@@ -29,13 +30,36 @@ public:
     // The pause between two tries, in milliseconds.
     static constexpr int kTryAgainAfterMs = 50;
 
+    // What a try and its wait are told with, as keys of the panel's texts: the note shown while it waits, the title
+    // of its boxes, the box of a wait given up while the file was still held, of a failure once the file was free,
+    // and of an ask refused because another try waits.
+    struct Texts {
+        const char* note;
+        const char* title;
+        const char* held;
+        const char* failed;
+        const char* refused;
+    };
+    // An edit of the tree; a read an edit is asked on; a read an action is done on.
+    static const Texts kEdit;
+    static const Texts kReadForEdit;
+    static const Texts kRead;
+    // One of the panel's texts.
+    static QString text(const char* key);
+
     explicit HeldEditRetry(QObject* parent = nullptr);
     ~HeldEditRetry() override;
 
     // Tries attempt at once. True when it was done, or was refused for the lock and now waits; false when it failed
     // at its first try, or was refused because an edit waits already (sg_refused).
-    bool run(Attempt attempt);
+    // What is told comes from texts.
+    bool run(Attempt attempt, const Texts& texts = kEdit);
     bool waits() const { return m_attempt != nullptr; }
+    // The texts of the try that waits, or of the last one that did.
+    const Texts& texts() const { return *m_texts; }
+    // Within a try that passes: runs then at once, or, when the try waited, once the wait has ended (from the event
+    // loop, while context lives), so that what a read serves is done outside the tries.
+    void afterTry(QObject* context, const std::function<void()>& then) const;
     // Whether an edit of any tree waits for the file.
     static bool anyWaits() { return s_waiting != nullptr; }
 
@@ -52,7 +76,10 @@ private:
     void tryAgain();
     void endWait();
 
+    void tell(const char* key) const;
+
     Attempt m_attempt;
+    const Texts* m_texts = &kEdit;
     QString m_file;
     QElapsedTimer m_waited;
     int m_busyTimeoutsTold = 0;

@@ -6,6 +6,7 @@
 #include "controllerstree/UpdateDialog.h"
 
 #include <QWidget>
+#include <QWindow>
 
 TreePanelDialogs::~TreePanelDialogs() = default;
 
@@ -15,6 +16,13 @@ void TreePanelDialogs::openFor(QWidget* parent, QDialog* dialog)
     // The question dies with its asker.
     if (parent)
         QObject::connect(parent, &QObject::destroyed, dialog, &QDialog::reject);
+    // Above the asker's window, which the window manager keeps under it: a click on that window, which the question
+    // holds, would otherwise bury the question under it, with the keyboard, out of sight.
+    if (parent) {
+        dialog->winId();
+        if (QWindow* asker = parent->window()->windowHandle(); asker && dialog->windowHandle())
+            dialog->windowHandle()->setTransientParent(asker);
+    }
     // A short question has nothing to gain from a bigger window: at a fixed size the window manager draws no
     // resize handle, which under the buttons of so small a window reads as a stray line.
     dialog->setFixedSize(dialog->size().expandedTo(dialog->minimumSizeHint()));

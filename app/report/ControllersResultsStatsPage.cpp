@@ -7,10 +7,10 @@
 #include "charts/PieChart.h"
 #include "charts/PieItem.h"
 #include "report/ControllersResultsStatsPageForm.h"
+#include "report/FigureReadState.h"
 #include "report/StatisticsFilters.h"
 #include "report/StatisticsPsetTitles.h"
 #include "settings/Settings.h"
-#include "widgets/LoadingWheel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,6 +150,7 @@ ControllersResultsStatsPage::ControllersResultsStatsPage(QWidget* parent, std::f
             Qt::QueuedConnection);
     connect(m_pQueryThread, &StatisticsQueryThread::heldFailed, this, &ControllersResultsStatsPage::onHeldFailed,
             Qt::QueuedConnection);
+    showReadStates();
 }
 
 ControllersResultsStatsPage::~ControllersResultsStatsPage()
@@ -209,9 +210,10 @@ void ControllersResultsStatsPage::clearSelection()
     m_psetToken = 0;
     ui->progressBarResults->hide();
     ui->progressBarPsets->hide();
-    ui->lblHeldResults->hide();
-    ui->lblHeldPsets->hide();
+    m_resultsState = FigureReadState::NotAsked;
+    m_psetState = FigureReadState::NotAsked;
     clearStats();
+    showReadStates();
 }
 
 void ControllersResultsStatsPage::updateResultsStats()
@@ -224,8 +226,10 @@ void ControllersResultsStatsPage::updateResultsStats()
     m_resultsToken = request.token;
     ui->progressBarResults->setValue(0);
     ui->progressBarResults->show();
-    ui->lblHeldResults->hide();
-    tellNoResults(true);
+    // The pies of the counts before are no figures of this request: empty, they say that they are being read.
+    clearPies();
+    m_resultsState = FigureReadState::Reading;
+    showReadStates();
     m_pQueryThread->request(StatisticsQueryThread::ResultsByStatus, request);
 }
 
@@ -239,7 +243,8 @@ void ControllersResultsStatsPage::updatePsetStats()
     m_psetToken = request.token;
     ui->progressBarPsets->setValue(0);
     ui->progressBarPsets->show();
-    ui->lblHeldPsets->hide();
+    m_psetState = FigureReadState::Reading;
+    showReadStates();
     m_pQueryThread->request(StatisticsQueryThread::ResultsByPset, request);
 }
 
@@ -249,8 +254,8 @@ void ControllersResultsStatsPage::onResultsCounted(quint64 token, StatisticsQuer
         return;
     m_resultsToken = 0;
     ui->progressBarResults->hide();
-    ui->lblHeldResults->hide();
-    tellNoResults(true);
+    m_resultsState = FigureReadState::Read;
+    showReadStates();
     createPieCharts(counts);
 }
 
@@ -260,7 +265,8 @@ void ControllersResultsStatsPage::onPsetsCounted(quint64 token, QList<Statistics
         return;
     m_psetToken = 0;
     ui->progressBarPsets->hide();
-    ui->lblHeldPsets->hide();
+    m_psetState = FigureReadState::Read;
+    showReadStates();
     createHistograms(psets);
 }
 
@@ -277,23 +283,27 @@ void ControllersResultsStatsPage::onFileHeld(quint64 token, int /*kind*/, bool h
     // One worker counts both tabs in turn: the refresh that waits for its turn waits for the same file.
     if (token == 0 || (token != m_resultsToken && token != m_psetToken))
         return;
-    for (const auto& tab :
-         {std::make_pair(m_resultsToken, ui->lblHeldResults), std::make_pair(m_psetToken, ui->lblHeldPsets)})
-        if (tab.first != 0) {
-            tab.second->setText(LoadingWheel::heldFileText());
-            tab.second->setVisible(held);
-        }
+    const FigureReadState::State state = held ? FigureReadState::Waiting : FigureReadState::Reading;
     if (m_resultsToken != 0)
-        tellNoResults(!held);
+        m_resultsState = state;
+    if (m_psetToken != 0)
+        m_psetState = state;
+    showReadStates();
 }
 
-void ControllersResultsStatsPage::tellNoResults(bool told)
+void ControllersResultsStatsPage::showReadStates()
 {
-    // Empty pies say "No results" only of counts read: not while the file is waited for, nor when it was not read.
-    const QString text = told ? QCoreApplication::translate("ControllersResultsStatsPage", "DCT_MOT_NO_RESULTS")
-                              : QString();
-    ui->pieChartResultsByController->setEmptyText(text);
-    ui->pieChartPercentResultsByController->setEmptyText(text);
+    // Empty pies say "No results" only of counts read: not while the count runs or waits for the file, nor when it
+    // was not read.
+    const QString pieText = FigureReadState::statisticsPieText(m_resultsState);
+    ui->pieChartResultsByController->setEmptyText(pieText);
+    ui->pieChartPercentResultsByController->setEmptyText(pieText);
+    for (const auto& tab :
+         {std::make_pair(m_resultsState, ui->lblHeldResults), std::make_pair(m_psetState, ui->lblHeldPsets)}) {
+        const QString note = FigureReadState::noteText(tab.first);
+        tab.second->setText(note);
+        tab.second->setVisible(!note.isEmpty());
+    }
 }
 
 void ControllersResultsStatsPage::onHeldFailed(quint64 token, int kind)
@@ -301,22 +311,18 @@ void ControllersResultsStatsPage::onHeldFailed(quint64 token, int kind)
     const bool results = kind == StatisticsQueryThread::ResultsByStatus;
     if (token == 0 || token != (results ? m_resultsToken : m_psetToken))
         return;
-    QLabel* note = results ? ui->lblHeldResults : ui->lblHeldPsets;
     if (results) {
         m_resultsToken = 0;
         ui->progressBarResults->hide();
-        tellNoResults(false);
-        for (PieItem* item : pieItems()) {
-            item->setLabel(QString());
-            item->setValue(0);
-        }
+        m_resultsState = FigureReadState::NotRead;
+        clearPies();
     } else {
         m_psetToken = 0;
         ui->progressBarPsets->hide();
+        m_psetState = FigureReadState::NotRead;
         deleteHistograms();
     }
-    note->setText(LoadingWheel::figuresNotReadText());
-    note->show();
+    showReadStates();
 }
 
 void ControllersResultsStatsPage::createPieCharts(const StatisticsQueryThread::StatusCounts& counts)
@@ -388,13 +394,18 @@ ControllersResultsStatsPage::PsetBars ControllersResultsStatsPage::psetBars(int 
     return {ReportPanelRules::shareBar(nokPercent), ReportPanelRules::shareBar(okPercent)};
 }
 
-void ControllersResultsStatsPage::clearStats()
+void ControllersResultsStatsPage::clearPies()
 {
-    deleteHistograms();
     for (PieItem* item : pieItems()) {
         item->setLabel(QString());
         item->setValue(0);
     }
+}
+
+void ControllersResultsStatsPage::clearStats()
+{
+    deleteHistograms();
+    clearPies();
 }
 
 void ControllersResultsStatsPage::retitleHistograms(bool bWithDate)
@@ -631,6 +642,8 @@ void ControllersResultsStatsPage::changeEvent(QEvent* event)
         // Refilling the combos runs each tab's preset slot (index -1, then 0), which refreshes the tab.
         ui->retranslateUi(this);
         retitleHistograms(false);
+        // The form's texts are those of no state: each figure tells its own again.
+        showReadStates();
     }
     QWidget::changeEvent(event);
 }

@@ -5,12 +5,16 @@
 // The controls build the tabs' filters (StatisticsFilters); a refresh hands the tab's statement kind, selection
 // and filters to the page's StatisticsQueryThread, which runs it on a connection of its own and answers with the
 // counts; the latest request of each tab wins, an older reply is dropped. While a tab's refresh is awaited, its
-// progress bar shows and follows the share of it counted (a place's controllers counted). No statement runs on the GUI thread.
+// progress bar shows and follows the share of it counted (a place's controllers counted), and the results tab's
+// pies are empty and say that they are being read; "No results" only of counts that came. A wait for the file
+// that another program holds, and a give-up, are told in the note under the tab's bar (FigureReadState), in the
+// language of the moment. No statement runs on the GUI thread.
 // GUI thread only.
 #pragma once
 
 #include "database/sSelectionItem.h"
 #include "filters/Filter.h"
+#include "report/FigureReadState.h"
 #include "report/ReportPanelRules.h"
 #include "report/StatisticsQueryThread.h"
 #include "resultmodels/QueryFilterFactory.h"
@@ -111,8 +115,10 @@ private:
     void createPieCharts(const StatisticsQueryThread::StatusCounts& counts);
     void createHistograms(const QList<StatisticsQueryThread::PsetCounts>& psets);
     void clearStats();
-    // Whether the empty pies say "No results".
-    void tellNoResults(bool told);
+    // The texts of each tab's read state (FigureReadState): the pies' words, the notes under the bars.
+    void showReadStates();
+    // The pies without slices.
+    void clearPies();
     void deleteHistograms();
     // Rebuild the tab's filters from its controls, then refresh the tab.
     void updateResultsFilters();
@@ -148,4 +154,7 @@ private:
     StatisticsQueryThread* m_pQueryThread = nullptr;
     quint64 m_resultsToken = 0;
     quint64 m_psetToken = 0;
+    // Where the reading of each tab's figures stands.
+    FigureReadState::State m_resultsState = FigureReadState::NotAsked;
+    FigureReadState::State m_psetState = FigureReadState::NotAsked;
 };

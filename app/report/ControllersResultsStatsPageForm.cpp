@@ -372,8 +372,6 @@ void ControllersResultsStatsPageForm::retranslateUi(QWidget* page)
     label->setProperty("lblType", statsFormText("bigTransparentLabel"));
     label_2->setText(statsFormText("DCT_MOT_TIGTENING_STAT"));
     label_2->setProperty("lblType", statsFormText("bigTransparentLabel"));
-    pieChartResultsByController->setEmptyText(statsFormText("DCT_MOT_NO_RESULTS"));
-    pieChartPercentResultsByController->setEmptyText(statsFormText("DCT_MOT_NO_RESULTS"));
     for (QLabel* mini : {lblStart, lblEnd, lblStart_2, lblEnd_2, lblStart_3, lblEnd_3, lblStart_4, lblEnd_4, lblPset})
         mini->setProperty("lblType", statsFormText("minitransparentLabel"));
     legendlblOK->setItemText(statsFormText("DCT_MOT_TIGHTENING_OK"));

@@ -3,7 +3,8 @@
 // and the PSet tab (the scrolled histogram background, its legend, the PSet-number, date and time boxes, a
 // progress bar); the progress bars, from 0 to 100 with their percentage, are hidden. setupUi builds it on the
 // page and leaves tab 0 current; retranslateUi sets every text again (context "ControllersResultsStatsPage"),
-// refills both interval combos and gives the date editors the form's display format "dd/MM/yyyy".
+// refills both interval combos and gives the date editors the form's display format "dd/MM/yyyy". The words of the
+// empty pies and the notes under the bars tell how the page's counts stand: the page sets them.
 // GUI thread only.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "charts/LegendLabel.h"
 #include "charts/PieChart.h"
 #include "charts/PieItem.h"
+#include "report/FigureReadState.h"
 #include "report/MonitoringReportThread.h"
 #include "report/ReportCountThread.h"
 #include "report/ReportFilters.h"
@@ -15,7 +16,6 @@
 #include "report/StopSrcReportThread.h"
 #include "settings/Settings.h"
 #include "utils/Utils.h"
-#include "widgets/LoadingWheel.h"
 
 #include <QEvent>
 #include <QFont>
@@ -100,6 +100,7 @@ ReportPanel::ReportPanel(QWidget* parent) : DisplayInterface(parent), ui(new Rep
     // Empty figures until the first selection.
     ui->stackedWidget->setCurrentIndex(ReportPanelForm::kDisplayPage);
     ui->stackedWidgetMonitoring->setCurrentIndex(ReportPanelForm::kDisplayPage);
+    showReadStates();
 }
 
 ReportPanel::~ReportPanel()
@@ -142,9 +143,9 @@ void ReportPanel::onResultsFrom(sSelectionItem itemPath)
     ui->progressBarResults->show();
     ui->progressBar->show();
     ui->progressBarMonitoring->show();
-    ui->lblHeldResults->hide();
-    ui->lblMSG->setText(tr("DCT_MOT_LOAD"));
-    ui->lblMSGMonitoring->setText(tr("DCT_MOT_LOAD"));
+    for (QLabel* note : {ui->lblMSG, ui->lblMSGMonitoring, ui->lblHeldResults})
+        m_noteStates[note] = FigureReadState::Reading;
+    showReadStates();
 
     m_iSelectionType = itemPath.iType;
     m_qlSelectionValues = itemPath.vPath;
@@ -200,16 +201,19 @@ void ReportPanel::onCountThreadFinished(quint64 token, double okCount, double no
     if (token != m_token)
         return;
     ui->progressBarResults->hide();
+    m_noteStates[ui->lblHeldResults] = FigureReadState::Read;
+    showReadStates();
     drawCounts(okCount, nokCount);
 }
 
 void ReportPanel::onFileHeld(QLabel* note, quint64 token, bool held)
 {
-    if (token != m_token)
+    const FigureReadState::State now = m_noteStates.value(note, FigureReadState::NotAsked);
+    // A wait's end told after the figure's own end changes nothing.
+    if (token != m_token || (now != FigureReadState::Reading && now != FigureReadState::Waiting))
         return;
-    if (note == ui->lblHeldResults)
-        note->setVisible(held);
-    note->setText(held ? LoadingWheel::heldFileText() : tr("DCT_MOT_LOAD"));
+    m_noteStates[note] = held ? FigureReadState::Waiting : FigureReadState::Reading;
+    showReadStates();
 }
 
 void ReportPanel::onHeldFailed(QLabel* note, QProgressBar* bar, quint64 token)
@@ -217,8 +221,23 @@ void ReportPanel::onHeldFailed(QLabel* note, QProgressBar* bar, quint64 token)
     if (token != m_token)
         return;
     bar->hide();
-    note->setText(LoadingWheel::figuresNotReadText());
-    note->show();
+    m_noteStates[note] = FigureReadState::NotRead;
+    showReadStates();
+}
+
+void ReportPanel::showReadStates()
+{
+    for (QLabel* note : {ui->lblMSG, ui->lblMSGMonitoring, ui->lblHeldResults}) {
+        const FigureReadState::State state = m_noteStates.value(note, FigureReadState::NotAsked);
+        if (note != ui->lblHeldResults) {
+            // A loading page's text: shown only while its figure is not drawn.
+            note->setText(FigureReadState::reportLoadingText(state));
+            continue;
+        }
+        const QString text = FigureReadState::noteText(state);
+        note->setText(text);
+        note->setVisible(!text.isEmpty());
+    }
 }
 
 void ReportPanel::drawCounts(double okCount, double nokCount)
@@ -291,6 +310,8 @@ void ReportPanel::onMonitoringThreadFinished(quint64 token, QMap<int, int> count
         ui->gridLayout->addWidget(count, row, kCountColumn);
     }
     ui->gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, kLegendColumn);
+    m_noteStates[ui->lblMSGMonitoring] = FigureReadState::Read;
+    showReadStates();
     ui->stackedWidgetMonitoring->setCurrentIndex(ReportPanelForm::kDisplayPage);
 }
 
@@ -318,6 +339,8 @@ void ReportPanel::onStopSrcThreadFinished(quint64 token, QMap<int, double> perce
         histogram->setBarTitle(0, bar.title);
         ui->histogramLayout->addWidget(histogram);
     }
+    m_noteStates[ui->lblMSG] = FigureReadState::Read;
+    showReadStates();
     ui->stackedWidget->setCurrentIndex(ReportPanelForm::kDisplayPage);
 }
 
@@ -394,6 +417,8 @@ void ReportPanel::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateFigures();
+        // The form's texts are those of no state: each figure tells its own again.
+        showReadStates();
     }
     DisplayInterface::changeEvent(event);
 }

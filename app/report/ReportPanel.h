@@ -5,13 +5,15 @@
 // A refresh (onResultsFrom, onSetFilter) hands one request, with a new token, to the three report threads at
 // once and shows the loading pages and the results' progress bar (each following its thread's progress); each
 // figure is drawn when its thread's reply with the latest token arrives,
-// older replies are dropped. No query runs on the GUI thread. The threads are stopped (not waited for) by a
-// new refresh and joined by the destructor.
+// older replies are dropped. A figure's wait for the file that another program holds, and its give-up, are told on
+// its loading page or under the results pie, in the language of the moment. No query runs on the GUI thread. The
+// threads are stopped (not waited for) by a new refresh and joined by the destructor.
 // GUI thread only.
 #pragma once
 
 #include "filters/Filter.h"
 #include "report/DisplayInterface.h"
+#include "report/FigureReadState.h"
 
 #include <QColor>
 #include <QList>
@@ -92,6 +94,8 @@ private:
     LegendLabel* legendAt(int row) const;
     QLabel* countLabelAt(int row) const;
     void retranslateFigures();
+    // The texts of each figure's read state (FigureReadState): its loading page's text, the results' note.
+    void showReadStates();
 
     ReportPanelForm* ui = nullptr;
     PieItem* m_pPieOk = nullptr;
@@ -107,4 +111,7 @@ private:
     ReportCountThread* m_pCountThread = nullptr;
     StopSrcReportThread* m_pStopSrcThread = nullptr;
     MonitoringReportThread* m_pMonitoringThread = nullptr;
+    // Where the reading of each figure stands, by the label that tells it (the two loading pages' texts and the
+    // note under the results pie).
+    QMap<QLabel*, FigureReadState::State> m_noteStates;
 };

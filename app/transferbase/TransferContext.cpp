@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -86,6 +87,14 @@ void TransferContext::addResultsFileWait(qint64 waitedMs, int tighteningUnit, co
 void TransferContext::addTransferError(const ContextError& error)
 {
     std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
+    // The storage thread and the transfer's look-ups may both end the run for one held file (or the one stop after
+    // the other's cancel): the results of a controller not stored are told once a run, the first telling kept.
+    if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED
+        && std::any_of(m_transferErrors.cbegin(), m_transferErrors.cend(), [&error](const ContextError& told) {
+               return told.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED
+                      && told.getControllerAddress() == error.getControllerAddress();
+           }))
+        return;
     m_transferErrors.append(error);
 }
 

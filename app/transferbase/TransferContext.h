@@ -60,6 +60,8 @@ public:
     // the controller and unit, with the seconds waited (rounded up).
     void addResultsFileWait(qint64 waitedMs, int tighteningUnit, const QString& name, const QString& address);
 
+    // The errors of the run, in the order told; TRANSFER_ERROR_RESULTS_NOT_STORED once a run for each controller
+    // address (a later one for the same address is dropped), until clearErrors().
     void addTransferError(const ContextError& error);
     void addStorageError(const ContextError& error);
     QList<ContextError> getTransferErrors() const;

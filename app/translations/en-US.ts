@@ -2200,6 +2200,7 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_GLOBAL_DATA</source><translation>Results by status</translation></message>
     <message><source>DCT_MOT_TIGTENING_STAT</source><translation>OK and NOK tightenings</translation></message>
     <message><source>DCT_MOT_NO_RESULTS</source><translation>No results</translation></message>
+    <message><source>DCT_MOT_LOAD</source><translation>Loading...</translation></message>
     <message><source>DCT_MOT_TIGHTENING_UNIT</source><translation>Tightening unit</translation></message>
     <message><source>DCT_MOT_TIGHTENING_OK</source><translation>OK</translation></message>
     <message><source>DCT_MOT_TIGHTENING_NOT_OK</source><translation>Not OK</translation></message>

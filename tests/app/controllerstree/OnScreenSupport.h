@@ -1,16 +1,21 @@
-// What the controllers-tree tests on a real X display share: the program's English texts in the child test, and
-// the parent test's check of the one screenshot the child leaves.
+// What the controllers-tree tests on a real X display share: the program's English texts in the child test, the
+// child's fixture on a made database, a look that waits for the window manager, and the parent test's check of the
+// one screenshot the child leaves.
 #pragma once
 
+#include "ControllersTreeBuildFixture.h"
 #include "DesktopSession.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QImage>
 #include <QString>
 #include <QTranslator>
 #include <QVector>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace controllerstreetest {
 
@@ -24,6 +29,41 @@ inline void installEnglishTexts(QTranslator& english)
     Q_UNUSED(english);
 #endif
 }
+
+// Whether condition holds, or comes to hold within five seconds (the window manager's answers).
+inline bool comesTrue(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 100 && !condition(); ++i)
+        QTest::qWait(50);
+    return condition();
+}
+
+// The child test's fixture: the made database and the program's English texts; skipped unless the parent test runs
+// it on a display of its own (shotsVariable set).
+class MadeDatabaseOnScreen : public MadeDatabase {
+protected:
+    MadeDatabaseOnScreen(const char* shotsVariable, const char* parentTest)
+        : itsShotsVariable(shotsVariable), itsParentTest(parentTest)
+    {
+    }
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(itsShotsVariable))
+            GTEST_SKIP() << "run by " << itsParentTest << " on an X display of its own";
+        MadeDatabase::SetUp();
+        installEnglishTexts(itsEnglish);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&itsEnglish);
+        MadeDatabase::TearDown();
+    }
+
+private:
+    const char* itsShotsVariable;
+    const char* itsParentTest;
+    QTranslator itsEnglish;
+};
 
 // Runs the child tests that match filter on an X server of their own and checks the one coloured shot they save.
 inline void expectOneChildShot(const QString& filter, const char* shotsVariable, const char* shotName)

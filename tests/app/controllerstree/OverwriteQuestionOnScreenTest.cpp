@@ -30,32 +30,14 @@ namespace overwritequestiononscreentest {
 
 namespace {
 
+using controllerstreetest::comesTrue;
+
 const char* const kShotsVariable = "KELVO_OVERWRITE_QUESTION_SHOTS";
 const char* const kQuestionShot = "overwrite-question-over-the-import.png";
 
-bool comesTrue(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 100 && !condition(); ++i)
-        QTest::qWait(50);
-    return condition();
-}
-
-class OverwriteQuestionOnScreenChild : public controllerstreetest::MadeDatabase {
+class OverwriteQuestionOnScreenChild : public controllerstreetest::MadeDatabaseOnScreen {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty(kShotsVariable))
-            GTEST_SKIP() << "run by OverwriteQuestionOnScreen on an X display of its own";
-        MadeDatabase::SetUp();
-        controllerstreetest::installEnglishTexts(itsEnglish);
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&itsEnglish);
-        MadeDatabase::TearDown();
-    }
-
-    QTranslator itsEnglish;
+    OverwriteQuestionOnScreenChild() : MadeDatabaseOnScreen(kShotsVariable, "OverwriteQuestionOnScreen") {}
 };
 
 } // namespace

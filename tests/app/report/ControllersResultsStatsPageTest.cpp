@@ -1,7 +1,9 @@
 // The statistics page offscreen on a copy of the made results file whose statuses a test sets with the sqlite3
 // program: the form, the pies and histograms a selection fills, the presets and the coupling of the editors, the
 // date, time and number filters, language and format changes.
+#include "HeldWriteTransaction.h"
 #include "LoadedSettings.h"
+#include "OtherProgramTransaction.h"
 #include "StatisticsTestSupport.h"
 
 #include "charts/Histogram.h"
@@ -15,6 +17,7 @@
 #include "report/ControllersResultsStatsPageForm.h"
 #include "report/StatisticsFilters.h"
 #include "widgets/HelpButton.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -421,6 +424,91 @@ TEST_F(StatsPageTest, EachTabShowsItsProgressWhileItsRefreshRuns)
     }
     EXPECT_TRUE(form().progressBarResults->isHidden());
     EXPECT_TRUE(form().progressBarPsets->isHidden());
+}
+
+// While the results tab's count runs (held at its first row, on a file nobody else holds), both pies are empty and
+// say that they are being read, not the figures of the count before nor "No results"; the count's figures follow.
+// "No results" only once a count came back with none; nothing selected, the pies say nothing.
+TEST_F(StatsPageTest, APieWaitingForItsCountSaysItIsBeingRead)
+{
+    m_page->setSelected(unit(1, 1));
+    ASSERT_TRUE(refreshed());
+    const QStringList counted = {"3", "1", "2", "0", "0", "75.00%", "25.00%"};
+    ASSERT_EQ(pieLabels(), counted);
+    const auto pieTexts = [this] {
+        return QStringList{form().pieChartResultsByController->emptyText(),
+                           form().pieChartPercentResultsByController->emptyText()};
+    };
+    QSemaphore held;
+    QSemaphore release;
+    std::atomic<bool> holding{true};
+    m_page->queryThread()->setRowHook([&](StatisticsQueryThread::Kind kind, quint64, qint64) {
+        if (holding && kind == StatisticsQueryThread::ResultsByStatus) {
+            held.release();
+            release.acquire();
+        }
+    });
+    m_page->setSelected(unit(1, 1));
+    ASSERT_TRUE(held.tryAcquire(1, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pieLabels(), (QStringList{"", "", "", "", "", "", ""}));
+    for (const PieItem* item : m_page->pieItems())
+        EXPECT_EQ(item->value(), 0.0);
+    EXPECT_EQ(pieTexts(), (QStringList{pageText("DCT_MOT_LOAD"), pageText("DCT_MOT_LOAD")}));
+    EXPECT_EQ(pageText("DCT_MOT_LOAD"), QStringLiteral("Loading..."));
+    EXPECT_TRUE(form().lblHeldResults->isHidden());
+    holding = false;
+    release.release();
+    ASSERT_TRUE(refreshed());
+    m_page->queryThread()->setRowHook({});
+    EXPECT_EQ(pieLabels(), counted);
+
+    // A unit without results: the count came back with none.
+    m_page->setSelected(unit(9, 9));
+    ASSERT_TRUE(refreshed());
+    EXPECT_EQ(pieTexts(), (QStringList{QStringLiteral("No results"), QStringLiteral("No results")}));
+    m_page->clearSelection();
+    EXPECT_EQ(pieTexts(), (QStringList{QString(), QString()}));
+}
+
+// Another program holds the file past the busy time-out (the sqlite3 shell inside BEGIN EXCLUSIVE): each tab's
+// note says its figures were not read, the pies say nothing. A change of language refreshes both tabs: the pies say
+// in the new language that they are being read, and the notes, once the file is given up on again, say in it that
+// the figures were not read.
+TEST_F(StatsPageTest, AfterALanguageChangeEachTabTellsItsReadStateInTheNewLanguage)
+{
+    const apptest::BusyTimeoutScope timeout(1000);
+    apptest::OtherProgramTransaction other(m_file, {QStringLiteral("SELECT 1 FROM Result_table")},
+                                           QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(other.inside()) << other.said();
+    const ControllersResultsStatsPageForm& f = form();
+    const auto notesSay = [&f](const QString& text) {
+        return f.lblHeldResults->text() == text && !f.lblHeldResults->isHidden() && f.lblHeldPsets->text() == text
+               && !f.lblHeldPsets->isHidden();
+    };
+    m_page->setSelected(unit(1, 1));
+    ASSERT_TRUE(refreshed());
+    EXPECT_TRUE(notesSay(LoadingWheel::figuresNotReadText())) << f.lblHeldResults->text().toStdString();
+    EXPECT_TRUE(f.pieChartResultsByController->emptyText().isEmpty());
+
+    ContextKeyTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_TRUE(m_page->isRefreshing());
+    const QString reading = QStringLiteral("<ControllersResultsStatsPage:DCT_MOT_LOAD>");
+    EXPECT_EQ(f.pieChartResultsByController->emptyText(), reading);
+    EXPECT_EQ(f.pieChartPercentResultsByController->emptyText(), reading);
+    EXPECT_TRUE(f.lblHeldResults->isHidden());
+    ASSERT_TRUE(refreshed());
+    EXPECT_TRUE(notesSay(QStringLiteral("<KelvoAnalyzerApp:DCT_MOT_FIGURES_NOT_READ_DATABASE_LOCKED>")))
+        << f.lblHeldResults->text().toStdString();
+    EXPECT_TRUE(f.pieChartResultsByController->emptyText().isEmpty());
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ASSERT_TRUE(refreshed());
+    EXPECT_TRUE(f.lblHeldResults->isHidden());
+    EXPECT_EQ(pieLabels().first(), QStringLiteral("3"));
 }
 
 // The bars of a PSet from its OK and NOK counts: each share rounded once to the hundredth gives the bar's size (in

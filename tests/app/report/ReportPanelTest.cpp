@@ -6,7 +6,9 @@
 // First, so that the logger's member named emit is declared before Qt defines its keyword.
 #include "utils/AppLog.h"
 
+#include "HeldWriteTransaction.h"
 #include "LoadedSettings.h"
+#include "OtherProgramTransaction.h"
 #include "ReportTestSupport.h"
 #include "SavedProfiles.h"
 
@@ -23,6 +25,7 @@
 #include "report/MonitoringReportThread.h"
 #include "report/ReportRequest.h"
 #include "utils/Utils.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QFontMetrics>
 #include <QAction>
@@ -540,6 +543,58 @@ TEST_F(ReportPanelTest, LanguageChangeRetranslatesTheFormAndTheFigures)
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(m_panel.get(), QEvent::LanguageChange);
     EXPECT_EQ(rows.at(1)->itemText(), monitoringItemText(79));
+}
+
+// Another program holds the file while the panel reads (the sqlite3 shell inside BEGIN EXCLUSIVE): each figure says
+// that it waits, or, held past the busy time-out, that it was not read. A change of language meanwhile has each
+// figure say the same in the new language: the loading pages and the note under the results pie keep their state.
+TEST_F(ReportPanelTest, AfterALanguageChangeEachFigureTellsItsReadStateInTheNewLanguage)
+{
+    const struct {
+        const char* name;
+        // The busy time-out: longer than the test when it is to wait.
+        int busyTimeoutMs;
+        const char* key;
+        QString (*text)();
+    } cases[] = {
+        {"waiting", 600000, "DCT_MOT_WAITING_FOR_LOCKED_DATABASE", &LoadingWheel::heldFileText},
+        {"not read", 1000, "DCT_MOT_FIGURES_NOT_READ_DATABASE_LOCKED", &LoadingWheel::figuresNotReadText},
+    };
+    // Read before the file is held.
+    const sSelectionItem controller = itemOf(selectionOfKind(4));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        apptest::OtherProgramTransaction other(m_file, {QStringLiteral("SELECT 1 FROM Result_table")},
+                                               QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        m_panel->onResultsFrom(controller);
+        const auto told = [this](const QString& text) {
+            return form().lblMSG->text() == text && form().lblMSGMonitoring->text() == text
+                   && form().lblHeldResults->text() == text && !form().lblHeldResults->isHidden();
+        };
+        const QString english = c.text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told(english); }, 60000))
+            << form().lblMSG->text().toStdString() << " / " << form().lblMSGMonitoring->text().toStdString() << " / "
+            << form().lblHeldResults->text().toStdString();
+
+        ContextKeyTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(m_panel.get(), QEvent::LanguageChange);
+        EXPECT_TRUE(told(QStringLiteral("<KelvoAnalyzerApp:%1>").arg(QLatin1String(c.key))))
+            << form().lblMSG->text().toStdString() << " / " << form().lblMSGMonitoring->text().toStdString() << " / "
+            << form().lblHeldResults->text().toStdString();
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(m_panel.get(), QEvent::LanguageChange);
+        EXPECT_TRUE(told(english));
+
+        EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+        // Let go while it waits: the figures come, their note goes.
+        if (c.busyTimeoutMs > 1000) {
+            EXPECT_TRUE(figuresDrawn());
+            EXPECT_TRUE(form().lblHeldResults->isHidden());
+        }
+    }
 }
 
 } // namespace reportpaneltest

@@ -1,6 +1,9 @@
 // The monitoring texts of the report panel, looked up in the panel's translation context: the label of each
 // monitoring type (an error label outside 0 to 19), of each status (empty for an unknown one) and the legend text
-// of a code, with the worked codes 17, 20, -1 and -7.
+// of a code, with the worked codes 17, 20, -1 and -7; the words of each read state of a figure (FigureReadState), in
+// the contexts of their pages, so that a page that shows them again after a change of language shows its state's
+// words in the new language.
+#include "report/FigureReadState.h"
 #include "report/ReportPanel.h"
 #include "report/ReportPanelTexts.h"
 
@@ -120,6 +123,34 @@ TEST_F(ReportPanelTextsTest, PanelColourOfTheWorkedCodes)
     EXPECT_EQ(ReportPanel::monitoringItemColor(3), QColor(255, 111, 125));
     EXPECT_EQ(ReportPanel::monitoringItemColor(79), QColor(0, 0, 0));
     EXPECT_FALSE(ReportPanel::monitoringItemColor(85).isValid());
+}
+
+TEST_F(ReportPanelTextsTest, EachReadStateOfAFigureSaysItsOwnWords)
+{
+    const QString load = key("DCT_MOT_LOAD");
+    const QString held = QStringLiteral("<KelvoAnalyzerApp:DCT_MOT_WAITING_FOR_LOCKED_DATABASE>");
+    const QString notRead = QStringLiteral("<KelvoAnalyzerApp:DCT_MOT_FIGURES_NOT_READ_DATABASE_LOCKED>");
+    const struct {
+        FigureReadState::State state;
+        const char* name;
+        QString pie;
+        QString note;
+        QString loadingPage;
+    } cases[] = {
+        {FigureReadState::NotAsked, "nothing selected", QString(), QString(), load},
+        {FigureReadState::Reading, "its count runs", QStringLiteral("<ControllersResultsStatsPage:DCT_MOT_LOAD>"),
+         QString(), load},
+        {FigureReadState::Waiting, "waiting for the held file", QString(), held, held},
+        {FigureReadState::NotRead, "given up on the held file", QString(), notRead, notRead},
+        {FigureReadState::Read, "its figures came", QStringLiteral("<ControllersResultsStatsPage:DCT_MOT_NO_RESULTS>"),
+         QString(), load},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FigureReadState::statisticsPieText(c.state), c.pie);
+        EXPECT_EQ(FigureReadState::noteText(c.state), c.note);
+        EXPECT_EQ(FigureReadState::reportLoadingText(c.state), c.loadingPage);
+    }
 }
 
 } // namespace reportpaneltextstest

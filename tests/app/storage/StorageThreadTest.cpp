@@ -9,6 +9,7 @@
 
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
 
+#include "database/HeldFileWait.h"
 #include "database/LoadingDBThread.h"
 #include "database/StorageStatements.h"
 #include "paths/AppFolders.h"
@@ -109,6 +110,30 @@ protected:
                 return false;
         }
         return true;
+    }
+    // The controller "ctrl" at 10.0.0.1 with a unit of two results.
+    static QList<StorageObject> twoResultsOfOneUnit()
+    {
+        return {object(23, QByteArrayLiteral("10.0.0.1"), -1, -1),
+                object(1, QByteArrayLiteral("ctrl"), 1, -1),
+                object(9, QByteArrayLiteral("unit 1"), 1, 1),
+                object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1),
+                object(13, tighteningResult(2, guidHex(2, 0, 0, 1)), 1, 1),
+                object(28, count(2), 1, 1)};
+    }
+    // Starts the thread on the objects, the transfer finished, and has the reader begin its read once the run's
+    // last results are handed over: they wait in the thread's batch, written at the end of the run. The connection
+    // that takes the read is returned.
+    QMetaObject::Connection startReadAtTheEnd(const QList<StorageObject>& objects, apptest::HeldReadThread& reader)
+    {
+        const QMetaObject::Connection take = QObject::connect(
+            &m_thread, &StorageThread::sg_setResultRetrievedCount, &m_thread, [&reader] { reader.take(); },
+            Qt::DirectConnection);
+        for (const StorageObject& o : objects)
+            m_stack.push(o);
+        m_context.setTransferFinished(true);
+        m_thread.start();
+        return take;
     }
     static QList<sLoadInfo> summaries(const QSignalSpy& spy)
     {
@@ -465,23 +490,11 @@ TEST_F(StorageRun, ARefusedCommitIsDoneLater)
 TEST_F(StorageRun, AnEndCommitHeldPastItsBoundStoresNothingAndTellsIt)
 {
     const apptest::BusyTimeoutScope busy(100);
-    const QList<StorageObject> objects = {object(23, QByteArrayLiteral("10.0.0.1"), -1, -1),
-                                          object(1, QByteArrayLiteral("ctrl"), 1, -1),
-                                          object(9, QByteArrayLiteral("unit 1"), 1, 1),
-                                          object(13, tighteningResult(1, guidHex(1, 0, 0, 1)), 1, 1),
-                                          object(13, tighteningResult(2, guidHex(2, 0, 0, 1)), 1, 1),
-                                          object(28, count(2), 1, 1)};
+    const QList<StorageObject> objects = twoResultsOfOneUnit();
     QSignalSpy units(&m_thread, &StorageThread::sg_addUnitInfo);
     {
         apptest::HeldReadThread reader(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Read);
-        // The results wait in the thread's batch, written at the end of the run.
-        const QMetaObject::Connection take = QObject::connect(
-            &m_thread, &StorageThread::sg_setResultRetrievedCount, &m_thread, [&reader] { reader.take(); },
-            Qt::DirectConnection);
-        for (const StorageObject& o : objects)
-            m_stack.push(o);
-        m_context.setTransferFinished(true);
-        m_thread.start();
+        const QMetaObject::Connection take = startReadAtTheEnd(objects, reader);
         // A wait that is never given up lasts until the reader lets go: the watchdog cancels it.
         const bool ended = m_thread.wait(120000);
         if (!ended)
@@ -519,6 +532,55 @@ TEST_F(StorageRun, AnEndCommitHeldPastItsBoundStoresNothingAndTellsIt)
     ASSERT_FALSE(summaries(units).isEmpty());
     EXPECT_EQ(summaries(units).last().iResultsStored, 2);
     EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+}
+
+// While the run's end commit waits for another program's read of the results file, a look-up of the transfer for
+// the same controller, kept out by that commit, gives up on the held file first (its bound shorter here): the run
+// ends, the storage thread rolls back what its commit held, and the results not stored are told once for the
+// controller, not once by each.
+TEST_F(StorageRun, ALookUpAndTheEndCommitGivingUpOnOneHeldFileTellTheResultsNotStoredOnce)
+{
+    // The commit's own bound (kHeldFileBusyTimeouts of them) lasts well past the look-up's.
+    const apptest::BusyTimeoutScope busy(1000);
+    m_context.setCurrentController(QStringLiteral("ctrl"), QStringLiteral("10.0.0.1"));
+    const QList<StorageObject> objects = twoResultsOfOneUnit();
+    {
+        apptest::HeldReadThread reader(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Read);
+        const QMetaObject::Connection take = startReadAtTheEnd(objects, reader);
+        EXPECT_TRUE(EventWait::until([this] { return m_context.isResultsFileHeld(); }, 60000));
+        // The look-up, on a connection of its own, waits as the retrievers' do (ItemRetriever::execWaitingForTheFile).
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Datas::getInstance()->getDatabaseLocation());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery lookUp(db);
+            HeldFileWait::Watch watch = m_context.resultsFileWatch();
+            watch.mostBusyTimeouts = 1;
+            qint64 waitedMs = 0;
+            EXPECT_FALSE(HeldFileWait::run(
+                db, [&lookUp] { return lookUp.exec(QStringLiteral("SELECT COUNT(*) FROM Result_table")); },
+                [&lookUp] { return lookUp.lastError(); }, watch, waitedMs));
+            EXPECT_GT(waitedMs, 0) << "the look-up did not wait";
+            EXPECT_TRUE(m_context.isCanceled());
+        }
+        QSqlDatabase::removeDatabase(name);
+        EXPECT_TRUE(m_thread.wait(120000));
+        reader.release();
+        ASSERT_TRUE(m_thread.wait(30000));
+        QObject::disconnect(take);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    QStringList notStored;
+    for (const ContextError& error : m_context.getTransferErrors())
+        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+            notStored << error.getControllerAddress() + QLatin1Char(' ') + error.getValue().toString();
+    ASSERT_EQ(notStored.size(), 1) << notStored.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(notStored.first().startsWith(QStringLiteral("10.0.0.1 ")));
+    EXPECT_TRUE(notStored.first().contains(QFileInfo(Datas::getInstance()->getDatabaseLocation()).fileName()))
+        << notStored.first().toStdString();
 }
 
 // The marks of a controller's start (the next controller, the controller, its address, its count of units) write

@@ -3,6 +3,7 @@
 #include "StandInApplication.h"
 
 #include "transferbase/CommunicationStack.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/ErrorObject.h"
 #include "transferbase/RequestObject.h"
 #include "transferbase/RetrieveFinishedObject.h"
@@ -206,6 +207,49 @@ TEST(TransferContextTest, ErrorListsAndCurrentController)
     context.clearErrors();
     EXPECT_TRUE(context.getTransferErrors().isEmpty());
     EXPECT_TRUE(context.getStorageErrors().isEmpty());
+}
+
+// The storage thread and a look-up of the transfer may both end a run for one held file: the results not stored
+// are told once a run for a controller (the first telling kept), for each controller that lost some, and again in
+// the next run; other errors are all kept.
+TEST(TransferContextTest, ResultsNotStoredAreToldOnceARunForEachController)
+{
+    apptest::application();
+    const QString held = TransferContext::heldFileCause(QStringLiteral("/data/datas.db"));
+    const ContextError lookUp(TRANSFER_ERROR_RESULTS_NOT_STORED, -1, QStringLiteral("ctrl"), QStringLiteral("10.0.0.1"),
+                              held);
+    const ContextError storage(TRANSFER_ERROR_RESULTS_NOT_STORED, 2, QStringLiteral("ctrl"), QStringLiteral("10.0.0.1"),
+                               QStringLiteral("another program kept the results file"));
+    const ContextError otherController(TRANSFER_ERROR_RESULTS_NOT_STORED, 1, QStringLiteral("other"),
+                                       QStringLiteral("10.0.0.2"), held);
+    const ContextError wrapped(TRANSFER_ERROR_RESULT_COUNTER_WRAPPED, 2, QStringLiteral("ctrl"),
+                               QStringLiteral("10.0.0.1"), QStringLiteral("first 9, last 2"));
+    const struct {
+        const char* name;
+        QList<ContextError> told;
+        bool newRunBeforeLast;
+        // The units of the errors kept, in order.
+        QList<int> kept;
+    } cases[] = {
+        {"the look-up, then the storage", {lookUp, storage}, false, {-1}},
+        {"the storage, then the look-up", {storage, lookUp}, false, {2}},
+        {"another controller's", {lookUp, otherController}, false, {-1, 1}},
+        {"again in the next run", {lookUp, storage}, true, {2}},
+        {"other errors beside it", {wrapped, lookUp, wrapped, storage}, false, {2, -1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferContext context;
+        for (int i = 0; i < c.told.size(); ++i) {
+            if (c.newRunBeforeLast && i == c.told.size() - 1)
+                context.clearErrors();
+            context.addTransferError(c.told.at(i));
+        }
+        QList<int> kept;
+        for (const ContextError& error : context.getTransferErrors())
+            kept << error.getTighteningUnit();
+        EXPECT_EQ(kept, c.kept);
+    }
 }
 
 // Two threads wait for the held results file over and over (the transfer's statements and the storage thread's): the

@@ -26,6 +26,8 @@
 namespace {
 
 const char* const kExportSaveFileUnit = "ExportSaveFile";
+// The links followed at most from the chosen name to the file written.
+constexpr int kExportSaveFileLinkDepth = 128;
 
 // The files SQLite keeps beside a database, named after it.
 const char* const kExportSaveFileCompanions[] = {"-journal", "-wal", "-shm"};
@@ -87,7 +89,11 @@ bool ExportSaveFile::open(OpenMode mode)
         setErrorString(QStringLiteral("an export is only written from its start"));
         return false;
     }
-    const QFileInfo target(m_target);
+    // Through a symbolic link, the file it leads to is written (and replaced), beside it.
+    QFileInfo target(m_target);
+    for (int depth = 0; depth < kExportSaveFileLinkDepth && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    m_final = target.isSymLink() ? m_target : target.filePath();
     if (target.isDir() || (target.exists() && !target.isWritable())) {
         setErrorString(QStringLiteral("the existing file %1 cannot be written").arg(m_target));
         return false;
@@ -98,9 +104,9 @@ bool ExportSaveFile::open(OpenMode mode)
     m_cancelled = false;
     m_written.clear();
     const OpenMode writing = mode & ~(Truncate | ExistingOnly | NewOnly);
-    if (!LockedTemporaryFile::openUnnamedBeside(*this, m_target, writing)) {
+    if (!LockedTemporaryFile::openUnnamedBeside(*this, m_final, writing)) {
         QString why;
-        m_lock = LockedTemporaryFile::openBesideName(*this, m_target, writing, why);
+        m_lock = LockedTemporaryFile::openBesideName(*this, m_final, writing, why);
         if (!m_lock) {
             setFileName(m_target);
             setErrorString(why);
@@ -111,7 +117,7 @@ bool ExportSaveFile::open(OpenMode mode)
 #ifndef Q_OS_WIN
     // The file that it replaces keeps its permissions.
     struct stat existing {};
-    if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
+    if (::stat(QFile::encodeName(m_final).constData(), &existing) == 0)
         ::fchmod(handle(), existing.st_mode & 07777);
 #endif
     return true;
@@ -122,7 +128,7 @@ bool ExportSaveFile::nameUnnamed(QString& why)
 #ifdef Q_OS_LINUX
     const QByteArray open = "/proc/self/fd/" + QByteArray::number(handle());
     m_lock = LockedTemporaryFile::lockedBesideName(
-        m_target,
+        m_final,
         [&open](const QString& name, QString& failure) {
             if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW)
                 == 0)
@@ -186,7 +192,7 @@ bool ExportSaveFile::commit()
         APP_WARNING(kExportSaveFileUnit, QStringLiteral("cannot name the file written beside ") + m_target);
     } else {
         QFile::close();
-        if (!FileRename::replacing(m_written, m_target))
+        if (!FileRename::replacing(m_written, m_final))
             why = QStringLiteral("cannot put the file written in place of ") + m_target;
     }
     if (!why.isEmpty()) {

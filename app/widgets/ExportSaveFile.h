@@ -57,6 +57,8 @@ private:
     void throwAway();
 
     QString m_target;
+    // The file put in place: the chosen one, or the one its symbolic links lead to.
+    QString m_final;
     // The name beside the chosen one that the file written has, empty while it has none.
     QString m_written;
     std::unique_ptr<QLockFile> m_lock;

@@ -7,7 +7,7 @@
 // way before it is made there (lockedBesideName()).
 // The file is made and removed by its name only: no descriptor of it stays open (SQLite opens it by its name, and
 // closing a descriptor of ours would drop the locks of the process's connections on it).
-// One object serves one thread; sweep() is thread-safe.
+// One object serves one thread; the static calls are thread-safe.
 #pragma once
 
 #include <QIODevice>

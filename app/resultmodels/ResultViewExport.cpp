@@ -8,10 +8,11 @@
 #include "resultmodels/RowLoadReply.h"
 #include "utils/AppLog.h"
 #include "utils/CsvWriter.h"
+#include "utils/LockedTemporaryFile.h"
 #include "widgets/ExportSaveFile.h"
 
 #include <QFile>
-#include <QTemporaryFile>
+#include <QLockFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -107,22 +108,31 @@ bool ResultViewExport::start()
         m_stream->setGenerateByteOrderMark(true);
         *m_stream << CsvWriter().terminatedRecord(m_headers) << '\n';
     } else {
-        // Beside the file, not in a temporary folder that may be held in memory. Its name goes at once: the
-        // file stays open to this process alone, and the system frees it however the process ends.
-        m_body.reset(new QTemporaryFile(m_path + QStringLiteral(".lines.XXXXXX")));
-        if (!m_body->open()) {
-            m_failure = m_body->errorString();
-            APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write ") + m_body->fileTemplate()
-                                                    + QStringLiteral(" : ") + m_failure);
-            dropFiles();
-            m_outcome = OutcomeFailed;
-            return false;
+        // Beside the file, not in a temporary folder that may be held in memory, and without a name: unnamed where
+        // the file system makes such files, otherwise under a name beside the file's ("<name>.lines.XXXXXX"), its
+        // lock taken first, that goes at once. The file stays open to this process alone, and the system frees it
+        // however the process ends.
+        m_body.reset(new QFile);
+        if (!LockedTemporaryFile::openUnnamedBeside(*m_body, m_path, QIODevice::ReadWrite)) {
+            QString why;
+            m_bodyLock = LockedTemporaryFile::openBesideName(*m_body, m_path + QStringLiteral(".lines"),
+                                                             QIODevice::ReadWrite, why);
+            if (!m_bodyLock) {
+                m_failure = why;
+                APP_CRITICAL(kResultViewExportUnit, QStringLiteral("Error : cannot write the lines of ") + m_path
+                                                        + QStringLiteral(" : ") + why);
+                dropFiles();
+                m_outcome = OutcomeFailed;
+                return false;
+            }
+            if (QFile::remove(m_body->fileName())) {
+                m_bodyLock.reset();
+            } else {
+                m_bodyName = m_body->fileName();
+                APP_WARNING(kResultViewExportUnit,
+                            QStringLiteral("The lines file stays named until the end: ") + m_bodyName);
+            }
         }
-        if (QFile::remove(m_body->fileName()))
-            m_body->setAutoRemove(false);
-        else
-            APP_WARNING(kResultViewExportUnit,
-                        QStringLiteral("The lines file stays named until the end: ") + m_body->fileName());
         m_encoder.reset(resultViewExportCodec()->makeEncoder(QTextCodec::IgnoreHeader));
     }
     m_repeatedLogRecords.reset(new RepeatedLogRecords);
@@ -157,8 +167,18 @@ void ResultViewExport::dropFiles()
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();
-    m_body.reset();
+    dropBody();
     m_encoder.reset();
+}
+
+void ResultViewExport::dropBody()
+{
+    m_body.reset();
+    // The name goes before its lock.
+    if (!m_bodyName.isEmpty() && !QFile::remove(m_bodyName))
+        APP_CRITICAL(kResultViewExportUnit, QStringLiteral("cannot remove ") + m_bodyName);
+    m_bodyName.clear();
+    m_bodyLock.reset();
 }
 
 bool ResultViewExport::take(const ResultTreeData& result)
@@ -282,7 +302,7 @@ void ResultViewExport::end(Outcome outcome)
     if (outcome != OutcomeWritten)
         dropFiles();
     else
-        m_body.reset();
+        dropBody();
     Outcome running = OutcomeRunning;
     if (m_outcome.compare_exchange_strong(running, outcome))
         emit sg_finished(outcome);

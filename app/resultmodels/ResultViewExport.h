@@ -26,12 +26,13 @@
 #include <memory>
 #include <vector>
 
+class ExportSaveFile;
 class ProfileResultTreeModel;
 class ResultRowMakerThread;
 class ResultTreeData;
-class QSaveFile;
 class RepeatedLogRecords;
-class QTemporaryFile;
+class QFile;
+class QLockFile;
 class QTextEncoder;
 class QTextStream;
 struct RowLoadReply;
@@ -79,13 +80,15 @@ private:
     // On the GUI thread: the row thread stopped without a reply (the loaded file changed).
     void onAborted();
     void dropFiles();
+    // Closes the lines file and lets its name and lock go.
+    void dropBody();
 
     const Kind m_kind;
     const QString m_path;
     QList<Enum_ProfileColumn> m_columns;
     QStringList m_headers;
     std::unique_ptr<ResultRowMakerThread> m_reader;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<ExportSaveFile> m_file;
     // While the rows are read: a warning that every row gives (a limit its PSet lacks) is logged once and counted.
     std::unique_ptr<RepeatedLogRecords> m_repeatedLogRecords;
     std::unique_ptr<QTextStream> m_stream;
@@ -99,7 +102,10 @@ private:
     QString m_failure;
     // The result scan: the result lines in the query's order, where each displayed result's lines start, the
     // lines counted, and the file head's PSet and controller from the first displayed result.
-    std::unique_ptr<QTemporaryFile> m_body;
+    std::unique_ptr<QFile> m_body;
+    // The lock of the lines file's name while it has one, and the name it kept when it could not lose it.
+    std::unique_ptr<QLockFile> m_bodyLock;
+    QString m_bodyName;
     std::unique_ptr<QTextEncoder> m_encoder;
     std::vector<qint64> m_starts;
     qint64 m_bodySize = 0;

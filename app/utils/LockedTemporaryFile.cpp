@@ -11,6 +11,11 @@
 #include <QSet>
 #include <QSysInfo>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 const char* const kLockedTemporaryFileUnit = "LockedTemporaryFile";
 // Named for this program: another program's lock beside a file of the same form is never taken for one of these.
@@ -48,6 +53,19 @@ std::unique_ptr<QLockFile> lockOf(const QString& path)
     auto lock = std::make_unique<QLockFile>(LockedTemporaryFile::lockFileOf(path));
     lock->setStaleLockTime(0);
     return lock;
+}
+
+// Why no lock can be made at path, as the file system tells it (a missing folder, a name too long): the lock's own
+// error does not say. Its making is tried once more.
+QString lockRefusal(const QString& path)
+{
+    QFile lock(path);
+    if (lock.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        lock.close();
+        lock.remove();
+        return QStringLiteral("cannot make a lock at ") + path;
+    }
+    return lock.errorString();
 }
 
 // Removes the leftover at path and what SQLite kept beside it (its lock taken over); the bytes it held, or -1 when
@@ -90,24 +108,69 @@ QString LockedTemporaryFile::lockFileOf(const QString& path)
     return path + kLockSuffix;
 }
 
-std::unique_ptr<QLockFile> LockedTemporaryFile::lockOfOpenFile(int descriptor)
+std::unique_ptr<QLockFile> LockedTemporaryFile::lockedBesideName(
+    const QString& path, const std::function<Making(const QString&, QString&)>& make, QString& name, QString& why)
 {
-#ifdef Q_OS_LINUX
-    const QString open = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor));
-    const QFileInfo file(open);
-    // A file without a name (or one already removed) goes with its last descriptor.
-    if (open.isEmpty() || open.endsWith(QLatin1String(" (deleted)")) || !file.exists()
-        || !besideName().match(file.fileName()).hasMatch())
-        return nullptr;
-    std::unique_ptr<QLockFile> lock = lockOf(open);
-    if (lock->tryLock(0))
-        return lock;
-    APP_WARNING(kLockedTemporaryFileUnit,
-                QStringLiteral("no lock for ") + open + QStringLiteral(" : a run that ends unexpectedly leaves it"));
-#else
-    Q_UNUSED(descriptor)
-#endif
+    for (int tries = 0; tries < kNameTries; ++tries) {
+        const QString candidate = path + QLatin1Char('.') + randomPart();
+        // The lock first: the file never exists without it.
+        std::unique_ptr<QLockFile> lock = lockOf(candidate);
+        if (!lock->tryLock(0)) {
+            if (lock->error() == QLockFile::LockFailedError)
+                continue;
+            why = lockRefusal(lockFileOf(candidate));
+            return nullptr;
+        }
+        switch (make(candidate, why)) {
+        case Making::MADE:
+            name = candidate;
+            return lock;
+        case Making::TAKEN:
+            continue;
+        case Making::FAILED:
+            return nullptr;
+        }
+    }
+    why = QStringLiteral("no free name beside ") + path;
     return nullptr;
+}
+
+std::unique_ptr<QLockFile> LockedTemporaryFile::openBesideName(QFile& file, const QString& path,
+                                                               QIODevice::OpenMode mode, QString& why)
+{
+    QString name;
+    return lockedBesideName(
+        path,
+        [&file, mode](const QString& candidate, QString& failure) {
+            file.setFileName(candidate);
+            // QFile's own open: a subclass's may be the caller.
+            if (file.QFile::open(mode | QIODevice::NewOnly))
+                return Making::MADE;
+            if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+                return Making::TAKEN;
+            failure = file.errorString();
+            return Making::FAILED;
+        },
+        name, why);
+}
+
+bool LockedTemporaryFile::openUnnamedBeside(QFile& file, const QString& path, QIODevice::OpenMode mode)
+{
+#if defined(Q_OS_LINUX) && defined(O_TMPFILE)
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int access = (mode & QIODevice::ReadOnly) != 0 ? O_RDWR : O_WRONLY;
+    const int descriptor = ::open(folder.constData(), O_TMPFILE | access | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    if (file.open(descriptor, mode, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+#else
+    Q_UNUSED(file)
+    Q_UNUSED(path)
+    Q_UNUSED(mode)
+#endif
+    return false;
 }
 
 std::unique_ptr<LockedTemporaryFile> LockedTemporaryFile::besidePath(const QString& path, QString& why)
@@ -115,30 +178,26 @@ std::unique_ptr<LockedTemporaryFile> LockedTemporaryFile::besidePath(const QStri
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     sweep(folder);
-    for (int tries = 0; tries < kNameTries; ++tries) {
-        const QString name = folder + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') + randomPart();
-        // The lock first: the file never exists without it.
-        std::unique_ptr<QLockFile> lock = lockOf(name);
-        if (!lock->tryLock(0)) {
-            if (lock->error() == QLockFile::LockFailedError)
-                continue;
-            why = QStringLiteral("cannot make a lock beside ") + path;
-            return nullptr;
-        }
-        QFile file(name);
-        // An empty file nothing else has open: its descriptor is closed at once.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file.close();
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            return std::unique_ptr<LockedTemporaryFile>(new LockedTemporaryFile(name, std::move(lock)));
-        }
-        if (!QFileInfo::exists(name)) {
-            why = file.errorString();
-            return nullptr;
-        }
-    }
-    why = QStringLiteral("no free name beside ") + path;
-    return nullptr;
+    QString name;
+    std::unique_ptr<QLockFile> lock = lockedBesideName(
+        folder + QStringLiteral("/.") + target.fileName(),
+        [](const QString& candidate, QString& failure) {
+            QFile file(candidate);
+            // An empty file nothing else has open: its descriptor is closed at once.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                file.close();
+                file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                return Making::MADE;
+            }
+            if (QFileInfo::exists(candidate))
+                return Making::TAKEN;
+            failure = file.errorString();
+            return Making::FAILED;
+        },
+        name, why);
+    if (!lock)
+        return nullptr;
+    return std::unique_ptr<LockedTemporaryFile>(new LockedTemporaryFile(name, std::move(lock)));
 }
 
 LockedTemporaryFile::Swept LockedTemporaryFile::sweep(const QString& folder)

@@ -3,17 +3,20 @@
 // (QLockFile, "<that name>.kelvo.lock") is taken before the file is made and held until the object has removed it
 // (or let it go under another name): it dies with its process, so a later run tells a file a killed run left from
 // one that another running program still writes. Before a new one is made, the leftovers of dead runs in its folder
-// are swept (sweep()). A file that an export writes beside its name ("<name>.XXXXXX", where the file system makes
-// no unnamed files) is locked the same way once open (lockOfOpenFile()).
+// are swept (sweep()). A file that an export puts under a name beside its own ("<name>.XXXXXX") is locked the same
+// way before it is made there (lockedBesideName()).
 // The file is made and removed by its name only: no descriptor of it stays open (SQLite opens it by its name, and
 // closing a descriptor of ours would drop the locks of the process's connections on it).
-// One object serves one thread; sweep() is thread-safe.
+// One object serves one thread; the static calls are thread-safe.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QFile;
 class QLockFile;
 
 class LockedTemporaryFile {
@@ -38,10 +41,21 @@ public:
 
     // The lock file of the temporary file at path.
     static QString lockFileOf(const QString& path);
-    // The lock, held, of the file open under descriptor when it has a name ("<name>.XXXXXX" or a hidden one of
-    // this kind), to be held until that file is gone; null when it has none (nothing of it outlives the process)
-    // or when the lock cannot be taken (logged: the file is then left to the user).
-    static std::unique_ptr<QLockFile> lockOfOpenFile(int descriptor);
+    // What make() did with a name it was given.
+    enum class Making { MADE, TAKEN, FAILED };
+    // A name "<path>.XXXXXX" whose lock is taken before make(name, why) puts a file there (TAKEN when a file already
+    // has that name: another name is tried); the lock, held, with the name, or null, with why, when no such file can
+    // be made. The lock is to be held until the file is gone or has taken another name.
+    static std::unique_ptr<QLockFile> lockedBesideName(const QString& path,
+                                                       const std::function<Making(const QString&, QString&)>& make,
+                                                       QString& name, QString& why);
+    // Opens file as a new file under such a name beside path, its lock taken first; the lock, held, or null, with
+    // why, when no such file can be made.
+    static std::unique_ptr<QLockFile> openBesideName(QFile& file, const QString& path, QIODevice::OpenMode mode,
+                                                     QString& why);
+    // Opens file as an unnamed file in path's folder (its bytes go with its last descriptor); false where the file
+    // system makes none.
+    static bool openUnnamedBeside(QFile& file, const QString& path, QIODevice::OpenMode mode);
     // Removes, in folder, each temporary file of these kinds whose lock a dead run left, with the journal, log and
     // shared-memory file beside it and the lock; a lock another running program holds (or one of this process)
     // keeps its file. A file that cannot be told (a hidden one without a lock beside it, a lock that cannot be read

@@ -175,6 +175,8 @@ private:
     int itsOutcome = -1;
 };
 
+QVariant madeFactory();
+
 class ViewExport : public exportstest::ExportsFixture {
 protected:
     static void SetUpTestSuite()
@@ -362,6 +364,25 @@ protected:
         }
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ViewExport.") + test});
+    }
+
+    // The analyzer program started on the data folder that a killed child left (none: not started), which then goes;
+    // then the next export of kind into the folder of path: it writes the file there, and nothing that the killed one
+    // left stays beside it.
+    void startThenExportAgain(const QString& dataFolder, ResultViewExport::Kind kind, const QString& path)
+    {
+        if (!dataFolder.isEmpty()) {
+            const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
+                                                                          dataFolder);
+            EXPECT_TRUE(program.finished && !program.crashed && program.exitCode == 0) << program.told.toStdString();
+            QDir(dataFolder).removeRecursively();
+        }
+        ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(exported(kind, *model, path), ResultViewExport::OutcomeWritten);
+        const QFileInfo file(path);
+        EXPECT_EQ(QDir(file.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList{file.fileName()});
     }
 
     static std::unique_ptr<QTemporaryDir> s_template;
@@ -1012,16 +1033,102 @@ TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
             left.clear();
         }
         EXPECT_EQ(left, QStringList());
-        const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
-                                                                      dataFolder);
-        EXPECT_TRUE(program.finished && !program.crashed && program.exitCode == 0) << program.told.toStdString();
-        QDir(dataFolder).removeRecursively();
         // The next export into the folder: the file it writes, and nothing that the killed one left.
+        startThenExportAgain(dataFolder, ResultViewExport::KindResultScan, folder + QStringLiteral("/scan.csv"));
+    }
+}
+
+// An export killed just as a file of its gets a name beside the chosen one: the file written ("<name>.XXXXXX": where
+// the file system makes no unnamed files as it is made, where it makes them as it takes that name at the commit over
+// an older file) and a result scan's lines file ("<name>.lines.XXXXXX", which takes such a name only where the file
+// system makes no unnamed files, and loses it at once). The lock that tells the file's run is dead is there before
+// the file: the program starts on what the kill left, and the next export into the folder removes the files and
+// their locks, the older file replaced.
+TEST_F(ViewExport, AnExportKilledAsAFileOfItsGetsANameBesideTheChosenOneLeavesItToTheNextExport)
+{
+    const char* const kindVariable = "KELVO_VIEW_EXPORT_CHILD_KIND";
+    const auto chosenOf = [](ResultViewExport::Kind kind) {
+        return kind == ResultViewExport::KindCsv ? QStringLiteral("export.csv") : QStringLiteral("scan.csv");
+    };
+    if (isViewExportChild()) {
+        const auto kind = static_cast<ResultViewExport::Kind>(qEnvironmentVariableIntValue(kindVariable));
         ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
         ASSERT_NE(model, nullptr);
-        EXPECT_EQ(exported(ResultViewExport::KindResultScan, *model, folder + QStringLiteral("/scan.csv")),
+        std::printf("exporting from %s\n", qPrintable(m_folder->path()));
+        std::fflush(stdout);
+        EXPECT_EQ(exported(kind, *model, qEnvironmentVariable(kViewExportChildFolder) + '/' + chosenOf(kind)),
                   ResultViewExport::OutcomeWritten);
-        EXPECT_EQ(inFolder(), QStringList{QStringLiteral("scan.csv")});
+        return;
+    }
+    const QString kill = QStringLiteral(KELVO_KILL_AFTER_BESIDE_FILE);
+    const QString namedOnly = QStringLiteral(KELVO_NAMED_FILES_ONLY) + QLatin1Char(':') + kill;
+    const struct {
+        const char* name;
+        ResultViewExport::Kind kind;
+        const char* killedAt; // the name that the file killed at is beside
+        QString preload;
+        bool killed; // a file gets that name
+    } cases[] = {
+        {"the CSV file, unnamed files", ResultViewExport::KindCsv, "export.csv", kill, true},
+        {"the CSV file, named files only", ResultViewExport::KindCsv, "export.csv", namedOnly, true},
+        {"the lines file, unnamed files", ResultViewExport::KindResultScan, "scan.csv.lines", kill, false},
+        {"the lines file, named files only", ResultViewExport::KindResultScan, "scan.csv.lines", namedOnly, true},
+    };
+    // Set for the children alone: the hook is only in the preloaded ones.
+    struct ChildVariables {
+        ~ChildVariables()
+        {
+            qunsetenv("KELVO_KILL_AFTER_BESIDE");
+            qunsetenv("KELVO_VIEW_EXPORT_CHILD_KIND");
+        }
+    } unsetAtEnd;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString chosen = chosenOf(c.kind);
+        const QString folder = m_folder->file(QStringLiteral("killed-%1").arg(++row));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString older = folder + '/' + chosen;
+        {
+            QFile file(older);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write("older\n"), 6);
+        }
+        qputenv("KELVO_KILL_AFTER_BESIDE", c.killedAt);
+        qputenv(kindVariable, QByteArray::number(static_cast<int>(c.kind)));
+        QProcess child;
+        startChild(child,
+                   QStringLiteral("AnExportKilledAsAFileOfItsGetsANameBesideTheChosenOneLeavesItToTheNextExport"),
+                   folder, c.preload);
+        ASSERT_TRUE(child.waitForStarted(30000));
+        ASSERT_TRUE(child.waitForFinished(180000));
+        const QString told = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString marker = QStringLiteral("exporting from ");
+        ASSERT_TRUE(told.contains(marker)) << told.toStdString();
+        const QString dataFolder = told.mid(told.indexOf(marker) + marker.size()).section(QLatin1Char('\n'), 0, 0);
+        const auto inFolder = [&folder] {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+        };
+        const QStringList left = inFolder();
+        const QRegularExpression killedAt(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(c.killedAt))
+                                          + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        if (c.killed) {
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << told.toStdString();
+            EXPECT_EQ(left.filter(killedAt).size(), 1) << left.join(' ').toStdString();
+            EXPECT_EQ(fileBytes(older), QByteArray("older\n"));
+        } else {
+            EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << told.toStdString();
+            EXPECT_EQ(left, QStringList{chosen});
+        }
+        // Every file beside the chosen one has its lock.
+        for (const QString& name : left) {
+            if (name != chosen && !name.endsWith(QLatin1String(".kelvo.lock"))) {
+                EXPECT_TRUE(left.contains(name + QStringLiteral(".kelvo.lock"))) << name.toStdString();
+            }
+        }
+        // The program on the data folder the killed child left (a child that ended removed it).
+        startThenExportAgain(c.killed ? dataFolder : QString(), c.kind, older);
+        EXPECT_GT(fileBytes(older).count('\n'), 100);
     }
 }
 

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -204,11 +203,17 @@ TEST_F(BatteryToolStationTest, AStationGoneSilentInALongReadEndsItWithAFailure)
     ToolItems items(station);
     ASSERT_EQ(0, items.write("AccessStoredData", {67, 0}));
     // The reply comes in eight-word packets: the station stops answering after the first requests.
+    const int attempts = station.managerCall([&]() { return station.session()->getMaxAttempts(); });
+    ASSERT_GT(attempts, 0);
     station.station().dropReplies(1000);
+    const std::size_t asked = station.station().requests().size();
     std::vector<uint8_t> bytes;
-    const auto started = std::chrono::steady_clock::now();
+    // The read ends failed once its attempts went unanswered (or the stack dropped the silent tool first), and
+    // asks no more than those attempts: the call's own wait is only a guard against a hang.
     EXPECT_NE(0, items.read("Curve", bytes, 20000));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kBatteryToolWaitMs));
+    const std::size_t unanswered = station.station().requests().size() - asked;
+    EXPECT_GE(unanswered, 1u);
+    EXPECT_LE(unanswered, static_cast<std::size_t>(attempts));
 }
 
 } // namespace

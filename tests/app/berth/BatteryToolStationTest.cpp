@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace berthtest {
@@ -209,11 +210,15 @@ TEST_F(BatteryToolStationTest, AStationGoneSilentInALongReadEndsItWithAFailure)
     const std::size_t asked = station.station().requests().size();
     std::vector<uint8_t> bytes;
     // The read ends failed once its attempts went unanswered (or the stack dropped the silent tool first), and
-    // asks no more than those attempts: the call's own wait is only a guard against a hang.
+    // asks no more than those attempts, each a message of its own (a frame the line sends again is the same
+    // message): the call's own wait is only a guard against a hang.
     EXPECT_NE(0, items.read("Curve", bytes, 20000));
-    const std::size_t unanswered = station.station().requests().size() - asked;
-    EXPECT_GE(unanswered, 1u);
-    EXPECT_LE(unanswered, static_cast<std::size_t>(attempts));
+    const std::vector<SimulatedStation::Request> requests = station.station().requests();
+    std::set<uint8_t> messages;
+    for (std::size_t i = asked; i < requests.size(); ++i)
+        messages.insert(requests[i].messageId);
+    EXPECT_GE(messages.size(), 1u);
+    EXPECT_LE(messages.size(), static_cast<std::size_t>(attempts));
 }
 
 } // namespace

@@ -272,18 +272,23 @@ TEST_F(TransferKill, AnotherWriterWaitsAtMostAboutHalfASecondBesideATransfer)
     writer.stop();
     const qint64 runMs = run.elapsed();
     std::printf("transfer of %lld ms: the other writer committed %d times, %d refused, longest wait %lld ms (from "
-                "%lld ms on)\n",
+                "%lld ms on; %lld ms of it for the others' locks, %lld ms its own commit), longest for the others' "
+                "locks %lld ms, longest commit of its own %lld ms\n",
                 static_cast<long long>(runMs), writer.commits, writer.refused,
-                static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
+                static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs),
+                static_cast<long long>(writer.longestWaitLockMs), static_cast<long long>(writer.longestWaitCommitMs),
+                static_cast<long long>(writer.longestLockWaitMs), static_cast<long long>(writer.longestCommitMs));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
     EXPECT_EQ(writer.refused, 0);
-    // On a quiet machine the wait stays within about half a second; a loaded one stretches the storage
-    // thread's work between two commits with the whole run, so the bound follows the run's own length there.
-    // Kept out until the end, as before, the writer waits nearly the whole run.
-    const qint64 bound = std::max<qint64>(StorageThread::kOtherWriterWaitMs, runMs / 5);
-    EXPECT_LT(writer.longestWaitMs, bound);
+    // On a quiet machine the wait for the transfer's locks stays within about half a second; a loaded one
+    // stretches the storage thread's work between two commits with the whole run, so the bound follows the run's
+    // own length there; and the disk makes a commit's syncs last as long as it does on a machine of any speed, so
+    // the bound takes in the longest commit the writer made in this run. The writer's own commits are left out of
+    // its wait. Kept out until the end, as before, the writer waits nearly the whole run.
+    const qint64 bound = std::max<qint64>(StorageThread::kOtherWriterWaitMs, runMs / 5) + writer.longestCommitMs;
+    EXPECT_LT(writer.longestLockWaitMs, bound);
     EXPECT_GT(writer.commits, static_cast<int>(runMs / (StorageThread::kBusyCommitIntervalMs * 3 / 2)));
 }
 

@@ -203,9 +203,9 @@ TEST_F(BatteryToolStationTest, AStationGoneSilentInALongReadEndsItWithAFailure)
     ASSERT_TRUE(station.connect());
     ToolItems items(station);
     ASSERT_EQ(0, items.write("AccessStoredData", {67, 0}));
-    // The reply comes in eight-word packets: the station stops answering after the first requests.
     const int attempts = station.managerCall([&]() { return station.session()->getMaxAttempts(); });
     ASSERT_GT(attempts, 0);
+    // The reply comes in eight-word packets: the station stops answering after the first requests.
     station.station().dropReplies(1000);
     const std::size_t asked = station.station().requests().size();
     std::vector<uint8_t> bytes;

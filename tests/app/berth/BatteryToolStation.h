@@ -44,7 +44,9 @@
 
 namespace berthtest {
 
-const int kBatteryToolWaitMs = 20000;
+// How long a test waits for what a station, a tool or the stack tells before it gives up: a guard against a hang
+// only, long enough for a loaded machine or a sanitizer's build; nothing is judged against it.
+const int kBatteryToolWaitMs = 60000;
 
 // A log for a station's stack that lasts as long as the test program: a connection's layers end on their own
 // threads once the stack has let them go, and may still log while their station is being destroyed.

@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace berthtest {
@@ -203,12 +203,22 @@ TEST_F(BatteryToolStationTest, AStationGoneSilentInALongReadEndsItWithAFailure)
     ASSERT_TRUE(station.connect());
     ToolItems items(station);
     ASSERT_EQ(0, items.write("AccessStoredData", {67, 0}));
+    const int attempts = station.managerCall([&]() { return station.session()->getMaxAttempts(); });
+    ASSERT_GT(attempts, 0);
     // The reply comes in eight-word packets: the station stops answering after the first requests.
     station.station().dropReplies(1000);
+    const std::size_t asked = station.station().requests().size();
     std::vector<uint8_t> bytes;
-    const auto started = std::chrono::steady_clock::now();
+    // The read ends failed once its attempts went unanswered (or the stack dropped the silent tool first), and
+    // asks no more than those attempts, each a message of its own (a frame the line sends again is the same
+    // message): the call's own wait is only a guard against a hang.
     EXPECT_NE(0, items.read("Curve", bytes, 20000));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kBatteryToolWaitMs));
+    const std::vector<SimulatedStation::Request> requests = station.station().requests();
+    std::set<uint8_t> messages;
+    for (std::size_t i = asked; i < requests.size(); ++i)
+        messages.insert(requests[i].messageId);
+    EXPECT_GE(messages.size(), 1u);
+    EXPECT_LE(messages.size(), static_cast<std::size_t>(attempts));
 }
 
 } // namespace

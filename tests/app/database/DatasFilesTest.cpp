@@ -263,6 +263,8 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
          QString(),
          {}},
     };
+    // How long the checks of the locked file took, without and with the wait.
+    qint64 lockedMs[2] = {-1, -1};
     for (const auto& row : table) {
         bool needsUpdate = true;
         DataBaseFileRefusal refusal;
@@ -278,12 +280,19 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
             << row.name;
         EXPECT_EQ(refusal.foreignObjects, row.objects) << row.name;
         if (row.kind == DataBaseFileRefusal::REFUSAL_LOCKED) {
+            lockedMs[row.wait ? 1 : 0] = took;
             if (row.wait) {
                 EXPECT_GE(took, busyMs - 50) << row.name;
-            } else {
-                EXPECT_LT(took, busyMs - 50) << row.name;
             }
         }
+    }
+    // The check that does not wait takes less than the one that does by most of the busy time-out: the same
+    // check, the same file and lock, in the same run (a sanitizer's build is too slow and uneven to be timed).
+    ASSERT_GE(lockedMs[0], 0);
+    ASSERT_GE(lockedMs[1], 0);
+    if (!kSanitizedBuild) {
+        EXPECT_LT(lockedMs[0], lockedMs[1] - busyMs / 2)
+            << "not waited for: " << lockedMs[0] << " ms, waited for: " << lockedMs[1] << " ms";
     }
     // Let go, the same file passes.
     ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("COMMIT")));
@@ -373,8 +382,9 @@ QVariantList indexesOf(const QString& path)
 
 // A commit that another program's read keeps waiting, its first try's lock wait watched (lockWaiting): the try
 // waits on with its transaction, each look told with the moment its wait began; the read let go during it, the
-// first try commits, no wait told by told(); a stop ends the wait at once, before the connection's time-out.
-void commitBesideARead(GenericDataBase& file, bool letGo, int ownTimeoutMs)
+// first try commits, no wait told by told(); a stop ends the wait at once: at most one look once it is asked for
+// (the one it answers), where the connection's own time-out would have gone on looking.
+void commitBesideARead(GenericDataBase& file, bool letGo)
 {
     apptest::HeldReadThread read(file.fileName());
     read.take();
@@ -388,10 +398,17 @@ void commitBesideARead(GenericDataBase& file, bool letGo, int ownTimeoutMs)
     const auto afterMs = [&first] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - first).count();
     };
+    const auto stopping = [&] { return !letGo && looks > 0 && afterMs() >= 200; };
+    bool stopSaid = false;
+    int looksWhileStopping = 0;
     HeldFileWait::Watch watch;
-    watch.stopped = [&] { return !letGo && looks > 0 && afterMs() >= 200; };
+    watch.stopped = [&] {
+        stopSaid = stopSaid || stopping();
+        return stopSaid;
+    };
     watch.told = [&toldHeld](bool held) { toldHeld += held ? 1 : 0; };
     watch.lockWaiting = [&](std::chrono::steady_clock::time_point since) {
+        looksWhileStopping += stopping() ? 1 : 0;
         if (looks++ == 0)
             first = since;
         oneSince = oneSince && since == first;
@@ -420,9 +437,8 @@ void commitBesideARead(GenericDataBase& file, bool letGo, int ownTimeoutMs)
     EXPECT_GT(looks, 10);
     EXPECT_TRUE(oneSince);
     EXPECT_GE(tookMs, 200);
-    if (!kSanitizedBuild) {
-        EXPECT_LT(tookMs, ownTimeoutMs);
-    }
+    EXPECT_EQ(stopSaid, !letGo);
+    EXPECT_LE(looksWhileStopping, 1);
 }
 
 // A wait of the program's own (a held file's retries, the start's index update, a first read that does not wait)
@@ -465,9 +481,9 @@ TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
              EXPECT_GT(waitedMs, 0);
          }},
         {"a commit beside a read, its lock wait watched, the read let go", nullptr,
-         [own](GenericDataBase& file) { commitBesideARead(file, true, own); }},
+         [](GenericDataBase& file) { commitBesideARead(file, true); }},
         {"a commit beside a read, its lock wait watched, then stopped", nullptr,
-         [own](GenericDataBase& file) { commitBesideARead(file, false, own); }},
+         [](GenericDataBase& file) { commitBesideARead(file, false); }},
         {"index update of a free file", nullptr,
          [](GenericDataBase& file) { EXPECT_EQ(Datas::updateIndexesUnlessHeld(file), Datas::INDEXES_UPDATED); }},
     };

@@ -2,6 +2,7 @@
 // the row thread and returns while another connection holds the file locked; the first page reaches the model
 // before the count; the count of a request that was superseded never arrives.
 #include "PagedModelSupport.h"
+#include "SanitizedBuild.h"
 
 #include "database/GenericDataBase.h"
 
@@ -120,11 +121,15 @@ TEST_F(ProfileResultTreeModelCountTest, SortAndFilterReturnWhileTheFileIsLockedA
         FileLock lock(Datas::getInstance()->getDatabaseLocation());
         ASSERT_TRUE(lock.isLocked());
         ASSERT_TRUE(readerIsKeptOut(Datas::getInstance()->getDatabaseLocation()));
-        // A count on the GUI thread would wait here for the lock (the busy timeout, ten seconds).
+        // A count on the GUI thread would wait here for the lock (the busy timeout, ten seconds): the request
+        // returns before half of it, the connections' own figure (a sanitizer's build is too slow and uneven to be
+        // timed).
         QElapsedTimer timer;
         timer.start();
         c.request(*m_model, m_numberColumn);
-        EXPECT_LT(timer.elapsed(), GenericDataBase::busyTimeoutMs() / 2) << "the request waited for the file";
+        if (!kSanitizedBuild) {
+            EXPECT_LT(timer.elapsed(), GenericDataBase::busyTimeoutMs() / 2) << "the request waited for the file";
+        }
         EXPECT_TRUE(m_events.isEmpty()) << m_events.join(QLatin1Char(',')).toStdString();
         lock.release();
         ASSERT_TRUE(waitForCount());

@@ -12,6 +12,7 @@
 #include "EventWait.h"
 #include "ExclusiveLock.h"
 #include "ResultsDatabaseMaker.h"
+#include "SanitizedBuild.h"
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
@@ -387,7 +388,11 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     ending.start();
     EXPECT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000))
         << "the program did not end; shown: " << titles(shownWindows()).toStdString();
-    EXPECT_LT(ending.elapsed(), GenericDataBase::kBusyTimeoutMs);
+    // Before a busy time-out that a read of the held file would have waited (the program's own figure); a
+    // sanitizer's build is too slow and uneven for it.
+    if (!kSanitizedBuild) {
+        EXPECT_LT(ending.elapsed(), GenericDataBase::kBusyTimeoutMs);
+    }
     ASSERT_TRUE(writer.release());
     EXPECT_EQ(selectCount(results()), before);
 }

@@ -42,7 +42,7 @@ public:
         stop();
         commits = refused = between = 0;
         longestWaitMs = longestWaitFromMs = longestLockWaitMs = 0;
-        longestWaitLockMs = longestWaitCommitMs = 0;
+        longestWaitLockMs = longestWaitCommitMs = longestCommitMs = 0;
         m_stop = false;
         m_clock.start();
         m_thread.reset(QThread::create([this] { write(); }));
@@ -69,6 +69,9 @@ public:
     // and syncs, and its wait for the readers' locks).
     qint64 longestWaitLockMs = 0;
     qint64 longestWaitCommitMs = 0;
+    // The longest of its own commits (their writes and syncs, and their wait for the readers' locks): how long the
+    // disk makes a small commit last in this run.
+    qint64 longestCommitMs = 0;
 
 private:
     // Waits as SQLite's busy time-out does (a few milliseconds a look, up to the time-out from the first look of a
@@ -130,6 +133,7 @@ private:
                     continue;
                 }
                 ++commits;
+                longestCommitMs = std::max(longestCommitMs, commit.elapsed());
                 if (committedVersion >= 0 && version >= 0 && version != committedVersion)
                     ++between;
                 committedVersion = version;

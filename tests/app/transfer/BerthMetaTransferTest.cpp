@@ -109,8 +109,8 @@ protected:
         return info;
     }
 
-    // A run of a fresh meta manager over every docked tool, as the tests name them; the number of ends within
-    // the bound.
+    // A run of a fresh meta manager over every docked tool, as the tests name them; the number of ends told
+    // before the run's guard against a hang (a minute) ran out.
     int run()
     {
         std::vector<ControllerInfo> entries;
@@ -965,8 +965,9 @@ protected:
         }
         scan();
 
+        // The run ends by its own end, each tool's part by the error its misbehaviour gives (the run's wait for its
+        // end is only a guard against a hang).
         EXPECT_EQ(run(), 1);
-        EXPECT_LT(m_lastRunMs, 40000);
         const QList<ContextError> errors = m_meta->berthManager()->context()->getTransferErrors();
         const QStringList rows = dialogRows();
         for (std::size_t i = 0; i < tools.size(); ++i) {

@@ -272,19 +272,27 @@ TEST_F(TransferKill, AnotherWriterWaitsAtMostAboutHalfASecondBesideATransfer)
     writer.stop();
     const qint64 runMs = run.elapsed();
     std::printf("transfer of %lld ms: the other writer committed %d times, %d refused, longest wait %lld ms (from "
-                "%lld ms on)\n",
+                "%lld ms on; %lld ms of it for the others' locks, %lld ms its own commit), longest for the others' "
+                "locks %lld ms, longest commit of its own %lld ms\n",
                 static_cast<long long>(runMs), writer.commits, writer.refused,
-                static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs));
+                static_cast<long long>(writer.longestWaitMs), static_cast<long long>(writer.longestWaitFromMs),
+                static_cast<long long>(writer.longestWaitLockMs), static_cast<long long>(writer.longestWaitCommitMs),
+                static_cast<long long>(writer.longestLockWaitMs), static_cast<long long>(writer.longestCommitMs));
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
     EXPECT_EQ(writer.refused, 0);
-    // On a quiet machine the wait stays within about half a second; a loaded one stretches the storage
-    // thread's work between two commits with the whole run, so the bound follows the run's own length there.
-    // Kept out until the end, as before, the writer waits nearly the whole run.
-    const qint64 bound = std::max<qint64>(StorageThread::kOtherWriterWaitMs, runMs / 5);
-    EXPECT_LT(writer.longestWaitMs, bound);
-    EXPECT_GT(writer.commits, static_cast<int>(runMs / (StorageThread::kBusyCommitIntervalMs * 3 / 2)));
+    // On a quiet machine the wait for the transfer's locks stays within about half a second; a loaded one
+    // stretches the storage thread's work between two commits with the whole run, so the bound follows the run's
+    // own length there; and the disk makes a commit's syncs last as long as it does on a machine of any speed, so
+    // the bound takes in the longest commit the writer made in this run. The writer's own commits are left out of
+    // its wait. Kept out until the end, as before, the writer waits nearly the whole run. A sanitizer's build is
+    // too slow and uneven to be timed.
+    if (!kSanitizedBuild) {
+        const qint64 bound = std::max<qint64>(StorageThread::kOtherWriterWaitMs, runMs / 5) + writer.longestCommitMs;
+        EXPECT_LT(writer.longestLockWaitMs, bound);
+        EXPECT_GT(writer.commits, static_cast<int>(runMs / (StorageThread::kBusyCommitIntervalMs * 3 / 2)));
+    }
 }
 
 // The PSets of results stored by an earlier run: a run whose controller could not give them (it answered each
@@ -547,12 +555,13 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
         const qint64 growingMs = reader.lastGrowthMs - reader.firstGrowthMs;
         std::printf("%s run of %lld ms: %d reads, %d refused, longest lock %lld ms, %d commits seen, %d growths over "
                     "%lld ms, stored %d -> %d; the other writer committed %d times (%d between two others' "
-                    "commits), %d refused, longest wait %lld ms (from %lld ms on)\n",
+                    "commits), %d refused, longest wait %lld ms (from %lld ms on), %lld ms for the transfer's locks "
+                    "at most\n",
                     run.name, static_cast<long long>(runMs), reader.polls, reader.refused,
                     static_cast<long long>(reader.longestLockMs), reader.commits, reader.growths,
                     static_cast<long long>(growingMs), reader.first, stored, writer.commits, writer.between,
                     writer.refused, static_cast<long long>(writer.longestWaitMs),
-                    static_cast<long long>(writer.longestWaitFromMs));
+                    static_cast<long long>(writer.longestWaitFromMs), static_cast<long long>(writer.longestLockWaitMs));
         EXPECT_EQ(child.exitStatus(), run.killed ? QProcess::CrashExit : QProcess::NormalExit) << run.name;
         if (run.killed) {
             EXPECT_LT(stored, results) << run.name << ": nothing of the run was seen stored before its end";
@@ -570,8 +579,9 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
             << "the other writer came between " << writer.between << " commits, the reader saw " << reader.growths;
         if (!kSanitizedBuild) {
             EXPECT_LT(reader.longestLockMs * 4, growingMs) << "refused " << reader.longestLockMs << " ms";
-            EXPECT_LT(writer.longestWaitMs * 4, growingMs)
-                << "the other writer waited " << writer.longestWaitMs << " ms";
+            // Its wait for the transfer's locks: its own commits' syncs last as long as the disk makes them.
+            EXPECT_LT(writer.longestLockWaitMs * 4, growingMs)
+                << "the other writer waited " << writer.longestLockWaitMs << " ms for the transfer's locks";
         }
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "

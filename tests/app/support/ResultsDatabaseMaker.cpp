@@ -642,7 +642,7 @@ namespace {
 
 // path, made (with its stamp beside it) unless the stamp there is wanted; empty with a reason when it cannot be.
 QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker::Sizes& sizes, const QByteArray& wanted,
-                 QString& error)
+                 QString& error, const ResultsDatabaseMaker::Finish& finish = ResultsDatabaseMaker::Finish())
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -673,6 +673,10 @@ QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker:
     const QString work = path + QStringLiteral(".making");
     if (!ResultsDatabaseMaker::make(work, seed, sizes, error))
         return QString();
+    if (finish && !finish(work, error)) {
+        QFile::remove(work);
+        return QString();
+    }
     QFile::remove(path);
     if (!QFile::rename(work, path)) {
         error = QStringLiteral("cannot rename ") + work;
@@ -701,7 +705,8 @@ QString ResultsDatabaseMaker::millionResultsFile(QString& error)
     return keptFile(path, kMillionSeed, sizes, stamp(kMillionSeed, sizes).toUtf8(), error);
 }
 
-QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error)
+QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error,
+                                           const Finish& finish)
 {
     const QString built = QString::fromUtf8(KELVO_RESULTS_DB_DEFAULT_DIR);
     const QString folder = built.isEmpty() ? QDir::tempPath() + QStringLiteral("/kelvo-results-db") : built;
@@ -712,5 +717,6 @@ QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, c
                                .arg(program.absoluteFilePath())
                                .arg(program.size())
                                .arg(program.lastModified().toMSecsSinceEpoch());
-    return keptFile(folder + QLatin1Char('/') + name, seed, sizes, (stamp(seed, sizes) + madeBy).toUtf8(), error);
+    return keptFile(folder + QLatin1Char('/') + name, seed, sizes, (stamp(seed, sizes) + madeBy).toUtf8(), error,
+                    finish);
 }

@@ -671,10 +671,16 @@ QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker:
     kept.close();
     QFile::remove(stampPath);
     const QString work = path + QStringLiteral(".making");
+    // What a making killed in its finish left (a hot journal would be played into the new file).
+    const auto removeWork = [&work] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(work + QLatin1String(suffix));
+    };
+    removeWork();
     if (!ResultsDatabaseMaker::make(work, seed, sizes, error))
         return QString();
     if (finish && !finish(work, error)) {
-        QFile::remove(work);
+        removeWork();
         return QString();
     }
     QFile::remove(path);

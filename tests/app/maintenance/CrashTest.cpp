@@ -216,7 +216,8 @@ struct CountedArchivePace {
 class CrashTest : public ::testing::Test {
 protected:
     // The source database (controllers with their units, PSets, results, tool rows and curves) and an older,
-    // smaller one standing for a file the user already has at a job's destination; made once for the tests.
+    // smaller one standing for a file the user already has at a job's destination; made once for the processes of
+    // this program (each test runs in a process of its own), and only read or copied.
     static void SetUpTestSuite()
     {
         apptest::application();
@@ -225,35 +226,43 @@ protected:
         sizes.controllers = 2;
         sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 550);
         sizes.controller.pointsPerCurve = 96;
-        QString error;
-        s_made = ResultsDatabaseMaker::make(sourceTemplate(), 47, sizes, error);
-        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 20);
-        s_made = s_made && ResultsDatabaseMaker::make(olderTemplate(), 9, sizes, error);
-        if (!s_made) {
-            std::cerr << "cannot make the test databases: " << error.toStdString() << '\n';
-            return;
-        }
         // The places of the controllers, as the controllers tree makes them; the older file's in a factory of its
         // own.
-        apptest::runSql(olderTemplate(),
-                        {QStringLiteral("UPDATE Controllers_table SET ctrl_factory = 'Older ' || ctrl_factory")});
-        for (const QString& file : {sourceTemplate(), olderTemplate()})
-            apptest::runSql(file, {QStringLiteral("INSERT OR IGNORE INTO Factory_table (fact_name) SELECT DISTINCT "
-                                                  "ctrl_factory FROM Controllers_table"),
-                                   QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table (as_factory, as_name) "
-                                                  "SELECT DISTINCT ctrl_factory, ctrl_assemblyLine FROM "
-                                                  "Controllers_table"),
-                                   QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table (wka_factory, "
-                                                  "wka_assemblyLine, wka_name) SELECT DISTINCT ctrl_factory, "
-                                                  "ctrl_assemblyLine, ctrl_workingArea FROM Controllers_table")});
+        const auto placed = [](const QStringList& first) {
+            return [first](const QString& path, QString& error) {
+                apptest::runSql(
+                    path, first
+                              + QStringList{QStringLiteral("INSERT OR IGNORE INTO Factory_table (fact_name) SELECT "
+                                                           "DISTINCT ctrl_factory FROM Controllers_table"),
+                                            QStringLiteral("INSERT OR IGNORE INTO AssemblyLine_table (as_factory, "
+                                                           "as_name) SELECT DISTINCT ctrl_factory, ctrl_assemblyLine "
+                                                           "FROM Controllers_table"),
+                                            QStringLiteral("INSERT OR IGNORE INTO WorkingArea_table (wka_factory, "
+                                                           "wka_assemblyLine, wka_name) SELECT DISTINCT ctrl_factory, "
+                                                           "ctrl_assemblyLine, ctrl_workingArea FROM "
+                                                           "Controllers_table")});
+                error = QStringLiteral("the places were not written into ") + path;
+                return !HasFailure();
+            };
+        };
+        QString error;
+        s_source = ResultsDatabaseMaker::keptTestFile(QStringLiteral("crash-source.db"), 47, sizes, error, placed({}));
+        sizes.controller = SimulatedControllerData::Sizes::resultsOnly(1, 2, 20);
+        if (!s_source.isEmpty())
+            s_older = ResultsDatabaseMaker::keptTestFile(
+                QStringLiteral("crash-older.db"), 9, sizes, error,
+                placed({QStringLiteral("UPDATE Controllers_table SET ctrl_factory = 'Older ' || ctrl_factory")}));
+        s_made = !s_source.isEmpty() && !s_older.isEmpty();
+        if (!s_made)
+            std::cerr << "cannot make the test databases: " << error.toStdString() << '\n';
     }
     static void TearDownTestSuite()
     {
         delete s_files;
         s_files = nullptr;
     }
-    static QString sourceTemplate() { return s_files->filePath(QStringLiteral("source.db")); }
-    static QString olderTemplate() { return s_files->filePath(QStringLiteral("older.db")); }
+    static QString sourceTemplate() { return s_source; }
+    static QString olderTemplate() { return s_older; }
 
     void SetUp() override
     {
@@ -607,33 +616,34 @@ protected:
         return source;
     }
 
+    // A traced file as the kill hook names it: by what follows the last digit of its name (an archive's name holds
+    // its time), the six random characters of a hidden temporary file's name by any six.
+    static QString fileEnd(const QString& file)
+    {
+        static const QRegularExpression temporaryName(QStringLiteral("^(\\..*\\.)[A-Za-z0-9]{6}(-journal)?$"));
+        static const QRegularExpression anyDigit(QStringLiteral("[0-9]"));
+        QString name = QFileInfo(file).fileName();
+        QString random;
+        const QRegularExpressionMatch temporary = temporaryName.match(name);
+        if (temporary.hasMatch()) {
+            name = temporary.captured(1);
+            random = QStringLiteral("??????") + temporary.captured(2);
+        }
+        const int digit = name.lastIndexOf(anyDigit);
+        return (digit < 0 ? QLatin1Char('/') + name : name.mid(digit + 1)) + random;
+    }
     // The kill hook's name of a traced step ("<n> <operation> <kind> <file>", split), the same in a run whose commits
     // write more or fewer pages (its step numbers then differ): a sync, truncation or deletion is the k-th of its
     // sort on its file; a write is the m-th write into its file after the k-th sync of the file's journal (its
-    // commit's), or from the start in a file written without a journal (a copy made beside its file). A file is named
-    // by what follows the last digit of its name (an archive's name holds its time), the six random characters of a
-    // hidden temporary file's name by any six.
-    static QByteArray killPointOf(const QList<QStringList>& trace, int at)
+    // commit's), or from the start in a file written without a journal (a copy made beside its file). ends: the
+    // fileEnd of each step's file, in the trace's order.
+    static QByteArray killPointOf(const QList<QStringList>& trace, const QStringList& ends, int at)
     {
-        const auto fileEnd = [](const QString& file) {
-            QString name = QFileInfo(file).fileName();
-            QString random;
-            const QRegularExpressionMatch temporary
-                = QRegularExpression(QStringLiteral("^(\\..*\\.)[A-Za-z0-9]{6}(-journal)?$")).match(name);
-            if (temporary.hasMatch()) {
-                name = temporary.captured(1);
-                random = QStringLiteral("??????") + temporary.captured(2);
-            }
-            const int digit = name.lastIndexOf(QRegularExpression(QStringLiteral("[0-9]")));
-            return (digit < 0 ? QLatin1Char('/') + name : name.mid(digit + 1)) + random;
-        };
         const auto nth = [&](int to, const QString& operation, const QString& kind, const QString& file) {
+            const QString end = fileEnd(file);
             int count = 0;
             for (int i = 0; i <= to; ++i)
-                count += trace.at(i).at(1) == operation && trace.at(i).at(2) == kind
-                                 && fileEnd(trace.at(i).at(3)) == fileEnd(file)
-                             ? 1
-                             : 0;
+                count += trace.at(i).at(1) == operation && trace.at(i).at(2) == kind && ends.at(i) == end ? 1 : 0;
             return QByteArray::number(count);
         };
         const QStringList& step = trace.at(at);
@@ -679,9 +689,11 @@ protected:
         // "<n> <operation> <kind> <file>": the kills at each step but the writes, and at the first and the middle
         // write of each run of writes into one file (the lines of the trace).
         QList<QStringList> words;
+        QStringList ends;
         for (const QString& line : trace) {
             words << line.split(QLatin1Char(' '));
             ASSERT_GE(words.last().size(), 4) << line.toStdString();
+            ends << fileEnd(words.last().at(3));
         }
         QList<int> steps;
         for (int i = 0; i < words.size(); ++i) {
@@ -705,7 +717,7 @@ protected:
         ASSERT_GT(steps.size(), 5) << trace.join(QLatin1Char('\n')).toStdString();
         int partials = 0;
         for (int step : steps) {
-            const QByteArray point = killPointOf(words, step);
+            const QByteArray point = killPointOf(words, ends, step);
             SCOPED_TRACE(testing::Message() << job << " killed before its step " << trace.at(step).toStdString() << " ("
                                             << point.toStdString() << ")");
             const auto folder = freshFolder();
@@ -774,10 +786,14 @@ protected:
     Content m_older;
 
     static QTemporaryDir* s_files;
+    static QString s_source;
+    static QString s_older;
     static bool s_made;
 };
 
 QTemporaryDir* CrashTest::s_files = nullptr;
+QString CrashTest::s_source;
+QString CrashTest::s_older;
 bool CrashTest::s_made = false;
 
 TEST_F(CrashTest, AKilledPurgeLeavesTheDatabaseWholeOrPurged)

@@ -37,7 +37,6 @@
 #include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -184,21 +183,24 @@ protected:
         factorytest::ensureApplication();
         if (isViewExportChild())
             return;
-        s_template.reset(new QTemporaryDir);
+        // Made once for the processes of this program (each test runs in a process of its own), and copied.
         ResultsDatabaseMaker::Sizes sizes;
         sizes.controllers = 2;
         sizes.places = 1;
         sizes.controller = SimulatedControllerData::Sizes::resultsOnly(2, 2, 5000);
         sizes.controller.curves = false;
         QString error;
-        ASSERT_TRUE(ResultsDatabaseMaker::make(templateFile(), 23, sizes, error)) << error.toStdString();
-        makeHostile(templateFile());
+        s_template = ResultsDatabaseMaker::keptTestFile(QStringLiteral("view-export-hostile.db"), 23, sizes, error,
+                                                        [](const QString& path, QString& why) {
+                                                            makeHostile(path);
+                                                            why = QStringLiteral("the hostile texts were not written");
+                                                            return !HasFatalFailure();
+                                                        });
+        ASSERT_FALSE(s_template.isEmpty()) << error.toStdString();
     }
-    static void TearDownTestSuite() { s_template.reset(); }
     static QString templateFile()
     {
-        return isViewExportChild() ? qEnvironmentVariable(kViewExportChildTemplate)
-                                   : s_template->path() + QStringLiteral("/hostile.db");
+        return isViewExportChild() ? qEnvironmentVariable(kViewExportChildTemplate) : s_template;
     }
 
     void SetUp() override
@@ -385,10 +387,10 @@ protected:
                   QStringList{file.fileName()});
     }
 
-    static std::unique_ptr<QTemporaryDir> s_template;
+    static QString s_template;
 };
 
-std::unique_ptr<QTemporaryDir> ViewExport::s_template;
+QString ViewExport::s_template;
 
 // The factory of the made file's controllers.
 QVariant madeFactory()

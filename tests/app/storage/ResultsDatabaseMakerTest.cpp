@@ -8,7 +8,9 @@
 #include "storage/StorageThread.h"
 #include "transferbase/TransferContext.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -227,6 +229,61 @@ TEST_F(ResultsDatabaseMakerTest, SameSeedSameFileOtherSeedOtherFile)
     // The stamp names what the file holds.
     EXPECT_TRUE(ResultsDatabaseMaker::stamp(kSeed, smallSizes())
                     .startsWith(QStringLiteral("seed 7, results 240, schema 1.0.0.9 ")));
+}
+
+// A kept test file is finished once, at its making: the next call gives the finished file as it is; a finish that
+// fails gives no file and keeps none (the next call makes and finishes it again).
+TEST_F(ResultsDatabaseMakerTest, AKeptFileIsFinishedOnceAndAFailedFinishKeepsNothing)
+{
+    const QString name = QStringLiteral("finished-%1.db").arg(QCoreApplication::applicationPid());
+    int finishes = 0;
+    const ResultsDatabaseMaker::Finish finish = [&finishes](const QString& path, QString&) {
+        ++finishes;
+        apptest::runSql(path, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Finished')")});
+        return true;
+    };
+    const ResultsDatabaseMaker::Finish refuse = [](const QString&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    };
+    ResultsDatabaseMaker::Sizes other = smallSizes();
+    other.controllers = 1;
+    struct Call {
+        const char* what;
+        bool otherSizes;
+        bool refused;
+        int finishesAfter;
+    };
+    const Call calls[] = {{"made and finished", false, false, 1},
+                          {"kept as it is", false, false, 1},
+                          {"other sizes, finish refused", true, true, 1},
+                          {"made and finished again", false, false, 2}};
+    QString kept;
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.what);
+        QString error;
+        const QString given = ResultsDatabaseMaker::keptTestFile(name, kSeed, call.otherSizes ? other : smallSizes(),
+                                                                 error, call.refused ? refuse : finish);
+        EXPECT_EQ(finishes, call.finishesAfter);
+        if (call.refused) {
+            EXPECT_EQ(given, QString());
+            EXPECT_EQ(error, QStringLiteral("refused"));
+            EXPECT_FALSE(QFileInfo::exists(kept + QStringLiteral(".stamp")));
+            EXPECT_FALSE(QFileInfo::exists(kept + QStringLiteral(".making")));
+            continue;
+        }
+        ASSERT_FALSE(given.isEmpty()) << error.toStdString();
+        kept = given;
+        EXPECT_EQ(apptest::selectColumn(kept, QStringLiteral("SELECT COUNT(*) FROM Factory_table WHERE fact_name = "
+                                                             "'Finished'"))
+                      .value(0)
+                      .toInt(),
+                  1);
+        EXPECT_EQ(apptest::selectColumn(kept, QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(),
+                  240);
+    }
+    for (const QString& file : {kept, kept + QStringLiteral(".stamp")})
+        QFile::remove(file);
 }
 
 // The benchmarks' sizes: the million-result file's unless KELVO_BENCH_RESULTS names another multiple of its 40

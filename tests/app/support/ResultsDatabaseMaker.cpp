@@ -642,7 +642,7 @@ namespace {
 
 // path, made (with its stamp beside it) unless the stamp there is wanted; empty with a reason when it cannot be.
 QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker::Sizes& sizes, const QByteArray& wanted,
-                 QString& error)
+                 QString& error, const ResultsDatabaseMaker::Finish& finish = ResultsDatabaseMaker::Finish())
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -671,8 +671,18 @@ QString keptFile(const QString& path, uint32_t seed, const ResultsDatabaseMaker:
     kept.close();
     QFile::remove(stampPath);
     const QString work = path + QStringLiteral(".making");
+    // What a making killed in its finish left (a hot journal would be played into the new file).
+    const auto removeWork = [&work] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(work + QLatin1String(suffix));
+    };
+    removeWork();
     if (!ResultsDatabaseMaker::make(work, seed, sizes, error))
         return QString();
+    if (finish && !finish(work, error)) {
+        removeWork();
+        return QString();
+    }
     QFile::remove(path);
     if (!QFile::rename(work, path)) {
         error = QStringLiteral("cannot rename ") + work;
@@ -701,7 +711,8 @@ QString ResultsDatabaseMaker::millionResultsFile(QString& error)
     return keptFile(path, kMillionSeed, sizes, stamp(kMillionSeed, sizes).toUtf8(), error);
 }
 
-QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error)
+QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error,
+                                           const Finish& finish)
 {
     const QString built = QString::fromUtf8(KELVO_RESULTS_DB_DEFAULT_DIR);
     const QString folder = built.isEmpty() ? QDir::tempPath() + QStringLiteral("/kelvo-results-db") : built;
@@ -712,5 +723,6 @@ QString ResultsDatabaseMaker::keptTestFile(const QString& name, uint32_t seed, c
                                .arg(program.absoluteFilePath())
                                .arg(program.size())
                                .arg(program.lastModified().toMSecsSinceEpoch());
-    return keptFile(folder + QLatin1Char('/') + name, seed, sizes, (stamp(seed, sizes) + madeBy).toUtf8(), error);
+    return keptFile(folder + QLatin1Char('/') + name, seed, sizes, (stamp(seed, sizes) + madeBy).toUtf8(), error,
+                    finish);
 }

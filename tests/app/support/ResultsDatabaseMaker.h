@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class ResultsDatabaseMaker {
 public:
@@ -49,8 +50,12 @@ public:
     // The path of a test's file name (a file name, in the build folder whatever KELVO_RESULTS_DB_DIR names), made
     // as make() does when it is missing or was made by another build of the running program or with other sizes;
     // empty with a reason when it cannot be made. The processes of one test program share it: it is for reading
-    // only (open it read-only, or copy it).
-    static QString keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error);
+    // only (open it read-only, or copy it). finish, when given, changes the made file before it is kept (rows
+    // rewritten, places added; false with a reason keeps nothing); the name stands for what it does, and a new
+    // build of the program makes the file anew.
+    using Finish = std::function<bool(const QString& path, QString& error)>;
+    static QString keptTestFile(const QString& name, uint32_t seed, const Sizes& sizes, QString& error,
+                                const Finish& finish = Finish());
     // The schema version of the template and a digest of its statements ("1.0.0.9 0a1b2c3d"), empty when it
     // cannot be read.
     static QString templateVersion();

@@ -51,7 +51,8 @@
 // the copy) and "copy", comma-separated; all unless set), KELVO_BENCH_PAGES_NEXT_FROM (where in a view its next and
 // previous pages start, as parts of its pages, comma-separated; default 0.25,0.5: at ten million results a page
 // reached in the middle of a list is read row by row from its first one, so 0,1 starts from its first and last
-// page) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only
+// page), KELVO_BENCH_PAGES_JUMP_BACK (the pages a jump back passes over; five unless set, a farther jump made once a
+// run) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only
 // the places and windows whose "place, window" it finds; of the next and previous pages, the places whose "place,
 // next and previous pages" it finds), so that a file of ten million results can be timed on some parts within the
 // hour.
@@ -736,6 +737,8 @@ private:
             return;
         BenchFigure timed;
         timed.name = QString::fromStdString(name);
+        // Of the program's seconds, those of its road's choice.
+        BenchSide choices;
         const bool written = way < 0 && m_write;
         for (int run = 0; run < m_runs; ++run) {
             if (written && !m_write()) {
@@ -747,6 +750,7 @@ private:
             const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
             QList<qint64> keys;
             QList<qint64> bestKeys;
+            choices.add(choice, false);
             timed.program.add(choice + programRun(statement, again, way, written ? &keys : nullptr), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0, written ? &bestKeys : nullptr, 0), false);
@@ -760,6 +764,7 @@ private:
                     qPrintable(text), qPrintable(benchQueryPlan(m_db, text, statement.binds())), qPrintable(best),
                     qPrintable(benchQueryPlan(m_db, best, {})));
         benchPrintFigure(timed);
+        std::printf("    of the program's, its road's choice: %.4f s\n", choices.median());
         ++m_figures;
         const double ratio = timed.program.median() / std::max(kPagesFloorSeconds, timed.best.median());
         if (ratio > 2)
@@ -1220,7 +1225,9 @@ int main(int argc, char** argv)
         // number and row id on the index of the number (a spindle's or tool's tool rows on theirs), walked from it.
         if (pagesPart("next")) {
             std::printf("\n== next and previous pages (a best under 20 ms counted as 20 ms)\n");
-            const int clicks = 3;
+            // KELVO_BENCH_PAGES_JUMP_BACK: the pages a jump back passes over (five unless set); a jump farther than
+            // that is made once a run, from the page the run starts on.
+            const int jumpBack = pagesSetting("KELVO_BENCH_PAGES_JUMP_BACK", kPagesJumpBack);
             QList<double> nextFrom;
             for (const QString& part : qEnvironmentVariable("KELVO_BENCH_PAGES_NEXT_FROM", QStringLiteral("0.25,0.5"))
                                            .split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -1252,9 +1259,10 @@ int main(int argc, char** argv)
                     std::printf("\n== %s, next and previous pages\n  statement: %s\n  its plan: %s\n", view.name,
                                 qPrintable(row.text), qPrintable(benchQueryPlan(db, row.text, row.binds())));
                 }
-                // A next page, a previous one, and a jump of kPagesJumpBack pages back (the page box).
-                for (const int move : {1, -1, -kPagesJumpBack})
+                // A next page, a previous one, and a jump of jumpBack pages back (the page box).
+                for (const int move : {1, -1, -jumpBack})
                     for (const double part : nextFrom) {
+                        const int clicks = move < -kPagesJumpBack ? 1 : 3;
                         const bool previous = move < 0;
                         const int back = -move;
                         const QString moved = move == 1    ? QStringLiteral("next page")
@@ -1277,8 +1285,8 @@ int main(int argc, char** argv)
                                 opening.program.add(next.openSeconds, false);
                             }
                             if (next.seconds.size() != clicks) {
-                                std::printf("  %s: %d results, no three pages there\n", qPrintable(figure.name),
-                                            next.count);
+                                std::printf("  %s: %d results, no %d pages there\n", qPrintable(figure.name),
+                                            next.count, clicks);
                                 agrees = false;
                                 break;
                             }

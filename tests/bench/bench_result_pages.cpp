@@ -16,7 +16,7 @@
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
 // Next and previous pages, model side: from the page a quarter and a half (KELVO_BENCH_PAGES_NEXT_FROM) into the
 // factory's, line's, area's, controller's, unit's, spindle's and tool's lists, the factory's and the spindle's by
-// date, a line's and an area's under the middle half of the file's days and the factory's under the day in the middle
+// date, the unit's by the time of day (its statement sorts), a line's and an area's under the middle half of the file's days and the factory's under the day in the middle
 // of them (shown untimed), three next (or previous) pages at the result panel's page size, then three jumps of five
 // pages back each (a page chosen in the page box), each timed from the request to the page shown, against the best
 // statement of the page after the last (or before the first) result shown, newest first (for a jump, the rows above it
@@ -457,12 +457,16 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
         }
         return timer.nsecsElapsed() / 1e9;
     };
-    // The order's value of the result: its stored date in a list by date, else its number.
+    // The order's value of the result: its stored date in a list by date, its time of day in a list by the time of
+    // day, else its number.
     const bool byDate = view.order == QLatin1String("r.res_date");
+    const bool byTime = view.order == QLatin1String("time(r.res_date)");
     QSqlQuery rowId(db);
     rowId.prepare(QStringLiteral("SELECT rowid, %1 FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
                                  "res_GUIDSecondPart=:g2 AND res_resNum=:n")
-                      .arg(byDate ? QStringLiteral("res_date") : QStringLiteral("res_resNum")));
+                      .arg(byDate   ? QStringLiteral("res_date")
+                           : byTime ? QStringLiteral("time(res_date)")
+                                    : QStringLiteral("res_resNum")));
     const auto lastKey = [&] {
         const CommonResultDataStruct last
             = model->getResultFromRow(previous ? 0 : model->rowCount() - 1).commonResultData();
@@ -1048,6 +1052,11 @@ int main(int argc, char** argv)
         PagesView* toolView = add("tool", Kind::SELECTION_TOOL, tool, toolOnly);
         toolView->from = toolRows;
         toolView->order = QStringLiteral("t.tools_resNum");
+        // A unit's list by the time of day: an order no index of a unit gives (its statement sorts).
+        PagesView* unitByTime = add("unit, by time of day", Kind::SELECTION_UNIT, unit, inUnit);
+        unitByTime->from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_UNIT_NUM");
+        unitByTime->sortColumn = ProfileResultTreeModel::sortAttributeOfKey(QStringLiteral("res_time"));
+        unitByTime->order = QStringLiteral("time(r.res_date)");
         for (PagesView& view : views)
             view.paged = QStringList{QStringLiteral("factory"),
                                      QStringLiteral("line"),
@@ -1057,7 +1066,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("spindle"),
                                      QStringLiteral("tool"),
                                      QStringLiteral("factory, by date"),
-                                     QStringLiteral("spindle, by date")}
+                                     QStringLiteral("spindle, by date"),
+                                     QStringLiteral("unit, by time of day")}
                              .contains(QLatin1String(view.name));
         // Windows of days for the next and previous pages: the middle half of the file's days (a line's and an
         // area's), and the day in the middle of them (a factory's).
@@ -1239,7 +1249,9 @@ int main(int argc, char** argv)
                 if (!view.paged || !pagesMatch(view.name, "next and previous pages"))
                     continue;
                 // The order's first term (a list by date: the stored date, whose order is its days' and times').
-                const QString number = view.order == QLatin1String("r.res_date")    ? view.order
+                const QString number = view.order == QLatin1String("r.res_date")
+                                               || view.order == QLatin1String("time(r.res_date)")
+                                           ? view.order
                                        : view.order.startsWith(QLatin1String("t.")) ? QStringLiteral("t.tools_resNum")
                                                                                     : QStringLiteral("r.res_resNum");
                 sCustomViewProfile profile;

@@ -683,6 +683,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_pRowPages.reset();
         m_pRowPagesAfter.reset();
         m_pRowPagesBefore.reset();
+        m_bRowPagesSort = false;
         m_iFirstReadAt = -1;
         m_iFirstReadVersion = -1;
         m_iRowBase = 0;
@@ -695,6 +696,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();
+            m_bRowPagesSort = m_pRowPages && SortedPages::sorts(*database, m_pRowPages->statement(), m_loopBinds);
             // A previous page is read upwards from the first row shown (the same rows in the reverse order).
             const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(m_sLoopStatement);
             if (m_pRowPages && !reversed.isEmpty()) {
@@ -870,6 +872,8 @@ bool ResultRowMakerThread::unparkQuery(int position)
         m_iRowBase = from + 1;
     } else if (runQueryBefore(position, done)) {
         // Read upwards from the first row the last load read.
+    } else if (runSortedQueryAt(position, done)) {
+        // A row far on of a statement that sorts: found by its OFFSET alone.
     } else if (m_pRowPages && m_iRowBase != 0) {
         done = execRowQuery(m_pRowPages->statement(), m_loopBinds);
         m_iRowBase = 0;
@@ -969,6 +973,47 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
     m_pRowPagesAfter->take(last);
     m_parkedRow = last;
+    done = execRowPage();
+    m_iRowBase = position + 1;
+    return true;
+}
+
+bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
+{
+    // Nearer to the first row, the statement run from there is positioned on it (seekQuery).
+    const qint64 pageSize = std::max(1, lockedPageSize());
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (!m_bRowPagesSort || !m_pRowPages || position < 0
+        || static_cast<qint64>(position) + 1 <= kResultRowMakerThreadPagesRunFrom * pageSize || database == nullptr
+        || !database->isOpen())
+        return false;
+    // Positions count the rows as they are now: the row is read and the statement run after it with no commit of
+    // another connection between.
+    const qint64 version = dataVersion(database);
+    QSqlRecord row;
+    {
+        QSqlQuery at(*database);
+        at.setForwardOnly(true);
+        bool ran = at.prepare(m_pRowPages->statement() + QStringLiteral(" LIMIT 1 OFFSET ")
+                              + QString::number(position));
+        for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
+            at.bindValue(it.key(), it.value());
+        ran = ran && at.exec();
+        if (!ran || !at.next()) {
+            if (!ran || at.lastError().isValid())
+                APP_WARNING(kResultRowMakerThreadUnit,
+                            QStringLiteral("The row statement cannot run from a row on: ") + at.lastError().text());
+            return false;
+        }
+        row = at.record();
+    }
+    if (version < 0 || dataVersion(database) != version)
+        return false;
+    std::unique_ptr<KeysetPages> after(new KeysetPages(*m_pRowPages));
+    if (!after->take(row))
+        return false;
+    m_pRowPagesAfter = std::move(after);
+    m_parkedRow = row;
     done = execRowPage();
     m_iRowBase = position + 1;
     return true;

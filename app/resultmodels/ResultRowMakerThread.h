@@ -11,7 +11,8 @@
 // committing) and is taken up again where it stood: after the row it stood on, by that row's order values
 // (KeysetPages), where the order can be read so, else run again from its first row; a page before the first row a
 // load read, within two pages of it or nearer to it than to the query's first row, is read upwards from that row (the
-// statement in the reverse order). When the loaded file changes, the next load prepares and runs them again on the
+// statement in the reverse order); one farther back, of a statement that sorts its rows, after the row before it that
+// the statement's OFFSET finds. When the loaded file changes, the next load prepares and runs them again on the
 // new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
@@ -298,6 +299,13 @@ private:
     // it ran). False where that cannot be (no order read so, an SQL error, fewer rows there than positions, a commit
     // of another connection since that first row was read): the row query is left as it was, for the other roads.
     bool runQueryBefore(int position, bool& done);
+    // Runs the row query's statement from the row after position on where the statement sorts its rows (an order no
+    // index gives) and position lies farther from its first row than a run from there positions the query: the row at
+    // position read by the statement alone with LIMIT 1 OFFSET (its sort keeps no more rows than that), then the
+    // statement after that row, instead of the statement run from its first row (a whole sort) before its OFFSET (a
+    // second one). False where that cannot be (no order read so, an SQL error, fewer rows than positions, a commit
+    // of another connection meanwhile): the row query is left as it was, for the other roads.
+    bool runSortedQueryAt(int position, bool& done);
     // Runs the row query after the row m_pRowPagesAfter took.
     bool execRowPage();
     // At the end of a statement read after a row, going down: runs the one of the rows whose first order value is
@@ -456,6 +464,9 @@ private:
     // How long the last page's statement took to its first row, and whether that statement sorts.
     qint64 m_iPageRunMs = 0;
     bool m_bPageSorts = false;
+    // The row query's statement (read in pages after a row) sorts its rows: a row far on is reached by LIMIT and
+    // OFFSET alone (runSortedQueryAt).
+    bool m_bRowPagesSort = false;
     // Set where the sink's rows are read by loadAllRowsSorted: the page's statement would sort.
     std::unique_ptr<SortedPages> m_pSortedPages;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

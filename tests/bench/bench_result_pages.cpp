@@ -15,10 +15,13 @@
 // count) or to the page's last row (a window's first page) through QtSql, against the best statement; the
 // statement the program ran before ("former") is timed beside them for the notes, not judged.
 // Next and previous pages, model side: from the page a quarter and a half (KELVO_BENCH_PAGES_NEXT_FROM) into the
-// factory's, line's, area's, controller's, unit's, spindle's and tool's lists (shown untimed), three next (or
-// previous) pages at the result panel's page size, then three jumps of five pages back each (a page chosen in the page
-// box), each timed from the request to the page shown, against the best statement of the page after the last (or
-// before the first) result shown, newest first (for a jump, the rows above it past the four pages passed over).
+// factory's, line's, area's, controller's, unit's, spindle's and tool's lists, the factory's and the spindle's by
+// date, the unit's by the time of day (its statement sorts), a line's and an area's under the middle half of the file's days and the factory's under the day in the middle
+// of them (shown untimed), three next (or previous) pages at the result panel's page size, then three jumps of five
+// pages back each (a page chosen in the page box), each timed from the request to the page shown, against the best
+// statement of the page after the last (or before the first) result shown, newest first (for a jump, the rows above it
+// past the four pages passed over); and each of those views' openings, from the model's start to its first page: the
+// first of the process (the view's pages not read by it before), and the others against its best first page.
 // Once per view, untimed for the ratios, the page as the row thread read it before it read pages from the end: the
 // row statement positioned on the page's first row (every row before it read), capped.
 // Then, on a copy of the file in a folder of the run, the last pages of the factory, line, area and controller under
@@ -48,7 +51,8 @@
 // the copy) and "copy", comma-separated; all unless set), KELVO_BENCH_PAGES_NEXT_FROM (where in a view its next and
 // previous pages start, as parts of its pages, comma-separated; default 0.25,0.5: at ten million results a page
 // reached in the middle of a list is read row by row from its first one, so 0,1 starts from its first and last
-// page) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only
+// page), KELVO_BENCH_PAGES_JUMP_BACK (the pages a jump back passes over; five unless set, a farther jump made once a
+// run) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only
 // the places and windows whose "place, window" it finds; of the next and previous pages, the places whose "place,
 // next and previous pages" it finds), so that a file of ten million results can be timed on some parts within the
 // hour.
@@ -141,6 +145,8 @@ struct PagesView {
     QString order = QStringLiteral("r.res_resNum");
     // Its first page is timed as well, from the model's start to the page in it.
     bool firstPage = false;
+    // Its next and previous pages and its jumps back are timed, and its openings beside them.
+    bool paged = false;
 };
 
 QString pagesBest(const PagesView& view, int limit, int offset, bool newestFirst = false)
@@ -409,10 +415,12 @@ PagesModelRun pagesModel(const PagesView& view, const sCustomViewProfile& profil
 // last (or first) result; of each page after one, its result numbers.
 struct PagesNextRun {
     int count = -1;
+    // The seconds from the model's start to its first page shown.
+    double openSeconds = -1;
     // The seconds until the start page was shown.
     double startSeconds = -1;
     QList<double> seconds;
-    QList<QPair<qint64, qint64>> lastKeys;
+    QList<QPair<QVariant, qint64>> lastKeys;
     QList<QList<qint64>> pages;
 };
 
@@ -427,7 +435,10 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
     int& shown = state.shown;
     state.started.start();
     maker.start(VIEW_MODE_PROFILE_TREE, false);
-    if (!pagesWaitFor(loop, state.firstPage) || !pagesWaitFor(loop, state.counted))
+    if (!pagesWaitFor(loop, state.firstPage))
+        return run;
+    run.openSeconds = state.firstSeconds;
+    if (!pagesWaitFor(loop, state.counted))
         return run;
     run.count = model->rowMaker()->recordCount();
     const int pages = (run.count + pageSize - 1) / pageSize;
@@ -446,18 +457,27 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
         }
         return timer.nsecsElapsed() / 1e9;
     };
+    // The order's value of the result: its stored date in a list by date, its time of day in a list by the time of
+    // day, else its number.
+    const bool byDate = view.order == QLatin1String("r.res_date");
+    const bool byTime = view.order == QLatin1String("time(r.res_date)");
     QSqlQuery rowId(db);
-    rowId.prepare(QStringLiteral("SELECT rowid FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
-                                 "res_GUIDSecondPart=:g2 AND res_resNum=:n"));
+    rowId.prepare(QStringLiteral("SELECT rowid, %1 FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
+                                 "res_GUIDSecondPart=:g2 AND res_resNum=:n")
+                      .arg(byDate   ? QStringLiteral("res_date")
+                           : byTime ? QStringLiteral("time(res_date)")
+                                    : QStringLiteral("res_resNum")));
     const auto lastKey = [&] {
         const CommonResultDataStruct last
             = model->getResultFromRow(previous ? 0 : model->rowCount() - 1).commonResultData();
         rowId.bindValue(QStringLiteral(":g1"), last.resultGuidFirstPart);
         rowId.bindValue(QStringLiteral(":g2"), last.resultGuidSecondPart);
         rowId.bindValue(QStringLiteral(":n"), static_cast<qint64>(last.resNum));
-        const qint64 id = rowId.exec() && rowId.next() ? rowId.value(0).toLongLong() : -1;
+        const bool found = rowId.exec() && rowId.next();
+        const QPair<QVariant, qint64> key(found ? rowId.value(1) : QVariant(),
+                                          found ? rowId.value(0).toLongLong() : -1);
         rowId.finish();
-        return QPair<qint64, qint64>(last.resNum, id);
+        return key;
     };
     run.startSeconds = moveTo(start, [&] { model->loadPage(start); });
     if (run.startSeconds < 0)
@@ -721,6 +741,8 @@ private:
             return;
         BenchFigure timed;
         timed.name = QString::fromStdString(name);
+        // Of the program's seconds, those of its road's choice.
+        BenchSide choices;
         const bool written = way < 0 && m_write;
         for (int run = 0; run < m_runs; ++run) {
             if (written && !m_write()) {
@@ -732,6 +754,7 @@ private:
             const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
             QList<qint64> keys;
             QList<qint64> bestKeys;
+            choices.add(choice, false);
             timed.program.add(choice + programRun(statement, again, way, written ? &keys : nullptr), false);
             timed.same.add(timed.program.seconds.back(), false);
             timed.best.add(pagesStatementSeconds(m_db, best, {}, 0, written ? &bestKeys : nullptr, 0), false);
@@ -745,6 +768,7 @@ private:
                     qPrintable(text), qPrintable(benchQueryPlan(m_db, text, statement.binds())), qPrintable(best),
                     qPrintable(benchQueryPlan(m_db, best, {})));
         benchPrintFigure(timed);
+        std::printf("    of the program's, its road's choice: %.4f s\n", choices.median());
         ++m_figures;
         const double ratio = timed.program.median() / std::max(kPagesFloorSeconds, timed.best.median());
         if (ratio > 2)
@@ -1028,6 +1052,58 @@ int main(int argc, char** argv)
         PagesView* toolView = add("tool", Kind::SELECTION_TOOL, tool, toolOnly);
         toolView->from = toolRows;
         toolView->order = QStringLiteral("t.tools_resNum");
+        // A unit's list by the time of day: an order no index of a unit gives (its statement sorts).
+        PagesView* unitByTime = add("unit, by time of day", Kind::SELECTION_UNIT, unit, inUnit);
+        unitByTime->from = QStringLiteral("Result_table r INDEXED BY IDX_RESULT_UNIT_NUM");
+        unitByTime->sortColumn = ProfileResultTreeModel::sortAttributeOfKey(QStringLiteral("res_time"));
+        unitByTime->order = QStringLiteral("time(r.res_date)");
+        for (PagesView& view : views)
+            view.paged = QStringList{QStringLiteral("factory"),
+                                     QStringLiteral("line"),
+                                     QStringLiteral("area"),
+                                     QStringLiteral("controller"),
+                                     QStringLiteral("unit"),
+                                     QStringLiteral("spindle"),
+                                     QStringLiteral("tool"),
+                                     QStringLiteral("factory, by date"),
+                                     QStringLiteral("spindle, by date"),
+                                     QStringLiteral("unit, by time of day")}
+                             .contains(QLatin1String(view.name));
+        // Windows of days for the next and previous pages: the middle half of the file's days (a line's and an
+        // area's), and the day in the middle of them (a factory's).
+        {
+            QSqlQuery first(db);
+            const QDate oldest
+                = day.isValid()
+                          && first.exec(QStringLiteral(
+                              "SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER WHERE "
+                              "date(res_date) IS NOT NULL ORDER BY date(res_date) LIMIT 1"))
+                          && first.next()
+                      ? QDate::fromString(first.value(0).toString(), Qt::ISODate)
+                      : QDate();
+            first.finish();
+            if (oldest.isValid() && oldest < day) {
+                const qint64 span = oldest.daysTo(day);
+                const auto within = [&](const char* name, int kind, const QList<QVariant>& selection, const QDate& from,
+                                        const QDate& to) {
+                    PagesView* view = add(name, kind, selection,
+                                          pagesPlace(selection)
+                                              + QStringLiteral(" AND date(r.res_date) BETWEEN '%1' AND '%2'")
+                                                    .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+                    view->filters.insert(PROFILE_COL_RESULT_DATE,
+                                         pagesFilter(QVariantList{from, to}, ARG_DATE_INTERVAL));
+                    view->paged = true;
+                };
+                const QDate quarter = oldest.addDays(span / 4);
+                const QDate threeQuarters = oldest.addDays(span - span / 4);
+                within("line, days (the middle half of the file's)", Kind::SELECTION_ASSEMBLY_LINE,
+                       controller.mid(0, 2), quarter, threeQuarters);
+                within("area, days (the middle half of the file's)", Kind::SELECTION_WORKING_AREA, controller.mid(0, 3),
+                       quarter, threeQuarters);
+                within("factory, date (the day in the middle of the file)", Kind::SELECTION_FACTORY, factory,
+                       oldest.addDays(span / 2), oldest.addDays(span / 2));
+            }
+        }
 
         // Times each view's last pages on db, the file the models read (Datas).
         const auto runViews = [&](const QList<PagesView>& timedViews) {
@@ -1159,7 +1235,9 @@ int main(int argc, char** argv)
         // number and row id on the index of the number (a spindle's or tool's tool rows on theirs), walked from it.
         if (pagesPart("next")) {
             std::printf("\n== next and previous pages (a best under 20 ms counted as 20 ms)\n");
-            const int clicks = 3;
+            // KELVO_BENCH_PAGES_JUMP_BACK: the pages a jump back passes over (five unless set); a jump farther than
+            // that is made once a run, from the page the run starts on.
+            const int jumpBack = pagesSetting("KELVO_BENCH_PAGES_JUMP_BACK", kPagesJumpBack);
             QList<double> nextFrom;
             for (const QString& part : qEnvironmentVariable("KELVO_BENCH_PAGES_NEXT_FROM", QStringLiteral("0.25,0.5"))
                                            .split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -1168,19 +1246,35 @@ int main(int argc, char** argv)
             int figures = 0;
             for (const PagesView& view : views) {
                 const QString name = QLatin1String(view.name);
-                if (!QStringList{QStringLiteral("factory"), QStringLiteral("line"), QStringLiteral("area"),
-                                 QStringLiteral("controller"), QStringLiteral("unit"), QStringLiteral("spindle"),
-                                 QStringLiteral("tool")}
-                         .contains(name)
-                    || !pagesMatch(view.name, "next and previous pages"))
+                if (!view.paged || !pagesMatch(view.name, "next and previous pages"))
                     continue;
-                const QString number = view.order.startsWith(QLatin1String("t.")) ? QStringLiteral("t.tools_resNum")
-                                                                                  : QStringLiteral("r.res_resNum");
+                // The order's first term (a list by date: the stored date, whose order is its days' and times').
+                const QString number = view.order == QLatin1String("r.res_date")
+                                               || view.order == QLatin1String("time(r.res_date)")
+                                           ? view.order
+                                       : view.order.startsWith(QLatin1String("t.")) ? QStringLiteral("t.tools_resNum")
+                                                                                    : QStringLiteral("r.res_resNum");
                 sCustomViewProfile profile;
                 profile.sSortColumn = view.sortColumn;
-                // A next page, a previous one, and a jump of kPagesJumpBack pages back (the page box).
-                for (const int move : {1, -1, -kPagesJumpBack})
+                // Its openings, each from the model's start to its first page shown: the first of this process (the
+                // file's pages of the view not read by it before), then the others, against the best statement of the
+                // first page run after each.
+                BenchFigure opening;
+                opening.name = QStringLiteral("opening, ") + name;
+                double firstOpening = -1;
+                {
+                    ProfileResultTreeModel statements;
+                    statements.setFilters(makeFilters(view.filters));
+                    statements.setProfileFromModelMaker(profile);
+                    const ResultToolRowHybridFilterFactory::Statement row = statements.filterFactory()->rowStatement(
+                        view.kind, view.selection, false, profile.sSortColumn, profile.bSortAscending);
+                    std::printf("\n== %s, next and previous pages\n  statement: %s\n  its plan: %s\n", view.name,
+                                qPrintable(row.text), qPrintable(benchQueryPlan(db, row.text, row.binds())));
+                }
+                // A next page, a previous one, and a jump of jumpBack pages back (the page box).
+                for (const int move : {1, -1, -jumpBack})
                     for (const double part : nextFrom) {
+                        const int clicks = move < -kPagesJumpBack ? 1 : 3;
                         const bool previous = move < 0;
                         const int back = -move;
                         const QString moved = move == 1    ? QStringLiteral("next page")
@@ -1192,21 +1286,31 @@ int main(int argc, char** argv)
                         for (int run = 0; run < runs + 1 && agrees; ++run) {
                             const PagesNextRun next = pagesNext(db, view, profile, kPagesProgramPageSize, part, clicks,
                                                                 previous, std::max(1, back));
+                            if (next.openSeconds >= 0 && firstOpening < 0) {
+                                firstOpening = next.openSeconds;
+                            } else if (next.openSeconds >= 0) {
+                                QList<qint64> numbers;
+                                QElapsedTimer timer;
+                                timer.start();
+                                pagesBestRun(db, pagesBest(view, kPagesProgramPageSize, 0, true), view.kind, numbers);
+                                opening.best.add(timer.nsecsElapsed() / 1e9, false);
+                                opening.program.add(next.openSeconds, false);
+                            }
                             if (next.seconds.size() != clicks) {
-                                std::printf("  %s: %d results, no three pages there\n", qPrintable(figure.name),
-                                            next.count);
+                                std::printf("  %s: %d results, no %d pages there\n", qPrintable(figure.name),
+                                            next.count, clicks);
                                 agrees = false;
                                 break;
                             }
                             for (int click = 0; click < clicks; ++click) {
                                 PagesView after = view;
-                                const QPair<qint64, qint64> key = next.lastKeys.at(click);
+                                const QPair<QVariant, qint64> key = next.lastKeys.at(click);
                                 // Newest first: the page after holds the rows below the key, the page before the
                                 // rows above it (read upwards).
                                 after.condition += QStringLiteral(" AND %1%2%3 AND (%1%4%3 OR r.rowid%4%5)")
                                                        .arg(number,
                                                             previous ? QStringLiteral(">=") : QStringLiteral("<="),
-                                                            QString::number(key.first),
+                                                            benchSqlLiteral(key.first),
                                                             previous ? QStringLiteral(">") : QStringLiteral("<"),
                                                             QString::number(key.second));
                                 after.order = number
@@ -1252,6 +1356,14 @@ int main(int argc, char** argv)
                         std::printf("  %s: program %.4f s, best %.4f s, program/best %.2f (best at least 20 ms)\n",
                                     qPrintable(moved), figure.program.median(), figure.best.median(), ratio);
                     }
+                if (firstOpening >= 0)
+                    std::printf("  opening, %s: the first of this process %.4f s\n", qPrintable(name), firstOpening);
+                if (!opening.program.seconds.empty()) {
+                    benchPrintFigure(opening);
+                    const double ratio = opening.program.median() / std::max(0.020, opening.best.median());
+                    std::printf("  opening, %s: program %.4f s, best %.4f s, program/best %.2f (best at least 20 ms)\n",
+                                qPrintable(name), opening.program.median(), opening.best.median(), ratio);
+                }
             }
             std::printf("\nnext and previous pages: %d figures, %d over 2 times the best\n", figures, over);
         }

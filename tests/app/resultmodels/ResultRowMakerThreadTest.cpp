@@ -225,6 +225,18 @@ protected:
         }
     }
 
+    // One more tightening of the unit, of its own GUID (the first part given), with the number given.
+    void storeAnother(uint32_t guidFirstPart, int number)
+    {
+        Result result;
+        tightening(result, {1}, 1, 2);
+        result.getItsUid()->setPart1(guidFirstPart);
+        result.getItsUid()->setPart2(2);
+        result.getItsUid()->setPart3(3);
+        result.getItsUid()->setPart4(1);
+        store(result, number);
+    }
+
     // Pairs of tied numbers among the results stored here; dates tied by threes, and some empty.
     void tieNumbersAndDates()
     {
@@ -1744,13 +1756,7 @@ TEST_F(ResultRowMakerThreadTest, APageBackAfterTheFileChangedIsTheWholeListsPage
                 const QVariantList number = apptest::selectColumn(
                     path(), QStringLiteral("SELECT res_resNum FROM Result_table WHERE rowid=") + atRow.arg(25));
                 ASSERT_EQ(number.size(), 1);
-                Result result;
-                tightening(result, {1}, 1, 2);
-                result.getItsUid()->setPart1(0x46000000u + static_cast<uint32_t>(stored++));
-                result.getItsUid()->setPart2(2);
-                result.getItsUid()->setPart3(3);
-                result.getItsUid()->setPart4(1);
-                store(result, number.first().toInt());
+                storeAnother(0x46000000u + static_cast<uint32_t>(stored++), number.first().toInt());
             }
             const int page = shown - back;
             maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
@@ -1994,6 +2000,77 @@ TEST_F(ResultRowMakerThreadTest, NextPagesGoOnAfterTheLastRowShown)
     ASSERT_EQ(second.size(), pageSize);
     for (const QString& key : second)
         EXPECT_FALSE(first.contains(key)) << key.toStdString();
+}
+
+// A page chosen far back in a list whose statement sorts its rows (the order of the times of day, which no index of a
+// unit gives) is read after the row before it, found by the statement alone with its OFFSET, not by the statement run
+// from its first row (a whole sort) and then again with its OFFSET: each page's results are those of the whole list at
+// its place, and the next page after it too, in both orders (tied and empty times), at one and three results a page,
+// with the file as it was and after another connection removed or stored results between the two loads.
+TEST_F(ResultRowMakerThreadTest, AFarPageBackOfASortedListIsReadAfterTheRowItsOffsetFinds)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    // The page shown, then the page asked far back, at one and three results a page.
+    const int shown[2] = {30, 11};
+    const int asked[2] = {6, 5};
+    const QString inUnit = QStringLiteral("(SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=%1 AND "
+                                          "res_tuID=%2 ORDER BY res_resNum, rowid LIMIT 1 OFFSET %3)")
+                               .arg(m_controller)
+                               .arg(m_unit);
+    int stored = 200;
+    for (const bool ascending : {true, false}) {
+        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                               QStringLiteral(" time(res_date)"), ascending);
+        const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                  QStringLiteral(" time(res_date)"), ascending);
+        for (const int pageSize : {1, 3}) {
+            for (const char* change : {"none", "two removed", "one stored"}) {
+                SCOPED_TRACE(testing::Message()
+                             << (ascending ? "ascending, " : "descending, ") << pageSize << " a page, " << change);
+                // The whole list is read by a row thread of its own, which ends the one of the pages.
+                const QStringList before = wholeList(rows, unit);
+                std::unique_ptr<QSignalSpy> replies;
+                ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+                replies->clear();
+                const auto ask = [&](int page) {
+                    maker->startFrom(
+                        RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                    maker->waitForLoading();
+                    EXPECT_EQ(replies->count(), 1);
+                    return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+                };
+                const int from = shown[pageSize == 1 ? 0 : 1];
+                const QStringList given = ask(from);
+                ASSERT_EQ(given, before.mid(from * pageSize, pageSize));
+                const QString name = QLatin1String(change);
+                if (name == QLatin1String("two removed")) {
+                    apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE rowid=") + inUnit.arg(25),
+                                             QStringLiteral("DELETE FROM Result_table WHERE rowid=") + inUnit.arg(3)});
+                } else if (name == QLatin1String("one stored")) {
+                    ++stored;
+                    storeAnother(0x47000000u + static_cast<uint32_t>(stored), 9500 + stored);
+                }
+                const int page = asked[pageSize == 1 ? 0 : 1];
+                QList<QStringList> pages;
+                for (const int at : {page, page + 1}) {
+                    pages << ask(at);
+                    // Read after a row's order values, never run again with an OFFSET from its first row.
+                    EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")))
+                        << "page " << at << ": " << maker->rowQueryStatement().toStdString();
+                }
+                const QStringList now = wholeList(rows, unit);
+                for (const int at : {page, page + 1}) {
+                    QStringList expected = now.mid(at * pageSize, pageSize);
+                    for (const QString& key : given)
+                        expected.removeAll(key);
+                    EXPECT_EQ(pages.at(at - page), expected) << "page " << at;
+                }
+            }
+        }
+    }
 }
 
 } // namespace rowmakertest

@@ -13,7 +13,7 @@
 namespace {
 const char* const kBerthDiscoveryUnit = "berthDiscovery";
 const Enum_DeviceType kBerthDeviceType = static_cast<Enum_DeviceType>(0x8001);
-const int kItemSerialNumber = 7;
+const int kSerialNumberItem = 7;
 const int kItemToolName = 8;
 const int kItemSoftwareVersion = 38;
 const int kItemToolFamily = 80;
@@ -87,7 +87,7 @@ bool berthDiscovery::stillKnown(const QString& portName, berthInfo& known) const
 
 bool berthDiscovery::isToolSerialNumberConfirmed(const QString& portName) const
 {
-    const QString sRead = readToolParameter(portName, kItemSerialNumber);
+    const QString sRead = readToolParameter(portName, kSerialNumberItem);
     return !sRead.isEmpty() && sRead == m_mapBerthInfo.value(portName).m_sToolSerialNumber;
 }
 
@@ -280,7 +280,7 @@ void berthDiscovery::onBerthStatusChanged(int iStatus, QString sPortName)
         } else if (CBerthConnection* pConnection = m_mapBerthConnection.value(sPortName)) {
             // The reads block this thread until the tool answers; the entry is looked up again afterwards.
             const QString sName = readToolParameter(sPortName, kItemToolName);
-            const QString sSerial = readToolParameter(sPortName, kItemSerialNumber);
+            const QString sSerial = readToolParameter(sPortName, kSerialNumberItem);
             const int iFamily = toolFamilyOf(readToolParameter(sPortName, kItemToolFamily));
             const QString sVersion = readToolParameter(sPortName, kItemSoftwareVersion);
             RhpBoolean bWireless = false;

@@ -26,8 +26,8 @@ constexpr int kEndSession = 3;
 constexpr int kEndSessionAck = 4;
 constexpr int kEcho = 5;
 constexpr int kEchoAnswer = 6;
-constexpr int kTakeWriteToken = 7;
-constexpr int kReleaseWriteToken = 8;
+constexpr int kTakeWriteTokenFrame = 7;
+constexpr int kReleaseWriteTokenFrame = 8;
 constexpr int kPingRequest = 341;
 constexpr int kPingReply = 342;
 
@@ -152,7 +152,7 @@ void CommClient::endSession(bool)
 void CommClient::takeWriteToken()
 {
     APP_DEBUG(kCommClientSessionUnit, QString());
-    RequestForKelvo3* request = createRequest(kTakeWriteToken);
+    RequestForKelvo3* request = createRequest(kTakeWriteTokenFrame);
     sendData(request);
     delete request;
 }
@@ -162,7 +162,7 @@ void CommClient::releaseWriteToken()
     if (!m_bWriteTokenTaken)
         return;
     APP_DEBUG(kCommClientSessionUnit, QString());
-    RequestForKelvo3* request = createRequest(kReleaseWriteToken);
+    RequestForKelvo3* request = createRequest(kReleaseWriteTokenFrame);
     sendData(request);
     delete request;
 }

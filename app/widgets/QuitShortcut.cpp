@@ -7,7 +7,7 @@
 #include <QWidget>
 
 namespace {
-QPointer<QuitShortcut> s_watch;
+QPointer<QuitShortcut> s_quitShortcut;
 } // namespace
 
 QuitShortcut::QuitShortcut(QObject* parent) : QObject(parent)
@@ -20,16 +20,16 @@ void QuitShortcut::install(QAction* quit)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || !quit)
         return;
-    if (!s_watch) {
-        s_watch = new QuitShortcut(app);
-        app->installEventFilter(s_watch);
+    if (!s_quitShortcut) {
+        s_quitShortcut = new QuitShortcut(app);
+        app->installEventFilter(s_quitShortcut);
     }
-    s_watch->setAction(quit);
+    s_quitShortcut->setAction(quit);
 }
 
 QAction* QuitShortcut::action()
 {
-    return s_watch ? s_watch->itsAction.data() : nullptr;
+    return s_quitShortcut ? s_quitShortcut->itsAction.data() : nullptr;
 }
 
 void QuitShortcut::setAction(QAction* quit)

@@ -137,10 +137,11 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
     // What runs that ended unexpectedly left beside the results databases and the archives (an import's copy of its
-    // file, a copy in the making) goes; the files that another running program writes stay.
+    // file, a copy in the making) and in the data folder (an imported export's extraction folder) goes; the files
+    // that another running program writes stay.
     QStringList swept;
     for (const QString& folder :
-         {AppFolders::dataBasesFolder(),
+         {AppFolders::dataBasesFolder(), AppFolders::dataFolder(),
           m_status.loadedDatabasePath.isEmpty() ? QString() : QFileInfo(m_status.loadedDatabasePath).absolutePath(),
           m_pPrompts->archiveParameters().m_sArchiveDirectory}) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();

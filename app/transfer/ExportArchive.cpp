@@ -2,6 +2,7 @@
 
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -9,7 +10,7 @@
 
 #include <QFile>
 #include <QStorageInfo>
-#include <QTemporaryDir>
+#include <QLockFile>
 
 #include <algorithm>
 
@@ -125,16 +126,22 @@ const QString ExportArchive::RESULTS_ENTRY = QStringLiteral("Kelvo3results.db");
 
 ExportArchive::ExportArchive() = default;
 
-ExportArchive::~ExportArchive() = default;
+ExportArchive::~ExportArchive()
+{
+    removeFolder();
+}
 
 QString ExportArchive::folder() const
 {
-    return m_folder ? m_folder->path() + QLatin1Char('/') : QString();
+    return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/');
 }
 
 void ExportArchive::removeFolder()
 {
-    m_folder.reset();
+    if (m_folder.isEmpty())
+        return;
+    LockedTemporaryFile::removeFolder(m_folder, std::move(m_folderLock));
+    m_folder.clear();
 }
 
 ExportArchive::EStatus ExportArchive::extract(const QString& zipFile)
@@ -142,7 +149,7 @@ ExportArchive::EStatus ExportArchive::extract(const QString& zipFile)
     removeFolder();
     m_refusedEntry.clear();
     const EStatus status = extractEntries(zipFile);
-    if (status != ARCHIVE_EXTRACTED && m_folder) {
+    if (status != ARCHIVE_EXTRACTED && !m_folder.isEmpty()) {
         QFile::remove(folder() + PARAMS_ENTRY);
         QFile::remove(folder() + RESULTS_ENTRY);
     }
@@ -156,10 +163,11 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
         APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't open zip file ") + zipFile);
         return ARCHIVE_NOT_OPENED;
     }
-    m_folder = std::make_unique<QTemporaryDir>(AppFolders::dataFolder() + QStringLiteral("/temp-XXXXXX"));
-    if (!m_folder->isValid()) {
-        APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Can't make the extraction folder ") + m_folder->errorString());
-        m_folder.reset();
+    QString why;
+    m_folderLock = LockedTemporaryFile::newFolderIn(AppFolders::dataFolder(), m_folder, why);
+    if (!m_folderLock) {
+        APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Can't make the extraction folder ") + why);
+        m_folder.clear();
         return ARCHIVE_NO_FOLDER;
     }
 

@@ -4,8 +4,9 @@
 // under that fixed name, and its extraction stops when it yields more bytes than the archive declares for it or
 // fails its checksum. An entry that declares more than kEntryLimit, or two that declare more than the disk of
 // the data folder has free, are refused before a byte is written; the bytes written of an entry never pass
-// what it declares. No other entry is ever written. The folder and what it holds go away with
-// removeFolder(), the next extract() or the object.
+// what it declares. No other entry is ever written. The folder ("temp-XXXXXX") is locked before it is made
+// (LockedTemporaryFile::newFolderIn()), so that a later run removes what a killed one left; it and what it holds
+// go away with removeFolder(), the next extract() or the object.
 // Not thread-safe: used on one thread at a time.
 #pragma once
 
@@ -15,7 +16,7 @@
 #include <memory>
 
 class QFile;
-class QTemporaryDir;
+class QLockFile;
 class QuaZip;
 struct QuaZipFileInfo64;
 
@@ -69,6 +70,8 @@ private:
     // ARCHIVE_EXTRACTED when both entries fit the limit and the free space of the folder's disk.
     EStatus checkSizes(const QuaZipFileInfo64& params, const QuaZipFileInfo64& results);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    // The folder's path without the last "/", and its lock, held while the folder exists.
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_folderLock;
     QString m_refusedEntry;
 };

@@ -3,6 +3,7 @@
 #include "utils/AppLog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -37,6 +38,12 @@ QRegularExpression temporaryName()
 QRegularExpression besideName()
 {
     return QRegularExpression(QStringLiteral("^.+\\.[A-Za-z0-9]{%1}$").arg(kRandomLength));
+}
+// The start of a private folder's name, and the name.
+const QString kFolderPrefix = QStringLiteral("temp-");
+QRegularExpression folderName()
+{
+    return QRegularExpression(QStringLiteral("^%1[A-Za-z0-9]{%2}$").arg(kFolderPrefix).arg(kRandomLength));
 }
 
 QString randomPart()
@@ -73,6 +80,19 @@ QString lockRefusal(const QString& path)
 qint64 removeLeftover(const QString& path)
 {
     qint64 bytes = 0;
+    const QFileInfo leftoverInfo(path);
+    if (leftoverInfo.isDir() && !leftoverInfo.isSymLink()) {
+        QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            files.next();
+            bytes += files.fileInfo().size();
+        }
+        if (!QDir(path).removeRecursively()) {
+            APP_CRITICAL(kLockedTemporaryFileUnit, QStringLiteral("cannot remove the folder ") + path);
+            return -1;
+        }
+        return bytes;
+    }
     bool removed = true;
     for (const QString& file : {path, path + QLatin1String(kCompanions[0]), path + QLatin1String(kCompanions[1]),
                                 path + QLatin1String(kCompanions[2])}) {
@@ -111,8 +131,15 @@ QString LockedTemporaryFile::lockFileOf(const QString& path)
 std::unique_ptr<QLockFile> LockedTemporaryFile::lockedBesideName(
     const QString& path, const std::function<Making(const QString&, QString&)>& make, QString& name, QString& why)
 {
+    return lockedName(path + QLatin1Char('.'), path, make, name, why);
+}
+
+std::unique_ptr<QLockFile> LockedTemporaryFile::lockedName(const QString& start, const QString& path,
+                                                           const std::function<Making(const QString&, QString&)>& make,
+                                                           QString& name, QString& why)
+{
     for (int tries = 0; tries < kNameTries; ++tries) {
-        const QString candidate = path + QLatin1Char('.') + randomPart();
+        const QString candidate = start + randomPart();
         // The lock first: the file never exists without it.
         std::unique_ptr<QLockFile> lock = lockOf(candidate);
         if (!lock->tryLock(0)) {
@@ -133,6 +160,34 @@ std::unique_ptr<QLockFile> LockedTemporaryFile::lockedBesideName(
     }
     why = QStringLiteral("no free name beside ") + path;
     return nullptr;
+}
+
+std::unique_ptr<QLockFile> LockedTemporaryFile::newFolderIn(const QString& parent, QString& folder, QString& why)
+{
+    sweep(parent);
+    return lockedName(
+        parent + QLatin1Char('/') + kFolderPrefix, parent,
+        [](const QString& candidate, QString& failure) {
+            if (QDir().mkdir(candidate)) {
+                QFile::setPermissions(candidate, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                return Making::MADE;
+            }
+            if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+                return Making::TAKEN;
+            failure = QStringLiteral("cannot make the folder ") + candidate;
+            return Making::FAILED;
+        },
+        folder, why);
+}
+
+bool LockedTemporaryFile::removeFolder(const QString& folder, std::unique_ptr<QLockFile> lock)
+{
+    // The folder goes before its lock, as a file does.
+    const bool removed = !QFileInfo::exists(folder) || QDir(folder).removeRecursively();
+    if (!removed)
+        APP_CRITICAL(kLockedTemporaryFileUnit, QStringLiteral("cannot remove the folder ") + folder);
+    lock.reset();
+    return removed;
 }
 
 std::unique_ptr<QLockFile> LockedTemporaryFile::openBesideName(QFile& file, const QString& path,
@@ -207,9 +262,19 @@ LockedTemporaryFile::Swept LockedTemporaryFile::sweep(const QString& folder)
     if (folder.isEmpty() || !dir.exists())
         return swept;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    const QSet<QString> present(names.cbegin(), names.cend());
+    QSet<QString> present(names.cbegin(), names.cend());
     const QRegularExpression hidden = temporaryName();
     const QRegularExpression beside = besideName();
+    const QRegularExpression privateFolder = folderName();
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (!privateFolder.match(name).hasMatch())
+            continue;
+        present.insert(name);
+        // Such a folder without its lock is an older run's, which made none.
+        if (!present.contains(name + kLockSuffix))
+            APP_DEBUG(kLockedTemporaryFileUnit,
+                      QStringLiteral("left, no lock tells whether it is in use : ") + dir.filePath(name));
+    }
     for (const QString& name : names) {
         if (!name.endsWith(kLockSuffix)) {
             // A file of this form without its lock is another program's, or an older run's that made none.
@@ -219,7 +284,7 @@ LockedTemporaryFile::Swept LockedTemporaryFile::sweep(const QString& folder)
             continue;
         }
         const QString temporary = name.chopped(kLockSuffix.size());
-        if (!beside.match(temporary).hasMatch())
+        if (!beside.match(temporary).hasMatch() && !privateFolder.match(temporary).hasMatch())
             continue;
         const QString path = dir.filePath(temporary);
         const std::unique_ptr<QLockFile> lock = lockOf(path);

@@ -4,7 +4,8 @@
 // (or let it go under another name): it dies with its process, so a later run tells a file a killed run left from
 // one that another running program still writes. Before a new one is made, the leftovers of dead runs in its folder
 // are swept (sweep()). A file that an export puts under a name beside its own ("<name>.XXXXXX") is locked the same
-// way before it is made there (lockedBesideName()).
+// way before it is made there (lockedBesideName()), and so is a private folder for files taken out of an archive
+// ("temp-XXXXXX", newFolderIn()).
 // The file is made and removed by its name only: no descriptor of it stays open (SQLite opens it by its name, and
 // closing a descriptor of ours would drop the locks of the process's connections on it).
 // One object serves one thread; the static calls are thread-safe.
@@ -49,6 +50,12 @@ public:
     static std::unique_ptr<QLockFile> lockedBesideName(const QString& path,
                                                        const std::function<Making(const QString&, QString&)>& make,
                                                        QString& name, QString& why);
+    // A new private folder "<parent>/temp-XXXXXX" (six letters or digits), its lock ("<folder>.kelvo.lock") taken
+    // before it is made, parent swept first; the lock, held, with the folder's path, or null, with why, when none
+    // can be made. The lock is to be held until the folder and what it holds are removed (removeFolder()).
+    static std::unique_ptr<QLockFile> newFolderIn(const QString& parent, QString& folder, QString& why);
+    // Removes folder with everything in it, then lets its lock go; false (logged) when something stays.
+    static bool removeFolder(const QString& folder, std::unique_ptr<QLockFile> lock);
     // Opens file as a new file under such a name beside path, its lock taken first; the lock, held, or null, with
     // why, when no such file can be made.
     static std::unique_ptr<QLockFile> openBesideName(QFile& file, const QString& path, QIODevice::OpenMode mode,
@@ -57,13 +64,18 @@ public:
     // system makes none.
     static bool openUnnamedBeside(QFile& file, const QString& path, QIODevice::OpenMode mode);
     // Removes, in folder, each temporary file of these kinds whose lock a dead run left, with the journal, log and
-    // shared-memory file beside it and the lock; a lock another running program holds (or one of this process)
-    // keeps its file. A file that cannot be told (a hidden one without a lock beside it, a lock that cannot be read
-    // or taken over, one of another machine) is left and logged.
+    // shared-memory file beside it and the lock, and each such private folder with what it holds; a lock another
+    // running program holds (or one of this process) keeps its file or folder. One that cannot be told (a hidden
+    // file or such a folder without a lock beside it, a lock that cannot be read or taken over, one of another
+    // machine) is left and logged.
     static Swept sweep(const QString& folder);
 
 private:
     LockedTemporaryFile(const QString& fileName, std::unique_ptr<QLockFile> lock);
+    // lockedBesideName() for names "<start>XXXXXX"; path names the place in what is told.
+    static std::unique_ptr<QLockFile> lockedName(const QString& start, const QString& path,
+                                                 const std::function<Making(const QString&, QString&)>& make,
+                                                 QString& name, QString& why);
 
     QString m_fileName;
     std::unique_ptr<QLockFile> m_lock;

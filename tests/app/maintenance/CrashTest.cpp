@@ -7,11 +7,13 @@
 #include "ResultsDatabaseMaker.h"
 #include "ScriptedStart.h"
 #include "crash/LoggedRenumbering.h"
+#include "../transfer/ExportTestSupport.h"
 
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchiveRemoval.h"
+#include "transfer/ExportArchive.h"
 #include "utils/LockedTemporaryFile.h"
 
 #include <QElapsedTimer>
@@ -338,6 +340,20 @@ protected:
         if (child.exitStatus() == QProcess::NormalExit)
             run.exitCode = child.exitCode();
         return run;
+    }
+
+    // Writes a line into each of the user's files; their states, as far as they could be written.
+    static QList<apptest::FileState> writtenUsersFiles(const QStringList& files)
+    {
+        QList<apptest::FileState> states;
+        for (const QString& file : files) {
+            QFile made(file);
+            if (!made.open(QIODevice::WriteOnly) || made.write("the user's\n") <= 0)
+                break;
+            made.close();
+            states << apptest::fileState(file);
+        }
+        return states;
     }
 
     // The rollback journals and write-ahead logs under the folder.
@@ -928,13 +944,8 @@ TEST_F(CrashTest, WhatAKilledCopyLeftBesideItsFileGoesButNotTheCopyOfARunningPro
         // The user's files beside the copies: one of the copies' form that no lock tells anything of, and another.
         const QStringList users{copies + QStringLiteral("/.") + name + QStringLiteral(".Ab12Cd"),
                                 copies + QStringLiteral("/notes.txt")};
-        QList<apptest::FileState> usersStates;
-        for (const QString& file : users) {
-            QFile made(file);
-            ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("the user's\n") > 0);
-            made.close();
-            usersStates << apptest::fileState(file);
-        }
+        const QList<apptest::FileState> usersStates = writtenUsersFiles(users);
+        ASSERT_EQ(usersStates.size(), users.size());
         const apptest::FileState imported = apptest::fileState(destination);
         // Another running program's copy into the same folder, held until its standard input closes.
         QProcess holder;
@@ -998,6 +1009,84 @@ TEST_F(CrashTest, WhatAKilledCopyLeftBesideItsFileGoesButNotTheCopyOfARunningPro
         EXPECT_EQ(holder.exitCode(), 0);
         EXPECT_FALSE(QFileInfo::exists(held));
         EXPECT_FALSE(QFileInfo::exists(LockedTemporaryFile::lockFileOf(held)));
+    }
+}
+
+// An import of a controller's export zip file killed once its extraction folder in the data folder holds the
+// export's files leaves the folder there, with its lock; the program's next start, or the next import, removes both,
+// while the folder of another running import stays, as does a folder of that form without a lock (an older
+// version's) and the user's files.
+TEST_F(CrashTest, WhatAKilledZipImportTookOutGoesButNotTheFolderOfARunningImport)
+{
+    const auto extractedBy = [](const ChildRun& run) {
+        for (const QString& line : run.lines)
+            if (line.startsWith(QLatin1String("step 1 extracted ")))
+                return line.mid(17).section(QStringLiteral(" @"), 0, 0);
+        return QString();
+    };
+    for (const bool byStart : {true, false}) {
+        SCOPED_TRACE(byStart ? "the program's start" : "the next import");
+        const auto folder = freshFolder();
+        const QString data = folder->path();
+        const QString zipFile = folder->file(QStringLiteral("Imports/export.zip"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(zipFile).absolutePath()));
+        QFile older(olderTemplate());
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        const QByteArray database = older.readAll();
+        older.close();
+        ASSERT_TRUE(exporttest::writeZip(
+            zipFile, {{ExportArchive::PARAMS_ENTRY, database}, {ExportArchive::RESULTS_ENTRY, database}}));
+        // A folder of the extraction's form that no lock tells anything of, and the user's file beside it.
+        const QString decoy = data + QStringLiteral("/temp-Ab12Cd");
+        ASSERT_TRUE(QDir().mkpath(decoy));
+        const QStringList users{decoy + QLatin1Char('/') + ExportArchive::RESULTS_ENTRY,
+                                data + QStringLiteral("/temp-notes.txt")};
+        const QList<apptest::FileState> usersStates = writtenUsersFiles(users);
+        ASSERT_EQ(usersStates.size(), users.size());
+        // Another running program's import, its files held until its standard input closes.
+        QProcess holder;
+        holder.start(QStringLiteral(KELVO_MAINTENANCE_CHILD),
+                     {QStringLiteral("unzip"), data, zipFile, QStringLiteral("0")});
+        ASSERT_TRUE(holder.waitForStarted(20000));
+        ChildRun holding;
+        while (extractedBy(holding).isEmpty() && holder.waitForReadyRead(30000))
+            while (holder.canReadLine())
+                holding.lines << QString::fromUtf8(holder.readLine()).trimmed();
+        const QString held = extractedBy(holding);
+        ASSERT_FALSE(held.isEmpty());
+        // The import killed once its folder holds the export's files, in the pause after it says so.
+        const ChildRun killed = runChild(QStringLiteral("unzip"), data, zipFile, KillPoint{1, 0, 60000});
+        EXPECT_TRUE(killed.killed) << killed.all();
+        ASSERT_FALSE(killed.ended()) << killed.all();
+        const QString left = extractedBy(killed);
+        ASSERT_FALSE(left.isEmpty()) << killed.all();
+        ASSERT_NE(left, held);
+        ASSERT_TRUE(QFileInfo::exists(left + ExportArchive::RESULTS_ENTRY));
+        if (byStart) {
+            const ProgramRun program = startProgram(data);
+            EXPECT_TRUE(program.finished && !program.crashed && program.exitCode == 0) << program.told.toStdString();
+        } else {
+            const ChildRun again = runChild(QStringLiteral("unzip"), data, zipFile, KillPoint{});
+            EXPECT_EQ(again.exitCode, 0) << again.all();
+            const QString its = extractedBy(again);
+            EXPECT_FALSE(its.isEmpty() || QFileInfo::exists(its) || QFileInfo::exists(its.chopped(1) + ".kelvo.lock"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(left));
+        EXPECT_FALSE(QFileInfo::exists(LockedTemporaryFile::lockFileOf(left.chopped(1))));
+        EXPECT_TRUE(QFileInfo::exists(held + ExportArchive::PARAMS_ENTRY));
+        EXPECT_TRUE(QFileInfo::exists(held + ExportArchive::RESULTS_ENTRY));
+        EXPECT_TRUE(QFileInfo::exists(LockedTemporaryFile::lockFileOf(held.chopped(1))));
+        for (int i = 0; i < users.size(); ++i)
+            EXPECT_TRUE(apptest::fileState(users.at(i)) == usersStates.at(i)) << users.at(i).toStdString();
+        const Content results = contentOf(Datas::defaultDataBasePath());
+        EXPECT_EQ(results.integrity, QStringLiteral("ok")) << results.error.toStdString();
+        EXPECT_TRUE(sameRows(results, m_source));
+        // The other import done, its folder goes with it.
+        holder.closeWriteChannel();
+        EXPECT_TRUE(holder.waitForFinished(30000));
+        EXPECT_EQ(holder.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(held));
+        EXPECT_FALSE(QFileInfo::exists(LockedTemporaryFile::lockFileOf(held.chopped(1))));
     }
 }
 

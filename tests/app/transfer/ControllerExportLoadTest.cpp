@@ -8,6 +8,7 @@
 #include "transferbase/CommunicationStack.h"
 #include "transferbase/TransferContext.h"
 #include "transfer/TransferKelvo3DBImport.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QDirIterator>
 #include <QSet>
@@ -59,14 +60,21 @@ protected:
         EXPECT_TRUE(writeZip(path, entries));
         return path;
     }
-    // Every file under the test's data folder and the staging folder.
+    // Every file under the test's data folder and the staging folder, but the lock beside a private folder that
+    // is there.
     QSet<QString> filesAround() const
     {
         QSet<QString> files;
         for (const QString& root : {m_folder.path(), m_staging.path()}) {
             QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QString folder = file.chopped(LockedTemporaryFile::lockFileOf(QString()).size());
+                if (QFileInfo(file).path() == m_folder.path() && QFileInfo(folder).fileName().startsWith("temp-")
+                    && file == LockedTemporaryFile::lockFileOf(folder) && QFileInfo(folder).isDir())
+                    continue;
+                files << file;
+            }
         }
         return files;
     }

@@ -11,6 +11,9 @@
 //   hold    makes the hidden file that a copy into the destination is written in before it takes its name, and
 //           holds it until the standard input closes, as a job of another running program does; announced as the
 //           step "held <its path>";
+//   unzip   takes the two database files of the controller export zip file that the destination names out into a
+//           private folder of the data folder, as the import of such a file does first, and keeps them there
+//           until the program exits; announced as the step "extracted <the folder>";
 //   archive the archive move of the results older than a month into a new archive file in the destination
 //           folder, or into the existing archive file that the destination names (ending in ".db");
 //   finish  the finishing of what a killed archive move left in the destination folder, as the start runs it
@@ -41,6 +44,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbImportExport.h"
+#include "transfer/ExportArchive.h"
 #include "utils/LockedTemporaryFile.h"
 
 #include "KillPointVfs.h"
@@ -246,6 +250,15 @@ bool runHold(const QString& destination)
     return true;
 }
 
+// The export zip file's databases taken out as its import takes them, into archive.
+bool runUnzip(const QString& zipFile, ExportArchive& archive)
+{
+    if (archive.extract(zipFile) != ExportArchive::ARCHIVE_EXTRACTED)
+        return false;
+    step(QStringLiteral("extracted ") + archive.folder());
+    return true;
+}
+
 // The archive move as the automatic archive starts it, the user having said yes: the results older than a
 // month of every controller that has any go into a new archive file in the destination folder, named as the
 // archive names it, or into the archive file that the destination names, on a worker thread of its own.
@@ -339,6 +352,8 @@ int main(int argc, char** argv)
     g_clock.start();
     say(QStringLiteral("begin"));
     bool succeeded = false;
+    // What the unzip job took out stays until the program exits.
+    ExportArchive extracted;
     if (job == QLatin1String("purge")) {
         succeeded = runPurge(app);
     } else if (job == QLatin1String("backup")) {
@@ -349,6 +364,8 @@ int main(int argc, char** argv)
         succeeded = runImport(app, destination);
     } else if (job == QLatin1String("hold")) {
         succeeded = runHold(destination);
+    } else if (job == QLatin1String("unzip")) {
+        succeeded = runUnzip(destination, extracted);
     } else if (job == QLatin1String("archive")) {
         succeeded = runArchive(app, destination);
     } else if (job == QLatin1String("finish")) {

@@ -1,4 +1,4 @@
-// TreePanelDialogs: the panel's three questions, each opened with open() and answered through a callback.
+// TreePanelDialogs: the panel's three questions, each shown application-modal and answered through a callback.
 #include "controllerstree/TreePanelDialogs.h"
 
 #include "controllerstree/CreationDialog.h"
@@ -13,6 +13,10 @@ TreePanelDialogs::~TreePanelDialogs() = default;
 void TreePanelDialogs::openFor(QWidget* parent, QDialog* dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Application-modal, all three alike, from before the window exists, and shown with show() (open() would make
+    // it window-modal): a click on the window that a window-modal question holds leaves the keyboard with that
+    // window, away from the question, whereas an application-modal question is handed the keyboard back.
+    dialog->setWindowModality(Qt::ApplicationModal);
     // The question dies with its asker.
     if (parent)
         QObject::connect(parent, &QObject::destroyed, dialog, &QDialog::reject);
@@ -27,7 +31,7 @@ void TreePanelDialogs::openFor(QWidget* parent, QDialog* dialog)
     // resize handle, which under the buttons of so small a window reads as a stray line.
     dialog->setFixedSize(dialog->size().expandedTo(dialog->minimumSizeHint()));
     itsOpenDialog = dialog;
-    dialog->open();
+    dialog->show();
 }
 
 void TreePanelDialogs::askNewName(QWidget* parent, const QString& title, const QString& proposal,

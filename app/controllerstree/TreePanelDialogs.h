@@ -1,7 +1,7 @@
 // TreePanelDialogs: how the controllers tree panel asks its three questions (a new name, a deletion, the number of
-// last results to retrieve) without an event loop of its own. Each ask opens its dialog without a parent, deleted
-// when it closes, with open(), at a fixed size, and calls back only when the user accepts; nothing is called on
-// Cancel. parent is the asker: the callback runs only while it exists, and the dialog is rejected when it goes; the
+// last results to retrieve) without an event loop of its own. Each ask shows its dialog application-modal, without
+// a parent, deleted when it closes, at a fixed size, and calls back only when the user accepts; nothing is called
+// on Cancel. parent is the asker: the callback runs only while it exists, and the dialog is rejected when it goes; the
 // dialog is transient for the asker's window, so that the window manager keeps it above that window.
 // Tests replace the operations (they are virtual) to answer at once.
 // GUI thread only.

@@ -1,7 +1,7 @@
 // The controllers tree panel's three questions: the name dialog's check (empty, taken, forbidden characters,
 // length), the deletion question and the number of results stored as the setting, each dialog's texts in its
-// own context, and the panel's way of asking them: opened with open(), answered through a callback, dropped
-// with the asker.
+// own context, and the panel's way of asking them: shown application-modal, answered through a callback,
+// dropped with the asker.
 #include "ControllersTreeBuildFixture.h"
 #include "FakeTreePanelDialogs.h"
 

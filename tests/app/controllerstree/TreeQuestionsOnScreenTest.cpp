@@ -2,7 +2,8 @@
 // with a window manager (this program runs itself again on an X server of its own with openbox), asked as the panel
 // asks them over the maximised main window while the user is in the tree: each question stands above the main
 // window with the keyboard, Escape is its Cancel (nothing is called back), and once it has gone the keyboard is back
-// in the field beside the tree; a click on the main window, which the question holds, leaves the question above it.
+// in the field beside the tree; a click on the main window, which the question holds, leaves the question above it
+// with the keyboard, Escape still its Cancel.
 // The screenshot after the last such click stays in the build tree's artifacts.
 #include "ControllersTreeBuildFixture.h"
 #include "DisplayInput.h"
@@ -32,7 +33,6 @@ using controllerstreetest::comesTrue;
 
 const char* const kShotsVariable = "KELVO_TREE_QUESTIONS_SHOTS";
 const char* const kQuestionShot = "tree-question-over-the-main-window.png";
-
 
 // The maximised main window of the test: a controllers tree panel (made without a parent and laid out in the window,
 // as the result window's form has it) over a field where the user types (the tree stays hidden until its model is
@@ -124,7 +124,7 @@ TEST_F(TreeQuestionsOnScreenChild, EachQuestionHasTheKeyboardAndEscapeGivesItBac
         EXPECT_TRUE(keyboardInTheField()) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
 
         // Asked again, then a click on the main window away from the question: the question, which holds the
-        // main window, stays above it, in sight.
+        // main window, stays above it, in sight, and keeps the keyboard, so that Escape is still its Cancel.
         question.ask();
         box = dialogs.openDialog();
         ASSERT_TRUE(box);
@@ -132,15 +132,22 @@ TEST_F(TreeQuestionsOnScreenChild, EachQuestionHasTheKeyboardAndEscapeGivesItBac
         ASSERT_TRUE(comesTrue([&] { return probe.activeWindow() == box->winId(); }));
         const QRect frame = probe.geometry(box->winId());
         const int middle = main.geometry().center().y();
-        ASSERT_TRUE(input.click(frame.left() > 200 ? QPoint(100, middle) : QPoint(main.geometry().right() - 100, middle)));
+        ASSERT_TRUE(
+            input.click(frame.left() > 200 ? QPoint(100, middle) : QPoint(main.geometry().right() - 100, middle)));
         QTest::qWait(300);
         const QVector<uint32_t> after = probe.stackingOrder();
-        EXPECT_GT(after.indexOf(static_cast<uint32_t>(box->winId())), after.indexOf(static_cast<uint32_t>(main.winId())))
+        EXPECT_GT(after.indexOf(static_cast<uint32_t>(box->winId())),
+                  after.indexOf(static_cast<uint32_t>(main.winId())))
             << "the question went under the main window";
+        EXPECT_TRUE(comesTrue([&] { return probe.activeWindow() == box->winId(); }))
+            << "after the click the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        EXPECT_TRUE(comesTrue([&] { return box->isAncestorOf(QApplication::focusWidget()); }));
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
             qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kQuestionShot)));
-        box->reject();
-        EXPECT_TRUE(comesTrue([&] { return !box; }));
+        ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+        EXPECT_TRUE(comesTrue([&] { return !box; })) << "Escape after the click left the question open";
+        if (box)
+            box->reject();
         EXPECT_EQ(calledBack, 0);
         EXPECT_TRUE(keyboardInTheField()) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
     }

@@ -3,6 +3,7 @@
 
 #include "database/Datas.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -18,9 +19,13 @@ bool KnownControllerLookup::find(const QString& serial, const QString& mac, int&
     const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
     query->bindValue(QStringLiteral(":cSerial"), text(serial));
     query->bindValue(QStringLiteral(":cMAC"), text(mac));
-    if (query->exec() && query->next()) {
-        id = query->value(0).toInt();
-        return true;
+    if (!query->exec()) {
+        // Within Datas::writeAtOnce a refusal for another program's lock is noted.
+        Datas::noteRefusal(query->lastError());
+        return false;
     }
-    return false;
+    if (!query->next())
+        return false;
+    id = query->value(0).toInt();
+    return true;
 }

@@ -3,6 +3,7 @@
 
 #include "database/Datas.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -22,7 +23,10 @@ bool StationLookup::find(const QString& serial, int& controllerId)
         return false;
     itsQuery->bindValue(QStringLiteral(":cSerial"), serial);
     bool found = false;
-    if (itsQuery->exec() && itsQuery->next()) {
+    if (!itsQuery->exec()) {
+        // Within Datas::writeAtOnce a refusal for another program's lock is noted.
+        Datas::noteRefusal(itsQuery->lastError());
+    } else if (itsQuery->next()) {
         controllerId = itsQuery->value(0).toInt();
         found = true;
     }

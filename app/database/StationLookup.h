@@ -14,7 +14,8 @@ public:
     bool prepare();
     bool isPrepared() const { return itsQuery != nullptr; }
     // True with the stored id when a controller with that serial and no MAC is stored; false when not prepared,
-    // on a failed statement or when there is none. The read ends before it returns.
+    // on a failed statement or when there is none. The read ends before it returns. Within Datas::writeAtOnce a
+    // refusal for another connection's lock is noted (held).
     bool find(const QString& serial, int& controllerId);
 
 private:

@@ -1,6 +1,7 @@
 // DiscoveryDeviceAnalyzer: a row of the analyzer's discovery table: the found controller, whether the results
-// database holds it (and its id there, -1 when not) and the user's selection mark, which only a valid record of a
-// supported controller type takes.
+// database holds it (and its id there, -1 when not), or that this could not be read yet (another program held the
+// file), and the user's selection mark, which only a valid record of a supported controller type whose look-up was
+// read takes.
 // Not thread-safe: a record used in the GUI thread.
 #pragma once
 
@@ -17,9 +18,11 @@ public:
 
     bool bIsInDataBase = false;
     int iCtrlUniqueIdentifier = -1;
+    // The look-up waits for the file, or was given up: the controller is neither new nor known.
+    bool bUnread = false;
 
 private:
-    bool canBeSelected() const { return bValid && isSupported(); }
+    bool canBeSelected() const { return bValid && isSupported() && !bUnread; }
 
     bool bSelected = false;
 };

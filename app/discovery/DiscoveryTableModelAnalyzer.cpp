@@ -1,5 +1,6 @@
 #include "discovery/DiscoveryTableModelAnalyzer.h"
 
+#include "database/Datas.h"
 #include "database/KnownControllerLookup.h"
 #include "discovery/DiscoveryDeviceAnalyzer.h"
 
@@ -12,6 +13,7 @@
 DiscoveryTableModelAnalyzer::DiscoveryTableModelAnalyzer(QObject* parent)
     : DiscoveryTableModel(parent), m_selectionColor(150, 0, 0, 255)
 {
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, &m_lookups, &HeldLookupRetry::forget);
 }
 
 DiscoveryDeviceAnalyzer* DiscoveryTableModelAnalyzer::record(int row) const
@@ -25,14 +27,31 @@ void DiscoveryTableModelAnalyzer::addDevice(DiscoveryDevice* pDevice)
 {
     if (!pDevice)
         return;
-    bool known = false;
-    int id = -1;
-    // Without a results database the controller is listed as new.
-    const QMap<int, DiscoveryNetworkInterface> interfaces = pDevice->mapNetworkInterfaces;
-    known = KnownControllerLookup::find(pDevice->sSerialNumber, interfaces.value(0).sMacAddress, id);
-    auto* row = new DiscoveryDeviceAnalyzer(*pDevice, known, id);
+    auto* row = new DiscoveryDeviceAnalyzer(*pDevice, false, -1);
     delete pDevice;
+    m_lookups.run(QString::number(reinterpret_cast<quintptr>(row)), [this, row] { return lookUp(row); });
     DiscoveryTableModel::addDevice(row);
+}
+
+bool DiscoveryTableModelAnalyzer::lookUp(DiscoveryDeviceAnalyzer* device)
+{
+    int id = -1;
+    bool held = false;
+    Datas* datas = Datas::getInstance();
+    // Without a results database, or on a failed statement, the controller is listed as new.
+    const bool known = datas->writeAtOnce(
+        [&] {
+            return KnownControllerLookup::find(device->sSerialNumber, device->mapNetworkInterfaces.value(0).sMacAddress,
+                                               id);
+        },
+        held);
+    device->bUnread = held;
+    device->bIsInDataBase = known;
+    device->iCtrlUniqueIdentifier = known ? id : -1;
+    const int row = m_devices.indexOf(device);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, COL_COUNT - 1));
+    return !held;
 }
 
 QVariant DiscoveryTableModelAnalyzer::data(const QModelIndex& index, int role) const
@@ -43,11 +62,15 @@ QVariant DiscoveryTableModelAnalyzer::data(const QModelIndex& index, int role) c
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        if (column == COL_ACTION && device->bUnread)
+            return HeldLookupRetry::unreadText();
         if (column == COL_ACTION)
             return device->bIsInDataBase ? tr("DCT_MOT_UPDATE") : tr("DCT_MOT_ADD");
         return DiscoveryTableModel::data(index, role);
     case Qt::DecorationRole:
         if (column == COL_IP_ADDRESS)
+            return QVariant();
+        if (column == COL_ACTION && device->bUnread)
             return QVariant();
         if (column == COL_ACTION)
             return QIcon(device->bIsInDataBase ? QStringLiteral(":/img/icones/update.png")

@@ -48,6 +48,8 @@ NetworkControllerScanWidget::NetworkControllerScanWidget(QWidget* parent)
     outer->addWidget(m_pKeyMissing);
     m_pNotSent = scanFailureLabel(this, QStringLiteral("lblNotSent"));
     outer->addWidget(m_pNotSent);
+    m_pLookupHeld = m_pModel->lookups()->note(this);
+    outer->addWidget(m_pLookupHeld);
     auto* layout = new QHBoxLayout;
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);

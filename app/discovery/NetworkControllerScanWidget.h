@@ -2,7 +2,8 @@
 // configuration window's scan page. It owns the LAN discovery and shows what it finds in a DiscoveryTableView
 // over the analyzer's discovery table, reports the scan's progress and end and the number of selected
 // controllers, and turns every selected controller into a ControllerInfo record when the window starts the
-// transfer. Without a signing key in the settings no scan starts and the list says why.
+// transfer. Without a signing key in the settings no scan starts and the list says why. While another program holds
+// the results file the found controllers' look-ups wait, and a note above the list says so.
 // GUI thread only.
 #pragma once
 
@@ -44,6 +45,8 @@ public:
     QLabel* keyMissingLabel() const { return m_pKeyMissing; }
     // Says that the last scan sent no request, and why (hidden while requests leave).
     QLabel* notSentLabel() const { return m_pNotSent; }
+    // Says that the found controllers' look-ups wait for the results file (hidden otherwise).
+    QLabel* lookupHeldLabel() const { return m_pLookupHeld; }
 
 signals:
     void sg_updateProgress(int iValue);
@@ -69,6 +72,7 @@ private:
     DiscoveryTableModelAnalyzer* m_pModel;
     QLabel* m_pKeyMissing;
     QLabel* m_pNotSent;
+    QLabel* m_pLookupHeld;
     DiscoveryManager* m_pDiscoveryManager = nullptr;
     QString m_sKeyError;
     QString m_sNotSentReason;

@@ -10,9 +10,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 const char* const kTamselControllerScanWidgetUnit = "TamselControllerScanWidget";
@@ -21,12 +23,16 @@ const int kStationFamily = 6;
 } // namespace
 
 TamselControllerScanWidget::TamselControllerScanWidget(QWidget* parent)
-    : QWidget(parent), m_pTable(new QTableWidget(this))
+    : QWidget(parent), m_pTable(new QTableWidget(this)), m_pLookupHeld(m_lookups.note(this))
 {
     setObjectName(QStringLiteral("TamselControllerScanWidget"));
     resize(778, 320);
     setWindowTitle(tr("Form"));
-    auto* layout = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_pLookupHeld);
+    auto* layout = new QHBoxLayout;
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +55,7 @@ TamselControllerScanWidget::TamselControllerScanWidget(QWidget* parent)
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pTable->setProperty("tWdgType", QStringLiteral("blackHeader"));
     layout->addWidget(m_pTable);
+    outer->addLayout(layout);
 }
 
 TamselControllerScanWidget::~TamselControllerScanWidget() = default;
@@ -113,6 +120,7 @@ void TamselControllerScanWidget::setBerthDiscovery(berthDiscovery* discovery)
 void TamselControllerScanWidget::startScan()
 {
     m_selectedPorts.clear();
+    m_lookups.forget();
     // The results database keeps the look-up's statement and deletes it when it disconnects.
     if (!m_existence.prepare())
         APP_CRITICAL(kTamselControllerScanWidgetUnit, QStringLiteral("ExistanceQuery is null."));
@@ -148,7 +156,6 @@ void TamselControllerScanWidget::addActionButton(const berthInfo& info)
     button->setChecked(false);
     button->setIconSize(QSize(20, 20));
     button->setProperty("pBtnType", QStringLiteral("ScanAddButton"));
-    showAction(button, info, row);
     // The row of the button when it is toggled: sorting may have moved it since.
     connect(button, &QPushButton::toggled, this, [this, button](bool) {
         for (int r = 0; r < m_pTable->rowCount(); ++r)
@@ -156,17 +163,46 @@ void TamselControllerScanWidget::addActionButton(const berthInfo& info)
                 onControllersSelected(r);
     });
     m_pTable->setCellWidget(row, 2, button);
+    showAction(button, info);
 }
 
-void TamselControllerScanWidget::showAction(QPushButton* button, const berthInfo& info, int row)
+void TamselControllerScanWidget::showAction(QPushButton* button, const berthInfo& info)
 {
+    const QPointer<QPushButton> shown(button);
+    m_lookups.run(QString::number(reinterpret_cast<quintptr>(button)),
+                  [this, shown, info] { return lookUp(shown, info); });
+}
+
+bool TamselControllerScanWidget::lookUp(QPushButton* button, const berthInfo& info)
+{
+    int row = -1;
+    for (int r = 0; button && r < m_pTable->rowCount(); ++r)
+        if (m_pTable->cellWidget(r, 2) == button)
+            row = r;
+    // The row went (a new scan): nothing to show.
+    if (row < 0)
+        return true;
     int controllerId = -1;
-    const bool known = findControllerId(info.m_sToolSerialNumber, controllerId);
-    button->setText(known ? tr("DCT_MOT_UPDATE") : tr("DCT_MOT_ADD"));
-    button->setIcon(QIcon(known ? QStringLiteral(":/img/icones/update.png") : QStringLiteral(":/img/icones/add.png")));
-    button->setEnabled(info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT);
+    bool held = false;
+    Datas* datas = Datas::getInstance();
+    const bool known = datas->writeAtOnce([&] { return findControllerId(info.m_sToolSerialNumber, controllerId); },
+                                          held);
+    if (held) {
+        // Neither new nor known: the station is not to be added again, nor updated from numbers not read.
+        controllerId = -1;
+        button->setChecked(false);
+        button->setText(HeldLookupRetry::unreadText());
+        button->setIcon(QIcon());
+        button->setEnabled(false);
+    } else {
+        button->setText(known ? tr("DCT_MOT_UPDATE") : tr("DCT_MOT_ADD"));
+        button->setIcon(
+            QIcon(known ? QStringLiteral(":/img/icones/update.png") : QStringLiteral(":/img/icones/add.png")));
+        button->setEnabled(info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT);
+    }
     if (QTableWidgetItem* item = m_pTable->item(row, 0))
         item->setData(Qt::UserRole, controllerId);
+    return !held;
 }
 
 bool TamselControllerScanWidget::findControllerId(const QString& serial, int& controllerId)
@@ -188,7 +224,7 @@ void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthIn
                      QStringLiteral("l_pPushButtonAdd is null for port : ") + p_berthInfo.m_sPortName);
         return;
     }
-    showAction(button, p_berthInfo, row);
+    showAction(button, p_berthInfo);
 }
 
 void TamselControllerScanWidget::onControllersSelected(int row)

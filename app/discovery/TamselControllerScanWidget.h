@@ -4,7 +4,9 @@
 // its controller's last stored numbers, read at once or tried again from the event loop while another program holds
 // the results file (HeldEditRetry), and is handed on once they were read (a station whose numbers were not read is
 // unselected, and that is told). It also builds the record of a station from its port name for the configuration
-// window's port entry.
+// window's port entry. Each station is looked up at once (known or new); while another program holds the results file
+// its button shows it not read, disabled, the look-up tried again from the event loop (HeldLookupRetry) and the wait
+// told in a note above the list.
 // GUI thread only.
 #pragma once
 
@@ -13,6 +15,7 @@
 #include "berth/berthInfo.h"
 #include "database/StationLookup.h"
 #include "transferbase/ControllerInfo.h"
+#include "widgets/HeldLookupRetry.h"
 
 #include <QPointer>
 #include <QSet>
@@ -24,6 +27,8 @@
 class berthDiscovery;
 class HeldEditRetry;
 class QHeaderView;
+class QLabel;
+class QPushButton;
 class QTableWidget;
 
 class TamselControllerScanWidget : public QWidget {
@@ -47,6 +52,8 @@ public:
     // The number of rows whose button can be used.
     int getAvailableCount() const;
     QTableWidget* table() const { return m_pTable; }
+    // Says that the stations' look-ups wait for the results file (hidden otherwise).
+    QLabel* lookupHeldLabel() const { return m_pLookupHeld; }
 
 signals:
     void sg_scanTerminated();
@@ -61,7 +68,10 @@ public slots:
 
 private:
     void addActionButton(const berthInfo& info);
-    void showAction(class QPushButton* button, const berthInfo& info, int row);
+    // Looks the station of the button up, and shows what it is on the button and its row.
+    void showAction(QPushButton* button, const berthInfo& info);
+    // One try of that: false, the button shown as not read, when refused for another program's lock.
+    bool lookUp(QPushButton* button, const berthInfo& info);
     HeldEditRetry* readRetry();
     // Takes the selection of the station on the port back, its button unchecked, nothing handed on or taken back.
     void deselect(const QString& port);
@@ -71,6 +81,8 @@ private:
     QTableWidget* m_pTable;
     berthDiscovery* m_pBerthDiscovery = nullptr;
     StationLookup m_existence;
+    HeldLookupRetry m_lookups;
+    QLabel* m_pLookupHeld;
     QSet<QString> m_selectedPorts;
     std::unique_ptr<HeldEditRetry> m_pOwnReadRetry;
     QPointer<HeldEditRetry> m_pReadRetry;

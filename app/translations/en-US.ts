@@ -810,6 +810,7 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_RESULTS_FILE_READ_HELD</source><translation>Another program held the results file too long: it could not be read, and what it was read for was not done.</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_READ_FAILED</source><translation>The results file could not be read: what it was read for was not done.</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_READ_REFUSED</source><translation>Another action waits for the results file: this one was not done. Ask for it again once the first has ended.</translation></message>
+    <message><source>DCT_MOT_NOT_READ</source><translation>Not read</translation></message>
     <message><source>DCT_MOT_EMPTY_DATABASE_QUESTION</source><translation>This is the only factory of the database: deleting it empties the whole results database (every controller and every result). Do you want to empty the database?</translation></message>
     <message><source>DCT_MOT_UPDATE_SKIPPED_PERCENT1</source><translation>The stored results of these systems could not be read; they were not updated:
 %1</translation></message>

@@ -16,6 +16,7 @@
 #include "discovery/LoaderWindow.h"
 #include "client/ClientTlsSettings.h"
 #include "discovery/DiscoveryDevice.h"
+#include "discovery/DiscoveryDeviceAnalyzer.h"
 #include "discovery/DiscoveryManager.h"
 #include "discovery/DiscoveryTableModelAnalyzer.h"
 #include "discovery/DiscoverySigningKey.h"
@@ -611,6 +612,113 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
         }
     }
     window->hide();
+    AppContext::setUserAsker(nullptr);
+}
+
+// While another program locks the results file out, the scan lists look the found controllers up without waiting on
+// the GUI thread: each row is listed at once as not read (neither to add nor to update, not selectable) and the wait
+// is told above its list; once the file is let go the row shows the controller as known; held past the bound, that
+// is told once and the row stays not read, never offered as a new controller.
+TEST_F(ConfWindowTest, TheScansLookTheFoundControllersUpWithoutWaitingForAnotherProgram)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const auto panelText = [](const char* key) { return QCoreApplication::translate("ControllerTreePanel", key); };
+    sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+         "VALUES (42, 'Known', 'T2', '', 51), (7, 'Vision', 'SN-7', '00:0A:0B:0C:0D:07', 1)"});
+    discovery.stations.insert("/dev/ttyUSB2", station("/dev/ttyUSB2", "T2", 6));
+    NetworkControllerScanWidget* network = f->wdgNetworkControllerScan;
+    TamselControllerScanWidget* stations = f->wdgTamselControllerScan;
+    const auto networkAction = [network] {
+        return network->model()->data(network->model()->index(0, DiscoveryTableModel::COL_ACTION)).toString();
+    };
+    const auto stationButton = [stations] { return qobject_cast<QPushButton*>(stations->table()->cellWidget(0, 2)); };
+    const struct Case {
+        const char* what;
+        std::function<void()> find; // with the file held
+        QLabel* note;
+        std::function<QString()> action; // the row's action text
+        std::function<int()> id; // the row's stored id
+        std::function<int()> selectable; // the rows that a select-all takes
+    } cases[] = {
+        {"network controller",
+         [&] {
+             network->clearResults();
+             QMap<int, DiscoveryNetworkInterface> interfaces;
+             interfaces.insert(0, {0, QStringLiteral("127.0.0.1:1"), QStringLiteral("00:0A:0B:0C:0D:07")});
+             network->model()->addDevice(new DiscoveryDevice(QStringLiteral("Vision"), QStringLiteral("KELVO3 VISION"),
+                                                             QString(), QStringLiteral("1.0"), QStringLiteral("SN-7"),
+                                                             interfaces, 0, 1, false, true));
+         },
+         network->lookupHeldLabel(), networkAction,
+         [network] {
+             const DiscoveryDeviceAnalyzer* row = network->model()->record(0);
+             return row && row->bIsInDataBase ? row->iCtrlUniqueIdentifier : -1;
+         },
+         [network] {
+             network->selectAll();
+             const int count = network->model()->getSelectedCount();
+             network->unSelectAll();
+             return count;
+         }},
+        {"docking station", [&] { stations->startScan(); }, stations->lookupHeldLabel(),
+         [&] { return stationButton() ? stationButton()->text() : QString(); },
+         [stations] {
+             QTableWidgetItem* item = stations->table()->item(0, 0);
+             return item ? item->data(Qt::UserRole).toInt() : -2;
+         },
+         [&] { return stationButton() && stationButton()->isEnabled() ? 1 : 0; }},
+    };
+    const QString unread = panelText("DCT_MOT_NOT_READ");
+    const QString update = QCoreApplication::translate("DiscoveryTableModelAnalyzer", "DCT_MOT_UPDATE");
+    for (const bool letGo : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
+            ASSERT_NE(c.note, nullptr);
+            asker.criticals.clear();
+            // The bound counts busy time-outs: a short one gives up within seconds.
+            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            shelltest::ExclusiveLock lock(defaultPath());
+            ASSERT_TRUE(lock.held()) << lock.said();
+            // The GUI thread answers while the row waits: the row is listed, not read, and the wait is told.
+            bool answered = false;
+            bool told = false;
+            QString actionMeanwhile;
+            int selectableMeanwhile = -1;
+            QTimer::singleShot(0, window.get(), [&] {
+                answered = true;
+                told = !c.note->isHidden() && c.note->text() == panelText("DCT_MOT_RESULTS_FILE_HELD_READ");
+                actionMeanwhile = c.action();
+                selectableMeanwhile = c.selectable();
+                if (letGo) {
+                    EXPECT_TRUE(lock.release());
+                }
+            });
+            c.find();
+            if (letGo) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return answered && c.id() > 0 && c.note->isHidden(); }, 60000));
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty() && c.note->isHidden(); }, 60000));
+            }
+            EXPECT_TRUE(lock.release());
+            QTest::qWait(0);
+            EXPECT_TRUE(answered);
+            EXPECT_TRUE(told);
+            EXPECT_EQ(actionMeanwhile, unread);
+            EXPECT_EQ(selectableMeanwhile, 0);
+            if (letGo) {
+                EXPECT_EQ(c.action(), update);
+                EXPECT_EQ(c.id(), std::string(c.what) == "docking station" ? 42 : 7);
+                EXPECT_EQ(c.selectable(), 1);
+                EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+                continue;
+            }
+            EXPECT_EQ(c.action(), unread);
+            EXPECT_EQ(c.selectable(), 0);
+            EXPECT_EQ(asker.criticals, QStringList{panelText("DCT_MOT_RESULTS_FILE_READ") + QStringLiteral(": ")
+                                                   + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
+        }
+    }
     AppContext::setUserAsker(nullptr);
 }
 

@@ -91,8 +91,9 @@ void HeldLookupRetry::tryAgain()
             m_kept.append(attempt);
     }
     if (m_kept.isEmpty()) {
-        APP_WARNING(kHeldLookupUnit,
-                    QStringLiteral("Wait of the look-ups for %1 ended after %2 ms").arg(m_file).arg(m_waited.elapsed()));
+        APP_WARNING(
+            kHeldLookupUnit,
+            QStringLiteral("Wait of the look-ups for %1 ended after %2 ms").arg(m_file).arg(m_waited.elapsed()));
         endWait();
         return;
     }

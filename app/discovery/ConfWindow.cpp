@@ -78,6 +78,9 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
     }
     connectForm();
     connect(m_pReadRetry.get(), &HeldEditRetry::sg_waits, this, &ConfWindow::onReadWaits);
+    // A read still waiting when the window is left (Cancel, its close button, Escape) is what that request asked
+    // for: it is dropped, nothing handed on or started once the file is let go.
+    connect(this, &QDialog::rejected, m_pReadRetry.get(), &HeldEditRetry::forget);
     m_pForm->wdgTamselControllerScan->setReadRetry(m_pReadRetry.get());
     m_pForm->wdgTamselControllerScan->setBerthDiscovery(discovery);
     m_pForm->wdgTamselControllerScan->setColumnWidths(m_pForm->wdgNetworkControllerScan->horizontalHeader());
@@ -271,6 +274,8 @@ QStringList ConfWindow::currentLocation() const
 
 void ConfWindow::newConfiguration(int confPage, QStringList sPath)
 {
+    // The latest request wins: a read still waiting for the one before is dropped.
+    m_pReadRetry->forget();
     LoaderWindow::getInstance()->setStopButtonVisible(true);
     loadEthernetSettings();
     m_pForm->stkWdgMain->setCurrentIndex(0);

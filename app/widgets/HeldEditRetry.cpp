@@ -120,6 +120,15 @@ void HeldEditRetry::tryAgain()
     emit sg_gaveUp(outcome == Held);
 }
 
+void HeldEditRetry::forget()
+{
+    if (!waits())
+        return;
+    APP_WARNING(kHeldEditUnit,
+                QStringLiteral("A wait for ") + m_file + QStringLiteral(" was dropped: it is no longer wanted"));
+    endWait();
+}
+
 void HeldEditRetry::endWait()
 {
     m_timer.stop();

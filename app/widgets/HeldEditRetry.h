@@ -7,7 +7,8 @@
 // at a time in the whole program: another one asked meanwhile, in any tree, is refused and told in a box. An edit
 // still waiting when its tree goes is given up and told. The boxes come once the event loop runs next. The reads an
 // edit is asked on (the names taken beside a new item), and the reads an action of the panel is done on (the last
-// stored numbers of an update), take the same tries, told with texts of their own (Texts).
+// stored numbers of an update), take the same tries, told with texts of their own (Texts). A try no longer wanted
+// (its window closed) is dropped with forget().
 // GUI thread only.
 #pragma once
 
@@ -55,6 +56,9 @@ public:
     // What is told comes from texts.
     bool run(Attempt attempt, const Texts& texts = kEdit);
     bool waits() const { return m_attempt != nullptr; }
+    // Drops the try that waits (what it was asked for is no longer wanted), nothing of it applied, nothing told but
+    // the end of the wait (sg_waits).
+    void forget();
     // The texts of the try that waits, or of the last one that did.
     const Texts& texts() const { return *m_texts; }
     // Within a try that passes: runs then at once, or, when the try waited, once the wait has ended (from the event

@@ -28,6 +28,7 @@
 #include "transfer/Transfer.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/AppContext.h"
+#include "widgets/HeldEditRetry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -97,6 +98,29 @@ protected:
         apptest::deleteTransferSingletons();
         Settings::deleteInstance();
         DatasFixture::TearDown();
+    }
+    // One place, a known docking station (42, last number 12 of unit 0) found on /dev/ttyUSB2, and a known network
+    // controller (7, last number 30 of unit 3).
+    void storePlaceAndKnownControllers()
+    {
+        sql({"INSERT INTO Factory_table VALUES('Plant', '')",
+             "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
+             "INSERT INTO WorkingArea_table VALUES('Plant', 'Line', 'Area', '')",
+             "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+             "VALUES (42, 'Known', 'T2', '', 51), (7, 'Vision', 'SN-7', '00:0A:0B:0C:0D:07', 1)",
+             "INSERT INTO TighteningUnits_table (tUnint_ID, tUnint_name, tUnint_cUniqueIdentifier) VALUES (0, 'U', 42), "
+             "(3, 'V', 7)",
+             "INSERT INTO Result_table (res_cUniqueIdentifier, res_tuID, res_resNum) VALUES (42, 0, 12), (7, 3, 30)"});
+        discovery.stations.insert("/dev/ttyUSB2", station("/dev/ttyUSB2", "T2", 6));
+    }
+    // The network scan finds the known network controller.
+    void findKnownNetworkController()
+    {
+        QMap<int, DiscoveryNetworkInterface> interfaces;
+        interfaces.insert(0, {0, QStringLiteral("127.0.0.1:1"), QStringLiteral("00:0A:0B:0C:0D:07")});
+        f->wdgNetworkControllerScan->model()->addDevice(
+            new DiscoveryDevice(QStringLiteral("Vision"), QStringLiteral("KELVO3 VISION"), QString(),
+                                QStringLiteral("1.0"), QStringLiteral("SN-7"), interfaces, 0, 1, false, true));
     }
     // The texts of the box's entries, or their data of another role.
     QStringList items(QComboBox* box, int role = Qt::DisplayRole) const
@@ -503,14 +527,7 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
     // The note under the location boxes: shown while a read waits, hidden otherwise.
     const auto note = [this] { return window->findChild<QLabel*>(QStringLiteral("lblHeldFile")); };
     const auto noteHidden = [&note] { return !note() || note()->isHidden(); };
-    sql({"INSERT INTO Factory_table VALUES('Plant', '')", "INSERT INTO AssemblyLine_table VALUES('Plant', 'Line', '')",
-         "INSERT INTO WorkingArea_table VALUES('Plant', 'Line', 'Area', '')",
-         "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
-         "VALUES (42, 'Known', 'T2', '', 51), (7, 'Vision', 'SN-7', '00:0A:0B:0C:0D:07', 1)",
-         "INSERT INTO TighteningUnits_table (tUnint_ID, tUnint_name, tUnint_cUniqueIdentifier) VALUES (0, 'U', 42), "
-         "(3, 'V', 7)",
-         "INSERT INTO Result_table (res_cUniqueIdentifier, res_tuID, res_resNum) VALUES (42, 0, 12), (7, 3, 30)"});
-    discovery.stations.insert("/dev/ttyUSB2", station("/dev/ttyUSB2", "T2", 6));
+    storePlaceAndKnownControllers();
     const Transfer* ethernet = MetaTransferManager::getInstance()->ethernetManager()->transfer();
     QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
     QPushButton* stationButton = nullptr;
@@ -542,11 +559,7 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
         {"network controllers",
          [&] {
              window->newConfiguration(0, {});
-             QMap<int, DiscoveryNetworkInterface> interfaces;
-             interfaces.insert(0, {0, QStringLiteral("127.0.0.1:1"), QStringLiteral("00:0A:0B:0C:0D:07")});
-             f->wdgNetworkControllerScan->model()->addDevice(
-                 new DiscoveryDevice(QStringLiteral("Vision"), QStringLiteral("KELVO3 VISION"), QString(),
-                                     QStringLiteral("1.0"), QStringLiteral("SN-7"), interfaces, 0, 1, false, true));
+             findKnownNetworkController();
              f->wdgNetworkControllerScan->selectAll();
              starts.clear();
          },
@@ -719,6 +732,64 @@ TEST_F(ConfWindowTest, TheScansLookTheFoundControllersUpWithoutWaitingForAnother
                                                    + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
         }
     }
+    AppContext::setUserAsker(nullptr);
+}
+
+// A read that waits for another program is dropped when the window is left or asked again: once the file is let go,
+// what the request before asked for is neither handed on nor started, and the new request is served.
+TEST_F(ConfWindowTest, AReadStillWaitingIsDroppedWhenTheWindowIsLeftOrAskedAgain)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    storePlaceAndKnownControllers();
+    const Transfer* ethernet = MetaTransferManager::getInstance()->ethernetManager()->transfer();
+    QSignalSpy starts(MetaTransferManager::getInstance(), &MetaTransferManager::sg_controllerCount);
+    const auto note = [this] { return window->findChild<QLabel*>(QStringLiteral("lblHeldFile")); };
+    const auto checkStation = [this] {
+        qobject_cast<QPushButton*>(f->wdgTamselControllerScan->table()->cellWidget(0, 2))->setChecked(true);
+    };
+    const struct Case {
+        const char* what;
+        std::function<void()> ask; // with the file held
+        std::function<void()> leave;
+        bool placesAskedAgain;
+    } cases[] = {
+        {"start, cancelled", [&] { window->onStartConnection(); }, [&] { window->onCancel(); }, false},
+        {"start, closed", [&] { window->onStartConnection(); }, [&] { window->reject(); }, false},
+        {"station, asked again", checkStation,
+         [&] {
+             window->newConfiguration(1, {"Plant", "Line", "Area"});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->newConfiguration(0, {});
+        findKnownNetworkController();
+        f->wdgNetworkControllerScan->selectAll();
+        starts.clear();
+        asker.criticals.clear();
+        {
+            shelltest::ExclusiveLock lock(defaultPath());
+            ASSERT_TRUE(lock.held()) << lock.said();
+            c.ask();
+            ASSERT_TRUE(window->readRetry()->waits());
+            c.leave();
+            starts.clear();
+            EXPECT_TRUE(lock.release());
+        }
+        // Once the file is let go, whatever still waited would be read and served from the event loop.
+        if (c.placesAskedAgain) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return place() == QStringList({"Plant", "Line", "Area"}); }, 60000));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
+        QTest::qWait(0);
+        EXPECT_TRUE(starts.isEmpty());
+        EXPECT_TRUE(ethernet->controllers().isEmpty());
+        EXPECT_TRUE(listedStations().isEmpty());
+        EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+    }
+    window->hide();
     AppContext::setUserAsker(nullptr);
 }
 

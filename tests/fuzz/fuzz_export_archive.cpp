@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes as a controller's database export zip file, loaded by the import transfer:
 // only the two database entries may be written, under their own names, in one fresh folder directly under the
-// data folder, and nothing stays there once the databases are released. Inputs up to 256 KiB; archives that
-// declare more than 32 MiB in all are skipped, so that one run stays small.
+// data folder (with that folder's lock beside it), and nothing stays there once the databases are released. Inputs
+// up to 256 KiB; archives that declare more than 32 MiB in all are skipped, so that one run stays small.
 #include "FuzzInput.h"
 
 #include "paths/AppFolders.h"
@@ -85,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (file == zipFile)
             continue;
         const QFileInfo info(file);
+        // The extraction folder's lock sits beside the folder, directly in the data folder, while the folder lives.
+        const QString lockSuffix = QStringLiteral(".kelvo.lock");
+        if (info.fileName().startsWith(QLatin1String("temp-")) && info.fileName().endsWith(lockSuffix)
+            && info.dir().canonicalPath() == dataFolder
+            && QFileInfo(file.left(file.size() - lockSuffix.size())).isDir())
+            continue;
         // SQLite's own side files of an extracted database may sit beside it.
         const bool named = info.fileName().startsWith(QLatin1String("Kelvo3params.db"))
                            || info.fileName().startsWith(QLatin1String("Kelvo3results.db"));

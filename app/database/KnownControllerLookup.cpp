@@ -2,6 +2,7 @@
 #include "database/KnownControllerLookup.h"
 
 #include "database/Datas.h"
+#include "utils/AppLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,8 +10,15 @@
 
 #include <memory>
 
-bool KnownControllerLookup::find(const QString& serial, const QString& mac, int& id)
+namespace {
+
+const char* const kKnownControllerLookupUnit = "KnownControllerLookup";
+
+} // namespace
+
+bool KnownControllerLookup::find(const QString& serial, const QString& mac, bool& found, int& id)
 {
+    found = false;
     const std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
     if (!query)
         return false;
@@ -21,11 +29,14 @@ bool KnownControllerLookup::find(const QString& serial, const QString& mac, int&
     query->bindValue(QStringLiteral(":cMAC"), text(mac));
     if (!query->exec()) {
         // Within Datas::writeAtOnce a refusal for another program's lock is noted.
-        Datas::noteRefusal(query->lastError());
+        if (!Datas::noteRefusal(query->lastError()))
+            APP_WARNING(kKnownControllerLookupUnit, QStringLiteral("Look-up of controller ") + serial
+                                                        + QStringLiteral(" failed: ") + query->lastError().text());
         return false;
     }
-    if (!query->next())
-        return false;
-    id = query->value(0).toInt();
+    if (query->next()) {
+        id = query->value(0).toInt();
+        found = true;
+    }
     return true;
 }

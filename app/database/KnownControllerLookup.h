@@ -7,8 +7,9 @@
 
 class KnownControllerLookup {
 public:
-    // True with the stored id when a controller with that serial and MAC is stored; false without an open database,
-    // on a failed statement or when there is none. A missing text is looked up as the empty text, never as NULL
-    // (which matches no row). Within Datas::writeAtOnce a refusal for another connection's lock is noted (held).
-    static bool find(const QString& serial, const QString& mac, int& id);
+    // Whether a controller with that serial and MAC is stored (found, with its stored id): true when the file was
+    // read; false without an open database or on a failed statement (logged), found then false and not to be taken
+    // as "none stored". A missing text is looked up as the empty text, never as NULL (which matches no row). Within
+    // Datas::writeAtOnce a refusal for another connection's lock is noted (held) and left out of the log.
+    static bool find(const QString& serial, const QString& mac, bool& found, int& id);
 };

@@ -2,10 +2,17 @@
 #include "database/StationLookup.h"
 
 #include "database/Datas.h"
+#include "utils/AppLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+namespace {
+
+const char* const kStationLookupUnit = "StationLookup";
+
+} // namespace
 
 bool StationLookup::prepare()
 {
@@ -17,19 +24,22 @@ bool StationLookup::prepare()
     return true;
 }
 
-bool StationLookup::find(const QString& serial, int& controllerId)
+bool StationLookup::find(const QString& serial, bool& found, int& controllerId)
 {
+    found = false;
     if (!itsQuery)
         return false;
     itsQuery->bindValue(QStringLiteral(":cSerial"), serial);
-    bool found = false;
-    if (!itsQuery->exec()) {
+    const bool read = itsQuery->exec();
+    if (!read) {
         // Within Datas::writeAtOnce a refusal for another program's lock is noted.
-        Datas::noteRefusal(itsQuery->lastError());
+        if (!Datas::noteRefusal(itsQuery->lastError()))
+            APP_WARNING(kStationLookupUnit, QStringLiteral("Look-up of docking station ") + serial
+                                                + QStringLiteral(" failed: ") + itsQuery->lastError().text());
     } else if (itsQuery->next()) {
         controllerId = itsQuery->value(0).toInt();
         found = true;
     }
     itsQuery->finish();
-    return found;
+    return read;
 }

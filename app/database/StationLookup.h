@@ -13,10 +13,11 @@ public:
     // when no statement could be made.
     bool prepare();
     bool isPrepared() const { return itsQuery != nullptr; }
-    // True with the stored id when a controller with that serial and no MAC is stored; false when not prepared,
-    // on a failed statement or when there is none. The read ends before it returns. Within Datas::writeAtOnce a
-    // refusal for another connection's lock is noted (held).
-    bool find(const QString& serial, int& controllerId);
+    // Whether a controller with that serial and no MAC is stored (found, with its stored id): true when the file was
+    // read; false when not prepared or on a failed statement (logged), found then false and not to be taken as "none
+    // stored". The read ends before it returns. Within Datas::writeAtOnce a refusal for another connection's lock is
+    // noted (held) and left out of the log.
+    bool find(const QString& serial, bool& found, int& controllerId);
 
 private:
     QSqlQuery* itsQuery = nullptr; // kept by the connection

@@ -37,15 +37,21 @@ bool DiscoveryTableModelAnalyzer::lookUp(DiscoveryDeviceAnalyzer* device)
 {
     int id = -1;
     bool held = false;
+    bool known = false;
+    bool failed = false;
     Datas* datas = Datas::getInstance();
-    // Without a results database, or on a failed statement, the controller is listed as new.
-    const bool known = datas->writeAtOnce(
+    // Without a results database the controller is listed as new; on a failed look-up it is not read.
+    datas->writeAtOnce(
         [&] {
-            return KnownControllerLookup::find(device->sSerialNumber, device->mapNetworkInterfaces.value(0).sMacAddress,
-                                               id);
+            failed = !KnownControllerLookup::find(device->sSerialNumber,
+                                                  device->mapNetworkInterfaces.value(0).sMacAddress, known, id);
+            return !failed;
         },
         held);
-    device->bUnread = held;
+    failed = failed && !held;
+    if (failed)
+        m_lookups.tellFailed();
+    device->bUnread = held || failed;
     device->bIsInDataBase = known;
     device->iCtrlUniqueIdentifier = known ? id : -1;
     const int row = m_devices.indexOf(device);

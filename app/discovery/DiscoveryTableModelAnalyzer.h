@@ -40,7 +40,7 @@ public slots:
 
 private:
     // Looks the device up at once and shows its row: false, the row shown as not read, when refused for another
-    // program's lock.
+    // program's lock; a look-up that failed otherwise leaves the row not read and is told.
     bool lookUp(DiscoveryDeviceAnalyzer* device);
 
     QColor m_selectionColor;

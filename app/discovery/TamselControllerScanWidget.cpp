@@ -184,10 +184,19 @@ bool TamselControllerScanWidget::lookUp(QPushButton* button, const berthInfo& in
         return true;
     int controllerId = -1;
     bool held = false;
+    bool known = false;
+    bool failed = false;
     Datas* datas = Datas::getInstance();
-    const bool known = datas->writeAtOnce([&] { return findControllerId(info.m_sToolSerialNumber, controllerId); },
-                                          held);
-    if (held) {
+    datas->writeAtOnce(
+        [&] {
+            failed = !findControllerId(info.m_sToolSerialNumber, known, controllerId);
+            return !failed;
+        },
+        held);
+    failed = failed && !held;
+    if (failed)
+        m_lookups.tellFailed();
+    if (held || failed) {
         // Neither new nor known: the station is not to be added again, nor updated from numbers not read.
         controllerId = -1;
         button->setChecked(false);
@@ -205,10 +214,10 @@ bool TamselControllerScanWidget::lookUp(QPushButton* button, const berthInfo& in
     return !held;
 }
 
-bool TamselControllerScanWidget::findControllerId(const QString& serial, int& controllerId)
+bool TamselControllerScanWidget::findControllerId(const QString& serial, bool& found, int& controllerId)
 {
     controllerId = -1;
-    return m_existence.find(serial, controllerId);
+    return m_existence.find(serial, found, controllerId);
 }
 
 void TamselControllerScanWidget::onBerthStatusChanged(const berthInfo& p_berthInfo)

@@ -6,7 +6,7 @@
 // unselected, and that is told). It also builds the record of a station from its port name for the configuration
 // window's port entry. Each station is looked up at once (known or new); while another program holds the results file
 // its button shows it not read, disabled, the look-up tried again from the event loop (HeldLookupRetry) and the wait
-// told in a note above the list.
+// told in a note above the list; a look-up that failed otherwise shows its button not read, disabled, and is told.
 // GUI thread only.
 #pragma once
 
@@ -46,8 +46,9 @@ public:
     // Fills the record of the station on the port from the discovery (unchanged when the port is unknown).
     void getControllersInfo(const QString& port, ControllerInfo& record);
     void changeControllerSelection(const QString& port, bool selected, const int& controllerId);
-    // The results-database id of the controller of a tool serial number (-1 and false when not stored).
-    bool findControllerId(const QString& serial, int& controllerId);
+    // Whether the controller of a tool serial number is stored (found, with its results-database id, else -1): true
+    // when the results file was read, false when the look-up failed (found then false).
+    bool findControllerId(const QString& serial, bool& found, int& controllerId);
     void setColumnWidths(QHeaderView* header);
     // The number of rows whose button can be used.
     int getAvailableCount() const;

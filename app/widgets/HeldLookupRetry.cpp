@@ -70,9 +70,21 @@ void HeldLookupRetry::run(const QString& key, const Attempt& attempt)
 
 void HeldLookupRetry::forget()
 {
+    m_failureTold = false;
     m_kept.clear();
     if (m_waiting)
         endWait();
+}
+
+void HeldLookupRetry::tellFailed()
+{
+    APP_WARNING(kHeldLookupUnit, QStringLiteral("A look-up in ") + Datas::getInstance()->getDatabaseLocation()
+                                     + QStringLiteral(" failed: its controller is not read"));
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+                             HeldEditRetry::text(HeldEditRetry::kRead.failed));
 }
 
 void HeldLookupRetry::tryAgain()

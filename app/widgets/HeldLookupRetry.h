@@ -5,7 +5,8 @@
 // HeldFileWait::kHeldFileBusyTimeouts busy time-outs of the connections (each one told in the log), or another
 // results file was loaded: then they are given up, told once in a critical box, and their rows stay not read. The
 // wait is told when it begins and when it ends (sg_waits; note() shows it). A look-up changes nothing in the file:
-// unlike the edits of HeldEditRetry, the look-ups of any number of lists may wait at once.
+// unlike the edits of HeldEditRetry, the look-ups of any number of lists may wait at once. A look-up that failed
+// otherwise is told apart (tellFailed), once for the list.
 // GUI thread only.
 #pragma once
 
@@ -36,6 +37,9 @@ public:
     void run(const QString& key, const Attempt& attempt);
     // Drops the kept look-ups (their list went), their wait ended, nothing told.
     void forget();
+    // Tells that a look-up failed otherwise than for the lock (its row stays not read): in the log each time, in a
+    // critical box once for the list (again after forget()).
+    void tellFailed();
     bool waits() const { return m_waiting; }
     // A hidden note under parent that shows the wait while it lasts.
     QLabel* note(QWidget* parent);
@@ -57,5 +61,6 @@ private:
     QElapsedTimer m_waited;
     int m_busyTimeoutsTold = 0;
     bool m_waiting = false;
+    bool m_failureTold = false;
     QTimer m_timer;
 };

@@ -735,6 +735,116 @@ TEST_F(ConfWindowTest, TheScansLookTheFoundControllersUpWithoutWaitingForAnother
     AppContext::setUserAsker(nullptr);
 }
 
+// A look-up that fails otherwise than for the lock (the controllers' table gone) leaves the row not read and not to
+// be chosen, told once for the list; a stored controller is offered for update with its id, an unknown one for adding.
+TEST_F(ConfWindowTest, AFailedLookUpLeavesTheControllerNotReadInsteadOfNew)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const auto panelText = [](const char* key) { return QCoreApplication::translate("ControllerTreePanel", key); };
+    const auto modelText = [](const char* key) {
+        return QCoreApplication::translate("DiscoveryTableModelAnalyzer", key);
+    };
+    discovery.stations.insert("/dev/ttyUSB2", station("/dev/ttyUSB2", "T2", 6));
+    discovery.stations.insert("/dev/ttyUSB3", station("/dev/ttyUSB3", "T3", 6));
+    NetworkControllerScanWidget* network = f->wdgNetworkControllerScan;
+    TamselControllerScanWidget* stations = f->wdgTamselControllerScan;
+    const auto stationRow = [stations](const QString& port) {
+        for (int r = 0; r < stations->table()->rowCount(); ++r)
+            if (stations->table()->item(r, 1) && stations->table()->item(r, 1)->text() == port)
+                return r;
+        return -1;
+    };
+    struct Row {
+        QString action;
+        int id;
+        bool selectable;
+    };
+    const struct Scan {
+        const char* what;
+        std::function<void()> find; // two controllers, the first one stored in a sound file
+        std::function<Row(int)> row;
+    } scans[] = {
+        {"network controller",
+         [&] {
+             network->clearResults();
+             for (const char* mac : {"00:0A:0B:0C:0D:07", "00:0A:0B:0C:0D:08"}) {
+                 QMap<int, DiscoveryNetworkInterface> interfaces;
+                 interfaces.insert(0, {0, QStringLiteral("127.0.0.1:1"), QString::fromLatin1(mac)});
+                 network->model()->addDevice(
+                     new DiscoveryDevice(QStringLiteral("Vision"), QStringLiteral("KELVO3 VISION"), QString(),
+                                         QStringLiteral("1.0"), QStringLiteral("SN-7"), interfaces, 0, 1, false, true));
+             }
+         },
+         [network](int i) {
+             DiscoveryTableModelAnalyzer* model = network->model();
+             const DiscoveryDeviceAnalyzer* row = model->record(i);
+             const QModelIndex action = model->index(i, DiscoveryTableModel::COL_ACTION);
+             model->setSelected(action, true);
+             const bool selectable = row && row->isSelected();
+             model->setSelected(action, false);
+             return Row{model->data(action).toString(), row && row->bIsInDataBase ? row->iCtrlUniqueIdentifier : -1,
+                        selectable};
+         }},
+        {"docking station", [&] { stations->startScan(); },
+         [&](int i) {
+             const int r = stationRow(i == 0 ? QStringLiteral("/dev/ttyUSB2") : QStringLiteral("/dev/ttyUSB3"));
+             auto* button = r < 0 ? nullptr : qobject_cast<QPushButton*>(stations->table()->cellWidget(r, 2));
+             if (!button)
+                 return Row{QString(), -2, false};
+             return Row{button->text(), stations->table()->item(r, 0)->data(Qt::UserRole).toInt(), button->isEnabled()};
+         }},
+    };
+    const QString unread = panelText("DCT_MOT_NOT_READ");
+    const QString add = modelText("DCT_MOT_ADD");
+    const QString update = modelText("DCT_MOT_UPDATE");
+    const struct File {
+        const char* what;
+        QStringList change;
+        Row first; // the controller stored in the sound file
+        Row second;
+    } files[] = {
+        {"empty", {}, {add, -1, true}, {add, -1, true}},
+        {"sound",
+         {"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+          "VALUES (42, 'Known', 'T2', '', 51), (7, 'Vision', 'SN-7', '00:0A:0B:0C:0D:07', 1)"},
+         {update, 0, true},
+         {add, -1, true}},
+        {"controllers unreadable",
+         {"ALTER TABLE Controllers_table RENAME TO Controllers_table_away"},
+         {unread, -1, false},
+         {unread, -1, false}},
+    };
+    for (const File& file : files) {
+        if (!file.change.isEmpty())
+            sql(file.change);
+        for (const Scan& scan : scans) {
+            SCOPED_TRACE(std::string(scan.what) + ", " + file.what + " file");
+            asker.criticals.clear();
+            scan.find();
+            if (!file.first.selectable) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 10000));
+            }
+            QTest::qWait(0);
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i);
+                const Row row = scan.row(i);
+                const Row& expected = i == 0 ? file.first : file.second;
+                EXPECT_EQ(row.action, expected.action);
+                const int storedId = std::string(scan.what) == "docking station" ? 42 : 7;
+                EXPECT_EQ(row.id, expected.id == 0 ? storedId : expected.id);
+                EXPECT_EQ(row.selectable, expected.selectable);
+            }
+            const QStringList told = file.first.selectable
+                                         ? QStringList()
+                                         : QStringList{panelText("DCT_MOT_RESULTS_FILE_READ") + QStringLiteral(": ")
+                                                       + panelText("DCT_MOT_RESULTS_FILE_READ_FAILED")};
+            EXPECT_EQ(asker.criticals, told);
+        }
+    }
+    AppContext::setUserAsker(nullptr);
+}
+
 // A read that waits for another program is dropped when the window is left or asked again: once the file is let go,
 // what the request before asked for is neither handed on nor started, and the new request is served.
 TEST_F(ConfWindowTest, AReadStillWaitingIsDroppedWhenTheWindowIsLeftOrAskedAgain)

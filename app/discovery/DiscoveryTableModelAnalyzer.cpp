@@ -1,6 +1,5 @@
 #include "discovery/DiscoveryTableModelAnalyzer.h"
 
-#include "database/Datas.h"
 #include "database/KnownControllerLookup.h"
 #include "discovery/DiscoveryDeviceAnalyzer.h"
 
@@ -36,28 +35,19 @@ void DiscoveryTableModelAnalyzer::addDevice(DiscoveryDevice* pDevice)
 bool DiscoveryTableModelAnalyzer::lookUp(DiscoveryDeviceAnalyzer* device)
 {
     int id = -1;
-    bool held = false;
     bool known = false;
-    bool failed = false;
-    Datas* datas = Datas::getInstance();
     // Without a results database the controller is listed as new; on a failed look-up it is not read.
-    datas->writeAtOnce(
-        [&] {
-            failed = !KnownControllerLookup::find(device->sSerialNumber,
-                                                  device->mapNetworkInterfaces.value(0).sMacAddress, known, id);
-            return !failed;
-        },
-        held);
-    failed = failed && !held;
-    if (failed)
-        m_lookups.tellFailed();
-    device->bUnread = held || failed;
+    const HeldLookupRetry::Read read = m_lookups.readAtOnce([&] {
+        return KnownControllerLookup::find(device->sSerialNumber, device->mapNetworkInterfaces.value(0).sMacAddress,
+                                           known, id);
+    });
+    device->bUnread = read != HeldLookupRetry::Read::DONE;
     device->bIsInDataBase = known;
     device->iCtrlUniqueIdentifier = known ? id : -1;
     const int row = m_devices.indexOf(device);
     if (row >= 0)
         emit dataChanged(index(row, 0), index(row, COL_COUNT - 1));
-    return !held;
+    return read != HeldLookupRetry::Read::HELD;
 }
 
 QVariant DiscoveryTableModelAnalyzer::data(const QModelIndex& index, int role) const

@@ -183,20 +183,10 @@ bool TamselControllerScanWidget::lookUp(QPushButton* button, const berthInfo& in
     if (row < 0)
         return true;
     int controllerId = -1;
-    bool held = false;
     bool known = false;
-    bool failed = false;
-    Datas* datas = Datas::getInstance();
-    datas->writeAtOnce(
-        [&] {
-            failed = !findControllerId(info.m_sToolSerialNumber, known, controllerId);
-            return !failed;
-        },
-        held);
-    failed = failed && !held;
-    if (failed)
-        m_lookups.tellFailed();
-    if (held || failed) {
+    const HeldLookupRetry::Read read = m_lookups.readAtOnce(
+        [&] { return findControllerId(info.m_sToolSerialNumber, known, controllerId); });
+    if (read != HeldLookupRetry::Read::DONE) {
         // Neither new nor known: the station is not to be added again, nor updated from numbers not read.
         controllerId = -1;
         button->setChecked(false);
@@ -211,7 +201,7 @@ bool TamselControllerScanWidget::lookUp(QPushButton* button, const berthInfo& in
     }
     if (QTableWidgetItem* item = m_pTable->item(row, 0))
         item->setData(Qt::UserRole, controllerId);
-    return !held;
+    return read != HeldLookupRetry::Read::HELD;
 }
 
 bool TamselControllerScanWidget::findControllerId(const QString& serial, bool& found, int& controllerId)

@@ -76,6 +76,24 @@ void HeldLookupRetry::forget()
         endWait();
 }
 
+HeldLookupRetry::Read HeldLookupRetry::readAtOnce(const std::function<bool()>& read)
+{
+    bool passed = true;
+    bool held = false;
+    Datas::getInstance()->writeAtOnce(
+        [&] {
+            passed = read();
+            return passed;
+        },
+        held);
+    if (held)
+        return Read::HELD;
+    if (passed)
+        return Read::DONE;
+    tellFailed();
+    return Read::FAILED;
+}
+
 void HeldLookupRetry::tellFailed()
 {
     APP_WARNING(kHeldLookupUnit, QStringLiteral("A look-up in ") + Datas::getInstance()->getDatabaseLocation()

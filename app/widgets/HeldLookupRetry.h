@@ -37,6 +37,11 @@ public:
     void run(const QString& key, const Attempt& attempt);
     // Drops the kept look-ups (their list went), their wait ended, nothing told.
     void forget();
+    // How one try of a look-up's read went.
+    enum class Read { DONE, HELD, FAILED };
+    // Runs read (false when its statement failed) at once (Datas::writeAtOnce): HELD when another connection's lock
+    // refused it, FAILED, told as tellFailed does, when it failed otherwise.
+    Read readAtOnce(const std::function<bool()>& read);
     // Tells that a look-up failed otherwise than for the lock (its row stays not read): in the log each time, in a
     // critical box once for the list (again after forget()).
     void tellFailed();

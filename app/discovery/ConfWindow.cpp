@@ -178,10 +178,9 @@ void ConfWindow::fillLocations()
     m_pForm->cBoAssemblyLine->clear();
     m_pForm->cBoStation->clear();
     m_bLocationsUnread = true;
-    HeldEditRetry* retry = m_pReadRetry.get();
-    const bool refused = HeldEditRetry::anyWaits();
-    const bool asked = retry->run(
-        [this, retry] {
+    // Another try's wait (an edit of a tree) does not leave the boxes empty: the places are read once it ended.
+    const bool asked = m_pReadRetry->runBehind(
+        [this] {
             Datas::HierarchyMap tree;
             bool held = false;
             Datas* datas = Datas::getInstance();
@@ -191,8 +190,8 @@ void ConfWindow::fillLocations()
             return HeldEditRetry::Done;
         },
         HeldEditRetry::kRead);
-    // The tries tell a refusal and a failure after a wait; one at the first try is told here.
-    if (!asked && !refused)
+    // The tries tell a failure after a wait; one at the first try is told here.
+    if (!asked)
         UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
                                  HeldEditRetry::text(HeldEditRetry::kRead.failed));
 }

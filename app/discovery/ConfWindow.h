@@ -5,8 +5,9 @@
 // it then starts. One window lives for the program's run, hidden between requests. The reads of the results file the
 // window is asked on (the places of the location boxes, the last stored numbers of the known controllers) are tried
 // at once and again from the event loop while another program holds the file (HeldEditRetry), the wait told under
-// the location boxes; nothing is handed on before they were read. A read still waiting when the window is left, or
-// when it is asked again, is dropped.
+// the location boxes; nothing is handed on before they were read. The places wait behind an edit of a tree that
+// waits for the file. A read still waiting when the window is left, or when it is asked again, is dropped, and so is
+// what a read that passed was to hand on or start.
 // GUI thread only.
 #pragma once
 

@@ -6,22 +6,31 @@
 #include "widgets/UserAsker.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 
 const char* const kHeldEditUnit = "HeldEditRetry";
 
+QString capitalised(const char* logged)
+{
+    QString text = QString::fromLatin1(logged);
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
 } // namespace
 
-const HeldEditRetry::Texts HeldEditRetry::kEdit = {"DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT", "DCT_MOT_TREE_EDIT",
-                                                   "DCT_MOT_TREE_EDIT_HELD", "DCT_MOT_TREE_EDIT_FAILED",
-                                                   "DCT_MOT_TREE_EDIT_REFUSED"};
-const HeldEditRetry::Texts HeldEditRetry::kReadForEdit = {"DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT", "DCT_MOT_TREE_EDIT",
-                                                          "DCT_MOT_TREE_EDIT_HELD", "DCT_MOT_RESULTS_FILE_READ_FAILED",
-                                                          "DCT_MOT_TREE_EDIT_REFUSED"};
-const HeldEditRetry::Texts HeldEditRetry::kRead = {"DCT_MOT_RESULTS_FILE_HELD_READ", "DCT_MOT_RESULTS_FILE_READ",
-                                                   "DCT_MOT_RESULTS_FILE_READ_HELD", "DCT_MOT_RESULTS_FILE_READ_FAILED",
-                                                   "DCT_MOT_RESULTS_FILE_READ_REFUSED"};
+const HeldEditRetry::Texts HeldEditRetry::kEdit = {
+    "DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT", "DCT_MOT_TREE_EDIT",   "DCT_MOT_TREE_EDIT_HELD", "DCT_MOT_TREE_EDIT_FAILED",
+    "DCT_MOT_TREE_EDIT_REFUSED",           "the edit of the tree"};
+const HeldEditRetry::Texts HeldEditRetry::kReadForEdit = {
+    "DCT_MOT_RESULTS_FILE_HELD_TREE_EDIT", "DCT_MOT_TREE_EDIT",         "DCT_MOT_TREE_EDIT_HELD",
+    "DCT_MOT_RESULTS_FILE_READ_FAILED",    "DCT_MOT_TREE_EDIT_REFUSED", "the read for an edit of the tree"};
+const HeldEditRetry::Texts HeldEditRetry::kRead = {
+    "DCT_MOT_RESULTS_FILE_HELD_READ",   "DCT_MOT_RESULTS_FILE_READ",         "DCT_MOT_RESULTS_FILE_READ_HELD",
+    "DCT_MOT_RESULTS_FILE_READ_FAILED", "DCT_MOT_RESULTS_FILE_READ_REFUSED", "the read of the results file"};
 
 QString HeldEditRetry::text(const char* key)
 {
@@ -47,8 +56,8 @@ HeldEditRetry::~HeldEditRetry()
 {
     if (!waits())
         return;
-    APP_WARNING(kHeldEditUnit, QStringLiteral("An edit of the tree that waited for ") + m_file
-                                   + QStringLiteral(" was given up: its tree is gone"));
+    APP_WARNING(kHeldEditUnit, QStringLiteral("%1 that waited for %2 was given up: its tree is gone")
+                                   .arg(capitalised(m_texts->logged), m_file));
     endWait();
     tell(m_texts->held);
     emit sg_gaveUp(true);
@@ -56,8 +65,11 @@ HeldEditRetry::~HeldEditRetry()
 
 bool HeldEditRetry::run(Attempt attempt, const Texts& texts)
 {
-    if (anyWaits()) {
-        APP_WARNING(kHeldEditUnit, QStringLiteral("Edit of the tree refused: another one waits for the results file"));
+    // A try behind another one's wait is still this one's.
+    if (anyWaits() || waits()) {
+        APP_WARNING(
+            kHeldEditUnit,
+            QStringLiteral("%1 refused: another try waits for the results file").arg(capitalised(texts.logged)));
         UserAsker::criticalLater(text(texts.title), text(texts.refused));
         emit sg_refused();
         return false;
@@ -71,23 +83,45 @@ bool HeldEditRetry::run(Attempt attempt, const Texts& texts)
     case Held:
         break;
     }
+    startWait(std::move(attempt), false);
+    APP_WARNING(kHeldEditUnit, QStringLiteral("Another program holds %1: %2 waits for it").arg(m_file, texts.logged));
+    return true;
+}
+
+bool HeldEditRetry::runBehind(Attempt attempt, const Texts& texts)
+{
+    if (!anyWaits() || waits())
+        return run(std::move(attempt), texts);
+    m_texts = &texts;
+    startWait(std::move(attempt), true);
+    APP_WARNING(kHeldEditUnit,
+                QStringLiteral("Another try waits for %1: %2 waits behind it").arg(m_file, texts.logged));
+    return true;
+}
+
+void HeldEditRetry::startWait(Attempt attempt, bool behind)
+{
     m_attempt = std::move(attempt);
     m_file = Datas::getInstance()->getDatabaseLocation();
     m_waited.start();
     m_busyTimeoutsTold = 0;
-    s_waiting = this;
-    APP_WARNING(kHeldEditUnit, QStringLiteral("Another program holds ") + m_file
-                                   + QStringLiteral(": the edit of the tree waits for it"));
+    m_behind = behind;
+    if (!behind)
+        s_waiting = this;
     emit sg_waits(true);
     m_timer.start();
-    return true;
 }
 
 void HeldEditRetry::afterTry(QObject* context, const std::function<void()>& then) const
 {
-    if (waits())
-        QTimer::singleShot(0, context, then);
-    else
+    if (waits()) {
+        const QPointer<const HeldEditRetry> self(this);
+        const int forgotten = m_forgotten;
+        QTimer::singleShot(0, context, [self, forgotten, then] {
+            if (self && self->m_forgotten == forgotten)
+                then();
+        });
+    } else
         then();
 }
 
@@ -97,22 +131,29 @@ void HeldEditRetry::tryAgain()
         return;
     // An edit names the rows of the file it was asked on.
     if (Datas::getInstance()->getDatabaseLocation() != m_file) {
-        APP_WARNING(kHeldEditUnit, QStringLiteral("Edit of the tree given up: another results file was loaded"));
+        APP_WARNING(kHeldEditUnit,
+                    QStringLiteral("%1 given up: another results file was loaded").arg(capitalised(m_texts->logged)));
         endWait();
         tell(m_texts->held);
         emit sg_gaveUp(true);
         return;
     }
-    const Outcome outcome = m_attempt();
+    // Behind another try's wait, it is not tried before that one ended; it is then the one that waits.
+    Outcome outcome = Held;
+    if (!m_behind || !anyWaits()) {
+        m_behind = false;
+        s_waiting = this;
+        outcome = m_attempt();
+    }
     if (outcome == Held
         && !HeldFileWait::tellBusyTimeouts(m_file, m_waited.elapsed(), HeldFileWait::kHeldFileBusyTimeouts,
                                            m_busyTimeoutsTold)) {
         m_timer.start();
         return;
     }
-    APP_WARNING(
-        kHeldEditUnit,
-        QStringLiteral("Wait of the edit of the tree for %1 ended after %2 ms").arg(m_file).arg(m_waited.elapsed()));
+    APP_WARNING(kHeldEditUnit, QStringLiteral("Wait of %1 for %2 ended after %3 ms")
+                                   .arg(QString::fromLatin1(m_texts->logged), m_file)
+                                   .arg(m_waited.elapsed()));
     endWait();
     if (outcome == Done)
         return;
@@ -122,6 +163,7 @@ void HeldEditRetry::tryAgain()
 
 void HeldEditRetry::forget()
 {
+    ++m_forgotten;
     if (!waits())
         return;
     APP_WARNING(kHeldEditUnit,
@@ -133,6 +175,7 @@ void HeldEditRetry::endWait()
 {
     m_timer.stop();
     m_attempt = nullptr;
+    m_behind = false;
     if (s_waiting == this)
         s_waiting = nullptr;
     emit sg_waits(false);

@@ -6,6 +6,7 @@
 #include "DiscoveryTestSupport.h"
 #include "ExclusiveLock.h"
 #include "HeldWriteTransaction.h"
+#include "LogCapture.h"
 #include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
@@ -628,6 +629,65 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
     AppContext::setUserAsker(nullptr);
 }
 
+// An edit of a tree that waits for another program does not leave the location boxes empty: the window's places
+// wait behind it, told under the boxes and in the log as a read, and are read once it ended; held past the bound,
+// both waits are given up and told, the boxes left empty.
+TEST_F(ConfWindowTest, ThePlacesWaitBehindAnEditOfATreeThatWaitsForTheFile)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const auto panelText = [](const char* key) { return QCoreApplication::translate("ControllerTreePanel", key); };
+    const auto note = [this] { return window->findChild<QLabel*>(QStringLiteral("lblHeldFile")); };
+    storePlaceAndKnownControllers();
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go" : "held past the bound");
+        asker.criticals.clear();
+        apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+        shelltest::ExclusiveLock lock(defaultPath());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        HeldEditRetry edit;
+        bool edited = false;
+        ASSERT_TRUE(edit.run([&] {
+            Datas* datas = Datas::getInstance();
+            Datas::HierarchyMap tree;
+            bool held = false;
+            if (!datas->writeAtOnce([&] { return datas->readFactoryTree(tree); }, held))
+                return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
+            edited = true;
+            return HeldEditRetry::Done;
+        }));
+        ASSERT_TRUE(edit.waits());
+        LogCapture log;
+        window->newConfiguration(1, {"Plant", "Line", "Area"});
+        EXPECT_TRUE(window->readRetry()->waits());
+        EXPECT_FALSE(note()->isHidden());
+        EXPECT_EQ(note()->text(), panelText("DCT_MOT_RESULTS_FILE_HELD_READ"));
+        if (letGo) {
+            EXPECT_TRUE(lock.release());
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !edit.waits() && !window->readRetry()->waits(); }, 60000));
+        EXPECT_TRUE(lock.release());
+        QTest::qWait(0);
+        const QString logged = QString::fromStdString(log.text());
+        EXPECT_TRUE(note()->isHidden());
+        if (letGo) {
+            EXPECT_TRUE(edited);
+            EXPECT_EQ(place(), QStringList({"Plant", "Line", "Area"}));
+            EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+            EXPECT_EQ(logged.count(QStringLiteral("Wait of the edit of the tree for ")), 1) << log.text();
+            EXPECT_EQ(logged.count(QStringLiteral("Wait of the read of the results file for ")), 1) << log.text();
+            continue;
+        }
+        EXPECT_EQ(f->cBoFactory->count(), 0);
+        EXPECT_EQ(asker.criticals, QStringList({panelText("DCT_MOT_TREE_EDIT") + QStringLiteral(": ")
+                                                    + panelText("DCT_MOT_TREE_EDIT_HELD"),
+                                                panelText("DCT_MOT_RESULTS_FILE_READ") + QStringLiteral(": ")
+                                                    + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")}));
+    }
+    window->hide();
+    AppContext::setUserAsker(nullptr);
+}
+
 // While another program locks the results file out, the scan lists look the found controllers up without waiting on
 // the GUI thread: each row is listed at once as not read (neither to add nor to update, not selectable) and the wait
 // is told above its list; once the file is let go the row shows the controller as known; held past the bound, that
@@ -872,32 +932,52 @@ TEST_F(ConfWindowTest, AReadStillWaitingIsDroppedWhenTheWindowIsLeftOrAskedAgain
          },
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        window->newConfiguration(0, {});
-        findKnownNetworkController();
-        f->wdgNetworkControllerScan->selectAll();
-        starts.clear();
-        asker.criticals.clear();
-        {
+    // Left while the read waits, or in the pass of the event loop between the end of its wait (the file let go, the
+    // read passed) and what it was to hand on or start.
+    for (const bool waitEnded : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (waitEnded ? ", once the wait ended" : ", while it waits"));
+            window->newConfiguration(0, {});
+            findKnownNetworkController();
+            f->wdgNetworkControllerScan->selectAll();
+            starts.clear();
+            asker.criticals.clear();
             shelltest::ExclusiveLock lock(defaultPath());
             ASSERT_TRUE(lock.held()) << lock.said();
             c.ask();
             ASSERT_TRUE(window->readRetry()->waits());
-            c.leave();
-            starts.clear();
+            bool leftBeforeTheFollowUp = false;
+            if (waitEnded) {
+                auto* ended = new QObject(window.get());
+                QObject::connect(window->readRetry(), &HeldEditRetry::sg_waits, ended, [&, ended](bool waiting) {
+                    if (waiting)
+                        return;
+                    leftBeforeTheFollowUp = starts.isEmpty() && listedStations().isEmpty();
+                    c.leave();
+                    ended->deleteLater();
+                });
+            } else {
+                c.leave();
+                starts.clear();
+            }
             EXPECT_TRUE(lock.release());
+            // Once the file is let go, whatever still waited would be read and served from the event loop.
+            if (c.placesAskedAgain) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return place() == QStringList({"Plant", "Line", "Area"}); }, 60000));
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
+            QTest::qWait(0);
+            EXPECT_TRUE(starts.isEmpty());
+            EXPECT_TRUE(listedStations().isEmpty());
+            EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+            // A read that passed has listed the network controllers it read (the next request clears them); nothing
+            // of them started.
+            if (waitEnded) {
+                EXPECT_TRUE(leftBeforeTheFollowUp);
+            } else {
+                EXPECT_TRUE(ethernet->controllers().isEmpty());
+            }
         }
-        // Once the file is let go, whatever still waited would be read and served from the event loop.
-        if (c.placesAskedAgain) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return place() == QStringList({"Plant", "Line", "Area"}); }, 60000));
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
-        QTest::qWait(0);
-        EXPECT_TRUE(starts.isEmpty());
-        EXPECT_TRUE(ethernet->controllers().isEmpty());
-        EXPECT_TRUE(listedStations().isEmpty());
-        EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
     }
     window->hide();
     AppContext::setUserAsker(nullptr);

@@ -10,6 +10,7 @@
 #include "widgets/ExportSaveFile.h"
 #include "widgets/UserAsker.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
@@ -52,7 +53,15 @@ void CurveWindow::print(QPrinter* printer)
     }
     QPainter painter;
     if (!painter.begin(printer)) {
-        APP_WARNING(kCurveWindowPrintUnit, QStringLiteral("Printer not ready"));
+        // A file that cannot be made (a folder that is gone or read only), a printer that went: told, not only
+        // logged.
+        const QString target = printer->outputFileName().isEmpty()
+                                   ? printer->printerName()
+                                   : QDir::toNativeSeparators(printer->outputFileName());
+        APP_WARNING(kCurveWindowPrintUnit, QStringLiteral("Printer not ready: ") + target);
+        AppContext::userAsker().critical(tr("DCT_MOT_PRINT_CURVE"),
+                                         (target.isEmpty() ? QString() : target + QLatin1Char('\n'))
+                                             + tr("DCT_MOT_CURVES_NOT_PRINTED"));
         return;
     }
     CurvePrintPage::printPage(&painter, CurvePrintPage::pageRect(printer), m_mapResultData, getCurveIndexText(),

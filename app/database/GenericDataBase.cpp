@@ -1,6 +1,7 @@
 #include "database/GenericDataBase.h"
 
 #include "database/DatabaseFileBytes.h"
+#include "database/Datas.h"
 #include "database/DeferredShrink.h"
 #include "database/HeldFileWait.h"
 #include "database/RollbackJournal.h"
@@ -661,8 +662,10 @@ int GenericDataBase::getVersion()
     if (!query->prepare(QStringLiteral(
             "SELECT vers_firstDigit,vers_secondDigit,vers_thirdDigit,vers_fourthDigit  FROM BDDVersion_table"))
         || !query->exec()) {
-        APP_DEBUG(kGenericDataBaseUnit,
-                  QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
+        // A refusal for another program's lock within Datas::writeAtOnce is told by its caller.
+        if (!Datas::noteRefusal(query->lastError()))
+            APP_DEBUG(kGenericDataBaseUnit,
+                      QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text());
         return 0;
     }
     if (query->next()) {

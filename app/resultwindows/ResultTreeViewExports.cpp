@@ -62,6 +62,14 @@ QString resultTreeViewMarkupOf(const QByteArray& blob)
     return QString::fromUtf8(markup.c_str());
 }
 
+// A stored object that could not be read for its markup export: told, no file asked for.
+void tellMarkupUnread(const QString& title, const QString& error)
+{
+    APP_WARNING(kResultTreeViewExportsUnit, error);
+    AppContext::userAsker().critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n')
+                                                + error.trimmed());
+}
+
 } // namespace
 
 // ---- files ---------------------------------------------------------------------------------------------------
@@ -307,7 +315,7 @@ void ResultTreeView::exportResultMarkupFile()
     const QString markup = storedResultMarkup(common.resultGuidFirstPart, common.resultGuidSecondPart, common.resNum,
                                               error);
     if (markup.isEmpty()) {
-        APP_WARNING(kResultTreeViewExportsUnit, error);
+        tellMarkupUnread(resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"), error);
         return;
     }
     saveExport(resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"),
@@ -338,7 +346,7 @@ void ResultTreeView::exportCurveMarkupFile()
     QString error;
     const QString markup = storedCurveMarkup(first, second, error);
     if (markup.isEmpty()) {
-        APP_WARNING(kResultTreeViewExportsUnit, error);
+        tellMarkupUnread(resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"), error);
         return;
     }
     const quint32 number = model->getResult(identifier->iResultIndex).commonResultData().resNum;
@@ -378,7 +386,11 @@ bool ResultTreeView::selectedCurveExists() const
 
 void ResultTreeView::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu(makeContextMenu(this, QCoreApplication::arguments(), selectedCurveExists()));
+    // The stored curve is looked up only for the developer's entries that need it: a read of the results file on
+    // this thread waits for another program's lock before the menu shows.
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool curveEnabled = arguments.contains(QStringLiteral("-dev"), Qt::CaseSensitive) && selectedCurveExists();
+    std::unique_ptr<QMenu> menu(makeContextMenu(this, arguments, curveEnabled));
     const QPoint at = mapToGlobal(event->pos());
     menu->move(at);
     QAction* chosen = menu->exec(at);

@@ -1,7 +1,11 @@
 #include "shell/AboutDialog.h"
 
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "settings/Settings.h"
+#include "widgets/HeldEditRetry.h"
+#include "widgets/HeldLookupRetry.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -72,8 +77,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     Settings* settings = Settings::existingInstance();
     m_pLblInfo->setText(settings ? settings->getSoftInfo() : QString());
     m_pLblVersion->setText(QStringLiteral("v") + QLatin1String(kProgramVersion));
-    m_pLblDBVersion->setText(text("DCT_MOT_DATABASE") + QStringLiteral("  v")
-                             + dottedVersion(Datas::getInstance()->getVersion()));
+    m_versionRetry.setSingleShot(true);
+    m_versionRetry.setInterval(HeldEditRetry::kTryAgainAfterMs);
+    connect(&m_versionRetry, &QTimer::timeout, this, &AboutDialog::readDatabaseVersion);
     connect(m_pBtnClose, &QPushButton::clicked, this, &AboutDialog::onDispose);
     show();
 }
@@ -87,6 +93,40 @@ QString AboutDialog::dottedVersion(int version)
         if (digits.size() > i)
             digits.insert(digits.size() - i, QLatin1Char('.'));
     return digits;
+}
+
+void AboutDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The file loaded now, which may not be the one loaded when the box was shown last.
+    m_versionWaited.start();
+    m_iBusyTimeoutsTold = 0;
+    readDatabaseVersion();
+}
+
+// Never waits on this thread for another program's lock: the box stays painted and its OK answers meanwhile.
+void AboutDialog::readDatabaseVersion()
+{
+    Datas* datas = Datas::getInstance();
+    int version = 0;
+    bool held = false;
+    datas->writeAtOnce(
+        [&] {
+            version = datas->getVersion();
+            return version > 0;
+        },
+        held);
+    if (held && isVisible()
+        && !HeldFileWait::tellBusyTimeouts(datas->getDatabaseLocation(), m_versionWaited.elapsed(),
+                                           HeldFileWait::kHeldFileBusyTimeouts, m_iBusyTimeoutsTold)) {
+        m_pLblDBVersion->setText(text("DCT_MOT_DATABASE") + QStringLiteral("  ") + LoadingWheel::heldFileText());
+        m_versionRetry.start();
+        return;
+    }
+    m_versionRetry.stop();
+    m_pLblDBVersion->setText(
+        text("DCT_MOT_DATABASE") + QStringLiteral("  ")
+        + (version > 0 ? QStringLiteral("v") + dottedVersion(version) : HeldLookupRetry::unreadText()));
 }
 
 void AboutDialog::onDispose()

@@ -1425,6 +1425,7 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>toolBar</source><translation>Toolbar</translation></message>
     <message><source>DCT_MOT_PREVIEW</source><translation>Print preview</translation></message>
     <message><source>DCT_MOT_PRINT_CURVE</source><translation>Print the curves</translation></message>
+    <message><source>DCT_MOT_CURVES_NOT_PRINTED</source><translation>The curves could not be printed.</translation></message>
     <message><source>DCT_MOT_ZOOM</source><translation>Zoom</translation></message>
     <message><source>DCT_MOT_SLOPE_CALCULATOR</source><translation>Slope calculator</translation></message>
     <message><source>DCT_MOT_CLEAR</source><translation>Clear</translation></message>

@@ -245,6 +245,22 @@ TEST(CurveWindowPrint, AcceptedDialogPrintsTheLandscapePageAsPdfAndPng)
     EXPECT_GT(coloured, 1000);
 }
 
+// A print that cannot begin (the file's folder is gone) is told in a box that names the file, not only logged.
+TEST(CurveWindowPrint, APrintThatCannotBeginIsToldWithItsFile)
+{
+    WindowWithCurves w;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("gone/curves.pdf"));
+    w.asker.printAnswers.push_back(true);
+    w.asker.printToFile = pdf;
+    w.window->onPrintCurves();
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(w.asker.criticals.size(), 1);
+    EXPECT_EQ(w.asker.criticals.first(),
+              QStringLiteral("DCT_MOT_PRINT_CURVE: ") + pdf + QStringLiteral("\nDCT_MOT_CURVES_NOT_PRINTED"));
+}
+
 TEST(CurveWindowExport, ProposedNameCutTo255BytesWithItsSuffix)
 {
     WindowWithCurves w;

@@ -5,6 +5,7 @@
 // what is stored, a cancelled dialog and a file that cannot be written).
 #include "ResultTreeViewFixture.h"
 
+#include "GuiThreadStatements.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 
@@ -883,6 +884,46 @@ TEST_F(ResultTreeViewOnResults, TheCurveEntryNeedsAToolLineWithAStoredCurve)
     EXPECT_FALSE(view.selectedCurveExists()) << "a tool line whose curve is not stored";
 }
 
+// The statements the view runs on the GUI thread are counted.
+class ResultTreeViewCounted : public ResultTreeViewOnResults {
+protected:
+    void SetUp() override
+    {
+        apptest::GuiThreadStatements::install();
+        ResultTreeViewOnResults::SetUp();
+    }
+};
+
+// A right-click on a tool line opens the menu without a read of the results file on the GUI thread, which waited
+// there for another program's lock before the menu showed: the stored curve is looked up only for the developer's
+// entries.
+TEST_F(ResultTreeViewCounted, TheMenuOfAToolLineReadsNothingOnTheGuiThreadWithoutTheDeveloperEntries)
+{
+    ASSERT_FALSE(QCoreApplication::arguments().contains(QStringLiteral("-dev")));
+    ProfileResultTreeModel* model = builtModel();
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    show(view, model);
+    ASSERT_TRUE(selectToolLine(view, model).isValid());
+    ASSERT_TRUE(view.selectedCurveExists());
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                shown << action->text();
+            menu->close();
+        }
+    });
+    closer.start(20);
+    apptest::GuiThreadStatements::take();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QCoreApplication::sendEvent(&view, &click);
+    QStringList texts;
+    EXPECT_EQ(apptest::GuiThreadStatements::take(&texts), 0) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shown.size(), 2) << shown.join(QLatin1Char(',')).toStdString();
+}
+
 // A second result under the same number, unit, PSet and second as the one exported, stored before it and
 // holding another result: the export finds the selected one by its GUID.
 class ResultTreeViewMarkup : public ResultTreeViewOnResults {
@@ -971,6 +1012,23 @@ TEST_F(ResultTreeViewMarkup, StoredResultAndCurveReadBackEqual)
     EXPECT_EQ(binaryOfMarkup<Curve>(curveText), storedCurveBinary);
     EXPECT_EQ(m_asker.opened.size(), 2);
     EXPECT_TRUE(m_asker.criticals.isEmpty());
+
+    // Stored objects that cannot be read: each export is told, and no file is asked for.
+    sql({QStringLiteral("UPDATE Result_table SET res_markup = x'00'"),
+         QStringLiteral("DELETE FROM CurvesResults_table")});
+    QMetaObject::invokeMethod(&view, "exportResultMarkupFile");
+    QMetaObject::invokeMethod(&view, "exportCurveMarkupFile");
+    EXPECT_EQ(m_asker.fileDialogs.size(), 2);
+    ASSERT_EQ(m_asker.criticals.size(), 2);
+    const QString notWritten = QCoreApplication::translate("ResultTreeView", "DCT_MOT_FILE_NOT_WRITTEN");
+    EXPECT_TRUE(
+        m_asker.criticals.at(0).startsWith(QCoreApplication::translate("ResultTreeView", "DCT_MOT_EXPORT_RESULT_MARKUP")
+                                           + QStringLiteral(": ") + notWritten + QLatin1Char('\n')))
+        << m_asker.criticals.at(0).toStdString();
+    EXPECT_TRUE(
+        m_asker.criticals.at(1).startsWith(QCoreApplication::translate("ResultTreeView", "DCT_MOT_EXPORT_CURVE_MARKUP")
+                                           + QStringLiteral(": ") + notWritten + QLatin1Char('\n')))
+        << m_asker.criticals.at(1).toStdString();
 }
 
 } // namespace resulttreeviewtest

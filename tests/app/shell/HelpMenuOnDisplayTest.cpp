@@ -5,6 +5,7 @@
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
+#include "QuestionBoxesOnDisplay.h"
 #include "ShellTestSupport.h"
 
 #include "resultwindows/ResultsWindow.h"
@@ -88,8 +89,16 @@ TEST_F(HelpMenuOnDisplayChild, AboutEntryOfTheHelpMenuShowsTheAboutBox)
     })) << "the About box did not open";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
+    // Above the main window with the keyboard; Escape closes it as its OK does, and the keyboard goes back to the
+    // main window.
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    EXPECT_EQ(XvfbTest::keyboardAt(probe, box), QString());
+    EXPECT_EQ(XvfbTest::misstacked(probe, {&w, box}), QString());
     EXPECT_TRUE(saveScreen(kAboutShot));
-    box->hide();
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(DatabaseCommandsFixture::eventually([&] { return !box->isVisible(); })) << "Escape left the box";
+    EXPECT_EQ(XvfbTest::keyboardAt(probe, &w), QString());
     w.hide();
 }
 

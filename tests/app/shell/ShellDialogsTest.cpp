@@ -163,6 +163,35 @@ TEST_F(ShellDialogs, AboutDialogShowsInfoVersionsAndStaysForTheNextShowing)
         EXPECT_EQ(AboutDialog::dottedVersion(v.version), QLatin1String(v.text));
 }
 
+// The version line of a box shown while another program holds the results file, or beside a file whose version
+// table cannot be read: the box is there at once, tells the wait and then the version, and never a version 0.
+TEST_F(ShellDialogs, AboutDialogShownBesideAHeldFileTellsTheWaitThenTheVersionAndAnUnreadOneAsNotRead)
+{
+    shelltest::EnglishTranslation english;
+    restart();
+    settings();
+    resultsFile(defaultPath(), 1009);
+    ASSERT_TRUE(Datas::getInstance()->loadDataBase() && Datas::getInstance()->connectDataBase());
+    QWidget parent;
+    auto lock = std::make_unique<apptest::HeldFileLock>(defaultPath(), apptest::HeldFileLock::Exclusive);
+    auto* about = new AboutDialog(&parent);
+    auto* line = about->findChild<QLabel*>(QStringLiteral("lblDBVersion"));
+    ASSERT_TRUE(about->isVisible() && line);
+    EXPECT_EQ(line->text(), QStringLiteral("Database  Waiting for the locked database..."));
+    QTest::qWait(200);
+    EXPECT_EQ(line->text(), QStringLiteral("Database  Waiting for the locked database...")) << "still held";
+    lock.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line->text() == QStringLiteral("Database  v1.0.0.9"); }, 10000))
+        << line->text().toStdString();
+    about->close();
+
+    // Read again at the next showing, from the file as it is then.
+    apptest::runSql(defaultPath(), {QStringLiteral("DROP TABLE BDDVersion_table")});
+    about->show();
+    EXPECT_EQ(line->text(), QStringLiteral("Database  Not read"));
+    about->close();
+}
+
 TEST_F(ShellDialogs, HelpWindowShowsItsText)
 {
     QWidget parent;

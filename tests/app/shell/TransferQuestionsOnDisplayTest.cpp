@@ -92,6 +92,17 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
         ASSERT_EQ(answers.size(), 1);
         EXPECT_TRUE(answers.first().first().toBool());
     }
+    // A docking station's tool with a low battery: the question over the progress dialog too, Return its No.
+    {
+        QSignalSpy answers(&prompts, &ApplicationPrompts::sg_lowBatteryAnswer);
+        BoxAnswer answer(probe, kShotsVariable, QStringLiteral("question-low-battery-shown.png"), {&main, loader});
+        prompts.onLowBatteryRequest(berthInfo());
+        EXPECT_EQ(answer.misplaced, QString()) << "the low battery question";
+        EXPECT_TRUE(answer.saved);
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_FALSE(answers.first().first().toBool());
+    }
+    EXPECT_EQ(keyboardAt(probe, loader), QString()) << "after the low battery question";
     QTest::qWait(kSettledMs);
     EXPECT_TRUE(loader->isVisible());
     EXPECT_EQ(misstacked(probe, {&main, loader}), QString()) << "after the update question";
@@ -192,9 +203,10 @@ TEST(TransferQuestionsOnDisplay, TransferDialogsStayAboveTheMainWindowThroughEve
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QStringList names{"question-update-shown.png",       "question-update-answered.png",
-                            "question-archive-shown.png",      "question-archive-answered.png",
-                            "question-archive-done-shown.png", "question-archive-done-answered.png"};
+    const QStringList names{"question-update-shown.png",         "question-update-answered.png",
+                            "question-low-battery-shown.png",    "question-archive-shown.png",
+                            "question-archive-answered.png",     "question-archive-done-shown.png",
+                            "question-archive-done-answered.png"};
     const QVector<QImage> shots = XvfbTest::childShots(
         QStringLiteral("TransferQuestionsOnDisplayChild.TransferDialogsStay*"), kShotsVariable,
         QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);

@@ -1,10 +1,11 @@
 # Top-level entry points. `make test` and `make run` work on a fresh Debian 12 machine as root.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-# Most tests spend their time waiting for a peer, a time-out or a window, so the suite runs four tests per core
-# (on two cores the whole ctest part took 217 and 240 s with eight at a time, 404 and 328 s with four).
+# Most tests spend their time waiting for a peer, a time-out or a window, so the suite runs four tests per core,
+# and at least twelve at a time (on two cores the whole ctest part took 217 and 240 s with eight at a time, 404 and
+# 328 s with four; later 307 s with eight, 254 s with twelve and 247 s with sixteen).
 # A test that fails runs once more alone (scripts/run-tests); the summary names each that passed only then.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 4 )))
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 4 > 12 ? $(JOBS) * 4 : 12 )))
 CMAKE_FLAGS ?=
 
 # `make test` also fails when a C++ source is not laid out as .clang-format says (scripts/check-format;

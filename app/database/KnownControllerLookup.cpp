@@ -22,12 +22,14 @@ bool KnownControllerLookup::find(const QString& serial, const QString& mac, bool
     const std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
     if (!query)
         return false;
-    query->prepare(QStringLiteral(
-        "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=:cMAC"));
     const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
-    query->bindValue(QStringLiteral(":cSerial"), text(serial));
-    query->bindValue(QStringLiteral(":cMAC"), text(mac));
-    if (!query->exec()) {
+    const bool prepared = query->prepare(QStringLiteral(
+        "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=:cMAC"));
+    if (prepared) {
+        query->bindValue(QStringLiteral(":cSerial"), text(serial));
+        query->bindValue(QStringLiteral(":cMAC"), text(mac));
+    }
+    if (!prepared || !query->exec()) {
         // Within Datas::writeAtOnce a refusal for another program's lock is noted.
         if (!Datas::noteRefusal(query->lastError()))
             APP_WARNING(kKnownControllerLookupUnit, QStringLiteral("Look-up of controller ") + serial

@@ -12,6 +12,9 @@ namespace {
 
 const char* const kStationLookupUnit = "StationLookup";
 
+const QString kStationLookupStatement = QStringLiteral(
+    "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''");
+
 } // namespace
 
 bool StationLookup::prepare()
@@ -19,8 +22,10 @@ bool StationLookup::prepare()
     itsQuery = Datas::getInstance()->createQuery(true);
     if (!itsQuery)
         return false;
-    itsQuery->prepare(QStringLiteral(
-        "SELECT ctrl_uniqueIdentifier FROM Controllers_table WHERE ctrl_serial=:cSerial AND ctrl_MAC=''"));
+    itsReady = itsQuery->prepare(kStationLookupStatement);
+    if (!itsReady)
+        APP_WARNING(kStationLookupUnit,
+                    QStringLiteral("Look-up of docking stations not prepared: ") + itsQuery->lastError().text());
     return true;
 }
 
@@ -29,8 +34,14 @@ bool StationLookup::find(const QString& serial, bool& found, int& controllerId)
     found = false;
     if (!itsQuery)
         return false;
-    itsQuery->bindValue(QStringLiteral(":cSerial"), serial);
-    const bool read = itsQuery->exec();
+    // A statement that SQLite refused is prepared again (another program's lock may have gone since).
+    if (!itsReady)
+        itsReady = itsQuery->prepare(kStationLookupStatement);
+    bool read = itsReady;
+    if (read) {
+        itsQuery->bindValue(QStringLiteral(":cSerial"), serial);
+        read = itsQuery->exec();
+    }
     if (!read) {
         // Within Datas::writeAtOnce a refusal for another program's lock is noted.
         if (!Datas::noteRefusal(itsQuery->lastError()))

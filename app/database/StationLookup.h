@@ -10,7 +10,8 @@ class QSqlQuery;
 class StationLookup {
 public:
     // Prepares the look-up on a new statement that the connection keeps and deletes when it disconnects; false
-    // when no statement could be made.
+    // when no statement could be made. A prepare that SQLite refuses is logged with SQLite's text, and tried again
+    // at each find().
     bool prepare();
     bool isPrepared() const { return itsQuery != nullptr; }
     // Whether a controller with that serial and no MAC is stored (found, with its stored id): true when the file was
@@ -21,4 +22,5 @@ public:
 
 private:
     QSqlQuery* itsQuery = nullptr; // kept by the connection
+    bool itsReady = false; // its prepare passed
 };

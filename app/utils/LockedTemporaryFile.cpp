@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -73,6 +76,15 @@ QString lockRefusal(const QString& path)
         return QStringLiteral("cannot make a lock at ") + path;
     }
     return lock.errorString();
+}
+
+// Holds lock to the process's end: never destroyed, so its file stays on the disk once the process is gone.
+void keptToTheEnd(std::unique_ptr<QLockFile> lock)
+{
+    static QMutex mutex;
+    static auto* const kept = new std::vector<std::unique_ptr<QLockFile>>();
+    const QMutexLocker locker(&mutex);
+    kept->push_back(std::move(lock));
 }
 
 // Removes the leftover at path and what SQLite kept beside it (its lock taken over); the bytes it held, or -1 when
@@ -184,10 +196,18 @@ bool LockedTemporaryFile::removeFolder(const QString& folder, std::unique_ptr<QL
 {
     // The folder goes before its lock, as a file does.
     const bool removed = !QFileInfo::exists(folder) || QDir(folder).removeRecursively();
-    if (!removed)
-        APP_CRITICAL(kLockedTemporaryFileUnit, QStringLiteral("cannot remove the folder ") + folder);
-    lock.reset();
-    return removed;
+    if (removed) {
+        lock.reset();
+        return true;
+    }
+    // The lock stays held to the process's end, and its file on the disk after it: a dead run's lock, which has the
+    // next sweep of the folder's parent remove the folder. Let go now, it would leave a folder that no sweep takes.
+    APP_CRITICAL(kLockedTemporaryFileUnit,
+                 QStringLiteral("cannot remove the folder %1; its lock %2 stays until the program ends")
+                     .arg(folder, lockFileOf(folder)));
+    if (lock)
+        keptToTheEnd(std::move(lock));
+    return false;
 }
 
 std::unique_ptr<QLockFile> LockedTemporaryFile::openBesideName(QFile& file, const QString& path,
@@ -287,7 +307,7 @@ LockedTemporaryFile::Swept LockedTemporaryFile::sweep(const QString& folder)
         if (!beside.match(temporary).hasMatch() && !privateFolder.match(temporary).hasMatch())
             continue;
         const QString path = dir.filePath(temporary);
-        const std::unique_ptr<QLockFile> lock = lockOf(path);
+        std::unique_ptr<QLockFile> lock = lockOf(path);
         if (!lock->tryLock(0)) {
             qint64 pid = 0;
             QString host;
@@ -308,7 +328,9 @@ LockedTemporaryFile::Swept LockedTemporaryFile::sweep(const QString& folder)
         // The run that held the lock is dead: no one writes the file any more.
         const qint64 bytes = removeLeftover(path);
         if (bytes < 0) {
+            // What stays keeps its lock on the disk, for a later run's sweep.
             ++swept.untold;
+            keptToTheEnd(std::move(lock));
             continue;
         }
         if (present.contains(temporary)) {

@@ -54,7 +54,8 @@ public:
     // before it is made, parent swept first; the lock, held, with the folder's path, or null, with why, when none
     // can be made. The lock is to be held until the folder and what it holds are removed (removeFolder()).
     static std::unique_ptr<QLockFile> newFolderIn(const QString& parent, QString& folder, QString& why);
-    // Removes folder with everything in it, then lets its lock go; false (logged) when something stays.
+    // Removes folder with everything in it, then lets its lock go; false (logged) when something stays, the lock
+    // then held to the process's end (its file left for the sweep of a later run).
     static bool removeFolder(const QString& folder, std::unique_ptr<QLockFile> lock);
     // Opens file as a new file under such a name beside path, its lock taken first; the lock, held, or null, with
     // why, when no such file can be made.
@@ -67,7 +68,8 @@ public:
     // shared-memory file beside it and the lock, and each such private folder with what it holds; a lock another
     // running program holds (or one of this process) keeps its file or folder. One that cannot be told (a hidden
     // file or such a folder without a lock beside it, a lock that cannot be read or taken over, one of another
-    // machine) is left and logged.
+    // machine) is left and logged; one that cannot be removed stays (logged) with its lock, held to the process's
+    // end for a later run's sweep.
     static Swept sweep(const QString& folder);
 
 private:

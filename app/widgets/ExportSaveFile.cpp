@@ -62,6 +62,23 @@ bool exportSaveFileSameInode(const QString& first, const QString& second)
 #endif
 }
 
+// Has the folder of path keep its new name on the disk. The file is in place whatever the folder's sync tells (it
+// is read under its name from then on, and the file it replaced is gone): a failure is logged only.
+void syncFolderOf(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path)
+#else
+    const QString folder = QFileInfo(path).absolutePath();
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0)
+        APP_WARNING(kExportSaveFileUnit, QStringLiteral("cannot sync the folder %1 after putting %2 in place: %3")
+                                             .arg(folder, path, QString::fromLocal8Bit(std::strerror(errno))));
+    if (descriptor >= 0)
+        ::close(descriptor);
+#endif
+}
+
 } // namespace
 
 ExportSaveFile::ExportSaveFile(const QString& name) : QFile(name), m_target(name) {}
@@ -115,10 +132,17 @@ bool ExportSaveFile::open(OpenMode mode)
         m_written = QFile::fileName();
     }
 #ifndef Q_OS_WIN
-    // The file that it replaces keeps its permissions.
+    // The file that it replaces keeps its permissions; an export that cannot keep them is not written.
     struct stat existing {};
-    if (::stat(QFile::encodeName(m_final).constData(), &existing) == 0)
-        ::fchmod(handle(), existing.st_mode & 07777);
+    if (::stat(QFile::encodeName(m_final).constData(), &existing) == 0
+        && ::fchmod(handle(), existing.st_mode & 07777) != 0) {
+        const QString why = QStringLiteral("cannot keep the permissions of %1: %2")
+                                .arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
+        APP_WARNING(kExportSaveFileUnit, why);
+        throwAway();
+        setErrorString(why);
+        return false;
+    }
 #endif
     return true;
 }
@@ -192,8 +216,12 @@ bool ExportSaveFile::commit()
         APP_WARNING(kExportSaveFileUnit, QStringLiteral("cannot name the file written beside ") + m_target);
     } else {
         QFile::close();
-        if (!FileRename::replacing(m_written, m_final))
+        if (error() != NoError)
+            why = QStringLiteral("cannot close the file written beside %1: %2").arg(m_target, QFile::errorString());
+        else if (!FileRename::replacing(m_written, m_final))
             why = QStringLiteral("cannot put the file written in place of ") + m_target;
+        else
+            syncFolderOf(m_final);
     }
     if (!why.isEmpty()) {
         throwAway();

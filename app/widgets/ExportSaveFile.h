@@ -28,13 +28,15 @@ public:
     ~ExportSaveFile() override;
 
     // False, with refusalText() as the error string, for a file the program holds; otherwise opens the file written
-    // beside the name (for writing only; the name's file, when there is one, keeps its bytes until the commit).
+    // beside the name (for writing only; the name's file, when there is one, keeps its bytes until the commit), with
+    // the permissions of the name's file (false, logged, when it cannot have them).
     bool open(OpenMode mode) override;
     // The chosen name, also while the file is written beside it.
     QString fileName() const override;
     // Puts the file written in place of the chosen name once all of it is on the disk, and closes it; false, with
-    // errorString(), when a write failed, the writing was cancelled or the file cannot take the name (the name's
-    // file is then left as it was, and the written one thrown away).
+    // errorString(), when a write or the close failed, the writing was cancelled or the file cannot take the name
+    // (the name's file is then left as it was, and the written one thrown away). The folder is synced after the
+    // rename; its failure is logged only (the file is in place by then).
     bool commit();
     // Has the next commit() throw the file written away.
     void cancelWriting();

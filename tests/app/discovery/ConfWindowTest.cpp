@@ -7,9 +7,12 @@
 #include "ExclusiveLock.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
+#include "RecordedLog.h"
 #include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
+#include "base/Loggable.h"
+#include "base/ProcessLogOutput.h"
 #include "berth/berthDiscovery.h"
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
@@ -881,11 +884,18 @@ TEST_F(ConfWindowTest, AFailedLookUpLeavesTheControllerNotReadInsteadOfNew)
         for (const Scan& scan : scans) {
             SCOPED_TRACE(std::string(scan.what) + ", " + file.what + " file");
             asker.criticals.clear();
+            RecordedLog log;
+            setProcessLogOutput(&log);
             scan.find();
             if (!file.first.selectable) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 10000));
             }
             QTest::qWait(0);
+            setProcessLogOutput(nullptr);
+            // Each failed look-up is logged with what SQLite said of it.
+            EXPECT_EQ(log.count(Loggable::WARNING, QStringLiteral(" failed: no such table: Controllers_table")),
+                      file.first.selectable ? 0 : 2);
+            EXPECT_EQ(log.count(Loggable::WARNING, QStringLiteral("Parameter count mismatch")), 0);
             for (int i = 0; i < 2; ++i) {
                 SCOPED_TRACE(i);
                 const Row row = scan.row(i);

@@ -868,7 +868,7 @@ bool ResultRowMakerThread::unparkQuery(int position)
         // The rows after the one the query stood on: their statement bounds the order from that row's values on.
         m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
         m_pRowPagesAfter->take(m_parkedRow);
-        done = execRowPage();
+        done = execRowPage(rowsThrough(position - static_cast<qint64>(from)));
         m_iRowBase = from + 1;
     } else if (runQueryBefore(position, done)) {
         // Read upwards from the first row the last load read.
@@ -973,7 +973,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
     m_pRowPagesAfter->take(last);
     m_parkedRow = last;
-    done = execRowPage();
+    done = execRowPage(rowsThrough(0));
     m_iRowBase = position + 1;
     return true;
 }
@@ -1014,31 +1014,55 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
         return false;
     m_pRowPagesAfter = std::move(after);
     m_parkedRow = row;
-    done = execRowPage();
+    done = execRowPage(rowsThrough(0));
     m_iRowBase = position + 1;
     return true;
 }
 
-bool ResultRowMakerThread::execRowPage()
+int ResultRowMakerThread::rowsThrough(qint64 rows)
+{
+    const qint64 through = std::max<qint64>(0, rows) + 2 * static_cast<qint64>(std::max(1, lockedPageSize()));
+    return static_cast<int>(std::min<qint64>(through, std::numeric_limits<int>::max() / 2));
+}
+
+bool ResultRowMakerThread::execRowPage(int rows)
 {
     Binds binds = m_loopBinds;
     const Binds keys = m_pRowPagesAfter->binds();
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         binds.insert(it.key(), it.value());
-    return execRowQuery(m_pRowPagesAfter->statement(), binds);
+    // Without a LIMIT the sort orders every row after the one taken before it gives the first (the rest of a day, of
+    // a unit's results), with one it keeps only the rows asked for.
+    m_iRowPageRows = m_bRowPagesSort && rows > 0 ? rows : 0;
+    QString statement = m_pRowPagesAfter->statement();
+    if (m_iRowPageRows > 0)
+        statement += QStringLiteral(" LIMIT ") + QString::number(m_iRowPageRows);
+    return execRowQuery(statement, binds);
 }
 
 bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
 {
     failed = false;
-    // Going down after a row, the rows whose first order value is empty (last in the order) are read apart.
-    if (!m_pRowPagesAfter || !m_pRowPagesAfter->turnToEmptyFirstKeys())
+    if (!m_pRowPagesAfter)
         return false;
+    // A statement run for fewer rows than there are that gave them all goes on after its last row, for twice as
+    // many (a page of rows that show no result, a seek farther on). Going down after a row, the rows whose first
+    // order value is empty (last in the order) are read apart.
+    const int ranFor = m_iRowPageRows;
     const int rows = m_pQuery->last() ? m_pQuery->at() + 1 : 0;
+    const bool gaveAll = ranFor > 0 && rows >= ranFor;
+    // A row taken before: the file changed under the read, which ends here.
+    if ((gaveAll && !m_pRowPagesAfter->take(m_pQuery->record()))
+        || (!gaveAll && !m_pRowPagesAfter->turnToEmptyFirstKeys())) {
+        // Back past the last row, where the read ended.
+        if (rows > 0)
+            m_pQuery->next();
+        return false;
+    }
     // The statement of those goes on after the last row of this one.
     if (rows > 0)
         m_parkedRow = m_pQuery->record();
-    if (!execRowPage()) {
+    if (!execRowPage(gaveAll && ranFor < std::numeric_limits<int>::max() / 2 ? 2 * ranFor : ranFor)) {
         APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                     + QStringLiteral(" ") + m_pQuery->lastError().text());
         failed = true;

@@ -306,10 +306,14 @@ private:
     // second one). False where that cannot be (no order read so, an SQL error, fewer rows than positions, a commit
     // of another connection meanwhile): the row query is left as it was, for the other roads.
     bool runSortedQueryAt(int position, bool& done);
-    // Runs the row query after the row m_pRowPagesAfter took.
-    bool execRowPage();
-    // At the end of a statement read after a row, going down: runs the one of the rows whose first order value is
-    // empty, which follow; false when there is none to run (failed: its run failed).
+    // Runs the row query after the row m_pRowPagesAfter took. A statement that sorts is run for the next rows rows
+    // only (its sort then keeps those alone, not every row after the one taken); none (0): for all of them.
+    bool execRowPage(int rows = 0);
+    // The rows a load reads after a row: the rows passed over to its position, and two pages.
+    int rowsThrough(qint64 rows);
+    // At the end of a statement read after a row: runs on after its last row where it ran for fewer rows than there
+    // are (it gave all it was run for), or, going down, the one of the rows whose first order value is empty, which
+    // follow; false when there is none to run (failed: its run failed).
     bool readOnIntoEmptyFirstKeys(bool& failed);
     // Moves to the next query row; false at the end of the query (ended) or on a cancel.
     bool nextRow(Load& load, bool& ended);
@@ -467,6 +471,8 @@ private:
     // The row query's statement (read in pages after a row) sorts its rows: a row far on is reached by LIMIT and
     // OFFSET alone (runSortedQueryAt).
     bool m_bRowPagesSort = false;
+    // The rows the row query was run for after a row (execRowPage; 0: all of them).
+    int m_iRowPageRows = 0;
     // Set where the sink's rows are read by loadAllRowsSorted: the page's statement would sort.
     std::unique_ptr<SortedPages> m_pSortedPages;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

@@ -315,6 +315,29 @@ protected:
         return maker;
     }
 
+    // Calls each with a unit's row and count statements in the order of the times of day, both ways, at one and three
+    // results a page, with no change, two results removed and one stored by another connection meanwhile.
+    using TimeOfDayCase = std::function<void(const ResultToolRowHybridFilterFactory::Statement& rows,
+                                             const ResultToolRowHybridFilterFactory::Statement& count, bool ascending,
+                                             int pageSize, const QString& change)>;
+    void eachTimeOfDayCase(const QList<QVariant>& unit, const TimeOfDayCase& each)
+    {
+        using Factory = ResultToolRowHybridFilterFactory;
+        for (const bool ascending : {true, false}) {
+            const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                   QStringLiteral(" time(res_date)"), ascending);
+            const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                      QStringLiteral(" time(res_date)"), ascending);
+            for (const int pageSize : {1, 3}) {
+                for (const char* change : {"none", "two removed", "one stored"}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (ascending ? "ascending, " : "descending, ") << pageSize << " a page, " << change);
+                    each(rows, count, ascending, pageSize, QLatin1String(change));
+                }
+            }
+        }
+    }
+
     // The program's QApplication comes before the data folder (which would make a core application).
     const bool m_application = (factorytest::ensureApplication(), true);
     std::unique_ptr<ResultRowMakerThread> m_thread;
@@ -2021,56 +2044,121 @@ TEST_F(ResultRowMakerThreadTest, AFarPageBackOfASortedListIsReadAfterTheRowItsOf
                                .arg(m_controller)
                                .arg(m_unit);
     int stored = 200;
-    for (const bool ascending : {true, false}) {
-        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
-                                                               QStringLiteral(" time(res_date)"), ascending);
-        const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
-                                                                  QStringLiteral(" time(res_date)"), ascending);
-        for (const int pageSize : {1, 3}) {
-            for (const char* change : {"none", "two removed", "one stored"}) {
-                SCOPED_TRACE(testing::Message()
-                             << (ascending ? "ascending, " : "descending, ") << pageSize << " a page, " << change);
-                // The whole list is read by a row thread of its own, which ends the one of the pages.
-                const QStringList before = wholeList(rows, unit);
-                std::unique_ptr<QSignalSpy> replies;
-                ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
-                replies->clear();
-                const auto ask = [&](int page) {
-                    maker->startFrom(
-                        RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
-                    maker->waitForLoading();
-                    EXPECT_EQ(replies->count(), 1);
-                    return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
-                };
-                const int from = shown[pageSize == 1 ? 0 : 1];
-                const QStringList given = ask(from);
-                ASSERT_EQ(given, before.mid(from * pageSize, pageSize));
-                const QString name = QLatin1String(change);
-                if (name == QLatin1String("two removed")) {
-                    apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE rowid=") + inUnit.arg(25),
-                                             QStringLiteral("DELETE FROM Result_table WHERE rowid=") + inUnit.arg(3)});
-                } else if (name == QLatin1String("one stored")) {
-                    ++stored;
-                    storeAnother(0x47000000u + static_cast<uint32_t>(stored), 9500 + stored);
-                }
-                const int page = asked[pageSize == 1 ? 0 : 1];
-                QList<QStringList> pages;
-                for (const int at : {page, page + 1}) {
-                    pages << ask(at);
-                    // Read after a row's order values, never run again with an OFFSET from its first row.
-                    EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")))
-                        << "page " << at << ": " << maker->rowQueryStatement().toStdString();
-                }
-                const QStringList now = wholeList(rows, unit);
-                for (const int at : {page, page + 1}) {
-                    QStringList expected = now.mid(at * pageSize, pageSize);
-                    for (const QString& key : given)
-                        expected.removeAll(key);
-                    EXPECT_EQ(pages.at(at - page), expected) << "page " << at;
-                }
-            }
+    eachTimeOfDayCase(unit, [&](const Factory::Statement& rows, const Factory::Statement& count, bool, int pageSize,
+                                const QString& change) {
+        // The whole list is read by a row thread of its own, which ends the one of the pages.
+        const QStringList before = wholeList(rows, unit);
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+        replies->clear();
+        const auto ask = [&](int page) {
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            maker->waitForLoading();
+            EXPECT_EQ(replies->count(), 1);
+            return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+        };
+        const int from = shown[pageSize == 1 ? 0 : 1];
+        const QStringList given = ask(from);
+        ASSERT_EQ(given, before.mid(from * pageSize, pageSize));
+        const QString& name = change;
+        if (name == QLatin1String("two removed")) {
+            apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE rowid=") + inUnit.arg(25),
+                                     QStringLiteral("DELETE FROM Result_table WHERE rowid=") + inUnit.arg(3)});
+        } else if (name == QLatin1String("one stored")) {
+            ++stored;
+            storeAnother(0x47000000u + static_cast<uint32_t>(stored), 9500 + stored);
         }
-    }
+        const int page = asked[pageSize == 1 ? 0 : 1];
+        QList<QStringList> pages;
+        for (const int at : {page, page + 1}) {
+            pages << ask(at);
+            // Read after a row's order values, never run again with an OFFSET from its first row.
+            EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")))
+                << "page " << at << ": " << maker->rowQueryStatement().toStdString();
+        }
+        const QStringList now = wholeList(rows, unit);
+        for (const int at : {page, page + 1}) {
+            QStringList expected = now.mid(at * pageSize, pageSize);
+            for (const QString& key : given)
+                expected.removeAll(key);
+            EXPECT_EQ(pages.at(at - page), expected) << "page " << at;
+        }
+    });
+}
+
+// The next and previous pages of a list whose statement sorts its rows (the order of the times of day) are read after a
+// row with a LIMIT, so that the sort keeps only the rows the page reads, and on after the last of them where a run of
+// results that show nothing takes more: each page's results are those of the whole list, in both orders (tied and
+// empty times), at one and three results a page, going down to the last page and back up, and where another
+// connection removed or stored results meanwhile the next pages go on after the last result shown in the list as it is
+// now.
+TEST_F(ResultRowMakerThreadTest, AKeyedPageOfASortedListSortsOnlyTheRowsItReads)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    // Five results one after the other in the order of the times of day (either way) show nothing.
+    apptest::runSql(path(),
+                    {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE rowid IN (SELECT rowid FROM "
+                                    "Result_table ORDER BY time(res_date), rowid LIMIT 5 OFFSET 14)")});
+    int stored = 300;
+    eachTimeOfDayCase(unit, [&](const Factory::Statement& rows, const Factory::Statement& count, bool ascending,
+                                int pageSize, const QString& change) {
+        const QStringList expected = wholeList(rows, unit);
+        ASSERT_GE(expected.size(), 31);
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+        ASSERT_EQ(replies->count(), 1);
+        int keyed = 0;
+        const auto ask = [&](int page) {
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            maker->waitForLoading();
+            EXPECT_EQ(replies->count(), 1);
+            // Read after a row (but the first page), for the rows of the page alone.
+            const QString statement = maker->rowQueryStatement();
+            const bool afterARow = statement.contains(QLatin1String(":rowPageKey"));
+            keyed += afterARow ? 1 : 0;
+            EXPECT_TRUE(!afterARow || statement.contains(QLatin1String(" LIMIT ")))
+                << "page " << page << ": " << statement.toStdString();
+            return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+        };
+        QStringList given = shownResults({replies->takeFirst()});
+        const int pages = (expected.size() + pageSize - 1) / pageSize;
+        if (change == QLatin1String("none")) {
+            for (int page = 1; page < pages; ++page)
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+            for (int page = pages - 2; page >= 0; --page)
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+            EXPECT_GE(keyed, pages);
+            return;
+        }
+        const int half = pages / 2;
+        for (int page = 1; page < half; ++page)
+            given << ask(page);
+        ASSERT_EQ(given, expected.mid(0, half * pageSize));
+        if (change == QLatin1String("two removed")) {
+            // One result shown, one still to come.
+            apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='%1' OR "
+                                                    "res_GUIDFirstPart='%2'")
+                                         .arg(expected.at(1), expected.at(half * pageSize + 2))});
+        } else {
+            // At a time of day among the results still to come.
+            ++stored;
+            storeAnother(0x48000000u + static_cast<uint32_t>(stored), kOwnFirst + (ascending ? 29 : 2));
+        }
+        // To the list's end (a page past it where one was stored).
+        QStringList rest;
+        for (int page = half; page <= pages; ++page)
+            rest << ask(page);
+        // The whole list is read by a row thread of its own, which ends the one of the pages.
+        const QStringList now = wholeList(rows, unit);
+        const int last = now.indexOf(given.last());
+        ASSERT_GE(last, 0);
+        // (A page past the count the list opened with may show nothing.)
+        EXPECT_GE(rest.size(), expected.size() - given.size() - 1);
+        EXPECT_EQ(rest, now.mid(last + 1, rest.size()));
+    });
 }
 
 } // namespace rowmakertest

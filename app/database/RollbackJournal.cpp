@@ -184,6 +184,10 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     const QByteArray head = journal.read(kHeaderBytes);
     if (head.isEmpty() || head.at(0) == '\0')
         return JOURNAL_NOT_HOT;
+    // SQLite takes an empty file for an empty database, and the journal beside it for none to play: it deletes it.
+    const qint64 fileBytes = database.size();
+    if (fileBytes == 0)
+        return JOURNAL_NOT_HOT;
     const QByteArray fileHeader = database.read(100);
     if (fileHeader.size() < 100 || !fileHeader.startsWith(kDatabaseMagic))
         return JOURNAL_NO_DATABASE;
@@ -204,7 +208,6 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     if (!found.whole)
         return JOURNAL_NOT_ITS_OWN;
     // The pages written to the journal after its last sync are still in the file as the journal keeps them.
-    const qint64 fileBytes = database.size();
     for (const Record& record : found.unsynced) {
         const qint64 at = static_cast<qint64>(record.page - 1) * pageSize;
         if (!journal.seek(record.data)
@@ -212,6 +215,14 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
             return JOURNAL_NOT_ITS_OWN;
     }
     const uint32_t fileCounter = bigEndian(fileHeader, 24);
+    // The transaction began on an empty file: it keeps no page, and its playback cuts the file to nothing. Every
+    // page of the file is then the transaction's, its first one a new database's whose first commit is this one (a
+    // change counter of 0 before the commit writes it, 1 after).
+    if (originalPages == 0)
+        return !found.pageOneFound && found.highestPage == 0 && found.unsynced.isEmpty() && pageSize == filePageSize
+                       && fileCounter <= 1
+                   ? JOURNAL_OWN
+                   : JOURNAL_NOT_ITS_OWN;
     if (found.pageOneFound) {
         // The kept first page is the one the file had when the transaction began: of the journal's page size,
         // counting no more pages than the file had then (the journal counts a tail past them too), and with the

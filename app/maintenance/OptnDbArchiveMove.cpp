@@ -732,7 +732,16 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         // What a killed transaction left in the archive's journal is rolled back first: a copy of the file alone is
         // then whole.
         const bool journal = QFileInfo::exists(written + QStringLiteral("-journal"));
-        GenericDataBase::recoverJournal(written);
+        // A journal that cannot be the file's own (another file's, beside a copy put back) is left with the file as
+        // both are: any connection that read the file would play it onto the archive.
+        GenericDataBase::JournalLeft journalLeft = GenericDataBase::JOURNAL_LEFT_NONE;
+        GenericDataBase::recoverJournal(written, &journalLeft);
+        if (journalLeft == GenericDataBase::JOURNAL_LEFT_NOT_ITS_OWN) {
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive left as it is, its journal is not "
+                                                                "its own: ")
+                                                     + written);
+            continue;
+        }
         const bool marked = QFileInfo::exists(movingName(archive));
         before = told;
         bool foreign = false;

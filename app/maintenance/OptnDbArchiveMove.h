@@ -142,7 +142,8 @@ public:
     // them at its end; one killed or stopped before the last leaves them to the finishing): indexing, when given,
     // is told (made, total) before the first and after each, and heldFile.stopped() (or the thread's interruption)
     // ends them, the archive left, with the rest of the folder, for the next finishing (stopped). A file that
-    // another program holds is left as it is.
+    // another program holds is left as it is, and so is one beside a journal that cannot be its own (told in the
+    // log), with that journal.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
                                                      const std::function<bool(int)>& deleting = {},
                                                      const QString& lockedSource = QString(),

@@ -255,6 +255,16 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
     ASSERT_GE(keptPageOne, 0);
     keptHeaderDamaged[keptPageOne + 21] = 65; // the largest share of a page a cell's payload takes, 64 in every file
     QByteArray noJournal = QByteArray("\x01 not a journal at all, ").repeated(200);
+    // The journal of a first transaction into an empty file (it keeps no page: played, it leaves the file empty).
+    const QString emptyFile = m_folder.file(QStringLiteral("empty/results.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(emptyFile).absolutePath()));
+    QByteArray emptyStartJournal;
+    for (const FolderFiles& step :
+         crashStates(emptyFile, {QStringLiteral("CREATE TABLE t (v TEXT)"), rowsInserted(QStringLiteral("t"), 50)}))
+        if (step.count(QStringLiteral("results.db-journal"))
+            && step.at(QStringLiteral("results.db-journal")).startsWith(QByteArray::fromHex("d9d505f920a163d7")))
+            emptyStartJournal = step.at(QStringLiteral("results.db-journal"));
+    ASSERT_FALSE(emptyStartJournal.isEmpty());
     const struct {
         const char* name;
         QByteArray file;
@@ -276,6 +286,7 @@ TEST_F(JournalRecovery, OnlyAJournalThatCanBeTheFilesOwnIsPlayed)
         {"own journal whose kept first page has a header no SQLite writes", firstPageWritten, keptHeaderDamaged, -1},
         {"own journal cut short", bytes(ours.during), journal.left(journal.size() / 2), -1},
         {"no journal at all", bytes(ours.during), noJournal, -1},
+        {"the journal of a first transaction into an empty file", bytes(ours.committed), emptyStartJournal, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +361,7 @@ TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwn
         {"a truncated journal",
          made("1024", "FULL"),
          {QStringLiteral("PRAGMA journal_mode = TRUNCATE"), spill, rowsInserted(QStringLiteral("t"), 60)}},
+        {"the first transaction of an empty file", {}, QStringList{spill} + table},
         {"a super-journal",
          made("1024", "FULL",
               {QStringLiteral("ATTACH '%1/a.db' AS a"),
@@ -365,6 +377,9 @@ TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwn
     };
     for (const auto& c : cases) {
         for (const bool tail : {false, true}) {
+            // (An empty file with a tail is no database.)
+            if (tail && c.made.isEmpty())
+                continue;
             SCOPED_TRACE(std::string(c.name) + (tail ? ", with a tail" : ""));
             const QString folder = stepsFolder(QStringLiteral("steps-%1-%2").arg(&c - cases).arg(tail));
             ASSERT_TRUE(QDir().mkpath(folder));

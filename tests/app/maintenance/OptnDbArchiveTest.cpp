@@ -25,6 +25,7 @@
 #include "database/OptnDbDeleteControllers.h"
 #include "database/GenericDataBase.h"
 #include "database/OpenDatabaseFiles.h"
+#include "database/RollbackJournal.h"
 #include "database/HeldFileWait.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/ImportExportTypes.h"
@@ -1845,6 +1846,53 @@ TEST_F(OptnDbArchiveTest, UnfinishedArchivesAreNamedWhenWholeRemovedWhenEmptyAnd
                                            QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
     OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
     EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
+}
+
+// An unfinished archive beside a journal that cannot be its own (another file's, as a copy of the archive put back
+// after a crash leaves it) is left as it is, both files: finished, SQLite would play that journal onto the archive.
+TEST_F(OptnDbArchiveTest, AnUnfinishedArchiveBesideAJournalNotItsOwnIsLeftAsItIs)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    const QString committed = archiveFile("Archive_test_03_01_2024_00_00_00.db");
+    ASSERT_TRUE(move(keep, {1}, committed).success);
+    const QString unfinished = OptnDbArchiveMove::unfinishedName(committed);
+    ASSERT_TRUE(QFile::rename(committed, unfinished));
+    // Another file's journal, its writer killed inside its transaction once its pages spilled.
+    const QString other = m_archives + QStringLiteral("/other/other.db");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()) && QFile::copy(Datas::templateDataBasePath(), other));
+    QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        apptest::OtherProgramTransaction writer(
+            other, {QStringLiteral("PRAGMA cache_size = 2"), QStringLiteral("DELETE FROM InfoBase_table"),
+                    QStringLiteral("CREATE TABLE filler (x)"),
+                    QStringLiteral("INSERT INTO filler SELECT randomblob(3000) FROM (WITH RECURSIVE n(i) AS (SELECT 1 "
+                                   "UNION ALL SELECT i + 1 FROM n WHERE i < 100) SELECT i FROM n)")});
+        ASSERT_TRUE(writer.inside()) << writer.said();
+        writer.kill();
+    }
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray journal = bytes(other + QStringLiteral("-journal"));
+    ASSERT_FALSE(journal.isEmpty());
+    {
+        QFile beside(unfinished + QStringLiteral("-journal"));
+        ASSERT_TRUE(beside.open(QIODevice::WriteOnly) && beside.write(journal) == journal.size());
+    }
+    ASSERT_EQ(RollbackJournal::judge(unfinished, unfinished + QStringLiteral("-journal")),
+              RollbackJournal::JOURNAL_NOT_ITS_OWN);
+    const QByteArray archive = bytes(unfinished);
+    OptnDbArchiveMove::FinishedArchives finished;
+    {
+        LogCapture quiet;
+        finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    }
+    EXPECT_TRUE(finished.completed.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(committed));
+    EXPECT_EQ(bytes(unfinished), archive);
+    EXPECT_EQ(bytes(unfinished + QStringLiteral("-journal")), journal);
 }
 
 // Another program writes the new archive file, without the archive's lock file, from the move's last deletion on, and

@@ -1790,18 +1790,24 @@ bool ResultRowMakerThread::countRecords(Load& load)
     // that neither waits for it. A later request of the same query lets it run: the count is the query's.
     const auto gone = [this, &load] { return queryGone(load); };
     const StatementCancel cancel(*database, gone);
-    // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice).
+    // A window that few results fall in is counted on its index, as its rows are read (TimeWindowChoice). A count
+    // the choice read whole is taken while the file is as it was then (else counted again on its road).
+    TimeWindowChoice::Counted chosen;
     const QString road = NamedIndexes::runnable(*database,
                                                 TimeWindowChoice::statementFor(*database, load.countStatement,
                                                                                load.countBinds, lockedPageSize(),
-                                                                               &m_roadsKnown, gone),
+                                                                               &m_roadsKnown, gone, &chosen),
                                                 load.countStatement);
+    const qint64 read = TimeWindowChoice::stillCounted(*database, chosen);
+    bool counted = read >= 0 && read <= std::numeric_limits<int>::max();
+    if (counted)
+        count = static_cast<int>(read);
     // A place's wide window, counted unit by unit on its index of the units' results: its arms at once, each on a
     // read-only connection of its own (the file's pages read several at a time where it is not in memory). Where no
     // connection opens, the road on this one.
-    bool counted = false;
-    const TimeWindowChoice::CountParts parts = TimeWindowChoice::countParts(*database, road, load.countStatement,
-                                                                            load.countBinds);
+    const TimeWindowChoice::CountParts parts = counted ? TimeWindowChoice::CountParts()
+                                                       : TimeWindowChoice::countParts(
+                                                           *database, road, load.countStatement, load.countBinds);
     if (!parts.text.isEmpty() && QFileInfo(database->databaseName()).isFile()
         && !GenericDataBase::isInTransaction(*database)) {
         SplitCount arms(database->databaseName(), parts.text, load.countBinds, parts.parts);

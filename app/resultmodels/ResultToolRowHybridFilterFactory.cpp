@@ -1283,6 +1283,20 @@ QString ResultToolRowHybridFilterFactory::placeDateWindowCount(const QString& st
            + QStringLiteral(" LIMIT :timeWindowBound)");
 }
 
+QString ResultToolRowHybridFilterFactory::placeDateWindowOwnCount(const QString& statement)
+{
+    const QString head = resultToolRowHybridFilterFactoryText(SQL_RESULT_ROW_COUNT);
+    const QString searched = statement.startsWith(head) ? placeDateWindowSearched(statement) : QString();
+    const int from = searched.indexOf(QLatin1String(" FROM ("));
+    // The order of the count's rows (its last clause, none of a subquery) weighs on no count.
+    const int order = searched.lastIndexOf(QLatin1String(" ORDER BY "));
+    const int end = order < 0 || searched.indexOf(QLatin1Char(')'), order) >= 0 ? searched.size() : order;
+    if (searched.isEmpty() || from < 0)
+        return QString();
+    return QStringLiteral("SELECT COUNT(*), COUNT(res_resNum) FROM (SELECT res_resNum") + searched.mid(from, end - from)
+           + QStringLiteral(" LIMIT :timeWindowBound)");
+}
+
 QString ResultToolRowHybridFilterFactory::placeDateWindowDaysCount(const QString& statement)
 {
     QString count = placeDateWindowCount(statement, 0, true);

@@ -251,6 +251,10 @@ public:
     // controllers in the order of their identifiers. Empty where controllersDateWindowLed is.
     static QString placeDateWindowCount(const QString& statement, int side, bool oneController = false);
     static QString placeDateWindowControllers(const QString& statement);
+    // A factory's, line's or area's count statement under a window of days as placeDateWindowSearched reads it, every
+    // condition of it kept, of at most :timeWindowBound results: its rows read (those it counts, or the bound) and its
+    // count. Empty for another text.
+    static QString placeDateWindowOwnCount(const QString& statement);
     // The same of its controller :countedController whose days, as the index holds them, are from :daysFrom to before
     // :daysTo (any text from the empty one, any from before a blob), at most :timeWindowBound. windowDayEnds: the
     // window's first and last day (date(:BeginDate), date(:EndDate)) and the file's first and last day, as the

@@ -356,9 +356,20 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
 }
 
 QString TimeWindowChoice::statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                       int pageSize, Known* known, const std::function<bool()>& cancelled)
+                                       int pageSize, Known* known, const std::function<bool()>& cancelled,
+                                       Counted* counted)
 {
-    return chosen(db, statement, binds, pageSize, false, 0, known, false, cancelled);
+    return chosen(db, statement, binds, pageSize, false, 0, known, false, cancelled, counted);
+}
+
+qint64 TimeWindowChoice::stillCounted(QSqlDatabase& db, const Counted& counted)
+{
+    qint64 dataVersion = -1;
+    qint64 changes = -1;
+    if (counted.rows < 0 || !fileState(db, dataVersion, changes) || dataVersion != counted.dataVersion
+        || changes != counted.changes)
+        return -1;
+    return counted.rows;
 }
 
 QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& statement,
@@ -428,7 +439,7 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                  int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked,
-                                 const std::function<bool()>& cancelled)
+                                 const std::function<bool()>& cancelled, Counted* wholeCount)
 {
     using Factory = ResultToolRowHybridFilterFactory;
     // A date-and-time window first: it is the narrower one where both are set (a window of days and hours).
@@ -641,6 +652,30 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             }
             if (walk)
                 return walkedAlong();
+        }
+        query.finish();
+        // A count of a window of a few of the file's days (at the file's share of results a day, at most ten bounds
+        // of them): the statement's own count first, on the place's index of days, every condition of it tested, to
+        // ten bounds. Within them it is the count itself, read once: handed to the caller with the state of the file
+        // it was read in, the road that reads it the same, nothing more weighed. Otherwise weighed as any window.
+        const QString ownCount = wholeCount ? Factory::placeDateWindowOwnCount(statement) : QString();
+        if (!ownCount.isEmpty() && prepared(Factory::windowDaysInFile()) && query.exec() && query.next()
+            && !query.value(0).isNull() && !query.value(2).isNull() && query.value(2).toDouble() > 0) {
+            const double windowDays = query.value(2).toDouble();
+            const double fileDays = query.value(0).toDouble() + query.value(1).toDouble() + windowDays;
+            query.finish();
+            const qint64 limit = 10 * most;
+            Counted read;
+            if (static_cast<double>(results) * windowDays <= static_cast<double>(limit) * fileDays
+                && fileState(db, read.dataVersion, read.changes) && prepared(ownCount)) {
+                query.bindValue(QStringLiteral(":timeWindowBound"), limit);
+                if (query.exec() && query.next() && query.value(0).toLongLong() < limit) {
+                    read.rows = query.value(1).toLongLong();
+                    *wholeCount = read;
+                    query.finish();
+                    return placeDays;
+                }
+            }
         }
         query.finish();
         // Its count, of a window that holds more than the bound and a fifth of the place's results: each unit's

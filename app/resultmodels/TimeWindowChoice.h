@@ -127,8 +127,19 @@ public:
     // cancelled: the caller's cancel test, which stops the counts of a place's controllers read at once on
     // connections of their own (the choice then as where a count fails); the counts on db stop by the caller's own
     // StatementCancel.
+    // counted: for a count statement, its count where the choice read it whole on the road it returns (else left
+    // as it was), with the state of the file it was read in: the caller takes it in place of its own count only while
+    // stillCounted finds the file in that state (another program, or db, wrote nothing since).
+    struct Counted {
+        qint64 rows = -1;
+        qint64 dataVersion = -1;
+        qint64 changes = -1;
+    };
     static QString statementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                int pageSize, Known* known = nullptr, const std::function<bool()>& cancelled = {});
+                                int pageSize, Known* known = nullptr, const std::function<bool()>& cancelled = {},
+                                Counted* counted = nullptr);
+    // The count the choice read (none: -1), where db's file is still in the state it was read in.
+    static qint64 stillCounted(QSqlDatabase& db, const Counted& counted);
     // The statement to run for a row statement read from its first row on (not from its end): a window of days in
     // the order of the result numbers is walked along that order when at most the bound of the file's results are
     // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
@@ -185,7 +196,7 @@ private:
     // cancelled: as statementFor's.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                           int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked = false,
-                          const std::function<bool()>& cancelled = {});
+                          const std::function<bool()>& cancelled = {}, Counted* wholeCount = nullptr);
     // A spindle's or a tool's window of days in the order of the numbers, read from its first row (or, fromTheEnd,
     // rows of them from its last one): its tool rows walked in that order, each one's result tested for the window
     // (ResultToolRowHybridFilterFactory::dateWindowOwnResultsFirst), where at most the bound of the file's results lie

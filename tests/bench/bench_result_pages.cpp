@@ -671,7 +671,9 @@ private:
         QElapsedTimer timer;
         timer.start();
         if (way == 0) {
-            const QString text = TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize, &m_known);
+            m_counted = TimeWindowChoice::Counted();
+            const QString text = TimeWindowChoice::statementFor(m_db, statement.text, binds, m_pageSize, &m_known, {},
+                                                                &m_counted);
             if (seconds)
                 *seconds = timer.nsecsElapsed() / 1e9;
             return text;
@@ -707,7 +709,9 @@ private:
             return pagesFirstRows(m_db, text, statement, m_pageSize, keys);
         QElapsedTimer timer;
         timer.start();
-        const qint64 counted = pagesProgramCount(m_db, text, statement);
+        // The count the choice read whole, while the file is as it was then (as the row thread takes it).
+        const qint64 handed = TimeWindowChoice::stillCounted(m_db, m_counted);
+        const qint64 counted = handed >= 0 ? handed : pagesProgramCount(m_db, text, statement);
         if (keys)
             *keys << counted;
         return counted < 0 ? -1 : timer.nsecsElapsed() / 1e9;
@@ -916,6 +920,8 @@ private:
     int m_figures = 0;
     QStringList m_over;
     TimeWindowChoice::Known m_known;
+    // The count the choice of a count statement read whole (way 0), with the state of the file then.
+    TimeWindowChoice::Counted m_counted;
     std::function<bool()> m_write;
 };
 
@@ -1779,10 +1785,12 @@ int main(int argc, char** argv)
                         const ResultToolRowHybridFilterFactory::Statement count = statementOf(
                             place.kind, place.selection, window.filters, true);
                         timer.start();
+                        TimeWindowChoice::Counted read;
                         const QString road = TimeWindowChoice::statementFor(db, count.text, count.bindsByName(),
-                                                                            pageSize, &known);
+                                                                            pageSize, &known, {}, &read);
                         const double choice = timer.nsecsElapsed() / 1e9;
-                        const qint64 counted = pagesProgramCount(db, road, count);
+                        const qint64 handed = TimeWindowChoice::stillCounted(db, read);
+                        const qint64 counted = handed >= 0 ? handed : pagesProgramCount(db, road, count);
                         std::printf("cold count, %s: %.3f s (%lld results; its road chosen in %.3f s)\n", where.c_str(),
                                     timer.nsecsElapsed() / 1e9, static_cast<long long>(counted), choice);
                         std::fflush(stdout);

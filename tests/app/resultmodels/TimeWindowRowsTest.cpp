@@ -2558,4 +2558,140 @@ TEST_F(TimeWindowRows, TheBoundedCountChoosesTheRoad)
     EXPECT_EQ(TimeWindowChoice::bound(1000000, 0), 1000);
 }
 
+// A factory's count of one day, beside a status or a unit filter or none: the choice reads the day once, on
+// the factory's index of days with every filter of the view (a count of the day's results without them, as the
+// weighing of the roads counts, is not the view's: results of a type not shown, of another status), and hands that
+// count on while the file is unchanged: it is the view's count, as an independent count over the table finds it.
+TEST_F(TimeWindowRows, AFactorysCountOfADayReadsTheDayOnceWithTheViewsFilters)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    // Results of the day that no view shows: of a unit not stored, of a type not shown.
+    QSqlQuery change(m_db);
+    ASSERT_TRUE(change.exec(QStringLiteral(
+        "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+        "res_tuID, res_date, res_status, res_type) VALUES ('no unit', '7', 500, 1, 9, '2024-03-09T08:00:00.000Z', 1, "
+        "1), ('no type', '7', 501, 1, 2, '2024-03-09T08:00:01.000Z', 1, 0)")));
+    const QList<QVariant> factory{QStringLiteral("Factory")};
+    struct Case {
+        const char* name;
+        Enum_ProfileColumn column;
+        QString condition;
+    };
+    for (const Case& beside : {Case{"no other filter", PROFILE_COL_RESULT_DATE, QString()},
+                               Case{"a status", PROFILE_COL_RESULT_STATUS, QStringLiteral(" AND res_status=1")},
+                               Case{"a unit", PROFILE_COL_TIGHTENING_UNIT, QStringLiteral(" AND res_tuID=2")}}) {
+        SCOPED_TRACE(beside.name);
+        Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9));
+        if (beside.column == PROFILE_COL_RESULT_STATUS)
+            filter.addFilter(beside.column, FilterStatusMenu::createFilter(1));
+        else if (beside.column == PROFILE_COL_TIGHTENING_UNIT)
+            filter.addFilter(beside.column, FilterNumberMenu::createFilter(QStringLiteral("2"), 0));
+        const Factory::Statement count = filter.countStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                               QStringLiteral("res_resNum"), false);
+        QStringList types;
+        for (const int type : Factory::placeDateWindowTypes(count.text))
+            types << QString::number(type);
+        ASSERT_FALSE(types.isEmpty());
+        const qint64 truth
+            = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table r NOT INDEXED WHERE res_type IN (%1) AND "
+                                    "date(res_date)='2024-03-09' AND EXISTS (SELECT 1 FROM TighteningUnits_table WHERE "
+                                    "tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND tUnint_ID=r.res_tuID)")
+                             .arg(types.join(QStringLiteral(", ")))
+                         + beside.condition,
+                     {})
+                  .value(0)
+                  .toLongLong();
+        ASSERT_GT(truth, 50);
+        // The day's results of the factory as the roads' weighing counts them: not the view's count.
+        QMap<QString, QVariant> binds = count.bindsByName();
+        Factory::Binds bare;
+        for (auto bind = binds.constBegin(); bind != binds.constEnd(); ++bind)
+            bare.append({bind.key(), bind.value()});
+        bare.append({QStringLiteral(":timeWindowBound"), 1000000});
+        EXPECT_NE(rowsOf(Factory::placeDateWindowCount(count.text, 0), bare).value(0).toLongLong(), truth);
+
+        QStringList ran;
+        sqlite3* connection = traced(&ran, true);
+        TimeWindowChoice::Known known;
+        TimeWindowChoice::Counted read;
+        const QString road = TimeWindowChoice::statementFor(m_db, count.text, binds, 50, &known, {}, &read);
+        qint64 counted = TimeWindowChoice::stillCounted(m_db, read);
+        if (counted < 0)
+            counted = rowsOf(road, count.binds()).value(0).toLongLong();
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        EXPECT_EQ(counted, truth);
+        EXPECT_EQ(rowsOf(road, count.binds()).value(0).toLongLong(), truth);
+        // The day read once (a count of its results on any index, whole or in slices of days; not of the days before
+        // or after it): by the choice, and the count is that one.
+        const auto readsTheDay = [](const QString& statement) {
+            return statement.contains(QLatin1String("COUNT("))
+                   && (statement.contains(QLatin1String(">=date('2024-03-09')"))
+                       || statement.contains(QLatin1String("BETWEEN date('2024-03-09')"))
+                       || statement.contains(QLatin1String(">='2024-03-09'")));
+        };
+        EXPECT_EQ(std::count_if(ran.cbegin(), ran.cend(), readsTheDay), 1) << ran.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(read.rows, truth);
+    }
+}
+
+// Results stored or removed after the choice read the count, by another connection or by its own: the count handed
+// on no longer holds, and the count on the road chosen is the file's as it is then.
+TEST_F(TimeWindowRows, ADaysCountReadByTheChoiceIsCountedAgainOnceTheFileChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
+    const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 9), QDate(2024, 3, 9))
+                                         .countStatement(Factory::SELECTION_FACTORY, {QStringLiteral("Factory")}, false,
+                                                         QStringLiteral("res_resNum"), false);
+    QStringList types;
+    for (const int type : Factory::placeDateWindowTypes(count.text))
+        types << QString::number(type);
+    ASSERT_FALSE(types.isEmpty());
+    const QString truth = QStringLiteral(
+                              "SELECT COUNT(*) FROM Result_table r NOT INDEXED WHERE res_type IN (%1) AND "
+                              "date(res_date)='2024-03-09' AND EXISTS (SELECT 1 FROM TighteningUnits_table WHERE "
+                              "tUnint_cUniqueIdentifier=r.res_cUniqueIdentifier AND tUnint_ID=r.res_tuID)")
+                              .arg(types.join(QStringLiteral(", ")));
+    const QString other = m_name + QStringLiteral("-other");
+    struct Case {
+        const char* name;
+        bool own;
+        const char* change;
+    };
+    for (const Case& change :
+         {Case{"stored by another program", false,
+               "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+               "res_tuID, res_date, res_status, res_type) VALUES ('new', '7', 5000, 1, 1, '2024-03-09T12:30:00.000Z', "
+               "1, 1)"},
+          Case{"removed by another program", false,
+               "DELETE FROM Result_table WHERE rowid IN (SELECT rowid FROM Result_table WHERE "
+               "date(res_date)='2024-03-09' LIMIT 3)"},
+          Case{"removed through the same connection", true,
+               "DELETE FROM Result_table WHERE rowid IN (SELECT rowid FROM Result_table WHERE "
+               "date(res_date)='2024-03-09' LIMIT 2)"}}) {
+        SCOPED_TRACE(change.name);
+        TimeWindowChoice::Counted read;
+        const QString road = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 50, nullptr, {},
+                                                            &read);
+        const qint64 before = rowsOf(truth, {}).value(0).toLongLong();
+        ASSERT_EQ(TimeWindowChoice::stillCounted(m_db, read), before);
+        {
+            QSqlDatabase writer = change.own ? m_db : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+            if (!change.own) {
+                writer.setDatabaseName(m_path);
+                ASSERT_TRUE(writer.open());
+            }
+            QSqlQuery write(writer);
+            ASSERT_TRUE(write.exec(QLatin1String(change.change))) << write.lastError().text().toStdString();
+            if (!change.own)
+                writer.close();
+        }
+        if (!change.own)
+            QSqlDatabase::removeDatabase(other);
+        const qint64 after = rowsOf(truth, {}).value(0).toLongLong();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(TimeWindowChoice::stillCounted(m_db, read), -1);
+        EXPECT_EQ(rowsOf(road, count.binds()).value(0).toLongLong(), after);
+    }
+}
+
 } // namespace timewindowrowstest

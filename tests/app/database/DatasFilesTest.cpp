@@ -381,11 +381,14 @@ QVariantList indexesOf(const QString& path)
 }
 
 // A commit that another program's read keeps waiting, its first try's lock wait watched (lockWaiting): the try
-// waits on with its transaction, each look told with the moment its wait began; the read let go during it, the
-// first try commits, no wait told by told(); a stop ends the wait at once: at most one look once it is asked for
-// (the one it answers), where the connection's own time-out would have gone on looking.
+// waits on with its transaction, each look told with the moment its wait began, the looks no closer than SQLite's
+// own steps (twelve of them last over 200 ms); the read let go at the twelfth look, the first try commits, no wait
+// told by told(); a stop asked for at the twelfth look ends the wait at once: no look after it, where the
+// connection's own time-out would have gone on looking. The looks are counted, not timed: a loaded machine takes
+// longer over them, never fewer of them.
 void commitBesideARead(GenericDataBase& file, bool letGo)
 {
+    constexpr int kLooks = 12;
     apptest::HeldReadThread read(file.fileName());
     read.take();
     QSqlDatabase& db = *file.getDataBase();
@@ -395,12 +398,8 @@ void commitBesideARead(GenericDataBase& file, bool letGo)
     int toldHeld = 0;
     std::chrono::steady_clock::time_point first;
     bool oneSince = true;
-    const auto afterMs = [&first] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - first).count();
-    };
-    const auto stopping = [&] { return !letGo && looks > 0 && afterMs() >= 200; };
+    const auto stopping = [&] { return !letGo && looks >= kLooks; };
     bool stopSaid = false;
-    int looksWhileStopping = 0;
     HeldFileWait::Watch watch;
     watch.stopped = [&] {
         stopSaid = stopSaid || stopping();
@@ -408,11 +407,10 @@ void commitBesideARead(GenericDataBase& file, bool letGo)
     };
     watch.told = [&toldHeld](bool held) { toldHeld += held ? 1 : 0; };
     watch.lockWaiting = [&](std::chrono::steady_clock::time_point since) {
-        looksWhileStopping += stopping() ? 1 : 0;
         if (looks++ == 0)
             first = since;
         oneSince = oneSince && since == first;
-        if (letGo && afterMs() >= 200)
+        if (letGo && looks == kLooks)
             read.release();
     };
     QElapsedTimer clock;
@@ -434,11 +432,15 @@ void commitBesideARead(GenericDataBase& file, bool letGo)
     EXPECT_EQ(passed, letGo);
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(toldHeld, 0);
-    EXPECT_GT(looks, 10);
+    // The read goes on until its thread lets go: a look or more may come after the release.
+    if (letGo) {
+        EXPECT_GE(looks, kLooks);
+    } else {
+        EXPECT_EQ(looks, kLooks);
+    }
     EXPECT_TRUE(oneSince);
     EXPECT_GE(tookMs, 200);
     EXPECT_EQ(stopSaid, !letGo);
-    EXPECT_LE(looksWhileStopping, 1);
 }
 
 // A wait of the program's own (a held file's retries, the start's index update, a first read that does not wait)
@@ -448,7 +450,9 @@ TEST_F(DatasFiles, AWaitOfItsOwnGivesTheConnectionTheBusyTimeOutItHad)
     const QString path = m_folder.file(QStringLiteral("earlier.db"));
     apptest::copyTemplate(path);
     apptest::runSql(path, {QStringLiteral("DROP INDEX IDX_RESULT_TIME")});
-    const int own = 777; // the connection's: neither the program's nor a wait's
+    // The connection's: neither the program's nor a wait's, and long enough that a watched wait ends by its looks
+    // however loaded the machine.
+    const int own = 7777;
     ASSERT_NE(own, GenericDataBase::busyTimeoutMs());
     using Lock = apptest::HeldFileLock;
     const struct {

@@ -28,6 +28,7 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -75,11 +76,15 @@ QPoint textPlace(QDateTimeEdit* edit, int position)
     return line->mapToGlobal(QPoint(x, line->height() / 2));
 }
 
-// Counts the releases of a key that reach the program: a key sent through the server is taken once its release
-// has come (its press, before it, has been handled), however late a loaded machine delivers it.
+// Counts the releases of a key (or of a mouse button) that reach the program: a key or a click sent through the
+// server is taken once its release has come (its press, before it, has been handled), however late a loaded
+// machine delivers it.
 class KeyReleases : public QObject {
 public:
-    explicit KeyReleases(int key) : itsKey(key) { qApp->installEventFilter(this); }
+    explicit KeyReleases(int key, QEvent::Type type = QEvent::KeyRelease) : itsKey(key), itsType(type)
+    {
+        qApp->installEventFilter(this);
+    }
     ~KeyReleases() override { qApp->removeEventFilter(this); }
     int count() const { return itsCount; }
 
@@ -88,18 +93,28 @@ protected:
     {
         // One count a key: the event goes to the window, then to the widget with the keyboard and maybe on to its
         // parents, each with the server's time of the key.
-        if (event->type() == QEvent::KeyRelease) {
+        if (event->type() == QEvent::KeyRelease && itsType == QEvent::KeyRelease) {
             const auto* key = static_cast<const QKeyEvent*>(event);
-            if (key->key() == itsKey && !key->isAutoRepeat() && key->timestamp() != itsLastTime) {
-                itsLastTime = key->timestamp();
-                ++itsCount;
-            }
+            if (key->key() == itsKey && !key->isAutoRepeat())
+                counted(key->timestamp());
+        } else if (event->type() == QEvent::MouseButtonRelease && itsType == QEvent::MouseButtonRelease) {
+            if (static_cast<const QMouseEvent*>(event)->button() == static_cast<Qt::MouseButton>(itsKey))
+                counted(static_cast<const QMouseEvent*>(event)->timestamp());
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void counted(ulong time)
+    {
+        if (time != itsLastTime) {
+            itsLastTime = time;
+            ++itsCount;
+        }
+    }
+
     int itsKey;
+    QEvent::Type itsType;
     int itsCount = 0;
     ulong itsLastTime = 0;
 };
@@ -212,6 +227,8 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
             {"a click in the day, no such date", 1, false, "31022026", QDate()},
         };
         const KeyReleases returnReleases(Qt::Key_Return);
+        const KeyReleases tabReleases(Qt::Key_Tab);
+        const KeyReleases clickReleases(Qt::LeftButton, QEvent::MouseButtonRelease);
         for (Editor& editor : editors) {
             editor.bringUp();
             for (const Way& way : ways) {
@@ -228,6 +245,9 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                 if (editor.edit->window()->windowType() != Qt::Popup) {
                     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.edit->window())) << what;
                 }
+                // The keyboard is judged once the click or the Tab has come, not by how soon.
+                const KeyReleases& sent = way.clickAt >= 0 ? clickReleases : tabReleases;
+                const int sentBefore = sent.count();
                 if (way.clickAt >= 0) {
                     ASSERT_TRUE(input.click(textPlace(editor.edit, way.clickAt))) << what;
                 } else {
@@ -236,8 +256,9 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                     ASSERT_TRUE(EventWait::until([before] { return before->hasFocus(); }, 5000)) << what;
                     ASSERT_TRUE(input.keys({QStringLiteral("Tab")})) << what;
                 }
-                ASSERT_TRUE(EventWait::until([&editor] { return editor.edit->hasFocus(); }, 5000))
-                    << what << ": the field has not the keyboard";
+                ASSERT_TRUE(EventWait::until([&] { return sent.count() > sentBefore; }, 30000))
+                    << what << ": the click or the Tab did not come";
+                ASSERT_TRUE(editor.edit->hasFocus()) << what << ": the field has not the keyboard";
                 if (way.selectAll) {
                     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+a")})) << what;
                 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -80,6 +81,11 @@ void ControllersTreeBuilder::build()
     itsRoot->m_itemData.insert(ControllersTree::kSystemKey,
                                QCoreApplication::translate("ControllersTree", "DCT_MOT_SYSTEM"));
     itsRoot->m_columnCount = 1;
+    // The statements belong to this thread's connection, which deletes them when a file loaded meanwhile
+    // replaces it: held to the end, the build and the counts beside it read the file the build began with.
+    Datas* datas = Datas::getInstance();
+    datas->holdThreadConnection();
+    const auto release = qScopeGuard([datas] { datas->releaseThreadConnection(); });
     // Without a database no statement can be prepared: the tree is its root alone.
     if (itsReader.prepare()) {
         const Level factories = ControllersTreeReader::Factories;
@@ -99,7 +105,6 @@ void ControllersTreeBuilder::build()
     // The connection keeps and later deletes the statements; their reads end here so that writes can lock.
     itsReader.finishAll();
     // Counted on this thread's connection, so that the window that takes the tree reads nothing itself.
-    Datas* datas = Datas::getInstance();
     itsStoredControllers = stopAsked() ? 0 : datas->controllerCount();
     itsStoredWorkingAreas = !stopAsked() && datas->hasWorkingAreas();
 }

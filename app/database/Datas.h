@@ -58,12 +58,12 @@ public:
     QSqlError threadOpeningError();
     virtual QSqlQuery* createQuery(bool keep);
     virtual QSqlTableModel* createTableModel();
-    // A worker's run that keeps queries of its connection and writes one set of rows (a transfer and its storage,
-    // an archive's move, a deletion or a purge) stays on the file it began with: while the calling worker thread
-    // holds its connection, the connection is not switched to a file loaded meanwhile (the next request after the
-    // release is), and the file is not erased. Holds nest; each is released by the thread that took it. A
-    // connection inside a transaction is never switched either: a switch would roll the transaction back under its
-    // thread.
+    // A worker's run that keeps queries of its connection (the build of the controllers tree) or writes one set of
+    // rows (a transfer and its storage, an archive's move, a deletion or a purge) stays on the file it began with:
+    // while the calling worker thread holds its connection, the connection is not switched to a file loaded
+    // meanwhile (the next request after the release is), and the file is not erased. Holds nest; each is released
+    // by the thread that took it. A connection inside a transaction is never switched either: a switch would roll
+    // the transaction back under its thread.
     void holdThreadConnection();
     void releaseThreadConnection();
 

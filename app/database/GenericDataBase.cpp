@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include <sqlite3.h>
@@ -35,6 +36,14 @@ const char* const kCannotLoad = "DCT_MOT_CANNOT_LOAD_DATABASE";
 constexpr int kTailCutWaitMs = 500;
 
 std::atomic<int> s_busyTimeoutMs{GenericDataBase::kBusyTimeoutMs};
+
+// Taken while a free connection name is picked and registered: two threads that picked the same name would
+// each add it, and the second addition removes the first thread's connection under it.
+std::mutex& connectionNameMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 QString genericDataBaseTranslated(const char* key)
 {
@@ -426,11 +435,14 @@ QSqlTableModel* GenericDataBase::createTableModel()
 
 bool GenericDataBase::registerHandle(bool translatedLoadError)
 {
-    QString candidate = m_sConnectionName;
-    for (int i = 0; QSqlDatabase::contains(candidate); ++i)
-        candidate = m_sConnectionName + QString::number(i);
-    m_sConnectionName = candidate;
-    m_dataBase = QSqlDatabase::addDatabase(m_sDriverName, m_sConnectionName);
+    {
+        std::lock_guard<std::mutex> lock(connectionNameMutex());
+        QString candidate = m_sConnectionName;
+        for (int i = 0; QSqlDatabase::contains(candidate); ++i)
+            candidate = m_sConnectionName + QString::number(i);
+        m_sConnectionName = candidate;
+        m_dataBase = QSqlDatabase::addDatabase(m_sDriverName, m_sConnectionName);
+    }
     m_dataBase.setDatabaseName(m_sDataBaseFileName);
     if (!m_dataBase.isValid()) {
         APP_CRITICAL(kGenericDataBaseUnit, QStringLiteral("Invalid database"));

@@ -3,8 +3,10 @@
 // shape spindles, tools, PSets and battery units.
 #include "ControllersTreeBuildFixture.h"
 
+#include "controllerstree/ControllersTreeBuilder.h"
 #include "widgets/ControllersDBLoadingWheel.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -403,6 +405,44 @@ TEST_F(TreeBuild, CountsTheStoredControllersAndWorkingAreasBesideTheTree)
     }
     EXPECT_EQ(ControllersTree(false, nullptr).storedControllerCount(), 0);
     EXPECT_FALSE(ControllersTree(false, nullptr).hasStoredWorkingAreas());
+}
+
+// A file loaded while a worker builds (here after its first factory, on the GUI thread) does not take the build's
+// connection from under it: the statements it keeps stay valid, and the counts come from the file of the tree.
+TEST_F(TreeBuild, AFileLoadedDuringAWorkerBuildLeavesItOnTheFileItBeganWith)
+{
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    ControllersTreeBuilder builder;
+    QThread worker;
+    builder.moveToThread(&worker);
+    QThread* gui = QThread::currentThread();
+    bool switched = false;
+    QObject::connect(
+        &builder, &ControllersTreeBuilder::sg_loadedElementsProgression, &builder,
+        [&](TypeEltCtrlProgression, int) {
+            if (switched)
+                return;
+            switched = true;
+            QMetaObject::invokeMethod(
+                qApp, [&] { Datas::getInstance()->openDataBase(other); }, Qt::BlockingQueuedConnection);
+        },
+        Qt::DirectConnection);
+    QEventLoop loop;
+    QObject::connect(&builder, &ControllersTreeBuilder::sg_built, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(&worker, &QThread::started, &builder, [&builder, gui] { builder.buildFor(gui); });
+    worker.start();
+    loop.exec();
+    worker.quit();
+    ASSERT_TRUE(worker.wait(20000));
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(file(), other);
+    std::unique_ptr<FilteredTreeItem> root(builder.takeRoot());
+    ASSERT_EQ(children(root.get()).size(), 1);
+    EXPECT_EQ(texts(children(root.get()), "fact_name"), QStringList{QStringLiteral("Factory")});
+    EXPECT_EQ(builder.loadedCount(ELT_CONTROLLER), 3);
+    EXPECT_EQ(builder.storedControllerCount(), 4);
+    EXPECT_TRUE(builder.hasStoredWorkingAreas());
 }
 
 TEST_F(TreeBuild, AnEmptyOrUnreadableFactoryTableLeavesTheRootAlone)

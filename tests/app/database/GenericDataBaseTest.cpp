@@ -12,7 +12,11 @@
 #include <QSqlQuery>
 #include <QSqlTableModel>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,6 +56,43 @@ TEST(GenericDataBase, SameFileNamesGetSuffixedConnectionNamesAndBareNamesStayWho
     dbs.clear();
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("datas.db0")));
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("datas.db1")));
+}
+
+// Threads that open the same file at once each get a name of their own: a name taken twice would remove the
+// first thread's connection under it.
+TEST(GenericDataBase, ThreadsOpeningTheSameFileAtOnceKeepConnectionsOfTheirOwn)
+{
+    DataFolder folder;
+    const QString path = makeFile(folder, QStringLiteral("datas.db"));
+    constexpr int kThreads = 8;
+    for (int round = 0; round < 25; ++round) {
+        std::atomic<int> ready{0};
+        std::atomic<int> working{0};
+        std::mutex namesMutex;
+        QStringList names;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                GenericDataBase db(path, QStringLiteral("QSQLITE"));
+                ++ready;
+                while (ready.load() < kThreads) {}
+                const bool opened = db.loadDataBase() && db.connection();
+                ++ready;
+                // All are registered before any goes: a name given twice is then seen.
+                while (ready.load() < 2 * kThreads) {}
+                QSqlQuery query(*db.getDataBase());
+                if (opened && query.exec(QStringLiteral("SELECT COUNT(*) FROM t")) && query.next())
+                    ++working;
+                std::lock_guard<std::mutex> lock(namesMutex);
+                names << db.connectionName();
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        ASSERT_EQ(working.load(), kThreads) << round;
+        QStringList distinct = names;
+        distinct.removeDuplicates();
+        ASSERT_EQ(distinct.size(), kThreads) << names.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 TEST(GenericDataBase, MissingFileRegistersNothingAndConnectionThenReportsTheUntranslatedKey)

@@ -16,11 +16,11 @@
 namespace apptest {
 
 struct FailingSystemCall {
-    long call;          // SYS_...
-    int error;          // errno told
-    int argument;       // the argument (0 to 5) that tells which calls fail, or -1: every one
-    unsigned value;     // those whose argument is value (its low half)
-    bool bits;          // those whose argument has any of value's bits instead
+    long call; // SYS_...
+    int error; // errno told
+    int argument; // the argument (0 to 5) that tells which calls fail, or -1: every one
+    unsigned value; // those whose argument is value (its low half)
+    bool bits; // those whose argument has any of value's bits instead
 };
 
 // Gives the calling thread the failure; false when it could not be given.

@@ -51,8 +51,9 @@ void runStep(const QString& step, const QString& parent)
     environment.insert(QLatin1String(kLockedFolderParent), parent);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=LockedTemporaryFile.AFolderThatCannotBeRemovedKeepsItsLockForALaterRun")});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=LockedTemporaryFile.AFolderThatCannotBeRemovedKeepsItsLockForALaterRun")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -47,16 +47,28 @@ TEST(ExportSaveFileFailure, AFailedCloseOrPermissionsNotKeptFailTheExportAndAFol
         const char* what;
         bool atOpen; // fails from before the open on, otherwise from the commit on
         apptest::FailingSystemCall failing; // a value of -1: the descriptor of the file written
-        bool written;     // the export is in place
+        bool written; // the export is in place
         const char* told; // in the export's error, or in the log when written
         bool logged;
     } cases[] = {
-        {"a close that fails", false, {SYS_close, EIO, 0, unsigned(-1), false}, false, "cannot close the file written",
+        {"a close that fails",
+         false,
+         {SYS_close, EIO, 0, unsigned(-1), false},
+         false,
+         "cannot close the file written",
          false},
-        {"permissions that cannot be kept", true, {SYS_fchmod, EPERM, -1, 0, false}, false,
-         "cannot keep the permissions", true},
-        {"a folder that cannot be opened to be synced", false, {SYS_openat, EACCES, 2, O_DIRECTORY, true}, true,
-         "cannot sync the folder", true},
+        {"permissions that cannot be kept",
+         true,
+         {SYS_fchmod, EPERM, -1, 0, false},
+         false,
+         "cannot keep the permissions",
+         true},
+        {"a folder that cannot be opened to be synced",
+         false,
+         {SYS_openat, EACCES, 2, O_DIRECTORY, true},
+         true,
+         "cannot sync the folder",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,7 +7,7 @@
 set(kelvo_test_costs)
 foreach(shard RANGE 0 4)
   list(APPEND kelvo_test_costs
-       "EveryFifthKill/CrashTestShard.TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit/${shard}" 40)
+       "EveryFifthKill/CrashTestShard.TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit/${shard}" 60)
 endforeach()
 list(APPEND kelvo_test_costs
   "CrashTest.TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneArchive" 37

@@ -3,8 +3,13 @@
 # otherwise idle. Figures: seconds each took in a run of the whole suite on two loaded cores. A test not found here
 # (renamed, gone) is passed over by ctest; once a run has timed the tests, ctest weighs its own times in.
 # (Included by ctest after the programs' tests are listed: tests/app/CMakeLists.txt.)
-set(kelvo_test_costs
-  "CrashTest.TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit" 120
+# The kills at each step of an archive's commit, cut into five shards of some forty kills each.
+set(kelvo_test_costs)
+foreach(shard RANGE 0 4)
+  list(APPEND kelvo_test_costs
+       "EveryFifthKill/CrashTestShard.TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit/${shard}" 60)
+endforeach()
+list(APPEND kelvo_test_costs
   "CrashTest.TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneArchive" 37
   "ViewExport.ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsSort" 40
   "ViewExport.BothFilesAreTheLoadedModelsWritersOnHostileTexts" 28

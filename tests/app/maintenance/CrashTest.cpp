@@ -683,9 +683,12 @@ protected:
     }
 
     // The job killed by the hook at each step of its commits, each run in a fresh data folder, and the analyzer
-    // program started on what each kill left: it starts every time (exit code 0), and check looks at the files.
+    // program started on what each kill left: it starts every time (exit code 0), and check looks at the files. A
+    // long series is cut into shards run side by side: shard s of n takes the kills s, s + n, s + 2n... of the whole
+    // series, and the n shards together take every kill.
     using ProgramCheck = std::function<void(const QString& destination, const ProgramRun& program, bool leftPartial)>;
-    void programAfterCommitKills(const char* job, const Prepare& prepare, const ProgramCheck& check)
+    void programAfterCommitKills(const char* job, const Prepare& prepare, const ProgramCheck& check, int shard = 0,
+                                 int shards = 1)
     {
         // The pace's first sizes: five batches of the old results, each copy and deletion one commit.
         const CountedArchivePace pace(OptnDbArchiveRemoval::kFirstBatchResults);
@@ -731,8 +734,12 @@ protected:
                 steps << (i + end + 1) / 2;
         }
         ASSERT_GT(steps.size(), 5) << trace.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(shards >= 1 && shard >= 0 && shard < shards);
         int partials = 0;
-        for (int step : steps) {
+        int kills = 0;
+        for (int at = shard; at < steps.size(); at += shards) {
+            const int step = steps.at(at);
+            ++kills;
             const QByteArray point = killPointOf(words, ends, step);
             SCOPED_TRACE(testing::Message() << job << " killed before its step " << trace.at(step).toStdString() << " ("
                                             << point.toStdString() << ")");
@@ -753,8 +760,9 @@ protected:
             EXPECT_EQ(leftOver(folder->path()), QStringList());
             check(destination, program, leftPartial);
         }
-        std::cout << "[ killed   ] " << job << ": " << trace.size() << " steps traced, " << steps.size() << " kills, "
-                  << partials << " leaving an unfinished archive; the program started after each" << std::endl;
+        std::cout << "[ killed   ] " << job << ": " << trace.size() << " steps traced, " << kills << " of "
+                  << steps.size() << " kills (shard " << shard + 1 << " of " << shards << "), " << partials
+                  << " leaving an unfinished archive; the program started after each" << std::endl;
     }
 
     // An archive of the older results, made once for the run under name (an archive there before a move into it).
@@ -1093,8 +1101,14 @@ TEST_F(CrashTest, WhatAKilledZipImportTookOutGoesButNotTheFolderOfARunningImport
 // The analyzer program started after the archive was killed at each step of its commit over both files (the
 // archive file's making, and the making of its indexes at the end, included): it starts every time, each result is
 // in the source or in the archive, never in both, the archive has every index of a new results file, nothing is left
-// beside the files, and what became of an unfinished archive is told.
-TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
+// beside the files, and what became of an unfinished archive is told. Some two hundred kills, each followed by a
+// start of the program: cut into shards that ctest runs side by side.
+class CrashTestShard : public CrashTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShards = 5;
+};
+
+TEST_P(CrashTestShard, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
 {
     QSet<QString> recent;
     QSet<QString> old;
@@ -1106,7 +1120,8 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
         return destination;
     };
     programAfterCommitKills(
-        "archive", archives, [&](const QString& destination, const ProgramRun& program, bool leftPartial) {
+        "archive", archives,
+        [&](const QString& destination, const ProgramRun& program, bool leftPartial) {
             const Content source = contentOf(Datas::defaultDataBasePath());
             EXPECT_EQ(source.integrity, QStringLiteral("ok")) << source.error.toStdString();
             QSet<QString> archived;
@@ -1130,8 +1145,11 @@ TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
                                                     : QStringLiteral("holds the results moved into it and has been "
                                                                      "given its name");
             EXPECT_EQ(program.told.contains(told), leftPartial) << program.told.toStdString();
-        });
+        },
+        GetParam(), kShards);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFifthKill, CrashTestShard, testing::Range(0, CrashTestShard::kShards));
 
 // The analyzer program started after the purge was killed at each step of its commits (the deletion's, the cut of
 // the file to its pages, and the compaction's): it starts every time on the whole database or on the purged one,

@@ -429,17 +429,35 @@ protected:
         EXPECT_TRUE(attach.exec());
         return db;
     }
-    // A deletion of count results whose commit waits 400 ms for another program's read of the results file, let go
-    // of once the deletion's part is deleted.
+    // Whether a new read of the file is refused at once, as while a writer waiting to commit holds its pending lock
+    // (asked of SQLite on a connection of its own).
+    static bool aNewReadIsRefused(const QString& file)
+    {
+        sqlite3* db = nullptr;
+        bool refused = false;
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            refused = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+        sqlite3_close(db);
+        return refused;
+    }
+    // A deletion of count results whose commit waits 400 ms for another program's read of the results file: the
+    // read is let go of 400 ms after the commit is seen waiting for it (the pending lock it holds meanwhile).
     void removeWithASlowCommit(OptnDbArchiveSlices& slices, int count)
     {
-        apptest::HeldReadThread read(defaultPath());
+        const QString file = defaultPath();
+        apptest::HeldReadThread read(file);
         read.take();
         std::thread release;
+        std::atomic<bool> seenWaiting{false};
         EXPECT_EQ(slices.remove(count,
                                 [&](int) {
                                     if (!release.joinable())
-                                        release = std::thread([&read] {
+                                        release = std::thread([&read, &seenWaiting, file] {
+                                            QElapsedTimer looking;
+                                            looking.start();
+                                            while (!aNewReadIsRefused(file) && looking.elapsed() < 60000)
+                                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                            seenWaiting = aNewReadIsRefused(file);
                                             std::this_thread::sleep_for(std::chrono::milliseconds(400));
                                             read.release();
                                         });
@@ -447,6 +465,7 @@ protected:
                   count);
         if (release.joinable())
             release.join();
+        EXPECT_TRUE(seenWaiting) << "the commit was not seen waiting for the read within a minute";
         EXPECT_GE(slices.lastCommitMs(), 350);
     }
     // A deletion of count results with an aim that ends after its first part (firstPart, when given, called once

@@ -59,10 +59,13 @@ protected:
     }
     int count(const QString& statement) { return scalar(statement).toInt(); }
 
-    // Runs the child to its end; false when it does not end in time. The simulated controller answers from this
-    // thread's event loop, which runs until the child ends.
+    // Runs the child to its end; false, told and the child killed when it does not end in time. The bound only
+    // guards against a hang: a run of some 15 s on a quiet machine stretches several times over on a loaded one,
+    // and much more in the sanitized builds, whose limits are scaled as ctest's are. The simulated controller
+    // answers from this thread's event loop, which runs until the child ends.
     static bool runChild(QProcess& child, const QStringList& arguments)
     {
+        constexpr int kLimitSeconds = 200 * KELVO_TEST_TIMEOUT_SCALE;
         QEventLoop loop;
         QObject::connect(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                          &QEventLoop::quit);
@@ -72,10 +75,15 @@ protected:
         child.start(QStringLiteral(KELVO_TRANSFER_CHILD), arguments);
         if (!child.waitForStarted(20000))
             return false;
-        limit.start(60000);
+        limit.start(kLimitSeconds * 1000);
         if (child.state() != QProcess::NotRunning)
             loop.exec();
-        return child.state() == QProcess::NotRunning;
+        if (child.state() == QProcess::NotRunning)
+            return true;
+        std::fprintf(stderr, "the child did not end within %d s: killed\n", kLimitSeconds);
+        child.kill();
+        child.waitForFinished(20000);
+        return false;
     }
 };
 

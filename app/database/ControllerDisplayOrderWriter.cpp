@@ -5,6 +5,7 @@
 #include "database/TransactionGuard.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -22,11 +23,13 @@ ControllerDisplayOrderWriter::~ControllerDisplayOrderWriter() = default;
 
 bool ControllerDisplayOrderWriter::prepare(QString& error)
 {
-    m_query = Datas::getInstance()->createQuery(true);
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    m_query.reset(Datas::getInstance()->createQuery(false));
+    m_queryDriver = m_query && database ? database->driver() : nullptr;
     if (!m_query || !m_query->prepare(QLatin1String(cdow::kDisplayOrderStatement))) {
         error = QLatin1String(cdow::kDisplayOrderStatement) + QLatin1Char(' ')
                 + (m_query ? m_query->lastError().text() : QString());
-        m_query = nullptr;
+        m_query.reset();
         return false;
     }
     return true;
@@ -41,6 +44,11 @@ bool ControllerDisplayOrderWriter::begin(QString& error)
         m_transaction = std::make_unique<TransactionGuard>(*database);
     if (!m_transaction || !m_transaction->began()) {
         error = database ? database->lastError().text() : QString();
+        m_transaction.reset();
+        return false;
+    }
+    // Within the transaction the connection stays: a statement made on it now lasts to the commit.
+    if (m_query && m_queryDriver.data() != database->driver() && !prepare(error)) {
         m_transaction.reset();
         return false;
     }

@@ -4,6 +4,8 @@
 #include "database/Datas.h"
 #include "utils/AppLog.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -17,11 +19,22 @@ const QString kStationLookupStatement = QStringLiteral(
 
 } // namespace
 
+StationLookup::StationLookup() = default;
+
+StationLookup::~StationLookup() = default;
+
 bool StationLookup::prepare()
 {
-    itsQuery = Datas::getInstance()->createQuery(true);
+    itsQuery.reset();
+    itsDriver.clear();
+    itsReady = false;
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    if (!db || !db->isValid() || !db->isOpen())
+        return false;
+    itsQuery.reset(Datas::getInstance()->createQuery(false));
     if (!itsQuery)
         return false;
+    itsDriver = db->driver();
     itsReady = itsQuery->prepare(kStationLookupStatement);
     if (!itsReady)
         APP_WARNING(kStationLookupUnit,
@@ -33,6 +46,11 @@ bool StationLookup::find(const QString& serial, bool& found, int& controllerId)
 {
     found = false;
     if (!itsQuery)
+        return false;
+    // The scan's turns let another file be loaded: its connection replaced the one of the statement.
+    QSqlDatabase* db = Datas::getInstance()->getDataBase();
+    QSqlDriver* driver = db && db->isValid() && db->isOpen() ? db->driver() : nullptr;
+    if ((itsDriver.isNull() || itsDriver.data() != driver) && !prepare())
         return false;
     // A statement that SQLite refused is prepared again (another program's lock may have gone since).
     if (!itsReady)

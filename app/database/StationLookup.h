@@ -3,15 +3,24 @@
 // GUI thread only: prepared and run on the GUI thread's connection from Datas.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class QSqlDriver;
 class QSqlQuery;
 
 class StationLookup {
 public:
-    // Prepares the look-up on a new statement that the connection keeps and deletes when it disconnects; false
-    // when no statement could be made. A prepare that SQLite refuses is logged with SQLite's text, and tried again
-    // at each find().
+    StationLookup();
+    ~StationLookup();
+    StationLookup(const StationLookup&) = delete;
+    StationLookup& operator=(const StationLookup&) = delete;
+
+    // Prepares the look-up on a new statement of its own; false when no statement could be made. A prepare that
+    // SQLite refuses is logged with SQLite's text, and tried again at each find(). A file loaded during the scan
+    // replaces the connection: the next find() makes its statement again on the new one.
     bool prepare();
     bool isPrepared() const { return itsQuery != nullptr; }
     // Whether a controller with that serial and no MAC is stored (found, with its stored id): true when the file was
@@ -21,6 +30,7 @@ public:
     bool find(const QString& serial, bool& found, int& controllerId);
 
 private:
-    QSqlQuery* itsQuery = nullptr; // kept by the connection
+    std::unique_ptr<QSqlQuery> itsQuery;
+    QPointer<QSqlDriver> itsDriver; // of the statement's connection; null once that connection went
     bool itsReady = false; // its prepare passed
 };

@@ -1,6 +1,8 @@
 #include "DatasFixture.h"
 
 #include "database/ControllerDisplayOrderWriter.h"
+#include "database/LoadingDBThread.h"
+#include "framework/ThreadHandOver.h"
 
 #include <QSqlDatabase>
 
@@ -57,6 +59,33 @@ TEST_F(ControllerDisplayOrderWriterTest, OnlyACommittedChangeStaysAndNoneIsLeftO
         EXPECT_TRUE(db->transaction()) << c.what << ": a transaction was left open";
         db->rollback();
     }
+}
+
+// A file loaded by the loading thread between the prepare and the begin (the GUI thread's connection is replaced at
+// its next request) takes the orders: the statement is made again on the new connection.
+TEST_F(ControllerDisplayOrderWriterTest, AFileLoadedAfterThePrepareTakesTheOrders)
+{
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    apptest::runSql(other, {QStringLiteral("INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_displayOrder) "
+                                           "VALUES (1, 0), (2, 1)")});
+    ControllerDisplayOrderWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.prepare(error)) << error.toStdString();
+    LoadingDBThread* thread = Datas::getInstance()->getLoadingDBThread();
+    thread->setDataBaseName(other);
+    thread->start(QThread::InheritPriority);
+    ASSERT_TRUE(thread->wait(20000));
+    ThreadHandOver::acquire(static_cast<QThread*>(thread));
+    ASSERT_TRUE(writer.begin(error)) << error.toStdString();
+    EXPECT_TRUE(writer.write(1, 1, error)) << error.toStdString();
+    EXPECT_TRUE(writer.write(2, 0, error)) << error.toStdString();
+    ASSERT_TRUE(writer.commit(error)) << error.toStdString();
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+    EXPECT_EQ(orders(), (QVariantList{1, 0}));
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT ctrl_displayOrder FROM Controllers_table "
+                                                                  "ORDER BY ctrl_uniqueIdentifier")),
+              (QVariantList{0, 1}));
 }
 
 } // namespace

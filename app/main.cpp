@@ -73,10 +73,10 @@ int main(int argc, char** argv)
         exitCode = 0;
     } else if (fatal) {
         if (!message.isEmpty())
-            app->asker()->critical(title, message);
+            app->asker()->critical(UserAsker::boxOwner(app->mainWindow()), title, message);
     } else {
         if (!message.isEmpty() && !(status.databaseStatus & StartupStatus::DB_IMPORT_UPDATE))
-            app->asker()->information(title, message);
+            app->asker()->information(UserAsker::boxOwner(app->mainWindow()), title, message);
         exitCode = QApplication::exec();
     }
 

@@ -65,7 +65,7 @@ void CurveWindow::csvExport()
         return;
     // Without a program for the file's type the desktop opens nothing: the user is told where the file is.
     if (!ProfileResultTreeModel::openExportedFile(fileName))
-        asker.information(tr("DCT_MOT_CSV_EXPORT"),
+        asker.information(this, tr("DCT_MOT_CSV_EXPORT"),
                           tr("DCT_MOT_SUCCESSFULLY_SAVED") + QLatin1Char('\n') + QDir::toNativeSeparators(fileName));
 }
 
@@ -101,7 +101,7 @@ bool CurveWindow::exportToCSV(const QString& fileName)
     QString error;
     if (!CurveCsvWriter::writeFile(fileName, writeSections, &error)) {
         APP_WARNING(kCurveWindowCsvUnit, QStringLiteral("Can't write ") + fileName + QStringLiteral(": ") + error);
-        AppContext::userAsker().critical(tr("DCT_MOT_CSV_EXPORT"), fileName + QStringLiteral("\n") + error);
+        AppContext::userAsker().critical(this, tr("DCT_MOT_CSV_EXPORT"), fileName + QStringLiteral("\n") + error);
         return false;
     }
     return true;

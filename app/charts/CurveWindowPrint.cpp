@@ -47,7 +47,7 @@ void CurveWindow::print(QPrinter* printer)
     // A print into a file (from the print dialog or the preview's) writes the file in place, as it goes: never a
     // file the program holds open.
     if (ExportSaveFile::heldByTheProgram(printer->outputFileName())) {
-        AppContext::userAsker().critical(tr("DCT_MOT_PRINT_CURVE"),
+        AppContext::userAsker().critical(this, tr("DCT_MOT_PRINT_CURVE"),
                                          printer->outputFileName() + QLatin1Char('\n') + ExportSaveFile::refusalText());
         return;
     }
@@ -59,7 +59,7 @@ void CurveWindow::print(QPrinter* printer)
                                    ? printer->printerName()
                                    : QDir::toNativeSeparators(printer->outputFileName());
         APP_WARNING(kCurveWindowPrintUnit, QStringLiteral("Printer not ready: ") + target);
-        AppContext::userAsker().critical(tr("DCT_MOT_PRINT_CURVE"),
+        AppContext::userAsker().critical(this, tr("DCT_MOT_PRINT_CURVE"),
                                          (target.isEmpty() ? QString() : target + QLatin1Char('\n'))
                                              + tr("DCT_MOT_CURVES_NOT_PRINTED"));
         return;

@@ -58,6 +58,8 @@ void ControllerInfoDialog::setEditRetry(HeldEditRetry* retry)
     if (itsEditRetry)
         disconnect(itsEditRetry, nullptr, this, nullptr);
     itsEditRetry = retry ? retry : itsOwnEditRetry.get();
+    // Its boxes stand over this dialog while it is shown (over the main window once it is closed).
+    itsEditRetry->setBoxWindow(this);
     // The wait's text goes with the wait; the outcome of a save that waited replaces it before.
     connect(itsEditRetry, &HeldEditRetry::sg_waits, this, [this](bool waiting) {
         if (!waiting)

@@ -190,11 +190,12 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelDelete::ondestroy);
     QObject::connect(thread, &QThread::finished, panel, &ControllerTreePanel::sg_modelChangeFromDeletion);
-    QObject::connect(thread, &QThread::finished, panel, [outcome] {
+    QObject::connect(thread, &QThread::finished, panel, [panel, outcome] {
         if (!outcome->failed)
             return;
         const QString text = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_DELETE_FAILED");
-        AppContext::userAsker().critical(QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_DELETE"),
+        AppContext::userAsker().critical(UserAsker::boxOwner(panel),
+                                         QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_DELETE"),
                                          outcome->reason.isEmpty() ? text : text + QLatin1Char('\n') + outcome->reason);
     });
     // A quit while the deletion runs waits for it before the database closes.
@@ -267,7 +268,7 @@ void ControllerTreePanel::afterNamesRead(const QStringList& parent, const std::f
             if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held)) {
                 // The tries tell a failure after a wait; one at the first try is told here.
                 if (!held && !retry->waits())
-                    UserAsker::criticalLater(tr(HeldEditRetry::kReadForEdit.title),
+                    UserAsker::criticalLater(this, tr(HeldEditRetry::kReadForEdit.title),
                                              tr(HeldEditRetry::kReadForEdit.failed));
                 return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
             }
@@ -477,8 +478,9 @@ void ControllerTreePanel::emptyDatabase(const QString& file, std::chrono::steady
     }
     if (!emptied) {
         APP_CRITICAL(kEditUnit, QStringLiteral("The results database could not be emptied."));
-        AppContext::userAsker().critical(tr("DCT_MOT_EMPTY_DATABASE"), held ? tr("DCT_MOT_EMPTY_DATABASE_HELD")
-                                                                            : tr("DCT_MOT_EMPTY_DATABASE_FAILED"));
+        AppContext::userAsker().critical(this, tr("DCT_MOT_EMPTY_DATABASE"),
+                                         held ? tr("DCT_MOT_EMPTY_DATABASE_HELD")
+                                              : tr("DCT_MOT_EMPTY_DATABASE_FAILED"));
     }
     updateActionStates();
 }

@@ -91,7 +91,7 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
         file += QStringLiteral(".actrl");
     // The export puts its file in place of the one chosen: never one that the program holds open.
     if (mode != TRANSFER_IMPORT && ExportSaveFile::heldByTheProgram(file)) {
-        asker.critical(tr("DCT_MOT_SYSTEM_EXPORT"), file + QLatin1Char('\n') + ExportSaveFile::refusalText());
+        asker.critical(this, tr("DCT_MOT_SYSTEM_EXPORT"), file + QLatin1Char('\n') + ExportSaveFile::refusalText());
         return;
     }
 
@@ -148,8 +148,7 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
 
 void ControllerTreePanel::onOverwriteRequest(QString text)
 {
-    const int answer = AppContext::userAsker().askChoice(nullptr, QString(), text, overwriteAnswers(), 0,
-                                                         kCancelAnswer);
+    const int answer = AppContext::userAsker().askChoice(this, QString(), text, overwriteAnswers(), 0, kCancelAnswer);
     emit sg_overwriteAnswer(answer >= 0 ? answer + 1 : OVERWRITE_ASK);
 }
 
@@ -160,7 +159,8 @@ void ControllerTreePanel::onControllerImportTerminated(Enum_data_import_overwrit
     if (p_bResult)
         updateFomDataBaseChange();
     else
-        AppContext::userAsker().critical(tr("DCT_MOT_SYSTEM_IMPORT"), tr("DCT_MOT_DB_NOT_READABLE"));
+        AppContext::userAsker().critical(UserAsker::boxOwner(this), tr("DCT_MOT_SYSTEM_IMPORT"),
+                                         tr("DCT_MOT_DB_NOT_READABLE"));
 }
 
 void ControllerTreePanel::onControllerExportTerminated(Enum_data_import_overwrite_status status, bool success)
@@ -170,5 +170,6 @@ void ControllerTreePanel::onControllerExportTerminated(Enum_data_import_overwrit
     if (success)
         updateFomDataBaseChange();
     else
-        AppContext::userAsker().critical(tr("DCT_MOT_SYSTEM_EXPORT"), tr("DCT_MOT_SYSTEM_EXPORT_ERROR"));
+        AppContext::userAsker().critical(UserAsker::boxOwner(this), tr("DCT_MOT_SYSTEM_EXPORT"),
+                                         tr("DCT_MOT_SYSTEM_EXPORT_ERROR"));
 }

@@ -77,6 +77,7 @@ ConfWindow::ConfWindow(berthDiscovery* discovery, QWidget* parent)
         connect(discovery, &berthDiscovery::sg_scanTerminated, this, &ConfWindow::onCOMPortScanTerminated);
     }
     connectForm();
+    m_pReadRetry->setBoxWindow(this);
     connect(m_pReadRetry.get(), &HeldEditRetry::sg_waits, this, &ConfWindow::onReadWaits);
     // A read still waiting when the window is left (Cancel, its close button, Escape) is what that request asked
     // for: it is dropped, nothing handed on or started once the file is let go.
@@ -192,7 +193,7 @@ void ConfWindow::fillLocations()
         HeldEditRetry::kRead);
     // The tries tell a failure after a wait; one at the first try is told here.
     if (!asked)
-        UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+        UserAsker::criticalLater(this, HeldEditRetry::text(HeldEditRetry::kRead.title),
                                  HeldEditRetry::text(HeldEditRetry::kRead.failed));
 }
 
@@ -558,7 +559,7 @@ void ConfWindow::onStartConnection()
     // With the places asked for and not read, the controllers would go to no place: nothing starts.
     if (m_bLocationsUnread && !HeldEditRetry::anyWaits()) {
         APP_WARNING(kConfWindowUnit, QStringLiteral("Start refused: the places could not be read"));
-        UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+        UserAsker::criticalLater(this, HeldEditRetry::text(HeldEditRetry::kRead.title),
                                  HeldEditRetry::text(HeldEditRetry::kRead.failed));
         return;
     }

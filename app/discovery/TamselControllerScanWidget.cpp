@@ -302,7 +302,7 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
             return;
         // The tries tell a refusal; a failure at the first try is told here.
         if (!refused)
-            UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+            UserAsker::criticalLater(this, HeldEditRetry::text(HeldEditRetry::kRead.title),
                                      HeldEditRetry::text(HeldEditRetry::kRead.failed));
         QTimer::singleShot(0, this, [this, port] { deselect(port); });
     } else if (manager->containsController(record)) {

@@ -304,7 +304,7 @@ void CurveResultPanel::onSelectFromProfile(ResultToolRow row, QModelIndex index,
             APP_WARNING(kCurveResultPanelUnit, curveLimitLogLine(m_iMaxDisplayedCurves));
             if (!bMultiSelection)
                 AppContext::userAsker().critical(
-                    tr("DCT_MOT_MULTI_CURVES_SELECTION"),
+                    this, tr("DCT_MOT_MULTI_CURVES_SELECTION"),
                     curveLimitMessage(tr("DCT_MOT_CURVES_MULTI_SELECTION_WARNING"), m_iMaxDisplayedCurves));
             return;
         } else {
@@ -686,7 +686,8 @@ void CurveResultPanel::tellIfNothingShown()
         return;
     emit sg_checkSelectAll(false);
     if (m_pCurveWindowDB->unreadableResults().isEmpty())
-        AppContext::userAsker().information(tr("DCT_MOT_MULTI_CURVES_SELECTION"), tr("DCT_MOT_NO_CURVE_ON_PAGE"));
+        AppContext::userAsker().information(UserAsker::boxOwner(this), tr("DCT_MOT_MULTI_CURVES_SELECTION"),
+                                            tr("DCT_MOT_NO_CURVE_ON_PAGE"));
 }
 
 void CurveResultPanel::fitCurvePane(bool bVisible)

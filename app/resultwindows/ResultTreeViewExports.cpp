@@ -62,12 +62,12 @@ QString resultTreeViewMarkupOf(const QByteArray& blob)
     return QString::fromUtf8(markup.c_str());
 }
 
-// A stored object that could not be read for its markup export: told, no file asked for.
-void tellMarkupUnread(const QString& title, const QString& error)
+// A stored object that could not be read for its markup export: told over the view's window, no file asked for.
+void tellMarkupUnread(QWidget* view, const QString& title, const QString& error)
 {
     APP_WARNING(kResultTreeViewExportsUnit, error);
-    AppContext::userAsker().critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n')
-                                                + error.trimmed());
+    AppContext::userAsker().critical(
+        view, title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n') + error.trimmed());
 }
 
 } // namespace
@@ -104,17 +104,21 @@ QString ResultTreeView::askExportPath(const QString& title, const QString& propo
 void ResultTreeView::reportExport(const QString& title, const QString& path, bool written, const QString& reason)
 {
     UserAsker& asker = AppContext::userAsker();
+    // (an export's end comes from its worker: the view's window may have been closed meanwhile)
+    QWidget* over = UserAsker::boxOwner(this);
     if (!written) {
         APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral("can't write ") + path + QStringLiteral(": ") + reason);
-        asker.critical(title, resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n')
-                                  + QDir::toNativeSeparators(path)
-                                  + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        asker.critical(over, title,
+                       resultTreeViewText("DCT_MOT_FILE_NOT_WRITTEN") + QLatin1Char('\n')
+                           + QDir::toNativeSeparators(path)
+                           + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return;
     }
     // Without a program for the file's type the desktop opens nothing: the user is told where the file is.
     if (!ProfileResultTreeModel::openExportedFile(path))
-        asker.information(title, resultTreeViewText("DCT_MOT_SUCCESSFULLY_SAVED") + QLatin1Char('\n')
-                                     + QDir::toNativeSeparators(path));
+        asker.information(over, title,
+                          resultTreeViewText("DCT_MOT_SUCCESSFULLY_SAVED") + QLatin1Char('\n')
+                              + QDir::toNativeSeparators(path));
 }
 
 void ResultTreeView::saveExport(const QString& title, const QString& proposed, const QString& filter,
@@ -315,7 +319,7 @@ void ResultTreeView::exportResultMarkupFile()
     const QString markup = storedResultMarkup(common.resultGuidFirstPart, common.resultGuidSecondPart, common.resNum,
                                               error);
     if (markup.isEmpty()) {
-        tellMarkupUnread(resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"), error);
+        tellMarkupUnread(this, resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"), error);
         return;
     }
     saveExport(resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"),
@@ -346,7 +350,7 @@ void ResultTreeView::exportCurveMarkupFile()
     QString error;
     const QString markup = storedCurveMarkup(first, second, error);
     if (markup.isEmpty()) {
-        tellMarkupUnread(resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"), error);
+        tellMarkupUnread(this, resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"), error);
         return;
     }
     const quint32 number = model->getResult(identifier->iResultIndex).commonResultData().resNum;

@@ -223,7 +223,7 @@ void ApplicationPrompts::onLowBatteryRequest(berthInfo)
 {
     const QString text = objectText("DCT_MOT_BATTERY_LEVEL_IS_LOW") + QLatin1Char('\n')
                          + objectText("DCT_MOT_DO_YOU_WANT_CONTINUE");
-    emit sg_lowBatteryAnswer(m_pAsker->askYesNo(nullptr, objectText("DCT_MOT_INFORMATION"), text, false));
+    emit sg_lowBatteryAnswer(m_pAsker->askYesNo(m_pMainWindow, objectText("DCT_MOT_INFORMATION"), text, false));
 }
 
 void ApplicationPrompts::onConfExit()
@@ -239,7 +239,7 @@ void ApplicationPrompts::onArchiveFailed(const QString& reason, const QString& o
     const QString error = outcome.isEmpty()
                               ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_ERROR")
                               : outcome;
-    m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+    m_pAsker->critical(m_pMainWindow, QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
                        reason.isEmpty() ? error : error + QLatin1Char('\n') + reason);
 }
 
@@ -295,7 +295,8 @@ void ApplicationPrompts::finishUnfinishedArchives()
                 m_pFinishingBox->ondestroy();
             tellFinishedArchives(*finished);
             if (!gaveUpOn->isEmpty())
-                m_pAsker->critical(QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
+                m_pAsker->critical(m_pMainWindow,
+                                   QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE"),
                                    OptnDbArchiveMove::heldFileReason(*gaveUpOn));
             // A finishing the user stopped is asked again at the next start, and the archive with it: not now.
             if (!finished->stopped.isEmpty()) {
@@ -350,7 +351,7 @@ void ApplicationPrompts::tellFinishedArchives(const OptnDbArchiveMove::FinishedA
     if (finished.notRenamed.isEmpty() && finished.kept.isEmpty())
         m_pAsker->acknowledge(m_pMainWindow, title, text);
     else
-        m_pAsker->critical(title, text);
+        m_pAsker->critical(m_pMainWindow, title, text);
 }
 
 #include "moc_ApplicationPrompts.cpp"

@@ -6,5 +6,5 @@
 
 void BerthWarningPresenter::showWarning(const QString& sTitle, const QString& sText)
 {
-    m_pAsker->warning(QApplication::focusWidget(), sTitle, sText);
+    m_pAsker->warning(UserAsker::boxOwner(QApplication::focusWidget()), sTitle, sText);
 }

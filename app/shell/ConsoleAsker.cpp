@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-void ConsoleAsker::critical(const QString& title, const QString& text)
+void ConsoleAsker::critical(QWidget*, const QString& title, const QString& text)
 {
     qCritical().noquote() << title << ":" << text;
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
 }
 
-void ConsoleAsker::information(const QString& title, const QString& text)
+void ConsoleAsker::information(QWidget*, const QString& title, const QString& text)
 {
     qInfo().noquote() << title << ":" << text;
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
@@ -18,19 +18,19 @@ void ConsoleAsker::information(const QString& title, const QString& text)
 
 bool ConsoleAsker::acknowledge(QWidget*, const QString& title, const QString& text)
 {
-    information(title, text);
+    information(nullptr, title, text);
     return true;
 }
 
 bool ConsoleAsker::askYesNo(QWidget*, const QString& title, const QString& text, bool)
 {
-    information(title, text);
+    information(nullptr, title, text);
     return false;
 }
 
 int ConsoleAsker::askChoice(QWidget*, const QString& title, const QString& text, const QStringList&, int, int)
 {
-    information(title, text);
+    information(nullptr, title, text);
     return -1;
 }
 

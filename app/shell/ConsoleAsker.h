@@ -8,8 +8,8 @@
 
 class ConsoleAsker : public UserAsker {
 public:
-    void critical(const QString& title, const QString& text) override;
-    void information(const QString& title, const QString& text) override;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
     // Told like the information; Ok.
     bool acknowledge(QWidget* parent, const QString& title, const QString& text) override;
     // Told like the information; the answer is No.

@@ -79,7 +79,9 @@ void LanguageMenu::onLanguageChange()
     if (!isInstalled(locale)) {
         checkCurrentLanguage();
         UserAsker* asker = m_pAsker ? m_pAsker : &AppContext::userAsker();
-        asker->information(QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE"),
+        // (the menu itself has closed: the box stands over the window the menu belongs to)
+        asker->information(UserAsker::boxOwner(parentWidget()),
+                           QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE"),
                            QCoreApplication::translate("LanguageMenu", "DCT_MOT_LANGUAGE_PERCENT1_NOT_INSTALLED")
                                .arg(action ? action->text() : locale));
         return;

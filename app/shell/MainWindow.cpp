@@ -152,7 +152,7 @@ void MainWindow::onMenuUserManualTriggered()
 {
     qDebug() << "MainWindow::onMenuUserManualTriggered";
     Settings* settings = Settings::existingInstance();
-    Pdf::openpdf(QString(), settings ? settings->getLanguageCode() : 1, QString());
+    Pdf::openpdf(this, QString(), settings ? settings->getLanguageCode() : 1, QString());
 }
 
 void MainWindow::menuAboutQt()

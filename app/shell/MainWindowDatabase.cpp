@@ -57,40 +57,43 @@ bool isCurrentDatabase(const QString& path)
 // The box of a file that checkDataBaseFile refused: why, when the check knows it (locked by another program, of a
 // newer version, holding triggers or views of its own, a version record that makes no version, a journal beside it
 // that is not its own or cannot be rolled back), otherwise as a file that cannot be loaded.
-void showRefusal(UserAsker* asker, const QString& path, const DataBaseFileRefusal& refusal)
+void showRefusal(UserAsker* asker, QWidget* parent, const QString& path, const DataBaseFileRefusal& refusal)
 {
     const QString title = QCoreApplication::translate("MainWindow", "DCT_MOT_CANT_LOAD_DATABASE");
     switch (refusal.kind) {
     case DataBaseFileRefusal::REFUSAL_LOCKED:
-        asker->critical(title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(path));
+        asker->critical(parent, title,
+                        QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_IS_LOCKED").arg(path));
         break;
     case DataBaseFileRefusal::REFUSAL_NEWER:
         asker->critical(
-            title, QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
-                       .arg(path, refusal.fileVersion, refusal.newestVersion));
+            parent, title,
+            QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_VERSION_PERCENT2_NEWEST_PERCENT3")
+                .arg(path, refusal.fileVersion, refusal.newestVersion));
         break;
     case DataBaseFileRefusal::REFUSAL_FOREIGN_OBJECTS:
-        asker->critical(title,
+        asker->critical(parent, title,
                         QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(path)
                             + QLatin1Char('\n') + refusal.foreignObjects.join(QStringLiteral(", ")));
         break;
     case DataBaseFileRefusal::REFUSAL_NO_VERSION:
-        asker->critical(title,
+        asker->critical(parent, title,
                         QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_MAKES_NO_VERSION").arg(path));
         break;
     case DataBaseFileRefusal::REFUSAL_FOREIGN_JOURNAL:
-        asker->critical(title,
+        asker->critical(parent, title,
                         QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_NOT_ITS_OWN")
                             .arg(path, GenericDataBase::journalOf(path)));
         break;
     case DataBaseFileRefusal::REFUSAL_JOURNAL_NOT_WRITABLE:
-        asker->critical(title, QCoreApplication::translate(
-                                   "MainWindow", "DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_FOLDER_PERCENT3_NOT_WRITABLE")
-                                   .arg(path, GenericDataBase::journalOf(path),
-                                        QFileInfo(GenericDataBase::journalOf(path)).absolutePath()));
+        asker->critical(parent, title,
+                        QCoreApplication::translate("MainWindow",
+                                                    "DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_FOLDER_PERCENT3_NOT_WRITABLE")
+                            .arg(path, GenericDataBase::journalOf(path),
+                                 QFileInfo(GenericDataBase::journalOf(path)).absolutePath()));
         break;
     default:
-        asker->critical(title, title + QLatin1Char('\n') + path);
+        asker->critical(parent, title, title + QLatin1Char('\n') + path);
         break;
     }
 }
@@ -199,7 +202,8 @@ void MainWindow::onOldDatabaseCancelStarted()
 
 void MainWindow::showLoadError(const QString& path)
 {
-    m_pAsker->critical(tr("DCT_MOT_CANT_LOAD_DATABASE"), tr("DCT_MOT_CANT_LOAD_DATABASE") + QLatin1Char('\n') + path);
+    m_pAsker->critical(this, tr("DCT_MOT_CANT_LOAD_DATABASE"),
+                       tr("DCT_MOT_CANT_LOAD_DATABASE") + QLatin1Char('\n') + path);
 }
 
 void MainWindow::loadInBackground(const QString& path)
@@ -225,7 +229,7 @@ bool MainWindow::convertOldDatabase(QString path, bool convertible)
         showLoadError(path);
         return false;
     }
-    if (!m_pAsker->acknowledge(nullptr, tr("DCT_MOT_UPDATE"), tr("DCT_MOT_UPDATE_BACKUP") + QLatin1Char('\n') + fresh))
+    if (!m_pAsker->acknowledge(this, tr("DCT_MOT_UPDATE"), tr("DCT_MOT_UPDATE_BACKUP") + QLatin1Char('\n') + fresh))
         return true;
     if (!manager->openDataBase(path)) {
         showLoadError(path);
@@ -253,7 +257,7 @@ bool MainWindow::updateOlderDatabase(const QString& path, int version, bool conv
         qWarning().noquote() << prefix(__PRETTY_FUNCTION__) + QStringLiteral("No version : ") + path;
         DataBaseFileRefusal refusal;
         refusal.kind = DataBaseFileRefusal::REFUSAL_NO_VERSION;
-        showRefusal(m_pAsker, path, refusal);
+        showRefusal(m_pAsker, this, path, refusal);
         return false;
     }
     if (version < 1005)
@@ -383,7 +387,7 @@ bool MainWindow::checkThenLoad(const QString& path)
         if (outcome->accepted)
             loadChecked(path, outcome->older, outcome->version, outcome->convertible);
         else
-            showRefusal(m_pAsker, path, outcome->refusal);
+            showRefusal(m_pAsker, this, path, outcome->refusal);
     });
     // Waited for, like the other workers on the results database, before its connections close.
     Datas::getInstance()->adoptWorker(worker);

@@ -643,11 +643,12 @@ bool StartupDatabases::startOldFormatUpdate()
     if (!failure.isEmpty()) {
         APP_CRITICAL(kStartupDatabasesUnit, failure);
         // The user learns that the old data was not taken over and where it still is.
-        m_pAsker->critical(QStringLiteral("Kelvo Analyzer"), appText("DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED").arg(path));
+        m_pAsker->critical(UserAsker::boxOwner(nullptr), QStringLiteral("Kelvo Analyzer"),
+                           appText("DCT_MOT_DB_PERCENT1_CANT_BE_UPDATED").arg(path));
         return false;
     }
     m_bOldFormatUpdate = false;
-    m_pAsker->information(appText("DCT_MOT_UPDATE"),
+    m_pAsker->information(UserAsker::boxOwner(nullptr), appText("DCT_MOT_UPDATE"),
                           StartupMessage(m_status) + QLatin1Char('\n') + appText("DCT_MOT_UPDATE_OLD_DATABASE"));
     wireOldDatabaseManager();
     m_pOldDatabaseManager->start();

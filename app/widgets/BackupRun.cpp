@@ -8,8 +8,9 @@
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 
-BackupRun::BackupRun(BackupDBThread* thread, LoadingWheel* wheel, UserAsker& asker, const QString& destination)
-    : m_asker(asker), m_pWheel(wheel), m_sDestination(destination)
+BackupRun::BackupRun(BackupDBThread* thread, LoadingWheel* wheel, QWidget* parent, UserAsker& asker,
+                     const QString& destination)
+    : m_asker(asker), m_pWheel(wheel), m_pParent(parent), m_sDestination(destination)
 {
     // The thread's signals reach this object queued, in the order it sent them: its failures before finished().
     connect(thread, &BackupDBThread::sendPercentage, wheel, &LoadingWheel::percentage);
@@ -29,13 +30,14 @@ BackupRun* BackupRun::start(QWidget* parent, UserAsker& asker, const QString& de
     // The copy would replace the file: never one that the program holds open (the thread refuses the results
     // file itself too).
     if (ExportSaveFile::heldByTheProgram(destination)) {
-        asker.critical(title(), outcomeText(BACKUP_NOT_WRITTEN, destination) + QLatin1Char('\n')
-                                    + ExportSaveFile::refusalText());
+        asker.critical(parent, title(),
+                       outcomeText(BACKUP_NOT_WRITTEN, destination) + QLatin1Char('\n')
+                           + ExportSaveFile::refusalText());
         return nullptr;
     }
     BackupDBThread* thread = Datas::getInstance()->getBackupDBThread();
     if (!thread) {
-        asker.critical(title(), outcomeText(BACKUP_NOT_WRITTEN, destination));
+        asker.critical(parent, title(), outcomeText(BACKUP_NOT_WRITTEN, destination));
         return nullptr;
     }
     ThreadJoin::join(*thread);
@@ -45,7 +47,7 @@ BackupRun* BackupRun::start(QWidget* parent, UserAsker& asker, const QString& de
     BoxPlace::keepOver(*wheel, parent);
     wheel->show();
     thread->setBackupParameters(destination, purge);
-    auto* run = new BackupRun(thread, wheel, asker, destination);
+    auto* run = new BackupRun(thread, wheel, parent, asker, destination);
     thread->start(QThread::InheritPriority);
     return run;
 }
@@ -58,10 +60,11 @@ void BackupRun::onFinished()
         disconnect(connection);
     if (m_pWheel)
         m_pWheel->ondestroy();
+    QWidget* over = UserAsker::boxOwner(m_pParent);
     if (m_outcome == BACKUP_WRITTEN)
-        m_asker.information(title(), outcomeText(m_outcome, m_sDestination));
+        m_asker.information(over, title(), outcomeText(m_outcome, m_sDestination));
     else
-        m_asker.critical(title(), outcomeText(m_outcome, m_sDestination));
+        m_asker.critical(over, title(), outcomeText(m_outcome, m_sDestination));
     deleteLater();
 }
 

@@ -1,7 +1,8 @@
 // BackupRun: one run of the results database's backup thread behind the busy dialog. The thread copies the loaded
 // database to the chosen file (and, asked to, purges the database after a completed copy), the dialog follows its
 // percentage and says so while the copy or the purge waits for another program's lock, and once the thread has
-// finished the user is told through the asker how the run ended: the backup written; written but the purge failed
+// finished the user is told through the asker, over the window the run was started from (the main window when that
+// has gone), how the run ended: the backup written; written but the purge failed
 // (the results are still there); or not written (the chosen file as it was).
 // The run closes the dialog and deletes itself after telling.
 // GUI thread only; the asker outlives the run.
@@ -36,11 +37,13 @@ public:
     static QString outcomeText(Outcome outcome, const QString& destination);
 
 private:
-    BackupRun(BackupDBThread* thread, LoadingWheel* wheel, UserAsker& asker, const QString& destination);
+    BackupRun(BackupDBThread* thread, LoadingWheel* wheel, QWidget* parent, UserAsker& asker,
+              const QString& destination);
     void onFinished();
 
     UserAsker& m_asker;
     QPointer<LoadingWheel> m_pWheel;
+    QPointer<QWidget> m_pParent;
     QString m_sDestination;
     Outcome m_outcome = BACKUP_WRITTEN;
     std::vector<QMetaObject::Connection> m_connections;

@@ -400,7 +400,7 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
             AppContext::userAsker().acknowledge(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                                 archiveFormText("DCT_MOT_PURGE_STOPPED"));
         else if (!*purged)
-            AppContext::userAsker().critical(archiveFormText("DCT_MOT_PURGE_DATABASE"),
+            AppContext::userAsker().critical(this, archiveFormText("DCT_MOT_PURGE_DATABASE"),
                                              reason->isEmpty() ? archiveFormText("DCT_MOT_PURGE_FAILED")
                                                                : archiveFormText("DCT_MOT_PURGE_FAILED")
                                                                      + QLatin1Char('\n') + *reason);
@@ -429,7 +429,7 @@ void DbArchiveConfigurationDialog::displayInfo()
     const QString text = developerInfoText(ResultDateSpan::oldest(), ResultDateSpan::latest(),
                                            QDateTime::currentDateTime(), m_pParam->m_uiResultKeep,
                                            m_pParam->m_uiResultArchive);
-    AppContext::userAsker().information(QStringLiteral("Dev info"), text);
+    AppContext::userAsker().information(this, QStringLiteral("Dev info"), text);
 }
 
 #include "moc_DbArchiveConfigurationDialog.cpp"

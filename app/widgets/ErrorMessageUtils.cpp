@@ -20,13 +20,13 @@ QString errorMessageText(const char* key)
 void ErrorMessageUtils::DisplayErrorMessageBox(const QString& sMsg)
 {
     APP_CRITICAL(kErrorMessageUtilsUnit, QStringLiteral(" sMsg = ") + sMsg);
-    UserAsker::criticalLater(QCoreApplication::applicationName() + QStringLiteral(" : "), sMsg);
+    UserAsker::criticalLater(nullptr, QCoreApplication::applicationName() + QStringLiteral(" : "), sMsg);
 }
 
 void ErrorMessageUtils::DisplayInfoMessageBox(const QString& sMsg)
 {
     APP_DEBUG(kErrorMessageUtilsUnit, QStringLiteral(" sMsg = ") + sMsg);
-    UserAsker::informationLater(QCoreApplication::applicationName(), sMsg);
+    UserAsker::informationLater(nullptr, QCoreApplication::applicationName(), sMsg);
 }
 
 void ErrorMessageUtils::registerDeferredErrorBox()

@@ -1,6 +1,6 @@
 // ErrorMessageUtils: error and information boxes that never block their caller (logged at once, shown by the
-// asker when the application's event loop runs next), and the message text of a controller connection's socket
-// error. Its keys are translated in the context "ErrorMessageUtils".
+// asker over the main window when the application's event loop runs next), and the message text of a controller
+// connection's socket error. Its keys are translated in the context "ErrorMessageUtils".
 // Thread-safe: every operation is static and may be called from any thread; the boxes open in the GUI thread.
 #pragma once
 

@@ -40,7 +40,7 @@ QString HeldEditRetry::text(const char* key)
 // Told once the event loop runs next: a box is never shown from within a model's change or a tree's deletion.
 void HeldEditRetry::tell(const char* key) const
 {
-    UserAsker::criticalLater(text(m_texts->title), text(key));
+    UserAsker::criticalLater(m_pBoxWindow, text(m_texts->title), text(key));
 }
 
 HeldEditRetry* HeldEditRetry::s_waiting = nullptr;
@@ -70,7 +70,7 @@ bool HeldEditRetry::run(Attempt attempt, const Texts& texts)
         APP_WARNING(
             kHeldEditUnit,
             QStringLiteral("%1 refused: another try waits for the results file").arg(capitalised(texts.logged)));
-        UserAsker::criticalLater(text(texts.title), text(texts.refused));
+        UserAsker::criticalLater(m_pBoxWindow, text(texts.title), text(texts.refused));
         emit sg_refused();
         return false;
     }

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -62,6 +63,8 @@ public:
     // file from now on and bounded from now on as one, and is tried once no other try waits.
     bool runBehind(Attempt attempt, const Texts& texts = kRead);
     bool waits() const { return m_attempt != nullptr; }
+    // The window whose boxes these tries tell, as UserAsker::criticalLater takes it (none: the main window).
+    void setBoxWindow(QWidget* window) { m_pBoxWindow = window; }
     // Drops the try that waits (what it was asked for is no longer wanted), nothing of it applied, nothing told but
     // the end of the wait (sg_waits), and what a passed try left to afterTry and has not been done yet.
     void forget();
@@ -99,6 +102,7 @@ private:
     // Counts forget(): a follow-up of afterTry is done only when none came since it was asked.
     int m_forgotten = 0;
     QTimer m_timer;
+    QPointer<QWidget> m_pBoxWindow;
 
     static HeldEditRetry* s_waiting;
 };

@@ -30,6 +30,7 @@ QString HeldLookupRetry::unreadText()
 
 QLabel* HeldLookupRetry::note(QWidget* parent)
 {
+    m_pBoxWindow = parent;
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("lblLookupHeld"));
     label->setWordWrap(true);
@@ -101,7 +102,7 @@ void HeldLookupRetry::tellFailed()
     if (m_failureTold)
         return;
     m_failureTold = true;
-    UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+    UserAsker::criticalLater(m_pBoxWindow, HeldEditRetry::text(HeldEditRetry::kRead.title),
                              HeldEditRetry::text(HeldEditRetry::kRead.failed));
 }
 
@@ -142,7 +143,7 @@ void HeldLookupRetry::giveUp()
                                      .arg(m_waited.elapsed()));
     m_kept.clear();
     endWait();
-    UserAsker::criticalLater(HeldEditRetry::text(HeldEditRetry::kRead.title),
+    UserAsker::criticalLater(m_pBoxWindow, HeldEditRetry::text(HeldEditRetry::kRead.title),
                              HeldEditRetry::text(HeldEditRetry::kRead.held));
     emit sg_gaveUp();
 }

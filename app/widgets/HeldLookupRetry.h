@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QString>
 #include <QTimer>
@@ -46,7 +47,8 @@ public:
     // critical box once for the list (again after forget()).
     void tellFailed();
     bool waits() const { return m_waiting; }
-    // A hidden note under parent that shows the wait while it lasts.
+    // A hidden note under parent that shows the wait while it lasts; the look-ups' boxes stand over parent's window
+    // (over the main window before a note is made, or once parent has gone).
     QLabel* note(QWidget* parent);
     // The action text of a row whose look-up waits or was given up.
     static QString unreadText();
@@ -68,4 +70,5 @@ private:
     bool m_waiting = false;
     bool m_failureTold = false;
     QTimer m_timer;
+    QPointer<QWidget> m_pBoxWindow;
 };

@@ -19,7 +19,7 @@ void HelpButton::setSPDFPath(QString sPDFPath)
 void HelpButton::onButtonClicked()
 {
     Settings* settings = Settings::existingInstance();
-    Pdf::openpdf(QString(), settings ? settings->getLanguageCode() : 1, QString());
+    Pdf::openpdf(this, QString(), settings ? settings->getLanguageCode() : 1, QString());
 }
 
 void HelpButton::onButtonClicked(bool bClicked)

@@ -25,10 +25,10 @@ PdfHooks& hooks()
     return h;
 }
 
-void tell(const QString& message)
+void tell(QWidget* parent, const QString& message)
 {
     UserAsker* asker = hooks().asker ? hooks().asker : &AppContext::userAsker();
-    asker->critical(QCoreApplication::applicationName(), message);
+    asker->critical(parent, QCoreApplication::applicationName(), message);
 }
 
 QString text(const char* key)
@@ -99,13 +99,13 @@ QUrl Pdf::manualUrl(const QString& path, const QString& sDestination)
     return url;
 }
 
-void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseName)
+void Pdf::openpdf(QWidget* parent, const QString& sDestination, int eLang, const QString& baseName)
 {
     APP_DEBUG(kPdfUnit,
               QStringLiteral(" sDestination =") + sDestination + QStringLiteral("/ eLang =") + QString::number(eLang));
     const QString path = manualPath(eLang, baseName);
     if (!QFileInfo::exists(path)) {
-        tell(path + QStringLiteral(" : ") + text("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));
+        tell(parent, path + QStringLiteral(" : ") + text("DCT_MOT_NOT_FOUND_EXCLAMATIONMARK"));
         return;
     }
     const QUrl url = manualUrl(path, sDestination);
@@ -114,7 +114,7 @@ void Pdf::openpdf(const QString& sDestination, int eLang, const QString& baseNam
     QApplication::restoreOverrideCursor();
     // Without a program for PDF files the desktop opens nothing; the file's place lets the user open it by hand.
     if (!opened)
-        tell(text("DCT_MOT_PLEASE_INSTALL_PDF_READER") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        tell(parent, text("DCT_MOT_PLEASE_INSTALL_PDF_READER") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
 #include "moc_Pdf.cpp"

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class UserAsker;
 
 class Pdf : public QObject {
@@ -19,9 +21,9 @@ public:
     using Opener = std::function<bool(const QUrl&)>;
 
     // Opens the manual of the language code (the settings' language code; 1 English) at the named
-    // destination (empty: the start); baseName "help" when empty. Failures are told in a critical box, which names
-    // the manual's file.
-    static void openpdf(const QString& sDestination, int eLang, const QString& baseName);
+    // destination (empty: the start); baseName "help" when empty. Failures are told in a critical box over parent's
+    // window, which names the manual's file.
+    static void openpdf(QWidget* parent, const QString& sDestination, int eLang, const QString& baseName);
     // The file suffix of a language code ("_fr" for 2; "_en" for codes without a manual of their own).
     static QString languageSuffix(int eLang);
     // The manual file that openpdf would open, English when the language's file is missing; the English

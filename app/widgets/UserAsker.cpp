@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
@@ -38,7 +39,7 @@ void keepInSight(QMessageBox& box, QWidget* parent)
 // dialog of a transfer does: the keyboard goes back to that dialog, so that its keys (Return, Escape) act at once.
 void giveBackKeyboard(QWidget* parent)
 {
-    if (!parent || parent == AppContext::mainWindow())
+    if (!parent || parent->window() == AppContext::mainWindow())
         MainWindowHold::activateHoldingDialog();
 }
 
@@ -61,14 +62,14 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, QWidget* parent, cons
 
 } // namespace
 
-void UserAsker::critical(const QString& title, const QString& text)
+void UserAsker::critical(QWidget* parent, const QString& title, const QString& text)
 {
-    runBox(QMessageBox::Critical, nullptr, title, text, QMessageBox::Ok);
+    runBox(QMessageBox::Critical, parent, title, text, QMessageBox::Ok);
 }
 
-void UserAsker::information(const QString& title, const QString& text)
+void UserAsker::information(QWidget* parent, const QString& title, const QString& text)
 {
-    runBox(QMessageBox::Information, nullptr, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    runBox(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool UserAsker::acknowledge(QWidget* parent, const QString& title, const QString& text)
@@ -171,19 +172,30 @@ bool UserAsker::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-void UserAsker::criticalLater(const QString& title, const QString& text)
+QWidget* UserAsker::boxOwner(QWidget* window)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    // The handler owns its copies of the texts and runs in the application's thread.
-    QueuedCall::post(app, [title, text]() { AppContext::userAsker().critical(title, text); });
+    if (window && window->window()->isVisible())
+        return window->window();
+    QWidget* main = AppContext::mainWindow();
+    return main && main->isVisible() ? main : nullptr;
 }
 
-void UserAsker::informationLater(const QString& title, const QString& text)
+void UserAsker::criticalLater(QWidget* window, const QString& title, const QString& text)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    QueuedCall::post(app, [title, text]() { AppContext::userAsker().information(title, text); });
+    // The handler owns its copies of the texts and runs in the application's thread; it meets the window only if
+    // that still lives.
+    QPointer<QWidget> over(window);
+    QueuedCall::post(app, [over, title, text]() { AppContext::userAsker().critical(boxOwner(over), title, text); });
+}
+
+void UserAsker::informationLater(QWidget* window, const QString& title, const QString& text)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QPointer<QWidget> over(window);
+    QueuedCall::post(app, [over, title, text]() { AppContext::userAsker().information(boxOwner(over), title, text); });
 }

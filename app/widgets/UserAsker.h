@@ -1,8 +1,10 @@
 // UserAsker: the one interface through which the windows tell the user something or ask (message boxes, questions,
 // file and print dialogs, the desktop's opener of files and addresses); tests give their own asker that records
 // the boxes and answers instead of showing them. The asker of the running program is AppContext::userAsker().
-// A box over the main window (or without parent) gives the keyboard, once closed, back to the dialog that holds
-// the main window meanwhile, if any (MainWindowHold).
+// Every box stands over the window it is asked from (parent, any widget of that window), so that the window manager
+// stacks it above that window and gives it the keyboard; only a box asked while no window of the program is shown
+// has none. A box over the main window (or without parent) gives the keyboard, once closed, back to the dialog that
+// holds the main window meanwhile, if any (MainWindowHold).
 // Loop thread only, but for the deferred boxes (criticalLater, informationLater), which any thread may ask for.
 #pragma once
 
@@ -18,10 +20,10 @@ class QWidget;
 class UserAsker {
 public:
     virtual ~UserAsker() = default;
-    // A critical box with a single Ok button.
-    virtual void critical(const QString& title, const QString& text);
-    // An information box with a single Ok button, which is the default.
-    virtual void information(const QString& title, const QString& text);
+    // A critical box with a single Ok button over parent.
+    virtual void critical(QWidget* parent, const QString& title, const QString& text);
+    // An information box with a single Ok button, which is the default, over parent.
+    virtual void information(QWidget* parent, const QString& title, const QString& text);
 
     // An information box with a single Ok button over parent; true when it was closed with Ok.
     virtual bool acknowledge(QWidget* parent, const QString& title, const QString& text);
@@ -56,8 +58,12 @@ public:
     virtual bool openUrl(const QUrl& url);
 
     // A critical or information box shown later, when the application's event loop runs next, by the asker that
-    // is current then (AppContext::userAsker()): the call returns at once, from any thread. Nothing is shown
-    // without an application object.
-    static void criticalLater(const QString& title, const QString& text);
-    static void informationLater(const QString& title, const QString& text);
+    // is current then (AppContext::userAsker()): the call returns at once, from any thread. The box stands over the
+    // window of window (given from the GUI thread only: other threads give null), or over the main window when
+    // window is null, gone or hidden by then (boxOwner). Nothing is shown without an application object.
+    static void criticalLater(QWidget* window, const QString& title, const QString& text);
+    static void informationLater(QWidget* window, const QString& title, const QString& text);
+    // The window a box asked for on behalf of window stands over: window's own while it is shown, else the main
+    // window (null when neither is).
+    static QWidget* boxOwner(QWidget* window);
 };

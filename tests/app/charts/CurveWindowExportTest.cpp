@@ -1,10 +1,15 @@
 // Printing and CSV export of a curve window holding curves made with the model: the export of each view
 // (sections in label order, marker labels on the time curves), the save dialog's proposal and the desktop
 // opener through the asker, a file that cannot be written (reported, nothing opened), a cancelled print
-// dialog, and the printed page as PDF and PNG in the build tree's artifacts.
+// dialog, and the printed page as PDF and PNG in the build tree's artifacts; on a real X display, the CSV export's
+// message over the window.
 #include "AppTestSupport.h"
+#include "BoxOnScreen.h"
+#include "ChartsTestSupport.h"
 #include "CurveDataTestSupport.h"
+#include "DesktopSession.h"
 #include "PrintTestSupport.h"
+#include "RealBoxesAsker.h"
 #include "RecordingAsker.h"
 
 #include "charts/CurvePrintPage.h"
@@ -20,6 +25,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPrintPreviewWidget>
+#include <QProcessEnvironment>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -301,6 +307,57 @@ TEST(CurveWindowPrint, PreviewPaintsThePage)
     w.window->printPreview();
     EXPECT_TRUE(closed);
     EXPECT_EQ(pages, 1);
+}
+
+const char* const kBoxShotsVariable = "KELVO_CURVE_CSV_BOX_SHOTS";
+const char* const kCsvBoxShot = "curve-csv-message-over-its-window.png";
+
+// On a real X display with a window manager (run by the test below): the message of a CSV export that no program
+// opens stands over the curve window, told so to the window manager and stacked above it, with the keyboard;
+// Escape closes it as its Ok does, and the keyboard goes back to the curve window.
+TEST(CurveWindowExportOnScreenChild, TheCsvMessageStandsOverTheWindowWithTheKeyboard)
+{
+    if (qEnvironmentVariableIsEmpty(kBoxShotsVariable))
+        GTEST_SKIP() << "run by CurveWindowExportOnScreen on an X display of its own";
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    WindowWithCurves w;
+    apptest::DataFolder data; // after the window's application
+    RealBoxesAsker asker;
+    AppContext::setUserAsker(&asker);
+    w.window->setWindowTitle(QStringLiteral("Curves"));
+    w.window->move(40, 40);
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == w.window->winId(); }, XvfbTest::kWaitMs));
+    QTemporaryDir folder;
+    asker.files.push_back(folder.filePath(QStringLiteral("curves.csv")));
+    asker.openAnswers.push_back(false);
+
+    XvfbTest::BoxLook look;
+    XvfbTest::lookAtTheNextBox(probe, input, w.window.get(),
+                               qEnvironmentVariable(kBoxShotsVariable) + QLatin1Char('/') + QLatin1String(kCsvBoxShot),
+                               look);
+    w.window->csvExport();
+    EXPECT_TRUE(EventWait::until([&] { return look.done; }, XvfbTest::kWaitMs));
+    ASSERT_EQ(asker.informations.size(), 1);
+    XvfbTest::expectOverItsWindow(probe, look, w.window.get(),
+                                  asker.informations.first().section(QStringLiteral(": "), 1));
+    AppContext::setUserAsker(&w.asker);
+}
+
+TEST(CurveWindowExportOnScreen, TheCsvMessageStandsOverTheWindowWithTheKeyboard)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kBoxShotsVariable))
+        GTEST_SKIP() << missing;
+    chartstest::ensureApplication();
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("CurveWindowExportOnScreenChild.TheCsvMessageStandsOverTheWindowWithTheKeyboard"),
+        kBoxShotsVariable, kArtifacts, {QLatin1String(kCsvBoxShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 8, 5));
 }
 
 } // namespace curvewindowexporttest

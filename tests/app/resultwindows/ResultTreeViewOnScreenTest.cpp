@@ -1,12 +1,14 @@
 // The result tree view filled from a made database on a real X display with a window manager (this program runs
 // itself again on an X server of its own with openbox): a page of results under the filter row, a tool line
-// selected, English texts; the loading page while another program holds the file; the screenshots stay in the
-// build tree's artifacts.
+// selected, English texts; the loading page while another program holds the file; the export's message over the
+// view; the screenshots stay in the build tree's artifacts.
 #include "ResultTreeViewFixture.h"
 
+#include "BoxOnScreen.h"
 #include "DesktopSession.h"
 #include "EventWait.h"
 #include "ExclusiveLock.h"
+#include "RealBoxesAsker.h"
 
 #include "controllerstree/RightClickTreeView.h"
 #include "resultwindows/ResultTreeView.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -34,6 +37,7 @@ const char* const kShotsVariable = "KELVO_RESULTTREEVIEW_SHOTS";
 const char* const kViewShot = "result-tree-view.png";
 const char* const kExportShot = "result-tree-view-exported.png";
 const char* const kHeldShot = "result-tree-view-held.png";
+const char* const kMessageShot = "result-tree-view-export-message.png";
 
 // The program's English texts while it lives.
 class EnglishTexts {
@@ -125,6 +129,39 @@ TEST_F(TreeViewOnScreenChild, AnExportGivesTheWindowAndTheFocusBack)
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kExportShot)));
 }
 
+// The message of a CSV export that no program opens, which comes once the export's worker has written the file,
+// stands over the view's window, told so to the window manager and stacked above it, with the keyboard; Escape
+// closes it as its Ok does, and the keyboard goes back to the view's window.
+TEST_F(TreeViewOnScreenChild, TheExportsMessageStandsOverTheViewWithTheKeyboard)
+{
+    const EnglishTexts english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    ProfileResultTreeModel* model = builtModel(8);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    ASSERT_TRUE(shownWithPage(view, model));
+    ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == view.winId(); }, XvfbTest::kWaitMs));
+    RealBoxesAsker asker;
+    AppContext::setUserAsker(&asker);
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/told.csv");
+    asker.files.push_back(path);
+    asker.openAnswers.push_back(false);
+
+    XvfbTest::BoxLook look;
+    XvfbTest::lookAtTheNextBox(probe, input, &view,
+                               qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kMessageShot),
+                               look);
+    view.onCSVExport();
+    EXPECT_TRUE(EventWait::until([&] { return look.done; }, 60000));
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(asker.informations.size(), 1);
+    XvfbTest::expectOverItsWindow(probe, look, &view, asker.informations.first().section(QStringLiteral(": "), 1));
+    AppContext::setUserAsker(&m_asker);
+}
+
 // While another program holds the file, the view's loading page tells so, and the keyboard stays in the field that
 // had it; once the file is let go, the page comes as without the hold and the note is taken back.
 TEST_F(TreeViewOnScreenChild, TheLoadingPageTellsAFileHeldByAnotherProgram)
@@ -196,6 +233,11 @@ TEST(TreeViewOnScreen, APageOfResults)
 TEST(TreeViewOnScreen, AnExportGivesTheWindowAndTheFocusBack)
 {
     runsOnItsOwnDisplay("AnExportGivesTheWindowAndTheFocusBack", kExportShot);
+}
+
+TEST(TreeViewOnScreen, TheExportsMessageStandsOverTheViewWithTheKeyboard)
+{
+    runsOnItsOwnDisplay("TheExportsMessageStandsOverTheViewWithTheKeyboard", kMessageShot);
 }
 
 TEST(TreeViewOnScreen, TheLoadingPageTellsAFileHeldByAnotherProgram)

@@ -335,6 +335,8 @@ TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedThroughACopyAndOlder
     EXPECT_EQ(m_script.acknowledged.first(),
               mw("DCT_MOT_UPDATE") + QStringLiteral(": ") + mw("DCT_MOT_UPDATE_BACKUP") + QLatin1Char('\n') + fresh);
     EXPECT_TRUE(fresh.endsWith(QStringLiteral("/Backup/user_1004_Updated.db"))) << fresh.toStdString();
+    // Over the window it was asked from.
+    EXPECT_EQ(m_script.boxParents.value(0), &w);
     EXPECT_EQ(m_manager.opened, old);
     EXPECT_EQ(m_manager.started, 1);
     // Whether the import can take the file is asked by the file's check, off the window's thread.

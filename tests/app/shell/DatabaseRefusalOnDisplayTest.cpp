@@ -1,10 +1,15 @@
-// The box of File > Database > Load database refusing a file of a newer version, on a real X display with a window
-// manager, in English: this test program runs itself again on an X server of its own with openbox, where the child
-// shows the program's real box, takes the screen (the window manager's title bar included) into the build tree's
-// artifacts and checks that the box is wide enough for its whole title.
+// The boxes of File > Database > Load database on a real X display with a window manager, in English: this test
+// program runs itself again on an X server of its own with openbox, where the child shows the program's real boxes
+// and takes the screen (the window manager's title bar included) into the build tree's artifacts. The box refusing a
+// file of a newer version is wide enough for its whole title; the box naming the copy that an update of a file too
+// old for the schema steps makes stands over the main window with the keyboard.
+#include "BoxOnScreen.h"
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
+#include "RealBoxesAsker.h"
 #include "ShellTestSupport.h"
+
+#include "discovery/LoaderWindow.h"
 
 #include "widgets/MessageBoxTitle.h"
 
@@ -12,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -20,13 +26,14 @@ namespace {
 
 const char* const kRefusalShotsVariable = "KELVO_REFUSAL_SHOTS";
 const char* const kNewerShot = "database-newer-version-box.png";
+const char* const kUpdateBackupShot = "database-update-backup-box.png";
 
 // Shows the real box; once it is drawn, notes its title, text and width, takes the screen and closes it.
 class ShowingAsker : public ScriptedAsker {
 public:
-    void critical(const QString& title, const QString& text) override
+    void critical(QWidget* parent, const QString& title, const QString& text) override
     {
-        ScriptedAsker::critical(title, text);
+        ScriptedAsker::critical(parent, title, text);
         // Once the window manager has framed the box (on a loaded machine that may take longer than a second).
         QTimer* framed = new QTimer;
         framed->setInterval(100);
@@ -53,7 +60,7 @@ public:
             }
         });
         framed->start();
-        UserAsker::critical(title, text);
+        UserAsker::critical(parent, title, text);
     }
     QString shownTitle;
     QString shownText;
@@ -95,15 +102,59 @@ TEST_F(DatabaseRefusalOnDisplayChild, NewerVersionBoxKeepsItsTitleWhole)
     w.setAsker(&m_script);
 }
 
+// The box naming the copy that the update of a file too old for the schema steps makes stands over the main window,
+// told so to the window manager and stacked above it, with the keyboard; Escape closes it as its Ok does (the update
+// goes on), and the keyboard goes back to the main window.
+TEST_F(DatabaseRefusalOnDisplayChild, TheUpdatesBackupBoxStandsOverTheWindowWithTheKeyboard)
+{
+    shelltest::EnglishTranslation english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    RealBoxesAsker asker;
+    MainWindow& w = window();
+    w.setAsker(&asker);
+    w.resize(1200, 800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == w.winId(); }, XvfbTest::kWaitMs));
+    const QString old = m_folder.file(QStringLiteral("user_1004.db"));
+    resultsFile(old, 1004);
+
+    XvfbTest::BoxLook look;
+    XvfbTest::lookAtTheNextBox(
+        probe, input, &w,
+        qEnvironmentVariable(kRefusalShotsVariable) + QLatin1Char('/') + QLatin1String(kUpdateBackupShot), look);
+    EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(old)); }));
+    EXPECT_TRUE(EventWait::until([&] { return look.done; }, 60000));
+    ASSERT_EQ(asker.acknowledged.size(), 1);
+    XvfbTest::expectOverItsWindow(probe, look, &w, asker.acknowledged.first().section(QStringLiteral(": "), 1));
+    EXPECT_EQ(m_manager.started, 1);
+    w.setAsker(&m_script);
+    LoaderWindow::deleteInstance();
+}
+
 TEST(DatabaseRefusalOnDisplay, NewerVersionBoxKeepsItsTitleWhole)
 {
     if (!qEnvironmentVariableIsEmpty(kRefusalShotsVariable))
         GTEST_SKIP() << "the child itself";
     if (!XvfbTest::DesktopSession::serverInstalled())
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("DatabaseRefusalOnDisplayChild.*"),
-                                                       kRefusalShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-                                                       {QLatin1String(kNewerShot)}, 120000);
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("DatabaseRefusalOnDisplayChild.NewerVersionBoxKeepsItsTitleWhole"), kRefusalShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kNewerShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+    EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 9));
+}
+
+TEST(DatabaseRefusalOnDisplay, TheUpdatesBackupBoxStandsOverTheWindowWithTheKeyboard)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kRefusalShotsVariable))
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("DatabaseRefusalOnDisplayChild.TheUpdatesBackupBoxStandsOverTheWindowWithTheKeyboard"),
+        kRefusalShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kUpdateBackupShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
     EXPECT_TRUE(XvfbTest::hasColours(shots.at(0), 16, 9));

@@ -265,7 +265,7 @@ TEST_F(Manual, FileOfTheLanguageElseEnglish)
         manuals(c.present);
         m_opened.clear();
         m_asker.criticals.clear();
-        Pdf::openpdf(QLatin1String(c.destination), c.language, QLatin1String(c.baseName));
+        Pdf::openpdf(nullptr, QLatin1String(c.destination), c.language, QLatin1String(c.baseName));
         if (*c.opened) {
             ASSERT_EQ(m_opened.size(), 1) << c.language;
             EXPECT_EQ(m_opened.first().toLocalFile(), help(QLatin1String(c.opened))) << c.language;
@@ -283,7 +283,7 @@ TEST_F(Manual, FileOfTheLanguageElseEnglish)
     manuals({QStringLiteral("help_fr.pdf"), QStringLiteral("help_en.pdf")});
     m_readerPresent = false;
     m_asker.criticals.clear();
-    Pdf::openpdf(QString(), 2, QString());
+    Pdf::openpdf(nullptr, QString(), 2, QString());
     EXPECT_EQ(m_asker.criticals,
               QStringList{QCoreApplication::applicationName() + QStringLiteral(": Please install a PDF reader.\n")
                           + help(QStringLiteral("help_fr.pdf"))});

@@ -1,11 +1,12 @@
-// An asker for tests: records every box, question and dialog instead of showing it, and answers the questions,
-// file dialogs and print dialogs from queues (No, Ok, no file, no print and no answer when a queue is empty; a
-// confirmation is refused when its queue is empty).
+// An asker for tests: records every box, question and dialog (and each box's parent) instead of showing it, and
+// answers the questions, file dialogs and print dialogs from queues (No, Ok, no file, no print and no answer when a
+// queue is empty; a confirmation is refused when its queue is empty).
 #pragma once
 
 #include "widgets/UserAsker.h"
 
 #include <QList>
+#include <QPointer>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -15,37 +16,44 @@
 
 class RecordingAsker : public UserAsker {
 public:
-    void critical(const QString& title, const QString& text) override
+    void critical(QWidget* parent, const QString& title, const QString& text) override
     {
+        boxParents << parent;
         criticals << title + QStringLiteral(": ") + text;
     }
-    void information(const QString& title, const QString& text) override
+    void information(QWidget* parent, const QString& title, const QString& text) override
     {
+        boxParents << parent;
         informations << title + QStringLiteral(": ") + text;
     }
-    bool acknowledge(QWidget*, const QString& title, const QString& text) override
+    bool acknowledge(QWidget* parent, const QString& title, const QString& text) override
     {
+        boxParents << parent;
         acknowledged << title + QStringLiteral(": ") + text;
         return next(okAnswers, true);
     }
-    void warning(QWidget*, const QString& title, const QString& text) override
+    void warning(QWidget* parent, const QString& title, const QString& text) override
     {
+        boxParents << parent;
         warnings << title + QStringLiteral(": ") + text;
     }
-    bool confirm(QWidget*, const QString& title, const QString& text) override
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override
     {
+        boxParents << parent;
         confirmations << title + QStringLiteral(": ") + text;
         return next(confirmAnswers, false);
     }
-    bool askYesNo(QWidget*, const QString& title, const QString& text, bool yesIsDefault) override
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override
     {
+        boxParents << parent;
         questions << title + QStringLiteral(": ") + text;
         defaults << yesIsDefault;
         return next(yesAnswers, false);
     }
-    int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers, int defaultAnswer,
-                  int escapeAnswer) override
+    int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                  int defaultAnswer, int escapeAnswer) override
     {
+        boxParents << parent;
         questions << title + QStringLiteral(": ") + text + QStringLiteral(" [") + answers.join(QLatin1Char('|'))
                          + QStringLiteral("]");
         choiceDefaults << defaultAnswer;
@@ -110,6 +118,8 @@ public:
     QStringList questions;
     QStringList warnings;
     QStringList confirmations;
+    // The parent each box was asked over, in the order asked (null while it lives: none given, or gone).
+    QList<QPointer<QWidget>> boxParents;
     QList<bool> defaults;
     QList<int> choiceDefaults;
     QList<int> choiceEscapes;

@@ -53,7 +53,7 @@ TEST(AppContext, MainWindowAndAskerAreSetAndLetGo)
     AppContext::setUserAsker(&asker);
     EXPECT_EQ(&AppContext::userAsker(), &asker);
     // The manual's opener tells through the current asker when no asker of its own is set.
-    Pdf::openpdf(QString(), 1, QStringLiteral("no_such_manual"));
+    Pdf::openpdf(nullptr, QString(), 1, QStringLiteral("no_such_manual"));
     ASSERT_EQ(asker.criticals.size(), 1);
     EXPECT_TRUE(asker.criticals.first().contains(QStringLiteral("no_such_manual_en.pdf")));
     AppContext::setUserAsker(nullptr);

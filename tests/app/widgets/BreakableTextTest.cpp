@@ -104,7 +104,7 @@ TEST(BreakableText, AFailedSavesBoxShowsItsLongPathWhole)
     });
     look.start(10);
     UserAsker asker;
-    asker.critical(QStringLiteral("CSV export"),
+    asker.critical(nullptr, QStringLiteral("CSV export"),
                    QStringLiteral("The file could not be written.\n") + path + QStringLiteral("\nFile name too long"));
     EXPECT_TRUE(whole);
     EXPECT_EQ(shown.remove(z),

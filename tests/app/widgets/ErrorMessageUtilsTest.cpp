@@ -36,15 +36,15 @@ void ensureApplication()
 // Records, beside each box, the thread that showed it.
 class ThreadRecordingAsker : public RecordingAsker {
 public:
-    void critical(const QString& title, const QString& text) override
+    void critical(QWidget* parent, const QString& title, const QString& text) override
     {
         threads << QThread::currentThread();
-        RecordingAsker::critical(title, text);
+        RecordingAsker::critical(parent, title, text);
     }
-    void information(const QString& title, const QString& text) override
+    void information(QWidget* parent, const QString& title, const QString& text) override
     {
         threads << QThread::currentThread();
-        RecordingAsker::information(title, text);
+        RecordingAsker::information(parent, title, text);
     }
     QList<QThread*> threads;
 };

@@ -576,6 +576,11 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
          }},
     };
     const QString title = panelText("DCT_MOT_RESULTS_FILE_READ");
+    // The window the last box was asked over.
+    const auto lastBoxWindow = [&asker]() -> QWidget* {
+        const QWidget* parent = asker.boxParents.isEmpty() ? nullptr : asker.boxParents.last().data();
+        return parent ? parent->window() : nullptr;
+    };
     for (const bool letGo : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
@@ -612,6 +617,7 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
             EXPECT_TRUE(c.nothingYet());
             EXPECT_EQ(asker.criticals,
                       QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")});
+            EXPECT_EQ(lastBoxWindow(), window.get()) << "the box does not stand over the window";
             if (std::string(c.what) == "places") {
                 // Without the places, nothing starts.
                 asker.criticals.clear();
@@ -621,6 +627,7 @@ TEST_F(ConfWindowTest, TheReadsOfTheResultsFileWaitForAnotherProgramFromTheEvent
                 EXPECT_TRUE(starts.isEmpty());
                 EXPECT_EQ(asker.criticals,
                           QStringList{title + QStringLiteral(": ") + panelText("DCT_MOT_RESULTS_FILE_READ_FAILED")});
+                EXPECT_EQ(lastBoxWindow(), window.get()) << "the box does not stand over the window";
             }
             if (stationButton && std::string(c.what) == "station") {
                 EXPECT_FALSE(stationButton->isChecked());

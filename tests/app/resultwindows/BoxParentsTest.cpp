@@ -173,8 +173,7 @@ TEST_F(BoxParents, EachBoxStandsOverItsOwnWindowOrOverTheMainWindowWhenThatHasGo
         ASSERT_TRUE(EventWait::until([this] { return m_asker.boxCount() > 0; }, 60000));
         ASSERT_EQ(m_asker.boxParents.size(), 1) << (m_asker.criticals + m_asker.informations).join('|').toStdString();
         QWidget* parent = m_asker.boxParents.first();
-        ASSERT_NE(parent, nullptr);
-        EXPECT_EQ(parent->window(), c.over == OWN_WINDOW ? own : &main);
+        EXPECT_EQ(parent ? parent->window() : nullptr, c.over == OWN_WINDOW ? own : &main);
         // (what the box's end leaves to the event loop, as the end of a backup's run, is done before the window goes)
         ASSERT_TRUE(EventWait::until([] { return !resulttreeviewtest::shownWaitBox(); }, 20000));
         QTest::qWait(20);

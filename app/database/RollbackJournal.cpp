@@ -189,11 +189,13 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     if (fileBytes == 0)
         return JOURNAL_NOT_HOT;
     const QByteArray fileHeader = database.read(100);
-    if (fileHeader.size() < 100 || !fileHeader.startsWith(kDatabaseMagic))
-        return JOURNAL_NO_DATABASE;
+    // A file without a database's header is judged only beside a journal of a transaction begun on an empty file
+    // (below): any other file is no database.
+    const bool noHeader = fileHeader.size() < 100 || !fileHeader.startsWith(kDatabaseMagic);
+    const Verdict notOwn = noHeader ? JOURNAL_NO_DATABASE : JOURNAL_NOT_ITS_OWN;
     if (head.size() < kHeaderBytes || !head.startsWith(kJournalMagic))
-        return JOURNAL_NOT_ITS_OWN;
-    uint32_t filePageSize = bigEndian(fileHeader, 16, 2);
+        return notOwn;
+    uint32_t filePageSize = noHeader ? 0 : bigEndian(fileHeader, 16, 2);
     if (filePageSize == 1)
         filePageSize = 65536;
     const uint32_t originalPages = bigEndian(head, 16);
@@ -202,11 +204,12 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
     // (SQLite before 3.5.8 wrote no page size there: the file's is meant.)
     if (pageSize == 0)
         pageSize = filePageSize;
-    if (!powerOfTwoWithin(pageSize, 512, 65536) || !powerOfTwoWithin(sectorSize, 32, 65536))
-        return JOURNAL_NOT_ITS_OWN;
+    if (!powerOfTwoWithin(pageSize, 512, 65536) || !powerOfTwoWithin(sectorSize, 32, 65536)
+        || (noHeader && originalPages != 0))
+        return notOwn;
     const JournalScan found = scan(journal, pageSize, sectorSize, head);
     if (!found.whole)
-        return JOURNAL_NOT_ITS_OWN;
+        return notOwn;
     // The pages written to the journal after its last sync are still in the file as the journal keeps them.
     for (const Record& record : found.unsynced) {
         const qint64 at = static_cast<qint64>(record.page - 1) * pageSize;
@@ -214,15 +217,22 @@ RollbackJournal::Verdict RollbackJournal::judge(const QString& databaseFile, con
             || database.read(static_cast<int>(pageSize), at) != journal.read(static_cast<int>(pageSize)))
             return JOURNAL_NOT_ITS_OWN;
     }
-    const uint32_t fileCounter = bigEndian(fileHeader, 24);
     // The transaction began on an empty file: it keeps no page, and its playback cuts the file to nothing. Every
     // page of the file is then the transaction's, its first one a new database's whose first commit is this one (a
-    // change counter of 0 before the commit writes it, 1 after).
-    if (originalPages == 0)
-        return !found.pageOneFound && found.highestPage == 0 && found.unsynced.isEmpty() && pageSize == filePageSize
-                       && fileCounter <= 1
-                   ? JOURNAL_OWN
-                   : JOURNAL_NOT_ITS_OWN;
+    // change counter of 0 before the commit writes it, 1 after). Until the commit the writer keeps that first page
+    // in memory (a copy into a new file, by SQLite's backup or VACUUM INTO, spills the others before it): the file
+    // is then whole pages of the journal's size, the first one still unwritten.
+    if (originalPages == 0) {
+        const bool nothingKept = !found.pageOneFound && found.highestPage == 0 && found.unsynced.isEmpty();
+        if (noHeader)
+            return nothingKept && fileBytes % pageSize == 0
+                           && database.read(static_cast<int>(pageSize)) == QByteArray(static_cast<int>(pageSize), '\0')
+                       ? JOURNAL_OWN
+                       : JOURNAL_NO_DATABASE;
+        return nothingKept && pageSize == filePageSize && bigEndian(fileHeader, 24) <= 1 ? JOURNAL_OWN
+                                                                                         : JOURNAL_NOT_ITS_OWN;
+    }
+    const uint32_t fileCounter = bigEndian(fileHeader, 24);
     if (found.pageOneFound) {
         // The kept first page is the one the file had when the transaction began: of the journal's page size,
         // counting no more pages than the file had then (the journal counts a tail past them too), and with the

@@ -17,7 +17,7 @@ public:
         // SQLite leaves it unread.
         JOURNAL_NOT_HOT = 0,
         // A journal that the file's own writer can have left at any step of its transaction (one begun on an empty
-        // file too, whose playback leaves the file empty).
+        // file too, whose playback leaves the file empty, also before its commit wrote the file's first page).
         JOURNAL_OWN,
         // A journal that cannot be the file's: no rollback journal at all, cut short or damaged within what its
         // writer had synced, holding a first page that is neither the file's nor one that the file's next commit
@@ -28,8 +28,8 @@ public:
         // beside a file that had a commit before (a change counter above 1). A file longer than its
         // header's pages (a tail) and a page size its commit changed are the file's own.
         JOURNAL_NOT_ITS_OWN,
-        // The file is no SQLite database (not empty but shorter than its header, or without it): nothing is
-        // judged.
+        // The file is no SQLite database (not empty but shorter than its header, or without it, and not the pages
+        // of a transaction begun on an empty file that its journal keeps): nothing is judged.
         JOURNAL_NO_DATABASE,
         // Another connection is inside a write transaction on the file (it holds the file's write lock, or its
         // commit keeps the shared lock out): the journal is its live one, which SQLite leaves; nothing is judged.

@@ -740,6 +740,7 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Unfinished archive left as it is, its journal is not "
                                                                 "its own: ")
                                                      + written);
+            finished.journalNotItsOwn << written;
             continue;
         }
         const bool marked = QFileInfo::exists(movingName(archive));

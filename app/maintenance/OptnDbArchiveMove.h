@@ -112,7 +112,8 @@ public:
     // the archive alone); rolledBack, those whose move was killed before it moved any (its transaction rolled back,
     // the archive as it was). kept: the files whose move's results file is not there or is another file than the
     // one the move was written for: left as they are, with their marker. stopped: the archive whose finishing was
-    // stopped, left with its marker (and the rest of the folder) for the next finishing.
+    // stopped, left with its marker (and the rest of the folder) for the next finishing. journalNotItsOwn: the files
+    // beside a journal that cannot be their own, left as they are with it.
     struct FinishedArchives {
         QStringList completed;
         QStringList removed;
@@ -121,10 +122,11 @@ public:
         QStringList rolledBack;
         QStringList kept;
         QStringList stopped;
+        QStringList journalNotItsOwn;
         bool isEmpty() const
         {
             return completed.isEmpty() && removed.isEmpty() && notRenamed.isEmpty() && appended.isEmpty()
-                   && rolledBack.isEmpty() && kept.isEmpty() && stopped.isEmpty();
+                   && rolledBack.isEmpty() && kept.isEmpty() && stopped.isEmpty() && journalNotItsOwn.isEmpty();
         }
     };
     // The files under unfinished names in the folder that no move is writing: one holding no result (its move
@@ -142,8 +144,8 @@ public:
     // them at its end; one killed or stopped before the last leaves them to the finishing): indexing, when given,
     // is told (made, total) before the first and after each, and heldFile.stopped() (or the thread's interruption)
     // ends them, the archive left, with the rest of the folder, for the next finishing (stopped). A file that
-    // another program holds is left as it is, and so is one beside a journal that cannot be its own (told in the
-    // log), with that journal.
+    // another program holds is left as it is, and so is one beside a journal that cannot be its own
+    // (journalNotItsOwn), with that journal.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
                                                      const std::function<bool(int)>& deleting = {},
                                                      const QString& lockedSource = QString(),

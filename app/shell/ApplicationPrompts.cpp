@@ -346,9 +346,14 @@ void ApplicationPrompts::tellFinishedArchives(const OptnDbArchiveMove::FinishedA
         paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_KEPT", finished.kept);
     if (!finished.stopped.isEmpty())
         paragraphs << archiveText("DCT_MOT_UNFINISHED_ARCHIVE_STOPPED", finished.stopped);
+    // Told as the opening of such a file tells it.
+    for (const QString& file : finished.journalNotItsOwn)
+        paragraphs << QCoreApplication::translate("MainWindow", "DCT_MOT_DB_PERCENT1_JOURNAL_PERCENT2_NOT_ITS_OWN")
+                          .arg(QDir::toNativeSeparators(file),
+                               QDir::toNativeSeparators(GenericDataBase::journalOf(file)));
     const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
     const QString text = paragraphs.join(QStringLiteral("\n\n"));
-    if (finished.notRenamed.isEmpty() && finished.kept.isEmpty())
+    if (finished.notRenamed.isEmpty() && finished.kept.isEmpty() && finished.journalNotItsOwn.isEmpty())
         m_pAsker->acknowledge(m_pMainWindow, title, text);
     else
         m_pAsker->critical(m_pMainWindow, title, text);

@@ -71,10 +71,11 @@ public slots:
     // Finishes what an archive run that died left unfinished in the archive folder, on a worker thread under the
     // wait box (it may delete a batch of results from the results database), and once the worker is done tells
     // the user what became of each file: given its archive name, removed (its results never left the database),
-    // or left under its unfinished name (a critical box), or stopped (Abort, shown while another program holds the
-    // results file and the finishing waits for it); a super-journal of the dead move that no journal names any more
-    // is removed. A finishing the user stopped leaves the archive's offer to the next start. Returns at once; sg_archivesFinished() tells the end. Does nothing when nothing in the
-    // folder is unfinished.
+    // or left under its unfinished name (a critical box), or left as it is beside a journal that cannot be its own
+    // (a critical box, as the opening of such a file tells it), or stopped (Abort, shown while another program holds
+    // the results file and the finishing waits for it); a super-journal of the dead move that no journal names any
+    // more is removed. A finishing the user stopped leaves the archive's offer to the next start. Returns at once;
+    // sg_archivesFinished() tells the end. Does nothing when nothing in the folder is unfinished.
     void finishUnfinishedArchives();
 
 private:

@@ -156,6 +156,31 @@ void writeJournalNaming(const QString& journal, const QString& superJournal)
     file.write(QByteArray::fromHex("d9d505f920a163d7"));
 }
 
+// A folder of a case's own for the files a kill leaves: in memory (where each of the thousands of playbacks syncs
+// them) when the system has a file system there, otherwise in fallback.
+QString caseFolder(const QTemporaryDir& inMemory, const QString& fallback, const QString& name)
+{
+    const QString folder = (inMemory.isValid() ? inMemory.path() : fallback) + QLatin1Char('/') + name;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder;
+}
+
+// The files a kill left in folder (state), played back by SQLite itself and recovered by the program, each on the
+// files as the kill left them: the journal beside path is judged the file's own or not hot, and the recovery leaves
+// the file byte for byte as SQLite's playback does. The verdict.
+RollbackJournal::Verdict recoveredAsSQLitePlays(const QString& folder, const FolderFiles& state, const QString& path)
+{
+    putBack(folder, state);
+    EXPECT_TRUE(sqliteRuns(path, {QStringLiteral("SELECT count(*) FROM sqlite_master")}));
+    const QByteArray played = apptest::fileState(path).bytes;
+    putBack(folder, state);
+    const RollbackJournal::Verdict verdict = RollbackJournal::judge(path, path + kJournal);
+    EXPECT_TRUE(verdict == RollbackJournal::JOURNAL_OWN || verdict == RollbackJournal::JOURNAL_NOT_HOT) << verdict;
+    EXPECT_TRUE(GenericDataBase::recoverJournal(path));
+    EXPECT_TRUE(apptest::fileState(path).bytes == played);
+    return verdict;
+}
+
 QString rowsInserted(const QString& table, int rows)
 {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -403,18 +428,91 @@ TEST_F(JournalRecovery, EveryStepOfSQLitesTransactionsLeavesAJournalJudgedItsOwn
             int hot = 0;
             for (size_t step = 0; step < states.size(); ++step) {
                 SCOPED_TRACE("step " + std::to_string(step) + " of " + std::to_string(states.size()));
-                putBack(folder, states[step]);
-                ASSERT_TRUE(sqliteRuns(path, {QStringLiteral("SELECT count(*) FROM sqlite_master")}));
-                const QByteArray played = apptest::fileState(path).bytes;
-                putBack(folder, states[step]);
-                const RollbackJournal::Verdict verdict = RollbackJournal::judge(path, path + kJournal);
-                EXPECT_TRUE(verdict == RollbackJournal::JOURNAL_OWN || verdict == RollbackJournal::JOURNAL_NOT_HOT)
-                    << verdict;
-                hot += verdict == RollbackJournal::JOURNAL_OWN;
-                EXPECT_TRUE(GenericDataBase::recoverJournal(path));
-                EXPECT_TRUE(apptest::fileState(path).bytes == played);
+                hot += recoveredAsSQLitePlays(folder, states[step], path) == RollbackJournal::JOURNAL_OWN;
             }
             EXPECT_GT(hot, 0);
+        }
+    }
+}
+
+// A copy into a new file that SQLite writes with a rollback journal (its backup, VACUUM INTO), killed at each step:
+// the copy's one transaction began on an empty file, and until its commit the first page is not in the file, whose
+// other pages spilled into it. Each journal is judged the file's own, and its recovery leaves the file as SQLite's
+// own playback does (cut to nothing).
+TEST_F(JournalRecovery, ACopyIntoANewFileKilledAtEachStepIsPlayedAsSQLitePlaysIt)
+{
+    const QString source = m_folder.file(QStringLiteral("source.db"));
+    ASSERT_TRUE(sqliteRuns(source, {QStringLiteral("PRAGMA page_size = 1024"),
+                                    QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"),
+                                    rowsInserted(QStringLiteral("t"), 300)}));
+    const QTemporaryDir inMemory(QStringLiteral("/dev/shm/kelvo-journal-XXXXXX"));
+    // A copy of source into target, its pages spilled before the commit.
+    const auto backup = [&source](const QString& target) {
+        sqlite3* from = nullptr;
+        sqlite3* to = nullptr;
+        bool copied = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr)
+                          == SQLITE_OK
+                      && sqlite3_open_v2(QFile::encodeName(target).constData(), &to,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                             == SQLITE_OK
+                      && sqlite3_exec(to, "PRAGMA cache_size = 5", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_backup* copy = copied ? sqlite3_backup_init(to, "main", from, "main") : nullptr;
+        int rc = SQLITE_OK;
+        while (copy && rc == SQLITE_OK)
+            rc = sqlite3_backup_step(copy, 7);
+        copied = copy && sqlite3_backup_finish(copy) == SQLITE_OK && rc == SQLITE_DONE;
+        sqlite3_close(to);
+        sqlite3_close(from);
+        return copied;
+    };
+    const auto vacuumInto = [&source](const QString& target) {
+        return sqliteRuns(source,
+                          {QStringLiteral("PRAGMA cache_size = 5"), QStringLiteral("VACUUM INTO '%1'").arg(target)});
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> copy;
+    } cases[] = {{"SQLite's backup", backup}, {"VACUUM INTO", vacuumInto}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = caseFolder(inMemory, m_folder.path(), QStringLiteral("copy-%1").arg(&c - cases));
+        const QString path = folder + QStringLiteral("/r.db");
+        const std::vector<FolderFiles> states = apptest::crashStatesOf(folder, [&] { return c.copy(path); });
+        int unwritten = 0;
+        FolderFiles lastUnwritten;
+        for (size_t step = 0; step < states.size(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step) + " of " + std::to_string(states.size()));
+            const auto journal = states[step].find(QStringLiteral("r.db") + kJournal);
+            const auto file = states[step].find(QStringLiteral("r.db"));
+            if (journal != states[step].end() && file != states[step].end() && !file->second.isEmpty()
+                && !file->second.startsWith("SQLite format 3")) {
+                ++unwritten;
+                lastUnwritten = states[step];
+            }
+            recoveredAsSQLitePlays(folder, states[step], path);
+        }
+        ASSERT_GT(unwritten, 0) << "no step left the file without its first page";
+        // Only what such a copy leaves is played: a file whose first page holds something, one that does not end at
+        // a page, or a journal of a transaction that began on a file of pages stays refused, both files as they are.
+        const QString file = QStringLiteral("r.db");
+        const QString journal = file + kJournal;
+        const struct {
+            const char* name;
+            QString changed;
+            std::function<void(QByteArray&)> change;
+        } hostile[] = {
+            {"a byte in the first page", file, [](QByteArray& bytes) { bytes[700] = 'x'; }},
+            {"a file cut inside a page", file, [](QByteArray& bytes) { bytes.chop(100); }},
+            {"a journal begun on a page", journal, [](QByteArray& bytes) { bytes[19] = 1; }},
+        };
+        for (const auto& h : hostile) {
+            SCOPED_TRACE(h.name);
+            FolderFiles files = lastUnwritten;
+            h.change(files[h.changed]);
+            putBack(folder, files);
+            EXPECT_EQ(RollbackJournal::judge(path, path + kJournal), RollbackJournal::JOURNAL_NO_DATABASE);
+            EXPECT_FALSE(GenericDataBase::recoverJournal(path));
+            EXPECT_TRUE(folderFiles(folder) == files);
         }
     }
 }
@@ -443,9 +541,7 @@ TEST_F(JournalRecovery, ATransactionOverAttachedFilesKilledAtEachStepEndsAsSQLit
     const QTemporaryDir inMemory(QStringLiteral("/dev/shm/kelvo-journal-XXXXXX"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = (inMemory.isValid() ? inMemory.path() : m_folder.path())
-                               + QStringLiteral("/attached-%1").arg(&c - cases);
-        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString folder = caseFolder(inMemory, m_folder.path(), QStringLiteral("attached-%1").arg(&c - cases));
         const QString path = folder + QStringLiteral("/r.db");
         QStringList files{path};
         QStringList attach;

@@ -2,6 +2,7 @@
 // databases: every file they leave opens sound (SQLite rolls a hot journal back on the first read), and no
 // result is lost: each one of the original set is still in the source or in the copy the job made of it.
 #include "AppTestSupport.h"
+#include "CrashStates.h"
 #include "HeldFileLock.h"
 #include "KillPointVfs.h"
 #include "ResultsDatabaseMaker.h"
@@ -1150,6 +1151,115 @@ TEST_P(CrashTestShard, TheProgramStartsAfterAKillAtEachStepOfAnArchivesCommit)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFifthKill, CrashTestShard, testing::Range(0, CrashTestShard::kShards));
+
+// An update of an older default results database killed at each step of its copy (VACUUM INTO the file beside it,
+// which SQLite writes through a journal of its own, the copy's first page last): the program's recovery of what the
+// kill left beside the file leaves it as SQLite's own playback does (cut to nothing), and the program started on
+// what the kill left updates the file, every result kept, and leaves nothing beside it.
+TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnUpdatesCopy)
+{
+    const int results = 150000;
+    const auto prepare = [](const apptest::DataFolder&) {
+        apptest::olderResultsFile(Datas::defaultDataBasePath(), 1008);
+        apptest::runSql(Datas::defaultDataBasePath(), {apptest::manyResultsStatement(results)});
+    };
+    QList<QStringList> words;
+    QStringList ends;
+    {
+        const apptest::DataFolder folder;
+        prepare(folder);
+        const QString tracePath = folder.file(QStringLiteral("trace.txt"));
+        qputenv("KELVO_KILL_TRACE", tracePath.toUtf8());
+        const ChildRun whole = runChild(QStringLiteral("update"), folder.path(), QString(), KillPoint{});
+        qunsetenv("KELVO_KILL_TRACE");
+        ASSERT_EQ(whole.exitCode, 0) << whole.all();
+        QFile file(tracePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            words << line.split(QLatin1Char(' '));
+            ASSERT_GE(words.last().size(), 4) << line.toStdString();
+            ends << fileEnd(words.last().at(3));
+        }
+    }
+    // The copy's steps, up to its journal's deletion at its commit's end: each but the writes into the copy, and
+    // the first, the middle and the last of each run of those.
+    const QString copyEnd = QStringLiteral("/datas.db.updating");
+    QList<int> steps;
+    for (int i = 0; i < words.size(); ++i) {
+        if (!ends.at(i).startsWith(copyEnd))
+            continue;
+        if (words.at(i).at(1) == QLatin1String("delete"))
+            break;
+        const auto copyWrite = [&](int at) {
+            return at >= 0 && at < words.size() && words.at(at).at(1) == QLatin1String("write")
+                   && ends.at(at) == copyEnd;
+        };
+        if (!copyWrite(i)) {
+            steps << i;
+            continue;
+        }
+        if (copyWrite(i - 1))
+            continue;
+        int end = i;
+        while (copyWrite(end + 1))
+            ++end;
+        steps << i;
+        if (end > i + 1)
+            steps << (i + end) / 2;
+        if (end > i)
+            steps << end;
+    }
+    ASSERT_GT(steps.size(), 3);
+    int unwritten = 0;
+    for (int step : steps) {
+        const QByteArray point = killPointOf(words, ends, step);
+        SCOPED_TRACE(testing::Message() << "killed before " << words.at(step).join(QLatin1Char(' ')).toStdString()
+                                        << " (" << point.toStdString() << ")");
+        const apptest::DataFolder folder;
+        prepare(folder);
+        const QString resultsFile = Datas::defaultDataBasePath();
+        const QString copy = resultsFile + QStringLiteral(".updating");
+        qputenv("KELVO_KILL_AT_NTH", point);
+        const ChildRun run = runChild(QStringLiteral("update"), folder.path(), QString(), KillPoint{});
+        qunsetenv("KELVO_KILL_AT_NTH");
+        ASSERT_TRUE(run.started);
+        EXPECT_FALSE(run.ended()) << run.all();
+        ASSERT_TRUE(QFileInfo::exists(copy));
+        const QByteArray left = apptest::fileState(copy).bytes;
+        unwritten += QFileInfo::exists(copy + QStringLiteral("-journal")) && !left.isEmpty()
+                     && !left.startsWith("SQLite format 3");
+        // SQLite's playback and the program's recovery, each of the copy and its journal as the kill left them.
+        QTemporaryDir played;
+        QTemporaryDir recovered;
+        for (const QTemporaryDir* side : {&played, &recovered})
+            for (const QString& name : {QStringLiteral("c.db"), QStringLiteral("c.db-journal")}) {
+                const QString from = copy + name.mid(4);
+                if (QFileInfo::exists(from)) {
+                    ASSERT_TRUE(QFile::copy(from, side->filePath(name)));
+                }
+            }
+        ASSERT_TRUE(apptest::sqliteRuns(played.filePath(QStringLiteral("c.db")),
+                                        {QStringLiteral("SELECT count(*) FROM sqlite_master")}));
+        EXPECT_TRUE(GenericDataBase::recoverJournal(recovered.filePath(QStringLiteral("c.db"))));
+        EXPECT_TRUE(apptest::fileState(recovered.filePath(QStringLiteral("c.db"))).bytes
+                    == apptest::fileState(played.filePath(QStringLiteral("c.db"))).bytes);
+        EXPECT_FALSE(QFileInfo::exists(recovered.filePath(QStringLiteral("c.db-journal"))));
+
+        const ProgramRun program = startProgram(folder.path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_FALSE(program.crashed);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(apptest::selectColumn(resultsFile, QStringLiteral("SELECT vers_fourthDigit FROM BDDVersion_table")),
+                  QVariantList{9});
+        EXPECT_EQ(apptest::selectColumn(resultsFile, QStringLiteral("SELECT COUNT(*) FROM Result_table")),
+                  QVariantList{results});
+        EXPECT_EQ(leftOver(folder.path()), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(copy));
+    }
+    EXPECT_GT(unwritten, 0) << "no kill left the copy without its first page";
+    std::cout << "[ killed   ] update: " << steps.size() << " kills in its copy; the program started after each"
+              << std::endl;
+}
 
 // The analyzer program started after the purge was killed at each step of its commits (the deletion's, the cut of
 // the file to its pages, and the compaction's): it starts every time on the whole database or on the purged one,

@@ -5,6 +5,7 @@
 #include "ExclusiveLock.h"
 #include "EventWait.h"
 #include "FixedArchivePace.h"
+#include "ForeignJournal.h"
 #include "HeldFileLock.h"
 #include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
@@ -1877,29 +1878,11 @@ TEST_F(OptnDbArchiveTest, AnUnfinishedArchiveBesideAJournalNotItsOwnIsLeftAsItIs
     ASSERT_TRUE(move(keep, {1}, committed).success);
     const QString unfinished = OptnDbArchiveMove::unfinishedName(committed);
     ASSERT_TRUE(QFile::rename(committed, unfinished));
-    // Another file's journal, its writer killed inside its transaction once its pages spilled.
-    const QString other = m_archives + QStringLiteral("/other/other.db");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()) && QFile::copy(Datas::templateDataBasePath(), other));
-    QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        apptest::OtherProgramTransaction writer(
-            other, {QStringLiteral("PRAGMA cache_size = 2"), QStringLiteral("DELETE FROM InfoBase_table"),
-                    QStringLiteral("CREATE TABLE filler (x)"),
-                    QStringLiteral("INSERT INTO filler SELECT randomblob(3000) FROM (WITH RECURSIVE n(i) AS (SELECT 1 "
-                                   "UNION ALL SELECT i + 1 FROM n WHERE i < 100) SELECT i FROM n)")});
-        ASSERT_TRUE(writer.inside()) << writer.said();
-        writer.kill();
-    }
+    const QByteArray journal = apptest::foreignJournalBeside(unfinished, m_archives + QStringLiteral("/other"));
     const auto bytes = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    const QByteArray journal = bytes(other + QStringLiteral("-journal"));
-    ASSERT_FALSE(journal.isEmpty());
-    {
-        QFile beside(unfinished + QStringLiteral("-journal"));
-        ASSERT_TRUE(beside.open(QIODevice::WriteOnly) && beside.write(journal) == journal.size());
-    }
     ASSERT_EQ(RollbackJournal::judge(unfinished, unfinished + QStringLiteral("-journal")),
               RollbackJournal::JOURNAL_NOT_ITS_OWN);
     const QByteArray archive = bytes(unfinished);
@@ -1909,6 +1892,7 @@ TEST_F(OptnDbArchiveTest, AnUnfinishedArchiveBesideAJournalNotItsOwnIsLeftAsItIs
         finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
     }
     EXPECT_TRUE(finished.completed.isEmpty());
+    EXPECT_EQ(finished.journalNotItsOwn, QStringList{unfinished});
     EXPECT_FALSE(QFileInfo::exists(committed));
     EXPECT_EQ(bytes(unfinished), archive);
     EXPECT_EQ(bytes(unfinished + QStringLiteral("-journal")), journal);

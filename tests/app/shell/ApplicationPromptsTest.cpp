@@ -2,6 +2,7 @@
 // rest of the run, done, failing) and the questions of the transfers and the closing of the configuration window.
 #include "DatabaseCommandsFixture.h"
 #include "FixedArchivePace.h"
+#include "ForeignJournal.h"
 
 #include "GuiThreadStatements.h"
 #include "HeldFileLock.h"
@@ -123,6 +124,16 @@ protected:
         QFile marker(OptnDbArchiveMove::movingName(archive));
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
         marker.write(QFileInfo(loaded()).absoluteFilePath().toUtf8() + '\n');
+    }
+    // Three results two of which a killed archive run left in both files, with the archive on into m_archives: the
+    // archive.
+    QString killedArchiveOfThree()
+    {
+        results({13, 13, 13});
+        archiveOn(m_archives);
+        const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+        killedArchive(archive);
+        return archive;
     }
     bool progressShown() const
     {
@@ -941,10 +952,7 @@ TEST_F(ApplicationPromptsTest, AnArchiveDatabaseIsNeverArchived)
 TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxAndToldAtItsEnd)
 {
     shelltest::EnglishTranslation english;
-    results({13, 13, 13});
-    archiveOn(m_archives);
-    const QString archive = m_archives + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
-    killedArchive(archive);
+    const QString archive = killedArchiveOfThree();
     ASSERT_FALSE(HasFatalFailure());
     const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
     const QString name = QStringLiteral("another program");
@@ -1130,6 +1138,34 @@ TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveOfAResultsFileNotThereIsKeptAn
     EXPECT_TRUE(m_script.criticals.first().contains(QDir::toNativeSeparators(partial)));
     EXPECT_TRUE(QFileInfo::exists(partial));
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+}
+
+// An unfinished archive beside a journal that cannot be its own is left as it is with it, and told in the error box
+// as the opening of such a file tells it, naming both; the results stay in the results file.
+TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveBesideAJournalNotItsOwnIsLeftAndTold)
+{
+    shelltest::EnglishTranslation english;
+    const QString archive = killedArchiveOfThree();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    const QString journal = partial + QStringLiteral("-journal");
+    const QByteArray journalBytes = apptest::foreignJournalBeside(partial, m_folder.file(QStringLiteral("other")));
+    const apptest::FileState before = apptest::fileState(partial);
+    {
+        LogCapture quiet;
+        m_prompts->finishUnfinishedArchives();
+        EXPECT_TRUE(eventually([&] { return !m_prompts->isFinishingArchives(); }));
+    }
+    ASSERT_EQ(m_script.criticals.size(), 1);
+    const QString told = m_script.criticals.first();
+    EXPECT_TRUE(told.contains(QStringLiteral("The journal %1 beside the database %2 is not the one of this file")
+                                  .arg(QDir::toNativeSeparators(journal), QDir::toNativeSeparators(partial))))
+        << told.toStdString();
+    EXPECT_TRUE(m_script.acknowledged.isEmpty());
+    EXPECT_TRUE(apptest::fileState(partial) == before);
+    EXPECT_EQ(apptest::fileState(journal).bytes, journalBytes);
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
+    EXPECT_EQ(count(loaded(), "Result_table"), 3);
 }
 
 TEST_F(ApplicationPromptsTest, TransferQuestionsCarryTheirTextsAndTheAnswers)

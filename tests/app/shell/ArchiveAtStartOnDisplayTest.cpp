@@ -11,6 +11,7 @@
 #include "DisplayInput.h"
 #include "EventWait.h"
 #include "ExclusiveLock.h"
+#include "ForeignJournal.h"
 #include "ResultsDatabaseMaker.h"
 #include "SanitizedBuild.h"
 
@@ -333,6 +334,50 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
         << "the keyboard is not back in the main window; shown: " << titles(shownWindows()).toStdString();
+}
+
+// A killed run left the archive under its unfinished name beside a journal that cannot be its own: the finishing
+// leaves both as they are, and the error box that says so, naming both, stands above the main window with the
+// keyboard; Escape closes it, the archive question comes after it, and its Escape gives the keyboard back to the
+// main window.
+TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveBesideAJournalNotItsOwnIsToldAboveTheMainWindow)
+{
+    const QString archive = archives() + QStringLiteral("/Archive_killed_01_06_2024_00_00_00.db");
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    killedArchive(archive);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray journal = apptest::foreignJournalBeside(partial, work() + QStringLiteral("/other"));
+    const QByteArray left = apptest::fileState(partial).bytes;
+    const int before = selectCount(results());
+
+    XvfbTest::DisplayInput input(m_environment);
+    ASSERT_TRUE(startAnalyzer());
+    const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
+    ASSERT_NE(told, 0u) << "no error box; shown: " << titles(shownWindows()).toStdString()
+                        << "; the analyzer said: " << said();
+    QTest::qWait(1000);
+    EXPECT_TRUE(save("unfinished-archive-foreign-journal.png"));
+    const QVector<quint64> shown = shownWindows();
+    ASSERT_EQ(shown.size(), 2) << titles(shown).toStdString();
+    const quint64 main = shown.first();
+    EXPECT_GE(m_probe->geometry(main).width(), XvfbTest::kScreenWidth * 3 / 4);
+    EXPECT_EQ(shown.last(), told);
+    EXPECT_EQ(m_probe->inputFocus(), told);
+
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    quint64 overMain = 0;
+    quint64 question = 0;
+    ASSERT_TRUE(questionOverMain(overMain, question))
+        << "no archive question after the error box; shown: " << titles(shownWindows()).toStdString();
+    EXPECT_EQ(overMain, main);
+    EXPECT_NE(question, told);
+    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question})) << titles(shownWindows()).toStdString();
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
+        << "the keyboard is not back in the main window; shown: " << titles(shownWindows()).toStdString();
+    EXPECT_EQ(apptest::fileState(partial).bytes, left);
+    EXPECT_EQ(apptest::fileState(partial + QStringLiteral("-journal")).bytes, journal);
+    EXPECT_EQ(selectCount(results()), before);
 }
 
 // The same, the finishing stopped while it waits: once its first try has waited out the busy time-out, its wait box

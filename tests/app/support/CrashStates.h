@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -63,11 +64,9 @@ inline bool sqliteRuns(const QString& path, const QStringList& statements)
     return ran;
 }
 
-// The files of the database's folder as a kill leaves them at each step of the statements' run, the last state
-// the run's end.
-inline std::vector<FolderFiles> crashStates(const QString& path, const QStringList& statements)
+// The files of the folder as a kill leaves them at each step that run takes on them, the last state the run's end.
+inline std::vector<FolderFiles> crashStatesOf(const QString& folder, const std::function<bool()>& run)
 {
-    const QString folder = QFileInfo(path).absolutePath();
     std::vector<FolderFiles> states;
     EXPECT_TRUE(killpoint::watch([&folder, &states](const char*, const char* file) {
         if (!QFile::decodeName(file).startsWith(folder + QLatin1Char('/')))
@@ -76,10 +75,17 @@ inline std::vector<FolderFiles> crashStates(const QString& path, const QStringLi
         if (states.empty() || states.back() != now)
             states.push_back(std::move(now));
     }));
-    EXPECT_TRUE(sqliteRuns(path, statements));
+    EXPECT_TRUE(run());
     killpoint::watch({});
     states.push_back(folderFiles(folder));
     return states;
+}
+
+// The files of the database's folder as a kill leaves them at each step of the statements' run, the last state
+// the run's end.
+inline std::vector<FolderFiles> crashStates(const QString& path, const QStringList& statements)
+{
+    return crashStatesOf(QFileInfo(path).absolutePath(), [&] { return sqliteRuns(path, statements); });
 }
 
 // The rows of the table in each file (tables.at(i) of files.at(i)), read by SQLite itself in that order (each

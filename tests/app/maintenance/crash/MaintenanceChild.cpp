@@ -19,6 +19,8 @@
 //   finish  the finishing of what a killed archive move left in the destination folder, as the start runs it
 //           (on a worker thread of its own); it succeeds when nothing is left unfinished there. Its wait for a
 //           results file that another program holds is announced as the steps "held" and "free".
+//   update  brings the default results database of an older version up to the template's through its copy beside
+//           it, as the start updates it (before anything loads the file).
 // The archive's indexes that the move or the finishing makes are announced as the steps "indexes <made> <total>".
 // KELVO_CHILD_BUSY_TIMEOUT_MS, when set, is the busy time-out of the job's connections.
 // KELVO_CHILD_ARCHIVE_SLICE_RESULTS, when set, sizes the archive's slices, batches and deletions by that count instead
@@ -44,6 +46,7 @@
 #include "maintenance/OptnDbArchiveMove.h"
 #include "maintenance/OptnDbArchivePace.h"
 #include "maintenance/OptnDbImportExport.h"
+#include "maintenance/OptnDbUpdate.h"
 #include "transfer/ExportArchive.h"
 #include "utils/LockedTemporaryFile.h"
 
@@ -347,7 +350,8 @@ int main(int argc, char** argv)
     if (fixed)
         OptnDbArchivePace::setFixedSize(sliceResults);
     Datas* datas = Datas::getInstance();
-    if (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize())
+    const bool update = job == QLatin1String("update");
+    if (!update && (!datas->loadDataBase() || !datas->connectDataBase() || !datas->initialize()))
         return 3;
     g_clock.start();
     say(QStringLiteral("begin"));
@@ -370,6 +374,8 @@ int main(int argc, char** argv)
         succeeded = runArchive(app, destination);
     } else if (job == QLatin1String("finish")) {
         succeeded = runFinishing(destination);
+    } else if (update) {
+        succeeded = OptnDbUpdate::updateThroughCopy(Datas::defaultDataBasePath());
     } else {
         Datas::deleteInstance();
         return 2;

@@ -220,11 +220,11 @@ void CurveWindowDBWorker::run()
 
 bool CurveWindowDBWorker::probe(quint64 curveFirst, quint64 curveSecond)
 {
-    if (!StoredCurveReads::connected())
+    const StoredCurveReads reads;
+    if (!reads.connected())
         return false;
     QString errorText;
-    const bool found = StoredCurveReads::probeCurve(curveFirst, curveSecond, errorText)
-                       == StoredCurveReads::Found::Found;
+    const bool found = reads.probeCurve(curveFirst, curveSecond, errorText) == StoredCurveReads::Found::Found;
     if (!errorText.isEmpty())
         APP_DEBUG(kCurveWindowDBWorkerUnit, QStringLiteral("SQL Error ") + errorText);
     return found;
@@ -242,7 +242,10 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         HeldLockWatch& watch;
         ~HeldWaitEnd() { watch.end(); }
     } heldWaitEnd{m_heldWatch};
-    if (!StoredCurveReads::connected()) {
+    // The connection is taken once: the PSet and the curve come from one file, whatever file is loaded between their
+    // reads.
+    const StoredCurveReads reads;
+    if (!reads.connected()) {
         reply.curveStatus = READ_FAILED;
         reply.psetStatus = request.readPset ? READ_FAILED : READ_SKIPPED;
         reply.errorText = QStringLiteral("No results database");
@@ -252,23 +255,25 @@ CurveWindowDBWorker::Reply CurveWindowDBWorker::read(const Request& request)
         return reply;
     }
     // Also where Datas opened the connection before this thread watched its openings.
-    GenericDataBase::watchLockWaits(*datas->getDataBase(), m_heldWatch.lockWaits());
+    reads.watchLockWaits(m_heldWatch.lockWaits());
     if (request.readPset) {
         QString errorText;
         QByteArray stored;
         reply.psetStatus = curveWindowDBWorkerStatus(
-            StoredCurveReads::readPsetMarkup(request.psetFirst, request.psetSecond, stored, errorText));
+            reads.readPsetMarkup(request.psetFirst, request.psetSecond, stored, errorText));
         reply.psetMarkup.clear();
         if (reply.psetStatus == READ_FOUND)
             reply.psetMarkup = uncompressMarkup(stored);
         else if (reply.psetStatus == READ_FAILED)
             reply.errorText = errorText;
     }
+    if (m_beforeCurveRead)
+        m_beforeCurveRead();
     QString errorText;
     QByteArray stored;
     qint64 storedSize = 0;
     bool held = false;
-    reply.curveStatus = curveWindowDBWorkerStatus(StoredCurveReads::readCurve(
+    reply.curveStatus = curveWindowDBWorkerStatus(reads.readCurve(
         request.curveFirst, request.curveSecond, kMaxStoredCurveBytes, stored, storedSize, errorText, &held));
     if (reply.curveStatus == READ_FOUND) {
         reply.storedSize = storedSize;

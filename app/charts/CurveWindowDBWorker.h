@@ -1,7 +1,7 @@
 // CurveWindowDBWorker: the reads of the database curve window, off the GUI thread. A request names a curve by
 // the two halves of its GUID and, when its PSet is to be read as well, the two halves of the PSet's GUID; the
 // thread reads the stored curve and the PSet on a connection of its own (taken from Datas, given back when the
-// thread ends), expands them from their stored forms (the curve to its binary serialisation, the PSet to its
+// thread ends; a request takes it once, so that its PSet and its curve come from one file), expands them from their stored forms (the curve to its binary serialisation, the PSet to its
 // markup text) and hands the reply back by a queued signal. The window builds the curve data and its plot items
 // from the reply on the GUI thread.
 // Latest request wins: a request for a curve replaces a request for the same curve that still waits, and
@@ -31,6 +31,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -104,6 +105,9 @@ public:
     bool isStored(quint64 curveFirst, quint64 curveSecond);
     // Requests that wait or are being read.
     int pendingCount() const;
+    // Called on the worker thread between a request's PSet read and its curve read (tests load another file there);
+    // set before the first request.
+    void setBeforeCurveReadHook(std::function<void()> hook) { m_beforeCurveRead = std::move(hook); }
 
 signals:
     // From the worker thread to the owner's thread (queued): the reply of a request. Emitted under the worker's
@@ -133,8 +137,9 @@ private:
     CurveKey m_inHandKey; // the curve of the request being read (m_iInFlight 1)
     // The request being read was replaced or cancelled: its wait for a lock ends.
     std::atomic<bool> m_bInHandReplaced{false};
-    // Worker thread only (set up by the constructor).
+    // Worker thread only (set up by the constructor, or before the first request).
     HeldLockWatch m_heldWatch;
+    std::function<void()> m_beforeCurveRead;
     // Owner's thread only.
     quint64 m_nextToken = 0;
     quint64 m_cancelToken = 0; // requests with tokens up to this one were cancelled

@@ -174,7 +174,7 @@ GenericDataBase* Datas::threadConnection()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (gui) {
-            if (m_guiGeneration == m_generation || keepsEarlierFile(m_pDataBase.get(), 0))
+            if (m_guiGeneration == m_generation || keepsEarlierFile(m_pDataBase.get(), m_guiHolds))
                 return m_pDataBase.get();
         } else {
             auto found = m_workerConnections.find(current);
@@ -229,19 +229,23 @@ bool Datas::keepsEarlierFile(GenericDataBase* connection, int holds)
 
 void Datas::holdThreadConnection()
 {
-    if (isGuiThread())
-        return;
     // Opened (or switched) first: the hold keeps the file loaded when it begins.
     threadConnection();
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_workerConnections[QThread::currentThread()].holds;
+    if (isGuiThread())
+        ++m_guiHolds;
+    else
+        ++m_workerConnections[QThread::currentThread()].holds;
 }
 
 void Datas::releaseThreadConnection()
 {
-    if (isGuiThread())
-        return;
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (isGuiThread()) {
+        if (m_guiHolds > 0)
+            --m_guiHolds;
+        return;
+    }
     auto found = m_workerConnections.find(QThread::currentThread());
     if (found != m_workerConnections.end() && found->second.holds > 0)
         --found->second.holds;

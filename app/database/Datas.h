@@ -59,11 +59,12 @@ public:
     virtual QSqlQuery* createQuery(bool keep);
     virtual QSqlTableModel* createTableModel();
     // A worker's run that keeps queries of its connection (the build of the controllers tree) or writes one set of
-    // rows (a transfer and its storage, an archive's move, a deletion or a purge) stays on the file it began with:
-    // while the calling worker thread holds its connection, the connection is not switched to a file loaded
-    // meanwhile (the next request after the release is), and the file is not erased. Holds nest; each is released
-    // by the thread that took it. A connection inside a transaction is never switched either: a switch would roll
-    // the transaction back under its thread.
+    // rows (a transfer and its storage, an import, an archive's move, a deletion or a purge) stays on the file it
+    // began with: while the calling worker thread holds its connection, the connection is not switched to a file
+    // loaded meanwhile (the next request after the release is), and the file is not erased. Holds nest; each is
+    // released by the thread that took it. A connection inside a transaction is never switched either: a switch
+    // would roll the transaction back under its thread. The GUI thread holds its connection the same way against a
+    // file loaded on another thread (the tree built in place); a load on the GUI thread itself replaces it.
     void holdThreadConnection();
     void releaseThreadConnection();
 
@@ -295,6 +296,7 @@ private:
     mutable std::mutex m_mutex;
     std::unique_ptr<GenericDataBase> m_pDataBase; // the GUI thread's connection
     quint64 m_guiGeneration = 0;
+    int m_guiHolds = 0;
     QString m_sLoadedFile;
     TypeDatabase m_loadedType = TYPE_DATABASE_UNKNOWN;
     quint64 m_generation = 0;

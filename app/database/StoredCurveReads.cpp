@@ -1,4 +1,4 @@
-// StoredCurveReads: the curve windows' reads on the calling thread's connection.
+// StoredCurveReads: the curve windows' reads on the connection of the calling thread, taken once.
 #include "database/StoredCurveReads.h"
 
 #include "database/Datas.h"
@@ -26,14 +26,6 @@ const char* const kProbeStatement
 const char* const kPsetStatement
     = "SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart=:cGUID1 AND Pset_GUIDSecondPart=:cGUID2";
 
-// The open connection of the calling thread; null without one.
-QSqlDatabase* connection()
-{
-    Datas* datas = Datas::getInstance();
-    QSqlDatabase* database = datas != nullptr ? datas->getDataBase() : nullptr;
-    return database != nullptr && database->isOpen() ? database : nullptr;
-}
-
 // Runs statement with the two halves bound; Found leaves the query on its first row.
 StoredCurveReads::Found select(QSqlQuery& query, const QString& statement, quint64 first, quint64 second,
                                QString& errorText)
@@ -53,28 +45,34 @@ StoredCurveReads::Found select(QSqlQuery& query, const QString& statement, quint
 
 } // namespace scr
 
-bool StoredCurveReads::connected()
+StoredCurveReads::StoredCurveReads()
 {
-    return scr::connection() != nullptr;
+    Datas* datas = Datas::getInstance();
+    QSqlDatabase* database = datas != nullptr ? datas->getDataBase() : nullptr;
+    m_database = database != nullptr && database->isOpen() ? database : nullptr;
 }
 
-StoredCurveReads::Found StoredCurveReads::probeCurve(quint64 first, quint64 second, QString& error)
+void StoredCurveReads::watchLockWaits(GenericDataBase::LockWaits* waits) const
 {
-    QSqlDatabase* database = scr::connection();
-    if (database == nullptr)
+    if (m_database != nullptr)
+        GenericDataBase::watchLockWaits(*m_database, waits);
+}
+
+StoredCurveReads::Found StoredCurveReads::probeCurve(quint64 first, quint64 second, QString& error) const
+{
+    if (m_database == nullptr)
         return Found::Failed;
-    QSqlQuery query(*database);
+    QSqlQuery query(*m_database);
     query.setForwardOnly(true);
     return scr::select(query, QString::fromLatin1(scr::kProbeStatement), first, second, error);
 }
 
 StoredCurveReads::Found StoredCurveReads::readPsetMarkup(quint64 first, quint64 second, QByteArray& markup,
-                                                         QString& error)
+                                                         QString& error) const
 {
-    QSqlDatabase* database = scr::connection();
-    if (database == nullptr)
+    if (m_database == nullptr)
         return Found::Failed;
-    QSqlQuery query(*database);
+    QSqlQuery query(*m_database);
     query.setForwardOnly(true);
     const Found found = scr::select(query, QString::fromLatin1(scr::kPsetStatement), first, second, error);
     if (found == Found::Found)
@@ -83,14 +81,14 @@ StoredCurveReads::Found StoredCurveReads::readPsetMarkup(quint64 first, quint64 
 }
 
 StoredCurveReads::Found StoredCurveReads::readCurve(quint64 first, quint64 second, quint32 maxStoredBytes,
-                                                    QByteArray& value, qint64& storedSize, QString& error, bool* held)
+                                                    QByteArray& value, qint64& storedSize, QString& error,
+                                                    bool* held) const
 {
     if (held != nullptr)
         *held = false;
-    QSqlDatabase* database = scr::connection();
-    if (database == nullptr)
+    if (m_database == nullptr)
         return Found::Failed;
-    QSqlQuery query(*database);
+    QSqlQuery query(*m_database);
     query.setForwardOnly(true);
     const Found found = scr::select(query, scr::curveStatement(maxStoredBytes), first, second, error);
     if (found == Found::Failed && held != nullptr)

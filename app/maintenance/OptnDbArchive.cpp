@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -235,10 +236,15 @@ bool OptnDbArchive::getIsResultToArchive()
     heldFile.stopped = [thread] { return thread->isInterruptionRequested(); };
     heldFile.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
     heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
-    // The calling thread's connection: its opening waits for the hold as well, for one busy time-out at most.
+    // The calling thread's connection: its opening waits for the hold as well, for one busy time-out at most. Held
+    // from its opening to the answer: a file loaded meanwhile (during that wait) does not replace it under the check.
     Datas* datas = Datas::getInstance();
     QSqlDatabase* db = nullptr;
-    HeldFileWait::watchOpening(heldFile, [&db, datas] { db = datas->getDataBase(); });
+    HeldFileWait::watchOpening(heldFile, [&db, datas] {
+        datas->holdThreadConnection();
+        db = datas->getDataBase();
+    });
+    const auto release = qScopeGuard([datas] { datas->releaseThreadConnection(); });
     if (db == nullptr)
         return false;
     const QSqlError openingError = datas->threadOpeningError();

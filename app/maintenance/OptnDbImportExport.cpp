@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -337,10 +338,19 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     m_writes.clear();
     const QString templatePath = Datas::templateDataBasePath();
 
+    // The job checks, reads and writes the loaded database on this thread's connection, taken once and held to its
+    // end: a file loaded meanwhile leaves the whole job on the file it began with, and that file is not erased under
+    // it.
+    Datas* datas = Datas::getInstance();
+    datas->holdThreadConnection();
+    const auto release = qScopeGuard([datas] { datas->releaseThreadConnection(); });
+    QSqlDatabase* loaded = datas->getDataBase();
+    if (loaded && !loaded->isOpen())
+        loaded = nullptr;
+    const QString results = loaded ? loaded->databaseName() : datas->getDatabaseLocation();
     // The loaded database is never the file of a job: an export or an archive would replace it or write into it
     // under its own connections, an import would copy it into itself.
-    if (m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE
-        && ieSameFile(fileName, Datas::getInstance()->getDatabaseLocation())) {
+    if (m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE && ieSameFile(fileName, results)) {
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("The loaded database can't be the file of the %1: ")
                                                       .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
                                                   + fileName);
@@ -384,12 +394,11 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     if (m_eMode == TRANSFER_IMPORT) {
         // Nothing of a user's file runs or is read before it checks: a refused file ends the job, nothing written.
         // Its kind and header are looked at before it is copied, the rest in the copy, which is what is imported.
-        QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
         QString reason;
-        int verdict = loaded && loaded->isOpen() ? ImportFileCheck::checkHeader(fileName, &reason)
-                                                 : static_cast<int>(ImportFileCheck::FILE_DESTINATION_ERROR);
+        int verdict = loaded ? ImportFileCheck::checkHeader(fileName, &reason)
+                             : static_cast<int>(ImportFileCheck::FILE_DESTINATION_ERROR);
         if (verdict == ImportFileCheck::FILE_ACCEPTED) {
-            importCopy = copyImportFile(fileName);
+            importCopy = copyImportFile(fileName, results);
             if (!importCopy)
                 return false;
             workFile = importCopy->fileName();
@@ -421,10 +430,9 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 IE_LOG_SQL_ERROR(untrusted);
         }
 
-        QSqlDatabase* loaded = Datas::getInstance()->getDataBase();
         bool goOn = false;
         QString modeName;
-        if (loaded && loaded->isOpen() && m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE) {
+        if (loaded && m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE) {
             modeName = QString::fromLatin1(kIeModeNames[m_eMode]);
             if (m_eMode == TRANSFER_IMPORT) {
                 m_destDb = *loaded;
@@ -531,10 +539,9 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     return result;
 }
 
-std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName)
+std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName, const QString& results)
 {
     // In the results file's folder, which the import makes about as much larger.
-    const QString results = Datas::getInstance()->getDatabaseLocation();
     QString why;
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
         QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);

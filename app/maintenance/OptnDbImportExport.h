@@ -35,8 +35,9 @@
 // identifier; values, names and dates are bound; table names come only from the job's fixed list.
 //
 // Starting a job: create it without parent, move it to a QThread of its own, start the thread, then reach the
-// job slot by a queued call. The worker uses its thread's own connection to the loaded database (Datas) and a
-// GenericDataBase of its own for the file. The overwrite question: sg_overwriteRequest(text) reaches the GUI
+// job slot by a queued call. The worker uses its thread's own connection to the loaded database (Datas), held from
+// the job's checks to its end (a file loaded meanwhile leaves the job on the file it began with, and that file is
+// not erased under it), and a GenericDataBase of its own for the file. The overwrite question: sg_overwriteRequest(text) reaches the GUI
 // queued; the GUI's answer must call onOverwriteAnswer() directly (a direct connection or a plain call on the
 // GUI thread): the worker waits for it on a condition variable, without an event loop. onStopRequest() is
 // called directly from any thread. A question still waiting when the thread is asked to stop
@@ -152,10 +153,11 @@ public slots:
 
 private:
     bool doTransfert(const QString& fileName);
-    // The imported file copied by SQLite into a new private file in the results file's folder, its lock held and
-    // the file removed with the object; its waits for another program's lock told by sg_importFileHeld and ended by a stop. Null (logged) when
-    // the copy failed, was stopped, or the file stayed held past the busy time-out.
-    std::unique_ptr<LockedTemporaryFile> copyImportFile(const QString& fileName);
+    // The imported file copied by SQLite into a new private file in the folder of the results file (results), its
+    // lock held and the file removed with the object; its waits for another program's lock told by sg_importFileHeld
+    // and ended by a stop. Null (logged) when the copy failed, was stopped, or the file stayed held past the busy
+    // time-out.
+    std::unique_ptr<LockedTemporaryFile> copyImportFile(const QString& fileName, const QString& results);
     // Enlarges the page cache of db so that the pages an import of a file of sourceBytes changes stay in it until
     // the commit (capped); the cache_size it had, to be given back after, or none when it was left as it was.
     static QVariant holdWritesInCache(QSqlDatabase& db, qint64 sourceBytes);

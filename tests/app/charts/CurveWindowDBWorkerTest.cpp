@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -198,6 +199,37 @@ TEST_F(CurveWindowDBWorkerTest, ATakenReplyIsNoLongerPending)
     for (int i = 0; i < count; ++i)
         EXPECT_LE(pendingAtReply.at(i), count - 1 - i) << i;
     EXPECT_EQ(pendingAtReply.last(), 0);
+}
+
+// A file loaded on the loading thread between a request's PSet read and its curve read leaves both reads on the file
+// the request began with; the next request reads the file loaded (a template: neither the PSet nor the curve).
+TEST_F(CurveWindowDBWorkerTest, AFileLoadedBetweenThePsetAndTheCurveLeavesBothOnOneFile)
+{
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    CurveWindowDBWorker worker;
+    chartstest::ReplyCollector collector(worker);
+    std::atomic<bool> switched{false};
+    worker.setBeforeCurveReadHook([&switched, other] {
+        if (!switched.exchange(true))
+            loadMeanwhile(other);
+    });
+    const chartstest::StoredCurve& curve = m_curves.first();
+    worker.request(requestFor(curve, true));
+    QList<CurveWindowDBWorker::Reply> read = replies(collector, 1);
+    ASSERT_EQ(read.size(), 1);
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+    EXPECT_EQ(read.at(0).psetStatus, CurveWindowDBWorker::READ_FOUND);
+    EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_FOUND);
+    EXPECT_FALSE(read.at(0).curve.isEmpty());
+
+    collector.replies.clear();
+    worker.request(requestFor(curve, true));
+    read = replies(collector, 1);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.at(0).psetStatus, CurveWindowDBWorker::READ_NOT_FOUND);
+    EXPECT_EQ(read.at(0).curveStatus, CurveWindowDBWorker::READ_NOT_FOUND);
 }
 
 TEST_F(CurveWindowDBWorkerTest, IsStoredLooksTheCurveUpOnTheWorker)

@@ -445,6 +445,31 @@ TEST_F(TreeBuild, AFileLoadedDuringAWorkerBuildLeavesItOnTheFileItBeganWith)
     EXPECT_TRUE(builder.hasStoredWorkingAreas());
 }
 
+// The same for a tree built in place on the GUI thread: a file loaded on the loading thread during the build (after
+// its first factory) leaves the GUI thread's connection, its statements and the counts on the file of the tree.
+TEST_F(TreeBuild, AFileLoadedDuringABuildInPlaceLeavesItOnTheFileItBeganWith)
+{
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    ControllersTree tree(false, nullptr);
+    bool switched = false;
+    QObject::connect(&tree, &ControllersTree::sg_loadedElementsProgression, &tree, [&](TypeEltCtrlProgression, int) {
+        if (!switched) {
+            switched = true;
+            loadMeanwhile(other);
+        }
+    });
+    tree.setupModelData();
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(file(), other);
+    EXPECT_EQ(texts(children(tree.rootItem()), "fact_name"), QStringList{QStringLiteral("Factory")});
+    EXPECT_EQ(tree.loadedCount(ELT_CONTROLLER), 3);
+    EXPECT_EQ(tree.storedControllerCount(), 4);
+    EXPECT_TRUE(tree.hasStoredWorkingAreas());
+    // Let go, the GUI thread's connection goes over to the file loaded at its next request.
+    EXPECT_EQ(Datas::getInstance()->controllerCount(), 0);
+}
+
 TEST_F(TreeBuild, AnEmptyOrUnreadableFactoryTableLeavesTheRootAlone)
 {
     const QStringList cases[] = {{QStringLiteral("DELETE FROM Factory_table")},

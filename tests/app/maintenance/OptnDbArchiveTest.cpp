@@ -659,6 +659,39 @@ TEST_F(OptnDbArchiveTest, TheDueChecksOpeningBesideAFileAnotherProgramHoldsTells
     }
 }
 
+// A results file loaded on the loading thread while the due check's opening waits for another program (the sqlite3
+// shell) that holds the results file leaves the check on the connection it opened: it answers for the file it
+// opened (an old result is due there, none in the file loaded).
+TEST_F(OptnDbArchiveTest, AFileLoadedWhileTheDueChecksOpeningWaitsLeavesTheCheckOnItsFile)
+{
+    result(1, 1, QDateTime::currentDateTime().addMonths(-14));
+    const QString results = Datas::getInstance()->getDatabaseLocation();
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    const apptest::ExclusiveHoldCase letGo{"let go once told", 600000, false, true};
+    OptnDbArchive job;
+    job.m_param.m_uiResultArchive = 12;
+    std::atomic<bool> due{false};
+    std::atomic<bool> switched{false};
+    const apptest::ExclusiveHoldRun run = apptest::runBesideAnExclusiveHold(
+        results, letGo,
+        [&](std::function<void(bool)> told) {
+            QObject::connect(
+                &job, &OptnDbArchive::sg_resultsFileHeld, &job,
+                [&switched, told, other](bool held) {
+                    if (held && !switched.exchange(true))
+                        loadMeanwhile(other);
+                    told(held);
+                },
+                Qt::DirectConnection);
+        },
+        [] {}, [&] { due = job.getIsResultToArchive(); });
+    ASSERT_TRUE(run.held);
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(Datas::getInstance()->getDatabaseLocation(), other);
+    EXPECT_TRUE(due);
+}
+
 // The due check's read on a connection opened before another program locks the results file (readers too): it waits
 // and tells the hold; let go once told, the check answers as without it; held past the wait's bound of busy time-outs
 // (shortened here), the check gives up, false, the hold's end told, the give-up logged (the run then says the file

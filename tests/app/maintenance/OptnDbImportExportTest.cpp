@@ -933,6 +933,46 @@ TEST_F(OptnDbImportExportTest, AnImportWaitsForItsFileAnotherProgramHoldsWithThe
     }
 }
 
+// A results file loaded on the loading thread after the import's checks, while its copy of the imported file waits
+// for another program (the sqlite3 shell) that holds that file, leaves the import on the file it checked: every row
+// goes there, none into the file loaded.
+TEST_F(OptnDbImportExportTest, AFileLoadedDuringAnImportLeavesItOnTheFileItChecked)
+{
+    const QString file = makeFile("one.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QString results = loadedFile();
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    const apptest::ExclusiveHoldCase letGo{"let go once told", 600000, false, true};
+    std::atomic<bool> success{false};
+    std::function<void(bool)> told;
+    const apptest::ExclusiveHoldRun run = apptest::runBesideAnExclusiveHold(
+        file, letGo, [&told](std::function<void(bool)> tell) { told = tell; }, [] {},
+        [&] {
+            OptnDbImportExport worker;
+            // Loaded before the shell lets go of the file.
+            QObject::connect(
+                &worker, &OptnDbImportExport::sg_importFileHeld, &worker,
+                [&](bool held) {
+                    if (held)
+                        loadMeanwhile(other);
+                    told(held);
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &worker, &OptnDbImportExport::controllerImportTerminated, &worker,
+                [&](Enum_data_import_overwrite_status, bool ok) { success = ok; }, Qt::DirectConnection);
+            worker.onImportController(file, kPlaceF);
+        });
+    ASSERT_TRUE(run.held);
+    EXPECT_GE(run.told, 1);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(loadedFile(), other);
+    EXPECT_EQ(texts(results, "SELECT ctrl_MAC FROM Controllers_table"), QStringList{"M7"});
+    EXPECT_EQ(texts(results, "SELECT count(*) FROM Result_table"), QStringList{"3"});
+    EXPECT_EQ(texts(other, "SELECT count(*) FROM Controllers_table"), QStringList{"0"});
+    EXPECT_EQ(texts(other, "SELECT count(*) FROM Result_table"), QStringList{"0"});
+}
+
 // Another program (the sqlite3 shell) takes the imported file exclusively once the import's transaction on the
 // results file has begun, and keeps it to the import's end: that transaction reads the import's own copy of the file
 // only, so it never waits for the other program with the results file's write lock held, and stores every row.

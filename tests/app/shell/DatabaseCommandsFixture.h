@@ -70,7 +70,8 @@ protected:
         return wheel.isNull();
     }
 
-    // Runs the command and waits for the background load it starts; false when none ended in time.
+    // Runs the command and waits for the background load it starts; false when none ended in time. Datas relays the
+    // loading thread's signal queued: the spy records it on this thread.
     template <typename Command>
     bool loadsAfter(Command command)
     {

@@ -206,9 +206,12 @@ TEST_F(DatabaseCommandsTest, BackupCopiesTheLoadedFileAndThePurgeEmptiesItAfterw
 
     const QString purged = m_folder.file(QStringLiteral("purged.db"));
     thread->setBackupParameters(purged, true);
-    QSignalSpy purges(thread, &BackupDBThread::databasePurged);
+    // The purge is told as the windows hear it: Datas relays the thread's signal queued, so that the spy records it
+    // on this thread (a spy on the thread's own signal would record it on the thread).
+    QSignalSpy purges(Datas::getInstance(), &Datas::dataBaseChange);
     thread->start();
     ASSERT_TRUE(thread->wait(20000));
+    ASSERT_TRUE(purges.count() > 0 || purges.wait(20000));
     EXPECT_EQ(purges.count(), 1);
     EXPECT_EQ(apptest::selectColumn(purged, count).value(0).toInt(), 1);
     for (const char* table : {"Result_table", "Tools_table"})

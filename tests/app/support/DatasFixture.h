@@ -5,6 +5,8 @@
 #include "AppTestSupport.h"
 
 #include "database/Datas.h"
+#include "database/LoadingDBThread.h"
+#include "framework/ThreadHandOver.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -38,6 +40,16 @@ protected:
     void sql(const QStringList& statements) const
     {
         apptest::runSql(Datas::getInstance()->getDatabaseLocation(), statements);
+    }
+    // Loads path on the loading thread, as the program's load command does, and waits for the load's end: from
+    // any thread, while a job of the test is in hand. Each thread's connection goes over to path at its next
+    // request unless it is held.
+    static void loadMeanwhile(const QString& path)
+    {
+        Datas::getInstance()->loadUserDataBaseInBackground(path);
+        LoadingDBThread* thread = Datas::getInstance()->getLoadingDBThread();
+        thread->wait();
+        ThreadHandOver::acquire(static_cast<QThread*>(thread));
     }
 
     apptest::DataFolder m_folder;

@@ -6,6 +6,7 @@
 #include "database/SqlQueryHelpers.h"
 #include "utils/AppLog.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -123,11 +124,14 @@ bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kin
 {
     const QString& statement = kind == LastNumber::TighteningResult ? cts::SQL_LAST_TIGHTENING_RESULT
                                                                     : cts::SQL_LAST_AP_RESULT;
-    std::unique_ptr<QSqlQuery> query = cts::newQuery();
-    if (!query) {
+    // One fetch of the connection for both reads: a fetch after a load would open the loaded file and leave the
+    // first read's statement on a connection gone.
+    QSqlDatabase* dataBase = Datas::getInstance()->getDataBase();
+    if (!dataBase || !dataBase->isValid() || !dataBase->isOpen()) {
         APP_DEBUG(cts::kTransferUnit, QLatin1String(operation) + QStringLiteral(" no connection"));
         return false;
     }
+    auto query = std::make_unique<QSqlQuery>(*dataBase);
     if (!query->prepare(statement)) {
         APP_DEBUG(cts::kTransferUnit, QLatin1String(operation) + QStringLiteral(" SQL Error ") + statement
                                           + QLatin1Char(' ') + query->lastError().text());
@@ -145,8 +149,7 @@ bool ControllersTreeStore::readLastNumbers(const char* operation, LastNumber kin
     QMap<int, unsigned int> archived;
     QSqlError archivedError;
     if (kind == LastNumber::TighteningResult
-        && !ArchivedNewest::readNumbers(*Datas::getInstance()->getDataBase(), controllerId.toInt(), archived,
-                                        archivedError)) {
+        && !ArchivedNewest::readNumbers(*dataBase, controllerId.toInt(), archived, archivedError)) {
         Datas::noteRefusal(archivedError);
         return false;
     }

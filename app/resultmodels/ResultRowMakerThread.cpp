@@ -726,11 +726,19 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
                                                                                         load.statement, load.binds,
                                                                                         pageSize)
                                                           : TimeWindowChoice::CountParts();
-            done = ahead.walk(
-                *database, arms, load.binds, [this, &load] { return cancelled(load); },
-                m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement,
-                [this, &load](const QString& text) { return execRowQuery(text, load.binds); });
-            m_bQueryBounded = ahead.walkedBounded();
+            const RowLoadingMode& mode = load.loadMode;
+            if (arms.text.isEmpty() && sortsFromFirstRow()) {
+                // The rows the load reads (those up to its position, then its own), the others once they are asked.
+                done = runFromFirstRow(
+                    static_cast<qint64>(std::max(0, mode.rowCount))
+                    + (mode.mode == RowLoadingMode::MODE_INTERVAL ? std::max(0, mode.firstQueryRow + 1) : 0));
+            } else {
+                done = ahead.walk(
+                    *database, arms, load.binds, [this, &load] { return cancelled(load); },
+                    m_pRowPages ? m_pRowPages->statement() : m_sLoopStatement,
+                    [this, &load](const QString& text) { return execRowQuery(text, load.binds); });
+                m_bQueryBounded = ahead.walkedBounded();
+            }
         }
         if (!done) {
             APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
@@ -874,6 +882,9 @@ bool ResultRowMakerThread::unparkQuery(int position)
         // Read upwards from the first row the last load read.
     } else if (runSortedQueryAt(position, done)) {
         // A row far on of a statement that sorts: found by its OFFSET alone.
+    } else if (sortsFromFirstRow()) {
+        // A statement that sorts, from its first row: for the rows through the position and two pages.
+        done = runFromFirstRow(static_cast<qint64>(std::max(position, -1)) + 1);
     } else if (m_pRowPages && m_iRowBase != 0) {
         done = execRowQuery(m_pRowPages->statement(), m_loopBinds);
         m_iRowBase = 0;
@@ -1032,12 +1043,25 @@ bool ResultRowMakerThread::execRowPage(int rows)
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         binds.insert(it.key(), it.value());
     // Without a LIMIT the sort orders every row after the one taken before it gives the first (the rest of a day, of
-    // a unit's results), with one it keeps only the rows asked for.
-    m_iRowPageRows = m_bRowPagesSort && rows > 0 ? rows : 0;
+    // a unit's results), with one it keeps only the rows asked for. A load of every row left reads them at once.
+    m_iRowPageRows = m_bRowPagesSort && rows > 0 && !m_bLoadReadsAll ? rows : 0;
     QString statement = m_pRowPagesAfter->statement();
     if (m_iRowPageRows > 0)
         statement += QStringLiteral(" LIMIT ") + QString::number(m_iRowPageRows);
     return execRowQuery(statement, binds);
+}
+
+bool ResultRowMakerThread::sortsFromFirstRow() const
+{
+    return m_bRowPagesSort && m_pRowPages && !m_pRowPages->isMerge();
+}
+
+bool ResultRowMakerThread::runFromFirstRow(qint64 rows)
+{
+    m_iRowBase = 0;
+    // No row taken yet: its statement is the one from the first row, and goes on after the last row it gives.
+    m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
+    return execRowPage(rowsThrough(rows));
 }
 
 bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
@@ -1687,6 +1711,7 @@ void ResultRowMakerThread::runLoad(Load& load)
     m_usedPsets.clear();
     // Read while no statement of the loop's connection reads (before the row query runs to its first row).
     m_iLoadDataVersion = dataVersion(Datas::getInstance()->getDataBase());
+    m_bLoadReadsAll = load.loadMode.mode == RowLoadingMode::MODE_ALL;
     const int fromTheEnd = rowsFromTheEnd(load);
     if (!prepareStatements(load, fromTheEnd >= 0)) {
         // Nothing can be read: the load ends as one that found no row, and a view that shows none counts none

@@ -307,8 +307,15 @@ private:
     // of another connection meanwhile): the row query is left as it was, for the other roads.
     bool runSortedQueryAt(int position, bool& done);
     // Runs the row query after the row m_pRowPagesAfter took. A statement that sorts is run for the next rows rows
-    // only (its sort then keeps those alone, not every row after the one taken); none (0): for all of them.
+    // only (its sort then keeps those alone, not every row after the one taken); none (0), or a load of every row
+    // left: for all of them.
     bool execRowPage(int rows = 0);
+    // Runs the row query's statement, which sorts its rows (sortsFromFirstRow), from its first row for its first rows
+    // rows and two pages only (its sort keeps those alone, not every row of the list), read on after the last of them
+    // as a page after a row is (for all of them where the load reads them all).
+    bool runFromFirstRow(qint64 rows);
+    // The row statement sorts its rows and can be read on after a row (runFromFirstRow runs it for a few rows).
+    bool sortsFromFirstRow() const;
     // The rows a load reads after a row: the rows passed over to its position, and two pages.
     int rowsThrough(qint64 rows);
     // At the end of a statement read after a row: runs on after its last row where it ran for fewer rows than there
@@ -473,6 +480,8 @@ private:
     bool m_bRowPagesSort = false;
     // The rows the row query was run for after a row (execRowPage; 0: all of them).
     int m_iRowPageRows = 0;
+    // The load in hand reads every row left (a statement run for a few rows goes on for all the others at once).
+    bool m_bLoadReadsAll = false;
     // Set where the sink's rows are read by loadAllRowsSorted: the page's statement would sort.
     std::unique_ptr<SortedPages> m_pSortedPages;
     std::unique_ptr<QSqlQuery> m_pPsetQuery;

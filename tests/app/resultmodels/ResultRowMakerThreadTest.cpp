@@ -2161,4 +2161,104 @@ TEST_F(ResultRowMakerThreadTest, AKeyedPageOfASortedListSortsOnlyTheRowsItReads)
     });
 }
 
+// The first page of a list whose statement sorts its rows (the order of the times of day, which no index of a unit
+// gives) is read by the statement with a LIMIT, so that its sort keeps only the rows the page reads, not every row of
+// the list (its program holds no sorter of them all), and on after the last of them where results that show nothing
+// take more: its results are those of the whole statement, in both orders (tied and empty times, the first five
+// results either way showing nothing), with and without a time-of-day window, at one and three results a page; the
+// next pages, a load of every row left and the list opened again go on as the whole statement does.
+TEST_F(ResultRowMakerThreadTest, TheFirstPageOfASortedListSortsOnlyTheRowsItReads)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    const QString ofUnit = QStringLiteral(
+                               "SELECT rowid FROM Result_table WHERE res_cUniqueIdentifier=%1 AND res_tuID=%2 "
+                               "ORDER BY time(res_date) %3, rowid %3 LIMIT 5")
+                               .arg(m_controller)
+                               .arg(m_unit);
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE rowid IN (%1)")
+                                 .arg(ofUnit.arg(QStringLiteral("ASC"))),
+                             QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE rowid IN (%1)")
+                                 .arg(ofUnit.arg(QStringLiteral("DESC")))});
+    const QVariantList nothing = apptest::selectColumn(
+        path(), QStringLiteral("SELECT res_GUIDFirstPart FROM Result_table WHERE res_markup=x'00'"));
+    ASSERT_GE(nothing.size(), 6);
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    // The results the statement gives, read at once by QtSql (but those that show nothing).
+    const auto statementsResults = [&](const Factory::Statement& rows) {
+        QStringList keys;
+        QSqlQuery query(*Datas::getInstance()->getDataBase());
+        EXPECT_TRUE(query.prepare(rows.text));
+        for (const auto& bind : rows.binds())
+            query.bindValue(bind.first, bind.second);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        while (query.next())
+            if (!nothing.contains(query.value(QStringLiteral("res_GUIDFirstPart"))))
+                keys << query.value(QStringLiteral("res_GUIDFirstPart")).toString();
+        return keys;
+    };
+    // Whether the statement's program sorts its rows in a sorter of them all (the one of a sort with no LIMIT).
+    const auto sortsAll = [](const QString& text) {
+        QSqlQuery query(*Datas::getInstance()->getDataBase());
+        EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN ") + text)) << query.lastError().text().toStdString();
+        static const QRegularExpression placeholder(QStringLiteral(":\\w+"));
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            query.bindValue(it.next().captured(0), 0);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        bool sorter = false;
+        while (query.next())
+            sorter = sorter || query.value(1).toString() == QLatin1String("SorterOpen");
+        return sorter;
+    };
+    Filter window;
+    window.values[QStringLiteral("BeginTime")] = QTime(10, 0);
+    window.values[QStringLiteral("EndTime")] = QTime(10, 30, 25);
+    for (const bool windowed : {false, true}) {
+        for (const bool ascending : {true, false}) {
+            Factory factory;
+            if (windowed)
+                factory.addFilter(PROFILE_COL_RESULT_TIME, window);
+            const Factory::Statement rows = factory.rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                 QStringLiteral(" time(res_date)"), ascending);
+            const Factory::Statement count = factory.countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                    QStringLiteral(" time(res_date)"), ascending);
+            const QStringList expected = statementsResults(rows);
+            ASSERT_GE(expected.size(), windowed ? 12 : 30);
+            for (const int pageSize : {1, 3}) {
+                SCOPED_TRACE(testing::Message()
+                             << (windowed ? "a time-of-day window, " : "")
+                             << (ascending ? "ascending, " : "descending, ") << pageSize << " a page");
+                std::unique_ptr<QSignalSpy> replies;
+                ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+                ASSERT_EQ(replies->count(), 1);
+                EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+                EXPECT_FALSE(sortsAll(maker->rowQueryStatement())) << maker->rowQueryStatement().toStdString();
+                const auto load = [&](const RowLoadingMode& mode) {
+                    maker->startFrom(mode);
+                    maker->waitForLoading();
+                    EXPECT_EQ(replies->count(), 1);
+                    return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+                };
+                const int half = (expected.size() + pageSize - 1) / pageSize / 2;
+                for (int page = 1; page < half; ++page)
+                    EXPECT_EQ(
+                        load(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page)),
+                        expected.mid(page * pageSize, pageSize))
+                        << "page " << page;
+                // Every row left, read at once.
+                EXPECT_EQ(load(RowLoadingMode(RowLoadingMode::MODE_ALL, 0, half * pageSize - 1, 0, half)),
+                          expected.mid(half * pageSize));
+                EXPECT_FALSE(maker->rowQueryStatement().contains(QLatin1String(" LIMIT ")))
+                    << maker->rowQueryStatement().toStdString();
+                // Opened again: its first page as at first.
+                maker->restart();
+                maker->waitForLoading();
+                EXPECT_EQ(shownResults(*replies), expected.mid(0, pageSize));
+                EXPECT_FALSE(sortsAll(maker->rowQueryStatement())) << maker->rowQueryStatement().toStdString();
+            }
+        }
+    }
+}
+
 } // namespace rowmakertest

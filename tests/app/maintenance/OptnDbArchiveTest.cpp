@@ -1065,40 +1065,56 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
 }
 
 // Results stored one unit after the other leave in the order of their dates, their batches and deletions taking
-// rows from both halves of the file: a stop in the middle of the move leaves each result in one file, the oldest in
-// the archive and the newer ones where they were, and the next archive moves the rest into the same file.
+// rows from both halves of the file (in the order of their rows from a file without the index of the dates): a stop
+// in the middle of the move leaves each result in one file, the first in that order in the archive and the others
+// where they were, and the next archive moves the rest into the same file.
 TEST_F(OptnDbArchiveTest, AStopInAMoveOfResultsWhoseDatesAreNotInTheirRowOrderLeavesEachInOneFile)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int size = OptnDbArchiveRemoval::kFirstBatchResults;
     const int half = 4 * size;
-    // Rows 1 to half dated every other minute, the second half's rows on the minutes between.
-    oldResults(2 * half);
-    sql({QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', '2024-01-01T00:00:00', "
-                        "'+' || (CASE WHEN res_resNum <= %1 THEN 2 * (res_resNum - 1) ELSE 2 * (res_resNum - %1) - 1 "
-                        "END) || ' minutes')")
-             .arg(half)});
     QStringList byDate;
-    for (int minute = 0; minute < 2 * half; ++minute)
+    QStringList byRow;
+    for (int minute = 0; minute < 2 * half; ++minute) {
         byDate << names({minute % 2 == 0 ? minute / 2 + 1 : half + (minute + 1) / 2});
-    const FixedArchivePace pace(size);
-    expectStoppedOnceMoved(keep, size);
-    const QStringList archived = results(archiveFile());
-    const QStringList left = results(defaultPath());
-    ASSERT_EQ(archived.size(), size);
-    expectEachResultInOneFile(archived, left, 2 * half);
-    QStringList oldest = byDate.mid(0, size);
-    oldest.sort();
-    EXPECT_EQ(archived, oldest);
+        byRow << names({minute + 1});
+    }
+    const struct {
+        const char* what;
+        QStringList before;
+        const QStringList& order;
+    } cases[] = {{"the dates indexed", {}, byDate},
+                 {"no index of the dates", {QStringLiteral("DROP INDEX IDX_RESULT_DATE_TIME")}, byRow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql(c.before);
+        // Rows 1 to half dated every other minute, the second half's rows on the minutes between.
+        oldResults(2 * half);
+        sql({QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', '2024-01-01T00:00:00', "
+                            "'+' || (CASE WHEN res_resNum <= %1 THEN 2 * (res_resNum - 1) ELSE 2 * (res_resNum - %1) "
+                            "- 1 END) || ' minutes')")
+                 .arg(half)});
+        const FixedArchivePace pace(size);
+        expectStoppedOnceMoved(keep, size);
+        const QStringList archived = results(archiveFile());
+        const QStringList left = results(defaultPath());
+        ASSERT_EQ(archived.size(), size);
+        expectEachResultInOneFile(archived, left, 2 * half);
+        QStringList first = c.order.mid(0, size);
+        first.sort();
+        EXPECT_EQ(archived, first);
 
-    OptnDbArchiveMove next(keep);
-    EXPECT_TRUE(next.moveOldResults({1}, archiveFile()));
-    QStringList all = byDate;
-    all.sort();
-    EXPECT_EQ(results(archiveFile()), all);
-    EXPECT_EQ(tools(archiveFile()), all);
-    EXPECT_EQ(results(defaultPath()), QStringList());
-    EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+        OptnDbArchiveMove next(keep);
+        EXPECT_TRUE(next.moveOldResults({1}, archiveFile()));
+        QStringList all = byDate;
+        all.sort();
+        EXPECT_EQ(results(archiveFile()), all);
+        EXPECT_EQ(tools(archiveFile()), all);
+        EXPECT_EQ(results(defaultPath()), QStringList());
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+    }
 }
 
 // The progress of a move tells what it has moved: the results whose deletion from the results file has committed,

@@ -28,9 +28,9 @@ QString quoted(QString name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// The results copied and not deleted yet (their row in main, key, controller and assembly process), those of them
-// being deleted (with whether the archive holds them), the curves of these that the archive holds, and the
-// assembly processes that the moved results named.
+// The results copied and not deleted yet (the order they were picked in, their row in main and its date, key,
+// controller and assembly process), those of them being deleted (with whether the archive holds them), the curves
+// of these that the archive holds, and the assembly processes that the moved results named.
 const QString kSliceTable = QStringLiteral("temp.archive_slice");
 const QString kRemovingTable = QStringLiteral("temp.archive_removing");
 const QString kHeldCurvesTable = QStringLiteral("temp.archive_held_curves");
@@ -43,7 +43,7 @@ const struct {
 } kStaged[] = {{"Result_table", "temp.archive_stage_results"},
                {"Tools_table", "temp.archive_stage_tools"},
                {"CurvesResults_table", "temp.archive_stage_curves"}};
-const QString kSliceColumns = QStringLiteral("rid, g1, g2, num, ctrl, ap1, ap2, apn");
+const QString kSliceColumns = QStringLiteral("seq, rid, d, g1, g2, num, ctrl, ap1, ap2, apn");
 // The index of the results' controllers, days and dates, whose entries alone count a controller's old results.
 const QString kCountIndex = QStringLiteral("IDX_RESULT_CTRL_DATE_ORDER");
 // The header that begins a rollback journal (padded to a sector) before its records.
@@ -116,7 +116,7 @@ void OptnDbArchiveSlices::setDeletionCache(QSqlQuery& pragma, const QStringList&
 
 bool OptnDbArchiveSlices::prepareFinishing()
 {
-    const QString columns = QStringLiteral(" (rid INTEGER PRIMARY KEY, g1, g2, num, ctrl, ap1, ap2, apn");
+    const QString columns = QStringLiteral(" (seq INTEGER PRIMARY KEY, rid, d, g1, g2, num, ctrl, ap1, ap2, apn");
     return exec(QStringLiteral("DROP TABLE IF EXISTS ") + kSliceTable)
            && exec(QStringLiteral("DROP TABLE IF EXISTS ") + kRemovingTable)
            && exec(QStringLiteral("DROP TABLE IF EXISTS ") + kHeldCurvesTable)
@@ -141,8 +141,8 @@ bool OptnDbArchiveSlices::prepare(const QMap<int, int>& controllers, const QDate
     m_controllers = listed.join(QLatin1Char(','));
     m_limit = limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
     m_bNewArchive = newArchive;
-    m_lastRow = 0;
-    m_copiedRow = 0;
+    m_lastSeq = m_stagedSeq = m_copiedSeq = 0;
+    m_pickKey = m_stagedKey = m_copiedKey = std::nullopt;
     m_columns.clear();
     const struct {
         const char* table;
@@ -274,7 +274,7 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     }
     m_countControllers = listed.join(QLatin1Char(','));
     m_countLimit = limitDate.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
-    m_tallyRow.reset();
+    m_tallyKey.reset();
     m_iTallied = m_iTalliedTools = m_iTalliedCurves = 0;
     m_bTallied = false;
     // The old results a piece at a time, on an index in the order of their dates from the oldest: a statement walks
@@ -476,29 +476,110 @@ bool OptnDbArchiveSlices::countOldResults(const QList<int>& controllers, const Q
     return true;
 }
 
+bool OptnDbArchiveSlices::dateOrder()
+{
+    if (!m_bDateOrder) {
+        // An index whose first column is the results' date, with every result (no partial one).
+        bool indexed = false;
+        QSqlQuery indexes(m_db);
+        QStringList names;
+        if (indexes.exec(QStringLiteral("SELECT name FROM pragma_index_list('Result_table', 'main') WHERE "
+                                        "partial = 0")))
+            while (indexes.next())
+                names << indexes.value(0).toString();
+        indexes.finish();
+        for (const QString& name : names) {
+            QSqlQuery first(m_db);
+            first.prepare(QStringLiteral("SELECT name FROM pragma_index_info(:index, 'main') WHERE seqno = 0"));
+            first.bindValue(QStringLiteral(":index"), name);
+            indexed = first.exec() && first.next() && first.value(0).toString() == QLatin1String("res_date");
+            if (indexed)
+                break;
+        }
+        m_bDateOrder = indexed;
+    }
+    return *m_bDateOrder;
+}
+
+QString OptnDbArchiveSlices::pickOrder()
+{
+    return dateOrder() ? QStringLiteral("d, rid") : QStringLiteral("rid");
+}
+
+QString OptnDbArchiveSlices::pickedStatement(const std::optional<PickKey>& after, const std::optional<PickKey>& bound,
+                                             const QString& controllers, const QString& limit, qint64 count,
+                                             QMap<QString, QVariant>& bindings)
+{
+    const bool dates = dateOrder();
+    // The ranges after after, each a statement of its own on the index (the rest of after's date, then the later
+    // dates): a range of dates and rows in one term would be walked from the first entry of after's date.
+    QStringList ranges;
+    if (!dates)
+        ranges << (after ? QStringLiteral("r.rowid > :afterRow%1 AND r.rowid <= :end%1")
+                         : QStringLiteral("r.rowid <= :end%1"))
+                      + QStringLiteral(" AND +r.res_date < :limit%1");
+    else if (after)
+        ranges << QStringLiteral("r.res_date = :afterDate%1 AND r.rowid > :afterRow%1 AND +r.rowid <= :end%1")
+               << QStringLiteral("r.res_date > :afterDate%1 AND r.res_date < :limit%1 AND +r.rowid <= :end%1");
+    else
+        ranges << QStringLiteral("r.res_date < :limit%1 AND +r.rowid <= :end%1");
+    const QString upTo = !bound  ? QString()
+                         : dates ? QStringLiteral(" AND r.res_date <= :boundDate%1 AND (r.res_date < :boundDate%1 OR "
+                                                  "r.rowid <= :boundRow%1)")
+                                 : QStringLiteral(" AND r.rowid <= :boundRow%1");
+    const QString order = dates ? QStringLiteral(" ORDER BY r.res_date, r.rowid") : QStringLiteral(" ORDER BY r.rowid");
+    QStringList selects;
+    for (int i = 0; i < ranges.size(); ++i) {
+        const QString n = QString::number(i);
+        selects << QStringLiteral(
+                       "SELECT * FROM (SELECT r.rowid AS rid, r.res_date AS d, r.res_GUIDFirstPart AS g1, "
+                       "r.res_GUIDSecondPart AS g2, r.res_resNum AS num, r.res_cUniqueIdentifier AS ctrl, "
+                       "r.res_apGUIDFirstPart AS ap1, r.res_apGUIDSecondPart AS ap2, r.res_apNum AS apn FROM "
+                       "main.Result_table AS r WHERE ")
+                       + ranges.at(i).arg(n) + (bound ? upTo.arg(n) : QString())
+                       + QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + controllers + QLatin1Char(')') + order
+                       + QStringLiteral(" LIMIT :count") + n + QLatin1Char(')');
+        bindings.insert(QStringLiteral(":count") + n, count);
+        bindings.insert(QStringLiteral(":end") + n, m_endRow);
+        bindings.insert(QStringLiteral(":limit") + n, limit);
+        if (after) {
+            bindings.insert(QStringLiteral(":afterRow") + n, after->row);
+            if (dates)
+                bindings.insert(QStringLiteral(":afterDate") + n, after->date);
+        }
+        if (bound) {
+            bindings.insert(QStringLiteral(":boundRow") + n, bound->row);
+            if (dates)
+                bindings.insert(QStringLiteral(":boundDate") + n, bound->date);
+        }
+    }
+    // The first count of the ranges' results.
+    bindings.insert(QStringLiteral(":count"), count);
+    return selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") + pickOrder()
+           + QStringLiteral(" LIMIT :count");
+}
+
 bool OptnDbArchiveSlices::tallyOld()
 {
     if (m_bTallied)
         return true;
-    // The counted results in the order of their rows, each one's tool rows and curves by its keys (the indexes of
-    // their results hold every column those counts read), after the last row tallied.
+    // The counted results in the order the move picks them in, each one's tool rows and curves by its keys (the
+    // indexes of their results hold every column those counts read), after the last one tallied.
+    QMap<QString, QVariant> bindings;
+    const QString picked = pickedStatement(m_tallyKey, std::nullopt, m_countControllers, m_countLimit, kTallyRows,
+                                           bindings);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     bool ok = query.prepare(
-        QStringLiteral("SELECT COUNT(*), MAX(rid), TOTAL(t), TOTAL(c) FROM (SELECT r.rowid AS rid, (SELECT COUNT(*) "
-                       "FROM main.Tools_table AS t WHERE t.tools_resGUIDFirstPart = r.res_GUIDFirstPart AND "
-                       "t.tools_resGUIDSecondPart = r.res_GUIDSecondPart AND t.tools_resNum = r.res_resNum) AS t, "
-                       "(SELECT COUNT(*) FROM main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = "
-                       "r.res_GUIDFirstPart AND c.curve_resGUIDecondPart = r.res_GUIDSecondPart) AS c FROM "
-                       "main.Result_table AS r WHERE r.rowid <= :end")
-        + (m_tallyRow ? QStringLiteral(" AND r.rowid > :last") : QString())
-        + QStringLiteral(" AND +r.res_cUniqueIdentifier IN (") + m_countControllers
-        + QStringLiteral(") AND +r.res_date < :limit ORDER BY r.rowid LIMIT :rows)"));
-    query.bindValue(QStringLiteral(":end"), m_endRow);
-    if (m_tallyRow)
-        query.bindValue(QStringLiteral(":last"), *m_tallyRow);
-    query.bindValue(QStringLiteral(":limit"), m_countLimit);
-    query.bindValue(QStringLiteral(":rows"), kTallyRows);
+        QStringLiteral("SELECT COUNT(*), MAX(o), rid, d, TOTAL(t), TOTAL(c) FROM (SELECT row_number() OVER (ORDER BY ")
+        + pickOrder()
+        + QStringLiteral(") AS o, rid, d, (SELECT COUNT(*) FROM main.Tools_table AS t WHERE t.tools_resGUIDFirstPart "
+                         "= g1 AND t.tools_resGUIDSecondPart = g2 AND t.tools_resNum = num) AS t, (SELECT COUNT(*) "
+                         "FROM main.CurvesResults_table AS c WHERE c.curve_resGUIDFirstPart = g1 AND "
+                         "c.curve_resGUIDecondPart = g2) AS c FROM (")
+        + picked + QStringLiteral("))"));
+    for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
+        query.bindValue(it.key(), it.value());
     ok = ok && query.exec() && query.next();
     if (!ok) {
         m_lastError = query.lastError();
@@ -507,14 +588,14 @@ bool OptnDbArchiveSlices::tallyOld()
     }
     const qint64 rows = query.value(0).toLongLong();
     if (rows > 0)
-        m_tallyRow = query.value(1).toLongLong();
+        m_tallyKey = PickKey{query.value(3), query.value(2).toLongLong()};
     m_iTallied += rows;
-    m_iTalliedTools += static_cast<qint64>(query.value(2).toDouble());
-    m_iTalliedCurves += static_cast<qint64>(query.value(3).toDouble());
+    m_iTalliedTools += static_cast<qint64>(query.value(4).toDouble());
+    m_iTalliedCurves += static_cast<qint64>(query.value(5).toDouble());
     m_iOldTools = static_cast<int>(qMin<qint64>(m_iTalliedTools, INT_MAX));
     m_iOldCurves = static_cast<int>(qMin<qint64>(m_iTalliedCurves, INT_MAX));
-    // The last piece: fewer than asked for, or up to the count's last row.
-    m_bTallied = rows < kTallyRows || (m_tallyRow && *m_tallyRow >= m_endRow);
+    // The last piece: fewer than asked for, or (in the order of the rows) up to the count's last row.
+    m_bTallied = rows < kTallyRows || (!dateOrder() && m_tallyKey && m_tallyKey->row >= m_endRow);
     return true;
 }
 
@@ -532,7 +613,8 @@ bool OptnDbArchiveSlices::archiveLastRow(qint64& row)
 
 bool OptnDbArchiveSlices::beginBatch()
 {
-    m_stagedRow = m_lastRow = m_copiedRow;
+    m_stagedSeq = m_lastSeq = m_copiedSeq;
+    m_stagedKey = m_pickKey = m_copiedKey;
     return true;
 }
 
@@ -581,12 +663,12 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
                + QStringLiteral(" AS src") + order;
     };
     bool ok = commit;
-    if (ok && m_stagedRow > m_copiedRow) {
+    if (ok && m_stagedSeq > m_copiedSeq) {
         // The archive's transaction reads nothing of the results database: another program's commit into it
         // never waits for the archive's writes and commit.
         TransactionGuard batch(
             m_db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ")));
-        const QMap<QString, QVariant> rows{{QStringLiteral(":copied"), m_copiedRow}};
+        const QMap<QString, QVariant> rows{{QStringLiteral(":copied"), m_copiedSeq}};
         std::optional<StatementCancel> during;
         if (meanwhile)
             during.emplace(m_db, [&meanwhile] {
@@ -602,7 +684,7 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
                  || exec(QStringLiteral("DELETE FROM ") + m_schema
                              + QStringLiteral(".Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
                                               "tools_resNum) IN (SELECT g1, g2, num FROM ")
-                             + kSliceTable + QStringLiteral(" WHERE rid > :copied)"),
+                             + kSliceTable + QStringLiteral(" WHERE seq > :copied)"),
                          rows))
              && exec(insert(QStringLiteral("INSERT OR REPLACE"), kStaged[0].table, kStaged[0].stage,
                             QStringLiteral(" ORDER BY src.rowid")))
@@ -631,43 +713,44 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
             m_lastError = batch.lastError();
     }
     if (ok) {
-        m_copiedRow = m_stagedRow;
-    } else if (m_stagedRow > m_copiedRow || m_lastRow > m_copiedRow) {
+        m_copiedSeq = m_stagedSeq;
+        m_copiedKey = m_stagedKey;
+    } else if (m_stagedSeq > m_copiedSeq || m_lastSeq > m_copiedSeq) {
         // Not in the archive: neither copied nor left to delete.
-        exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :copied"),
-             {{QStringLiteral(":copied"), m_copiedRow}});
+        exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE seq > :copied"),
+             {{QStringLiteral(":copied"), m_copiedSeq}});
     }
-    m_stagedRow = m_lastRow = m_copiedRow;
+    m_stagedSeq = m_lastSeq = m_copiedSeq;
+    m_stagedKey = m_pickKey = m_copiedKey;
     const bool emptied = emptyStage();
     return ok && emptied;
 }
 
 int OptnDbArchiveSlices::pick(int count)
 {
-    // The row order of main, read as a range of rows: the unary plus keeps the planner off the date indexes,
-    // which would read every old result for each slice.
-    if (!exec(QStringLiteral("INSERT INTO ") + kSliceTable
-                  + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
-                                   "res_cUniqueIdentifier, res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum "
-                                   "FROM main.Result_table WHERE rowid > :last AND rowid <= :end AND "
-                                   "+res_cUniqueIdentifier IN (")
-                  + m_controllers + QStringLiteral(") AND +res_date < :limit ORDER BY rowid LIMIT :count"),
-              {{QStringLiteral(":last"), m_lastRow},
-               {QStringLiteral(":end"), m_tallyRow && !m_bTallied ? qMin(*m_tallyRow, m_endRow) : m_endRow},
-               {QStringLiteral(":limit"), m_limit},
-               {QStringLiteral(":count"), count}}))
+    // Numbered on from the last picked, in the pick's order; once a tally has begun, up to its last result.
+    QMap<QString, QVariant> bindings;
+    const QString slice = pickedStatement(m_pickKey, m_tallyKey && !m_bTallied ? m_tallyKey : std::nullopt,
+                                          m_controllers, m_limit, count, bindings);
+    bindings.insert(QStringLiteral(":seq"), m_lastSeq);
+    if (!exec(QStringLiteral("INSERT INTO ") + kSliceTable + QStringLiteral(" (") + kSliceColumns
+                  + QStringLiteral(") SELECT :seq + row_number() OVER (ORDER BY ") + pickOrder()
+                  + QStringLiteral("), rid, d, g1, g2, num, ctrl, ap1, ap2, apn FROM (") + slice + QLatin1Char(')'),
+              bindings))
         return -1;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT COUNT(*), MAX(rid) FROM ") + kSliceTable
-                  + QStringLiteral(" WHERE rid > :last"));
-    query.bindValue(QStringLiteral(":last"), m_lastRow);
+    query.prepare(QStringLiteral("SELECT COUNT(*), MAX(seq), rid, d FROM ") + kSliceTable
+                  + QStringLiteral(" WHERE seq > :last"));
+    query.bindValue(QStringLiteral(":last"), m_lastSeq);
     if (!query.exec() || !query.next()) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return -1;
     }
     const int picked = query.value(0).toInt();
-    if (picked > 0)
-        m_lastRow = query.value(1).toLongLong();
+    if (picked > 0) {
+        m_lastSeq = query.value(1).toLongLong();
+        m_pickKey = PickKey{query.value(3), query.value(2).toLongLong()};
+    }
     return picked;
 }
 
@@ -681,8 +764,8 @@ int OptnDbArchiveSlices::pickArchiveTail(int count, std::optional<qint64> aboveR
     }
     if (!exec(QStringLiteral("DELETE FROM ") + kSliceTable)
         || !exec(QStringLiteral("INSERT INTO ") + kSliceTable
-                     + QStringLiteral(" SELECT rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, NULL, "
-                                      "res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM ")
+                     + QStringLiteral(" SELECT rowid, rowid, NULL, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                      "NULL, res_apGUIDFirstPart, res_apGUIDSecondPart, res_apNum FROM ")
                      + m_schema + QStringLiteral(".Result_table") + above
                      + QStringLiteral(" ORDER BY rowid DESC LIMIT :count"),
                  bindings))
@@ -707,8 +790,8 @@ bool OptnDbArchiveSlices::copy(int& tools)
     m_iLastCopiedCurves = 0;
     // The slice picked last (the batch's rows after those staged before), read out of the results database in
     // statements of their own, each ending its read.
-    const QString slice = QStringLiteral("(SELECT %1 FROM ") + kSliceTable + QStringLiteral(" WHERE rid > :staged)");
-    const QMap<QString, QVariant> staged{{QStringLiteral(":staged"), m_stagedRow}};
+    const QString slice = QStringLiteral("(SELECT %1 FROM ") + kSliceTable + QStringLiteral(" WHERE seq > :staged)");
+    const QMap<QString, QVariant> staged{{QStringLiteral(":staged"), m_stagedSeq}};
     const QString into = QStringLiteral("INSERT INTO %1 SELECT src.* FROM ");
     // A copy refused part way (another program's lock) leaves nothing of the slice staged: it can be tried again.
     // Without its mark it is not begun: taking back from row 0 would drop earlier slices' staged rows too.
@@ -731,7 +814,7 @@ bool OptnDbArchiveSlices::copy(int& tools)
                                 + QStringLiteral(
                                     " AS s JOIN main.Tools_table AS src ON src.tools_resGUIDFirstPart = s.g1 AND "
                                     "src.tools_resGUIDSecondPart = s.g2 AND src.tools_resNum = s.num AND "
-                                    "src.tools_cUniqueIdentifier = s.ctrl WHERE s.rid > :staged ORDER BY s.rid"),
+                                    "src.tools_cUniqueIdentifier = s.ctrl WHERE s.seq > :staged ORDER BY s.rid"),
                             staged, &tools)
                     && exec(into.arg(QLatin1String(kStaged[2].stage))
                                 + QStringLiteral("main.CurvesResults_table AS src WHERE (src.curve_resGUIDFirstPart, "
@@ -741,7 +824,8 @@ bool OptnDbArchiveSlices::copy(int& tools)
                                 + QLatin1Char(')'),
                             staged, &m_iLastCopiedCurves);
     if (ok) {
-        m_stagedRow = m_lastRow;
+        m_stagedSeq = m_lastSeq;
+        m_stagedKey = m_pickKey;
         return true;
     }
     const QSqlError refusal = m_lastError;
@@ -767,7 +851,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                      + m_schema
                      + QStringLiteral(".Result_table AS a WHERE a.res_GUIDFirstPart = s.g1 AND a.res_GUIDSecondPart = "
                                       "s.g2 AND a.res_resNum = s.num) FROM ")
-                     + kSliceTable + QStringLiteral(" AS s ORDER BY s.rid LIMIT :count"),
+                     + kSliceTable + QStringLiteral(" AS s ORDER BY s.seq LIMIT :count"),
                  {{QStringLiteral(":count"), count}})
         // The curves in two statements, neither reading both files: one waiting for the archive (its copy's
         // commit on another connection) while it holds a read of the results file would keep another program's
@@ -783,7 +867,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                                   "a.curve_GUIDSecondPart = cg2)")))
         return -1;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT rid FROM ") + kRemovingTable + QStringLiteral(" ORDER BY rid"))) {
+    if (!query.exec(QStringLiteral("SELECT seq FROM ") + kRemovingTable + QStringLiteral(" ORDER BY seq"))) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return -1;
     }
@@ -821,13 +905,13 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         const QMap<QString, QVariant> part{{QStringLiteral(":first"), rows[first]},
                                            {QStringLiteral(":last"), rows[last]}};
         const QString inPart = QStringLiteral(" FROM ") + kRemovingTable
-                               + QStringLiteral(" WHERE rid BETWEEN :first AND :last");
+                               + QStringLiteral(" WHERE seq BETWEEN :first AND :last");
         // Only what the archive holds leaves: a result and its tool rows with it, then a curve once no result of
         // the results database names it any more.
         const QString archived = QStringLiteral("(SELECT g1, g2, num") + inPart + QStringLiteral(" AND held)");
         // A unit's newest result that leaves stays known to the results database (its number bounds the next
         // update), with the deletion of its part (the part's bounds are row ids of the move's own table).
-        const QString partRows = QStringLiteral(" FROM ") + kRemovingTable + QStringLiteral(" WHERE rid BETWEEN ")
+        const QString partRows = QStringLiteral(" FROM ") + kRemovingTable + QStringLiteral(" WHERE seq BETWEEN ")
                                  + QString::number(rows[first]) + QStringLiteral(" AND ") + QString::number(rows[last])
                                  + QStringLiteral(" AND held)");
         int partRemoved = 0;
@@ -863,7 +947,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
         partsMs = now;
         const int nextEnd = qMin(last + 1 + partResults, taken);
         if (ok && aimMs > 0 && last + 1 < taken && now + longestPartMs + m_commitPace.msFor(nextEnd) > aimMs) {
-            ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE rid > :last"),
+            ok = exec(QStringLiteral("DELETE FROM ") + kRemovingTable + QStringLiteral(" WHERE seq > :last"),
                       {{QStringLiteral(":last"), rows[last]}});
             taken = last + 1;
         }
@@ -874,7 +958,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                  + QStringLiteral(" SELECT ap1, ap2, apn FROM ") + kRemovingTable
                  + QStringLiteral(" WHERE ap1 IS NOT NULL"))
          // Deleted: no longer left to delete (the temporary table commits with the results database).
-         && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE rid IN (SELECT rid FROM ")
+         && exec(QStringLiteral("DELETE FROM ") + kSliceTable + QStringLiteral(" WHERE seq IN (SELECT seq FROM ")
                  + kRemovingTable + QLatin1Char(')'));
     if (ok && beforeCommit && !beforeCommit()) {
         // Rolled back with the guard.
@@ -901,7 +985,7 @@ bool OptnDbArchiveSlices::takeLeft(SliceRows& rows)
     rows.clear();
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT ") + kSliceColumns + QStringLiteral(" FROM ") + kSliceTable
-                    + QStringLiteral(" ORDER BY rid"))) {
+                    + QStringLiteral(" ORDER BY seq"))) {
         APP_CRITICAL(kOptnDbArchiveSlicesUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return false;
     }
@@ -928,7 +1012,7 @@ bool OptnDbArchiveSlices::putLeft(const SliceRows& rows)
     QSqlQuery insert(m_db);
     bool ok = transaction.began()
               && insert.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + kSliceTable + QStringLiteral(" (")
-                                + kSliceColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                                + kSliceColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (auto row = rows.cbegin(); ok && row != rows.cend(); ++row) {
         for (int column = 0; column < row->size(); ++column)
             insert.bindValue(column, row->at(column));

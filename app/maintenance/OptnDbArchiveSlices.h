@@ -1,14 +1,17 @@
 // OptnDbArchiveSlices: the slices of an archive's move, on one connection to a results database ("main") with an
 // archive file attached to it under a plain schema name. The move goes batch by batch: a batch is up to
-// kMaxBatchResults old results of the listed controllers, taken in the results database's row order, read out of
-// the results database slice after slice, each read a statement of its own (pick() notes a slice's keys in a
-// temporary table of the connection, copy() reads its results, their tool rows and their curves into temporary
-// tables), then written into the archive in one transaction of the archive alone (endBatch(): it reads nothing of
-// the results database, whose other writers so never wait for the archive's writes or commit), then deleted from
-// the results database in short transactions of their own (remove(), also on another connection to the same files
-// that the batch is handed to: takeLeft(), putLeft(); the archive is only read, and before the transaction). Another connection reads the results database meanwhile, and waits for it at
-// most while a deletion commits; the archive, which nobody reads while it is written, commits once a batch and so
-// writes the pages of its indexes once a batch rather than once a slice.
+// kMaxBatchResults old results of the listed controllers, taken in the order of their dates and rows on the index of
+// the dates, so that the deletions take neighbouring entries of the indexes led by the dates, where the units'
+// results lie side by side (in the order of the rows on a file without that index), read out of the results
+// database slice after slice (each slice's results in the order of their rows), each read a statement of its own
+// (pick() notes a slice's keys in a temporary table of the connection, copy() reads its results, their tool rows and
+// their curves into temporary tables), then written into the archive in one transaction of the archive alone
+// (endBatch(): it reads nothing of the results database, whose other writers so never wait for the archive's writes
+// or commit), then deleted from the results database in short transactions of their own, in the order they were
+// picked in (remove(), also on another connection to the same files that the batch is handed to: takeLeft(),
+// putLeft(); the archive is only read, and before the transaction). Another connection reads the results database
+// meanwhile, and waits for it at most while a deletion commits; the archive, which nobody reads while it is written,
+// commits once a batch and so writes the pages of its indexes once a batch rather than once a slice.
 // A batch is always copied and committed before any of it is deleted, so a kill at any point loses nothing: what
 // it can leave is the last two batches in both files (the next one is copied while one is deleted), which
 // pickArchiveTail() and remove() take out of the results database when the move is finished later (the newest
@@ -91,8 +94,8 @@ public:
     // The most entries of a piece of the count (kCountRows unless set; a test cuts the count finer).
     void setCountRows(qint64 rows) { m_iCountRows = std::max<qint64>(1, rows); }
     // The tool rows and the curves of the results the last count counted (those of their keys), tallied after the
-    // count a piece of kTallyRows results at a time in the order of their rows (tallyOld(), beside the move): once
-    // every piece is (tallied()); meanwhile those of the talliedResults() first.
+    // count a piece of kTallyRows results at a time in the order the move picks them in (tallyOld(), beside the
+    // move): once every piece is (tallied()); meanwhile those of the talliedResults() first.
     bool tallyOld();
     bool tallied() const { return m_bTallied; }
     qint64 talliedResults() const { return m_iTallied; }
@@ -199,10 +202,34 @@ private:
     QString m_controllers; // the listed controllers, comma-separated numbers
     QString m_limit;
     bool m_bNewArchive = false;
-    qint64 m_lastRow = 0;
     qint64 m_endRow = 0;
-    qint64 m_copiedRow = 0; // the last row of main copied (committed in the archive)
-    qint64 m_stagedRow = 0; // the last row of main read out for the batch
+    // A place in the order the results are picked in: a result's date and row (its row alone in the order of the
+    // rows).
+    struct PickKey {
+        QVariant date;
+        qint64 row = 0;
+    };
+    // Whether the results are picked in the order of their dates (the file has an index of the dates; not looked at
+    // yet: empty).
+    std::optional<bool> m_bDateOrder;
+    bool dateOrder();
+    // The statement that selects up to count of the old results (of controllers, dated before limit, in a row up to
+    // the count's last) after after (from the first: none), up to bound (when given), in the pick's order: their row
+    // as rid, date as d, key as g1, g2, num, controller as ctrl and assembly process as ap1, ap2, apn; its bindings
+    // into bindings.
+    QString pickedStatement(const std::optional<PickKey>& after, const std::optional<PickKey>& bound,
+                            const QString& controllers, const QString& limit, qint64 count,
+                            QMap<QString, QVariant>& bindings);
+    // The pick's order of the results the statement selects.
+    QString pickOrder();
+    // The results picked, read out and copied so far, numbered in the order they were picked in (the slices' seq),
+    // and the place in the pick's order of the last of each.
+    qint64 m_lastSeq = 0;
+    qint64 m_stagedSeq = 0;
+    qint64 m_copiedSeq = 0;
+    std::optional<PickKey> m_pickKey;
+    std::optional<PickKey> m_stagedKey;
+    std::optional<PickKey> m_copiedKey;
     qint64 m_iLastBatchCommitMs = 0;
     qint64 m_iLastBatchPages = 0;
     QString m_archiveFile;
@@ -223,7 +250,7 @@ private:
     QString m_countControllers;
     QString m_countLimit;
     qint64 m_iCountRows = kCountRows;
-    std::optional<qint64> m_tallyRow; // the last row tallied
+    std::optional<PickKey> m_tallyKey; // the last result tallied
     qint64 m_iTallied = 0;
     qint64 m_iTalliedTools = 0;
     qint64 m_iTalliedCurves = 0;

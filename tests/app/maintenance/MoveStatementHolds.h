@@ -92,10 +92,10 @@ private:
             std::unique_lock<std::mutex> lock(holds.m_mutex);
             if (!holds.m_bArmed)
                 return 0;
-            if (std::strstr(text, "INTO temp.archive_slice (rid") != nullptr) {
+            if (std::strstr(text, "OR REPLACE INTO temp.archive_slice (seq") != nullptr) {
                 // The deletion notes a batch handed to it.
                 holds.m_bPutLeft = true;
-            } else if (std::strstr(text, "FROM temp.archive_removing ORDER BY rid") != nullptr) {
+            } else if (std::strstr(text, "FROM temp.archive_removing ORDER BY seq") != nullptr) {
                 // A deletion's last statement before its transaction: the first of its batch after a batch noted.
                 if (holds.m_bPutLeft)
                     ++holds.m_iBatches;

@@ -145,6 +145,21 @@ protected:
         EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(m_archives), QStringList());
     }
 
+    // A move of controller 1's old results into the archive, stopped once its progress has told moved results
+    // deleted: it fails and says it was stopped.
+    void expectStoppedOnceMoved(const QDateTime& keep, int moved)
+    {
+        OptnDbArchiveMove move(keep);
+        move.setCountStepMs(0);
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
+            if (table == TABLE_RESULTS && count >= moved)
+                move.onStopRequest();
+        });
+        LogCapture quiet;
+        EXPECT_FALSE(move.moveOldResults({1}, archiveFile()));
+        EXPECT_TRUE(move.wasStopped());
+    }
+
     // Results 1 to count of controller 1, dated 2024-01-01, each with a tool row, and with a curve of markupBytes
     // when that is above 0.
     void oldResults(int count, int markupBytes = 0)
@@ -1067,24 +1082,10 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
     const int old = 8 * size;
     oldResults(old);
     const FixedArchivePace pace(size);
-    bool moved = true;
-    bool stopped = false;
-    {
-        OptnDbArchiveMove move(keep);
-        move.setCountStepMs(0);
-        // A result is told once its deletion has committed: the first batch's is told before the third batch is
-        // committed in the archive, and so before the deletion of the second begins (a move sized by count deletes
-        // a batch once the next one is committed).
-        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
-            if (table == TABLE_RESULTS && count >= size)
-                move.onStopRequest();
-        });
-        LogCapture quiet;
-        moved = move.moveOldResults({1}, archiveFile());
-        stopped = move.wasStopped();
-    }
-    EXPECT_FALSE(moved);
-    EXPECT_TRUE(stopped);
+    // A result is told once its deletion has committed: the first batch's is told before the third batch is
+    // committed in the archive, and so before the deletion of the second begins (a move sized by count deletes a
+    // batch once the next one is committed).
+    expectStoppedOnceMoved(keep, size);
     const QStringList archived = results(archiveFile());
     const QStringList left = results(defaultPath());
     EXPECT_EQ(archived.size(), size) << "the stop waited for the deletion of the batches copied";
@@ -1095,6 +1096,59 @@ TEST_F(OptnDbArchiveTest, AStopEndsTheDeletionsAfterTheOneInProgressAndTakesTheR
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(results(defaultPath()), QStringList());
     EXPECT_EQ(tools(archiveFile()).size(), old);
+}
+
+// Results stored one unit after the other leave in the order of their dates, their batches and deletions taking
+// rows from both halves of the file (in the order of their rows from a file without the index of the dates): a stop
+// in the middle of the move leaves each result in one file, the first in that order in the archive and the others
+// where they were, and the next archive moves the rest into the same file.
+TEST_F(OptnDbArchiveTest, AStopInAMoveOfResultsWhoseDatesAreNotInTheirRowOrderLeavesEachInOneFile)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int size = OptnDbArchiveRemoval::kFirstBatchResults;
+    const int half = 4 * size;
+    QStringList byDate;
+    QStringList byRow;
+    for (int minute = 0; minute < 2 * half; ++minute) {
+        byDate << names({minute % 2 == 0 ? minute / 2 + 1 : half + (minute + 1) / 2});
+        byRow << names({minute + 1});
+    }
+    const struct {
+        const char* what;
+        QStringList before;
+        const QStringList& order;
+    } cases[] = {{"the dates indexed", {}, byDate},
+                 {"no index of the dates", {QStringLiteral("DROP INDEX IDX_RESULT_DATE_TIME")}, byRow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_archives).removeRecursively();
+        QDir().mkpath(m_archives);
+        sql(c.before);
+        // Rows 1 to half dated every other minute, the second half's rows on the minutes between.
+        oldResults(2 * half);
+        sql({QStringLiteral("UPDATE Result_table SET res_date = strftime('%Y-%m-%dT%H:%M:%S', '2024-01-01T00:00:00', "
+                            "'+' || (CASE WHEN res_resNum <= %1 THEN 2 * (res_resNum - 1) ELSE 2 * (res_resNum - %1) "
+                            "- 1 END) || ' minutes')")
+                 .arg(half)});
+        const FixedArchivePace pace(size);
+        expectStoppedOnceMoved(keep, size);
+        const QStringList archived = results(archiveFile());
+        const QStringList left = results(defaultPath());
+        ASSERT_EQ(archived.size(), size);
+        expectEachResultInOneFile(archived, left, 2 * half);
+        QStringList first = c.order.mid(0, size);
+        first.sort();
+        EXPECT_EQ(archived, first);
+
+        OptnDbArchiveMove next(keep);
+        EXPECT_TRUE(next.moveOldResults({1}, archiveFile()));
+        QStringList all = byDate;
+        all.sort();
+        EXPECT_EQ(results(archiveFile()), all);
+        EXPECT_EQ(tools(archiveFile()), all);
+        EXPECT_EQ(results(defaultPath()), QStringList());
+        EXPECT_EQ(integrity(archiveFile()), QStringLiteral("ok"));
+    }
 }
 
 // The progress of a move tells what it has moved: the results whose deletion from the results file has committed,

@@ -307,8 +307,10 @@ private:
     // of another connection meanwhile): the row query is left as it was, for the other roads.
     bool runSortedQueryAt(int position, bool& done);
     // Runs the row query after the row m_pRowPagesAfter took. A statement that sorts is run for the next rows rows
-    // only (its sort then keeps those alone, not every row after the one taken); none (0): for all of them.
-    bool execRowPage(int rows = 0);
+    // only (its sort then keeps those alone, not every row after the one taken); none (0): for all of them. walk: such
+    // a page in the order of the numbers is first read from the results that follow that row on their index
+    // (NumberWalkPage; m_parkedRow is the row taken), not where the rows of an empty number follow.
+    bool execRowPage(int rows = 0, bool walk = true);
     // The rows a load reads after a row: the rows passed over to its position, and two pages.
     int rowsThrough(qint64 rows);
     // At the end of a statement read after a row: runs on after its last row where it ran for fewer rows than there

@@ -8,6 +8,7 @@
 #include "database/StatementCancel.h"
 #include "resultmodels/FirstRowsAhead.h"
 #include "resultmodels/KeysetPages.h"
+#include "resultmodels/NumberWalkPage.h"
 #include "resultmodels/NamedIndexes.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
@@ -928,13 +929,15 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     KeysetPages before(*m_pRowPagesBefore);
     before.take(m_firstReadRow);
     // Read apart, ended before the row query runs: the row query keeps its statement where this fails.
-    const auto runUp = [&](QSqlQuery& up, const QString& limit) {
+    const auto runUp = [&](QSqlQuery& up, const QString& statement, const QString& limit, const Binds& more) {
         up.setForwardOnly(true);
-        if (!up.prepare(before.statement() + limit))
+        if (!up.prepare(statement + limit))
             return false;
         Binds binds = m_loopBinds;
         const Binds keys = before.binds();
         for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+            binds.insert(it.key(), it.value());
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             binds.insert(it.key(), it.value());
         for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
             up.bindValue(it.key(), it.value());
@@ -944,10 +947,25 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     qint64 read = 0;
     bool more = true;
     while (more && read < rows) {
-        // The row at position at once, the statement passing over the rows after it.
+        // The row at position at once, the statement passing over the rows after it: in the order of the numbers
+        // where a statement that sorts finds it among the results that follow the first row on their index
+        // (NumberWalkPage), else by the statement itself.
+        const QString offset = QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(rows - read - 1);
+        Binds walkBinds;
+        const QString walked = read == 0 && m_bRowPagesSort
+                                   ? NumberWalkPage::statement(before.statement(), m_firstReadRow, rows, walkBinds)
+                                   : QString();
+        if (!walked.isEmpty()) {
+            QSqlQuery up(*database);
+            if (runUp(up, walked, offset, walkBinds) && up.next()) {
+                last = up.record();
+                read = rows;
+                break;
+            }
+        }
         {
             QSqlQuery up(*database);
-            const bool ran = runUp(up, QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(rows - read - 1));
+            const bool ran = runUp(up, before.statement(), offset, Binds());
             if (ran && up.next()) {
                 last = up.record();
                 read = rows;
@@ -961,7 +979,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
         }
         // The statement holds fewer: its rows one by one, so that the next one goes on after its last.
         QSqlQuery up(*database);
-        bool ran = runUp(up, QStringLiteral(" LIMIT ") + QString::number(rows - read));
+        bool ran = runUp(up, before.statement(), QStringLiteral(" LIMIT ") + QString::number(rows - read), Binds());
         while (ran && read < rows && up.next()) {
             last = up.record();
             // A row met twice: the file changed under the read.
@@ -1036,7 +1054,7 @@ int ResultRowMakerThread::rowsThrough(qint64 rows)
     return static_cast<int>(std::min<qint64>(through, std::numeric_limits<int>::max() / 2));
 }
 
-bool ResultRowMakerThread::execRowPage(int rows)
+bool ResultRowMakerThread::execRowPage(int rows, bool walk)
 {
     Binds binds = m_loopBinds;
     const Binds keys = m_pRowPagesAfter->binds();
@@ -1046,8 +1064,24 @@ bool ResultRowMakerThread::execRowPage(int rows)
     // a unit's results), with one it keeps only the rows asked for. A load of every row left reads them at once.
     m_iRowPageRows = m_bRowPagesSort && rows > 0 && !m_bLoadReadsAll ? rows : 0;
     QString statement = m_pRowPagesAfter->statement();
+    const QString limit = QStringLiteral(" LIMIT ") + QString::number(m_iRowPageRows);
+    // In the order of the numbers, the rows first looked for among the results that follow the row taken on their
+    // index (NumberWalkPage): taken where they are all there, else the statement sorts.
+    KeysetPages::Binds walkBinds;
+    const QString walked = m_iRowPageRows > 0 && walk
+                               ? NumberWalkPage::statement(statement, m_parkedRow, m_iRowPageRows, walkBinds)
+                               : QString();
+    if (!walked.isEmpty()) {
+        Binds both = binds;
+        for (auto it = walkBinds.constBegin(); it != walkBinds.constEnd(); ++it)
+            both.insert(it.key(), it.value());
+        if (execRowQuery(walked + limit, both) && m_pQuery->seek(m_iRowPageRows - 1)) {
+            m_pQuery->seek(QSql::BeforeFirstRow);
+            return true;
+        }
+    }
     if (m_iRowPageRows > 0)
-        statement += QStringLiteral(" LIMIT ") + QString::number(m_iRowPageRows);
+        statement += limit;
     return execRowQuery(statement, binds);
 }
 
@@ -1061,7 +1095,8 @@ bool ResultRowMakerThread::runFromFirstRow(qint64 rows)
     m_iRowBase = 0;
     // No row taken yet: its statement is the one from the first row, and goes on after the last row it gives.
     m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
-    return execRowPage(rowsThrough(rows));
+    // No walk of the numbers: it goes on after a row taken, and none is (m_parkedRow may be a row of an earlier read).
+    return execRowPage(rowsThrough(rows), false);
 }
 
 bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
@@ -1086,7 +1121,7 @@ bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
     // The statement of those goes on after the last row of this one.
     if (rows > 0)
         m_parkedRow = m_pQuery->record();
-    if (!execRowPage(gaveAll && ranFor < std::numeric_limits<int>::max() / 2 ? 2 * ranFor : ranFor)) {
+    if (!execRowPage(gaveAll && ranFor < std::numeric_limits<int>::max() / 2 ? 2 * ranFor : ranFor, gaveAll)) {
         APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
                                                     + QStringLiteral(" ") + m_pQuery->lastError().text());
         failed = true;

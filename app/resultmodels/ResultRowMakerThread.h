@@ -308,8 +308,10 @@ private:
     bool runSortedQueryAt(int position, bool& done);
     // Runs the row query after the row m_pRowPagesAfter took. A statement that sorts is run for the next rows rows
     // only (its sort then keeps those alone, not every row after the one taken); none (0), or a load of every row
-    // left: for all of them.
-    bool execRowPage(int rows = 0);
+    // left: for all of them. walk: such a page in the order of the numbers is first read from the results that follow
+    // that row on their index (NumberWalkPage; m_parkedRow is the row taken), not where the rows of an empty number
+    // follow, nor from the first row (no row taken).
+    bool execRowPage(int rows = 0, bool walk = true);
     // Runs the row query's statement, which sorts its rows (sortsFromFirstRow), from its first row for its first rows
     // rows and two pages only (its sort keeps those alone, not every row of the list), read on after the last of them
     // as a page after a row is (for all of them where the load reads them all).

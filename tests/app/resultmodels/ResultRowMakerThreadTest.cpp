@@ -12,6 +12,8 @@
 #include "base/RhpBinary.h"
 #include "database/Datas.h"
 #include "database/StoredForms.h"
+#include "filtermenus/FilterStatusMenu.h"
+#include "filtermenus/MakeFilters.h"
 #include "resultmodels/PsetDataStruct.h"
 #include "resultmodels/PsetRecordCache.h"
 #include "resultmodels/ResultRowMakerThread.h"
@@ -336,6 +338,54 @@ protected:
                 }
             }
         }
+    }
+
+    // The lines of the statement's plan (its placeholders not among binds bound to 0).
+    QStringList plan(const QString& text, const ResultRowMakerThread::Binds& binds) const
+    {
+        const QString name = QUuid::createUuid().toString();
+        QStringList plan;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + text)) << text.toStdString();
+            static const QRegularExpression placeholder(QStringLiteral(":\\w+"));
+            for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+                const QString bound = it.next().captured(0);
+                query.bindValue(bound, binds.value(bound, 0));
+            }
+            EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+            while (query.next())
+                plan << query.value(3).toString();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return plan;
+    }
+
+    // The first GUID halves of the results of a row statement read at once on a connection of its own, in its order,
+    // but those without a number (which the list does not show).
+    QStringList plainList(const ResultToolRowHybridFilterFactory::Statement& rows) const
+    {
+        QStringList keys;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.prepare(rows.text));
+            const ResultRowMakerThread::Binds binds = rows.bindsByName();
+            for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
+                query.bindValue(it.key(), it.value());
+            EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+            while (query.next())
+                if (!query.value(QStringLiteral("res_resNum")).isNull())
+                    keys << query.value(QStringLiteral("res_GUIDFirstPart")).toString();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return keys;
     }
 
     // The program's QApplication comes before the data folder (which would make a core application).
@@ -1895,27 +1945,8 @@ TEST_F(ResultRowMakerThreadTest, NextPagesGoOnAfterTheLastRowShown)
             keys << result.commonResultData().resultGuidFirstPart;
         return keys;
     };
-    // The lines of the statement's plan.
     const auto planOf = [this](const QString& text, const ResultRowMakerThread::Binds& binds) {
-        const QString name = QUuid::createUuid().toString();
-        QStringList plan;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            EXPECT_TRUE(query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + text)) << text.toStdString();
-            static const QRegularExpression placeholder(QStringLiteral(":\\w+"));
-            for (auto it = placeholder.globalMatch(text); it.hasNext();) {
-                const QString bound = it.next().captured(0);
-                query.bindValue(bound, binds.value(bound, 0));
-            }
-            EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
-            while (query.next())
-                plan << query.value(3).toString();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return plan;
+        return plan(text, binds);
     };
     const int pageSize = 5;
     for (const View& view : views) {
@@ -2259,6 +2290,161 @@ TEST_F(ResultRowMakerThreadTest, TheFirstPageOfASortedListSortsOnlyTheRowsItRead
             }
         }
     }
+}
+
+// A factory's list under one day in the order of the numbers, whose statement reads each controller's results of the
+// day and sorts them: its next and previous pages and its jumps back are read from the results that follow the page's
+// edge on the index of the numbers where those hold the page, else by the statement itself. On a day whose numbers
+// every unit of two controllers shares (equal numbers at equal times), with results of the day without a date or a
+// number, numbers far from the others' and at the edges of 64 bits, and days around it: each page of the list walked
+// down to its last page, back up to its first and back five pages at a time, in both orders, with and without a filter
+// of the status, is that of the whole statement read at once; after another connection removed and stored results
+// ahead of the page shown, the pages on are those of the list as it is then. A page in the middle of the day, next or
+// previous, is read on the numbers' index, not by a sort of the day's results; opened again after such a page, the
+// list shows its first page.
+TEST_F(ResultRowMakerThreadTest, AFactorysDayIsPagedFromTheResultsThatFollowOnTheNumbersIndex)
+{
+    storeOwn(1);
+    const char* const day = "2031-05-21";
+    // Forty days of sixty results, one number for a result of each unit at one time of the day.
+    apptest::runSql(
+        path(),
+        {QStringLiteral("UPDATE Controllers_table SET ctrl_factory='Middle'"),
+         QStringLiteral(
+             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2399), units AS (SELECT "
+             "tUnint_cUniqueIdentifier AS c, tUnint_ID AS t, row_number() OVER (ORDER BY tUnint_cUniqueIdentifier, "
+             "tUnint_ID) - 1 AS k FROM TighteningUnits_table), many AS (SELECT COUNT(*) AS u FROM units) INSERT INTO "
+             "Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, "
+             "res_date, res_status, res_type, res_markup) SELECT printf('%d', 1300000000 + i), '7', 20000 + i / u, c, "
+             "t, strftime('%Y-%m-%dT%H:%M:%SZ', '2031-05-01', '+' || (i / 60) || ' days', '+' || (i % 60 / u) || ' "
+             "minutes'), i % 2, (SELECT res_type FROM Result_table WHERE res_resNum=9001), (SELECT res_markup FROM "
+             "Result_table WHERE res_resNum=9001) FROM n CROSS JOIN many JOIN units ON k = i % u"),
+         // Of the day: two without a date, one without a number, numbers among a later and an older day's, below
+         // the others' and at the edges of 64 bits.
+         QStringLiteral(
+             "UPDATE Result_table SET res_date=NULL WHERE res_GUIDFirstPart IN ('1300001203', '1300001230')"),
+         QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE res_GUIDFirstPart='1300001211'"),
+         QStringLiteral("UPDATE Result_table SET res_resNum=20500 + rowid % 3 WHERE res_GUIDFirstPart IN "
+                        "('1300001205', '1300001206', '1300001207')"),
+         QStringLiteral("UPDATE Result_table SET res_resNum=rowid % 3 WHERE res_GUIDFirstPart IN ('1300001215', "
+                        "'1300001216')"),
+         QStringLiteral("UPDATE Result_table SET res_resNum=20080 + rowid % 3 WHERE res_GUIDFirstPart IN "
+                        "('1300001225', '1300001226', '1300001227')"),
+         QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE res_GUIDFirstPart='1300001220'"),
+         QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775808 WHERE "
+                        "res_GUIDFirstPart='1300001221'")});
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> factory{QStringLiteral("Middle")};
+    const int pageSize = 3;
+    int stored = 0;
+    // Pages read after a row on the numbers' index, and by the statement itself (where the day's numbers lie among
+    // another day's).
+    int walked = 0;
+    int sorted = 0;
+    // Last, on a file without the numbers' index: every page read by the statement itself.
+    for (const int round : {0, 1, 2, 3, 4}) {
+        const bool status = round % 2 == 1;
+        const bool ascending = round / 2 == 1;
+        const bool numbersIndex = round < 4;
+        if (!numbersIndex)
+            apptest::runSql(path(), {QStringLiteral("DROP INDEX IDX_RESULT_NUM")});
+        {
+            SCOPED_TRACE(testing::Message() << (ascending ? "ascending" : "descending") << (status ? ", a status" : "")
+                                            << (numbersIndex ? "" : ", no index of the numbers"));
+            struct_FilterConfiguration window;
+            window.value = QVariantList{QDate::fromString(QLatin1String(day), Qt::ISODate),
+                                        QDate::fromString(QLatin1String(day), Qt::ISODate)};
+            Factory filters;
+            const QMap<Enum_ProfileColumn, Filter> made = makeFilters({{PROFILE_COL_RESULT_DATE, window}});
+            for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+                filters.addFilter(it.key(), it.value());
+            if (status)
+                filters.addFilter(PROFILE_COL_RESULT_STATUS, FilterStatusMenu::createFilter(1));
+            const Factory::Statement rows = filters.rowStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                 QStringLiteral("res_resNum"), ascending);
+            const Factory::Statement count = filters.countStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                    QStringLiteral("res_resNum"), ascending);
+            const QStringList expected = plainList(rows);
+            ASSERT_GE(expected.size(), status ? 26 : 52);
+            ResultRowMakerThread* maker = thread(pageSize);
+            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+            QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+            maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_FACTORY, factory, count.text,
+                            count.bindsByName());
+            maker->restart();
+            ASSERT_TRUE(waitFor([&] { return counts.count() > 0; }));
+            maker->waitForLoading();
+            ASSERT_EQ(replies.count(), 1);
+            // The day's results of each controller, sorted: the road whose pages are read otherwise.
+            ASSERT_TRUE(plan(maker->preparedStatement(), rows.bindsByName())
+                            .contains(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")))
+                << maker->preparedStatement().toStdString();
+            QStringList given = shownResults({replies.takeFirst()});
+            ASSERT_EQ(given, expected.mid(0, pageSize));
+            const auto ask = [&](int page) {
+                maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                maker->waitForLoading();
+                EXPECT_EQ(replies.count(), 1);
+                return replies.isEmpty() ? QStringList() : shownResults({replies.takeFirst()});
+            };
+            // The statement of the page read last, on the numbers' index.
+            const auto onTheNumbers = [&] {
+                const QStringList lines = plan(maker->rowQueryStatement(), rows.bindsByName());
+                return lines.filter(QStringLiteral("IDX_RESULT_NUM")).size() == 1
+                       && lines.filter(QStringLiteral("IDX_RESULT_CTRL_DATE")).isEmpty()
+                       && lines.filter(QStringLiteral("IDX_RESULT_DATE_ORDER")).isEmpty();
+            };
+            const int pages = (expected.size() + pageSize - 1) / pageSize;
+            const int middle = pages / 2;
+            for (int page = 1; page < pages; ++page) {
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+                if (page == middle) {
+                    EXPECT_EQ(onTheNumbers(), numbersIndex) << maker->rowQueryStatement().toStdString();
+                }
+                const QString ran = maker->rowQueryStatement();
+                if (ran.contains(QLatin1String(":rowPageKey")))
+                    (ran.contains(QLatin1String("walkedRow")) ? walked : sorted) += 1;
+            }
+            for (int page = pages - 2; page >= 0; --page) {
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+                if (page == middle) {
+                    EXPECT_EQ(onTheNumbers(), numbersIndex) << maker->rowQueryStatement().toStdString();
+                }
+            }
+            for (const int page : {pages - 1, pages - 6, std::max(0, pages - 11), middle + 2, middle - 3})
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+            // Opened again after a page in the middle: its first page as at first.
+            maker->restart();
+            maker->waitForLoading();
+            EXPECT_EQ(shownResults(replies), expected.mid(0, pageSize));
+            replies.clear();
+            // Down to the middle, then another connection removes a result two pages on and stores one of a number
+            // three pages on (tied with it, a row id above every other).
+            given = ask(0);
+            for (int page = 1; page < middle; ++page)
+                given << ask(page);
+            ASSERT_EQ(given, expected.mid(0, middle * pageSize));
+            ++stored;
+            apptest::runSql(
+                path(),
+                {QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart='%1'")
+                     .arg(expected.at((middle + 2) * pageSize + 1)),
+                 QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                                "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_type, res_markup) SELECT "
+                                "'%1', res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, res_date, "
+                                "res_status, res_type, res_markup FROM Result_table WHERE res_GUIDFirstPart='%2'")
+                     .arg(1400000000 + stored)
+                     .arg(expected.at((middle + 3) * pageSize))});
+            QStringList rest;
+            for (int page = middle; page <= pages; ++page)
+                rest << ask(page);
+            const QStringList now = plainList(rows);
+            ASSERT_EQ(now.size(), expected.size());
+            EXPECT_EQ(rest, now.mid(middle * pageSize));
+        }
+    }
+    EXPECT_GT(walked, 0);
+    EXPECT_GT(sorted, 0);
 }
 
 } // namespace rowmakertest

@@ -104,11 +104,21 @@ QTimeEdit* statsFormTimeEdit(QWidget* parent, const char* name)
     return edit;
 }
 
+// The bar and the note come and go under the boxes of their tab as the figures are read: they take the width of
+// the column the boxes make and never widen it, so that the boxes' fields stand still under the pointer meanwhile.
+void statsFormColumnWide(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    widget->setSizePolicy(policy);
+}
+
 // A hidden progress bar from 0 to 100 with its percentage.
 QProgressBar* statsFormProgressBar(QWidget* parent, const char* name)
 {
     auto* bar = new QProgressBar(parent);
     bar->setObjectName(QString::fromLatin1(name));
+    statsFormColumnWide(bar);
     bar->setMaximumWidth(300);
     bar->setRange(0, 100);
     bar->setValue(0);
@@ -122,6 +132,7 @@ QLabel* statsFormHeldNote(QWidget* parent, const char* name)
 {
     auto* note = new QLabel(parent);
     note->setObjectName(QString::fromLatin1(name));
+    statsFormColumnWide(note);
     note->setMaximumWidth(300);
     note->setWordWrap(true);
     note->hide();
@@ -302,7 +313,6 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
         entry->setMaximumWidth(300);
         verticalLayout_3->addWidget(entry);
     }
-    verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     gBxPsetNumFilter = statsFormGroupBox(tabPsetStats, "gBxPsetNumFilter");
     gBxPsetNumFilter->setMaximumWidth(300);
     verticalLayout = new QVBoxLayout(gBxPsetNumFilter);
@@ -352,6 +362,9 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     verticalLayout_3->addWidget(progressBarPsets);
     lblHeldPsets = statsFormHeldNote(tabPsetStats, "lblHeldPsets");
     verticalLayout_3->addWidget(lblHeldPsets);
+    // The room left goes below the bar and the note, as on the results tab: when they show, the boxes above them
+    // stay where they are.
+    verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout_4->addLayout(verticalLayout_3);
     tabWdgResultsStats->addTab(tabPsetStats, QString());
 

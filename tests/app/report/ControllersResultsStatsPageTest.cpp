@@ -511,6 +511,85 @@ TEST_F(StatsPageTest, AfterALanguageChangeEachTabTellsItsReadStateInTheNewLangua
     EXPECT_EQ(pieLabels().first(), QStringLiteral("3"));
 }
 
+// Where a field stands in the page, once the page's layouts have taken every change made so far: each layout
+// request delivered may ask the layout around it for another, delivered in turn (without running the loop, so no
+// answer of the worker is taken meanwhile).
+class LaidOut : public QObject {
+public:
+    static QRect place(const QWidget* field, const QWidget* page)
+    {
+        LaidOut counter;
+        qApp->installEventFilter(&counter);
+        do {
+            counter.itsRequests = 0;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        } while (counter.itsRequests > 0);
+        qApp->removeEventFilter(&counter);
+        return QRect(field->mapTo(page, QPoint()), field->size());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++itsRequests;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int itsRequests = 0;
+};
+
+// The fields of both tabs stand where they stood while a count runs (its progress bar shown) and while a tab's note
+// tells that its figures were not read: a click aimed at a field while the figures are read lands in it.
+TEST_F(StatsPageTest, TheFieldsStandStillWhileTheFiguresAreReadAndTold)
+{
+    const ControllersResultsStatsPageForm& f = form();
+    const QList<QList<QWidget*>> tabs = {{f.cboIntervalTypePie, f.dtEdtStartPie, f.dtEdtEndPie, f.cBxApplyDatePie,
+                                          f.tEdtStartPie, f.tEdtEndPie, f.cBxApplyTimePie},
+                                         {f.ledtNumbersList, f.cboIntervalType, f.dtEdtStart, f.dtEdtEnd,
+                                          f.cBxApplyDate, f.tEdtStart, f.tEdtEnd, f.cBxApplyTime}};
+    const auto places = [this, &f, &tabs] {
+        QStringList all;
+        for (int tab = 0; tab < tabs.size(); ++tab) {
+            f.tabWdgResultsStats->setCurrentIndex(tab);
+            for (const QWidget* field : tabs.at(tab)) {
+                const QRect place = LaidOut::place(field, m_page.get());
+                all << QStringLiteral("%1 %2,%3 %4x%5")
+                           .arg(field->objectName())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height());
+            }
+        }
+        f.tabWdgResultsStats->setCurrentIndex(0);
+        return all;
+    };
+    // Tall enough for each tab's column with its note under the boxes (a shorter page squeezes them all).
+    m_page->resize(889, 700);
+    m_page->show();
+    const QStringList before = places();
+
+    // The count's answers wait in the event loop, which does not run before the places are taken.
+    m_page->setSelected(unit(1, 1));
+    EXPECT_FALSE(f.progressBarResults->isHidden());
+    EXPECT_FALSE(f.progressBarPsets->isHidden());
+    EXPECT_EQ(places(), before) << "while counting";
+    ASSERT_TRUE(refreshed());
+
+    const apptest::BusyTimeoutScope timeout(1000);
+    apptest::OtherProgramTransaction other(m_file, {QStringLiteral("SELECT 1 FROM Result_table")},
+                                           QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(other.inside()) << other.said();
+    m_page->setSelected(unit(1, 1));
+    ASSERT_TRUE(refreshed());
+    EXPECT_FALSE(f.lblHeldResults->isHidden());
+    EXPECT_FALSE(f.lblHeldPsets->isHidden());
+    EXPECT_EQ(places(), before) << "with the notes told";
+    EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK")));
+}
+
 // The bars of a PSet from its OK and NOK counts: each share rounded once to the hundredth gives the bar's size (in
 // hundredths of a percent) and its title, so that a share just under a title's value does not stand a step lower
 // (4.9999 % stood at 4 under "5.00%").

@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace datetypingonscreentest {
@@ -87,6 +88,8 @@ public:
     }
     ~KeyReleases() override { qApp->removeEventFilter(this); }
     int count() const { return itsCount; }
+    // The widget the last press of the button went to (the one under the pointer), to tell where a click fell.
+    const std::string& pressedAt() const { return itsPressedAt; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -100,6 +103,13 @@ protected:
         } else if (event->type() == QEvent::MouseButtonRelease && itsType == QEvent::MouseButtonRelease) {
             if (static_cast<const QMouseEvent*>(event)->button() == static_cast<Qt::MouseButton>(itsKey))
                 counted(static_cast<const QMouseEvent*>(event)->timestamp());
+        } else if (event->type() == QEvent::MouseButtonPress && itsType == QEvent::MouseButtonRelease
+                   && watched->isWidgetType()) {
+            const auto* press = static_cast<const QMouseEvent*>(event);
+            if (press->button() == static_cast<Qt::MouseButton>(itsKey) && press->timestamp() != itsPressTime) {
+                itsPressTime = press->timestamp();
+                itsPressedAt = watched->objectName().toStdString();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -117,6 +127,8 @@ private:
     QEvent::Type itsType;
     int itsCount = 0;
     ulong itsLastTime = 0;
+    ulong itsPressTime = 0;
+    std::string itsPressedAt;
 };
 
 // The widget the focus comes from when Tab leads into the editor.
@@ -258,7 +270,9 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                 }
                 ASSERT_TRUE(EventWait::until([&] { return sent.count() > sentBefore; }, 30000))
                     << what << ": the click or the Tab did not come";
-                ASSERT_TRUE(editor.edit->hasFocus()) << what << ": the field has not the keyboard";
+                ASSERT_TRUE(editor.edit->hasFocus())
+                    << what << ": the field has not the keyboard"
+                    << (way.clickAt >= 0 ? "; the click went to " + clickReleases.pressedAt() : std::string());
                 if (way.selectAll) {
                     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+a")})) << what;
                 }

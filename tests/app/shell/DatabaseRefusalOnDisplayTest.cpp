@@ -28,13 +28,19 @@ const char* const kRefusalShotsVariable = "KELVO_REFUSAL_SHOTS";
 const char* const kNewerShot = "database-newer-version-box.png";
 const char* const kUpdateBackupShot = "database-update-backup-box.png";
 
-// Shows the real box; once it is drawn, notes its title, text and width, takes the screen and closes it.
+// Shows the real box; once it is drawn and framed, notes its title, text and width on the screen, takes the screen
+// and closes it.
 class ShowingAsker : public ScriptedAsker {
 public:
+    explicit ShowingAsker(XvfbTest::DisplayProbe& probe) : itsProbe(probe) {}
+
     void critical(QWidget* parent, const QString& title, const QString& text) override
     {
         ScriptedAsker::critical(parent, title, text);
-        // Once the window manager has framed the box (on a loaded machine that may take longer than a second).
+        // The box is framed once the window manager manages it and tells the frame's edges on it (on a loaded
+        // machine that may take longer than a second). The width is the display's: Qt's frame geometry of a box
+        // whose frame it read while the window manager was still making it (a frame 1 px wide) may stay so until
+        // the box moves again.
         QTimer* framed = new QTimer;
         framed->setInterval(100);
         int waited = 0;
@@ -44,13 +50,17 @@ public:
                 auto* box = qobject_cast<QMessageBox*>(widget);
                 if (!box || !box->isVisible())
                     continue;
-                if (waited < 900 || (box->frameGeometry().width() <= box->width() && waited < 20000))
+                const quint64 id = box->winId();
+                const QVector<uint32_t> edges = itsProbe.items(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+                const bool managed = itsProbe.stackingOrder().contains(static_cast<uint32_t>(id));
+                if (waited < 900 || (!(managed && edges.size() == 4) && waited < XvfbTest::kWaitMs))
                     return;
                 framed->stop();
                 framed->deleteLater();
                 shownTitle = box->windowTitle();
                 shownText = box->text();
-                frameWidth = box->frameGeometry().width();
+                if (edges.size() == 4)
+                    frameWidth = itsProbe.geometry(id).width() + static_cast<int>(edges.at(0) + edges.at(1));
                 QScreen* screen = QGuiApplication::primaryScreen();
                 const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
                 saved = !shot.isNull()
@@ -64,8 +74,12 @@ public:
     }
     QString shownTitle;
     QString shownText;
+    // The box's width with its frame on the display, 0 when it was never framed.
     int frameWidth = 0;
     bool saved = false;
+
+private:
+    XvfbTest::DisplayProbe& itsProbe;
 };
 
 class DatabaseRefusalOnDisplayChild : public DatabaseCommandsFixture {
@@ -81,7 +95,9 @@ protected:
 TEST_F(DatabaseRefusalOnDisplayChild, NewerVersionBoxKeepsItsTitleWhole)
 {
     shelltest::EnglishTranslation english;
-    ShowingAsker asker;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    ShowingAsker asker(probe);
     MainWindow& w = window();
     w.setAsker(&asker);
     w.resize(1200, 800);

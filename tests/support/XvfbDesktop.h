@@ -80,6 +80,26 @@ public:
         return rect;
     }
 
+    // The window's place with its frame on the display: empty until the window manager manages it and has told the
+    // frame's edges on it. (Qt's own frame geometry may hold a frame it read while the window manager was still
+    // making it, 1 px wide, until the window moves again.)
+    QRect framedGeometry(quint64 window)
+    {
+        const QVector<uint32_t> edges = items(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+        if (edges.size() != 4 || !stackingOrder().contains(static_cast<uint32_t>(window)))
+            return QRect();
+        return geometry(window).adjusted(-static_cast<int>(edges.at(0)), -static_cast<int>(edges.at(2)),
+                                         static_cast<int>(edges.at(1)), static_cast<int>(edges.at(3)));
+    }
+
+    // The framed place once the window is framed (waiting for that), empty when it never is.
+    QRect framedGeometryOnceFramed(quint64 window)
+    {
+        QRect frame;
+        EventWait::until([&] { return !(frame = framedGeometry(window)).isEmpty(); }, kWaitMs);
+        return frame;
+    }
+
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(

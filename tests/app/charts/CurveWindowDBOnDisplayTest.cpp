@@ -126,19 +126,19 @@ TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
     EXPECT_TRUE(dock->isFloating());
     // Its frame fills the available area (the window manager places it there, frame included).
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    QRect frame;
     const bool placed = QTest::qWaitFor(
-        [dock, &available] {
-            const QRect frame = dock->frameGeometry();
+        [&] {
+            frame = probe.framedGeometry(dock->winId());
             return qAbs(frame.width() - available.width()) <= 2 && qAbs(frame.height() - available.height()) <= 2;
         },
-        10000);
-    EXPECT_TRUE(placed);
-    EXPECT_LE(qAbs(dock->frameGeometry().width() - available.width()), 2)
-        << dock->frameGeometry().width() << " " << available.width();
-    EXPECT_LE(qAbs(dock->frameGeometry().height() - available.height()), 2)
-        << dock->frameGeometry().height() << " " << available.height();
-    EXPECT_LE(qAbs(dock->frameGeometry().left() - available.left()), 2);
-    EXPECT_LE(qAbs(dock->frameGeometry().top() - available.top()), 2);
+        XvfbTest::kWaitMs);
+    EXPECT_TRUE(placed) << frame.width() << " " << available.width() << " " << frame.height() << " "
+                        << available.height();
+    EXPECT_LE(qAbs(frame.left() - available.left()), 2);
+    EXPECT_LE(qAbs(frame.top() - available.top()), 2);
     // The exit icon, drawn.
     EXPECT_NE(undock->icon().cacheKey(), dockedIcon.cacheKey());
     EXPECT_FALSE(undock->icon().pixmap(24, 24).isNull());

@@ -46,19 +46,21 @@ TEST(NameDialogsOnScreenChild, ThreeQuestions)
     ASSERT_TRUE(name && deletion && update);
     // A taken name typed: the field turns red.
     qobject_cast<CreationDialog*>(name.data())->form()->lEdtName->setText(QStringLiteral("Area 1"));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
     int y = 40;
     for (QDialog* dialog : {name.data(), deletion.data(), update.data()}) {
         dialog->move(60, y);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        y += dialog->frameGeometry().height() + 40;
+        y += probe.framedGeometryOnceFramed(dialog->winId()).height() + 40;
     }
     QTest::qWait(400);
     // Fixed in size, so the window manager frames them without a resize handle: the frame below the buttons is
     // no thicker than at the sides.
     for (QDialog* dialog : {name.data(), deletion.data(), update.data()}) {
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
-        const QRect frame = dialog->frameGeometry();
-        const QRect inside = dialog->geometry();
+        const QRect frame = probe.framedGeometryOnceFramed(dialog->winId());
+        const QRect inside = probe.geometry(dialog->winId());
         EXPECT_EQ(frame.bottom() - inside.bottom(), inside.left() - frame.left()) << dialog->objectName().toStdString();
     }
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);

@@ -135,6 +135,8 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
     const QString longer
         = QStringLiteral("Another program holds the results database: waiting for it to let go.\n").repeated(4);
     const auto showBox = [&](QMessageBox& box) {
@@ -150,7 +152,8 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
         showBox(kept);
         kept.setText(longer);
         QTest::qWait(800);
-        EXPECT_LE((kept.frameGeometry().center() - available.center()).manhattanLength(), 24);
+        const QRect frame = probe.framedGeometryOnceFramed(kept.winId());
+        EXPECT_LE((frame.center() - available.center()).manhattanLength(), 24) << frame.x() << "," << frame.y();
     }
     QMessageBox moved(QMessageBox::Information, QStringLiteral("Wait"), QStringLiteral("Reading the results"),
                       QMessageBox::Abort, &window);
@@ -160,7 +163,10 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
     QTest::qWait(1000);
     ASSERT_TRUE(input.run(
         {QStringLiteral("windowmove"), QString::number(moved.winId()), QStringLiteral("40"), QStringLiteral("60")}));
-    ASSERT_TRUE(widgetstest::eventually([&] { return moved.frameGeometry().center().x() < available.center().x(); }));
+    ASSERT_TRUE(widgetstest::eventually([&] {
+        const QRect frame = probe.framedGeometry(moved.winId());
+        return !frame.isEmpty() && frame.center().x() < available.center().x();
+    }));
     QTest::qWait(300);
     const QPoint aside = moved.pos();
     moved.setText(longer);

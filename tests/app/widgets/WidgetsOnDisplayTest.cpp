@@ -435,7 +435,7 @@ TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
         EXPECT_GE(gaps.right, 4) << "a line runs to the box's right edge";
         EXPECT_LE(std::abs(gaps.left - gaps.right), 3)
             << "the lines are not centred: " << gaps.left << " " << gaps.right;
-        EXPECT_TRUE(screen->availableGeometry().contains(box->frameGeometry()));
+        EXPECT_TRUE(screen->availableGeometry().contains(probe.framedGeometryOnceFramed(box->winId())));
     }
 
     box->ondestroy();
@@ -733,7 +733,7 @@ TEST_F(JobBoxesOnDisplayChild, TheTreesDeletionBoxTellsAHeldFileAndKeepsTheKeybo
     const TextGaps gaps = textGaps(shot, area.adjusted(2, 2, -2, -2));
     EXPECT_GE(gaps.left, 2) << "the note runs to the box's left edge";
     EXPECT_GE(gaps.right, 2) << "the note runs to the label's right edge";
-    EXPECT_TRUE(screen->availableGeometry().contains(box->frameGeometry()));
+    EXPECT_TRUE(screen->availableGeometry().contains(probe.framedGeometryOnceFramed(box->winId())));
     const QVector<uint32_t> stacking = probe.stackingOrder();
     EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
               stacking.indexOf(static_cast<uint32_t>(window.main.winId())))

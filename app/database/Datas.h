@@ -198,6 +198,7 @@ public:
     // Runs write (the hierarchy writes above, or a ControllerDisplayOrderWriter's change) on the calling thread's
     // connection with no busy time-out: a lock another connection holds refuses it at once, nothing of it applied,
     // and the refusal is left out of the log. Whether it passed; held tells whether it was refused for such a lock.
+    // The connection is held for the write (holdThreadConnection): all of it runs on the file it began on.
     bool writeAtOnce(const std::function<bool()>& write, bool& held);
     // Notes a statement's error: true within writeAtOnce on the calling thread for a refusal for a lock (it tells
     // held), which the caller leaves out of the log (the wait is told apart).

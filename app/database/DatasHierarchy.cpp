@@ -7,6 +7,7 @@
 #include "utils/AppLog.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -129,6 +130,11 @@ bool Datas::changeInTransaction(const char* function, const std::function<bool()
 bool Datas::writeAtOnce(const std::function<bool()>& write, bool& held)
 {
     held = false;
+    // The connection is held for the write: a file loaded on another thread meanwhile would give the write's own
+    // fetches a connection of its own, with the busy time-out, on that file, and this one would be gone by the time
+    // its time-out is given back.
+    holdThreadConnection();
+    const auto release = qScopeGuard([this] { releaseThreadConnection(); });
     QSqlDatabase* db = getDataBase();
     if (!db || !db->isOpen())
         return false;

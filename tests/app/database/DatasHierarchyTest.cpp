@@ -277,6 +277,44 @@ TEST_F(Hierarchy, AnEditBesideAnotherProgramsWriteTransactionWaitsForItsLock)
     }
 }
 
+// A write at once stays on the file it began on, without a busy time-out, when another file is loaded on another
+// thread meanwhile: its statements neither go to the file loaded nor wait there for another program's lock, and the
+// GUI thread goes over to the file loaded at its next request after the write.
+TEST_F(Hierarchy, AWriteAtOnceStaysOnItsFileWhenAnotherIsLoadedMeanwhile)
+{
+    const QString location = m_datas->getDatabaseLocation();
+    const QString other = m_folder.file(QStringLiteral("other.db"));
+    apptest::copyTemplate(other);
+    // Another program holds the file loaded meanwhile: a write there would wait for it.
+    apptest::OtherProgramTransaction holder(other, {QStringLiteral("INSERT INTO Factory_table VALUES ('Held', '')")},
+                                            QStringLiteral("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(holder.inside()) << holder.said();
+    int busyTimeoutMs = -1;
+    QString written;
+    bool held = true;
+    const bool passed = m_datas->writeAtOnce(
+        [&] {
+            loadMeanwhile(other);
+            QSqlDatabase* db = m_datas->getDataBase();
+            busyTimeoutMs = GenericDataBase::busyTimeoutOf(*db);
+            written = db->databaseName();
+            return m_datas->addFactory(QStringLiteral("New"), QString());
+        },
+        held);
+    EXPECT_TRUE(passed);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(busyTimeoutMs, 0);
+    EXPECT_EQ(written, location);
+    EXPECT_EQ(
+        apptest::selectColumn(location, QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name = 'New'")),
+        QVariantList{1});
+    holder.end(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(
+        apptest::selectColumn(other, QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name = 'New'")),
+        QVariantList{0});
+    EXPECT_EQ(m_datas->getDataBase()->databaseName(), other);
+}
+
 TEST_F(Hierarchy, DefaultPlacesAreMadeOnlyWhereAChainIsMissing)
 {
     const QStringList before = areas();

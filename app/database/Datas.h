@@ -211,8 +211,10 @@ public:
 
     // Result numbers and column labels.
     // Per tightening unit of the stored controller, the largest stored result number (0 without results). False
-    // (logged) when a query failed: the map is then incomplete and must not be taken as the stored state.
-    bool getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults);
+    // (logged) when a query failed: the map is then incomplete and must not be taken as the stored state; error,
+    // when given, takes the failed statement's error.
+    bool getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults,
+                                  QSqlError* error = nullptr);
     QMap<int, unsigned int> getLastControllerResults(const QString& mac, const QString& serial);
     QMap<QString, QString> getAttributeTranslations() const;
 

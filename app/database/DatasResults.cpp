@@ -71,7 +71,7 @@ const QString SQL_MAX_RESULT_OF_UNIT = QStringLiteral(
     "SELECT MAX(res_resNum) FROM Result_table WHERE res_cUniqueIdentifier=:cUID AND res_tuID=:TuId");
 } // namespace
 
-bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults)
+bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned int>& lastResults, QSqlError* error)
 {
     lastResults.clear();
     std::unique_ptr<QSqlQuery> units(createQuery(false));
@@ -79,7 +79,9 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     if (!units || !maximum)
         return false;
     // Within writeAtOnce a refusal for a lock is noted for the caller's tries, and left out of the log.
-    const auto failed = [](const QSqlQuery& query) {
+    const auto failed = [error](const QSqlQuery& query) {
+        if (error)
+            *error = query.lastError();
         if (!noteRefusal(query.lastError()))
             APP_DEBUG(kDatasResultsUnit,
                       QStringLiteral("SQL Error ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
@@ -96,6 +98,8 @@ bool Datas::getLastControllerResults(const int& controllerId, QMap<int, unsigned
     QMap<int, unsigned int> archived;
     QSqlError archivedError;
     if (!ArchivedNewest::readNumbers(*getDataBase(), controllerId, archived, archivedError)) {
+        if (error)
+            *error = archivedError;
         noteRefusal(archivedError);
         return false;
     }

@@ -136,8 +136,15 @@ protected:
                       const QString& detail = QString());
     bool readFirstRow(const QString& statement, StatementRun::Bindings bindings, QVariantList& row,
                       const StatementRun::Log& log);
-    // Runs attempt on m_query through HeldFileWait, then logs its failure as the caller's line.
-    bool waitingForTheFile(const std::function<bool()>& attempt, const StatementRun::Log& log, const QString& detail);
+    // Runs attempt on m_query through HeldFileWait, then logs its failure as the caller's line; lastError, when
+    // given, tells the attempt's error in place of m_query's (an attempt on queries of its own).
+    bool waitingForTheFile(const std::function<bool()>& attempt, const StatementRun::Log& log, const QString& detail,
+                           const std::function<QSqlError()>& lastError = {});
+    // Reads the stored controller's largest result number of each tightening unit into its retrieve configuration
+    // for an update (Datas::getLastControllerResults), waiting for a held results file as the statements above do.
+    // False when they could not be read, the controller's failure recorded and posted: an update from numbers not
+    // read would fetch the controller's results again from its first one.
+    bool readLastResultsForUpdate();
 
 private:
     void addStorageError(int code, int iTUId);

@@ -98,8 +98,8 @@ void TransferBerth::readControllerParameter()
         asked.m_retrieveConfiguration.bUpdate = true;
         APP_DEBUG(kTransferBerthRegistrationUnit,
                   QStringLiteral("Update controller last results for preparing update"));
-        asked.m_retrieveConfiguration.lastResults.clear();
-        Datas::getInstance()->getLastControllerResults(m_storageObject.iId, asked.m_retrieveConfiguration.lastResults);
+        if (!readLastResultsForUpdate())
+            return;
     }
     if (!updateCurrentController(m_controllerToRetrieve.first().m_address))
         return;

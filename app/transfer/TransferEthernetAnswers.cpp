@@ -187,8 +187,8 @@ bool TransferEthernet::recordController()
         }
         controller.m_retrieveConfiguration.bUpdate = true;
         APP_DEBUG(kTransferEthernetAnswersUnit, QStringLiteral("Update controller last results for preparing update"));
-        Datas::getInstance()->getLastControllerResults(m_storageObject.iId,
-                                                       controller.m_retrieveConfiguration.lastResults);
+        if (!readLastResultsForUpdate())
+            return false;
     }
     return updateCurrentController(storedAddress);
 }

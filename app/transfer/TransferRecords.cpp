@@ -27,7 +27,7 @@ QVariant text(const QString& value)
 } // namespace
 
 bool Transfer::waitingForTheFile(const std::function<bool()>& attempt, const StatementRun::Log& log,
-                                 const QString& detail)
+                                 const QString& detail, const std::function<QSqlError()>& lastError)
 {
     QSqlDatabase* own = Datas::getInstance()->getDataBase();
     QSqlDatabase db = own ? *own : QSqlDatabase();
@@ -36,7 +36,8 @@ bool Transfer::waitingForTheFile(const std::function<bool()>& attempt, const Sta
     // tried again. A transaction the caller holds stays the caller's.
     const bool callersTransaction = GenericDataBase::isInTransaction(db);
     const bool passed = HeldFileWait::run(
-        db, attempt, [this] { return m_query->lastError(); }, m_context->resultsFileWatch(), waitedMs,
+        db, attempt, lastError ? lastError : [this] { return m_query->lastError(); }, m_context->resultsFileWatch(),
+        waitedMs,
         [callersTransaction, &db] {
             if (!callersTransaction && GenericDataBase::isInTransaction(db))
                 db.rollback();
@@ -47,9 +48,33 @@ bool Transfer::waitingForTheFile(const std::function<bool()>& attempt, const Sta
             waitedMs, hasCurrentTighteningUnit() ? controller->m_tighteningUnits.first().first : -1,
             controller ? controller->m_controllerName : QString(), controller ? controller->m_address : QString());
     }
-    if (!passed)
+    if (!passed && lastError)
+        StatementRun::logText(log, QStringLiteral("SQL Error : ") + lastError().text() + detail);
+    else if (!passed)
         StatementRun::logFailure(*m_query, log, detail);
     return passed;
+}
+
+bool Transfer::readLastResultsForUpdate()
+{
+    if (m_controllerToRetrieve.isEmpty()) {
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    QMap<int, unsigned int>& lastResults = m_controllerToRetrieve.first().m_retrieveConfiguration.lastResults;
+    QSqlError error;
+    const bool read = waitingForTheFile(
+        [&] {
+            error = QSqlError();
+            return Datas::getInstance()->getLastControllerResults(m_storageObject.iId, lastResults, &error);
+        },
+        STATEMENT_LOG(Loggable::CRITICAL, kTransferRecordsUnit), QString(), [&error] { return error; });
+    if (!read) {
+        lastResults.clear();
+        addStorageError(STORAGE_ERROR_CANT_TEST_SYSTEM, -1);
+        pushError(ERROR_CONTROLLER);
+    }
+    return read;
 }
 
 bool Transfer::runStatement(const QString& statement, StatementRun::Bindings bindings, const StatementRun::Log& log,

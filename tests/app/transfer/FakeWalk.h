@@ -39,6 +39,8 @@ public:
     QList<int> requests;
     // Whether it puts work off when it starts; finishing it pushes a storage object of kind kDeferredStorage.
     bool defers = false;
+    // The last stored numbers of its controller's units that it was started with, per unit.
+    QMap<int, unsigned int> lastResultsAtStart;
     static constexpr int kDeferredStorage = 77;
 
     void init(const int& iControllerId, const int& iTU, const RetrieveConfiguration* configuration,
@@ -50,6 +52,8 @@ public:
     void start() override
     {
         m_log << QStringLiteral("%1:%2").arg(m_action).arg(m_storageObject.iTuId);
+        if (m_pConfiguration)
+            lastResultsAtStart = m_pConfiguration->lastResults;
         if (onStart)
             onStart();
         m_bPending = defers;

@@ -3,6 +3,7 @@
 // and the requests of the walk.
 #include "EthernetLoopback.h"
 #include "FakeWalk.h"
+#include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "StandInApplication.h"
@@ -111,6 +112,13 @@ struct EthernetWalk {
             codes << error.getCode();
         return codes;
     }
+    QList<int> storageErrorCodes() const
+    {
+        QList<int> codes;
+        for (const ContextError& error : context.getStorageErrors())
+            codes << error.getCode();
+        return codes;
+    }
     // The notices and requests left on the queue, as "N<type>", "R<kind>:<value>" or "F<action>".
     QStringList queued()
     {
@@ -160,6 +168,15 @@ protected:
                         .arg(serial)))
             out << value.toString();
         return out;
+    }
+    // Listens for press and stores it by a first walk; its row's identifier.
+    int storedByAFirstWalk(IdentifiedController& press)
+    {
+        listenTls(press.controller);
+        EthernetWalk first(tlsSettings());
+        first.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        first.run();
+        return column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0).toInt();
     }
     QVariantList units(const QString& serial)
     {
@@ -294,10 +311,7 @@ TEST_F(TransferEthernetTest, TheWorkgroupFlagWaitsForTheStorageThreadsTransactio
         EXPECT_TRUE(storage.finish()) << c.what;
         EXPECT_EQ(press.frames, QList<int>({203, 201, 320})) << c.what;
         EXPECT_EQ(row(who.serial), QStringList{c.stored}) << c.what;
-        QList<int> storageErrors;
-        for (const ContextError& error : walk.context.getStorageErrors())
-            storageErrors << error.getCode();
-        EXPECT_EQ(storageErrors, c.storageErrors) << c.what;
+        EXPECT_EQ(walk.storageErrorCodes(), c.storageErrors) << c.what;
         EXPECT_TRUE(walk.errorCodes().isEmpty()) << c.what;
         EXPECT_EQ(units(who.serial), QVariantList{1}) << c.what;
     }
@@ -350,16 +364,56 @@ TEST_F(TransferEthernetTest, StoredControllerIsUpdatedOnlyAfterTheUsersYes)
     }
 }
 
+// An accepted update reads the stored controller's last result numbers while another program's commit waits behind
+// another's read (new reads refused), from the user's answer on past the busy time-out: the read waits for the file,
+// told, and the units are retrieved from the numbers stored. Without them a unit would be read as new, from its
+// newest results alone, and those between would never be read: a run canceled during the wait retrieves no unit,
+// and the controller's failure is told.
+TEST_F(TransferEthernetTest, AnAcceptedUpdateWaitsForAHeldFileToReadTheStoredNumbers)
+{
+    const int busyMs = 100;
+    const apptest::BusyTimeoutScope busy(busyMs);
+    // Every connection opened with the short busy time-out.
+    TearDown();
+    SetUp();
+    IdentifiedController press;
+    const int storedId = storedByAFirstWalk(press);
+    sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                        "res_cUniqueIdentifier, res_tuID) VALUES ('11', '12', 40, %1, 1)")
+             .arg(storedId)});
+    for (const bool canceled : {false, true}) {
+        SCOPED_TRACE(canceled ? "canceled during the wait" : "read after the wait");
+        EthernetWalk walk(tlsSettings());
+        apptest::HeldReadBesideACommit held(defaultPath(), 3 * busyMs);
+        if (canceled)
+            apptest::cancelAtTheFirstWaitForTheFile(walk.context);
+        else
+            held.letGoOnceTold(walk.context);
+        QObject::connect(
+            walk.transfer.get(), &Transfer::sg_controllerUpdateRequest, &walk.context, [&held] { held.begin(); },
+            Qt::DirectConnection);
+        walk.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
+        walk.run();
+        held.release();
+        EXPECT_TRUE(held.finish());
+        const QList<int> storageErrors = walk.storageErrorCodes();
+        if (canceled) {
+            EXPECT_EQ(walk.log, QStringList());
+            EXPECT_EQ(storageErrors, QList<int>{STORAGE_ERROR_CANT_TEST_SYSTEM});
+            continue;
+        }
+        EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+        const auto* results = static_cast<FakeRetriever*>(walk.retrievers[TRANSFER_ACTION_TIGHTENING_RESULTS]);
+        EXPECT_EQ(results->lastResultsAtStart, (QMap<int, unsigned int>{{1, 40u}}));
+        EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_WARNING_RESULTS_FILE_HELD});
+        EXPECT_TRUE(storageErrors.isEmpty());
+    }
+}
+
 TEST_F(TransferEthernetTest, UpdateAnsweredByAnotherControllerIsRefused)
 {
     IdentifiedController press;
-    listenTls(press.controller);
-    {
-        EthernetWalk first(tlsSettings());
-        first.add(addressOf(press.controller), press.identity.mac, press.identity.serial);
-        first.run();
-    }
-    const int storedId = column(QStringLiteral("SELECT ctrl_uniqueIdentifier FROM Controllers_table")).value(0).toInt();
+    const int storedId = storedByAFirstWalk(press);
     struct Case {
         const char* serial;
         const char* mac;

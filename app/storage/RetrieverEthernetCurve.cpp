@@ -7,6 +7,7 @@
 #include "protocol/CurveListsReadingReplyData.h"
 #include "protocol/CurveReadingReplyData.h"
 #include "results/Curve.h"
+#include "storage/CurveKeys.h"
 #include "storage/RetrieverMarkup.h"
 #include "transferbase/ControllerRetrieveParameterData.h"
 #include "transferbase/RetrieveConfiguration.h"
@@ -218,8 +219,12 @@ void RetrieverEthernetCurve::finishDeferredWork()
         APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Curve can't be unserialized"));
     else if (!binaryForm(curve, bytes))
         APP_CRITICAL(kRetrieverEthernetCurveUnit, QStringLiteral("Curve can't be serialized"));
-    else
+    else {
+        // The storage thread takes the curve's keys from here rather than load its binary form again.
+        m_storageObject.curveKeys = CurveKeys::of(curve);
         pushStorage(STORAGE_CURVE, bytes);
+        m_storageObject.curveKeys = CurveKeys();
+    }
     m_pendingCurve.clear();
 }
 

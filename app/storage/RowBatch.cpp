@@ -10,6 +10,8 @@
 RowBatch::RowBatch(const QString& table, const QStringList& columns) : m_sTable(table), m_columns(columns)
 {
     m_sStatement = StorageStatements::insertRow(table, columns);
+    for (int i = m_columns.size() - 1; i >= 0; --i)
+        m_columnIndexes.insert(m_columns.at(i), i);
 }
 
 void RowBatch::setValue(Row& row, const QString& name, const QVariant& value) const

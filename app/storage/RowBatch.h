@@ -7,6 +7,7 @@
 // Not thread-safe: a batch is filled and written by the thread of its connection.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlError>
 #include <QString>
@@ -28,8 +29,8 @@ public:
 
     // A row with every column null.
     Row emptyRow() const { return Row(m_columns.size()); }
-    // The index of a column; -1 for a name the batch does not know.
-    int column(const QString& name) const { return m_columns.indexOf(name); }
+    // The index of a column (the first of that name); -1 for a name the batch does not know.
+    int column(const QString& name) const { return m_columnIndexes.value(name, -1); }
     // Sets the named column of row; nothing for an unknown name.
     void setValue(Row& row, const QString& name, const QVariant& value) const;
     QVariant value(const Row& row, const QString& name) const;
@@ -38,6 +39,7 @@ public:
     int size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     const Row& row(int index) const { return m_rows.at(index); }
+    const QVector<Row>& rows() const { return m_rows; }
     void clear() { m_rows.clear(); }
 
     // Writes every pending row on db, in the order they were appended, and empties the batch. Returns the
@@ -57,6 +59,8 @@ public:
 private:
     QString m_sTable;
     QStringList m_columns;
+    // Each name's first index in m_columns: a row's values are set by name several dozen times a result.
+    QHash<QString, int> m_columnIndexes;
     QString m_sStatement;
     QVector<Row> m_rows;
     QSqlError m_lastRefusal;

@@ -6,6 +6,8 @@
 // Not thread-safe: a value; the queue stores copies.
 #pragma once
 
+#include "storage/CurveKeys.h"
+
 #include <QByteArray>
 
 // The kinds of storage objects. Codes 0, 2 and 11 are reserved; 14 and 27 are not used.
@@ -60,4 +62,6 @@ struct StorageObject {
     // The payload as its row keeps it (compressed), when the storage queue's compression stage made it ahead;
     // empty otherwise, and the storage thread makes it itself.
     QByteArray baStored;
+    // A curve's keys, when its retriever read them from the curve it made baData of.
+    CurveKeys curveKeys;
 };

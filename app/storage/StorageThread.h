@@ -271,7 +271,7 @@ private:
     // The curve insert, prepared once per run.
     QSqlQuery* m_pCurveInsert = nullptr;
     // The keys (GUID halves and number) of the result rows waiting in the batch, with the system of each.
-    QHash<QString, int> m_pendingResultKeys;
+    QHash<QPair<ResultGuid, quint32>, int> m_pendingResultKeys;
     // The GUIDs of those rows: a curve of one of them waits with them.
     QSet<ResultGuid> m_pendingResultGuids;
     // The curves that wait for their results in the batch (counted as handled already).

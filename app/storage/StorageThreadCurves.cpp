@@ -3,19 +3,14 @@
 
 #include "database/StatementRun.h"
 #include "base/RhpBinary.h"
-#include "database/StoredForms.h"
 #include "results/Curve.h"
+#include "storage/CurveKeys.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 const char* const kStorageThreadCurvesUnit = "StorageThread";
-
-void curveHalves(const UniqueIdentifier& uid, quint64& first, quint64& second)
-{
-    splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
-}
 } // namespace
 
 void StorageThread::storeCurve(const StorageObject& object)
@@ -24,20 +19,27 @@ void StorageThread::storeCurve(const StorageObject& object)
         APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve not exist"));
         ++m_loadInfo.iCurvesMissing;
     } else {
-        Curve curve;
-        RhpBinary payload(reinterpret_cast<const uint8_t*>(object.baData.constData()),
-                          static_cast<uint32_t>(object.baData.size()));
-        Enum_SerializationType type = SERIALIZATION_BINARY;
-        if (object.baData.isEmpty() || !curve.unserialize(payload, type)) {
+        // The keys that came with the curve, else those of its binary form loaded here.
+        CurveKeys keys = object.curveKeys;
+        if (!keys.bSet && !object.baData.isEmpty()) {
+            Curve curve;
+            RhpBinary payload(reinterpret_cast<const uint8_t*>(object.baData.constData()),
+                              static_cast<uint32_t>(object.baData.size()));
+            Enum_SerializationType type = SERIALIZATION_BINARY;
+            if (curve.unserialize(payload, type))
+                keys = CurveKeys::of(curve);
+        }
+        if (object.baData.isEmpty() || !keys.bSet) {
             APP_CRITICAL(kStorageThreadCurvesUnit, QStringLiteral("curve unserialize error"));
             ++m_loadInfo.iCurveErrors;
         } else if (m_pCurveInsert) {
             CurveRow row;
             row.iId = object.iId;
             row.iTuId = object.iTuId;
-            row.uiSpindleId = curve.getUiCurveSpindleId();
-            curveHalves(curve.getSCurveGUID(), row.uiGuidFirst, row.uiGuidSecond);
-            curveHalves(curve.getSResultGUID(), row.resultGuid.first, row.resultGuid.second);
+            row.uiSpindleId = keys.uiSpindleId;
+            row.uiGuidFirst = keys.uiGuidFirst;
+            row.uiGuidSecond = keys.uiGuidSecond;
+            row.resultGuid = ResultGuid(keys.uiResultGuidFirst, keys.uiResultGuidSecond);
             if (!m_bCurveWarning && m_bImportFromZip && m_pResults) {
                 // During an import from a zip file every curve's result must be among the results being stored.
                 const QString firstText = QString::number(row.resultGuid.first);

@@ -28,8 +28,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <tuple>
-
 namespace {
 const char* const kStorageThreadResultsUnit = "StorageThread";
 
@@ -48,9 +46,21 @@ QVariant u64(quint64 value)
     return QVariant(static_cast<qulonglong>(value));
 }
 
-QString resultKey(quint64 first, quint64 second, quint32 number)
+// The names of the tightening code columns, res_tightCode1 to res_tightCode10.
+const QStringList& tightCodeColumns()
 {
-    return QStringLiteral("%1/%2/%3").arg(first).arg(second).arg(number);
+    static const QStringList names = [] {
+        QStringList all;
+        for (int i = 1; i <= 10; ++i)
+            all << QStringLiteral("res_tightCode%1").arg(i);
+        return all;
+    }();
+    return names;
+}
+
+QPair<QPair<quint64, quint64>, quint32> resultKey(quint64 first, quint64 second, quint32 number)
+{
+    return qMakePair(qMakePair(first, second), number);
 }
 } // namespace
 
@@ -190,12 +200,14 @@ void StorageThread::storeResultCommonValues(Result& result, const StorageObject&
     m_pResults->setValue(row, QStringLiteral("res_stopReason"), -1);
     m_pResults->setValue(row, QStringLiteral("res_apNum"), result.getUiIdAP());
     m_pResults->setValue(row, QStringLiteral("res_resNum"), result.getUiIdRes());
-    for (int i = 1; i <= 10; ++i)
-        m_pResults->setValue(row, QStringLiteral("res_tightCode%1").arg(i), QVariant());
+    const QStringList& codeColumns = tightCodeColumns();
+    for (const QString& column : codeColumns)
+        m_pResults->setValue(row, column, QVariant());
     for (auto it = result.getItsTightCode().begin(); it != result.getItsTightCode().end(); ++it) {
         const TightCode* code = it->second;
-        if (code)
-            m_pResults->setValue(row, QStringLiteral("res_tightCode%1").arg(code->getUiTightCodeNbr()),
+        // A code numbered past the columns has none.
+        if (code && code->getUiTightCodeNbr() >= 1 && code->getUiTightCodeNbr() <= 10)
+            m_pResults->setValue(row, codeColumns.at(static_cast<int>(code->getUiTightCodeNbr()) - 1),
                                  QString::fromUtf8(code->getSCode().c_str()));
     }
 }
@@ -387,19 +399,16 @@ void StorageThread::writeResultsAndTools()
     const int n = m_pResults->size();
     APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("%1").arg(n));
     m_uiPendingResultBytes = 0;
-    // The keys of the pending results, to drop the tool rows and the curves of a refused one.
-    QList<QVariant> numbers;
-    QList<std::tuple<QString, QString, QString>> keys;
-    QList<ResultGuid> guids;
-    for (int i = 0; i < n; ++i) {
-        const RowBatch::Row& row = m_pResults->row(i);
-        numbers << m_pResults->value(row, QStringLiteral("res_resNum"));
-        keys << std::make_tuple(m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toString(),
-                                m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toString(),
-                                m_pResults->value(row, QStringLiteral("res_resNum")).toString());
-        guids << ResultGuid(m_pResults->value(row, QStringLiteral("res_GUIDFirstPart")).toULongLong(),
-                            m_pResults->value(row, QStringLiteral("res_GUIDSecondPart")).toULongLong());
-    }
+    // The pending results (a shared copy: the write empties the batch), whose keys drop the tool rows and the
+    // curves of a refused one. They are read only for such rows.
+    const QVector<RowBatch::Row> written = m_pResults->rows();
+    const int numberColumn = m_pResults->column(QStringLiteral("res_resNum"));
+    const int firstColumn = m_pResults->column(QStringLiteral("res_GUIDFirstPart"));
+    const int secondColumn = m_pResults->column(QStringLiteral("res_GUIDSecondPart"));
+    const auto number = [&](int i) { return written.at(i).at(numberColumn); };
+    const auto guid = [&](int i) {
+        return ResultGuid(written.at(i).at(firstColumn).toULongLong(), written.at(i).at(secondColumn).toULongLong());
+    };
     QString error;
     const QList<int> refused = db ? m_pResults->write(*db, error) : QList<int>();
     const QList<int> skipped = m_pResults->skipped();
@@ -413,16 +422,17 @@ void StorageThread::writeResultsAndTools()
     if (!absentRows.isEmpty() || !m_refusedResultGuids.isEmpty()) {
         // The curves of a result not in the file are not stored, unless a row that landed holds its GUID.
         for (int index : absentRows)
-            m_refusedResultGuids << guids.at(index);
+            m_refusedResultGuids << guid(index);
         for (int i = 0; i < n; ++i) {
             if (!absentRows.contains(i))
-                m_refusedResultGuids.remove(guids.at(i));
+                m_refusedResultGuids.remove(guid(i));
         }
     }
     QSet<QString> absentKeys;
     for (int index : absentRows) {
-        const auto& key = keys.at(index);
-        absentKeys << std::get<0>(key) + QLatin1Char('/') + std::get<1>(key) + QLatin1Char('/') + std::get<2>(key);
+        const RowBatch::Row& row = written.at(index);
+        absentKeys << row.at(firstColumn).toString() + QLatin1Char('/') + row.at(secondColumn).toString()
+                          + QLatin1Char('/') + row.at(numberColumn).toString();
     }
     if (!skipped.isEmpty()) {
         // Not stored, and no error: the file keeps them out by a rule of its own. They stay out of the file, so the
@@ -433,7 +443,7 @@ void StorageThread::writeResultsAndTools()
                                    "the results file skipped them")
                         .arg(skipped.size())
                         .arg(m_loadInfo.iTuId)
-                        .arg(numbers.at(skipped.first()).toString(), numbers.at(skipped.last()).toString()));
+                        .arg(number(skipped.first()).toString(), number(skipped.last()).toString()));
     }
     if (!refused.isEmpty()) {
         // Counted among the errors only: the summary shows the results stored less the result errors, so that a
@@ -441,7 +451,7 @@ void StorageThread::writeResultsAndTools()
         m_loadInfo.iResultErrors += refused.size();
         QList<QVariant> refusedNumbers;
         for (int index : refused)
-            refusedNumbers << numbers.at(index);
+            refusedNumbers << number(index);
         if (stopsStorage(m_pResults->lastRefusal())) {
             // The whole transaction is gone with the refused rows, and the tool rows go with them.
             resetResultTable();

@@ -29,6 +29,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class SimulatedControllerData {
@@ -155,13 +156,13 @@ private:
     TUMgrConfig itsUnitManager;
     MachineParam itsMachineParameters;
     std::map<uint32_t, UnitData> itsUnits;
-    // Where each curve comes from, by its GUID text.
+    // Where each curve comes from, by its GUID text (looked up for each curve read).
     struct CurveOrigin {
         uint32_t unitId;
         uint32_t resultId;
         uint32_t toolId;
     };
-    std::map<std::string, CurveOrigin> itsCurves;
+    std::unordered_map<std::string, CurveOrigin> itsCurves;
     std::set<uint32_t> itsHoles;
     // Per unit in ring-buffer mode: its capacity and the results made before each package read.
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> itsRings;

@@ -8,6 +8,10 @@
 #include "transferbase/ContextErrorTexts.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
+
+#include <limits>
+#include <tuple>
 
 using namespace storagetest;
 
@@ -122,6 +126,71 @@ TEST_F(CurveRetrieval, ACurveIsQueuedAfterTheNextRequestIsOut)
     Curve back;
     ASSERT_TRUE(readBinary(pushed.first().baData, back));
     EXPECT_EQ(QString::fromUtf8(back.getSCurveGUID().getUUIVString().c_str()), g(1));
+}
+
+// A curve pushed with the keys the retriever read from it is stored as the storage thread stores the same binary
+// form without them, loading it itself: for GUID texts the reader takes in odd ways (lower case, short, long, not
+// hex, none) and spindles at the edges of their type, the keys are those of the binary form and the rows the same.
+TEST_F(CurveRetrieval, ACurvesKeysAreThoseItsBinaryFormGives)
+{
+    const QString plain = guidHex(0xF1234567u, 0x89ABCDEFu, 0x80000000u, 0xFFFFFFFFu);
+    const struct {
+        QString curveGuid;
+        QString resultGuid;
+        quint32 spindle;
+    } cases[] = {
+        {plain, resultGuid(1), 0},
+        {plain.toLower(), resultGuid(2), std::numeric_limits<quint32>::max()},
+        {QStringLiteral("ABC"), QString(), 1},
+        {plain + QStringLiteral("0123456789"), QStringLiteral("zz") + plain.mid(2), 0x80000000u},
+        {QStringLiteral("G") + plain.mid(1), QStringLiteral("-1"), 2},
+        {QString(), plain, 3},
+    };
+    QStringList listed;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QString asked = guidHex(0xA0 + static_cast<quint32>(i), 1);
+        listed << asked;
+        m_controller.curves[asked] = curveMarkup(cases[i].curveGuid, cases[i].resultGuid, cases[i].spindle);
+    }
+    m_parameters.curvesToRead = {{1, listed}};
+    m_controller.curveLists = {{1, {listed, {}}}};
+    ASSERT_TRUE(readUnit());
+    const QList<StorageObject> curves = ofKind(drained(), STORAGE_CURVE);
+    ASSERT_EQ(curves.size(), static_cast<int>(std::size(cases)));
+
+    const auto storedRows = [this](const QList<StorageObject>& objects) {
+        for (const StorageObject& o : objects)
+            m_storage.push(o);
+        storeQueued();
+        QStringList rows;
+        QSqlQuery query(*Datas::getInstance()->getDataBase());
+        EXPECT_TRUE(query.exec(QStringLiteral(
+            "SELECT quote(curve_GUIDFirstPart) || '|' || quote(curve_GUIDSecondPart) || '|' || "
+            "quote(curve_resGUIDFirstPart) || '|' || quote(curve_resGUIDecondPart) || '|' || "
+            "quote(curve_cUniqueIdentifier) || '|' || quote(curve_tuID) || '|' || quote(curve_spindleID) || '|' || "
+            "hex(curve_markup) FROM CurvesResults_table ORDER BY rowid")));
+        while (query.next())
+            rows << query.value(0).toString();
+        query.finish();
+        EXPECT_TRUE(query.exec(QStringLiteral("DELETE FROM CurvesResults_table")));
+        return rows;
+    };
+    for (const StorageObject& o : curves) {
+        Curve back;
+        ASSERT_TRUE(readBinary(o.baData, back));
+        const CurveKeys read = CurveKeys::of(back);
+        const CurveKeys& carried = o.curveKeys;
+        EXPECT_TRUE(carried.bSet);
+        EXPECT_EQ(std::make_tuple(carried.uiSpindleId, carried.uiGuidFirst, carried.uiGuidSecond,
+                                  carried.uiResultGuidFirst, carried.uiResultGuidSecond),
+                  std::make_tuple(read.uiSpindleId, read.uiGuidFirst, read.uiGuidSecond, read.uiResultGuidFirst,
+                                  read.uiResultGuidSecond));
+        StorageObject unkeyed = o;
+        unkeyed.curveKeys = CurveKeys();
+        const QStringList loadedHere = storedRows({unkeyed});
+        EXPECT_EQ(loadedHere.size(), 1);
+        EXPECT_EQ(storedRows({o}), loadedHere);
+    }
 }
 
 // The listed curves are looked for in the database a batch at a time: over several batches and both lists of a

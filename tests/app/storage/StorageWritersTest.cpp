@@ -158,6 +158,28 @@ TEST_F(StorageWriters, ResultWithoutGuidGetsTheChecksumGuid)
     EXPECT_EQ(query.value(2).toInt(), 0); // the next result brought its own GUID
 }
 
+// The first and the last tightening code column take the codes numbered 1 and 10; the columns between stay null.
+TEST_F(StorageWriters, TighteningCodesAtTheEdgesOfTheirColumns)
+{
+    Result result;
+    result.setTimeEnd(TimeValue(1700000000));
+    result.setUiIdRes(44);
+    result.getItsUid()->setFromHexString(guidHex(5, 6, 7, 8).toStdString().c_str());
+    result.newItsTightCode(1)->setSCode("first");
+    result.newItsTightCode(10)->setSCode("tenth");
+    store(binaryOf(result));
+    m_thread.submitTighteningResults(true);
+
+    QStringList columns;
+    for (int i = 1; i <= 10; ++i)
+        columns << QStringLiteral("quote(res_tightCode%1)").arg(i);
+    QSqlQuery query(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("SELECT %1 FROM Result_table").arg(columns.join(QStringLiteral(" || ',' || ")))));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("'first',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'tenth'"));
+}
+
 TEST_F(StorageWriters, BatchAndLooseningRows)
 {
     Result increment;

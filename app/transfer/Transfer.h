@@ -19,6 +19,7 @@
 #include "transferbase/ETransferAction.h"
 
 #include <QList>
+#include <QSqlError>
 #include <QObject>
 #include <QString>
 #include <QStringList>

@@ -18,11 +18,16 @@
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 
+#include "controllerstree/ControllerInfoDialog.h"
 #include "maintenance/ParamOptnDbArchive.h"
+#include "resultmodels/FilteredTreeItem.h"
+#include "shell/AboutDialog.h"
 #include "shell/ApplicationPrompts.h"
+#include "shell/ConfDateTime.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelDelete.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/MainWindowHold.h"
@@ -38,6 +43,7 @@
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +103,31 @@ protected:
         return w;
     }
 
+    // A list of the main window that can take the keyboard, as the user works in.
+    static QWidget* aList(MainWindow& w)
+    {
+        for (QAbstractItemView* view : w.findChildren<QAbstractItemView*>())
+            if (view->isVisible() && view->isEnabled() && view->focusPolicy() != Qt::NoFocus)
+                return view;
+        return nullptr;
+    }
+
+    // That the box, shown, comes to have the keyboard for the window manager and stands above window; the whole
+    // screen saved meanwhile into the shots' folder as shot.
+    static void expectOverWithTheKeyboard(XvfbTest::DisplayProbe& probe, QWidget* box, QWidget& window,
+                                          const QString& shot)
+    {
+        EXPECT_TRUE(steadily([&] { return box->isVisible() && probe.activeWindow() == box->winId(); }))
+            << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+                  stacking.indexOf(static_cast<uint32_t>(window.winId())));
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QPixmap pixmap = screen ? screen->grabWindow(0) : QPixmap();
+        EXPECT_TRUE(!pixmap.isNull()
+                    && pixmap.save(qEnvironmentVariable(kKeyboardShotsVariable) + QLatin1Char('/') + shot));
+    }
+
     // Whether the condition comes to hold and keeps holding for a while: the window manager passes the keyboard
     // from a closed box to the window under it by way of no window, and a look in that passage would see the
     // window that had it a moment before.
@@ -134,10 +165,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
     int reached = 0;
     QObject::connect(&shortcut, &QAction::triggered, [&] { ++reached; });
     // The user works in a list of the main window.
-    QWidget* typing = nullptr;
-    for (QAbstractItemView* view : w.findChildren<QAbstractItemView*>())
-        if (!typing && view->isVisible() && view->isEnabled() && view->focusPolicy() != Qt::NoFocus)
-            typing = view;
+    QWidget* typing = aList(w);
     ASSERT_NE(typing, nullptr);
     w.activateWindow();
     typing->setFocus(Qt::MouseFocusReason);
@@ -264,22 +292,70 @@ TEST_F(KeyboardReturnOnDisplayChild, TheArchiveChecksWaitStandsOverTheMainWindow
     m_prompts->onArchive();
     auto* progress = w.findChild<ControllersDbLoadingWheelImportExport*>();
     ASSERT_NE(progress, nullptr);
-    EXPECT_TRUE(steadily([&] { return progress->isVisible() && probe.activeWindow() == progress->winId(); }))
-        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
-    const QVector<uint32_t> stacking = probe.stackingOrder();
-    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(progress->winId())),
-              stacking.indexOf(static_cast<uint32_t>(w.winId())));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    EXPECT_TRUE(!shot.isNull()
-                && shot.save(qEnvironmentVariable(kKeyboardShotsVariable) + QLatin1Char('/')
-                             + QLatin1String(kArchiveCheckShot)));
+    expectOverWithTheKeyboard(probe, progress, w, QLatin1String(kArchiveCheckShot));
     ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(eventually([&] { return w.findChild<ControllersDbLoadingWheelImportExport*>() == nullptr; }));
     EXPECT_TRUE(steadily([&] { return QApplication::activeWindow() == &w && probe.activeWindow() == w.winId(); }))
         << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
     lock.reset();
     EXPECT_TRUE(m_script.questions.isEmpty());
+    AppContext::setMainWindow(nullptr);
+}
+
+// The main window's own dialogs (the date format, the about box, the archive configuration, the information on an
+// item of the controllers tree), each opened from the main window while one of its lists has the keyboard: the
+// dialog stands over the main window with the keyboard, Escape typed on the display closes it, and the keyboard
+// goes back to the list.
+TEST_F(KeyboardReturnOnDisplayChild, TheMainWindowsDialogsStandOverItAndEscapeGivesTheKeyboardBack)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    ConfDateTime::getInstance();
+    apptest::runSql(loaded(), {QStringLiteral("INSERT INTO Factory_table (fact_name, fact_description) VALUES "
+                                              "('Plant North', '')")});
+    FilteredTreeItem factory;
+    factory.m_itemData = {{QStringLiteral("ItemType"), 1},
+                          {QStringLiteral("fact_name"), QStringLiteral("Plant North")},
+                          {QStringLiteral("description"), QString()}};
+    QWidget* typing = aList(w);
+    ASSERT_NE(typing, nullptr);
+    w.activateWindow();
+    typing->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(eventually([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<QDialog*()> dialog;
+    } dialogs[] = {
+        {"date format", [&] { w.onEditDateTime(); }, [] { return ConfDateTime::existingInstance(); }},
+        {"about", [&] { w.onAbout(); }, [&] { return w.findChild<AboutDialog*>(); }},
+        {"archive configuration", [&] { w.onDatabaseArchiveConfiguration(); },
+         [&] { return w.findChild<DbArchiveConfigurationDialog*>(); }},
+        // A factory of the controllers tree, as its information action shows it.
+        {"controller information", [&] { ControllerInfoDialog::getInstance()->showItemInfo(&factory); },
+         [] { return ControllerInfoDialog::instance(); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        d.open();
+        QPointer<QDialog> dialog = d.dialog();
+        ASSERT_FALSE(dialog.isNull());
+        expectOverWithTheKeyboard(probe, dialog, w,
+                                  QStringLiteral("dialog-over-main-")
+                                      + QString::fromLatin1(d.name).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                      + QStringLiteral(".png"));
+        ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
+        EXPECT_TRUE(eventually([&] { return dialog.isNull() || !dialog->isVisible(); })) << "Escape left it open";
+        EXPECT_TRUE(steadily([&] {
+            return QApplication::activeWindow() == &w && QApplication::focusWidget() == typing
+                   && probe.activeWindow() == w.winId();
+        })) << "the window manager's active window "
+            << probe.title(probe.activeWindow()).toStdString();
+    }
+    ControllerInfoDialog::deleteInstance();
+    ConfDateTime::deleteInstance();
     AppContext::setMainWindow(nullptr);
 }
 
@@ -420,6 +496,14 @@ TEST(KeyboardReturnOnDisplay, TheArchiveChecksWaitStandsOverTheMainWindowAndEsca
                                                        {QLatin1String(kArchiveCheckShot)}, 110000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(KeyboardReturnOnDisplay, TheMainWindowsDialogsStandOverItAndEscapeGivesTheKeyboardBack)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.TheMainWindowsDialogs*"), kKeyboardShotsVariable,
+                         QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
 }
 
 TEST(KeyboardReturnOnDisplay, AWaitOverADialogGivesTheKeyboardBackToTheDialog)

@@ -31,6 +31,7 @@
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/MainWindowHold.h"
+#include "widgets/UserAsker.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -55,6 +56,7 @@ namespace {
 const char* const kKeyboardShotsVariable = "KELVO_KEYBOARD_RETURN_SHOTS";
 const char* const kShot = "keyboard-after-the-boxes.png";
 const char* const kArchiveCheckShot = "archive-check-waits-over-the-main-window.png";
+const char* const kBoxOverSummaryShot = "box-over-the-main-window-under-a-summary.png";
 
 XvfbTest::DisplayInput input()
 {
@@ -112,6 +114,20 @@ protected:
         return nullptr;
     }
 
+    // One of the main window's lists given the keyboard, as the user clicks into it; null unless the program and
+    // the window manager both came to give it there.
+    static QWidget* aListWithTheKeyboard(MainWindow& w, XvfbTest::DisplayProbe& probe)
+    {
+        QWidget* typing = aList(w);
+        if (!typing)
+            return nullptr;
+        w.activateWindow();
+        typing->setFocus(Qt::MouseFocusReason);
+        return eventually([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; })
+                   ? typing
+                   : nullptr;
+    }
+
     // That the box, shown, comes to have the keyboard for the window manager and stands above window; the whole
     // screen saved meanwhile into the shots' folder as shot.
     static void expectOverWithTheKeyboard(XvfbTest::DisplayProbe& probe, QWidget* box, QWidget& window,
@@ -165,11 +181,8 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
     int reached = 0;
     QObject::connect(&shortcut, &QAction::triggered, [&] { ++reached; });
     // The user works in a list of the main window.
-    QWidget* typing = aList(w);
+    QWidget* typing = aListWithTheKeyboard(w, probe);
     ASSERT_NE(typing, nullptr);
-    w.activateWindow();
-    typing->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(eventually([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
 
     const QString other = currentFile(QStringLiteral("other.db"));
     const QString third = currentFile(QStringLiteral("third.db"));
@@ -319,11 +332,8 @@ TEST_F(KeyboardReturnOnDisplayChild, TheMainWindowsDialogsStandOverItAndEscapeGi
     factory.m_itemData = {{QStringLiteral("ItemType"), 1},
                           {QStringLiteral("fact_name"), QStringLiteral("Plant North")},
                           {QStringLiteral("description"), QString()}};
-    QWidget* typing = aList(w);
+    QWidget* typing = aListWithTheKeyboard(w, probe);
     ASSERT_NE(typing, nullptr);
-    w.activateWindow();
-    typing->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(eventually([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
     const struct {
         const char* name;
         std::function<void()> open;
@@ -356,6 +366,43 @@ TEST_F(KeyboardReturnOnDisplayChild, TheMainWindowsDialogsStandOverItAndEscapeGi
     }
     ControllerInfoDialog::deleteInstance();
     ConfDateTime::deleteInstance();
+    AppContext::setMainWindow(nullptr);
+}
+
+// A box open over the main window when a dialog takes the main window (a transfer's summary that comes while a box
+// is read): the box stays above with the keyboard, Escape typed on the display closes it, and the keyboard goes to
+// the dialog.
+TEST_F(KeyboardReturnOnDisplayChild, ABoxOpenWhenADialogTakesTheMainWindowKeepsTheKeyboard)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    QWidget* typing = aListWithTheKeyboard(w, probe);
+    ASSERT_NE(typing, nullptr);
+    HoldingDialog summary;
+    summary.setWindowTitle(QStringLiteral("Summary"));
+    summary.resize(500, 300);
+    bool escaped = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        ASSERT_FALSE(box.isNull());
+        EXPECT_TRUE(steadily([&] { return probe.activeWindow() == box->winId(); }));
+        summary.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+        expectOverWithTheKeyboard(probe, box, summary, QLatin1String(kBoxOverSummaryShot));
+        EXPECT_TRUE(box->isEnabled());
+        ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
+        escaped = eventually([&] { return box.isNull() || !box->isVisible(); });
+        if (box && box->isVisible())
+            qobject_cast<QDialog*>(box.data())->done(0);
+    });
+    UserAsker().warning(&w, QStringLiteral("Warning"), QStringLiteral("The run has ended."));
+    EXPECT_TRUE(escaped) << "Escape left the box open";
+    EXPECT_TRUE(steadily([&] { return probe.activeWindow() == summary.winId(); }))
+        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+    summary.hide();
+    EXPECT_TRUE(steadily([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
     AppContext::setMainWindow(nullptr);
 }
 
@@ -504,6 +551,17 @@ TEST(KeyboardReturnOnDisplay, TheMainWindowsDialogsStandOverItAndEscapeGivesTheK
         GTEST_SKIP() << missing;
     XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.TheMainWindowsDialogs*"), kKeyboardShotsVariable,
                          QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
+}
+
+TEST(KeyboardReturnOnDisplay, ABoxOpenWhenADialogTakesTheMainWindowKeepsTheKeyboard)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.ABoxOpenWhen*"),
+                                                       kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kBoxOverSummaryShot)}, 110000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
 }
 
 TEST(KeyboardReturnOnDisplay, AWaitOverADialogGivesTheKeyboardBackToTheDialog)

@@ -588,10 +588,10 @@ void ConfWindow::startTransfer(const QStringList& unread)
     m_pForm->lblSelectNumber->setText(QStringLiteral("0"));
     hide();
     // A known controller whose stored numbers could not be read is left out rather than read from its first result
-    // again; the user is told once which were left out.
+    // again; the user is told once which were left out, over the main window (this window is gone).
     if (!unread.isEmpty())
         AppContext::userAsker().warning(
-            this, HeldEditRetry::text("DCT_MOT_UPDATE"),
+            UserAsker::boxOwner(this), HeldEditRetry::text("DCT_MOT_UPDATE"),
             HeldEditRetry::text("DCT_MOT_UPDATE_SKIPPED_PERCENT1").arg(unread.join(QLatin1Char('\n'))));
     MetaTransferManager* manager = MetaTransferManager::getInstance();
     manager->setControllerLocation(currentLocation());
@@ -600,9 +600,14 @@ void ConfWindow::startTransfer(const QStringList& unread)
 
 void ConfWindow::onCancel()
 {
+    reject();
+}
+
+void ConfWindow::reject()
+{
     TransferManagerKelvo3DB::getInstance()->releaseDatabases();
     APP_DEBUG(kConfWindowUnit, QStringLiteral("cancel"));
-    emit rejected();
+    QDialog::reject();
 }
 
 #include "moc_ConfWindow.cpp"

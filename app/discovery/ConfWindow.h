@@ -68,6 +68,8 @@ public:
     const ControllerInfo& importRecord() const { return m_importRecord; }
     // The tries of the window's reads of the results file.
     HeldEditRetry* readRetry() const { return m_pReadRetry.get(); }
+    // Escape and the window's close: Cancel.
+    void reject() override;
 
 public slots:
     void onCOMSelection(int iIndex);
@@ -77,6 +79,8 @@ public slots:
     void onSelectAssemblyLine(const QString& assemblyLine);
     void onSetManual(bool bCheck);
     void onSetTamselManual();
+    // Leaves the window: a loaded controller export is let go (its databases closed, its extracted copy removed)
+    // and the window hidden; Escape and the window's close do the same (reject).
     void onCancel();
     void onStartConnection();
     void onLoadKelvo3Directory();

@@ -35,4 +35,9 @@ void ErrDialog::onIgnore()
     done(0);
 }
 
+void ErrDialog::reject()
+{
+    onCancel();
+}
+
 #include "moc_ErrDialog.cpp"

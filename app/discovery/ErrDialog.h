@@ -1,6 +1,7 @@
 // ErrDialog: an error message with the choice to continue or to cancel the operation that raised it (cancel
 // only when continuing is disabled). showMessage opens it (never a nested event loop); the answer comes with
-// finished(int): 1 cancel, 0 continue (Escape also gives 0).
+// finished(int): 1 cancel, 0 continue. Escape and the window's close are Cancel: the operation does not go on past
+// an error the user did not choose to pass.
 // GUI thread only.
 #pragma once
 
@@ -21,6 +22,8 @@ public:
     // any), the new answer coming with finished(int).
     int showMessage(const QString& message);
     const ErrDialogForm& form() const { return *m_pForm; }
+    // Escape and the window's close: Cancel.
+    void reject() override;
 
 public slots:
     void onCancel();

@@ -39,6 +39,8 @@ QProgressBar* FileTransfertDialog::progressBar() const
     return m_pWidgets->progressBar;
 }
 
+void FileTransfertDialog::reject() {}
+
 void FileTransfertDialog::setMaximum(qlonglong maximum)
 {
     m_pWidgets->progressBar->setMaximum(static_cast<int>(maximum));

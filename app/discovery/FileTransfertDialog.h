@@ -1,4 +1,5 @@
-// FileTransfertDialog: the progress of one file transfer, as a labelled progress bar (application modal).
+// FileTransfertDialog: the progress of one file transfer, as a labelled progress bar (application modal). It offers
+// no stop: Escape and the window's close leave it shown; its owner hides it at the transfer's end.
 // GUI thread only.
 #pragma once
 
@@ -19,6 +20,8 @@ public:
 
     QLabel* label() const;
     QProgressBar* progressBar() const;
+    // Escape and the window's close: nothing.
+    void reject() override;
 
 public slots:
     // The bar's maximum, its value back to 0 (0 leaves a busy bar); both narrowed to 32 bits.

@@ -252,7 +252,8 @@ void LoadInfoDialog::showInfo()
 {
     const QString warningText = warning();
     if (!warningText.isEmpty()) {
-        AppContext::userAsker().warning(this, QStringLiteral("Kelvo Analyser"), warningText);
+        // Over the summary once it is shown; before, over the main window.
+        AppContext::userAsker().warning(UserAsker::boxOwner(this), QStringLiteral("Kelvo Analyser"), warningText);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sWarning.clear();
     }

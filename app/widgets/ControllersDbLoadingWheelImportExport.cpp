@@ -203,7 +203,11 @@ void ControllersDbLoadingWheelImportExport::onAbort()
 
 void ControllersDbLoadingWheelImportExport::reject()
 {
-    emit sg_closeRequest();
+    // With Abort shown, its click: the box says the job stops, as after the button.
+    if (m_pBtnAbort->isVisibleTo(this))
+        m_pBtnAbort->click();
+    else
+        emit sg_closeRequest();
 }
 
 #include "moc_ControllersDbLoadingWheelImportExport.cpp"

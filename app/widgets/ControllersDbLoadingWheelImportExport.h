@@ -5,7 +5,7 @@
 // from its first paint, with the counts known so far. Closing it (Escape, the window's close request) asks the job
 // to stop (sg_closeRequest()) and leaves it open; the job's end closes it through ondestroy(). A job that can be
 // stopped at any time shows its title above the counts and Abort under them (showTitleAndAbort()), whose click is
-// the close.
+// the close; Escape and the close request are then that click.
 // Loop thread only.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "widgets/KeyboardReturn.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QList>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +16,17 @@ QList<QPointer<QWidget>> s_dialogs;
 // The widget of the main window that had its keyboard when the first dialog took it: disabled, the main window
 // forgets it, and would give the keyboard to its first widget afterwards.
 QPointer<QWidget> s_keyboardBefore;
+
+// The main window's own modal dialogs (its boxes and questions, the progress of its jobs) stay usable while it is
+// held: a disabled window disables the windows it owns, and such a dialog, open or shown later, would take no key
+// nor click while it stays modal over the holding dialog too.
+void keepModalDialogsEnabled(QWidget* main)
+{
+    for (QDialog* owned : main->findChildren<QDialog*>())
+        if (owned->isWindow() && owned->isModal() && !owned->testAttribute(Qt::WA_ForceDisabled))
+            owned->setEnabled(true);
+}
+
 } // namespace
 
 void MainWindowHold::take(QWidget* dialog)
@@ -27,6 +39,7 @@ void MainWindowHold::take(QWidget* dialog)
         if (s_dialogs.isEmpty() && main->isEnabled())
             s_keyboardBefore = main->focusWidget();
         main->setEnabled(false);
+        keepModalDialogsEnabled(main);
     }
     m_pDialog = dialog;
     s_dialogs.removeAll(m_pDialog);

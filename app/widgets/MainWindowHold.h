@@ -1,6 +1,7 @@
 // MainWindowHold: what a dialog that is a window of its own does to the main window while it is shown, instead of
 // being modal: it disables the main window, and it is made transient for it, so that the window manager keeps the
-// dialog above the main window whatever brings that one to the front (a box over it closed, an activation).
+// dialog above the main window whatever brings that one to the front (a box over it closed, an activation). The
+// main window's own modal dialogs (a box open over it, the progress of one of its jobs) stay enabled meanwhile.
 // The main window stays a window that takes a close request of the window manager or the quit shortcut, which a
 // modal dialog transient for it would swallow. The dialog calls take() from its showEvent, before the window
 // manager sees it, and release() from its hideEvent. A box over the main window that closes while a dialog holds

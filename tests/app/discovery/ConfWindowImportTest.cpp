@@ -18,12 +18,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace exporttest;
 
@@ -154,6 +157,40 @@ TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")), QVariantList{1});
     EXPECT_EQ(column(QStringLiteral("SELECT ctrl_factory || '/' || ctrl_workingArea FROM Controllers_table")),
               QVariantList{factory + QLatin1Char('/') + station});
+}
+
+// However the window is left, a loaded export is let go: its databases closed and the copy taken out of the zip
+// file (under the data folder) removed, as Cancel does.
+TEST_F(ConfWindowImportTest, LeavingTheWindowLetsTheLoadedExportGo)
+{
+    const auto extracted = [] {
+        return QDir(AppFolders::dataFolder()).entryList({QStringLiteral("temp-*")}, QDir::Dirs | QDir::Hidden);
+    };
+    const struct Case {
+        const char* way;
+        std::function<void(ConfWindow&)> leave;
+    } cases[] = {
+        {"Cancel", [](ConfWindow& w) { w.form()->pBtnCancelDB->click(); }},
+        {"Escape",
+         [](ConfWindow& w) {
+             QTest::keyClick(w.focusWidget() ? w.focusWidget() : static_cast<QWidget*>(&w), Qt::Key_Escape);
+         }},
+        {"close", [](ConfWindow& w) { w.close(); }},
+    };
+    TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
+    for (const Case& c : cases) {
+        window->loadKelvo3DB({QString(), QString(), QString(), pack("SN-7", "SN-7")});
+        f->lEdtDirectoryDB->setFocus();
+        ASSERT_TRUE(f->pBtnOK->isEnabled()) << c.way;
+        ASSERT_EQ(extracted().size(), 1) << c.way;
+        QSignalSpy rejected(window.get(), &QDialog::rejected);
+        c.leave(*window);
+        EXPECT_FALSE(window->isVisible()) << c.way;
+        EXPECT_EQ(rejected.count(), 1) << c.way;
+        EXPECT_EQ(manager->getParamDatabaseStatus(), 1) << c.way;
+        EXPECT_EQ(manager->getResultDatabaseStatus(), 1) << c.way;
+        EXPECT_TRUE(extracted().isEmpty()) << c.way << ": " << extracted().join(' ').toStdString();
+    }
 }
 
 TEST_F(ConfWindowImportTest, FileDialogStartsInThePerUserDataFolderAndItsChoiceIsChecked)

@@ -1,21 +1,32 @@
 // The configuration window's typed-address, docking-station port and database import pages on a real X display
 // with a window manager (this program runs itself again on an X server of its own with openbox), with the English
-// texts; the screenshots stay in the build tree's artifacts.
-#include "DatasFixture.h"
+// texts; the screenshots stay in the build tree's artifacts. The import page, over a main window, with the keyboard
+// and left by Escape typed on the display.
+#include "../transfer/ExportFixture.h"
 #include "DesktopSession.h"
+#include "DisplayInput.h"
+#include "EventWait.h"
 #include "TransferSingletons.h"
 
 #include "berth/berthDiscovery.h"
 #include "discovery/ConfWindow.h"
 #include "discovery/ConfWindowForm.h"
+#include "paths/AppFolders.h"
 #include "settings/Settings.h"
+#include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/AppContext.h"
+#include "widgets/KeyboardReturn.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +37,15 @@ namespace confwindowondisplaytest {
 const char* const kShotsVariable = "KELVO_CONF_WINDOW_SHOTS";
 const char* const kShots[] = {"conf-typed-address-refused.png", "conf-docking-station-port.png",
                               "conf-database-import.png"};
+const char* const kEscapeShot = "conf-database-import-over-the-main-window.png";
+
+// The whole screen, once the windows had time to be drawn, into the shots' folder.
+bool save(const char* name)
+{
+    QTest::qWait(400);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    return shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+}
 
 // Two docking stations ready on their ports.
 class TwoStations : public berthDiscovery {
@@ -45,14 +65,13 @@ public:
     }
 };
 
-class ConfWindowOnDisplayChild : public DatasFixture {
+class ConfWindowOnDisplayChild : public ExportFixture {
 protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty(kShotsVariable))
             GTEST_SKIP() << "run by ConfWindowOnDisplay on an X display of its own";
-        DatasFixture::SetUp();
-        loaded();
+        ExportFixture::SetUp();
         sql({"INSERT INTO Factory_table VALUES('Plant North', '')",
              "INSERT INTO AssemblyLine_table VALUES('Plant North', 'Line 4', '')",
              "INSERT INTO WorkingArea_table VALUES('Plant North', 'Line 4', 'Cell 12', '')"});
@@ -62,15 +81,10 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty(kShotsVariable))
             return;
+        AppContext::setMainWindow(nullptr);
         apptest::deleteTransferSingletons();
         Settings::deleteInstance();
-        DatasFixture::TearDown();
-    }
-    static bool save(const char* name)
-    {
-        QTest::qWait(400);
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-        return shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+        ExportFixture::TearDown();
     }
 };
 
@@ -123,6 +137,70 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     QCoreApplication::removeTranslator(&english);
 }
 
+// A loaded export on the import page, the window asked from a main window whose field has the keyboard: the window
+// stands over the main window with the keyboard; Escape typed on the display leaves it as Cancel does (the export
+// let go, its copy out of the zip file removed) and the keyboard goes back to the main window's field.
+TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTheKeyboardBack)
+{
+    const auto extracted = [] {
+        return QDir(AppFolders::dataFolder()).entryList({QStringLiteral("temp-*")}, QDir::Dirs | QDir::Hidden);
+    };
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    KeyboardReturn::watch();
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+    auto* field = new QLineEdit(&main);
+    main.setCentralWidget(field);
+    main.setGeometry(20, 40, 900, 640);
+    AppContext::setMainWindow(&main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    field->setFocus();
+    ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == main.winId(); }, XvfbTest::kWaitMs));
+
+    ConfWindow window(nullptr, nullptr);
+    window.loadKelvo3DB(
+        {QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12"),
+         exporttest::packExport(m_staging.path(), {},
+                                exporttest::markupTable(QStringLiteral("TightResults_TU1"),
+                                                        {exporttest::marked(exporttest::result(1, 1))}))});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.form()->pBtnOK->isEnabled());
+    EXPECT_EQ(extracted().size(), 1);
+    EXPECT_TRUE(EventWait::until([&] { return probe.activeWindow() == window.winId(); }, XvfbTest::kWaitMs))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    EXPECT_TRUE(EventWait::until([&] { return probe.stackingOrder().contains(static_cast<uint32_t>(window.winId())); },
+                                 XvfbTest::kWaitMs));
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(window.winId())),
+              stacking.indexOf(static_cast<uint32_t>(main.winId())))
+        << "the configuration window stands under the main window";
+    EXPECT_TRUE(save(kEscapeShot));
+
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(EventWait::until([&] { return !window.isVisible(); }, XvfbTest::kWaitMs)) << "Escape left it open";
+    EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getParamDatabaseStatus(), 1);
+    EXPECT_TRUE(extracted().isEmpty()) << extracted().join(' ').toStdString();
+    EXPECT_TRUE(
+        EventWait::until([&] { return probe.activeWindow() == main.winId() && QApplication::focusWidget() == field; },
+                         XvfbTest::kWaitMs))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+}
+
+TEST(ConfWindowOnDisplay, ImportPageOverTheMainWindowLeftByEscape)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kShotsVariable))
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("ConfWindowOnDisplayChild.EscapeOnTheImportPage*"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kEscapeShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
 TEST(ConfWindowOnDisplay, Pages)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -132,7 +210,7 @@ TEST(ConfWindowOnDisplay, Pages)
     QStringList names;
     for (const char* name : kShots)
         names << QLatin1String(name);
-    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ConfWindowOnDisplayChild.*"), kShotsVariable,
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ConfWindowOnDisplayChild.Pages"), kShotsVariable,
                                                        QStringLiteral(KELVO_ARTIFACTS_DIR), names, 120000);
     ASSERT_EQ(shots.size(), 3);
     for (const QImage& shot : shots) {

@@ -922,6 +922,30 @@ TEST_F(ConfWindowTest, AFailedLookUpLeavesTheControllerNotReadInsteadOfNew)
     AppContext::setUserAsker(nullptr);
 }
 
+// The warning that names the known controllers left out comes once the window has gone: it stands over the main
+// window, not over the hidden window it was asked from.
+TEST_F(ConfWindowTest, TheControllersLeftOutAreToldOverTheMainWindow)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    QWidget main;
+    AppContext::setMainWindow(&main);
+    main.show();
+    storePlaceAndKnownControllers();
+    window->newConfiguration(0, {});
+    findKnownNetworkController();
+    f->wdgNetworkControllerScan->selectAll();
+    // The stored numbers of the known controller cannot be read.
+    sql({"ALTER TABLE TighteningUnits_table RENAME TO hidden"});
+    window->onStartConnection();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.warnings.isEmpty(); }, 10000));
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(asker.boxParents.size(), 1);
+    EXPECT_EQ(asker.boxParents.first().data(), &main);
+    AppContext::setMainWindow(nullptr);
+    AppContext::setUserAsker(nullptr);
+}
+
 // A read that waits for another program is dropped when the window is left or asked again: once the file is let go,
 // what the request before asked for is neither handed on nor started, and the new request is served.
 TEST_F(ConfWindowTest, AReadStillWaitingIsDroppedWhenTheWindowIsLeftOrAskedAgain)

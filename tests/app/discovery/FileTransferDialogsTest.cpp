@@ -40,6 +40,20 @@ TEST(FileTransferDialogs, ProgressBarOfAFileTransfer)
     EXPECT_EQ(dialog.progressBar()->maximum(), 0);
 }
 
+// The progress offers no stop: Escape and the window's close leave it shown until the transfer's end hides it.
+TEST(FileTransferDialogs, ProgressStaysUntilItsTransferEnds)
+{
+    FileTransfertDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(finished.count(), 0);
+    dialog.hide();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST(FileTransferDialogs, ErrorDialogAnswers)
 {
     const struct Case {
@@ -51,7 +65,10 @@ TEST(FileTransferDialogs, ErrorDialogAnswers)
         {"continue", false, [](ErrDialog& d) { d.form().pBtnContinue->click(); }, 0},
         {"cancel", false, [](ErrDialog& d) { d.form().pBtnCancel->click(); }, 1},
         {"cancel only", true, [](ErrDialog& d) { d.form().pBtnCancel->click(); }, 1},
-        {"escape", false, [](ErrDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 0},
+        // Escape and the window's close are Cancel, also where Continue is offered.
+        {"escape", false, [](ErrDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 1},
+        {"escape, cancel only", true, [](ErrDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 1},
+        {"close", false, [](ErrDialog& d) { d.close(); }, 1},
     };
     for (const Case& c : cases) {
         ErrDialog dialog(nullptr, c.continueDisabled);

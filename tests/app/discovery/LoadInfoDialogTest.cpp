@@ -224,6 +224,10 @@ TEST_F(LoadInfoRows, EveryCodeThatEndsAReadShowsItsReasonInItsRow)
 
 TEST_F(LoadInfoRows, WarningOnceAndTheConnectionErrorPage)
 {
+    // The warning comes before the summary shows: it stands over the main window.
+    QWidget main;
+    AppContext::setMainWindow(&main);
+    main.show();
     dialog()->setWarning(QStringLiteral("first"));
     dialog()->setWarning(QStringLiteral("curves without results"));
     dialog()->showInfo();
@@ -232,6 +236,9 @@ TEST_F(LoadInfoRows, WarningOnceAndTheConnectionErrorPage)
     EXPECT_EQ(dialog()->form().stckWdg->currentWidget(), dialog()->form().PageConnectionError);
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_EQ(asker.warnings, QStringList{QStringLiteral("Kelvo Analyser: curves without results")});
+    ASSERT_EQ(asker.boxParents.size(), 1);
+    EXPECT_EQ(asker.boxParents.first().data(), &main);
+    AppContext::setMainWindow(nullptr);
     dialog()->hide();
     dialog()->addInfo(record(4, 0, QStringLiteral("P"), QStringLiteral("10.0.0.1")));
     EXPECT_EQ(dialog()->currentPage(), 0);

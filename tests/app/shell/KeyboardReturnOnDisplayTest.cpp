@@ -18,14 +18,20 @@
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 
+#include "controllerstree/ControllerInfoDialog.h"
 #include "maintenance/ParamOptnDbArchive.h"
+#include "resultmodels/FilteredTreeItem.h"
+#include "shell/AboutDialog.h"
 #include "shell/ApplicationPrompts.h"
+#include "shell/ConfDateTime.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelDelete.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
+#include "widgets/DbArchiveConfigurationDialog.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/MainWindowHold.h"
+#include "widgets/UserAsker.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -38,6 +44,7 @@
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +56,7 @@ namespace {
 const char* const kKeyboardShotsVariable = "KELVO_KEYBOARD_RETURN_SHOTS";
 const char* const kShot = "keyboard-after-the-boxes.png";
 const char* const kArchiveCheckShot = "archive-check-waits-over-the-main-window.png";
+const char* const kBoxOverSummaryShot = "box-over-the-main-window-under-a-summary.png";
 
 XvfbTest::DisplayInput input()
 {
@@ -97,6 +105,45 @@ protected:
         return w;
     }
 
+    // A list of the main window that can take the keyboard, as the user works in.
+    static QWidget* aList(MainWindow& w)
+    {
+        for (QAbstractItemView* view : w.findChildren<QAbstractItemView*>())
+            if (view->isVisible() && view->isEnabled() && view->focusPolicy() != Qt::NoFocus)
+                return view;
+        return nullptr;
+    }
+
+    // One of the main window's lists given the keyboard, as the user clicks into it; null unless the program and
+    // the window manager both came to give it there.
+    static QWidget* aListWithTheKeyboard(MainWindow& w, XvfbTest::DisplayProbe& probe)
+    {
+        QWidget* typing = aList(w);
+        if (!typing)
+            return nullptr;
+        w.activateWindow();
+        typing->setFocus(Qt::MouseFocusReason);
+        return eventually([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; })
+                   ? typing
+                   : nullptr;
+    }
+
+    // That the box, shown, comes to have the keyboard for the window manager and stands above window; the whole
+    // screen saved meanwhile into the shots' folder as shot.
+    static void expectOverWithTheKeyboard(XvfbTest::DisplayProbe& probe, QWidget* box, QWidget& window,
+                                          const QString& shot)
+    {
+        EXPECT_TRUE(steadily([&] { return box->isVisible() && probe.activeWindow() == box->winId(); }))
+            << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
+                  stacking.indexOf(static_cast<uint32_t>(window.winId())));
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QPixmap pixmap = screen ? screen->grabWindow(0) : QPixmap();
+        EXPECT_TRUE(!pixmap.isNull()
+                    && pixmap.save(qEnvironmentVariable(kKeyboardShotsVariable) + QLatin1Char('/') + shot));
+    }
+
     // Whether the condition comes to hold and keeps holding for a while: the window manager passes the keyboard
     // from a closed box to the window under it by way of no window, and a look in that passage would see the
     // window that had it a moment before.
@@ -134,14 +181,8 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
     int reached = 0;
     QObject::connect(&shortcut, &QAction::triggered, [&] { ++reached; });
     // The user works in a list of the main window.
-    QWidget* typing = nullptr;
-    for (QAbstractItemView* view : w.findChildren<QAbstractItemView*>())
-        if (!typing && view->isVisible() && view->isEnabled() && view->focusPolicy() != Qt::NoFocus)
-            typing = view;
+    QWidget* typing = aListWithTheKeyboard(w, probe);
     ASSERT_NE(typing, nullptr);
-    w.activateWindow();
-    typing->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(eventually([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
 
     const QString other = currentFile(QStringLiteral("other.db"));
     const QString third = currentFile(QStringLiteral("third.db"));
@@ -264,22 +305,104 @@ TEST_F(KeyboardReturnOnDisplayChild, TheArchiveChecksWaitStandsOverTheMainWindow
     m_prompts->onArchive();
     auto* progress = w.findChild<ControllersDbLoadingWheelImportExport*>();
     ASSERT_NE(progress, nullptr);
-    EXPECT_TRUE(steadily([&] { return progress->isVisible() && probe.activeWindow() == progress->winId(); }))
-        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
-    const QVector<uint32_t> stacking = probe.stackingOrder();
-    EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(progress->winId())),
-              stacking.indexOf(static_cast<uint32_t>(w.winId())));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    EXPECT_TRUE(!shot.isNull()
-                && shot.save(qEnvironmentVariable(kKeyboardShotsVariable) + QLatin1Char('/')
-                             + QLatin1String(kArchiveCheckShot)));
+    expectOverWithTheKeyboard(probe, progress, w, QLatin1String(kArchiveCheckShot));
     ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(eventually([&] { return w.findChild<ControllersDbLoadingWheelImportExport*>() == nullptr; }));
     EXPECT_TRUE(steadily([&] { return QApplication::activeWindow() == &w && probe.activeWindow() == w.winId(); }))
         << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
     lock.reset();
     EXPECT_TRUE(m_script.questions.isEmpty());
+    AppContext::setMainWindow(nullptr);
+}
+
+// The main window's own dialogs (the date format, the about box, the archive configuration, the information on an
+// item of the controllers tree), each opened from the main window while one of its lists has the keyboard: the
+// dialog stands over the main window with the keyboard, Escape typed on the display closes it, and the keyboard
+// goes back to the list.
+TEST_F(KeyboardReturnOnDisplayChild, TheMainWindowsDialogsStandOverItAndEscapeGivesTheKeyboardBack)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    ConfDateTime::getInstance();
+    apptest::runSql(loaded(), {QStringLiteral("INSERT INTO Factory_table (fact_name, fact_description) VALUES "
+                                              "('Plant North', '')")});
+    FilteredTreeItem factory;
+    factory.m_itemData = {{QStringLiteral("ItemType"), 1},
+                          {QStringLiteral("fact_name"), QStringLiteral("Plant North")},
+                          {QStringLiteral("description"), QString()}};
+    QWidget* typing = aListWithTheKeyboard(w, probe);
+    ASSERT_NE(typing, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<QDialog*()> dialog;
+    } dialogs[] = {
+        {"date format", [&] { w.onEditDateTime(); }, [] { return ConfDateTime::existingInstance(); }},
+        {"about", [&] { w.onAbout(); }, [&] { return w.findChild<AboutDialog*>(); }},
+        {"archive configuration", [&] { w.onDatabaseArchiveConfiguration(); },
+         [&] { return w.findChild<DbArchiveConfigurationDialog*>(); }},
+        // A factory of the controllers tree, as its information action shows it.
+        {"controller information", [&] { ControllerInfoDialog::getInstance()->showItemInfo(&factory); },
+         [] { return ControllerInfoDialog::instance(); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        d.open();
+        QPointer<QDialog> dialog = d.dialog();
+        ASSERT_FALSE(dialog.isNull());
+        expectOverWithTheKeyboard(probe, dialog, w,
+                                  QStringLiteral("dialog-over-main-")
+                                      + QString::fromLatin1(d.name).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                      + QStringLiteral(".png"));
+        ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
+        EXPECT_TRUE(eventually([&] { return dialog.isNull() || !dialog->isVisible(); })) << "Escape left it open";
+        EXPECT_TRUE(steadily([&] {
+            return QApplication::activeWindow() == &w && QApplication::focusWidget() == typing
+                   && probe.activeWindow() == w.winId();
+        })) << "the window manager's active window "
+            << probe.title(probe.activeWindow()).toStdString();
+    }
+    ControllerInfoDialog::deleteInstance();
+    ConfDateTime::deleteInstance();
+    AppContext::setMainWindow(nullptr);
+}
+
+// A box open over the main window when a dialog takes the main window (a transfer's summary that comes while a box
+// is read): the box stays above with the keyboard, Escape typed on the display closes it, and the keyboard goes to
+// the dialog.
+TEST_F(KeyboardReturnOnDisplayChild, ABoxOpenWhenADialogTakesTheMainWindowKeepsTheKeyboard)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    QWidget* typing = aListWithTheKeyboard(w, probe);
+    ASSERT_NE(typing, nullptr);
+    HoldingDialog summary;
+    summary.setWindowTitle(QStringLiteral("Summary"));
+    summary.resize(500, 300);
+    bool escaped = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        ASSERT_FALSE(box.isNull());
+        EXPECT_TRUE(steadily([&] { return probe.activeWindow() == box->winId(); }));
+        summary.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+        expectOverWithTheKeyboard(probe, box, summary, QLatin1String(kBoxOverSummaryShot));
+        EXPECT_TRUE(box->isEnabled());
+        ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
+        escaped = eventually([&] { return box.isNull() || !box->isVisible(); });
+        if (box && box->isVisible())
+            qobject_cast<QDialog*>(box.data())->done(0);
+    });
+    UserAsker().warning(&w, QStringLiteral("Warning"), QStringLiteral("The run has ended."));
+    EXPECT_TRUE(escaped) << "Escape left the box open";
+    EXPECT_TRUE(steadily([&] { return probe.activeWindow() == summary.winId(); }))
+        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+    summary.hide();
+    EXPECT_TRUE(steadily([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
     AppContext::setMainWindow(nullptr);
 }
 
@@ -418,6 +541,25 @@ TEST(KeyboardReturnOnDisplay, TheArchiveChecksWaitStandsOverTheMainWindowAndEsca
     const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.TheArchiveChecks*"),
                                                        kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
                                                        {QLatin1String(kArchiveCheckShot)}, 110000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(KeyboardReturnOnDisplay, TheMainWindowsDialogsStandOverItAndEscapeGivesTheKeyboardBack)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.TheMainWindowsDialogs*"), kKeyboardShotsVariable,
+                         QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
+}
+
+TEST(KeyboardReturnOnDisplay, ABoxOpenWhenADialogTakesTheMainWindowKeepsTheKeyboard)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.ABoxOpenWhen*"),
+                                                       kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kBoxOverSummaryShot)}, 110000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
 }

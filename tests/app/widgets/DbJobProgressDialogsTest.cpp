@@ -531,8 +531,8 @@ TEST(ControllersDbLoadingWheelDelete, ReportsFasterThanThePausePostponeTheEstima
 }
 
 // Every wait box with an abort button: Escape, or the window's close request, does what a click on the button
-// does (the job is asked to stop once, the box says so and stays until the job's end); a box that cannot be
-// stopped stays as it was, with nothing asked.
+// does (the job is asked to stop once, through the signal its job hears, the box says so and stays until the job's
+// end); a box that cannot be stopped stays as it was, with nothing asked.
 TEST(WaitBoxes, EscapeDoesWhatAbortDoesAndABoxThatCannotBeStoppedStays)
 {
     ensureWidgetsApplication();
@@ -540,12 +540,22 @@ TEST(WaitBoxes, EscapeDoesWhatAbortDoesAndABoxThatCannotBeStoppedStays)
         const char* name;
         std::function<QDialog*()> make;
         bool stoppable;
+        const char* stop;
     };
     const Box boxes[] = {
-        {"wait box with abort (a view's export or loading)", [] { return new LoadingWheel(nullptr, true); }, true},
-        {"deletion", [] { return new ControllersDbLoadingWheelDelete(nullptr); }, true},
-        {"wait box without abort", [] { return new LoadingWheel(nullptr, false); }, false},
-        {"tree loading", [] { return new ControllersDBLoadingWheel(nullptr); }, false},
+        {"wait box with abort (a view's export or loading)", [] { return new LoadingWheel(nullptr, true); }, true,
+         SIGNAL(sg_abort())},
+        {"deletion", [] { return new ControllersDbLoadingWheelDelete(nullptr); }, true, SIGNAL(sg_abort())},
+        {"archive",
+         [] {
+             auto* box = new ControllersDbLoadingWheelImportExport(nullptr);
+             box->setTransfertMode(TRANSFER_ARCHIVE);
+             box->showTitleAndAbort(QStringLiteral("Archive"));
+             return box;
+         },
+         true, SIGNAL(sg_closeRequest())},
+        {"wait box without abort", [] { return new LoadingWheel(nullptr, false); }, false, SIGNAL(sg_abort())},
+        {"tree loading", [] { return new ControllersDBLoadingWheel(nullptr); }, false, SIGNAL(sg_abort())},
     };
     const struct {
         const char* name;
@@ -563,14 +573,14 @@ TEST(WaitBoxes, EscapeDoesWhatAbortDoesAndABoxThatCannotBeStoppedStays)
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(made.name) + ", " + way.name);
             QPointer<QDialog> box = made.make();
-            QSignalSpy aborts(box.data(), SIGNAL(sg_abort()));
+            QSignalSpy stops(box.data(), made.stop);
             box->show();
             auto* label = box->findChild<QLabel*>(QStringLiteral("lblMSG"));
             ASSERT_NE(label, nullptr);
             label->setText(QStringLiteral("Working"));
             way.act(box);
             EXPECT_TRUE(box->isVisible());
-            EXPECT_EQ(aborts.count(), made.stoppable ? 1 : 0);
+            EXPECT_EQ(stops.count(), made.stoppable ? 1 : 0);
             EXPECT_EQ(label->text(), made.stoppable ? QStringLiteral("DCT_MOT_ABORT") : QStringLiteral("Working"));
             EXPECT_EQ(box->result(), 0);
             delete box;

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -54,6 +56,40 @@ TEST(MainWindowHold, TheLastDialogToLetGoGivesTheKeyboardBackWhereTheUserLeftIt)
     delete tree;
     progressHold.release();
     EXPECT_TRUE(main.isEnabled());
+    AppContext::setMainWindow(nullptr);
+}
+
+// A dialog that takes the main window while one of the main window's modal dialogs is open (a box, its question),
+// or before one is shown (the progress of a job made beforehand): that dialog keeps its keys and clicks, and Escape
+// closes it; a window of the main window that is not modal is held with it.
+TEST(MainWindowHold, TheMainWindowsModalDialogsStayUsableWhileItIsHeld)
+{
+    widgetstest::ensureWidgetsApplication();
+    QWidget main;
+    AppContext::setMainWindow(&main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("Read this."), QMessageBox::Ok,
+                    &main);
+    box.open();
+    QDialog progress(&main);
+    progress.setWindowModality(Qt::ApplicationModal);
+    QDialog beside(&main);
+    beside.show();
+    QDialog summary;
+    MainWindowHold hold;
+    hold.take(&summary);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(beside.isEnabled());
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_TRUE(box.button(QMessageBox::Ok)->isEnabled());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible()) << "Escape left the box open";
+    progress.show();
+    EXPECT_TRUE(progress.isEnabled());
+    hold.release();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(beside.isEnabled());
     AppContext::setMainWindow(nullptr);
 }
 

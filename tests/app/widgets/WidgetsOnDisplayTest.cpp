@@ -28,6 +28,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -539,7 +541,10 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
             EXPECT_TRUE(window.hasKeyboard(probe))
                 << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
         QSignalSpy stops(box.data(), SIGNAL(sg_closeRequest()));
-        const QString shown = lines->text();
+        // A box with Abort says, after Escape as after the button, that its job stops; the others keep their lines.
+        const auto* abort = box->findChild<QPushButton*>(QStringLiteral("pBtnAbort"));
+        const QString shown = abort && abort->isVisible() ? QCoreApplication::translate("QObject", "DCT_MOT_ABORT")
+                                                          : lines->text();
         ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
         if (made.takesTheKeyboard)
             EXPECT_TRUE(widgetstest::eventually([&] { return stops.count() == 1; })) << "Escape asked no stop";

@@ -104,8 +104,8 @@ QTimeEdit* statsFormTimeEdit(QWidget* parent, const char* name)
     return edit;
 }
 
-// The bar and the note come and go under the boxes of their tab as the figures are read: they take the width of
-// the column the boxes make and never widen it, so that the boxes' fields stand still under the pointer meanwhile.
+// The bar and the note come and go as the figures are read: they take the width of the column they stand in and
+// never widen it, so that the boxes' fields stand still under the pointer meanwhile.
 void statsFormColumnWide(QWidget* widget)
 {
     QSizePolicy policy = widget->sizePolicy();
@@ -301,7 +301,12 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     histogramLayout->setObjectName(QStringLiteral("histogramLayout"));
     histogramLayout->setContentsMargins(0, 0, 0, 0);
     scrollArea->setWidget(histogramsContents);
-    horizontalLayout_4->addWidget(scrollArea);
+    // The bar and the note stand under the histograms, whose room gives way to them: the column of boxes beside
+    // them keeps its height in a low window, where the note's lines would have squeezed the boxes.
+    psetChartsLayout = new QVBoxLayout();
+    psetChartsLayout->setObjectName(QStringLiteral("psetChartsLayout"));
+    psetChartsLayout->addWidget(scrollArea);
+    horizontalLayout_4->addLayout(psetChartsLayout);
 
     verticalLayout_3 = new QVBoxLayout();
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
@@ -359,11 +364,10 @@ void ControllersResultsStatsPageForm::setupUi(QWidget* page)
     formLayout_3->addRow(cBxApplyTime);
     verticalLayout_3->addWidget(groupBox_2);
     progressBarPsets = statsFormProgressBar(tabPsetStats, "progressBarPsets");
-    verticalLayout_3->addWidget(progressBarPsets);
+    psetChartsLayout->addWidget(progressBarPsets);
     lblHeldPsets = statsFormHeldNote(tabPsetStats, "lblHeldPsets");
-    verticalLayout_3->addWidget(lblHeldPsets);
-    // The room left goes below the bar and the note, as on the results tab: when they show, the boxes above them
-    // stay where they are.
+    psetChartsLayout->addWidget(lblHeldPsets);
+    // The room left goes below the boxes.
     verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout_4->addLayout(verticalLayout_3);
     tabWdgResultsStats->addTab(tabPsetStats, QString());

@@ -1,7 +1,7 @@
 // ControllersResultsStatsPageForm: the widget tree of the statistics page, built in code: a splitter holding the
 // tab widget of the results tab (the two pie charts with their legends, the date and time boxes, a progress bar)
-// and the PSet tab (the scrolled histogram background, its legend, the PSet-number, date and time boxes, a
-// progress bar); the progress bars, from 0 to 100 with their percentage, are hidden. setupUi builds it on the
+// and the PSet tab (the scrolled histogram background with a progress bar under it, its legend, the PSet-number,
+// date and time boxes); the progress bars, from 0 to 100 with their percentage, are hidden. setupUi builds it on the
 // page and leaves tab 0 current; retranslateUi sets every text again (context "ControllersResultsStatsPage"),
 // refills both interval combos and gives the date editors the form's display format "dd/MM/yyyy". The words of the
 // empty pies and the notes under the bars tell how the page's counts stand: the page sets them.
@@ -79,6 +79,8 @@ public:
     // PSet tab.
     QWidget* tabPsetStats = nullptr;
     QHBoxLayout* horizontalLayout_4 = nullptr;
+    // The histograms' scroll area, and under it the bar and the note of the tab.
+    QVBoxLayout* psetChartsLayout = nullptr;
     QScrollArea* scrollArea = nullptr;
     HistogramBackground* histogramsContents = nullptr;
     QHBoxLayout* histogramLayout = nullptr;

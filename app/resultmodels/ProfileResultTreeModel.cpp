@@ -6,9 +6,10 @@
 #include "resultmodels/ResultRowMakerThread.h"
 #include "utils/AppLog.h"
 #include "utils/FilterConditions.h"
-#include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/SharedIcons.h"
+#include "widgets/UserAsker.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -1262,9 +1263,16 @@ void ProfileResultTreeModel::reloadWithWheel(const QString& text, bool all)
     reload(all);
 }
 
+void ProfileResultTreeModel::setWaitBoxOwner(QWidget* widget)
+{
+    m_waitBoxOwner = widget;
+}
+
 void ProfileResultTreeModel::showLoadingWheel(const QString& text, bool withAbort)
 {
-    auto* wheel = new LoadingWheel(AppContext::mainWindow(), withAbort);
+    QWidget* over = UserAsker::boxOwner(m_waitBoxOwner);
+    auto* wheel = new LoadingWheel(over, withAbort);
+    BoxPlace::keepOver(*wheel, over);
     wheel->setText(text);
     if (m_rowMaker) {
         connect(m_rowMaker, &ResultRowMakerThread::loadingStopped, wheel, &LoadingWheel::ondestroy);

@@ -38,6 +38,7 @@ class LoadingWheel;
 class QSqlDriver;
 class QSqlQuery;
 class QTextStream;
+class QWidget;
 class ResultRowMakerThread;
 struct CommonResultDataStruct;
 
@@ -119,6 +120,9 @@ public:
     // What the other parts of the result views read.
     ResultToolRowHybridFilterFactory* filterFactory();
     ResultRowMakerThread* rowMaker() const;
+    // The widget whose window the model's wait boxes (sorting, filtering, loading) stand over: the view that shows
+    // the model; the main window while none is given, once it has gone or while its window is hidden.
+    void setWaitBoxOwner(QWidget* widget);
     const sCustomViewProfile& profile() const;
     const ControllerDataStruct& controller() const;
     const QStringList& columnKeys() const;
@@ -262,6 +266,7 @@ private:
     // on (its text and values go to the row thread), made again when the results database changes.
     std::unique_ptr<QSqlQuery> m_pRowStatement;
     QPointer<QSqlDriver> m_rowStatementDriver;
+    QPointer<QWidget> m_waitBoxOwner;
 };
 
 Q_DECLARE_METATYPE(ProfileResultTreeModel*)

@@ -268,6 +268,8 @@ void ResultTreeView::setModel(QAbstractItemModel* model)
         if (itsModel)
             disconnect(itsModel, nullptr, this, nullptr);
         itsModel = profile;
+        // Its sorts, filters and page loads wait over the window the user works in.
+        profile->setWaitBoxOwner(this);
         connect(profile, &ProfileResultTreeModel::refresh, this, &ResultTreeView::onModelReady);
         connect(profile, &ProfileResultTreeModel::sg_stopLoadingWheel, this, &ResultTreeView::onModelReady);
         connect(profile, &ProfileResultTreeModel::sg_AllIsLoaded, this, &ResultTreeView::onModelReady);

@@ -17,6 +17,7 @@
 #include "utils/CsvWriter.h"
 #include "utils/ExportFileName.h"
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 #include "widgets/ExportSaveFile.h"
@@ -171,7 +172,11 @@ void ResultTreeView::startViewExport(int kind, const QString& proposed)
     if (path.isEmpty())
         return;
     itsExport = new ResultViewExport(static_cast<ResultViewExport::Kind>(kind), *model, path, this);
-    auto* wheel = new LoadingWheel(AppContext::mainWindow(), true);
+    // Over the window the export was started from, which gets the keyboard back when the box goes; centred on it
+    // again when the text of a wait for another program widens it.
+    QWidget* over = UserAsker::boxOwner(this);
+    auto* wheel = new LoadingWheel(over, true);
+    BoxPlace::keepOver(*wheel, over);
     wheel->setText(title);
     wheel->progressBar()->setFormat(QStringLiteral("%v / %m"));
     wheel->progressBar()->setTextVisible(true);

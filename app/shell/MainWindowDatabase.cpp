@@ -27,7 +27,6 @@
 #include "widgets/LoadingWheel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -262,7 +261,7 @@ bool MainWindow::updateOlderDatabase(const QString& path, int version, bool conv
     }
     if (version < 1005)
         return convertOldDatabase(path, convertible);
-    auto* wheel = new LoadingWheel(QApplication::activeWindow() ? QApplication::activeWindow() : this, false);
+    auto* wheel = new LoadingWheel(this, false);
     wheel->setText(tr("DCT_MOT_LOADING"));
     wheel->show();
     connect(Datas::getInstance(), &Datas::userDBLoaded, wheel, &LoadingWheel::ondestroy);

@@ -11,6 +11,7 @@ foreach(shard RANGE 0 4)
 endforeach()
 list(APPEND kelvo_test_costs
   "CrashTest.TwoArchivesOfOneResultsFileStartedApartMoveEachResultIntoOneArchive" 37
+  "CrashTest.TheProgramStartsAfterAKillAtEachStepOfAnUpdatesCopy" 31
   "ViewExport.ASortedSpindleExportIsTheViewsRowsAndLetsAWriterInThroughItsSort" 40
   "ViewExport.BothFilesAreTheLoadedModelsWritersOnHostileTexts" 28
   "ViewExport.APageThatWaitedForTheFileHoldsItNoLongerThanAnother" 20

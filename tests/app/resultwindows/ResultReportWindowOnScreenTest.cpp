@@ -4,7 +4,8 @@
 // second tab, in the analyzer's English texts (an empty monitoring disc without a line, whole stop-source names,
 // a labelled percentage scale); the screenshots stay in the build tree's artifacts. While another program holds the
 // results file (the sqlite3 shell inside BEGIN EXCLUSIVE), the report's figures and both statistics tabs say that
-// they wait for it, the window keeps the keyboard, and the figures come once the file is let go.
+// they wait for it, the window keeps the keyboard, and the figures come once the file is let go; in a window below
+// 650 pixels high the PSet tab's note that the figures were not read shows whole and leaves its boxes their height.
 #include "DesktopSession.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
@@ -48,6 +49,7 @@ const char* const kStatisticsShot = "report-window-statistics.png";
 const char* const kHeldReportShot = "report-window-held-file.png";
 const char* const kHeldStatisticsShot = "report-window-statistics-held-file.png";
 const char* const kFailedReportShot = "report-window-held-file-failed.png";
+const char* const kLowPsetsShot = "report-window-psets-not-read-low-window.png";
 
 class ReportWindowOnScreenChild : public resultswindowtest::WindowFixture {
 protected:
@@ -231,6 +233,23 @@ TEST_F(ReportWindowOnScreenChild, AHeldFileIsToldOnTheFiguresThatWaitForIt)
     EXPECT_TRUE(statistics->pieChartResultsByController->emptyText().isEmpty());
     QTest::qWait(300);
     EXPECT_TRUE(save(kFailedReportShot));
+
+    // The PSet tab in a low window (as low as the window goes): the note whole, each box at its full height.
+    tabs->setCurrentIndex(1);
+    statistics->tabWdgResultsStats->setCurrentIndex(statistics->tabWdgResultsStats->indexOf(statistics->tabPsetStats));
+    w->resize(1300, 560);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->height() < 650 && statistics->lblHeldPsets->isVisible(); }, 20000))
+        << "the window is " << w->height() << " pixels high";
+    QTest::qWait(300);
+    const QLabel* note = statistics->lblHeldPsets;
+    EXPECT_EQ(note->text(), failed);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    for (const QWidget* box : std::initializer_list<const QWidget*>{statistics->gBxPsetNumFilter, statistics->groupBox,
+                                                                    statistics->groupBox_2}) {
+        EXPECT_GE(box->height(), box->minimumSizeHint().height()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->geometry().intersects(note->geometry())) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(save(kLowPsetsShot));
     EXPECT_TRUE(longer.end(QStringLiteral("ROLLBACK")));
 }
 
@@ -242,8 +261,10 @@ TEST(ReportWindowOnScreen, AHeldFileIsToldOnTheFiguresThatWaitForIt)
         GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
     const QVector<QImage> shots = XvfbTest::childShots(
         QStringLiteral("ReportWindowOnScreenChild.AHeldFile*"), kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
-        {QLatin1String(kHeldReportShot), QLatin1String(kHeldStatisticsShot), QLatin1String(kFailedReportShot)}, 180000);
-    ASSERT_EQ(shots.size(), 3);
+        {QLatin1String(kHeldReportShot), QLatin1String(kHeldStatisticsShot), QLatin1String(kFailedReportShot),
+         QLatin1String(kLowPsetsShot)},
+        180000);
+    ASSERT_EQ(shots.size(), 4);
     for (const QImage& shot : shots)
         EXPECT_FALSE(shot.isNull());
 }

@@ -1,13 +1,14 @@
 // The result tree view filled from a made database on a real X display with a window manager (this program runs
 // itself again on an X server of its own with openbox): a page of results under the filter row, a tool line
-// selected, English texts; the loading page while another program holds the file; the export's message over the
-// view; the screenshots stay in the build tree's artifacts.
+// selected, English texts; the loading page while another program holds the file; the export's wait box and its
+// message over the view; the screenshots stay in the build tree's artifacts.
 #include "ResultTreeViewFixture.h"
 
 #include "BoxOnScreen.h"
 #include "DesktopSession.h"
 #include "EventWait.h"
 #include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
 #include "RealBoxesAsker.h"
 
 #include "controllerstree/RightClickTreeView.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
+#include <QRect>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStackedWidget>
@@ -38,6 +41,7 @@ const char* const kViewShot = "result-tree-view.png";
 const char* const kExportShot = "result-tree-view-exported.png";
 const char* const kHeldShot = "result-tree-view-held.png";
 const char* const kMessageShot = "result-tree-view-export-message.png";
+const char* const kWaitShot = "result-tree-view-export-wait.png";
 
 // The program's English texts while it lives.
 class EnglishTexts {
@@ -162,6 +166,74 @@ TEST_F(TreeViewOnScreenChild, TheExportsMessageStandsOverTheViewWithTheKeyboard)
     AppContext::setUserAsker(&m_asker);
 }
 
+// The CSV export's wait box, while the export waits for the results file another program holds, stands over the
+// view's window (a window of its own beside the main window), told so to the window manager and stacked above it,
+// with the keyboard; Escape stops the export as its Abort does: once the file is let go the box goes, no file is left
+// and nothing more is told, and the keyboard is back in the view's window.
+TEST_F(TreeViewOnScreenChild, TheExportsWaitStandsOverTheViewAndEscapeStopsIt)
+{
+    const EnglishTexts english;
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Main window"));
+    main.move(500, 300);
+    main.resize(700, 500);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    AppContext::setMainWindow(&main);
+    ProfileResultTreeModel* model = builtModel(8);
+    ASSERT_NE(model, nullptr);
+    ResultTreeView view;
+    ASSERT_TRUE(shownWithPage(view, model));
+    view.activateWindow();
+    ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == view.winId(); }, XvfbTest::kWaitMs));
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/stopped.csv");
+    m_asker.files.push_back(path);
+
+    // The hold outlasts the wait only when the test lets go, however loaded the machine.
+    apptest::BusyTimeoutScope timeout(600000);
+    auto lock = std::make_unique<shelltest::ExclusiveLock>(loadedPath());
+    ASSERT_TRUE(lock->held()) << lock->said();
+    view.onCSVExport();
+    const QPointer<LoadingWheel> wait = shownWaitBox();
+    ASSERT_FALSE(wait.isNull());
+    ASSERT_TRUE(EventWait::until([&] { return wait->messageLabel()->text() == LoadingWheel::heldFileText(); }, 60000));
+    const auto waitId = static_cast<uint32_t>(wait->winId());
+    EXPECT_TRUE(EventWait::until(
+        [&] { return probe.stackingOrder().contains(waitId) && probe.activeWindow() == waitId; }, XvfbTest::kWaitMs))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    EXPECT_EQ(probe.items(waitId, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).value(0), view.winId())
+        << "the box was not told to stand over the view's window";
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    EXPECT_GT(stacking.indexOf(waitId), stacking.indexOf(static_cast<uint32_t>(view.winId())));
+    // Centred on the view's window, also once the wait's text has widened it.
+    QTest::qWait(300);
+    const QRect box = probe.geometry(waitId);
+    const QRect over = probe.framedGeometryOnceFramed(view.winId());
+    EXPECT_LE((box.center() - over.center()).manhattanLength(), 40)
+        << "the box at " << box.x() << ", " << box.y() << ", the view's window at " << over.x() << ", " << over.y();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kWaitShot)));
+
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    // The export stops at its next result, once the file is let go.
+    EXPECT_TRUE(EventWait::until(
+        [&] { return wait && wait->messageLabel()->text() == QCoreApplication::translate("QObject", "DCT_MOT_ABORT"); },
+        XvfbTest::kWaitMs))
+        << "Escape did not stop the export";
+    ASSERT_TRUE(lock->release());
+    EXPECT_TRUE(EventWait::until([&] { return wait.isNull(); }, 60000));
+    EXPECT_TRUE(EventWait::until([&] { return probe.activeWindow() == view.winId(); }, XvfbTest::kWaitMs))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(m_asker.boxCount(), 0) << (m_asker.criticals + m_asker.informations).join('|').toStdString();
+    EXPECT_TRUE(m_asker.opened.isEmpty());
+    AppContext::setMainWindow(nullptr);
+}
+
 // While another program holds the file, the view's loading page tells so, and the keyboard stays in the field that
 // had it; once the file is let go, the page comes as without the hold and the note is taken back.
 TEST_F(TreeViewOnScreenChild, TheLoadingPageTellsAFileHeldByAnotherProgram)
@@ -238,6 +310,11 @@ TEST(TreeViewOnScreen, AnExportGivesTheWindowAndTheFocusBack)
 TEST(TreeViewOnScreen, TheExportsMessageStandsOverTheViewWithTheKeyboard)
 {
     runsOnItsOwnDisplay("TheExportsMessageStandsOverTheViewWithTheKeyboard", kMessageShot);
+}
+
+TEST(TreeViewOnScreen, TheExportsWaitStandsOverTheViewAndEscapeStopsIt)
+{
+    runsOnItsOwnDisplay("TheExportsWaitStandsOverTheViewAndEscapeStopsIt", kWaitShot);
 }
 
 TEST(TreeViewOnScreen, TheLoadingPageTellsAFileHeldByAnotherProgram)

@@ -557,6 +557,7 @@ void ResultRowMakerThread::dropStatements()
     m_pResultAtRowQuery.reset();
     m_sConnectionName.clear();
     m_roadsKnown.clear();
+    m_bRestToPrepare = false;
     m_loopStatementVersion = 0;
     m_bQueryParked = false;
     m_pRowPages.reset();
@@ -637,11 +638,12 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_sBuiltStatement = load.statement;
         m_sLoopStatement = TimeWindowChoice::forwardStatementFor(*database, load.statement, load.binds, pageSize,
                                                                  &m_roadsKnown);
-        m_sEndStatement = TimeWindowChoice::endStatementFor(*database, load.statement, load.binds, pageSize,
-                                                            m_sLoopStatement, 0, &m_roadsKnown);
-        // Each as the file's indexes let it run (NamedIndexes): the same rows.
+        m_sForwardStatement = m_sLoopStatement;
+        // As the file's indexes let it run (NamedIndexes): the same rows. The end's road waits for the first page
+        // (prepareTheRest).
         m_sLoopStatement = NamedIndexes::runnable(*database, m_sLoopStatement, load.statement);
-        m_sEndStatement = NamedIndexes::runnable(*database, m_sEndStatement, load.statement);
+        m_sEndStatement.clear();
+        m_bRestToPrepare = true;
         // A query whose results go to a sink is read in pages, each after the last row of the one before, so
         // that the file's shared lock is let go between them (see loadAllRowsInPages).
         m_pages.reset();
@@ -685,6 +687,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_pRowPagesAfter.reset();
         m_pRowPagesBefore.reset();
         m_bRowPagesSort = false;
+        m_bRowPagesSortKnown = true;
         m_iFirstReadAt = -1;
         m_iFirstReadVersion = -1;
         m_iRowBase = 0;
@@ -697,14 +700,11 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
             if (!m_pRowPages->isPaged())
                 m_pRowPages.reset();
-            m_bRowPagesSort = m_pRowPages && SortedPages::sorts(*database, m_pRowPages->statement(), m_loopBinds);
-            // A previous page is read upwards from the first row shown (the same rows in the reverse order).
-            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(m_sLoopStatement);
-            if (m_pRowPages && !reversed.isEmpty()) {
-                m_pRowPagesBefore.reset(new KeysetPages(reversed));
-                if (!m_pRowPagesBefore->isPaged())
-                    m_pRowPagesBefore.reset();
-            }
+            // Whether a merge's pages sort is not asked before its first page (sortsFromFirstRow): rowPagesSort.
+            m_sRowPagesFirst = m_pRowPages ? m_pRowPages->statement() : QString();
+            m_bRowPagesSortKnown = !m_pRowPages || !m_pRowPages->isMerge();
+            m_bRowPagesSort = m_pRowPages && m_bRowPagesSortKnown
+                              && SortedPages::sorts(*database, m_sRowPagesFirst, m_loopBinds);
         }
         // A place's window of days walked on its units' and types' ranges of the index, whose walk steps into each
         // arm one after the other to its first row: where that takes longer than a walk of a file in memory does
@@ -749,7 +749,6 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         }
     }
     load.statement = m_sLoopStatement;
-    load.endStatement = m_sEndStatement;
     if (m_loopRewindVersion != load.rewindVersion) {
         m_loopRewindVersion = load.rewindVersion;
         if (m_bQueryParked)
@@ -922,6 +921,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     const qint64 rows = static_cast<qint64>(m_iFirstReadAt) - position;
     const qint64 near = 2 * static_cast<qint64>(std::max(1, lockedPageSize()));
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    prepareTheRest();
     if (!m_pRowPagesBefore || position < 0 || rows < 1 || (rows > near && rows > position)
         || m_firstReadRow.indexOf(QStringLiteral("rowPageKey0")) < 0 || database == nullptr || !database->isOpen()
         || m_iFirstReadVersion < 0 || dataVersion(database) != m_iFirstReadVersion)
@@ -952,7 +952,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
         // (NumberWalkPage), else by the statement itself.
         const QString offset = QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(rows - read - 1);
         Binds walkBinds;
-        const QString walked = read == 0 && m_bRowPagesSort
+        const QString walked = read == 0 && rowPagesSort()
                                    ? NumberWalkPage::statement(before.statement(), m_firstReadRow, rows, walkBinds)
                                    : QString();
         if (!walked.isEmpty()) {
@@ -1012,7 +1012,7 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
     // Nearer to the first row, the statement run from there is positioned on it (seekQuery).
     const qint64 pageSize = std::max(1, lockedPageSize());
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    if (!m_bRowPagesSort || !m_pRowPages || position < 0
+    if (!m_pRowPages || !rowPagesSort() || position < 0
         || static_cast<qint64>(position) + 1 <= kResultRowMakerThreadPagesRunFrom * pageSize || database == nullptr
         || !database->isOpen())
         return false;
@@ -1062,7 +1062,7 @@ bool ResultRowMakerThread::execRowPage(int rows, bool walk)
         binds.insert(it.key(), it.value());
     // Without a LIMIT the sort orders every row after the one taken before it gives the first (the rest of a day, of
     // a unit's results), with one it keeps only the rows asked for. A load of every row left reads them at once.
-    m_iRowPageRows = m_bRowPagesSort && rows > 0 && !m_bLoadReadsAll ? rows : 0;
+    m_iRowPageRows = rowPagesSort() && rows > 0 && !m_bLoadReadsAll ? rows : 0;
     QString statement = m_pRowPagesAfter->statement();
     const QString limit = QStringLiteral(" LIMIT ") + QString::number(m_iRowPageRows);
     // In the order of the numbers, the rows first looked for among the results that follow the row taken on their
@@ -1087,7 +1087,42 @@ bool ResultRowMakerThread::execRowPage(int rows, bool walk)
 
 bool ResultRowMakerThread::sortsFromFirstRow() const
 {
-    return m_bRowPagesSort && m_pRowPages && !m_pRowPages->isMerge();
+    return m_pRowPages && !m_pRowPages->isMerge() && m_bRowPagesSort;
+}
+
+bool ResultRowMakerThread::rowPagesSort()
+{
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (!m_bRowPagesSortKnown && m_pRowPages && database != nullptr && database->isOpen()
+        && database->connectionName() == m_sConnectionName) {
+        m_bRowPagesSortKnown = true;
+        m_bRowPagesSort = SortedPages::sorts(*database, m_sRowPagesFirst, m_loopBinds);
+    }
+    return m_bRowPagesSort;
+}
+
+void ResultRowMakerThread::prepareTheRest()
+{
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    if (!m_bRestToPrepare || database == nullptr || !database->isOpen()
+        || database->connectionName() != m_sConnectionName)
+        return;
+    m_bRestToPrepare = false;
+    m_sEndStatement = NamedIndexes::runnable(*database,
+                                             TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
+                                                                               m_loopBinds, lockedPageSize(),
+                                                                               m_sForwardStatement, 0, &m_roadsKnown),
+                                             m_sBuiltStatement);
+    if (!m_pRowPages)
+        return;
+    rowPagesSort();
+    // A previous page is read upwards from the first row shown (the same rows in the reverse order).
+    const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(m_sLoopStatement);
+    if (!reversed.isEmpty()) {
+        m_pRowPagesBefore.reset(new KeysetPages(reversed));
+        if (!m_pRowPagesBefore->isPaged())
+            m_pRowPagesBefore.reset();
+    }
 }
 
 bool ResultRowMakerThread::runFromFirstRow(qint64 rows)
@@ -1333,7 +1368,7 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
         }
         const QSqlRecord row = m_pQuery->record();
         // The load's first row: a page before it is read upwards from its order's values.
-        if (first && m_pRowPagesBefore) {
+        if (first && (m_pRowPagesBefore || (m_bRestToPrepare && m_pRowPages))) {
             m_firstReadRow = row;
             m_iFirstReadAt = queryAt();
             m_iFirstReadVersion = m_iLoadDataVersion;
@@ -1576,7 +1611,7 @@ void ResultRowMakerThread::loadResultFromInterval(Load& load)
     takeRows(load, load.loadMode.rowCount, load.loadMode.rowCount);
 }
 
-int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
+int ResultRowMakerThread::rowsFromTheEnd(const Load& load)
 {
     // Only a query that was run and counted, with no commit of another connection since the count: its results
     // are the count, less those counted out of it.
@@ -1590,6 +1625,7 @@ int ResultRowMakerThread::rowsFromTheEnd(const Load& load) const
     if (first <= 0 || rows <= 0 || rows > most || rows >= first)
         return -1;
     // The loop's statements are of this load's query (its version): its rows are read from the end of its own.
+    prepareTheRest();
     return ResultToolRowHybridFilterFactory::reversedRowStatement(m_sEndStatement).isEmpty() ? -1 : rows;
 }
 
@@ -1809,7 +1845,9 @@ void ResultRowMakerThread::runLoad(Load& load)
     }
     keepEachResultInOnePage(load);
     finishLoad(load);
-    // The rows are with the model: now the count of the query.
+    // The rows are with the model: now what the first page did not need, then the count of the query.
+    if (!queryGone(load))
+        prepareTheRest();
     if (!load.countStatement.isEmpty())
         countRecords(load);
 }

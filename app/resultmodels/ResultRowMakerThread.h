@@ -234,8 +234,6 @@ private:
         quint64 token = 0;
         RowLoadingMode loadMode;
         QString statement;
-        // The statement its rows are read from the end of (set by the loop with the statement it runs).
-        QString endStatement;
         Binds binds;
         quint64 statementVersion = 0;
         // The count statement still to run for this row query (empty when the count is known).
@@ -318,6 +316,13 @@ private:
     bool runFromFirstRow(qint64 rows);
     // The row statement sorts its rows and can be read on after a row (runFromFirstRow runs it for a few rows).
     bool sortsFromFirstRow() const;
+    // The row query's statement sorts its rows (m_bRowPagesSort), looked up on first use for a merge, whose first
+    // page does not ask.
+    bool rowPagesSort();
+    // What the first page does not need of the statements' preparation, done once its rows are handed over or
+    // before a load that needs it: the end's road (m_sEndStatement), the road upwards from a row (m_pRowPagesBefore)
+    // and whether a merge's pages sort.
+    void prepareTheRest();
     // The rows a load reads after a row: the rows passed over to its position, and two pages.
     int rowsThrough(qint64 rows);
     // At the end of a statement read after a row: runs on after its last row where it ran for fewer rows than there
@@ -366,7 +371,7 @@ private:
     // The number of results from an interval's first one to the query's end when the interval is read from the
     // end (it lies near the end of a counted query, nearer than to its start); -1 when it is read by positioning
     // the query.
-    int rowsFromTheEnd(const Load& load) const;
+    int rowsFromTheEnd(const Load& load);
     // Reads those results with the row statement in the reverse order (a few pages, however long the query) and
     // takes them in the query's order, as a positioned read would; the row query is then parked where that read
     // would have left it. False (nothing taken): the end holds too many rows without a result, the interval is
@@ -478,8 +483,11 @@ private:
     qint64 m_iPageRunMs = 0;
     bool m_bPageSorts = false;
     // The row query's statement (read in pages after a row) sorts its rows: a row far on is reached by LIMIT and
-    // OFFSET alone (runSortedQueryAt).
+    // OFFSET alone (runSortedQueryAt); known once m_bRowPagesSortKnown (rowPagesSort). The statement of its first
+    // page.
     bool m_bRowPagesSort = false;
+    bool m_bRowPagesSortKnown = true;
+    QString m_sRowPagesFirst;
     // The rows the row query was run for after a row (execRowPage; 0: all of them).
     int m_iRowPageRows = 0;
     // The load in hand reads every row left (a statement run for a few rows goes on for all the others at once).
@@ -504,6 +512,10 @@ private:
     QString m_sLoopStatement;
     QString m_sEndStatement;
     QString m_sBuiltStatement;
+    // The forward road as chosen, before the file's indexes were weighed; the end's road is still to be chosen
+    // (prepareTheRest).
+    QString m_sForwardStatement;
+    bool m_bRestToPrepare = false;
     bool m_bQueryParked = false;
     // The query runs a walk whose arms were bounded as the file was when it ran (FirstRowsAhead::walk): run again, it
     // is prepared anew as written.

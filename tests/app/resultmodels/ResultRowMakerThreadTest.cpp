@@ -306,11 +306,17 @@ protected:
                                      const ResultToolRowHybridFilterFactory::Statement& count,
                                      const QList<QVariant>& unit, std::unique_ptr<QSignalSpy>& replies)
     {
+        return opened(ResultToolRowHybridFilterFactory::SELECTION_UNIT, pageSize, rows, count, unit, replies);
+    }
+    // The same of a selection of any kind.
+    ResultRowMakerThread* opened(int kind, int pageSize, const ResultToolRowHybridFilterFactory::Statement& rows,
+                                 const ResultToolRowHybridFilterFactory::Statement& count,
+                                 const QList<QVariant>& selection, std::unique_ptr<QSignalSpy>& replies)
+    {
         ResultRowMakerThread* maker = thread(pageSize);
         replies.reset(new QSignalSpy(maker, &ResultRowMakerThread::sg_rowsLoaded));
         QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
-        maker->setQuery(rows.text, rows.bindsByName(), ResultToolRowHybridFilterFactory::SELECTION_UNIT, unit,
-                        count.text, count.bindsByName());
+        maker->setQuery(rows.text, rows.bindsByName(), kind, selection, count.text, count.bindsByName());
         maker->restart();
         EXPECT_TRUE(waitFor([&] { return counts.count() > 0; }));
         maker->waitForLoading();
@@ -1714,6 +1720,50 @@ TEST_F(ResultRowMakerThreadTest, APreviousPageGoesOnUpwardsFromTheFirstRowShown)
                     }
                 }
             }
+        }
+    }
+}
+
+// A place's list, read as the merge of its controllers' rows, has only what its first page needs prepared before that
+// page: the pages after it, a previous page read upwards from the first row shown, the last page read from the end of
+// the counted list and the first page again are each the whole list's at its place, in both orders of the numbers.
+TEST_F(ResultRowMakerThreadTest, APlacesPagesAfterItsFirstAreTheWholeListsAtTheirPlaces)
+{
+    const QVariantList place = apptest::selectColumn(
+        path(),
+        QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1").arg(m_controller));
+    ASSERT_FALSE(place.isEmpty());
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> factory{place.first()};
+    const int pageSize = 3;
+    for (const bool ascending : {false, true}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                               QStringLiteral("res_resNum"), ascending);
+        const Factory::Statement count = Factory().countStatement(Factory::SELECTION_FACTORY, factory, false,
+                                                                  QStringLiteral("res_resNum"), ascending);
+        QStringList whole;
+        {
+            ResultRowMakerThread* maker = thread(1000);
+            QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+            maker->setQuery(rows.text, rows.bindsByName(), Factory::SELECTION_FACTORY, factory, 1000);
+            maker->restart();
+            maker->waitForLoading();
+            whole = shownResults(replies);
+            EXPECT_TRUE(maker->preparedStatement().contains(QLatin1String(" UNION ALL ")))
+                << maker->preparedStatement().toStdString();
+        }
+        const int pages = (static_cast<int>(whole.size()) + pageSize - 1) / pageSize;
+        ASSERT_GE(pages, 6);
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = opened(Factory::SELECTION_FACTORY, pageSize, rows, count, factory, replies);
+        ASSERT_EQ(replies->count(), 1);
+        EXPECT_EQ(shownResults({replies->takeFirst()}), whole.mid(0, pageSize));
+        for (const int page : {1, 2, 3, 2, pages - 1, pages - 2, 0}) {
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            maker->waitForLoading();
+            ASSERT_EQ(replies->count(), 1) << "page " << page;
+            EXPECT_EQ(shownResults({replies->takeFirst()}), whole.mid(page * pageSize, pageSize)) << "page " << page;
         }
     }
 }

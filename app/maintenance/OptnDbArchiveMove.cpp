@@ -950,6 +950,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     m_sFailure.clear();
     m_iMoved = 0;
     m_iLeft = 0;
+    m_iDeletionPages = 0;
+    m_iDeletionJournalPages = 0;
+    m_iArchivePages = 0;
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -1310,13 +1313,22 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     qint64 longestEndMs = 0;
     qint64 longestBatchCommitMs = 0;
     qint64 mostBatchPages = 0;
+    qint64 batchPages = 0;
+    // The copy's steps: its picks, its reads out of the results file, the tally beside them, the batches' ends.
+    qint64 pickMs = 0;
+    qint64 readMs = 0;
+    qint64 tallyMs = 0;
+    qint64 endMs = 0;
+    QElapsedTimer stepTimer;
     const qint64 archiveCachePages = pageSize.toInt() > 0 ? kMoveCacheKiB * 1024LL / pageSize.toInt() : 0;
     int batches = 0;
     bool allPicked = false;
     bool notHanded = false;
     int nextBatch = OptnDbArchiveRemoval::kFirstBatchResults;
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
+        stepTimer.start();
         ok = ok && tallyAhead();
+        tallyMs += stepTimer.elapsed();
         // The copy of a batch begins once the batch before the last one is deleted: at most two are in both files.
         QElapsedTimer room;
         room.start();
@@ -1336,12 +1348,16 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             // in the archive and of the deletion's commit that the copy waited for.
             const bool first = pending == 0;
             const int size = qMin(first ? kMinSliceResults : copyPace.next(kSliceAimMs), batchSize - pending);
+            stepTimer.start();
             int picked = readWaiting([&] { return slices.pick(size); });
             while (picked == 0 && !slices.tallied() && (ok = tally()))
                 picked = readWaiting([&] { return slices.pick(size); });
+            pickMs += stepTimer.elapsed();
+            stepTimer.start();
             int copiedTools = 0;
             ok = ok && picked >= 0
                  && (picked == 0 || readWaiting([&] { return slices.copy(copiedTools) ? 1 : -1; }) > 0);
+            readMs += stepTimer.elapsed();
             allPicked = picked == 0;
             if (!ok || allPicked)
                 break;
@@ -1351,7 +1367,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (!first)
                 copyPace.took(picked, timer.elapsed());
             tellRemoved();
+            stepTimer.start();
             ok = tallyAhead();
+            tallyMs += stepTimer.elapsed();
             if (!ok)
                 break;
             const bool timeUp = OptnDbArchivePace::fixedSize() == 0 && batchTimer.elapsed() >= kBatchAimMs;
@@ -1368,9 +1386,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (committing)
                 tellRemoved();
         });
+        endMs += endTimer.elapsed();
         longestEndMs = std::max(longestEndMs, endTimer.elapsed());
         longestBatchCommitMs = std::max(longestBatchCommitMs, slices.lastBatchCommitMs());
         mostBatchPages = std::max(mostBatchPages, slices.lastBatchPages());
+        batchPages += slices.lastBatchWrites();
         // The next batch changes no more of the archive's pages than its cache holds at the last batch's pages a
         // result: the archive grows, its indexes' pages with it, and a batch's pages beyond the cache would stay
         // in memory until the commit (the more, the larger the archive).
@@ -1409,13 +1429,18 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     m_iDeletions = removal.deletions();
     const OptnDbArchiveRemoval::Deletion longest = removal.longestDeletion();
     m_iLongestDeletionMs = longest.ms;
+    m_iDeletionPages = removal.commitPages();
+    m_iDeletionJournalPages = removal.journalPages();
+    m_iArchivePages = batchPages;
     m_sPace = QStringLiteral(
                   "%1 batches copied in %2 ms, %3 deletions in %4 ms (commits %5 ms, the longest "
                   "%6 ms; %7 cut at their aim; the longest %8 ms of %9 results, its commit %10 ms of %22 pages, "
                   "at %11 s; the longest wait for a batch %12 ms), %13 turns (%21 made longer after a slow "
                   "commit), the copy waited %14 ms for the deletions, the longest batch's end into the archive "
                   "%15 ms (its commit %16 ms; the deletions waited %17 ms for those commits, %18 gave way to one "
-                  "that waited for another program; the most archive pages a batch changed %19, its cache %20)")
+                  "that waited for another program; the most archive pages a batch changed %19, its cache %20); "
+                  "the copy's steps: picks %23 ms, reads %24 ms, tally %25 ms, batch ends %26 ms; pages written: "
+                  "deletions %27 (their journals %29), batches %28")
                   .arg(batches)
                   .arg(copyMs)
                   .arg(removal.deletions())
@@ -1437,7 +1462,14 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                   .arg(mostBatchPages)
                   .arg(archiveCachePages)
                   .arg(removal.diskGaps())
-                  .arg(longest.commitPages);
+                  .arg(longest.commitPages)
+                  .arg(pickMs)
+                  .arg(readMs)
+                  .arg(tallyMs)
+                  .arg(endMs)
+                  .arg(m_iDeletionPages)
+                  .arg(m_iArchivePages)
+                  .arg(m_iDeletionJournalPages);
     // A commit tells nothing while it runs: its length is in the log, for a progress that was silent meanwhile.
     APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("The move's pace: ") + m_sPace);
     // The last deletion may end between two looks of the wait: its results are told here.

@@ -90,6 +90,11 @@ public:
     void setQuietAfterMs(qint64 ms) { m_iQuietAfterMs = ms; }
     // How the last move's time went: its batches and their copies, its deletions and their commits, its turns.
     QString paceSummary() const { return m_sPace; }
+    // The pages the last move's deletions wrote into the results file and into its journal, and its batches' commits
+    // into the archive.
+    qint64 deletionPages() const { return m_iDeletionPages; }
+    qint64 deletionJournalPages() const { return m_iDeletionJournalPages; }
+    qint64 archivePagesWritten() const { return m_iArchivePages; }
     int leftResults() const { return m_iLeft; }
     // The free disk the last move asked for, in bytes.
     qint64 neededBytes() const { return m_iNeededBytes; }
@@ -221,6 +226,9 @@ private:
     qint64 m_iLongestDeletionMs = 0;
     qint64 m_iQuietAfterMs = -1; // the removal's own
     QString m_sPace;
+    qint64 m_iDeletionPages = 0;
+    qint64 m_iDeletionJournalPages = 0;
+    qint64 m_iArchivePages = 0;
     int m_iLeft = 0;
     std::mutex m_resultsHeldMutex;
     int m_iResultsHeld = 0; // the waits told held and not ended yet, under m_resultsHeldMutex

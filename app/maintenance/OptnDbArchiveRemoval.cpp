@@ -417,6 +417,8 @@ void OptnDbArchiveRemoval::run()
                 ++m_iDeletions;
                 m_iDeletionMs += tookMs;
                 m_iCommitMs += slices->lastCommitMs();
+                m_iCommitPages += slices->lastCommitWrites();
+                m_iJournalPages += slices->lastCommitPages();
                 m_iLongestCommitMs = std::max<qint64>(m_iLongestCommitMs, slices->lastCommitMs());
                 m_iCutDeletions += cut ? 1 : 0;
                 if (tookMs > m_longest.ms) {

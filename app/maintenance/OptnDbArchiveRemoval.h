@@ -140,6 +140,9 @@ public:
     qint64 deletionMs() const { return m_iDeletionMs; }
     qint64 commitMs() const { return m_iCommitMs; }
     qint64 longestCommitMs() const { return m_iLongestCommitMs; }
+    // The pages the committed deletions wrote into the results file, and into its journal (its records).
+    qint64 commitPages() const { return m_iCommitPages; }
+    qint64 journalPages() const { return m_iJournalPages; }
     // The deletions whose statements ended at their aim before their size (the file's pages came slowly).
     int cutDeletions() const { return m_iCutDeletions; }
     // The longest deletion: its time and its commit's (ms), its results, when it began (ms from start()), and the
@@ -217,6 +220,8 @@ private:
     std::atomic<qint64> m_iDeletionMs{0};
     std::atomic<qint64> m_iCommitMs{0};
     std::atomic<qint64> m_iLongestCommitMs{0};
+    std::atomic<qint64> m_iCommitPages{0};
+    std::atomic<qint64> m_iJournalPages{0};
     std::atomic<int> m_iCutDeletions{0};
     std::atomic<qint64> m_iLongestIdleMs{0};
     std::atomic<qint64> m_iApartMs{0};

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <climits>
 #include <limits>
@@ -56,6 +58,17 @@ qint64 archiveSlicesJournalRecords(const QString& journal, qint64 pageSize)
 {
     const qint64 size = pageSize > 0 && !journal.isEmpty() ? QFileInfo(journal).size() : 0;
     return size > kJournalHeaderBytes ? (size - kJournalHeaderBytes) / (pageSize + 8) : 0;
+}
+
+// The pages the connection has written into its database files so far (SQLite's count; 0 when unknown).
+qint64 archiveSlicesPagesWritten(const QSqlDatabase& db)
+{
+    sqlite3* connection = GenericDataBase::sqliteHandle(db);
+    int current = 0;
+    int highest = 0;
+    return connection && sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) == SQLITE_OK
+               ? current
+               : 0;
 }
 } // namespace
 
@@ -655,6 +668,7 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
 {
     m_iLastBatchCommitMs = 0;
     m_iLastBatchPages = 0;
+    m_iLastBatchWrites = 0;
     const auto insert = [this](const QString& verb, const char* table, const char* stage, const QString& order) {
         const QPair<QStringList, QStringList>& columns = m_columns.value(QLatin1String(table));
         return verb + QStringLiteral(" INTO ") + m_schema + QLatin1Char('.') + QLatin1String(table)
@@ -705,8 +719,10 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
             committing(true);
         QElapsedTimer commitTimer;
         commitTimer.start();
+        const qint64 writtenBefore = archiveSlicesPagesWritten(m_db);
         ok = ok && (heldFile ? batch.commit(*heldFile, waitedMs) : batch.commit());
         m_iLastBatchCommitMs = commitTimer.elapsed();
+        m_iLastBatchWrites = ok ? archiveSlicesPagesWritten(m_db) - writtenBefore : 0;
         if (committing)
             committing(false);
         if (!ok && batch.lastError().isValid())
@@ -968,6 +984,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     const qint64 commitPages = ok ? mainJournalPages() : 0;
     QElapsedTimer commit;
     commit.start();
+    const qint64 writtenBefore = archiveSlicesPagesWritten(m_db);
     const bool committed = ok && transaction.commit();
     if (ok && !committed)
         m_lastError = transaction.lastError();
@@ -975,6 +992,7 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
     if (committed) {
         m_iLastRemovedResults = removedResults;
         m_iLastCommitPages = commitPages;
+        m_iLastCommitWrites = archiveSlicesPagesWritten(m_db) - writtenBefore;
         m_commitPace.took(taken, m_iLastCommitMs);
     }
     return committed ? taken : -1;

@@ -126,6 +126,8 @@ public:
     // The archive's pages that the last batch added or changed (0 when it wrote none): the connection's cache holds
     // them all until the commit, beyond its size when they are more.
     qint64 lastBatchPages() const { return m_iLastBatchPages; }
+    // The pages the last batch's commit wrote into the archive (SQLite's count; 0 when it wrote none).
+    qint64 lastBatchWrites() const { return m_iLastBatchWrites; }
     // In the batch: the next slice of at most count old results, after those picked before; the results it holds,
     // -1 on failure. Once a tally has begun, only among the results tallied (a deletion of results not tallied yet
     // would take their tool rows out of the tally): 0 while it has not reached the next.
@@ -168,6 +170,9 @@ public:
     qint64 lastCommitMs() const { return m_iLastCommitMs; }
     // The pages of the results database that the last deletion's commit wrote (the records of its journal).
     qint64 lastCommitPages() const { return m_iLastCommitPages; }
+    // The pages the last deletion's commit wrote into the results database (SQLite's count): those of the journal's
+    // records that still hold something (a page the deletion emptied is journaled, not written).
+    qint64 lastCommitWrites() const { return m_iLastCommitWrites; }
     // How many of the results database's results the last deletion took out (of its results, those still there),
     // once committed.
     int lastRemovedResults() const { return m_iLastRemovedResults; }
@@ -232,12 +237,14 @@ private:
     std::optional<PickKey> m_copiedKey;
     qint64 m_iLastBatchCommitMs = 0;
     qint64 m_iLastBatchPages = 0;
+    qint64 m_iLastBatchWrites = 0;
     QString m_archiveFile;
     qint64 m_iArchivePageSize = 0;
     qint64 m_iLastCommitMs = 0;
     // The commit time a result of the last deletions (0 before the first).
     OptnDbArchiveCommitPace m_commitPace;
     qint64 m_iLastCommitPages = 0;
+    qint64 m_iLastCommitWrites = 0;
     // The results database's journal and page size (0: not looked at yet; -1: unknown).
     QString m_mainJournal;
     qint64 m_iMainPageSize = 0;

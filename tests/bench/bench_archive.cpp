@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <cstdio>
 #include <memory>
@@ -447,6 +448,29 @@ void printWatch(const char* job, const ProcessWatch& watch, int moved)
                 watch.secondHalfMBPerSecond());
 }
 
+// The pages a move's deletions wrote into the results file and its journal, and its batches into the archive, in
+// all and a result moved: apart from the machine's load, unlike its times.
+struct MovePages {
+    qint64 deletions = 0;
+    qint64 journal = 0;
+    qint64 batches = 0;
+    int moved = 0;
+    static MovePages of(const OptnDbArchiveMove& move)
+    {
+        return {move.deletionPages(), move.deletionJournalPages(), move.archivePagesWritten(), move.movedResults()};
+    }
+    std::string text() const
+    {
+        const double results = std::max(1, moved);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "deletions %lld (%.2f a result; their journals %lld, %.2f), archive %lld (%.2f a result)",
+                      static_cast<long long>(deletions), deletions / results, static_cast<long long>(journal),
+                      journal / results, static_cast<long long>(batches), batches / results);
+        return line;
+    }
+};
+
 // The limit date before which half of the file's results are old: the date of its middle result, to the second.
 std::string halfOfTheFileOld(const QString& file)
 {
@@ -735,6 +759,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         int aloneResults = 0;
         std::unique_ptr<IndexSteps> aloneIndexes;
         std::unique_ptr<IndexSteps> besideIndexes;
+        MovePages alonePages;
+        MovePages besidePages;
         if (!purgeOnly) {
             QElapsedTimer alone;
             alone.start();
@@ -759,6 +785,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                 aloneWatch->stop();
                 aloneTurns = move.turnsLeftToOthers();
                 alonePace = move.paceSummary();
+                alonePages = MovePages::of(move);
                 beside.stop();
                 aloneReaderMs = beside.longestWaitMs();
             }
@@ -791,6 +818,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                             "first move %.1f s\n  alone: %s\n",
                             aloneSeconds, bestSeconds, aloneSeconds / bestSeconds, aloneReaderMs, aloneCountSeconds,
                             qPrintable(alonePace));
+                std::printf("  pages written alone: %s\n", alonePages.text().c_str());
                 printWatch("the move alone", *aloneWatch, aloneResults);
                 aloneIndexes->print("the move alone");
                 printWatch("the best apart", aloneBestWatch, aloneResults);
@@ -868,6 +896,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             besideWatch->stop();
             needed = move.neededBytes();
             besidePace = move.paceSummary();
+            besidePages = MovePages::of(move);
             writer.stop();
             archiveWriter = {writer.commits,
                              writer.refused,
@@ -983,6 +1012,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         aloneCountSeconds, countSeconds);
         if (!purgeOnly)
             std::printf("  alone: %s\n  beside the writer: %s\n", qPrintable(alonePace), qPrintable(besidePace));
+        if (!purgeOnly)
+            std::printf("  pages written alone: %s; beside the writer: %s\n", alonePages.text().c_str(),
+                        besidePages.text().c_str());
         if (!purgeOnly) {
             printWatch("the move alone", *aloneWatch, aloneResults);
             aloneIndexes->print("the move alone");
@@ -1019,6 +1051,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         state.counters["purge_gap_ms"] = purgeGap;
         state.counters["purge_reader_ms"] = purgeReaderMs;
         state.counters["archive_writer_ms"] = archiveWriter.longestMs;
+        state.counters["archive_deletion_pages"] = static_cast<double>(besidePages.deletions);
+        state.counters["archive_journal_pages"] = static_cast<double>(besidePages.journal);
+        state.counters["archive_batch_pages"] = static_cast<double>(besidePages.batches);
         state.counters["purge_writer_ms"] = purgeWriter.longestMs;
         state.counters["purge_hold_ms"] = static_cast<double>(purgeOwnHoldMs);
         state.counters["probe_wait_ms"] = static_cast<double>(purgeHoldMs);

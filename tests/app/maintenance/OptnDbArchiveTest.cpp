@@ -3212,6 +3212,64 @@ TEST_F(OptnDbArchiveTest, ABatchTellsTheArchivePagesItsCommitWrites)
     EXPECT_EQ(results(archiveFile()).size(), old);
 }
 
+// A deletion tells the pages its commit writes into the results file (the move adds them up for its figures), as
+// SQLite counts them, and the records of its journal: about a record for each page written (a page added at the
+// file's end has none), and one for each page the deletion emptied, which is not written (the last deletion empties
+// the tables).
+TEST_F(OptnDbArchiveTest, ADeletionTellsThePagesItsCommitWrites)
+{
+    const int old = 3000;
+    oldResults(old, 256);
+    QSqlDatabase& db = attachedNewArchive();
+    ASSERT_FALSE(HasFailure());
+    QSqlQuery pragma(db);
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA main.cache_size=-65536")));
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    const auto cacheWrites = [connection] {
+        int current = 0;
+        int highest = 0;
+        sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0);
+        return current;
+    };
+    {
+        OptnDbArchiveSlices slices(db, QStringLiteral("archive"));
+        int count = 0;
+        const QDateTime limit = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+        ASSERT_TRUE(slices.countOldResults({1}, limit, count));
+        ASSERT_TRUE(slices.prepare({{1, 1}}, limit, true));
+        ASSERT_TRUE(slices.beginBatch());
+        int tools = 0;
+        for (int picked = 0; picked < old;) {
+            const int slice = slices.pick(std::min(1000, old - picked));
+            ASSERT_GT(slice, 0);
+            ASSERT_TRUE(slices.copy(tools));
+            picked += slice;
+        }
+        ASSERT_TRUE(slices.endBatch(true));
+        for (const int size : {1, 400, old}) {
+            int before = 0;
+            const int taken = slices.remove(size, {}, 0, {}, [&] {
+                before = cacheWrites();
+                return true;
+            });
+            ASSERT_GT(taken, 0) << size;
+            const int written = cacheWrites() - before;
+            ASSERT_GT(written, 0) << size;
+            EXPECT_EQ(slices.lastCommitWrites(), written) << size;
+            if (size < old) {
+                EXPECT_GE(slices.lastCommitPages(), written * 9 / 10 - 2) << size;
+                EXPECT_LE(slices.lastCommitPages(), written * 11 / 10 + 2) << size;
+            } else {
+                EXPECT_GT(slices.lastCommitPages(), 2 * written) << size;
+            }
+        }
+    }
+    pragma.exec(QStringLiteral("DETACH DATABASE archive"));
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+}
+
 // The archive's commit waits for the deletion in progress, while its transaction may hold the archive (a spill of
 // its pages takes the archive's exclusive lock): a deletion that still reads the archive then is not one it waits
 // for. Here the archive is held while the deletion reads it and the archive's commit begins: it begins at once,

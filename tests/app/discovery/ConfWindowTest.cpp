@@ -689,10 +689,15 @@ TEST_F(ConfWindowTest, ThePlacesWaitBehindAnEditOfATreeThatWaitsForTheFile)
             continue;
         }
         EXPECT_EQ(f->cBoFactory->count(), 0);
-        EXPECT_EQ(asker.criticals, QStringList({panelText("DCT_MOT_TREE_EDIT") + QStringLiteral(": ")
-                                                    + panelText("DCT_MOT_TREE_EDIT_HELD"),
-                                                panelText("DCT_MOT_RESULTS_FILE_READ") + QStringLiteral(": ")
-                                                    + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")}));
+        // Each wait is bounded from its own start and given up at a try of its own, from the event loop: which of
+        // the two comes first is up to their timers (on a loaded machine the read's try came first), not told.
+        QStringList told = asker.criticals;
+        QStringList both{panelText("DCT_MOT_TREE_EDIT") + QStringLiteral(": ") + panelText("DCT_MOT_TREE_EDIT_HELD"),
+                         panelText("DCT_MOT_RESULTS_FILE_READ") + QStringLiteral(": ")
+                             + panelText("DCT_MOT_RESULTS_FILE_READ_HELD")};
+        told.sort();
+        both.sort();
+        EXPECT_EQ(told, both);
     }
     window->hide();
     AppContext::setUserAsker(nullptr);

@@ -485,43 +485,51 @@ TEST(SettingsWriterProfiles, AChangeTheLockedFileRefusesIsReportedAndChangesNoth
 }
 
 // A profile change that meets another program's lock says so before its outcome, and once again after it, so
-// that the user sees the wait; one that meets no lock says nothing of a wait.
+// that the user sees the wait; one that meets no lock says nothing of a wait. The lock goes at a step of the run,
+// not after a time: once the wait is told (well within a long busy time-out), or only once the change has heard
+// its outcome (past a short one).
 TEST(SettingsWriterProfiles, AChangeThatWaitsForTheFileSaysSoAroundItsOutcome)
 {
-    const apptest::BusyTimeoutScope busy(300);
+    enum class Lock { None, LetGoOnceTheWaitIsTold, HeldPastTheOutcome };
     const struct {
         const char* name;
-        int holdMs; // 0: no lock
+        Lock lock;
+        int busyMs;
         QStringList heard;
     } cases[] = {
-        {"a free file", 0, {QStringLiteral("stored 1")}},
+        {"a free file", Lock::None, 300, {QStringLiteral("stored 1")}},
         {"a lock that goes before the busy time-out",
-         100,
+         Lock::LetGoOnceTheWaitIsTold,
+         20000,
          {QStringLiteral("waits"), QStringLiteral("stored 1"), QStringLiteral("waited")}},
         {"a lock that outlasts it",
-         1000,
+         Lock::HeldPastTheOutcome,
+         300,
          {QStringLiteral("waits"), QStringLiteral("stored 0"), QStringLiteral("waited")}},
     };
     LoadedSettings settings;
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const apptest::BusyTimeoutScope busy(c.busyMs);
+        std::unique_ptr<HeldFileLock> lock;
+        if (c.lock != Lock::None)
+            lock = std::make_unique<HeldFileLock>(settings.file(), HeldFileLock::Exclusive);
         QStringList heard;
         const QMetaObject::Connection told = QObject::connect(
-            settings.get(), &Settings::profileChangeWaits,
-            [&heard](bool waiting) { heard << (waiting ? QStringLiteral("waits") : QStringLiteral("waited")); });
-        std::unique_ptr<HeldFileLock> lock;
-        if (c.holdMs > 0) {
-            lock = std::make_unique<HeldFileLock>(settings.file(), HeldFileLock::Exclusive);
-            QTimer::singleShot(c.holdMs, [&lock] { lock.reset(); });
-        }
+            settings.get(), &Settings::profileChangeWaits, [&](bool waiting) {
+                heard << (waiting ? QStringLiteral("waits") : QStringLiteral("waited"));
+                if (waiting && c.lock == Lock::LetGoOnceTheWaitIsTold)
+                    lock.reset();
+            });
         bool answered = false;
         settings->createNewFilterProfile(QStringLiteral("f%1").arg(++number), nullptr,
                                          [&heard, &answered](bool stored, int) {
                                              heard << QStringLiteral("stored %1").arg(stored);
                                              answered = true;
                                          });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !lock; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 60000));
+        lock.reset();
         QTest::qWait(50);
         EXPECT_EQ(heard, c.heard);
         QObject::disconnect(told);

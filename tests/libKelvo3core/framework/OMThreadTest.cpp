@@ -470,6 +470,9 @@ HookCounts g_hooks;
 TEST_F(ActiveObject, HooksSeeModelEventsOnly)
 {
     auto* active = new RecordingActive();
+    // Counted afresh in each run of the test: --gtest_repeat runs it again in the same process.
+    g_hooks.queued = 0;
+    g_hooks.passed.notify([] { g_hooks.afterPasses = 0; });
     g_hooks.thread = active;
     OXF::setEventQueuedHook([](OMThread* thread) {
         if (thread == g_hooks.thread)

@@ -7,6 +7,7 @@
 #include "KeptLayer.h"
 #include "RecordingEventLog.h"
 
+#include "framework/OMTimerManager.h"
 #include "framework/OXF.h"
 #include "tarn/IDomainAdministrator.h"
 #include "tarn/ITarnEthOverRs232Connection.h"
@@ -430,13 +431,17 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
 {
     responder.addDevice(2, {0x8001, 0x1234, 0});
     testing::internal::CaptureStdout();
-    const auto started = std::chrono::steady_clock::now();
+    // The search waits for the link time-out, a timeout of the framework: it falls due by the framework's clock,
+    // which its tick thread advances. On a loaded machine that thread runs late and then delivers the overdue
+    // ticks at once, so a timeout scheduled meanwhile ends early by the machine's clock: the wait is measured on
+    // the framework's.
+    OMTimerManager* timers = OMTimerManager::instance();
+    ASSERT_NE(nullptr, timers);
+    const uint32_t started = timers->getElapsedTime();
     start();
     EXPECT_EQ(1, administrator.registered);
     ASSERT_TRUE(waitState(SessionLayerEth::ToolConnected));
-    // The search waits for the link time-out; the framework's timers run on 10 ms ticks and may end up to one
-    // tick early.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(linkTimeoutMs - 10));
+    EXPECT_GE(timers->getElapsedTime() - started, linkTimeoutMs);
     ASSERT_TRUE(waitUntil([&] { return !administrator.connections().empty(); }));
     EXPECT_EQ((std::vector<Administrator::Connected>{{2, 0x8001, 3}}), administrator.connections());
     EXPECT_EQ(0x8001, transactionLayer->getDeviceType());

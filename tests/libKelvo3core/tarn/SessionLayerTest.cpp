@@ -299,7 +299,7 @@ public:
     }
     void sessionLayerDisconnected(SessionLayer* layer) override
     {
-        disconnectedAt = std::chrono::steady_clock::now();
+        disconnectedAt = OMTimerManager::instance()->getElapsedTime();
         ++disconnected;
         layer->setItsDomainAdministrator(nullptr);
         layer->terminate();
@@ -330,7 +330,8 @@ public:
     std::atomic<int> registered{0};
     std::atomic<int> deregistered{0};
     std::atomic<int> sessionsGone{0};
-    std::chrono::steady_clock::time_point disconnectedAt;
+    // On the framework's clock: the reset timer is a timeout of the framework (see below).
+    uint32_t disconnectedAt = 0;
 };
 
 const uint32_t linkTimeoutMs = 300;
@@ -492,17 +493,21 @@ TEST_F(SessionLayerTest, DeviceThatAnswersIsIdentifiedAnnouncedAndGivenItsResetT
 
 TEST_F(SessionLayerTest, NoDeviceClosesTheFailedSessionAndTellsTheAdministratorAfterTheResetTimer)
 {
+    OMTimerManager* timers = OMTimerManager::instance();
+    ASSERT_NE(nullptr, timers);
     start();
     // The delay is seen starting when this thread next looks, which a loaded machine may put off: the bound
     // below leaves room for that, and a look that comes only after the administrator was told checks nothing.
+    // The delay is a timeout of the framework, measured on its clock (its tick thread, late on a loaded machine,
+    // delivers the overdue ticks at once, so by the machine's clock the timeout may end early).
     ASSERT_TRUE(waitUntil([&] {
         return sessionLayer->getActiveState() == SessionLayerEth::DisconnectDelay || administrator.disconnected == 1;
     }));
     const bool delaySeen = administrator.disconnected == 0;
-    const auto delayStarted = std::chrono::steady_clock::now();
+    const uint32_t delayStarted = timers->getElapsedTime();
     ASSERT_TRUE(waitUntil([&] { return administrator.disconnected == 1; }));
     if (delaySeen) {
-        EXPECT_GE(administrator.disconnectedAt - delayStarted, std::chrono::milliseconds(resetTimerMs / 2));
+        EXPECT_GE(administrator.disconnectedAt - delayStarted, uint32_t(resetTimerMs / 2));
     }
     EXPECT_TRUE(administrator.connections().empty());
     for (const char* text :

@@ -86,6 +86,8 @@ bool BackupDBThread::copyDatabase(const QString& source, const QString& target)
             emit sendPercentage(progress.percentage(), 100);
     };
     watch.held = [this](bool held) { emit sg_fileHeld(held); };
+    // The purge deletes only from the file as it was copied.
+    watch.versions = m_bPurge ? &m_copiedVersions : nullptr;
     return DatabaseCopy::copy(source, target, watch);
 }
 
@@ -142,6 +144,7 @@ void BackupDBThread::run()
 {
     m_bSucceeded = false;
     m_bPurgeFailed = false;
+    m_copiedVersions.clear();
     APP_DEBUG(kBackupDBThreadUnit, QStringLiteral("BackupDBThread"));
     Datas* datas = Datas::getInstance();
     const QString source = datas->getDatabaseLocation();
@@ -172,7 +175,9 @@ void BackupDBThread::run()
             APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("not purged, another file was loaded after the backup "
                                                              "of ")
                                                   + source);
-        if (copied && datas->deleteAllResults(true, deleting, held)) {
+        // A result committed since the copy's last step is in no backup: the purge refuses a file that changed
+        // since (versions that could not be told refuse it too), nothing deleted, and the failure is told.
+        if (copied && datas->deleteAllResults(true, deleting, held, &m_copiedVersions)) {
             emit databasePurged();
         } else {
             m_bPurgeFailed = true;

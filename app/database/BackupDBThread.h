@@ -3,8 +3,9 @@
 // The copy is written to a temporary file beside the chosen one, checked (PRAGMA integrity_check) and renamed
 // over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
 // failure. A purge follows only a completed copy, of the file copied (held on it to its end: another file loaded
-// since the copy began has no backup and is not purged); its failure is told by sg_purgeFailed() instead of
-// databasePurged().
+// since the copy began has no backup and is not purged), and only while the file is still at the commit the copy
+// holds: a result committed since, by another program or another connection of this one, is in no backup, and the
+// purge is refused, nothing deleted. Its failure is told by sg_purgeFailed() instead of databasePurged().
 // The copy goes through SQLite (DatabaseCopy: its online backup, on connections of the thread's own), never
 // through a descriptor of its own: closing one would release every lock the process's connections hold on the
 // file. It copies a chunk of pages at a time, so that others write between two chunks; a commit of another
@@ -17,6 +18,7 @@
 
 #include "database/DatabaseCopy.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QThread>
 
@@ -93,4 +95,6 @@ private:
     bool m_bSucceeded = false;
     bool m_bPurge = false;
     bool m_bPurgeFailed = false;
+    // The versions of the loaded file that the copy holds (FileVersions), for the purge after it.
+    QByteArray m_copiedVersions;
 };

@@ -137,6 +137,15 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
         if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
             pageSize = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
+        // With the versions asked for, a read of the file first: in WAL mode it opens the log's index that they are
+        // read from.
+        if (pageSize > 0 && watch.versions) {
+            statement = nullptr;
+            rc = sqlite3_prepare_v2(from.get(), "PRAGMA schema_version", -1, &statement, nullptr);
+            if (rc != SQLITE_OK || (rc = sqlite3_step(statement)) != SQLITE_ROW)
+                pageSize = 0;
+            sqlite3_finalize(statement);
+        }
         if (pageSize > 0) {
             tellWaiting(false);
             break;

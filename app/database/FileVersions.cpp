@@ -31,7 +31,7 @@ QByteArray FileVersions::read(sqlite3* connection, const char* schema)
             return {};
         return versions;
     }
-    // WAL mode: the index that the connection has mapped (it maps it at its first read), never one mapped here.
+    // WAL mode: the index that the connection mapped at its first read.
     if (file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
         return {};
     void volatile* region = nullptr;

@@ -15,6 +15,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -57,6 +59,22 @@ bool integrityOk(const QString& path)
 }
 } // namespace
 
+sqlite3* BackupDBThread::openKeeper(const QString& source)
+{
+    sqlite3* connection = nullptr;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(source).constData(), &connection, SQLITE_OPEN_READWRITE,
+                                        nullptr)
+                        == SQLITE_OK;
+    if (opened) {
+        sqlite3_busy_timeout(connection, HeldFileWait::kRetryBusyTimeoutMs);
+        return connection;
+    }
+    APP_WARNING(kBackupDBThreadUnit, QStringLiteral("cannot open %1 beside its backup : %2")
+                                         .arg(source, QString::fromUtf8(sqlite3_errmsg(connection))));
+    sqlite3_close(connection);
+    return nullptr;
+}
+
 int BackupDBThread::percentageOf(qint64 copied, qint64 total)
 {
     if (total <= 0)
@@ -81,11 +99,21 @@ bool BackupDBThread::copyDatabase(const QString& source, const QString& target)
         if (progress.read(step.doneBytes - copied))
             emit sendPercentage(progress.percentage(), 100);
         copied = step.doneBytes;
+        // The copy's end, its connection still open: the keeper reads the file (in WAL mode, it holds the log
+        // from then on); the versions of a copy it could not read after are not known.
+        if (step.ended && m_pKeeper
+            && sqlite3_exec(m_pKeeper, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            APP_WARNING(kBackupDBThreadUnit, QStringLiteral("cannot read %1 after its backup : %2")
+                                                 .arg(source, QString::fromUtf8(sqlite3_errmsg(m_pKeeper))));
+            m_copiedVersions.clear();
+        }
         // The read that finds the end.
         if (step.ended && progress.read(0))
             emit sendPercentage(progress.percentage(), 100);
     };
     watch.held = [this](bool held) { emit sg_fileHeld(held); };
+    // The purge deletes only from the file as it was copied.
+    watch.versions = m_bPurge ? &m_copiedVersions : nullptr;
     return DatabaseCopy::copy(source, target, watch);
 }
 
@@ -142,9 +170,21 @@ void BackupDBThread::run()
 {
     m_bSucceeded = false;
     m_bPurgeFailed = false;
+    m_copiedVersions.clear();
     APP_DEBUG(kBackupDBThreadUnit, QStringLiteral("BackupDBThread"));
     Datas* datas = Datas::getInstance();
     const QString source = datas->getDatabaseLocation();
+    // With the purge, a connection of the thread's own, open from before the copy to the purge's end, reads the
+    // file at the copy's end: in WAL mode it keeps the log from being dropped, and its index begun anew, by the close
+    // of the last other connection (the copy's own among them), which would give a file committed into since the
+    // copy the versions the copy read.
+    OpenDatabaseFiles::Hold keeperHeld;
+    if (m_bPurge && !source.isEmpty())
+        keeperHeld = OpenDatabaseFiles::Hold(source);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> keeper(
+        m_bPurge && !source.isEmpty() ? openKeeper(source) : nullptr, sqlite3_close);
+    m_pKeeper = keeper.get();
+    const auto forget = qScopeGuard([this] { m_pKeeper = nullptr; });
     if (m_sBackupPath.isEmpty() || source.isEmpty() || !backup(source)) {
         APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("backup failed : ") + m_sBackupPath);
         emit sg_backupFailed();
@@ -172,7 +212,14 @@ void BackupDBThread::run()
             APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("not purged, another file was loaded after the backup "
                                                              "of ")
                                                   + source);
-        if (copied && datas->deleteAllResults(true, deleting, held)) {
+        // A result committed since the copy's last step is in no backup: the purge refuses a file that changed
+        // since (versions that could not be told refuse it too), nothing deleted, and the failure is told.
+        const bool known = keeper && !m_copiedVersions.isEmpty();
+        if (copied && !known)
+            APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("not purged, which commit of %1 the backup holds is not "
+                                                             "known")
+                                                  .arg(source));
+        if (copied && known && datas->deleteAllResults(true, deleting, held, &m_copiedVersions)) {
             emit databasePurged();
         } else {
             m_bPurgeFailed = true;

@@ -3,7 +3,11 @@
 // The copy is written to a temporary file beside the chosen one, checked (PRAGMA integrity_check) and renamed
 // over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
 // failure. A purge follows only a completed copy, of the file copied (held on it to its end: another file loaded
-// since the copy began has no backup and is not purged); its failure is told by sg_purgeFailed() instead of
+// since the copy began has no backup and is not purged), and only while the file is still at the commit the copy
+// holds: a result committed since, by another program or another connection of this one, is in no backup, and the
+// purge is refused, nothing deleted (the copy's last step reads the file's versions, FileVersions, which the purge
+// compares before it deletes; a connection of the thread's own, open from before the copy to the purge's end, keeps
+// a log in WAL mode from being begun anew meanwhile). Its failure is told by sg_purgeFailed() instead of
 // databasePurged().
 // The copy goes through SQLite (DatabaseCopy: its online backup, on connections of the thread's own), never
 // through a descriptor of its own: closing one would release every lock the process's connections hold on the
@@ -17,8 +21,11 @@
 
 #include "database/DatabaseCopy.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QThread>
+
+struct sqlite3;
 
 class BackupDBThread : public QThread {
     Q_OBJECT
@@ -88,9 +95,15 @@ private:
     bool copyDatabase(const QString& source, const QString& target);
     // Checks the complete copy at copy and renames it over the backup file.
     bool replaceTarget(const QString& copy);
+    // A connection of its own to the file at source (null, told, when it does not open).
+    static sqlite3* openKeeper(const QString& source);
 
     QString m_sBackupPath;
     bool m_bSucceeded = false;
     bool m_bPurge = false;
     bool m_bPurgeFailed = false;
+    // The versions of the loaded file that the copy holds (FileVersions), for the purge after it.
+    QByteArray m_copiedVersions;
+    // The connection that holds the file from the copy's end to the purge's (run()'s own, null outside it).
+    sqlite3* m_pKeeper = nullptr;
 };

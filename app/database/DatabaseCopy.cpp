@@ -1,5 +1,6 @@
 #include "database/DatabaseCopy.h"
 
+#include "database/FileVersions.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "database/OpenDatabaseFiles.h"
@@ -63,6 +64,8 @@ constexpr qint64 kNsPerMs = 1000000;
 bool DatabaseCopy::copy(const QString& source, const QString& target, const Watch& watch)
 {
     const char* const unit = watch.unit;
+    if (watch.versions)
+        watch.versions->clear();
     const QString shown = watch.shownTarget.isEmpty() ? target : watch.shownTarget;
     // Both files are held open until the connections below have closed them.
     const OpenDatabaseFiles::Hold heldSource(source);
@@ -134,6 +137,15 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
         if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
             pageSize = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
+        // With the versions asked for, a read of the file first: in WAL mode it opens the log's index that they are
+        // read from.
+        if (pageSize > 0 && watch.versions) {
+            statement = nullptr;
+            rc = sqlite3_prepare_v2(from.get(), "PRAGMA schema_version", -1, &statement, nullptr);
+            if (rc != SQLITE_OK || (rc = sqlite3_step(statement)) != SQLITE_ROW)
+                pageSize = 0;
+            sqlite3_finalize(statement);
+        }
         if (pageSize > 0) {
             tellWaiting(false);
             break;
@@ -182,7 +194,31 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
         armWait();
         QElapsedTimer stepping;
         stepping.start();
+        // With the versions asked for, the step copies under a read of the source's connection that stays open
+        // after it, so that the versions read then are those of the commit it copied; a read that another's lock
+        // refuses leaves the step to wait as it does alone.
+        QByteArray before;
+        bool reading = false;
+        if (watch.versions) {
+            before = FileVersions::read(from.get(), "main");
+            reading = sqlite3_exec(from.get(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (reading
+                && sqlite3_exec(from.get(), "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr)
+                       != SQLITE_OK) {
+                sqlite3_exec(from.get(), "COMMIT", nullptr, nullptr, nullptr);
+                reading = false;
+            }
+        }
         const int rc = sqlite3_backup_step(backup, chunked ? chunkPages : -1);
+        if (reading) {
+            if (rc == SQLITE_DONE) {
+                const QByteArray after = FileVersions::read(from.get(), "main");
+                *watch.versions = after == before ? after : QByteArray();
+            }
+            sqlite3_exec(from.get(), "COMMIT", nullptr, nullptr, nullptr);
+        } else if (watch.versions && rc == SQLITE_DONE) {
+            watch.versions->clear();
+        }
         const qint64 steppedNs = stepping.nsecsElapsed();
         if (rc != SQLITE_OK && rc != SQLITE_DONE) {
             // The step's code: neither connection's last error tells a failed write of the copy.

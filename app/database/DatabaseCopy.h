@@ -15,6 +15,7 @@
 // there.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -59,6 +60,10 @@ public:
         // Whether the source is opened read-only: nothing of it is ever written (a journal beside it is not rolled
         // back, and the copy fails while one is there; the log of a WAL file stays as it is).
         bool sourceReadOnly = false;
+        // Where given, set to the versions of the source (FileVersions) that the completed copy holds: those its
+        // last step read under a read of its own, when they were the same before that read began (in WAL mode a
+        // commit may pass a read). Empty when they could not be told so.
+        QByteArray* versions = nullptr;
     };
 
     // Copies the database of the file at source into the file at target (an empty one, or none); false, told,

@@ -165,8 +165,10 @@ public:
     // and while a table is cleared on another), and before a purge that deletes them all at once, the rows of its
     // count so far. held, when given, is told (on the calling thread, or on the thread that clears a table beside it)
     // when the purge begins to wait for another program's lock of the file (true) and when that wait ends (false).
+    // copied, when given, are the versions of the file that a backup copied (FileVersions): a file at others (a
+    // commit since the copy, whose rows no backup holds; or empty versions) is not purged, and false is returned.
     bool deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress = {},
-                          const std::function<void(bool held)>& held = {});
+                          const std::function<void(bool held)>& held = {}, const QByteArray* copied = nullptr);
 
     // Controller hierarchy.
     QStringList getFactoryList();

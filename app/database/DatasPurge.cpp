@@ -7,11 +7,13 @@
 #include <memory>
 
 bool Datas::deleteAllResults(bool vacuum, const std::function<void(int done, int total)>& progress,
-                             const std::function<void(bool held)>& held)
+                             const std::function<void(bool held)>& held, const QByteArray* copied)
 {
     endKeptReads();
     OptnDbDeleteControllers job;
     job.initFullDelete(vacuum);
+    if (copied)
+        job.expectVersions(*copied);
     if (progress) {
         // Told on the job's thread, and while a table is cleared on the thread that counts beside it.
         auto total = std::make_shared<std::atomic<int>>(0);

@@ -5,6 +5,7 @@
 #include "database/Datas.h"
 #include "database/CtxtOptnDbDeleteTable.h"
 #include "database/DeferredShrink.h"
+#include "database/FileVersions.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "database/KeysetRowCount.h"
@@ -181,8 +182,13 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         context.setRowCounts(rowCounts.get());
         // Another program reading the file (a backup, a database browser) keeps the commit from writing it, and its
         // write transaction the first deletion: each waits until the file is free, and says so, or until the purge
-        // is stopped, for kWriteWaitBusyTimeouts busy time-outs at most (the run fails, rolled back).
-        context.waitForHeldFile(heldFileWatch());
+        // is stopped, for kWriteWaitBusyTimeouts busy time-outs at most (the run fails, rolled back). A purge for
+        // the versions of a backup takes the write lock at its transaction's start, waited for so, and looks at
+        // the versions under it, before it deletes anything.
+        if (m_bExpects)
+            context.waitForWriteLock(heldFileWatch());
+        else
+            context.waitForHeldFile(heldFileWatch());
     }
     // The pages freed are not written over with zeros: the journal of a slice would take each of them.
     QSqlQuery secure(*database);
@@ -192,7 +198,14 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
     secure.finish();
     const QVariant cacheSize = enlargeCache(database);
     // Nothing is deleted outside the run's own transaction.
-    bool result = (context.transactionOpen() || context.begin()) && root->doDelete(context);
+    bool result = context.transactionOpen() || context.begin();
+    if (result && m_type == DeleteAllResults && m_bExpects
+        && FileVersions::read(GenericDataBase::sqliteHandle(*database), "main") != m_expected) {
+        m_sFailure = QStringLiteral("The results file changed since its backup: nothing is purged");
+        APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+        result = false;
+    }
+    result = result && root->doDelete(context);
     if (!result)
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
@@ -349,6 +362,8 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     // What an archive kept of the units goes with them.
     purged << ArchivedNewest::tableName();
     PurgeSwap swap(*database, purged, m_iImageBytes);
+    if (m_bExpects)
+        swap.expectVersions(m_expected);
     // The pages that go are given up by the commit's shrink of the file: held, and done in steps after it that
     // keep only other writers out.
     DeferredShrink shrink(*database);

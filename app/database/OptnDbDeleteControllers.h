@@ -32,6 +32,7 @@
 #include "database/HeldFileWait.h"
 #include "database/PurgeSwap.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QVariantList>
 
@@ -51,6 +52,13 @@ public:
 
     void init(const Enum_DeleteType& type, const sSelectionItem& item, const bool& vacuum);
     void initFullDelete(const bool& vacuum);
+    // The purge deletes only from the file at these versions (FileVersions, those of the commit a backup copied):
+    // another commit since has rows that no copy holds, and the purge fails, deleting nothing, told.
+    void expectVersions(const QByteArray& versions)
+    {
+        m_expected = versions;
+        m_bExpects = true;
+    }
 
     bool deleteAllControllerWithoutWorkingArea();
     static bool factoryCount(const QSqlDatabase& database, int& count);
@@ -162,6 +170,8 @@ private:
     std::atomic<bool> m_bStopRequested{false};
     bool m_bCommitted = false;
     QSqlDatabase* m_pDatabase = nullptr;
+    QByteArray m_expected;
+    bool m_bExpects = false;
     std::function<void()> m_beforeSwap;
     ConcurrentRowCounts::RowsHook m_countHook;
 };

@@ -1,5 +1,6 @@
 #include "database/PurgeSwap.h"
 
+#include "database/FileVersions.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "utils/AppLog.h"
@@ -18,11 +19,6 @@
 
 namespace {
 const char* const kSwapUnit = "PurgeSwap";
-// The bytes of the header that SQLite compares to learn whether another connection wrote the file: the change
-// counter, the page count and the freelist's head and size.
-constexpr int kVersionsOffset = 24;
-constexpr int kVersionsBytes = 16;
-
 QString quoted(const QString& name)
 {
     QString out = name;
@@ -30,17 +26,6 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-// Reads the header's versions through SQLite's own handle of the file (a descriptor of our own, once closed, would
-// drop every lock this process holds on the file).
-bool readVersions(sqlite3* connection, const char* schema, QByteArray& versions)
-{
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(connection, schema, SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
-        || !file->pMethods)
-        return false;
-    versions.resize(kVersionsBytes);
-    return file->pMethods->xRead(file, versions.data(), kVersionsBytes, kVersionsOffset) == SQLITE_OK;
-}
 }
 
 PurgeSwap::PurgeSwap(QSqlDatabase& database, const QSet<QString>& purged, qint64 imageBytes)
@@ -226,8 +211,8 @@ bool PurgeSwap::copyRows(const Kept& table, qint64& from, int rows, bool& done)
 
 bool PurgeSwap::sameFile(bool& same)
 {
-    QByteArray versions;
-    if (!readVersions(m_pImage, "src", versions)) {
+    const QByteArray versions = FileVersions::read(m_pImage, "src");
+    if (versions.isEmpty()) {
         exec(QStringLiteral("ROLLBACK"));
         return fail(QStringLiteral("the header of the file could not be read"), SQLITE_IOERR);
     }
@@ -326,9 +311,16 @@ PurgeSwap::Outcome PurgeSwap::build(const std::function<bool()>& stopped)
         exec(QStringLiteral("ROLLBACK"));
         return failed();
     }
-    if (!readVersions(m_pImage, "src", m_versions)) {
+    m_versions = FileVersions::read(m_pImage, "src");
+    if (m_versions.isEmpty()) {
         exec(QStringLiteral("ROLLBACK"));
         fail(QStringLiteral("the header of the file could not be read"), SQLITE_IOERR);
+        return failed();
+    }
+    if (m_bExpects && m_versions != m_expected) {
+        // Another commit since the one the purge is for (the one a backup copied): its rows would go with no copy.
+        exec(QStringLiteral("ROLLBACK"));
+        fail(QStringLiteral("the file changed since its backup"), SQLITE_ERROR);
         return failed();
     }
     qint64 settings[4] = {0, 0, 0, 0};
@@ -463,8 +455,7 @@ PurgeSwap::Outcome PurgeSwap::swap()
     }
     QElapsedTimer held;
     held.start();
-    QByteArray versions;
-    if (!readVersions(file, "main", versions) || versions != m_versions) {
+    if (FileVersions::read(file, "main") != m_versions) {
         // Another program committed since the image was read: nothing written, the image is read again.
         sqlite3_backup_finish(backup);
         m_bBuilt = false;

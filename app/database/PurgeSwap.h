@@ -7,7 +7,8 @@
 // table's rows in the order of their row ids; a table without row ids is read whole), so that another program's
 // commit, which waits for every read, waits for one piece at most; the file's header, read in each piece and again
 // once the write lock is taken, tells whether another program committed anything since the first: then the image
-// is built again, so that no write of another program is lost. A kill before the commit leaves every row (the
+// is built again, so that no write of another program is lost. Given the versions of the file that a backup copied
+// (expectVersions()), a file at others is not read, its purge failed. A kill before the commit leaves every row (the
 // journal holds the pages written over), after it none of the purged ones.
 // The image never takes more than the bytes it is given (its pages; past them the read ends as TooLarge).
 // For a file in rollback-journal mode without triggers, statistics or virtual tables, whose tables each have a name
@@ -53,6 +54,12 @@ public:
     // Reads the file into the image (reads only: other programs read and write on between its pieces); stopped(),
     // looked at between two pieces, ends it.
     Outcome build(const std::function<bool()>& stopped = {});
+    // Reads the file only at these versions (FileVersions): at any others, build() fails, reading nothing.
+    void expectVersions(const QByteArray& versions)
+    {
+        m_expected = versions;
+        m_bExpects = true;
+    }
     // One try of the write of the image built.
     Outcome swap();
     bool built() const { return m_bBuilt; }
@@ -89,6 +96,8 @@ private:
     const qint64 m_iImageBytes;
     sqlite3* m_pImage = nullptr;
     QByteArray m_versions;
+    QByteArray m_expected;
+    bool m_bExpects = false;
     bool m_bBuilt = false;
     bool m_bHeld = false;
     int m_iCode = 0;

@@ -784,4 +784,79 @@ TEST_F(BackupFixture, AFileLoadedAfterTheCopyIsNotPurged)
     EXPECT_EQ(count(copied, "Result_table"), 2);
 }
 
+// A result committed once the copy has ended, before the purge, is in no backup: the purge is refused and told, and
+// the loaded file keeps every result, the new one with them; the backup holds the results as they were.
+TEST_F(BackupFixture, AResultCommittedAfterTheCopyIsNeitherPurgedNorLost)
+{
+    const struct Case {
+        const char* what;
+        bool wal; // the file in WAL mode (purged in one transaction)
+        bool otherProgram; // the commit is another program's, else a connection of this one
+    } cases[] = {{"another program", false, true},
+                 {"a connection of the program", false, false},
+                 {"WAL, another program", true, true},
+                 {"WAL, a connection of the program", true, false}};
+    for (const Case& c : cases) {
+        Datas* datas = filled(0);
+        if (c.wal) {
+            ASSERT_EQ(datas->setJournalMode(SQLITE_JOURNAL_MODE_WAL), SQLITE_JOURNAL_MODE_WAL) << c.what;
+        }
+        const QString source = datas->getDatabaseLocation();
+        BackupDBThread* backup = datas->getBackupDBThread();
+        const QString target = m_folder.file(QStringLiteral("backup.db"));
+        QSignalSpy purged(backup, &BackupDBThread::databasePurged);
+        QSignalSpy purgeFailed(backup, &BackupDBThread::sg_purgeFailed);
+        const QString insert = QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum, res_cUniqueIdentifier, res_date) VALUES ('e', 'f', 3, 1, "
+                                              "'2024-01-03T00:00:00')");
+        bool committed = false;
+        bool tried = false;
+        // On the backup's thread, at the copy's last percentage: the copy is complete.
+        QObject::connect(
+            backup, &BackupDBThread::sendPercentage, backup,
+            [&](int done, int total) {
+                if (tried || done < total || total != 100)
+                    return;
+                tried = true;
+                if (c.otherProgram) {
+                    committed = apptest::otherProgramWrites(source, insert, 5000);
+                } else {
+                    const QString name = QStringLiteral("storage-beside-backup");
+                    {
+                        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                        db.setDatabaseName(source);
+                        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+                        committed = db.open() && QSqlQuery(db).exec(insert);
+                        db.close();
+                    }
+                    QSqlDatabase::removeDatabase(name);
+                }
+            },
+            Qt::DirectConnection);
+        {
+            LogCapture log;
+            runBackup(backup, target, true);
+            // The log tells why.
+            EXPECT_TRUE(log.contains("changed since its backup")) << c.what << "\n" << log.text();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(tried) << c.what;
+        ASSERT_TRUE(committed) << c.what;
+        EXPECT_TRUE(backup->succeeded()) << c.what;
+        EXPECT_EQ(count(target, "Result_table"), 2) << c.what;
+        EXPECT_EQ(count(source, "Result_table"), 3) << c.what;
+        EXPECT_TRUE(backup->purgeFailed()) << c.what;
+        EXPECT_EQ(purged.count(), 0) << c.what;
+        EXPECT_EQ(purgeFailed.count(), 1) << c.what;
+        EXPECT_EQ(apptest::selectColumn(source, QStringLiteral("PRAGMA integrity_check")),
+                  QVariantList{QStringLiteral("ok")})
+            << c.what;
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
+        for (const char* suffix : {"-wal", "-shm"})
+            QFile::remove(Datas::defaultDataBasePath() + QLatin1String(suffix));
+        QFile::remove(target);
+    }
+}
+
 } // namespace

@@ -140,7 +140,11 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         for (uint32_t unit : controller.data().unitIds())
             ASSERT_TRUE(controller.data().addResults(unit, kNew / 2));
 
-        // On the storage thread, before it takes the next step; the room is given back on this thread.
+        // The fill on the storage thread, before it takes the next step; the room is given back on this thread, by
+        // a timer that goes with this case.
+        QTimer freeing;
+        freeing.setSingleShot(true);
+        QObject::connect(&freeing, &QTimer::timeout, [&] { m_disk->free(); });
         int steps = 0;
         const QMetaObject::Connection filling = QObject::connect(
             manager->storageThread(), &StorageThread::sg_resultRetrieveCount, manager->storageThread(),
@@ -150,7 +154,7 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
                 EXPECT_TRUE(m_disk->fill(c.leftBytes));
                 if (c.freeAtMs >= 0)
                     QMetaObject::invokeMethod(
-                        qApp, [&] { QTimer::singleShot(c.freeAtMs, [&] { m_disk->free(); }); }, Qt::QueuedConnection);
+                        &freeing, [&] { freeing.start(c.freeAtMs); }, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
         if (c.fillAtStep < 0) {
@@ -159,6 +163,7 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         ASSERT_TRUE(run(known(controller)));
         QObject::disconnect(filling);
         QTest::qWait(c.freeAtMs + 50);
+        freeing.stop();
         m_disk->free();
 
         // What the update stored: the fill may meet the results or only curves, or come after the storage's last

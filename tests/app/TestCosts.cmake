@@ -20,7 +20,7 @@ list(APPEND kelvo_test_costs
   "TransferBerthKill.UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted" 22
   "Seeds/TransferBerthKillSeeds.KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachResultOnce/3" 19
   "Seeds/TransferBerthKillSeeds.KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachResultOnce/8" 19
-  "TransferOnAFullDisk.AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy" 32
+  "TransferOnAFullDisk.AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy" 14
   "ShellDialogs.ADateFormatAppliedWhileTheFileIsHeldShowsTheWaitAndTellsARefusal" 31
   "DateTypingOnScreen.EveryEditorTakesTheDateTypedEveryWay" 22
   "ProgramStart.AResultsFileLockedByAnotherProgramIsNamedLockedNotInvalid" 21

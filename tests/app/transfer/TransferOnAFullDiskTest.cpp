@@ -105,64 +105,76 @@ protected:
     std::unique_ptr<TransferManagerEthernet> manager;
 };
 
-// Two units of 400 stored results each get 1,500 new ones; the disk is filled at a moment of the update (to no
-// room at all: SQLite refuses; or to a little less than the storage keeps: the storage stops first) and freed at a
-// later one or only after the run.
+// Two units of 50 stored results each get 500 new ones; the disk is filled at a step of the update's storage (to no
+// room at all: SQLite refuses; or to a little less than the storage keeps: the storage stops first) and freed some
+// time later or only after the run. A step is a result or a curve the storage took, so that each moment falls in
+// the same part of the update whatever the machine's speed: the results and then the curves of the first unit,
+// then those of the second.
 TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
 {
     struct Case {
-        int fillAtMs; // -1: before the run
+        int fillAtStep; // -1: before the run
         qint64 leftBytes;
-        int freeAtMs; // -1: after the run
+        int freeAtMs; // after the fill; -1: after the run
     };
-    const Case cases[] = {{-1, 0, -1},
-                          {0, 0, -1},
-                          {150, 0, -1},
-                          {400, 0, 150},
-                          {900, 0, 600},
-                          {250, StorageThread::kDiskMarginBytes - (1 << 20), -1},
-                          {700, StorageThread::kDiskMarginBytes - (1 << 20), 100}};
+    const qint64 short_ = StorageThread::kDiskMarginBytes - (1 << 20);
+    const Case cases[] = {{-1, 0, -1},    {0, 0, -1},        {200, 0, -1},       {800, 0, 150},
+                          {1700, 0, 600}, {300, short_, -1}, {2500, short_, 100}};
+    constexpr int kStored = 2 * 50;
+    constexpr int kNew = 2 * 500;
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("filled at %1 ms to %2 bytes, freed at %3")
-                         .arg(c.fillAtMs)
+        SCOPED_TRACE(QStringLiteral("filled at step %1 to %2 bytes, freed at %3 ms")
+                         .arg(c.fillAtStep)
                          .arg(c.leftBytes)
                          .arg(c.freeAtMs)
                          .toStdString());
         TearDown();
         SetUp();
         SimulatedController controller;
-        auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 400);
+        auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, kStored / 2);
         sizes.pointsPerCurve = 8;
         controller.setData(std::make_unique<SimulatedControllerData>(41u, sizes));
         listenTls(controller);
         ASSERT_TRUE(run(known(controller)));
-        ASSERT_EQ(count(QStringLiteral("Result_table")), 800);
+        ASSERT_EQ(count(QStringLiteral("Result_table")), kStored);
         for (uint32_t unit : controller.data().unitIds())
-            ASSERT_TRUE(controller.data().addResults(unit, 1500));
+            ASSERT_TRUE(controller.data().addResults(unit, kNew / 2));
 
-        QTimer fill;
-        fill.setSingleShot(true);
-        QObject::connect(&fill, &QTimer::timeout, [&] {
-            EXPECT_TRUE(m_disk->fill(c.leftBytes));
-            if (c.freeAtMs >= 0)
-                QTimer::singleShot(c.freeAtMs, [&] { m_disk->free(); });
-        });
-        if (c.fillAtMs < 0)
+        // The fill on the storage thread, before it takes the next step; the room is given back on this thread, by
+        // a timer that goes with this case.
+        QTimer freeing;
+        freeing.setSingleShot(true);
+        QObject::connect(&freeing, &QTimer::timeout, [&] { m_disk->free(); });
+        int steps = 0;
+        const QMetaObject::Connection filling = QObject::connect(
+            manager->storageThread(), &StorageThread::sg_resultRetrieveCount, manager->storageThread(),
+            [&](int) {
+                if (steps++ != c.fillAtStep)
+                    return;
+                EXPECT_TRUE(m_disk->fill(c.leftBytes));
+                if (c.freeAtMs >= 0)
+                    QMetaObject::invokeMethod(
+                        &freeing, [&] { freeing.start(c.freeAtMs); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        if (c.fillAtStep < 0) {
             ASSERT_TRUE(m_disk->fill(c.leftBytes));
-        else
-            fill.start(c.fillAtMs);
+        }
         ASSERT_TRUE(run(known(controller)));
-        fill.stop();
+        QObject::disconnect(filling);
         QTest::qWait(c.freeAtMs + 50);
+        freeing.stop();
         m_disk->free();
 
-        // What the update stored: on a fast machine every result may be in the file before the disk fills while
-        // curves still come, on a slow one the fill may meet the results or come after the run.
-        const int stored = count(QStringLiteral("Result_table")) - 800;
-        const int curvesStored = count(QStringLiteral("CurvesResults_table")) - 800 * 2;
-        const bool whole = stored == 3000 && curvesStored == 3000 * 2;
-        std::printf("filled at %d ms to %lld bytes, freed at %d: %d of 3000 results, %d of 6000 curves stored\n",
-                    c.fillAtMs, static_cast<long long>(c.leftBytes), c.freeAtMs, stored, curvesStored);
+        // What the update stored: the fill may meet the results or only curves, or come after the storage's last
+        // step.
+        const int stored = count(QStringLiteral("Result_table")) - kStored;
+        const int curvesStored = count(QStringLiteral("CurvesResults_table")) - kStored * 2;
+        const bool whole = stored == kNew && curvesStored == kNew * 2;
+        std::printf("filled at step %d (of %d) to %lld bytes, freed at %d ms: %d of %d results, %d of %d curves "
+                    "stored\n",
+                    c.fillAtStep, steps, static_cast<long long>(c.leftBytes), c.freeAtMs, stored, kNew, curvesStored,
+                    kNew * 2);
         expectSound();
         EXPECT_EQ(dialogResults(), stored)
             << dialogRows().join(QLatin1Char('\n')).toStdString() << " / "
@@ -182,9 +194,9 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
 
         ASSERT_TRUE(run(known(controller)));
         expectSound();
-        EXPECT_EQ(count(QStringLiteral("Result_table")), 3800);
-        EXPECT_EQ(count(QStringLiteral("CurvesResults_table")), 3800 * 2);
-        EXPECT_EQ(dialogResults(), 3000 - stored);
+        EXPECT_EQ(count(QStringLiteral("Result_table")), kStored + kNew);
+        EXPECT_EQ(count(QStringLiteral("CurvesResults_table")), (kStored + kNew) * 2);
+        EXPECT_EQ(dialogResults(), kNew - stored);
         EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
     }
 }

@@ -46,6 +46,12 @@ public:
             return frame.size() > 3 && frame[2] == packetType;
         });
     }
+    // The frames that are the bytes.
+    std::size_t countOf(const std::vector<uint8_t>& bytes)
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return std::count(frames.begin(), frames.end(), bytes);
+    }
 
 private:
     std::mutex lock;
@@ -209,11 +215,22 @@ TEST_F(DomainAdministratorTest, ARegisteredConnectionBringsItsLinkUpAndSearchesT
         fwtest::ManualClock::tick();
         return connection.countOf(lcpType) > 0;
     }));
-    std::vector<uint8_t> fullDuplex{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
-    link->dataReceived(fullDuplex.data(), static_cast<uint16_t>(fullDuplex.size()));
+    auto deliver = [link](std::vector<uint8_t> frame) {
+        link->dataReceived(frame.data(), static_cast<uint16_t>(frame.size()));
+    };
+    deliver({0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF});
     ASSERT_TRUE(waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+    // The device tells a keep-alive and answers each of the link's, and the clock, driven here faster than the
+    // layers' threads may run on a loaded machine, stands while one is unanswered: otherwise the few ticks the link
+    // waits for a silent device may all pass before the session layer's thread has come to its search.
+    const std::vector<uint8_t> keepAlive{0xFF, 0xFF, 0x00, 0x78, 0xCF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF};
+    std::size_t answered = 0;
+    deliver(keepAlive);
     EXPECT_TRUE(waitUntil([&] {
-        fwtest::ManualClock::tick();
+        for (const std::size_t asked = connection.countOf(keepAlive); answered < asked; ++answered)
+            deliver(keepAlive);
+        if (link->getMissedReplies() == 0)
+            fwtest::ManualClock::tick();
         return connection.countOf(gicType) > 0;
     }));
     // The identification waits for its answer; the connection's deletion ends it.

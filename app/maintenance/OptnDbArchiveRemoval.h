@@ -39,7 +39,7 @@ public:
     // slowest commit pace of the last deletions) end within kRemoveAimMs, whatever its size (the rest is the next
     // deletion's), so that another writer, whose own commit follows, waits about that long at most also where the
     // file's pages or its disk come slowly.
-    static constexpr qint64 kRemoveAimMs = 200;
+    static constexpr qint64 kRemoveAimMs = 300;
     static constexpr qint64 kCommitAimMs = 150;
     // How long the file is left to other writers after each deletion at most: the turn ends once another
     // connection's commit came.

@@ -5,7 +5,11 @@
 // Then the bytes the process writes for each result stored through the thread (the file and its journal, from
 // /proc/self/io) into an empty file, a copy of the million-result file and, with KELVO_BENCH_RESULTS=10000000, a
 // copy of the ten-million-result file; "ratio" there is the big file's bytes a result / the empty file's (goal: at
-// most 4).
+// most 4). Against it, the same rows (read back from the empty file the thread wrote) inserted raw into another
+// empty file and another copy of the big file, in the thread's batches and commits: the ratio of those raw bytes
+// is the schema's own share of the figure (each result lands in a random leaf of the result key and of the tool
+// rows' result index, a page written to the journal and to the file at its commit); the thread's ratio over it is
+// ours.
 #include "utils/AppLog.h"
 
 #include "MillionResultsFile.h"
@@ -30,9 +34,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -234,6 +241,150 @@ double rawInserts(const QTemporaryDir& dir)
     return seconds;
 }
 
+// The rows of a table as the storage thread wrote them into a file, in the order it wrote them.
+struct StoredRows {
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+};
+
+StoredRows storedRows(QSqlDatabase& db, const QString& table)
+{
+    StoredRows stored;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
+        return stored;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        stored.columns << record.fieldName(i);
+    while (query.next()) {
+        QVector<QVariant> row;
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        stored.rows << row;
+    }
+    return stored;
+}
+
+// What the thread stored into the file at path: its results, their tool rows and their curves.
+struct StoredRun {
+    StoredRows results;
+    StoredRows tools;
+    StoredRows curves;
+};
+
+StoredRun storedRun(const QString& path)
+{
+    const QString name = QUuid::createUuid().toString();
+    StoredRun run;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            run.results = storedRows(db, QStringLiteral("Result_table"));
+            run.tools = storedRows(db, QStringLiteral("Tools_table"));
+            run.curves = storedRows(db, QStringLiteral("CurvesResults_table"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return run;
+}
+
+QSqlQuery rawInsert(QSqlDatabase& db, const QString& table, const StoredRows& stored)
+{
+    QStringList marks;
+    for (int i = 0; i < stored.columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, stored.columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    return insert;
+}
+
+bool insertRows(QSqlQuery& insert, const StoredRows& stored, const QVector<int>& indexes)
+{
+    for (int index : indexes) {
+        const QVector<QVariant>& row = stored.rows.at(index);
+        for (int i = 0; i < row.size(); ++i)
+            insert.bindValue(i, row.at(i));
+        if (!insert.exec())
+            return false;
+    }
+    return true;
+}
+
+// The bytes written for the run's rows inserted raw into the file at path: prepared statements on a connection
+// with the thread's page cache; the results and their tool rows written in the thread's batches (a batch ends at
+// StorageThread::kToolBatchRows tool rows or past StorageThread::kResultBatchBytes of payload), the curves after
+// them, a transaction committed every StorageThread::kBusyCommitIntervalMs as the thread does. -1 when the thread
+// stored no result or a statement fails.
+qint64 rawBytes(const StoredRun& run, const QString& path)
+{
+    if (run.results.rows.isEmpty())
+        return -1;
+    const QString name = QUuid::createUuid().toString();
+    qint64 bytes = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(StorageThread::kWriteCacheKiB));
+            QSqlQuery result = rawInsert(db, QStringLiteral("Result_table"), run.results);
+            QSqlQuery tool = rawInsert(db, QStringLiteral("Tools_table"), run.tools);
+            QSqlQuery curve = rawInsert(db, QStringLiteral("CurvesResults_table"), run.curves);
+            // The tool rows of each result, by its key (GUID halves and number, the first three columns of both).
+            QHash<QString, QVector<int>> toolsOf;
+            const auto key = [](const QVector<QVariant>& row) {
+                return row.at(0).toString() + QLatin1Char('/') + row.at(1).toString() + QLatin1Char('/')
+                       + row.at(2).toString();
+            };
+            for (int i = 0; i < run.tools.rows.size(); ++i)
+                toolsOf[key(run.tools.rows.at(i))] << i;
+            const int markup = run.results.columns.indexOf(QStringLiteral("res_markup"));
+            QElapsedTimer sinceCommit;
+            bool ok = true;
+            const auto commitWhenDue = [&](bool force) {
+                if (force || sinceCommit.elapsed() > StorageThread::kBusyCommitIntervalMs) {
+                    ok = ok && db.commit() && db.transaction();
+                    sinceCommit.start();
+                }
+            };
+            const qint64 before = bytesWritten();
+            ok = db.transaction();
+            sinceCommit.start();
+            QVector<int> results;
+            QVector<int> tools;
+            quint64 payload = 0;
+            for (int i = 0; ok && i < run.results.rows.size(); ++i) {
+                results << i;
+                tools << toolsOf.value(key(run.results.rows.at(i)));
+                payload += static_cast<quint64>(run.results.rows.at(i).at(markup).toByteArray().size());
+                if (tools.size() >= StorageThread::kToolBatchRows || payload > StorageThread::kResultBatchBytes
+                    || i + 1 == run.results.rows.size()) {
+                    ok = insertRows(result, run.results, results) && insertRows(tool, run.tools, tools);
+                    results.clear();
+                    tools.clear();
+                    payload = 0;
+                    commitWhenDue(false);
+                }
+            }
+            for (int i = 0; ok && i < run.curves.rows.size(); ++i) {
+                ok = insertRows(curve, run.curves, {i});
+                commitWhenDue(false);
+            }
+            ok = ok && db.commit();
+            if (ok)
+                bytes = bytesWritten() - before;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return bytes;
+}
+
 // The data folder of a benchmark, with the items made.
 struct BenchFolder {
     BenchFolder()
@@ -312,6 +463,16 @@ void BM_StorageBytesPerResult(benchmark::State& state)
     std::printf("bytes written per stored result into an empty file: %.1f KB (%.2f s for %d results)\n",
                 emptyPerResult / 1024, emptySeconds, kResults);
     state.counters["empty_kb"] = emptyPerResult / 1024;
+    // The rows the thread stored, for the raw inserts.
+    const StoredRun run = storedRun(Datas::defaultDataBasePath());
+    const QString rawEmpty = freshCopy(folder.dir.path() + QStringLiteral("/raw-empty.db"));
+    const double rawEmptyPerResult = static_cast<double>(rawBytes(run, rawEmpty)) / kResults;
+    QFile::remove(rawEmpty);
+    if (rawEmptyPerResult > 0)
+        std::printf("raw inserts of the same rows into an empty file: %.1f KB a result\n", rawEmptyPerResult / 1024);
+    else
+        std::fprintf(stderr, "raw inserts of the same rows into an empty file failed: no baseline\n");
+    state.counters["raw_empty_kb"] = rawEmptyPerResult / 1024;
     for (const quint64 results : {quint64(1000000), quint64(10000000)}) {
         const QString copy = bigFileCopy(folder.dir.path(), results);
         if (copy.isEmpty())
@@ -327,6 +488,29 @@ void BM_StorageBytesPerResult(benchmark::State& state)
         const std::string name = results == 1000000 ? "1m" : "10m";
         state.counters[name + "_kb"] = perResult / 1024;
         state.counters[name + "_ratio"] = ratio;
+        // The same rows raw, into another copy of the big file (made after the first is gone: one copy at a time).
+        const QString rawCopy = rawEmptyPerResult > 0 ? bigFileCopy(folder.dir.path(), results) : QString();
+        if (rawCopy.isEmpty())
+            continue;
+        const double rawPerResult = static_cast<double>(rawBytes(run, rawCopy)) / kResults;
+        QFile::remove(rawCopy);
+        if (rawPerResult <= 0) {
+            std::fprintf(stderr, "raw inserts of the same rows into a file of %llu results failed: no baseline\n",
+                         static_cast<unsigned long long>(results));
+            continue;
+        }
+        const double rawRatio = rawPerResult / rawEmptyPerResult;
+        const double ours = ratio / rawRatio;
+        std::printf("raw inserts of the same rows into a file of %llu results: %.1f KB a result, %.1fx the empty "
+                    "file's (the schema's own); the storage thread's ratio is %.2fx that\n",
+                    static_cast<unsigned long long>(results), rawPerResult / 1024, rawRatio, ours);
+        if (rawRatio > 4)
+            std::printf("the goal of at most 4x is out of reach with the schema as it is: raw inserts alone write "
+                        "%.1fx\n",
+                        rawRatio);
+        state.counters[name + "_raw_kb"] = rawPerResult / 1024;
+        state.counters[name + "_raw_ratio"] = rawRatio;
+        state.counters[name + "_ours"] = ours;
     }
 }
 BENCHMARK(BM_StorageBytesPerResult)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1108,6 +1108,7 @@ void ResultRowMakerThread::prepareTheRest()
         || database->connectionName() != m_sConnectionName)
         return;
     m_bRestToPrepare = false;
+    ++m_iRestPreparations;
     m_sEndStatement = NamedIndexes::runnable(*database,
                                              TimeWindowChoice::endStatementFor(*database, m_sBuiltStatement,
                                                                                m_loopBinds, lockedPageSize(),

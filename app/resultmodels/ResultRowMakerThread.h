@@ -183,6 +183,9 @@ public:
     int markupKeySearches() const { return m_iMarkupKeySearches; }
     // How many stored results the loop read in statements of their own (at a row id, or by the key's search).
     int storedReadsApart() const { return m_iStoredReadsApart; }
+    // How many times the loop prepared what a row query's first page does not need (prepareTheRest): once per row
+    // query and connection, after its first page or before the first load that needs it.
+    int restPreparations() const { return m_iRestPreparations; }
     const CommonResultDataStruct& commonData() const { return m_commonData; }
     const QList<ResultToolRow>& rows() const { return m_rows; }
     const ControllerDataStruct& controllerData() const { return m_controllerData; }
@@ -574,6 +577,7 @@ private:
     std::atomic<int> m_iMarkupPreparations{0};
     std::atomic<int> m_iMarkupKeySearches{0};
     std::atomic<int> m_iStoredReadsApart{0};
+    std::atomic<int> m_iRestPreparations{0};
     CountHook m_countHook;
     ResultSink m_resultSink;
 };

@@ -1380,12 +1380,14 @@ TEST_F(StatementPlans, APlaceOfSeveralControllersMergesTheirRowsAtEachEnd)
 }
 
 // An area under a window of days in the order of the numbers, on a copy of the made file whose results of each unit
-// are spread over twenty days in the order of their numbers: a window that reaches the file's newest end, and one
+// are spread over twenty days in the order of their numbers: a window that reaches both ends of the file, and one
 // that holds more of the area's results than lie beyond it at either end, are read from either end as the merge of
 // the area's controllers' walks, each on IDX_RESULT_CTRL_NUM, where the walk of IDX_RESULT_NUM read every other
 // controller's results between the area's (and the whole file for a window past its end) and the search of the
-// window sorted all of its results before the first row; a window past the file's end only searches the controllers'
-// days, which hold none of it. Each end's page holds the rows of the statement as built.
+// window sorted all of its results before the first row; its newest fifth is merged at the newest end (the walk of
+// IDX_RESULT_NUM read it there) and at its other end, with four times its results beyond it, merged or searched; a
+// window past the file's end only searches the controllers' days, which hold none of it. Each end's page holds the
+// rows of the statement as built.
 TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearchedWhenEmpty)
 {
     if (!sg_folder)
@@ -1417,12 +1419,14 @@ TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearc
     struct Case {
         const char* name;
         QDate begin, end;
-        // Merged at each end; otherwise searched on the controllers' days.
-        bool merged;
+        // At its newest end and at its oldest: merged (1), searched on the controllers' days (0), either (-1).
+        int newest;
+        int oldest;
     };
-    for (const Case& c : {Case{"the whole file", first, last, true},
-                          Case{"its middle half", first.addDays(span / 4), last.addDays(-span / 4), true},
-                          Case{"a month past its end", last.addDays(30), last.addDays(60), false}}) {
+    for (const Case& c :
+         {Case{"the whole file", first, last, 1, 1}, Case{"its newest fifth", last.addDays(-span / 5), last, 1, -1},
+          Case{"its middle half", first.addDays(span / 4), last.addDays(-span / 4), 1, 1},
+          Case{"a month past its end", last.addDays(30), last.addDays(60), 0, 0}}) {
         struct_FilterConfiguration window;
         window.value = QVariantList{c.begin, c.end};
         ResultToolRowHybridFilterFactory factory;
@@ -1447,10 +1451,13 @@ TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearc
             EXPECT_EQ(rowIds(forward + QStringLiteral(" LIMIT 10")), rowIds(built.text + QStringLiteral(" LIMIT 10")));
             EXPECT_EQ(rowIds(ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 10")),
                       rowIds(reversed + QStringLiteral(" LIMIT 10")));
-            EXPECT_EQ(rowIds(built.text + QStringLiteral(" LIMIT 10")).size(), c.merged ? 10 : 0);
-            for (const QString& text :
-                 {forward + QStringLiteral(" LIMIT 10"),
-                  ResultToolRowHybridFilterFactory::reversedRowStatement(end) + QStringLiteral(" LIMIT 10")}) {
+            EXPECT_EQ(rowIds(built.text + QStringLiteral(" LIMIT 10")).size(), c.newest == 0 ? 0 : 10);
+            for (const bool fromTheEnd : {false, true}) {
+                const QString text = fromTheEnd ? ResultToolRowHybridFilterFactory::reversedRowStatement(end)
+                                                      + QStringLiteral(" LIMIT 10")
+                                                : forward + QStringLiteral(" LIMIT 10");
+                // Newest first, the first rows are the newest end's.
+                const int merged = ascending == fromTheEnd ? c.newest : c.oldest;
                 const Planned planned{QLatin1String(c.name), text, binds};
                 const QList<PlanRow> plan = planOf(m_db, planned);
                 const QString shown = planText(plan);
@@ -1458,7 +1465,12 @@ TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearc
                              + (shown + QLatin1Char('\n') + text).toStdString());
                 EXPECT_FALSE(shown.contains(QLatin1String("IDX_RESULT_NUM")));
                 EXPECT_TRUE(planFaults(planned, plan).isEmpty());
-                if (c.merged) {
+                const bool searched = shown.contains(QLatin1String(
+                    "SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE (res_cUniqueIdentifier=? AND <expr>>? AND "
+                    "<expr><?)"));
+                if (merged < 0) {
+                    EXPECT_TRUE(searched || shown.contains(QLatin1String("MERGE (UNION ALL)")));
+                } else if (merged == 1) {
                     // Each controller's results walked on its numbers, or each of its units' results of a type.
                     EXPECT_TRUE(shown.contains(QLatin1String("MERGE (UNION ALL)")));
                     const int controllersWalked = shown.count(QStringLiteral(
@@ -1469,8 +1481,7 @@ TEST_F(StatementPlans, AnAreasWindowOfDaysIsWalkedOnItsControllersNumbersOrSearc
                         << controllersWalked << " controllers' walks, " << unitsWalked << " units' walks";
                     EXPECT_FALSE(shown.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")));
                 } else {
-                    EXPECT_TRUE(shown.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_CTRL_DATE "
-                                                             "(res_cUniqueIdentifier=? AND <expr>>? AND <expr><?)")));
+                    EXPECT_TRUE(searched);
                 }
             }
         }

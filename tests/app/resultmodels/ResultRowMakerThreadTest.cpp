@@ -1768,6 +1768,108 @@ TEST_F(ResultRowMakerThreadTest, APlacesPagesAfterItsFirstAreTheWholeListsAtThei
     }
 }
 
+// A first load cut off before it hands its rows over (a later request comes while it reads its first row) leaves what
+// no first page needs unprepared (the end's road, the road upwards from a row, a merge's sort look-up): the later load
+// that needs it prepares it at once and takes its road, the last page read from the end of the counted list, a page
+// back read upwards from the first row the cut load read. Its rows are the list's at their place, read apart, for a
+// unit and a place's merge in both orders of the numbers; nothing is prepared again by the end of that load, by the
+// pages after it or by the first page again, and a new query's first page prepares its own once it is handed over.
+TEST_F(ResultRowMakerThreadTest, ALoadCutOffBeforeItsPageIsHandedOverLeavesTheRestToTheLoadThatNeedsIt)
+{
+    storeOwn(24);
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList place = apptest::selectColumn(
+        path(),
+        QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1").arg(m_controller));
+    ASSERT_FALSE(place.isEmpty());
+    struct Selection {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+    };
+    const Selection selections[] = {
+        {"unit", Factory::SELECTION_UNIT, {QVariant(), QVariant(), QVariant(), m_controller, m_unit}},
+        {"place", Factory::SELECTION_FACTORY, {place.first()}}};
+    // The page the cut load reads (-1: the first page), and the one the later request asks (-1: the last page).
+    struct Case {
+        const char* name;
+        int cutPage;
+        int page;
+    };
+    const Case cases[] = {{"the last page after a first page cut off", -1, -1},
+                          {"a page back after a page cut off", 5, 4}};
+    const int pageSize = 3;
+    const auto keyed = [](const ResultRowMakerThread* maker) {
+        return maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"));
+    };
+    for (const Selection& selected : selections) {
+        for (const bool ascending : {true, false}) {
+            const Factory::Statement rows = Factory().rowStatement(selected.kind, selected.selection, false,
+                                                                   QStringLiteral("res_resNum"), ascending);
+            const QStringList expected = plainList(rows);
+            ASSERT_GE(expected.size(), 36);
+            const int lastPage = (static_cast<int>(expected.size()) - 1) / pageSize;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << selected.name << (ascending ? ", ascending, " : ", descending, ") << c.name);
+                ResultRowMakerThread* maker = thread(pageSize);
+                QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+                maker->setQuery(rows.text, rows.bindsByName(), selected.kind, selected.selection,
+                                static_cast<int>(expected.size()));
+                const auto interval = [pageSize](int page) {
+                    return RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page);
+                };
+                // The cut load's check is held at its first row until the later request is made (the thread may
+                // reach it before startFrom has returned: the later request is known by the token before it).
+                const quint64 before = maker->currentToken();
+                HeldCheck held;
+                held.release = [maker, before] { return maker->currentToken() > before + 1; };
+                maker->setRowCheck(held.check());
+                maker->startFrom(c.cutPage < 0 ? RowLoadingMode(RowLoadingMode::MODE_FIRST_PAGE, pageSize, 0, 0, 0)
+                                               : interval(c.cutPage));
+                ASSERT_TRUE(waitFor([&] { return held.entered->load(); }));
+                EXPECT_EQ(maker->restPreparations(), 0);
+                const int page = c.page < 0 ? lastPage : c.page;
+                const quint64 later = maker->startFrom(interval(page));
+                maker->waitForLoading();
+                ASSERT_EQ(replies.count(), 1);
+                const RowLoadReply reply = replies.first().at(0).value<RowLoadReply>();
+                EXPECT_EQ(reply.token, later);
+                EXPECT_EQ(shownResults({replies.takeFirst()}), expected.mid(page * pageSize, pageSize));
+                EXPECT_EQ(maker->restPreparations(), 1);
+                EXPECT_EQ(maker->preparedStatement().contains(QLatin1String(" UNION ALL ")),
+                          selected.kind == Factory::SELECTION_FACTORY)
+                    << maker->preparedStatement().toStdString();
+                // From the end, the row query is not run again (a run from its first row on would be, by its OFFSET);
+                // upwards, it goes on from the order's values of the row read upwards.
+                if (c.page < 0) {
+                    EXPECT_FALSE(maker->rowQueryStatement().contains(QLatin1String(" OFFSET ")))
+                        << maker->rowQueryStatement().toStdString();
+                } else {
+                    EXPECT_TRUE(keyed(maker)) << maker->rowQueryStatement().toStdString();
+                }
+                for (const int next : {page - 1, lastPage, 0}) {
+                    maker->startFrom(interval(next));
+                    maker->waitForLoading();
+                    ASSERT_EQ(replies.count(), 1) << "page " << next;
+                    EXPECT_EQ(shownResults({replies.takeFirst()}), expected.mid(next * pageSize, pageSize))
+                        << "page " << next;
+                }
+                EXPECT_EQ(maker->restPreparations(), 1);
+                // A new query: its first page, handed over, then what it did not need.
+                maker->setRowCheck(ResultRowMakerThread::RowCheck());
+                maker->setQuery(rows.text, rows.bindsByName(), selected.kind, selected.selection,
+                                static_cast<int>(expected.size()));
+                maker->restart();
+                maker->waitForLoading();
+                ASSERT_EQ(replies.count(), 1);
+                EXPECT_EQ(shownResults({replies.takeFirst()}), expected.mid(0, pageSize));
+                EXPECT_EQ(maker->restPreparations(), 2);
+            }
+        }
+    }
+}
+
 // A page chosen some pages before the one shown (the page box) is read upwards from the first row shown where the rows
 // back are fewer than the rows from the list's first row, else from the first row on (by its OFFSET where far): each
 // page's results are those of the whole list at its place, in both orders of the number and of the date (tied numbers

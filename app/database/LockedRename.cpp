@@ -1,5 +1,6 @@
 #include "database/LockedRename.h"
 
+#include "database/EmptyLogLock.h"
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
 
@@ -18,16 +19,18 @@ LockedRename::LockedRename(const QString& file, int waitMs) : m_sFile(file), m_h
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_pHandle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return;
     sqlite3_busy_timeout(m_pHandle, waitMs);
-    const int rc = sqlite3_exec(m_pHandle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // In WAL mode the file's log is played into it first: the log stays under the name.
+    QString why;
+    const int rc = EmptyLogLock::take(m_pHandle, &why);
     m_bLocked = rc == SQLITE_OK;
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
         m_bHeld = true;
-        m_sRefusal = QString::fromUtf8(sqlite3_errmsg(m_pHandle));
+        m_sRefusal = why;
         APP_WARNING(kLockedRenameUnit,
                     file + QStringLiteral(" not renamed, another connection holds it: ") + m_sRefusal);
     } else if (!m_bLocked) {
-        APP_WARNING(kLockedRenameUnit, file + QStringLiteral(" renamed without its lock, not read as a database: ")
-                                           + QString::fromUtf8(sqlite3_errmsg(m_pHandle)));
+        APP_WARNING(kLockedRenameUnit,
+                    file + QStringLiteral(" renamed without its lock, not read as a database: ") + why);
     }
 }
 

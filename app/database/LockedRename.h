@@ -3,7 +3,9 @@
 // program's write transaction, the file would leave that journal beside whatever takes its name, to be played onto a
 // file it was never written for, while the transaction's own file lost it. The lock is taken as SQLite takes it (a
 // hot journal of the file is played back first); a file that SQLite cannot read as a database has no journal of
-// SQLite's and is renamed as it is. Another connection's lock is waited for waitMs, then nothing is renamed, told.
+// SQLite's and is renamed as it is. A file in WAL mode has its log played into it and emptied first (EmptyLogLock),
+// which would stay under the name as such a journal does; a log that cannot be emptied keeps the file where it is, as
+// a held lock does. Another connection's lock is waited for waitMs, then nothing is renamed, told.
 // An object takes the lock when made and lets it go when destroyed, so that a caller may take it before anything
 // else of its work; the static calls take it for one rename.
 // Not thread-safe: an object belongs to the thread that made it (the static calls are thread-safe).

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseCopy.h"
 #include "database/Datas.h"
+#include "database/EmptyLogLock.h"
 #include "database/GenericDataBase.h"
 #include "database/OldResultsDatabase.h"
 #include "database/StatementCancel.h"
@@ -18,6 +19,8 @@
 
 #include <cstdio>
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 const char* const kOptnDbUpdateUnit = "OptnDbUpdate";
@@ -101,17 +104,20 @@ bool holdWrites(GenericDataBase& holder)
     waits.steppedAsSQLite = true;
     waits.looking = [] { return !stopRequested(); };
     const bool watched = GenericDataBase::watchLockWaits(db, &waits);
-    QSqlQuery begin(db);
-    const bool taken = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    // The updated copy takes the file's name: a log of the file's (WAL mode) is played into it first, as it would
+    // stay under the name, to be read as the copy's own.
+    QString why;
+    sqlite3* connection = GenericDataBase::sqliteHandle(db);
+    const bool taken = connection && EmptyLogLock::take(connection, &why) == SQLITE_OK;
     if (watched)
         GenericDataBase::swapBusyTimeout(db, GenericDataBase::busyTimeoutMs());
     if (taken)
         return true;
     if (stopRequested())
-        APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Stopped : ") + begin.lastError().text());
+        APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Stopped : ") + why);
     else
         APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, another program holds ") + holder.fileName()
-                                            + QStringLiteral(" : ") + begin.lastError().text());
+                                            + QStringLiteral(" : ") + why);
     return false;
 }
 

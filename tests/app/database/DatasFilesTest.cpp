@@ -5,6 +5,7 @@
 #include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
 #include "SanitizedBuild.h"
+#include "SqliteShell.h"
 
 #include "base/Loggable.h"
 #include "base/ProcessLogOutput.h"
@@ -167,6 +168,29 @@ TEST_F(DatasFiles, AnEraseLeavesAFileInsideAWriteTransactionUnderItsName)
         Datas::deleteInstance();
         QFile::remove(defaultPath());
         apptest::copyTemplate(defaultPath());
+    }
+}
+
+// The loaded file in WAL mode (another program put it so), another program keeping it open with its last commit in
+// the log: the erase gives an empty file, which reads as itself while that program is on the old file and after.
+TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
+{
+    apptest::runSql(defaultPath(), {QStringLiteral("PRAGMA journal_mode=WAL")});
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    apptest::SqliteShell other(defaultPath());
+    ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('other', '');"))) << other.said();
+    ASSERT_GT(QFileInfo(defaultPath() + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(datas->eraseDBFile());
+    for (const char* when : {"the other program still on the old file", "the other program gone"}) {
+        SCOPED_TRACE(when);
+        if (qstrcmp(when, "the other program gone") == 0) {
+            ASSERT_TRUE(other.end()) << other.said();
+        }
+        EXPECT_TRUE(datas->getFactoryList().isEmpty());
+        EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        EXPECT_TRUE(
+            apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table")).isEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "HeldFileLock.h"
 #include "KillPointVfs.h"
 #include "OtherProgramWrite.h"
+#include "SqliteShell.h"
 
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbUpdate.h"
@@ -265,6 +266,30 @@ TEST_F(OptnDbUpdateTest, AnotherProgramsCommitDuringTheUpdateIsNotLost)
                                     QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name = 'after'")),
               QVariantList{1});
     EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")});
+}
+
+// A file in WAL mode that another program keeps open, its last commit still in the log: the updated copy takes the
+// file's name with that commit, and reads as itself while the other program keeps the file it had and after it closed
+// it (checked against SQLite itself).
+TEST_F(OptnDbUpdateTest, AFileInWalModeIsUpdatedWithTheCommitsOfItsLog)
+{
+    loaded();
+    apptest::olderResultsFile(userFile(), 1008);
+    apptest::runSql(userFile(), {QStringLiteral("PRAGMA journal_mode=WAL")});
+    apptest::SqliteShell other(userFile());
+    ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('in the log', '');"))) << other.said();
+    ASSERT_GT(QFileInfo(userFile() + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(OptnDbUpdate::updateThroughCopy(userFile()));
+    for (const char* when : {"the other program still on the file", "the other program gone"}) {
+        SCOPED_TRACE(when);
+        if (qstrcmp(when, "the other program gone") == 0) {
+            ASSERT_TRUE(other.end()) << other.said();
+        }
+        EXPECT_EQ(versionOf(userFile()), 1009);
+        EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT fact_name FROM Factory_table")),
+                  QVariantList{QStringLiteral("in the log")});
+    }
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "AppTestSupport.h"
+#include "SqliteShell.h"
+
+#include "database/LockedRename.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A file in WAL mode that another program keeps open, its last commits in the log (the file's pages without them).
+class WalFileHeldOpen {
+public:
+    explicit WalFileHeldOpen(const QString& file) : m_file(file)
+    {
+        apptest::application();
+        apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE r(x)")});
+        m_shell.reset(new apptest::SqliteShell(file));
+        m_committed = m_shell->run(QStringLiteral("INSERT INTO r VALUES (1);\nINSERT INTO r VALUES (2);"));
+    }
+    // Whether the commits are in the log, which the other program's connection keeps.
+    bool inTheLog() const { return m_committed && QFileInfo(m_file + QStringLiteral("-wal")).size() > 0; }
+    apptest::SqliteShell& shell() { return *m_shell; }
+    bool end() { return m_shell->end(); }
+
+private:
+    QString m_file;
+    std::unique_ptr<apptest::SqliteShell> m_shell;
+    bool m_committed = false;
+};
+
+void makeOtherFile(const QString& file)
+{
+    apptest::runSql(file, {QStringLiteral("CREATE TABLE fresh(y)"), QStringLiteral("INSERT INTO fresh VALUES (7)")});
+}
+
+// Checked against SQLite itself: the file goes with every commit of its log, and what takes its name reads as
+// itself, while the other program keeps the file open and after it closed it.
+TEST(LockedRename, AFileInWalModeGoesWithItsLogsCommitsAndLeavesNoLogUnderItsName)
+{
+    const struct {
+        const char* name;
+        bool keptAside;
+        std::function<LockedRename::Outcome(const QString& file, const QString& other)> rename;
+    } cases[] = {
+        {"renamed, a new file made under its name", true,
+         [](const QString& file, const QString& other) {
+             const LockedRename::Outcome outcome = LockedRename::toFreeName(file, other, 2000);
+             makeOtherFile(file);
+             return outcome;
+         }},
+        {"replaced by another file", false,
+         [](const QString& file, const QString& other) {
+             makeOtherFile(other);
+             return LockedRename::replacing(other, file, 2000);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("results.db"));
+        const QString other = folder.filePath(QStringLiteral("other.db"));
+        WalFileHeldOpen held(file);
+        ASSERT_TRUE(held.inTheLog()) << held.shell().said();
+        ASSERT_EQ(c.rename(file, other), LockedRename::RENAMED);
+        for (const char* when : {"the other program still on the file", "the other program gone"}) {
+            SCOPED_TRACE(when);
+            if (qstrcmp(when, "the other program gone") == 0) {
+                ASSERT_TRUE(held.end()) << held.shell().said();
+            }
+            EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
+            EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA journal_mode")), QVariantList{"delete"});
+            EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+            if (c.keptAside) {
+                EXPECT_EQ(apptest::selectColumn(other, QStringLiteral("SELECT x FROM r ORDER BY x")),
+                          (QVariantList{1, 2}));
+            }
+        }
+    }
+}
+
+// A read of the other program's that keeps the log from being played into the file: the file stays under its name
+// with its log, told as held.
+TEST(LockedRename, AFileWhoseLogCannotBeEmptiedStaysWhereItIs)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("results.db"));
+    const QString aside = folder.filePath(QStringLiteral("aside.db"));
+    WalFileHeldOpen held(file);
+    ASSERT_TRUE(held.inTheLog()) << held.shell().said();
+    ASSERT_TRUE(held.shell().run(QStringLiteral("BEGIN;\nSELECT count(*) FROM r;"))) << held.shell().said();
+    QString why;
+    EXPECT_EQ(LockedRename::toFreeName(file, aside, 200, &why), LockedRename::HELD);
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    ASSERT_TRUE(held.shell().run(QStringLiteral("COMMIT;"))) << held.shell().said();
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT x FROM r ORDER BY x")), (QVariantList{1, 2}));
+    ASSERT_TRUE(held.end()) << held.shell().said();
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT x FROM r ORDER BY x")), (QVariantList{1, 2}));
+}
+
+} // namespace

@@ -2,7 +2,8 @@
 // singleton made on first use. The configuration window loads a zip file through it, reads the state of both
 // databases and the exporting controller, sets the place of a new controller and starts the import with
 // start(true); the run ends by hiding the progress dialog.
-// GUI thread only; the forwarding calls are made while no import runs.
+// GUI thread only; the forwarding calls are made while no import runs, those of a file's check (loadDatabase, the
+// statuses, the identity reads, releaseDatabases) by the configuration window's check thread while it runs.
 #pragma once
 
 #include "utils/AppLog.h"

@@ -131,6 +131,7 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12"),
                          QStringLiteral("/nowhere/export.zip")});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
     EXPECT_FALSE(window.form()->lblParamsDBNotFound->isHidden());
     EXPECT_TRUE(save(kShots[2]));
     window.onCancel();
@@ -168,6 +169,7 @@ TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTh
                                 exporttest::markupTable(QStringLiteral("TightResults_TU1"),
                                                         {exporttest::marked(exporttest::result(1, 1))}))});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
     EXPECT_TRUE(window.form()->pBtnOK->isEnabled());
     EXPECT_EQ(extracted().size(), 1);
     EXPECT_TRUE(EventWait::until([&] { return probe.activeWindow() == window.winId(); }, XvfbTest::kWaitMs))

@@ -168,8 +168,9 @@ void ConfWindow::startZipFileCheck(const QString& path)
         showZipFileCheck(*check);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    // A quit while the check runs waits for it.
+    // A quit while the check runs waits for it, before the manager goes.
     Datas::getInstance()->adoptWorker(worker);
+    manager->setCheckThread(worker);
     // Over this window with the keyboard, which goes back to it once the box is gone. A check asked while the
     // window opens (a file handed with the request) starts at once, its box shown once the window is.
     const auto showBox = [window = QPointer<ConfWindow>(this), wheel] {

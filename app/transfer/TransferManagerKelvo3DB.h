@@ -11,7 +11,9 @@
 #include "transfer/AnalyzerTransferManager.h"
 #include "transferbase/ControllerInfo.h"
 
+#include <QPointer>
 #include <QString>
+#include <QThread>
 
 class TransferKelvo3DBImport;
 
@@ -38,6 +40,9 @@ public:
     bool isSameController();
     void releaseDatabases();
     ControllerInfo getControllerInfo();
+    // The thread that checks a file through these calls (the configuration window's check): the manager's end
+    // waits for it, so that the check never reads on through a manager that has gone (a quit while it runs).
+    void setCheckThread(QThread* check);
 
 public slots:
     void start(bool importFromZip = false) override;
@@ -50,4 +55,6 @@ protected:
 private:
     explicit TransferManagerKelvo3DB(QObject* parent = nullptr);
     TransferKelvo3DBImport* importTransfer() const;
+
+    QPointer<QThread> itsCheck;
 };

@@ -29,7 +29,15 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace exporttest;
 
@@ -191,6 +199,40 @@ TEST_F(ConfWindowImportTest, TheCheckIsToldByAWaitBoxOverTheWindowUntilItsVerdic
         EXPECT_TRUE(f->pBtnOK->isEnabled()) << c.way;
         EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7")) << c.way;
     }
+}
+
+// A quit while a check runs (its zip file a pipe that nothing writes yet): the import's manager goes only once the
+// check has ended, so that the check never reads on through a manager that has gone. The pipe is written to once
+// the manager's end has returned, or after two seconds if it has not.
+TEST_F(ConfWindowImportTest, TheManagerGoesOnlyOnceARunningCheckHasEnded)
+{
+    window->loadKelvo3DB({});
+    const QByteArray pipe = QFile::encodeName(m_staging.filePath(QStringLiteral("held.zip")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    f->lEdtDirectoryDB->setText(QFile::decodeName(pipe));
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(window->zipFileChecking());
+    std::atomic<bool> returned{false};
+    std::atomic<bool> writtenBeforeTheReturn{false};
+    std::thread writer([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!returned && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        writtenBeforeTheReturn = !returned;
+        // Opened once the check's reader is there (a bounded wait for it); closed at once, the check reads nothing.
+        int fd = -1;
+        const auto readerBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO
+               && std::chrono::steady_clock::now() < readerBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (fd >= 0)
+            ::close(fd);
+    });
+    TransferManagerKelvo3DB::deleteInstance();
+    returned = true;
+    writer.join();
+    EXPECT_TRUE(writtenBeforeTheReturn) << "the manager went while its check ran";
+    ASSERT_TRUE(checked());
 }
 
 // A path typed without Return: Import is offered as soon as the path names an importable file, and no longer

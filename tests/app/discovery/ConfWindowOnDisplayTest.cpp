@@ -112,6 +112,17 @@ protected:
         Settings::deleteInstance();
         ExportFixture::TearDown();
     }
+    // The program's main window, a field its central widget.
+    static bool shownMainWindow(QMainWindow& main, QLineEdit*& field)
+    {
+        main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+        field = new QLineEdit(&main);
+        main.setCentralWidget(field);
+        main.setGeometry(20, 40, 900, 640);
+        AppContext::setMainWindow(&main);
+        main.show();
+        return QTest::qWaitForWindowExposed(&main);
+    }
 };
 
 TEST_F(ConfWindowOnDisplayChild, Pages)
@@ -177,13 +188,8 @@ TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTh
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
     KeyboardReturn::watch();
     QMainWindow main;
-    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
-    auto* field = new QLineEdit(&main);
-    main.setCentralWidget(field);
-    main.setGeometry(20, 40, 900, 640);
-    AppContext::setMainWindow(&main);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(shownMainWindow(main, field));
     main.activateWindow();
     field->setFocus();
     ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == main.winId(); }, XvfbTest::kWaitMs));
@@ -229,11 +235,8 @@ TEST_F(ConfWindowOnDisplayChild, TheExportsCheckIsToldOverTheWindowWithTheKeyboa
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
     KeyboardReturn::watch();
     QMainWindow main;
-    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
-    main.setGeometry(20, 40, 900, 640);
-    AppContext::setMainWindow(&main);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QLineEdit* mainField = nullptr;
+    ASSERT_TRUE(shownMainWindow(main, mainField));
     ConfWindow window(nullptr, nullptr);
     window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12")});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

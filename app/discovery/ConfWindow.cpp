@@ -605,7 +605,11 @@ void ConfWindow::onCancel()
 
 void ConfWindow::reject()
 {
-    TransferManagerKelvo3DB::getInstance()->releaseDatabases();
+    // A check still running lets its export go when it ends.
+    if (m_pZipCheck)
+        m_bZipLetGo = true;
+    else
+        TransferManagerKelvo3DB::getInstance()->releaseDatabases();
     APP_DEBUG(kConfWindowUnit, QStringLiteral("cancel"));
     QDialog::reject();
 }

@@ -28,6 +28,7 @@ class ConfWindowForm;
 class HeldEditRetry;
 class ControllerAddressValidator;
 class QMovie;
+class QThread;
 
 class ConfWindow : public QDialog {
     Q_OBJECT
@@ -70,6 +71,8 @@ public:
     HeldEditRetry* readRetry() const { return m_pReadRetry.get(); }
     // Escape and the window's close: Cancel.
     void reject() override;
+    // Whether a zip file check runs: its wait box stands over the window until its verdicts are shown.
+    bool zipFileChecking() const { return m_pZipCheck != nullptr; }
 
 public slots:
     void onCOMSelection(int iIndex);
@@ -118,6 +121,13 @@ private:
     // A path typed: checked as soon as it names a file, so that Import is offered without Return; until then Import
     // is not offered (Return checks whatever stands there and tells why it cannot be imported).
     void onKelvo3ZipFileTyped(const QString& path);
+    // The check's reads (the extraction of both files, their integrity checks and identities) take as long as the
+    // export is large, up to about a gigabyte: they run on a thread of their own behind a wait box, and the
+    // verdicts are shown when it ends. Another path asked for meanwhile is checked after it; the window left
+    // meanwhile lets its export go once it ends.
+    struct ZipFileCheck;
+    void startZipFileCheck(const QString& path);
+    void showZipFileCheck(const ZipFileCheck& check);
 
     berthDiscovery* m_pBerthDiscovery;
     std::unique_ptr<ConfWindowForm> m_pForm;
@@ -136,4 +146,8 @@ private:
     QStringList m_askedLocation;
     // Whether the places of the location boxes were asked for and not read (the read failed or was given up).
     bool m_bLocationsUnread = false;
+    // The zip file check running (null: none), the path it checks, and what its end is to do.
+    QThread* m_pZipCheck = nullptr;
+    QString m_sZipChecking;
+    bool m_bZipLetGo = false;
 };

@@ -1,20 +1,29 @@
 // The controller database import page of the configuration window.
 #include "discovery/ConfWindow.h"
 
+#include "database/Datas.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoaderWindow.h"
 #include "paths/AppFolders.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "utils/ThreadJoin.h"
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
+#include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 // The label of a database state code (1 not found, 2 wrong kind, 3 corrupted); null for 0.
@@ -88,56 +97,131 @@ void ConfWindow::onLoadKelvo3Directory()
     onEditKelvo3ZipFile();
 }
 
+// What a check of a zip file found, read on the check's thread.
+struct ConfWindow::ZipFileCheck {
+    bool loaded = false;
+    bool identityChecked = true;
+    bool identity = false;
+    bool mismatch = false;
+    int params = 0;
+    int results = 0;
+};
+
 void ConfWindow::onEditKelvo3ZipFile()
 {
     ConfWindowForm* f = m_pForm.get();
-    hideDatabaseVerdicts();
-    TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
     const QString path = f->lEdtDirectoryDB->text();
-    bool loaded = false;
-    bool identity = false;
-    bool mismatch = false;
-    if (!path.isEmpty()) {
-        loaded = manager->loadDatabase(path);
-        bool checkIdentity = true;
-        if (!loaded) {
-            const int params = manager->getParamDatabaseStatus();
-            const int results = manager->getResultDatabaseStatus();
-            if (QLabel* l = verdictLabel(params, f->lblParamsDBNotFound, f->lblParamDBError, f->lblParamDBCorrupted))
-                l->show();
-            if (QLabel* l = verdictLabel(results, f->lblResultsDBNotFound, f->lblResultsDBError,
-                                         f->lblResultsDBCorrupted))
-                l->show();
-            checkIdentity = (params == 0 || params == 3) && (results == 0 || results == 3);
-            if (!checkIdentity)
+    // The wait box taking the keyboard ends the field's editing: the path being checked is not checked twice, and
+    // another one is checked when the running check ends.
+    if (m_pZipCheck)
+        return;
+    hideDatabaseVerdicts();
+    f->pBtnOK->setEnabled(false);
+    if (!path.isEmpty())
+        startZipFileCheck(path);
+}
+
+void ConfWindow::startZipFileCheck(const QString& path)
+{
+    TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
+    const auto check = std::make_shared<ZipFileCheck>();
+    QThread* worker = QThread::create([manager, path, check] {
+        check->loaded = manager->loadDatabase(path);
+        if (!check->loaded) {
+            check->params = manager->getParamDatabaseStatus();
+            check->results = manager->getResultDatabaseStatus();
+            check->identityChecked = (check->params == 0 || check->params == 3)
+                                     && (check->results == 0 || check->results == 3);
+            if (!check->identityChecked)
                 manager->releaseDatabases();
         }
-        if (checkIdentity) {
-            identity = manager->loadParamControllerInfos();
-            if (identity) {
-                mismatch = !manager->isSameController();
-                f->lblControllerInfoNotMatch->setVisible(mismatch);
-            } else {
-                f->lblNoControllerInfo->show();
-            }
+        if (check->identityChecked) {
+            check->identity = manager->loadParamControllerInfos();
+            check->mismatch = check->identity && !manager->isSameController();
         }
-        m_importRecord = manager->getControllerInfo();
+    });
+    m_pZipCheck = worker;
+    m_sZipChecking = path;
+    m_bZipLetGo = false;
+    auto* wheel = new LoadingWheel(nullptr, false);
+    wheel->setText(QCoreApplication::translate("MainWindow", "DCT_MOT_LOADING"));
+    connect(worker, &QThread::finished, wheel, &LoadingWheel::ondestroy);
+    connect(worker, &QThread::finished, this, [this, worker, check] {
+        // What the check read is this thread's once the thread has ended.
+        ThreadJoin::join(*worker);
+        if (worker != m_pZipCheck)
+            return;
+        m_pZipCheck = nullptr;
+        const QString asked = m_pForm->lEdtDirectoryDB->text();
+        if (m_bZipLetGo) {
+            TransferManagerKelvo3DB::getInstance()->releaseDatabases();
+            // Asked again meanwhile: checked anew.
+            if (isVisible())
+                onKelvo3ZipFileTyped(asked);
+            return;
+        }
+        // Another path asked for meanwhile is checked now; these verdicts would be stale.
+        if (asked != m_sZipChecking) {
+            onKelvo3ZipFileTyped(asked);
+            return;
+        }
+        showZipFileCheck(*check);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // A quit while the check runs waits for it, before the manager goes.
+    Datas::getInstance()->adoptWorker(worker);
+    manager->setCheckThread(worker);
+    // Over this window with the keyboard, which goes back to it once the box is gone. A check asked while the
+    // window opens (a file handed with the request) starts at once, its box shown once the window is.
+    const auto showBox = [window = QPointer<ConfWindow>(this), wheel] {
+        QWidget* over = UserAsker::boxOwner(window);
+        wheel->setParent(over, wheel->windowFlags());
+        BoxPlace::keepOver(*wheel, over);
+        wheel->show();
+    };
+    if (isVisible())
+        showBox();
+    else
+        QMetaObject::invokeMethod(wheel, showBox, Qt::QueuedConnection);
+    worker->start();
+}
+
+void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
+{
+    ConfWindowForm* f = m_pForm.get();
+    TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
+    if (!check.loaded) {
+        if (QLabel* l = verdictLabel(check.params, f->lblParamsDBNotFound, f->lblParamDBError, f->lblParamDBCorrupted))
+            l->show();
+        if (QLabel* l = verdictLabel(check.results, f->lblResultsDBNotFound, f->lblResultsDBError,
+                                     f->lblResultsDBCorrupted))
+            l->show();
     }
-    if (identity) {
-        if (!mismatch) {
+    if (check.identityChecked) {
+        if (check.identity)
+            f->lblControllerInfoNotMatch->setVisible(check.mismatch);
+        else
+            f->lblNoControllerInfo->show();
+    }
+    // Whether the results file knows the controller, read here: the check's thread has no connection to it.
+    m_importRecord = manager->getControllerInfo();
+    if (check.identity) {
+        if (!check.mismatch) {
             f->lEdtController->setText(m_importRecord.m_controllerName);
             const bool exists = m_importRecord.m_retrieveConfiguration.bUpdate;
             f->lblControllerWarning->setVisible(exists);
             f->lblControllerNoIP->setVisible(!exists);
         }
-        if (!loaded)
+        if (!check.loaded)
             f->chBxForceLoading->show();
     }
-    f->pBtnOK->setEnabled(!path.isEmpty() && loaded && identity && !mismatch);
+    f->pBtnOK->setEnabled(check.loaded && check.identity && !check.mismatch);
 }
 
 void ConfWindow::onKelvo3ZipFileTyped(const QString& path)
 {
+    if (m_pZipCheck)
+        return;
     if (QFileInfo(path).isFile()) {
         onEditKelvo3ZipFile();
         return;

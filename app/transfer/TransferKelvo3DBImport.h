@@ -1,12 +1,13 @@
 // TransferKelvo3DBImport: the transfer that imports a controller's database export (a zip file holding its
-// parameters and results databases) into the results database. Before the run, on the GUI thread, it takes the
-// two files out of the zip file into a private folder, checks them and describes the exporting controller,
-// matched with a stored one by MAC address and serial number (TransferKelvo3DBImportLoading.cpp). During the
-// run it stores that controller and its tightening units and, for each unit, hands the names of its tables and
-// the open export database to the four import retrievers through one signal per kind of item. Table names are
-// handed on only when they have the form of their kind and belong to the unit; the units are those of both
-// files.
-// Loop thread only: loaded on the GUI thread while no run is going, then used by the manager's worker thread.
+// parameters and results databases) into the results database. Before the run, on a thread of the configuration
+// window's (ConfWindow), it takes the two files out of the zip file into a private folder and checks them; it
+// describes the exporting controller, matched with a stored one by MAC address and serial number, on the GUI thread
+// (TransferKelvo3DBImportLoading.cpp). During the run it stores that controller and its tightening units and, for
+// each unit, hands the names of its tables and the open export database to the four import retrievers through one
+// signal per kind of item. Table names are handed on only when they have the form of their kind and belong to the
+// unit; the units are those of both files.
+// Loop thread only: loaded on the configuration window's check thread while no run is going (the controller
+// record then made on the GUI thread), then used by the manager's worker thread.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -44,7 +45,7 @@ public:
     // Ends the run once, then closes both export databases and removes the extraction folder.
     void transferFinished() override;
 
-    // Loading, on the GUI thread before a run. True only when both databases are valid.
+    // Loading, before a run, on one thread at a time. True only when both databases are valid.
     bool loadDatabase(const QString& sZipFile);
     // folder ends with "/". The database object stays, valid or not, so that its status can be read.
     bool loadParamDatabase(const QString& folder);

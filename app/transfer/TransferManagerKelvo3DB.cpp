@@ -5,6 +5,7 @@
 #include "storage/RetrieverKelvo3DBPset.h"
 #include "storage/RetrieverKelvo3DBTighteningResult.h"
 #include "transfer/TransferKelvo3DBImport.h"
+#include "utils/ThreadJoin.h"
 
 namespace {
 TransferManagerKelvo3DB* s_instance = nullptr;
@@ -33,8 +34,15 @@ TransferManagerKelvo3DB::TransferManagerKelvo3DB(QObject* parent) : AnalyzerTran
 
 TransferManagerKelvo3DB::~TransferManagerKelvo3DB()
 {
+    if (itsCheck)
+        ThreadJoin::join(*itsCheck);
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+void TransferManagerKelvo3DB::setCheckThread(QThread* check)
+{
+    itsCheck = check;
 }
 
 TransferKelvo3DBImport* TransferManagerKelvo3DB::importTransfer() const

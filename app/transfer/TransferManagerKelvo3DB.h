@@ -2,7 +2,8 @@
 // singleton made on first use. The configuration window loads a zip file through it, reads the state of both
 // databases and the exporting controller, sets the place of a new controller and starts the import with
 // start(true); the run ends by hiding the progress dialog.
-// GUI thread only; the forwarding calls are made while no import runs.
+// GUI thread only; the forwarding calls are made while no import runs, those of a file's check (loadDatabase, the
+// statuses, the identity reads, releaseDatabases) by the configuration window's check thread while it runs.
 #pragma once
 
 #include "utils/AppLog.h"
@@ -10,7 +11,9 @@
 #include "transfer/AnalyzerTransferManager.h"
 #include "transferbase/ControllerInfo.h"
 
+#include <QPointer>
 #include <QString>
+#include <QThread>
 
 class TransferKelvo3DBImport;
 
@@ -37,6 +40,9 @@ public:
     bool isSameController();
     void releaseDatabases();
     ControllerInfo getControllerInfo();
+    // The thread that checks a file through these calls (the configuration window's check): the manager's end
+    // waits for it, so that the check never reads on through a manager that has gone (a quit while it runs).
+    void setCheckThread(QThread* check);
 
 public slots:
     void start(bool importFromZip = false) override;
@@ -49,4 +55,6 @@ protected:
 private:
     explicit TransferManagerKelvo3DB(QObject* parent = nullptr);
     TransferKelvo3DBImport* importTransfer() const;
+
+    QPointer<QThread> itsCheck;
 };

@@ -1,6 +1,7 @@
 // The configuration window's import page over exports packed by the test: the verdicts of a check, and an import
 // started from the page that lands at the place chosen in the window.
 #include "../transfer/ExportFixture.h"
+#include "EventWait.h"
 #include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
@@ -14,7 +15,9 @@
 #include "settings/Settings.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/AppContext.h"
+#include "widgets/LoadingWheel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,7 +29,15 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace exporttest;
 
@@ -72,6 +83,11 @@ protected:
         EXPECT_TRUE(writeZip(zip, entries));
         return zip;
     }
+    // Whether the running check of the zip file ended, its verdicts shown.
+    bool checked() const
+    {
+        return EventWait::until([this] { return !window->zipFileChecking(); }, 60000);
+    }
     // The names of the shown verdict labels.
     QStringList verdicts() const
     {
@@ -105,6 +121,7 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
     for (const Case& c : cases) {
         window->hide();
         window->loadKelvo3DB({QString(), QString(), QString(), pack(c.paramsSerial, c.resultsSerial)});
+        ASSERT_TRUE(checked());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(f->stkWdgMain->currentIndex(), 1);
         EXPECT_EQ(verdicts(), c.verdicts) << c.paramsSerial << (c.resultsSerial ? c.resultsSerial : "-");
@@ -118,6 +135,106 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
     EXPECT_FALSE(f->pBtnOK->isEnabled());
 }
 
+// Notes each wait box shown: the window it stands over, whether it holds the keyboard's modality, and whether the
+// check was still running then.
+class WaitBoxShows : public QObject {
+public:
+    explicit WaitBoxShows(const ConfWindow& window) : itsWindow(window) { qApp->installEventFilter(this); }
+    ~WaitBoxShows() override { qApp->removeEventFilter(this); }
+    struct Shown {
+        QWidget* over;
+        bool modal;
+        bool checking;
+    };
+    QList<Shown> shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<LoadingWheel*>(object))
+                shown << Shown{box->parentWidget(), box->isModal(), itsWindow.zipFileChecking()};
+        return false;
+    }
+
+private:
+    const ConfWindow& itsWindow;
+};
+
+// The check's reads (the extraction, the integrity checks) run off the window's thread: asked with the request or on
+// the shown window, the check is told at once by a wait box over the window, modal, gone once the verdicts are shown.
+TEST_F(ConfWindowImportTest, TheCheckIsToldByAWaitBoxOverTheWindowUntilItsVerdicts)
+{
+    const struct Case {
+        const char* way;
+        bool withTheRequest;
+    } cases[] = {{"asked with the request", true}, {"checked on the shown window", false}};
+    const auto waitBoxesShown = [] {
+        int count = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            count += qobject_cast<LoadingWheel*>(w) && w->isVisible();
+        return count;
+    };
+    for (const Case& c : cases) {
+        window->hide();
+        const QString zip = pack("SN-7", "SN-7");
+        WaitBoxShows boxes(*window);
+        if (c.withTheRequest) {
+            window->loadKelvo3DB({QString(), QString(), QString(), zip});
+        } else {
+            window->loadKelvo3DB({});
+            f->lEdtDirectoryDB->setText(zip);
+            window->onEditKelvo3ZipFile();
+        }
+        // Nothing of it read on this thread yet: the window answers meanwhile.
+        EXPECT_TRUE(window->zipFileChecking()) << c.way;
+        EXPECT_FALSE(f->pBtnOK->isEnabled()) << c.way;
+        EXPECT_TRUE(f->lEdtController->text().isEmpty()) << c.way;
+        ASSERT_TRUE(checked()) << c.way;
+        ASSERT_EQ(boxes.shown.size(), 1) << c.way;
+        EXPECT_EQ(boxes.shown.at(0).over, window.get()) << c.way;
+        EXPECT_TRUE(boxes.shown.at(0).modal) << c.way;
+        EXPECT_TRUE(boxes.shown.at(0).checking) << c.way << ": shown once the check had ended";
+        EXPECT_EQ(waitBoxesShown(), 0) << c.way << ": left open";
+        EXPECT_TRUE(f->pBtnOK->isEnabled()) << c.way;
+        EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7")) << c.way;
+    }
+}
+
+// A quit while a check runs (its zip file a pipe that nothing writes yet): the import's manager goes only once the
+// check has ended, so that the check never reads on through a manager that has gone. The pipe is written to once
+// the manager's end has returned, or after two seconds if it has not.
+TEST_F(ConfWindowImportTest, TheManagerGoesOnlyOnceARunningCheckHasEnded)
+{
+    window->loadKelvo3DB({});
+    const QByteArray pipe = QFile::encodeName(m_staging.filePath(QStringLiteral("held.zip")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    f->lEdtDirectoryDB->setText(QFile::decodeName(pipe));
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(window->zipFileChecking());
+    std::atomic<bool> returned{false};
+    std::atomic<bool> writtenBeforeTheReturn{false};
+    std::thread writer([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!returned && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        writtenBeforeTheReturn = !returned;
+        // Opened once the check's reader is there (a bounded wait for it); closed at once, the check reads nothing.
+        int fd = -1;
+        const auto readerBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO
+               && std::chrono::steady_clock::now() < readerBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (fd >= 0)
+            ::close(fd);
+    });
+    TransferManagerKelvo3DB::deleteInstance();
+    returned = true;
+    writer.join();
+    EXPECT_TRUE(writtenBeforeTheReturn) << "the manager went while its check ran";
+    ASSERT_TRUE(checked());
+}
+
 // A path typed without Return: Import is offered as soon as the path names an importable file, and no longer
 // once it does not.
 TEST_F(ConfWindowImportTest, ATypedPathOffersTheImportWithoutReturn)
@@ -129,15 +246,18 @@ TEST_F(ConfWindowImportTest, ATypedPathOffersTheImportWithoutReturn)
     EXPECT_FALSE(f->pBtnOK->isEnabled()) << "a path that names no file";
     EXPECT_TRUE(verdicts().isEmpty()) << verdicts().join(' ').toStdString();
     QTest::keyClicks(f->lEdtDirectoryDB, QStringLiteral(".zip"));
+    ASSERT_TRUE(checked());
     EXPECT_EQ(f->lEdtDirectoryDB->text(), zip);
     EXPECT_TRUE(f->pBtnOK->isEnabled());
     EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
     QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_X);
     EXPECT_FALSE(f->pBtnOK->isEnabled());
     QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_Backspace);
+    ASSERT_TRUE(checked());
     EXPECT_TRUE(f->pBtnOK->isEnabled());
     // Return on the whole path checks it again: still offered.
     QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_Return);
+    ASSERT_TRUE(checked());
     EXPECT_TRUE(f->pBtnOK->isEnabled());
 }
 
@@ -149,6 +269,7 @@ TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)
     ASSERT_FALSE(station.isEmpty());
     f->lEdtDirectoryDB->setText(pack("SN-7", "SN-7"));
     window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(checked());
     ASSERT_TRUE(f->pBtnOK->isEnabled());
     QSignalSpy finished(TransferManagerKelvo3DB::getInstance(), &AnalyzerTransferManager::sg_retrieveFinished);
     f->pBtnOK->click();
@@ -180,6 +301,7 @@ TEST_F(ConfWindowImportTest, LeavingTheWindowLetsTheLoadedExportGo)
     TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
     for (const Case& c : cases) {
         window->loadKelvo3DB({QString(), QString(), QString(), pack("SN-7", "SN-7")});
+        ASSERT_TRUE(checked()) << c.way;
         f->lEdtDirectoryDB->setFocus();
         ASSERT_TRUE(f->pBtnOK->isEnabled()) << c.way;
         ASSERT_EQ(extracted().size(), 1) << c.way;
@@ -211,6 +333,7 @@ TEST_F(ConfWindowImportTest, FileDialogStartsInThePerUserDataFolderAndItsChoiceI
     EXPECT_TRUE(f->lEdtDirectoryDB->text().isEmpty());
     answer = pack("SN-7", "SN-7");
     window->onLoadKelvo3Directory();
+    ASSERT_TRUE(checked());
     EXPECT_EQ(f->lEdtDirectoryDB->text(), answer);
     EXPECT_TRUE(f->pBtnOK->isEnabled());
 }
@@ -223,6 +346,7 @@ TEST_F(ConfWindowImportTest, FileIsChosenThroughTheUserAsker)
     window->loadKelvo3DB({});
     asker.files.push_back(pack("SN-7", "SN-7"));
     f->pBtnBrowseDirectoryDB->click();
+    ASSERT_TRUE(checked());
     AppContext::setUserAsker(nullptr);
     ASSERT_EQ(asker.fileDialogs.size(), 1);
     EXPECT_EQ(asker.fileDialogs.at(0), ConfWindow::tr("DCT_MOT_LOAD_DATABASE") + QStringLiteral(" Zip file (*.zip)"));
@@ -262,6 +386,7 @@ TEST_F(ConfWindowImportTest, CorruptedParametersCanBeForcedAndAKnownControllerIs
         zip, {{QStringLiteral("Kelvo3params.db"), bytes}, {QStringLiteral("Kelvo3results.db"), fileBytes(results)}}));
 
     window->loadKelvo3DB({QString(), QString(), QString(), zip});
+    ASSERT_TRUE(checked());
     EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getParamDatabaseStatus(), 3);
     EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getResultDatabaseStatus(), 0);
     EXPECT_EQ(verdicts(), QStringList({"lblParamDBCorrupted", "lblControllerWarning"}));
@@ -276,6 +401,7 @@ TEST_F(ConfWindowImportTest, CorruptedParametersCanBeForcedAndAKnownControllerIs
 
     // A sound export of the known controller: the warning, no "no address" notice, import enabled.
     window->loadKelvo3DB({QString(), QString(), QString(), pack("SN-7", "SN-7")});
+    ASSERT_TRUE(checked());
     EXPECT_EQ(verdicts(), QStringList({"lblControllerWarning"}));
     EXPECT_TRUE(f->chBxForceLoading->isHidden());
     EXPECT_TRUE(f->pBtnOK->isEnabled());

@@ -16,6 +16,7 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/AppContext.h"
 #include "widgets/KeyboardReturn.h"
+#include "widgets/LoadingWheel.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace confwindowondisplaytest {
 
@@ -38,6 +45,7 @@ const char* const kShotsVariable = "KELVO_CONF_WINDOW_SHOTS";
 const char* const kShots[] = {"conf-typed-address-refused.png", "conf-docking-station-port.png",
                               "conf-database-import.png"};
 const char* const kEscapeShot = "conf-database-import-over-the-main-window.png";
+const char* const kCheckShot = "conf-database-check-over-the-window.png";
 
 // The whole screen, once the windows had time to be drawn, into the shots' folder.
 bool save(const char* name)
@@ -65,6 +73,24 @@ public:
     }
 };
 
+// Sets seen when key is pressed in watched.
+class KeyWatch : public QObject {
+public:
+    KeyWatch(QObject* watched, int key, bool& seen) : itsKey(key), itsSeen(seen) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == itsKey)
+            itsSeen = true;
+        return false;
+    }
+
+private:
+    const int itsKey;
+    bool& itsSeen;
+};
+
 class ConfWindowOnDisplayChild : public ExportFixture {
 protected:
     void SetUp() override
@@ -85,6 +111,17 @@ protected:
         apptest::deleteTransferSingletons();
         Settings::deleteInstance();
         ExportFixture::TearDown();
+    }
+    // The program's main window, a field its central widget.
+    static bool shownMainWindow(QMainWindow& main, QLineEdit*& field)
+    {
+        main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
+        field = new QLineEdit(&main);
+        main.setCentralWidget(field);
+        main.setGeometry(20, 40, 900, 640);
+        AppContext::setMainWindow(&main);
+        main.show();
+        return QTest::qWaitForWindowExposed(&main);
     }
 };
 
@@ -131,6 +168,7 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12"),
                          QStringLiteral("/nowhere/export.zip")});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
     EXPECT_FALSE(window.form()->lblParamsDBNotFound->isHidden());
     EXPECT_TRUE(save(kShots[2]));
     window.onCancel();
@@ -150,13 +188,8 @@ TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTh
     XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
     KeyboardReturn::watch();
     QMainWindow main;
-    main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
-    auto* field = new QLineEdit(&main);
-    main.setCentralWidget(field);
-    main.setGeometry(20, 40, 900, 640);
-    AppContext::setMainWindow(&main);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(shownMainWindow(main, field));
     main.activateWindow();
     field->setFocus();
     ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == main.winId(); }, XvfbTest::kWaitMs));
@@ -168,6 +201,7 @@ TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTh
                                 exporttest::markupTable(QStringLiteral("TightResults_TU1"),
                                                         {exporttest::marked(exporttest::result(1, 1))}))});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
     EXPECT_TRUE(window.form()->pBtnOK->isEnabled());
     EXPECT_EQ(extracted().size(), 1);
     EXPECT_TRUE(EventWait::until([&] { return probe.activeWindow() == window.winId(); }, XvfbTest::kWaitMs))
@@ -190,6 +224,76 @@ TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTh
         << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
 }
 
+// A check of an export that lasts until the test lets it end (its zip file a pipe that nothing writes yet): its wait
+// box stands over the window, centred, with the keyboard; Escape leaves the box and the window as they are (the check
+// cannot be stopped); once the check has ended, the box is gone, the verdicts shown and the keyboard is back in the
+// window's field.
+TEST_F(ConfWindowOnDisplayChild, TheExportsCheckIsToldOverTheWindowWithTheKeyboard)
+{
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    KeyboardReturn::watch();
+    QMainWindow main;
+    QLineEdit* mainField = nullptr;
+    ASSERT_TRUE(shownMainWindow(main, mainField));
+    ConfWindow window(nullptr, nullptr);
+    window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12")});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLineEdit* field = window.form()->lEdtDirectoryDB;
+    field->setFocus();
+    ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == window.winId(); }, XvfbTest::kWaitMs));
+
+    const QByteArray pipe = QFile::encodeName(m_staging.filePath(QStringLiteral("export.zip")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    field->setText(QFile::decodeName(pipe));
+    window.onEditKelvo3ZipFile();
+    ASSERT_TRUE(window.zipFileChecking());
+    QPointer<LoadingWheel> box;
+    for (LoadingWheel* shown : window.findChildren<LoadingWheel*>())
+        if (shown->isVisible())
+            box = shown;
+    ASSERT_FALSE(box.isNull());
+    const auto boxId = static_cast<uint32_t>(box->winId());
+    EXPECT_TRUE(EventWait::until([&] { return probe.stackingOrder().contains(boxId) && probe.activeWindow() == boxId; },
+                                 XvfbTest::kWaitMs))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    EXPECT_EQ(probe.items(boxId, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).value(0), window.winId())
+        << "the box was not told to stand over the window";
+    const QVector<uint32_t> stacking = probe.stackingOrder();
+    EXPECT_GT(stacking.indexOf(boxId), stacking.indexOf(static_cast<uint32_t>(window.winId())));
+    const QRect framed = probe.geometry(boxId);
+    const QRect over = probe.framedGeometryOnceFramed(window.winId());
+    EXPECT_LE((framed.center() - over.center()).manhattanLength(), 40)
+        << "the box at " << framed.x() << ", " << framed.y() << ", the window at " << over.x() << ", " << over.y();
+    EXPECT_TRUE(save(kCheckShot));
+
+    // Escape reaches the box, which stays: without it the window would take it and be left.
+    bool escaped = false;
+    KeyWatch watch(box, Qt::Key_Escape, escaped);
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(EventWait::until([&] { return escaped; }, XvfbTest::kWaitMs)) << "Escape did not reach the box";
+    EXPECT_FALSE(box.isNull());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.zipFileChecking());
+
+    // The check reads the pipe once a writer opens it; at its end nothing was read.
+    int writer = -1;
+    ASSERT_TRUE(
+        EventWait::until([&] { return (writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 60000));
+    ::close(writer);
+    ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
+    EXPECT_TRUE(box.isNull()) << "the box was left open";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.form()->lblParamsDBNotFound->isHidden());
+    EXPECT_TRUE(
+        EventWait::until([&] { return probe.activeWindow() == window.winId() && QApplication::focusWidget() == field; },
+                         XvfbTest::kWaitMs))
+        << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+    window.onCancel();
+    AppContext::setMainWindow(nullptr);
+}
+
 TEST(ConfWindowOnDisplay, ImportPageOverTheMainWindowLeftByEscape)
 {
     if (const char* missing = XvfbTest::missingForTyping(kShotsVariable))
@@ -197,6 +301,17 @@ TEST(ConfWindowOnDisplay, ImportPageOverTheMainWindowLeftByEscape)
     const QVector<QImage> shots = XvfbTest::childShots(
         QStringLiteral("ConfWindowOnDisplayChild.EscapeOnTheImportPage*"), kShotsVariable,
         QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kEscapeShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
+TEST(ConfWindowOnDisplay, TheExportsCheckIsToldOverTheWindow)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kShotsVariable))
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("ConfWindowOnDisplayChild.TheExportsCheck*"),
+                                                       kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kCheckShot)}, 120000);
     ASSERT_EQ(shots.size(), 1);
     EXPECT_FALSE(shots.at(0).isNull());
 }

@@ -112,6 +112,15 @@ bool startImport(KelvoAnalyzerApp& app, const QString& zip)
     window->loadKelvo3DB({});
     window->form()->lEdtDirectoryDB->setText(zip);
     window->onEditKelvo3ZipFile();
+    // The check runs on a thread of its own: its verdicts come through the event loop.
+    QEventLoop checking;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &checking, [&checking, window] {
+        if (!window->zipFileChecking())
+            checking.quit();
+    });
+    look.start(5);
+    checking.exec();
     if (!window->form()->pBtnOK->isEnabled())
         return false;
     window->form()->pBtnOK->click();

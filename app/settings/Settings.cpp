@@ -15,6 +15,8 @@
 #include <QSqlTableModel>
 #include <QTranslator>
 
+#include <limits>
+
 namespace {
 
 const char* const kSettingsUnit = "Settings";
@@ -271,7 +273,7 @@ void Settings::load()
     m_bSoftRow = soft->rowCount() > 0;
     m_sSoftVersion = row0(soft, "soft_version").toString();
     m_sSoftInfo = row0(soft, "soft_info").toString();
-    m_uiNumberToRetrieve = static_cast<uint>(row0(soft, "soft_nbResults").toInt());
+    m_uiNumberToRetrieve = numberToRetrieveOf(row0(soft, "soft_nbResults"));
     m_geometry = row0(soft, "soft_WinGeom").toByteArray();
     m_defaultGeometry = row0(soft, "soft_DefaultWinGeom").toByteArray();
     m_defaultState = row0(soft, "soft_DefaultWinstate").toByteArray();
@@ -653,12 +655,24 @@ void Settings::changeTimeOut(uint timeOut)
     writeEthernet(QStringLiteral("ethernet_connectTimeOut"), timeOut);
 }
 
+uint Settings::numberToRetrieveOf(const QVariant& stored)
+{
+    // Through a double, which holds every int exactly: a narrowing of a 64-bit or a real value would wrap.
+    bool ok = false;
+    const double number = stored.toDouble(&ok);
+    if (!ok || !(number > 0))
+        return 0;
+    constexpr int kMaximum = std::numeric_limits<int>::max();
+    return number >= kMaximum ? static_cast<uint>(kMaximum) : static_cast<uint>(number);
+}
+
 void Settings::changeNumberToRetrieve(uint number)
 {
     // The number the user chose is the one of the transfers that follow at once (their callers read it back
     // straight away); the file takes it without the window waiting, as every other setting: while another
     // program holds the file the window runs on, and a write the file refuses leaves it the number it had for
     // the next start.
+    number = numberToRetrieveOf(QVariant(number)); // held within the transfers' int
     m_uiNumberToRetrieve = number;
     writeSoft(QStringLiteral("soft_nbResults"), number);
 }

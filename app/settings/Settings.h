@@ -94,6 +94,9 @@ public:
 
     // Settings of this class.
     uint getNumberToRetrieve() const { return m_uiNumberToRetrieve; }
+    // A stored number of results to retrieve as the transfers take it (an int): a value below 0 or no number is 0,
+    // one past the int's range its maximum.
+    static uint numberToRetrieveOf(const QVariant& stored);
     QDate getStartRetrieveDate() const { return m_startRetrieveDate; }
     QDate getEndRetrieveDate() const { return m_endRetrieveDate; }
     bool getRetrieveConf() const { return m_bRetrieveConf; }

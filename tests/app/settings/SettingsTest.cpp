@@ -7,7 +7,9 @@
 
 #include "utils/AppLog.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -121,6 +123,50 @@ TEST(SettingsLoad, StoredValuesAndTheirGaps)
         SCOPED_TRACE(c.name);
         LoadedSettings settings(c.statements);
         c.check(settings.get());
+    }
+}
+
+// The number of results to retrieve as the file may hold it, at its type's edges and past them: the transfers take
+// it as an int, which never wraps (a -1 there reads every result of a tool), and a change the caller makes past it
+// is held the same way.
+TEST(SettingsLoad, TheNumberToRetrieveStaysWithinTheTransfersInt)
+{
+    constexpr uint kIntMaximum = static_cast<uint>(std::numeric_limits<int>::max());
+    const struct {
+        const char* stored;
+        uint read;
+    } cases[] = {{"0", 0},
+                 {"1", 1},
+                 {"250", 250},
+                 {"2147483647", kIntMaximum},
+                 {"2147483648", kIntMaximum},
+                 {"4294967295", kIntMaximum},
+                 {"4294967296", kIntMaximum},
+                 {"4294967297", kIntMaximum},
+                 {"9223372036854775807", kIntMaximum},
+                 {"-1", 0},
+                 {"-2147483648", 0},
+                 {"-4294967295", 0},
+                 {"-9223372036854775808", 0},
+                 {"2.5", 2},
+                 {"1e300", kIntMaximum},
+                 {"-1e300", 0},
+                 {"'12'", 12},
+                 {"'many'", 0},
+                 {"NULL", 0}};
+    for (const auto& c : cases) {
+        LoadedSettings settings(
+            {QStringLiteral("UPDATE SoftParameters SET soft_nbResults = %1").arg(QLatin1String(c.stored))});
+        EXPECT_EQ(settings->getNumberToRetrieve(), c.read) << c.stored;
+        EXPECT_GE(static_cast<int>(settings->getNumberToRetrieve()), 0) << c.stored;
+    }
+    for (const uint changed : {0u, kIntMaximum, kIntMaximum + 1, std::numeric_limits<uint>::max()}) {
+        LoadedSettings settings;
+        settings->changeNumberToRetrieve(changed);
+        EXPECT_EQ(settings->getNumberToRetrieve(), std::min(changed, kIntMaximum)) << changed;
+        EXPECT_EQ(settings.select(QStringLiteral("SELECT soft_nbResults FROM SoftParameters")),
+                  QVariantList{static_cast<qlonglong>(std::min(changed, kIntMaximum))})
+            << changed;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QSqlTableModel>
 #include <QTranslator>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -126,12 +127,25 @@ QString quotedField(const QSqlDatabase& db, const QString& field)
     return db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
 }
 
+// A stored integer as an int: one past the int's range is held at its nearest end, where a narrowing would wrap it
+// into another, plausible value (4294967297 into 1); any other value as toInt reads it.
+int storedInt(const QVariant& stored)
+{
+    bool ok = false;
+    const double number = stored.toDouble(&ok);
+    if (ok && number >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (ok && number <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return stored.toInt();
+}
+
 // One colour of CurveParameters, read blue, green, red.
 QColor storedColor(const QSqlTableModel* model, const QString& prefix)
 {
-    const int blue = row0(model, (prefix + QStringLiteral("_b")).toLatin1().constData()).toInt();
-    const int green = row0(model, (prefix + QStringLiteral("_g")).toLatin1().constData()).toInt();
-    const int red = row0(model, (prefix + QStringLiteral("_r")).toLatin1().constData()).toInt();
+    const int blue = storedInt(row0(model, (prefix + QStringLiteral("_b")).toLatin1().constData()));
+    const int green = storedInt(row0(model, (prefix + QStringLiteral("_g")).toLatin1().constData()));
+    const int red = storedInt(row0(model, (prefix + QStringLiteral("_r")).toLatin1().constData()));
     return QColor(red, green, blue);
 }
 
@@ -283,9 +297,9 @@ void Settings::load()
     m_bRetrieveConf = row0(soft, "soft_retrieveConf").toBool();
     m_startRetrieveDate = row0(soft, "soft_startDate").toDate();
     m_endRetrieveDate = row0(soft, "soft_endDate").toDate();
-    m_iPageSizeIndex = row0(soft, "soft_pageSizeIndex").toInt();
+    m_iPageSizeIndex = storedInt(row0(soft, "soft_pageSizeIndex"));
     m_paramArchive = row0(soft, "soft_paramArchive").toByteArray();
-    m_iCurvesType = row0(soft, "soft_curvesType").toInt();
+    m_iCurvesType = storedInt(row0(soft, "soft_curvesType"));
     const QVariant torqueShown = row0(soft, "soft_showCurveTorqueByTime");
     m_bShowTorqueByTime = torqueShown.isNull() ? true : torqueShown.toBool();
     const QVariant angleShown = row0(soft, "soft_showCurveAngleByTime");
@@ -300,16 +314,16 @@ void Settings::load()
 
     const std::unique_ptr<QSqlTableModel> ethernet = openModel(m_dataBase, "EthernetParameters");
     m_ethernetColumns = ethernet->record();
-    m_iEthernetTimeout = row0(ethernet.get(), "ethernet_timeout").toInt();
-    m_iEmitPort = row0(ethernet.get(), "ethernet_EmitPort").toInt();
-    m_iAnswerPort = row0(ethernet.get(), "ethernet_AnswerPort").toInt();
+    m_iEthernetTimeout = storedInt(row0(ethernet.get(), "ethernet_timeout"));
+    m_iEmitPort = storedInt(row0(ethernet.get(), "ethernet_EmitPort"));
+    m_iAnswerPort = storedInt(row0(ethernet.get(), "ethernet_AnswerPort"));
     m_sLastIp = row0(ethernet.get(), "ethernet_lastIP").toString();
-    m_iConnectTimeOut = row0(ethernet.get(), "ethernet_connectTimeOut").toInt();
+    m_iConnectTimeOut = storedInt(row0(ethernet.get(), "ethernet_connectTimeOut"));
 
     const std::unique_ptr<QSqlTableModel> units = openModel(m_dataBase, "UnitParameters");
     m_unitRows = units->rowCount();
     for (int type = 0; type < 5; ++type)
-        m_units[type] = static_cast<eUnit>(units->data(units->index(type, 1), Qt::EditRole).toInt());
+        m_units[type] = static_cast<eUnit>(storedInt(units->data(units->index(type, 1), Qt::EditRole)));
     if (m_units[UNIT_TYPE_CURRENT] != UNIT_AMPERE)
         changeUnit(UNIT_TYPE_CURRENT, UNIT_AMPERE);
     if (m_units[UNIT_TYPE_SPEED] != UNIT_RPM)
@@ -317,7 +331,7 @@ void Settings::load()
 
     const std::unique_ptr<QSqlTableModel> curveModel = openModel(m_dataBase, "CurveParameters");
     const QSqlTableModel* curve = curveModel.get();
-    m_iCurveViewed = row0(curve, "curve_viewed").toInt();
+    m_iCurveViewed = storedInt(row0(curve, "curve_viewed"));
     const struct {
         eCurveType type;
         const char* prefix;
@@ -331,7 +345,7 @@ void Settings::load()
                   {CURVE_TORQUE_RATE, "curve_torqueRateColor"}};
     for (const auto& s : stored)
         m_defaultCurveColors[s.type] = storedColor(curve, QLatin1String(s.prefix));
-    m_iMaxSelectedCurves = row0(curve, "curve_maxNumberOfSelectedCurves").toInt();
+    m_iMaxSelectedCurves = storedInt(row0(curve, "curve_maxNumberOfSelectedCurves"));
 
     QSqlQuery colors(m_dataBase);
     if (!colors.exec(QStringLiteral("SELECT curve_type, curve_red, curve_green, curve_blue FROM CurveColorsByType"))) {
@@ -339,10 +353,10 @@ void Settings::load()
         return;
     }
     while (colors.next()) {
-        const int type = colors.value(0).toInt();
-        const int red = colors.value(1).toInt();
-        const int green = colors.value(2).toInt();
-        const int blue = colors.value(3).toInt();
+        const int type = storedInt(colors.value(0));
+        const int red = storedInt(colors.value(1));
+        const int green = storedInt(colors.value(2));
+        const int blue = storedInt(colors.value(3));
         const auto outside = [](int v) { return v < 0 || v > 255; };
         if (outside(red) || outside(green) || outside(blue)) {
             APP_WARNING(kSettingsUnit,
@@ -657,13 +671,7 @@ void Settings::changeTimeOut(uint timeOut)
 
 uint Settings::numberToRetrieveOf(const QVariant& stored)
 {
-    // Through a double, which holds every int exactly: a narrowing of a 64-bit or a real value would wrap.
-    bool ok = false;
-    const double number = stored.toDouble(&ok);
-    if (!ok || !(number > 0))
-        return 0;
-    constexpr int kMaximum = std::numeric_limits<int>::max();
-    return number >= kMaximum ? static_cast<uint>(kMaximum) : static_cast<uint>(number);
+    return static_cast<uint>(std::max(storedInt(stored), 0));
 }
 
 void Settings::changeNumberToRetrieve(uint number)
@@ -725,7 +733,7 @@ QMap<QString, bool> Settings::getColumnVisibility(const QString& view)
     for (int i = 0; i < record.count(); ++i) {
         if (record.fieldName(i) == QLatin1String("View_type"))
             continue;
-        const int value = record.value(i).toInt();
+        const int value = storedInt(record.value(i));
         if (value == 1)
             visibility.insert(record.fieldName(i), false);
         else if (value == 2)
@@ -747,7 +755,7 @@ int Settings::getViewVisibility(const QString& viewType, const QString& attribut
         return 2;
     }
     const auto row = m_columnVisibility.constFind(viewType);
-    return row == m_columnVisibility.constEnd() ? 2 : row->value(column).toInt();
+    return row == m_columnVisibility.constEnd() ? 2 : storedInt(row->value(column));
 }
 
 bool Settings::addRecentFile(const QString& path)

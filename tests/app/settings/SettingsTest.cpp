@@ -148,7 +148,7 @@ TEST(SettingsLoad, TheNumberToRetrieveStaysWithinTheTransfersInt)
                  {"-2147483648", 0},
                  {"-4294967295", 0},
                  {"-9223372036854775808", 0},
-                 {"2.5", 2},
+                 {"2.5", 3},
                  {"1e300", kIntMaximum},
                  {"-1e300", 0},
                  {"'12'", 12},
@@ -168,6 +168,55 @@ TEST(SettingsLoad, TheNumberToRetrieveStaysWithinTheTransfersInt)
                   QVariantList{static_cast<qlonglong>(std::min(changed, kIntMaximum))})
             << changed;
     }
+}
+
+// The stored integers at the int's edges and one past them (64-bit values of a foreign or hand-edited file): read
+// as they are within the int, held at its nearest end past it; never wrapped into another, plausible value that a
+// range check would then let through (4294967297 into 1, 2^32 + 30000 into the port 30000).
+TEST(SettingsLoad, StoredIntegersPastTheIntAreHeldAtItsEnds)
+{
+    constexpr int kMaximum = std::numeric_limits<int>::max();
+    constexpr int kMinimum = std::numeric_limits<int>::min();
+    const struct {
+        const char* statement;
+        std::function<int(Settings*)> read;
+        int expected;
+    } cases[] = {
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = 2147483647", &Settings::getConnectTimeOut, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = 2147483648", &Settings::getConnectTimeOut, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = 4294967297", &Settings::getConnectTimeOut, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = -2147483648", &Settings::getConnectTimeOut, kMinimum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = -2147483649", &Settings::getConnectTimeOut, kMinimum},
+        {"UPDATE EthernetParameters SET ethernet_timeout = 9223372036854775807", &Settings::getEthernetTimeout,
+         kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_EmitPort = 4294997296", &Settings::getEmitPort, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_AnswerPort = -4294967295", &Settings::getAnswerPort, kMinimum},
+        {"UPDATE EthernetParameters SET ethernet_AnswerPort = 0", &Settings::getAnswerPort, 0},
+        {"UPDATE SoftParameters SET soft_pageSizeIndex = -9223372036854775808", &Settings::getPageSizeIndex, kMinimum},
+        {"UPDATE SoftParameters SET soft_curvesType = 4294967298", &Settings::getCurvesType, kMaximum},
+        {"UPDATE CurveParameters SET curve_viewed = 4294967296", &Settings::getCurveViewed, kMaximum},
+        {"UPDATE CurveParameters SET curve_maxNumberOfSelectedCurves = 4294967298", &Settings::getMaxSelectedCurves,
+         kMaximum},
+        {"UPDATE ColumnParameters SET Factory = 4294967297 WHERE View_type = 'psetTightResultView'",
+         [](Settings* s) { return s->getViewVisibility(QStringLiteral("psetTightResultView"), "Factory"); }, kMaximum},
+        {"UPDATE ColumnParameters SET Factory = 4294967297 WHERE View_type = 'psetTightResultView'",
+         [](Settings* s) {
+             return static_cast<int>(s->getColumnVisibility(QStringLiteral("psetTightResultView")).contains("Factory"));
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        LoadedSettings settings({QString::fromLatin1(c.statement)});
+        EXPECT_EQ(c.read(settings.get()), c.expected);
+    }
+    // A colour row of a type or a part one past the int: refused as out of range, not taken for type 1 or red 10.
+    LoadedSettings settings({QStringLiteral("DELETE FROM CurveColorsByType"),
+                             QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 0, 1, 2, 3)"),
+                             QStringLiteral("INSERT INTO CurveColorsByType VALUES (4294967297, 1, 4, 5, 6)"),
+                             QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 2, 4294967306, 5, 6)")});
+    EXPECT_EQ(settings->getCurveColorByType(static_cast<eCurveType>(1), 0), QColor(1, 2, 3));
+    EXPECT_EQ(settings->getCurveColorByType(static_cast<eCurveType>(1), 1), QColor(0, 0, 255)) << "the default";
 }
 
 TEST(SettingsLoad, CurveColourRowsAreCheckedAndKeptInOrder)

@@ -127,25 +127,12 @@ QString quotedField(const QSqlDatabase& db, const QString& field)
     return db.driver()->escapeIdentifier(field, QSqlDriver::FieldName);
 }
 
-// A stored integer as an int: one past the int's range is held at its nearest end, where a narrowing would wrap it
-// into another, plausible value (4294967297 into 1); any other value as toInt reads it.
-int storedInt(const QVariant& stored)
-{
-    bool ok = false;
-    const double number = stored.toDouble(&ok);
-    if (ok && number >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (ok && number <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return stored.toInt();
-}
-
 // One colour of CurveParameters, read blue, green, red.
 QColor storedColor(const QSqlTableModel* model, const QString& prefix)
 {
-    const int blue = storedInt(row0(model, (prefix + QStringLiteral("_b")).toLatin1().constData()));
-    const int green = storedInt(row0(model, (prefix + QStringLiteral("_g")).toLatin1().constData()));
-    const int red = storedInt(row0(model, (prefix + QStringLiteral("_r")).toLatin1().constData()));
+    const int blue = Settings::storedInt(row0(model, (prefix + QStringLiteral("_b")).toLatin1().constData()));
+    const int green = Settings::storedInt(row0(model, (prefix + QStringLiteral("_g")).toLatin1().constData()));
+    const int red = Settings::storedInt(row0(model, (prefix + QStringLiteral("_r")).toLatin1().constData()));
     return QColor(red, green, blue);
 }
 
@@ -356,7 +343,7 @@ void Settings::load()
         const int type = storedInt(colors.value(0));
         const int red = storedInt(colors.value(1));
         const int green = storedInt(colors.value(2));
-        const int blue = storedInt(colors.value(3));
+        const int blue = Settings::storedInt(colors.value(3));
         const auto outside = [](int v) { return v < 0 || v > 255; };
         if (outside(red) || outside(green) || outside(blue)) {
             APP_WARNING(kSettingsUnit,
@@ -667,6 +654,25 @@ void Settings::changeTimeOut(uint timeOut)
         return;
     m_iConnectTimeOut = static_cast<int>(timeOut);
     writeEthernet(QStringLiteral("ethernet_connectTimeOut"), timeOut);
+}
+
+int Settings::storedInt(const QVariant& stored)
+{
+    bool ok = false;
+    const double number = stored.toDouble(&ok);
+    if (ok && number >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (ok && number <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return stored.toInt();
+}
+
+bool Settings::storedId(qlonglong stored, int& id)
+{
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max())
+        return false;
+    id = static_cast<int>(stored);
+    return true;
 }
 
 uint Settings::numberToRetrieveOf(const QVariant& stored)

@@ -134,7 +134,7 @@ FilteredAPResultsTable* CurveResultPanel::apResultTable() const
 
 void CurveResultPanel::resetCurveBookkeeping()
 {
-    m_qlFreeCurveIds = CurveResultPanelRules::freeCurveIds(m_iMaxDisplayedCurves);
+    m_freeCurveIds = CurveResultPanelRules::freeCurveIds(m_iMaxDisplayedCurves);
     m_iNbDisplayedCurves = 0;
     m_qmPendingCurves.clear();
     m_qmTickedCurveIds.clear();
@@ -294,7 +294,7 @@ void CurveResultPanel::onSelectFromProfile(ResultToolRow row, QModelIndex index,
             setCountLabelColour(false);
             m_qmPendingCurves.remove(key);
             takeOutOfWindow(m_pCurveWindowDB, key);
-            giveCurveIdBack(m_qlFreeCurveIds, m_qmTickedCurveIds.take(key));
+            giveCurveIdBack(m_freeCurveIds, m_qmTickedCurveIds.take(key));
             m_pCurrentCurveDataDisplayed = nullptr;
             m_pLastSelectedCurveData = nullptr;
             m_pCurveWindowDB->setSelectedCurveData(nullptr);
@@ -309,7 +309,7 @@ void CurveResultPanel::onSelectFromProfile(ResultToolRow row, QModelIndex index,
             return;
         } else {
             setCountLabelColour(false);
-            const int curveId = takeCurveId(m_qlFreeCurveIds);
+            const int curveId = takeCurveId(m_freeCurveIds);
             if (curveId < 0)
                 APP_CRITICAL(kCurveResultPanelUnit,
                              QStringLiteral("No curve id available. Too many curves displayed."));
@@ -317,7 +317,7 @@ void CurveResultPanel::onSelectFromProfile(ResultToolRow row, QModelIndex index,
             m_pCurveWindowDB->setPrevailingOffset(row.torqueOffset);
             const bool shownBefore = m_pCurveWindowDB->getCurveData(key) != nullptr;
             if (!m_pCurveWindowDB->createCurveData(first, second, result, row.iSpindleId, curveId)) {
-                giveCurveIdBack(m_qlFreeCurveIds, curveId);
+                giveCurveIdBack(m_freeCurveIds, curveId);
             } else {
                 identifier->bCurveSelected = true;
                 ++m_iNbDisplayedCurves;
@@ -426,7 +426,7 @@ void CurveResultPanel::onCurveDataCreated(QString curveKey, bool bShown)
         updateCountLabel();
         setCountLabelColour(false);
         if (pending.origin == CurveOrigin::Ticked) {
-            giveCurveIdBack(m_qlFreeCurveIds, m_qmTickedCurveIds.take(curveKey));
+            giveCurveIdBack(m_freeCurveIds, m_qmTickedCurveIds.take(curveKey));
             if (pending.index.isValid())
                 if (Identifier* identifier = identifierOf(pending.index))
                     identifier->bCurveSelected = false;

@@ -11,6 +11,7 @@
 // GUI thread only.
 #pragma once
 
+#include "resultwindows/FreeCurveIds.h"
 #include "resultwindows/ModelResultPanel.h"
 
 #include <QList>
@@ -46,7 +47,7 @@ public:
     CurveData* currentCurveData() const { return m_pCurrentCurveDataDisplayed; }
     CurveData* lastSelectedCurveData() const { return m_pLastSelectedCurveData; }
     int displayedCurveCount() const { return m_iNbDisplayedCurves; }
-    const QList<int>& freeCurveIds() const { return m_qlFreeCurveIds; }
+    QList<int> freeCurveIds() const { return m_freeCurveIds.ids(); }
     int maxDisplayedCurves() const { return m_iMaxDisplayedCurves; }
     // Curve reads asked for and not answered yet.
     int pendingCurveCount() const { return m_qmPendingCurves.size(); }
@@ -131,7 +132,7 @@ private:
     CurveData* m_pCurrentCurveDataDisplayed = nullptr;
     CurveData* m_pLastSelectedCurveData = nullptr;
     int m_iNbDisplayedCurves = 0;
-    QList<int> m_qlFreeCurveIds;
+    FreeCurveIds m_freeCurveIds;
     int m_iMaxDisplayedCurves = 0;
     // Curve reads asked for, by curve key.
     QMap<QString, PendingCurve> m_qmPendingCurves;

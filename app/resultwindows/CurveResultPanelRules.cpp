@@ -4,23 +4,19 @@
 
 namespace CurveResultPanelRules {
 
-QList<int> freeCurveIds(int maxCurves)
+FreeCurveIds freeCurveIds(int maxCurves)
 {
-    QList<int> ids;
-    for (int id = 0; id < maxCurves; ++id)
-        ids.append(id);
-    return ids;
+    return FreeCurveIds(maxCurves);
 }
 
-int takeCurveId(QList<int>& freeIds)
+int takeCurveId(FreeCurveIds& freeIds)
 {
-    return freeIds.isEmpty() ? -1 : freeIds.takeFirst();
+    return freeIds.take();
 }
 
-void giveCurveIdBack(QList<int>& freeIds, int id)
+void giveCurveIdBack(FreeCurveIds& freeIds, int id)
 {
-    if (id >= 0 && !freeIds.contains(id))
-        freeIds.append(id);
+    freeIds.giveBack(id);
 }
 
 bool canAddCurve(int shownCurves, int maxCurves)

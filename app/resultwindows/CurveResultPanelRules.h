@@ -5,6 +5,8 @@
 // Pure functions; any thread.
 #pragma once
 
+#include "resultwindows/FreeCurveIds.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -14,11 +16,11 @@
 namespace CurveResultPanelRules {
 
 // The free ids after a reset: 0 to maxCurves - 1 in ascending order (none for a maximum of 0 or less).
-QList<int> freeCurveIds(int maxCurves);
+FreeCurveIds freeCurveIds(int maxCurves);
 // Takes the first free id; -1 when none is free.
-int takeCurveId(QList<int>& freeIds);
-// Gives an id back at the end of the list (a negative id is not kept).
-void giveCurveIdBack(QList<int>& freeIds, int id);
+int takeCurveId(FreeCurveIds& freeIds);
+// Gives an id back behind the free ones (a negative id is not kept).
+void giveCurveIdBack(FreeCurveIds& freeIds, int id);
 // Whether one more ticked curve may be shown.
 bool canAddCurve(int shownCurves, int maxCurves);
 // Whether a tool names a stored curve: a tool stored without one has both halves of its curve GUID 0.

@@ -49,7 +49,7 @@ void OldSettingsCopy::copySoftParameters(QSqlQuery* query, Settings* settings)
     if (record.contains(QStringLiteral("soft_language")))
         settings->changeLanguage(record.value(QStringLiteral("soft_language")).toString());
     if (record.contains(QStringLiteral("soft_nbResults")))
-        settings->changeNumberToRetrieve(record.value(QStringLiteral("soft_nbResults")).toUInt());
+        settings->changeNumberToRetrieve(Settings::numberToRetrieveOf(record.value(QStringLiteral("soft_nbResults"))));
     if (record.contains(QStringLiteral("soft_dateFormat")))
         settings->changeDateFormat(record.value(QStringLiteral("soft_dateFormat")).toString());
     if (record.contains(QStringLiteral("soft_timeFormat")))

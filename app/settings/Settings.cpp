@@ -15,6 +15,9 @@
 #include <QSqlTableModel>
 #include <QTranslator>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const char* const kSettingsUnit = "Settings";
@@ -127,9 +130,9 @@ QString quotedField(const QSqlDatabase& db, const QString& field)
 // One colour of CurveParameters, read blue, green, red.
 QColor storedColor(const QSqlTableModel* model, const QString& prefix)
 {
-    const int blue = row0(model, (prefix + QStringLiteral("_b")).toLatin1().constData()).toInt();
-    const int green = row0(model, (prefix + QStringLiteral("_g")).toLatin1().constData()).toInt();
-    const int red = row0(model, (prefix + QStringLiteral("_r")).toLatin1().constData()).toInt();
+    const int blue = Settings::storedInt(row0(model, (prefix + QStringLiteral("_b")).toLatin1().constData()));
+    const int green = Settings::storedInt(row0(model, (prefix + QStringLiteral("_g")).toLatin1().constData()));
+    const int red = Settings::storedInt(row0(model, (prefix + QStringLiteral("_r")).toLatin1().constData()));
     return QColor(red, green, blue);
 }
 
@@ -271,7 +274,7 @@ void Settings::load()
     m_bSoftRow = soft->rowCount() > 0;
     m_sSoftVersion = row0(soft, "soft_version").toString();
     m_sSoftInfo = row0(soft, "soft_info").toString();
-    m_uiNumberToRetrieve = static_cast<uint>(row0(soft, "soft_nbResults").toInt());
+    m_uiNumberToRetrieve = numberToRetrieveOf(row0(soft, "soft_nbResults"));
     m_geometry = row0(soft, "soft_WinGeom").toByteArray();
     m_defaultGeometry = row0(soft, "soft_DefaultWinGeom").toByteArray();
     m_defaultState = row0(soft, "soft_DefaultWinstate").toByteArray();
@@ -281,9 +284,9 @@ void Settings::load()
     m_bRetrieveConf = row0(soft, "soft_retrieveConf").toBool();
     m_startRetrieveDate = row0(soft, "soft_startDate").toDate();
     m_endRetrieveDate = row0(soft, "soft_endDate").toDate();
-    m_iPageSizeIndex = row0(soft, "soft_pageSizeIndex").toInt();
+    m_iPageSizeIndex = storedInt(row0(soft, "soft_pageSizeIndex"));
     m_paramArchive = row0(soft, "soft_paramArchive").toByteArray();
-    m_iCurvesType = row0(soft, "soft_curvesType").toInt();
+    m_iCurvesType = storedInt(row0(soft, "soft_curvesType"));
     const QVariant torqueShown = row0(soft, "soft_showCurveTorqueByTime");
     m_bShowTorqueByTime = torqueShown.isNull() ? true : torqueShown.toBool();
     const QVariant angleShown = row0(soft, "soft_showCurveAngleByTime");
@@ -298,16 +301,16 @@ void Settings::load()
 
     const std::unique_ptr<QSqlTableModel> ethernet = openModel(m_dataBase, "EthernetParameters");
     m_ethernetColumns = ethernet->record();
-    m_iEthernetTimeout = row0(ethernet.get(), "ethernet_timeout").toInt();
-    m_iEmitPort = row0(ethernet.get(), "ethernet_EmitPort").toInt();
-    m_iAnswerPort = row0(ethernet.get(), "ethernet_AnswerPort").toInt();
+    m_iEthernetTimeout = storedInt(row0(ethernet.get(), "ethernet_timeout"));
+    m_iEmitPort = storedInt(row0(ethernet.get(), "ethernet_EmitPort"));
+    m_iAnswerPort = storedInt(row0(ethernet.get(), "ethernet_AnswerPort"));
     m_sLastIp = row0(ethernet.get(), "ethernet_lastIP").toString();
-    m_iConnectTimeOut = row0(ethernet.get(), "ethernet_connectTimeOut").toInt();
+    m_iConnectTimeOut = storedInt(row0(ethernet.get(), "ethernet_connectTimeOut"));
 
     const std::unique_ptr<QSqlTableModel> units = openModel(m_dataBase, "UnitParameters");
     m_unitRows = units->rowCount();
     for (int type = 0; type < 5; ++type)
-        m_units[type] = static_cast<eUnit>(units->data(units->index(type, 1), Qt::EditRole).toInt());
+        m_units[type] = static_cast<eUnit>(storedInt(units->data(units->index(type, 1), Qt::EditRole)));
     if (m_units[UNIT_TYPE_CURRENT] != UNIT_AMPERE)
         changeUnit(UNIT_TYPE_CURRENT, UNIT_AMPERE);
     if (m_units[UNIT_TYPE_SPEED] != UNIT_RPM)
@@ -315,7 +318,7 @@ void Settings::load()
 
     const std::unique_ptr<QSqlTableModel> curveModel = openModel(m_dataBase, "CurveParameters");
     const QSqlTableModel* curve = curveModel.get();
-    m_iCurveViewed = row0(curve, "curve_viewed").toInt();
+    m_iCurveViewed = storedInt(row0(curve, "curve_viewed"));
     const struct {
         eCurveType type;
         const char* prefix;
@@ -329,7 +332,7 @@ void Settings::load()
                   {CURVE_TORQUE_RATE, "curve_torqueRateColor"}};
     for (const auto& s : stored)
         m_defaultCurveColors[s.type] = storedColor(curve, QLatin1String(s.prefix));
-    m_iMaxSelectedCurves = row0(curve, "curve_maxNumberOfSelectedCurves").toInt();
+    m_iMaxSelectedCurves = storedInt(row0(curve, "curve_maxNumberOfSelectedCurves"));
 
     QSqlQuery colors(m_dataBase);
     if (!colors.exec(QStringLiteral("SELECT curve_type, curve_red, curve_green, curve_blue FROM CurveColorsByType"))) {
@@ -337,10 +340,10 @@ void Settings::load()
         return;
     }
     while (colors.next()) {
-        const int type = colors.value(0).toInt();
-        const int red = colors.value(1).toInt();
-        const int green = colors.value(2).toInt();
-        const int blue = colors.value(3).toInt();
+        const int type = storedInt(colors.value(0));
+        const int red = storedInt(colors.value(1));
+        const int green = storedInt(colors.value(2));
+        const int blue = Settings::storedInt(colors.value(3));
         const auto outside = [](int v) { return v < 0 || v > 255; };
         if (outside(red) || outside(green) || outside(blue)) {
             APP_WARNING(kSettingsUnit,
@@ -653,12 +656,37 @@ void Settings::changeTimeOut(uint timeOut)
     writeEthernet(QStringLiteral("ethernet_connectTimeOut"), timeOut);
 }
 
+int Settings::storedInt(const QVariant& stored)
+{
+    bool ok = false;
+    const double number = stored.toDouble(&ok);
+    if (ok && number >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (ok && number <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return stored.toInt();
+}
+
+bool Settings::storedId(qlonglong stored, int& id)
+{
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max())
+        return false;
+    id = static_cast<int>(stored);
+    return true;
+}
+
+uint Settings::numberToRetrieveOf(const QVariant& stored)
+{
+    return static_cast<uint>(std::max(storedInt(stored), 0));
+}
+
 void Settings::changeNumberToRetrieve(uint number)
 {
     // The number the user chose is the one of the transfers that follow at once (their callers read it back
     // straight away); the file takes it without the window waiting, as every other setting: while another
     // program holds the file the window runs on, and a write the file refuses leaves it the number it had for
     // the next start.
+    number = numberToRetrieveOf(QVariant(number)); // held within the transfers' int
     m_uiNumberToRetrieve = number;
     writeSoft(QStringLiteral("soft_nbResults"), number);
 }
@@ -711,7 +739,7 @@ QMap<QString, bool> Settings::getColumnVisibility(const QString& view)
     for (int i = 0; i < record.count(); ++i) {
         if (record.fieldName(i) == QLatin1String("View_type"))
             continue;
-        const int value = record.value(i).toInt();
+        const int value = storedInt(record.value(i));
         if (value == 1)
             visibility.insert(record.fieldName(i), false);
         else if (value == 2)
@@ -733,7 +761,7 @@ int Settings::getViewVisibility(const QString& viewType, const QString& attribut
         return 2;
     }
     const auto row = m_columnVisibility.constFind(viewType);
-    return row == m_columnVisibility.constEnd() ? 2 : row->value(column).toInt();
+    return row == m_columnVisibility.constEnd() ? 2 : storedInt(row->value(column));
 }
 
 bool Settings::addRecentFile(const QString& path)

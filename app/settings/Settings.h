@@ -94,6 +94,12 @@ public:
 
     // Settings of this class.
     uint getNumberToRetrieve() const { return m_uiNumberToRetrieve; }
+    // A stored number of results to retrieve as the transfers take it (an int): a value below 0 or no number is 0,
+    // one past the int's range its maximum.
+    static uint numberToRetrieveOf(const QVariant& stored);
+    // A stored integer as an int: one past the int's range is held at its nearest end, where a narrowing would wrap
+    // it into another, plausible value (4294967297 into 1); any other value as toInt reads it.
+    static int storedInt(const QVariant& stored);
     QDate getStartRetrieveDate() const { return m_startRetrieveDate; }
     QDate getEndRetrieveDate() const { return m_endRetrieveDate; }
     bool getRetrieveConf() const { return m_bRetrieveConf; }
@@ -198,6 +204,9 @@ protected:
     Settings();
 
 private:
+    // A stored row id as an int; false for an id past the int's range, which no int names (narrowed, it would name
+    // another row).
+    static bool storedId(qlonglong stored, int& id);
     // Queues the write of values into the single row of the table whose columns are given, in one statement;
     // false (nothing queued) without a writer or when a column is not the table's.
     bool writeRow0(const QString& tableName, const QSqlRecord& table, const QList<QPair<QString, QVariant>>& values,

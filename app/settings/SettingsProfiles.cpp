@@ -195,17 +195,27 @@ void Settings::readProfiles()
     if (!query.exec(QStringLiteral("SELECT FilterProfile_id, FilterProfile_name FROM FilterProfile_table"))) {
         SETTINGS_SQL_ERROR(query);
     } else {
-        while (query.next())
-            m_filterProfiles.insert(query.value(0).toInt(), query.value(1).toString());
+        int id = 0;
+        while (query.next()) {
+            if (storedId(query.value(0).toLongLong(), id))
+                m_filterProfiles.insert(id, query.value(1).toString());
+            else
+                APP_WARNING("Settings", QStringLiteral("Filter profile id %1 is past the int's range: left out")
+                                            .arg(query.value(0).toLongLong()));
+        }
     }
     if (!query.exec(QStringLiteral("SELECT Filter_Id, Filter_Column_Id, Filter_ValuesType, Filter_ApplyType, "
                                    "Filter_Value1, Filter_Value2 FROM Filter_table"))) {
         SETTINGS_SQL_ERROR(query);
         return;
     }
-    while (query.next())
-        m_filterConditions[query.value(0).toInt()] << StoredCondition{
-            query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt(), query.value(4), query.value(5)};
+    int id = 0;
+    while (query.next()) {
+        // A condition of a profile left out goes with it.
+        if (storedId(query.value(0).toLongLong(), id))
+            m_filterConditions[id] << StoredCondition{storedInt(query.value(1)), storedInt(query.value(2)),
+                                                      storedInt(query.value(3)), query.value(4), query.value(5)};
+    }
 }
 
 const Settings::StoredViewProfile* Settings::findViewProfile(const QString& name) const
@@ -589,7 +599,16 @@ void Settings::createNewFilterProfile(const QString& name, QObject* context, Cre
         storeProfileChange({{QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"),
                              {{QStringLiteral(":name"), name}}}},
                            [this, name, created](bool stored, qlonglong newId) {
-                               const int id = stored ? static_cast<int>(newId) : -1;
+                               // An id past the int's range (the file's ids reached it) names no profile of ours:
+                               // the row stays in the file, left out as at a load, and the creation fails.
+                               int id = -1;
+                               if (stored && !storedId(newId, id)) {
+                                   APP_WARNING(
+                                       "Settings",
+                                       QStringLiteral("New filter profile id %1 is past the int's range").arg(newId));
+                                   stored = false;
+                                   id = -1;
+                               }
                                if (stored)
                                    m_filterProfiles.insert(id, name);
                                created(stored, id);

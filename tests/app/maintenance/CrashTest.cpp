@@ -364,11 +364,13 @@ protected:
     }
 
     // Runs the job once whole, then killed at the seeded points, each run in a fresh data folder that prepare
-    // readies; check looks at what the run left. Tells how many kills came before the job's end and how many
-    // left a journal or log in the folder.
+    // readies; check looks at what the run left, then the program starts on it (unless the check starts it at a
+    // moment of its own). Tells how many kills came before the job's end and how many left a journal or log in the
+    // folder.
     using Prepare = std::function<QString(const apptest::DataFolder&)>; // the destination
     using Check = std::function<void(const QString& destination, const ChildRun& run)>;
-    void killRuns(const char* job, int pauseMs, const Prepare& prepare, const Check& whole, const Check& check)
+    void killRuns(const char* job, int pauseMs, const Prepare& prepare, const Check& whole, const Check& check,
+                  bool checkStartsTheProgram = false)
     {
         ChildRun wholeRun;
         {
@@ -395,6 +397,8 @@ protected:
             midJob += run.ended() ? 0 : 1;
             journals += journalsIn(folder->path()) > 0 ? 1 : 0;
             check(destination, run);
+            if (!checkStartsTheProgram)
+                expectStartKeepsTheResults(folder->path(), run);
         }
         std::cout << "[ killed   ] " << job << ": whole run " << wholeRun.durationMs() << " ms in " << wholeRun.steps()
                   << " steps; " << points.size() << " runs killed, " << midJob << " before the job's end, " << journals
@@ -574,7 +578,8 @@ protected:
                 EXPECT_TRUE((archived - old).isEmpty() && source.results.contains(recent))
                     << source.results.size() << " results in the source, " << archived.size()
                     << " moved into the archive; " << run.last();
-            });
+            },
+            true);
         std::cout << "[ killed   ] archive: " << moved << " kills came after the last slice, " << emptyArchives
                   << " left an archive file without moved results" << std::endl;
         EXPECT_TRUE(intoExisting || emptyArchives == 0);
@@ -617,6 +622,25 @@ protected:
     {
         return apptest::filesUnder(folder).filter(QRegularExpression(
             QStringLiteral("(-journal|-wal|-mj[0-9A-Fa-f]+|\\.partial|/\\.Archive_[^/]*\\.db\\.lock)$")));
+    }
+
+    // The program started on what the killed run left: it starts without calling a file invalid, leaves nothing
+    // beside the results file (what a killed copy left beside its destination is the job's next run's), and the
+    // results file stays whole with the results it held, each once.
+    static void expectStartKeepsTheResults(const QString& folder, const ChildRun& run)
+    {
+        const Content before = contentOf(Datas::defaultDataBasePath());
+        const ProgramRun program = startProgram(folder);
+        EXPECT_TRUE(program.finished);
+        EXPECT_FALSE(program.crashed);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString() << run.last();
+        EXPECT_FALSE(program.told.contains(QStringLiteral("invalid"))) << program.told.toStdString();
+        EXPECT_EQ(leftOver(QFileInfo(Datas::defaultDataBasePath()).absolutePath()), QStringList()) << run.last();
+        const Content after = contentOf(Datas::defaultDataBasePath());
+        EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString() << run.last();
+        EXPECT_EQ(after.orphans, 0) << run.last();
+        EXPECT_TRUE(sameRows(after, before)) << before.results.size() << " results before the start, "
+                                             << after.results.size() << " after it; " << run.last();
     }
 
     // The program started on what a kill inside a move into an archive left: it starts, finishes the move and leaves

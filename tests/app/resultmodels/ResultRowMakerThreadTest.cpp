@@ -1225,6 +1225,33 @@ TEST_F(ResultRowMakerThreadTest, PsetRecordsOutliveTheViewNotTheirStoredValue)
         EXPECT_EQ(now.value(second), seen.value(second)) << c.what;
     }
 
+    // Damaged stored values under the first GUID, its sound decoding in the cache: seen once and again, each gives
+    // what a thread that never saw the PSet gives.
+    const QString restore = QStringLiteral("UPDATE PsetInfo_table SET Pset_markup=(SELECT Pset_markup FROM kept)")
+                            + firstRow;
+    for (const char* damage : {"substr(Pset_markup, 1, length(Pset_markup) / 2)", "substr(Pset_markup, 1, 4)",
+                               "zeroblob(64)", "X'00'", "''", "'<PSet>'", "NULL"}) {
+        SCOPED_TRACE(damage);
+        apptest::runSql(path(), {restore});
+        ASSERT_TRUE(fresh().value(first));
+        apptest::runSql(
+            path(), {QStringLiteral("UPDATE PsetInfo_table SET Pset_markup=%1").arg(QLatin1String(damage)) + firstRow});
+        const auto once = fresh();
+        const auto again = fresh();
+        PsetRecordCache::instance().clear();
+        const auto never = fresh();
+        for (const auto& cached : {once, again}) {
+            ASSERT_EQ(cached.contains(first), never.contains(first));
+            ASSERT_EQ(!cached.value(first), !never.value(first));
+            if (never.value(first)) {
+                EXPECT_EQ(cached.value(first)->name, never.value(first)->name);
+            }
+            ASSERT_TRUE(cached.value(second));
+            EXPECT_EQ(cached.value(second)->name, secondName);
+        }
+    }
+    apptest::runSql(path(), {restore});
+
     const QString other = m_folder.file(QStringLiteral("copy.db"));
     ASSERT_TRUE(QFile::copy(path(), other));
     ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(other));

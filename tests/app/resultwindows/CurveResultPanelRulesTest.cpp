@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace CurveResultPanelRules;
 
 TEST(CurveResultPanelRules, FreeIdsAfterAResetCountUpToTheMaximum)
@@ -13,24 +15,67 @@ TEST(CurveResultPanelRules, FreeIdsAfterAResetCountUpToTheMaximum)
         QList<int> ids;
     } cases[] = {{-1, {}}, {0, {}}, {1, {0}}, {3, {0, 1, 2}}, {10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
     for (const auto& c : cases)
-        EXPECT_EQ(freeCurveIds(c.max), c.ids) << c.max;
+        EXPECT_EQ(freeCurveIds(c.max).ids(), c.ids) << c.max;
 }
 
 TEST(CurveResultPanelRules, IdsAreTakenFromTheFrontAndGivenBackAtTheEnd)
 {
-    QList<int> ids = freeCurveIds(3);
+    FreeCurveIds ids = freeCurveIds(3);
     EXPECT_EQ(takeCurveId(ids), 0);
     EXPECT_EQ(takeCurveId(ids), 1);
     giveCurveIdBack(ids, 0);
-    EXPECT_EQ(ids, (QList<int>{2, 0}));
+    EXPECT_EQ(ids.ids(), (QList<int>{2, 0}));
     // An id is kept once, a missing one (-1) not at all.
     giveCurveIdBack(ids, 0);
     giveCurveIdBack(ids, -1);
-    EXPECT_EQ(ids, (QList<int>{2, 0}));
+    EXPECT_EQ(ids.ids(), (QList<int>{2, 0}));
     EXPECT_EQ(takeCurveId(ids), 2);
     EXPECT_EQ(takeCurveId(ids), 0);
     EXPECT_EQ(takeCurveId(ids), -1) << "none left";
     EXPECT_TRUE(ids.isEmpty());
+}
+
+// Maxima at the edges of the int, as a settings file may hold them: the ids are those of a small maximum, taken
+// and given back alike, and none is listed ahead (a list of every id of the largest maximum does not fit).
+TEST(CurveResultPanelRules, FreeIdsOfAMaximumAtTheEdgesOfItsType)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const struct {
+        int max;
+        qint64 free;
+        QList<int> taken; // the first three takes
+    } cases[] = {{std::numeric_limits<int>::min(), 0, {-1, -1, -1}},
+                 {-1, 0, {-1, -1, -1}},
+                 {2, 2, {0, 1, -1}},
+                 {kLargest - 1, kLargest - 1, {0, 1, 2}},
+                 {kLargest, kLargest, {0, 1, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.max);
+        FreeCurveIds ids = freeCurveIds(c.max);
+        EXPECT_EQ(ids.size(), c.free);
+        EXPECT_EQ(ids.isEmpty(), c.free == 0);
+        QList<int> taken;
+        for (int i = 0; i < 3; ++i)
+            taken << takeCurveId(ids);
+        EXPECT_EQ(taken, c.taken);
+        // Given back: behind the free ones, once, and none that was never taken or lies past the maximum.
+        giveCurveIdBack(ids, 1);
+        giveCurveIdBack(ids, 1);
+        const qint64 left = ids.size();
+        giveCurveIdBack(ids, 5);
+        EXPECT_EQ(ids.size(), left + (c.max > 5 ? 0 : 1)) << "an id never taken is free already";
+        if (c.max > 2) {
+            EXPECT_EQ(left, c.free - 2);
+            EXPECT_EQ(takeCurveId(ids), 3);
+        }
+    }
+    FreeCurveIds last = freeCurveIds(kLargest);
+    EXPECT_EQ(takeCurveId(last), 0);
+    giveCurveIdBack(last, kLargest - 1);
+    EXPECT_EQ(last.size(), kLargest - 1) << "the largest id is still free";
+    giveCurveIdBack(last, -1);
+    giveCurveIdBack(last, std::numeric_limits<int>::min());
+    EXPECT_EQ(last.size(), kLargest - 1);
 }
 
 TEST(CurveResultPanelRules, OnlyAToolWithACurveGuidHasAStoredCurve)

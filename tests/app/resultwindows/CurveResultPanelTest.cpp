@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace curveresultpaneltest {
 
@@ -143,6 +144,12 @@ protected:
     int maxCurves() const override { return 0; }
 };
 
+// The largest maximum of ticked curves a settings file can hold.
+class CurveResultPanelLargestMaximum : public CurveResultPanelOnResults {
+protected:
+    int maxCurves() const override { return std::numeric_limits<int>::max(); }
+};
+
 // A controller whose results were stored without curves: no tool row names a curve.
 class CurveResultPanelWithoutCurves : public CurveResultPanelOnResults {
 protected:
@@ -192,6 +199,24 @@ TEST_F(CurveResultPanelOnResults, TheFormHoldsBothViewsAndTheCurveDock)
     EXPECT_EQ(panel.freeCurveIds(), (QList<int>{0, 1}));
     EXPECT_EQ(panel.displayedCurveCount(), 0);
     EXPECT_EQ(countText(panel), tr("DCT_MOT_NB_CURVES") + QStringLiteral(" 0"));
+}
+
+TEST_F(CurveResultPanelLargestMaximum, OpensAndTicksCurvesAsUnderASmallOne)
+{
+    CurveResultPanel panel;
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(panel.maxDisplayedCurves(), std::numeric_limits<int>::max());
+    ASSERT_GE(toolLines.size(), 2);
+    click(panel, checkBoxOf(toolLines.at(0)));
+    click(panel, checkBoxOf(toolLines.at(1)));
+    EXPECT_TRUE(ticked(toolLines.at(0)) && ticked(toolLines.at(1)));
+    EXPECT_EQ(panel.displayedCurveCount(), 2);
+    EXPECT_EQ(panel.curveWindow()->getCurveDataMap().size(), 2);
+    EXPECT_FALSE(countIsRed(panel));
+    click(panel, checkBoxOf(toolLines.at(0)));
+    EXPECT_EQ(panel.displayedCurveCount(), 1);
 }
 
 TEST_F(CurveResultPanelOnResults, TickedCurvesTakeIdsUpToTheLimit)

@@ -245,6 +245,40 @@ TEST(SettingsFilterProfiles, ConditionsAreStoredAsTextsAndReadBack)
     EXPECT_TRUE(settings->loadFilterProfile(id).isEmpty());
 }
 
+// Filter profile ids past the int's range (a foreign or hand-edited file): left out with their conditions, never
+// taken for the profile their narrowing names; a new profile whose id the file gives past it is refused, and the
+// deletion of the profile the narrowing would have named leaves their rows.
+TEST(SettingsFilterProfiles, ProfileIdsPastTheIntAreLeftOutNotTakenForAnother)
+{
+    const QString condition = QStringLiteral(
+        "INSERT INTO Filter_table (Filter_Id, Filter_Column_Id, Filter_ValuesType, Filter_ApplyType, Filter_Value1, "
+        "Filter_Value2) VALUES (%1, 8, 3, 0, '%2', NULL)");
+    LoadedSettings settings(
+        {QStringLiteral("DELETE FROM Filter_table"), QStringLiteral("DELETE FROM FilterProfile_table"),
+         QStringLiteral("INSERT INTO FilterProfile_table VALUES (1, 'near')"),
+         QStringLiteral("INSERT INTO FilterProfile_table VALUES (4294967297, 'far')"),
+         QStringLiteral("INSERT INTO FilterProfile_table VALUES (-4294967295, 'below')"),
+         condition.arg(1).arg(QStringLiteral("S1")), condition.arg(QStringLiteral("4294967297"), QStringLiteral("S9")),
+         condition.arg(QStringLiteral("-4294967295"), QStringLiteral("S8"))});
+    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("near"), 1}}));
+    const auto near = settings->loadFilterProfile(1);
+    ASSERT_EQ(near.size(), 1);
+    EXPECT_EQ(near.value(PROFILE_COL_STATION).value.toString(), QStringLiteral("S1"));
+
+    int id = -1;
+    EXPECT_FALSE(apptest::createNewFilterProfile(settings, QStringLiteral("new"), id));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(settings->filterProfiles(), (QMap<QString, int>{{QStringLiteral("near"), 1}}));
+
+    ASSERT_TRUE(apptest::deleteFilterProfile(settings, 1));
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT group_concat(FilterProfile_name) FROM (SELECT FilterProfile_name "
+                                             "FROM FilterProfile_table ORDER BY FilterProfile_id)")),
+              QVariantList{QStringLiteral("below,far,new")});
+    EXPECT_EQ(settings.select(QStringLiteral("SELECT group_concat(Filter_Value1) FROM (SELECT Filter_Value1 FROM "
+                                             "Filter_table ORDER BY Filter_Id)")),
+              QVariantList{QStringLiteral("S8,S9")});
+}
+
 TEST(SettingsFilterProfiles, ProfilesNamesIdsAndFailures)
 {
     LoadedSettings settings;

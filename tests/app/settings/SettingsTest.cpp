@@ -7,7 +7,9 @@
 
 #include "utils/AppLog.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -122,6 +124,99 @@ TEST(SettingsLoad, StoredValuesAndTheirGaps)
         LoadedSettings settings(c.statements);
         c.check(settings.get());
     }
+}
+
+// The number of results to retrieve as the file may hold it, at its type's edges and past them: the transfers take
+// it as an int, which never wraps (a -1 there reads every result of a tool), and a change the caller makes past it
+// is held the same way.
+TEST(SettingsLoad, TheNumberToRetrieveStaysWithinTheTransfersInt)
+{
+    constexpr uint kIntMaximum = static_cast<uint>(std::numeric_limits<int>::max());
+    const struct {
+        const char* stored;
+        uint read;
+    } cases[] = {{"0", 0},
+                 {"1", 1},
+                 {"250", 250},
+                 {"2147483647", kIntMaximum},
+                 {"2147483648", kIntMaximum},
+                 {"4294967295", kIntMaximum},
+                 {"4294967296", kIntMaximum},
+                 {"4294967297", kIntMaximum},
+                 {"9223372036854775807", kIntMaximum},
+                 {"-1", 0},
+                 {"-2147483648", 0},
+                 {"-4294967295", 0},
+                 {"-9223372036854775808", 0},
+                 {"2.5", 3},
+                 {"1e300", kIntMaximum},
+                 {"-1e300", 0},
+                 {"'12'", 12},
+                 {"'many'", 0},
+                 {"NULL", 0}};
+    for (const auto& c : cases) {
+        LoadedSettings settings(
+            {QStringLiteral("UPDATE SoftParameters SET soft_nbResults = %1").arg(QLatin1String(c.stored))});
+        EXPECT_EQ(settings->getNumberToRetrieve(), c.read) << c.stored;
+        EXPECT_GE(static_cast<int>(settings->getNumberToRetrieve()), 0) << c.stored;
+    }
+    for (const uint changed : {0u, kIntMaximum, kIntMaximum + 1, std::numeric_limits<uint>::max()}) {
+        LoadedSettings settings;
+        settings->changeNumberToRetrieve(changed);
+        EXPECT_EQ(settings->getNumberToRetrieve(), std::min(changed, kIntMaximum)) << changed;
+        EXPECT_EQ(settings.select(QStringLiteral("SELECT soft_nbResults FROM SoftParameters")),
+                  QVariantList{static_cast<qlonglong>(std::min(changed, kIntMaximum))})
+            << changed;
+    }
+}
+
+// The stored integers at the int's edges and one past them (64-bit values of a foreign or hand-edited file): read
+// as they are within the int, held at its nearest end past it; never wrapped into another, plausible value that a
+// range check would then let through (4294967297 into 1, 2^32 + 30000 into the port 30000).
+TEST(SettingsLoad, StoredIntegersPastTheIntAreHeldAtItsEnds)
+{
+    constexpr int kMaximum = std::numeric_limits<int>::max();
+    constexpr int kMinimum = std::numeric_limits<int>::min();
+    const struct {
+        const char* statement;
+        std::function<int(Settings*)> read;
+        int expected;
+    } cases[] = {
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = 2147483647", &Settings::getConnectTimeOut, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = 2147483648", &Settings::getConnectTimeOut, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = 4294967297", &Settings::getConnectTimeOut, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = -2147483648", &Settings::getConnectTimeOut, kMinimum},
+        {"UPDATE EthernetParameters SET ethernet_connectTimeOut = -2147483649", &Settings::getConnectTimeOut, kMinimum},
+        {"UPDATE EthernetParameters SET ethernet_timeout = 9223372036854775807", &Settings::getEthernetTimeout,
+         kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_EmitPort = 4294997296", &Settings::getEmitPort, kMaximum},
+        {"UPDATE EthernetParameters SET ethernet_AnswerPort = -4294967295", &Settings::getAnswerPort, kMinimum},
+        {"UPDATE EthernetParameters SET ethernet_AnswerPort = 0", &Settings::getAnswerPort, 0},
+        {"UPDATE SoftParameters SET soft_pageSizeIndex = -9223372036854775808", &Settings::getPageSizeIndex, kMinimum},
+        {"UPDATE SoftParameters SET soft_curvesType = 4294967298", &Settings::getCurvesType, kMaximum},
+        {"UPDATE CurveParameters SET curve_viewed = 4294967296", &Settings::getCurveViewed, kMaximum},
+        {"UPDATE CurveParameters SET curve_maxNumberOfSelectedCurves = 4294967298", &Settings::getMaxSelectedCurves,
+         kMaximum},
+        {"UPDATE ColumnParameters SET Factory = 4294967297 WHERE View_type = 'psetTightResultView'",
+         [](Settings* s) { return s->getViewVisibility(QStringLiteral("psetTightResultView"), "Factory"); }, kMaximum},
+        {"UPDATE ColumnParameters SET Factory = 4294967297 WHERE View_type = 'psetTightResultView'",
+         [](Settings* s) {
+             return static_cast<int>(s->getColumnVisibility(QStringLiteral("psetTightResultView")).contains("Factory"));
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        LoadedSettings settings({QString::fromLatin1(c.statement)});
+        EXPECT_EQ(c.read(settings.get()), c.expected);
+    }
+    // A colour row of a type or a part one past the int: refused as out of range, not taken for type 1 or red 10.
+    LoadedSettings settings({QStringLiteral("DELETE FROM CurveColorsByType"),
+                             QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 0, 1, 2, 3)"),
+                             QStringLiteral("INSERT INTO CurveColorsByType VALUES (4294967297, 1, 4, 5, 6)"),
+                             QStringLiteral("INSERT INTO CurveColorsByType VALUES (1, 2, 4294967306, 5, 6)")});
+    EXPECT_EQ(settings->getCurveColorByType(static_cast<eCurveType>(1), 0), QColor(1, 2, 3));
+    EXPECT_EQ(settings->getCurveColorByType(static_cast<eCurveType>(1), 1), QColor(0, 0, 255)) << "the default";
 }
 
 TEST(SettingsLoad, CurveColourRowsAreCheckedAndKeptInOrder)

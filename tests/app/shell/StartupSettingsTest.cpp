@@ -61,6 +61,26 @@ TEST_F(StartupSettings, FileWithoutVersionIsKeptAndReplacedSilently)
     EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), 42u);
 }
 
+// The number of results to retrieve that a replaced file held is taken over as the load reads a stored one: within
+// the transfers' int, never wrapped (-1 is no limit to them, 4294967297 would be 1).
+TEST_F(StartupSettings, ATakenOverNumberToRetrieveIsReadAsAStoredOne)
+{
+    const struct {
+        const char* stored;
+        uint read;
+    } cases[] = {{"7", 7u}, {"0", 0u}, {"-1", 0u}, {"2147483648", 2147483647u}, {"4294967297", 2147483647u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        restart();
+        QDir(dataBases()).removeRecursively();
+        settingsFile({QStringLiteral("DROP TABLE BDDVersion_table"),
+                      QStringLiteral("UPDATE SoftParameters SET soft_nbResults=%1").arg(QLatin1String(c.stored))});
+        ASSERT_TRUE(start().loadSettings());
+        ASSERT_NE(m_status.settingsStatus & StartupStatus::SETTINGS_REPLACED, 0);
+        EXPECT_EQ(Settings::getInstance()->getNumberToRetrieve(), c.read);
+    }
+}
+
 // Another program inside a write transaction on a settings file to replace: the file stays under its name, so that
 // the transaction's journal stays beside its own file and the commit that ends it is kept.
 TEST_F(StartupSettings, AFileAnotherProgramWritesIsNotMovedAside)

@@ -75,6 +75,43 @@ TEST(MainAttributeOf, ReadsTheMainObjectsLineOnly)
     }
 }
 
+// Id values at the edges of the id's type and past them, and numbers of other shapes: the light reading gives the
+// id the reader reads, or declines and leaves the text to the reader; it never wraps a number too big.
+TEST(MainAttributeOf, AnIdAtTheEdgesOfItsTypeIsTheReadersOrDeclined)
+{
+    const struct {
+        const char* value;
+        qint64 id; // -1: declined
+    } cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483648},
+        {"4294967295", 4294967295},
+        {"0000000007", 7},
+        {"4294967296", -1},
+        {"9999999999", -1},
+        {"18446744073709551616", -1},
+        {"00000000007", -1},
+        {"-1", -1},
+        {"-0", -1},
+        {"+7", -1},
+        {" 7", -1},
+        {"7 ", -1},
+        {"7.0", -1},
+        {"1e3", -1},
+        {"0x10", -1},
+        {"nan", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString markup = kOpening + QStringLiteral("\n<Result>\nuiIdRes : ") + QLatin1String(c.value)
+                               + QStringLiteral("\n</Result>\n</Result>\n");
+        EXPECT_EQ(lightId(markup), c.id);
+        expectAgreesWithTheReader(markup);
+    }
+}
+
 // Results laid out otherwise than the writer lays them out: the light reading gives the id the reader reads, or
 // none, and never one of a nested object.
 TEST(MainAttributeOf, TakesAResultAsTheReaderDoesOrDeclines)

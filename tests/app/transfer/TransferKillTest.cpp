@@ -59,6 +59,28 @@ protected:
     }
     int count(const QString& statement) { return scalar(statement).toInt(); }
 
+    // The analyzer program started on what a killed run left: it opens the results file (a journal the kill left
+    // is rolled back) without calling it invalid and leaves no journal behind; the file stays whole, with the
+    // results it held before, each once.
+    void expectTheProgramStartsOnWhatTheKillLeft()
+    {
+        const QString journal = defaultPath() + QStringLiteral("-journal");
+        const QString results = QStringLiteral("SELECT COUNT(*) FROM Result_table");
+        const int before = count(results);
+        const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
+                                                                      m_folder.path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_FALSE(program.crashed);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_FALSE(program.told.contains(QStringLiteral("invalid"))) << program.told.toStdString();
+        EXPECT_FALSE(QFile::exists(journal)) << "the program rolled the journal back";
+        EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(count(results), before);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT res_GUIDFirstPart, res_GUIDSecondPart, "
+                                       "res_resNum FROM Result_table)")),
+                  before);
+    }
+
     // Runs the child to its end; false, told and the child killed when it does not end in time. The bound only
     // guards against a hang: a run of some 15 s on a quiet machine stretches several times over on a loaded one,
     // and much more in the sanitized builds, whose limits are scaled as ctest's are. The simulated controller
@@ -112,6 +134,7 @@ TEST_F(TransferKill, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresEachItemOnc
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "seed " << seed << ": not killed";
         EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
             << "seed " << seed << " killed after " << killFrame << " #" << killAfter;
+        expectTheProgramStartsOnWhatTheKillLeft();
     }
 
     killFrame = 0;
@@ -154,14 +177,7 @@ TEST_F(TransferKill, TheProgramStartsAfterAKillInsideATransfersCommit)
                 continue; // the run had fewer commits: nothing was stored that the next run does not read again
             ++killed;
             leftJournal += QFile::exists(journal) ? 1 : 0;
-            const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
-                                                                          m_folder.path());
-            EXPECT_TRUE(program.finished);
-            EXPECT_FALSE(program.crashed);
-            EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
-            EXPECT_FALSE(program.told.contains(QStringLiteral("invalid"))) << program.told.toStdString();
-            EXPECT_FALSE(QFile::exists(journal)) << "the program rolled the journal back";
-            EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            expectTheProgramStartsOnWhatTheKillLeft();
         }
     }
     std::printf("[ killed   ] %d kills inside a commit, %d of them left a journal\n", killed, leftJournal);
@@ -232,6 +248,7 @@ TEST_F(TransferKill, KillsInEveryPhaseThenACompleteRunStoreEachResultAndEachCurv
                 << "seed " << seed << ": not killed after " << at.frame << " #" << killAfter;
             EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
                 << "seed " << seed << " killed after " << at.frame << " #" << killAfter;
+            expectTheProgramStartsOnWhatTheKillLeft();
         }
         point = nullptr;
         ASSERT_TRUE(runChild(child, arguments(controller))) << seed;
@@ -339,6 +356,7 @@ TEST_F(TransferKill, KilledBeforeThePsetsThenACompleteRunStoresEveryPsetTheResul
     ASSERT_TRUE(runChild(child, arguments(controller)));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "no PSet was asked for";
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    expectTheProgramStartsOnWhatTheKillLeft();
 
     kill = false;
     ASSERT_TRUE(runChild(child, arguments(controller)));
@@ -414,6 +432,7 @@ TEST_P(TransferBerthKillSeeds, KilledRunsLeaveASoundDatabaseAndTheNextRunStoresE
             << "seed " << seed << ": not killed after request " << killAfter << " of tool " << at.tool;
         EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
             << "seed " << seed << " killed after request " << killAfter << " of tool " << at.tool;
+        expectTheProgramStartsOnWhatTheKillLeft();
     }
     point = nullptr;
     ASSERT_TRUE(runChild(child, berthArguments()));
@@ -497,6 +516,7 @@ TEST_F(TransferBerthKill, KillsWhileResultsAreStoredThenCompleteRunsStoreEveryRe
         EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << "kill " << i;
         EXPECT_GT(stored, before) << "kill " << i;
         EXPECT_LT(stored, results[tool]) << "kill " << i << ": killed after the tool was stored";
+        expectTheProgramStartsOnWhatTheKillLeft();
     }
     // Two complete runs: the first stores the rest, the second finds nothing new.
     for (int run = 0; run < 2; ++run) {
@@ -576,6 +596,8 @@ TEST_F(TransferBerthKill, UpdateRunsCommitAsTheyGoAndAKillLosesNothingCommitted)
         }
         EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok")) << run.name;
         EXPECT_GE(stored, reader.highest) << run.name << ": a kill lost results seen stored";
+        if (run.killed)
+            expectTheProgramStartsOnWhatTheKillLeft();
         // The run that goes to its end is seen growing before its last commit too, at several of its commits.
         EXPECT_GE(reader.growths, run.killed ? 1 : 4) << run.name;
         if (run.otherWriter) {

@@ -465,7 +465,8 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     // The unit's newest result may have left for an archive: it is the stored one all the same.
     if (!found
         && !ArchivedNewest::holds(*Datas::getInstance()->getDataBase(), m_storageObject.iId, m_storageObject.iTuId,
-                                  first, second, number, found)) {
+                                  first, second, number, found,
+                                  [this](QSqlQuery& query) { return execWaitingForTheFile(query); })) {
         m_iNotLookedUp = number;
         return false;
     }

@@ -165,22 +165,11 @@ bool RetrieverEthernetAPResult::isStored(AssemblyProcess& process, bool& stored)
     quint64 first = 0;
     quint64 second = 0;
     splitGUID(QString::fromUtf8(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
-    stored = false;
-    if (m_pExistQuery == nullptr) {
-        StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetAPResultUnit),
-                              QStringLiteral("SQL Error : no results database"));
-        return false;
-    }
-    m_pExistQuery->bindValue(QStringLiteral(":APGUID1"), QVariant(static_cast<qulonglong>(first)));
-    m_pExistQuery->bindValue(QStringLiteral(":APGUID2"), QVariant(static_cast<qulonglong>(second)));
-    m_pExistQuery->bindValue(QStringLiteral(":resID"), QVariant(static_cast<uint>(process.getUiId())));
-    if (!execWaitingForTheFile(*m_pExistQuery)) {
-        StatementRun::logFailure(*m_pExistQuery, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetAPResultUnit));
-        return false;
-    }
-    stored = m_pExistQuery->next();
-    m_pExistQuery->finish();
-    return true;
+    return findWaitingForTheFile(m_pExistQuery,
+                                 {{":APGUID1", QVariant(static_cast<qulonglong>(first))},
+                                  {":APGUID2", QVariant(static_cast<qulonglong>(second))},
+                                  {":resID", QVariant(static_cast<uint>(process.getUiId()))}},
+                                 stored, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetAPResultUnit));
 }
 
 void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool checkStored)

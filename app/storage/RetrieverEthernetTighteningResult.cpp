@@ -515,22 +515,11 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
 bool RetrieverEthernetTighteningResult::lookUp(QSqlQuery* query, quint64 first, quint64 second, quint32 number,
                                                bool& stored)
 {
-    stored = false;
-    if (query == nullptr) {
-        StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit),
-                              QStringLiteral("SQL Error : no results database"));
-        return false;
-    }
-    query->bindValue(QStringLiteral(":resGUID1"), QVariant(static_cast<qulonglong>(first)));
-    query->bindValue(QStringLiteral(":resGUID2"), QVariant(static_cast<qulonglong>(second)));
-    query->bindValue(QStringLiteral(":resID"), QVariant(static_cast<uint>(number)));
-    if (!execWaitingForTheFile(*query)) {
-        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
-        return false;
-    }
-    stored = query->next();
-    query->finish();
-    return true;
+    return findWaitingForTheFile(query,
+                                 {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
+                                  {":resGUID2", QVariant(static_cast<qulonglong>(second))},
+                                  {":resID", QVariant(static_cast<uint>(number))}},
+                                 stored, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
 }
 
 void RetrieverEthernetTighteningResult::endReport()

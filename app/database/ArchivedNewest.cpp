@@ -16,6 +16,13 @@ void logFailure(const QSqlQuery& query)
     APP_CRITICAL(kArchivedNewestUnit,
                  QStringLiteral("SQL Error : ") + query.lastQuery() + QLatin1Char(' ') + query.lastError().text());
 }
+
+// The look-up of the table in the file, prepared on query.
+void prepareTableLookUp(QSqlQuery& query)
+{
+    query.prepare(DatabaseStructureQueries::tableExists());
+    query.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), ArchivedNewest::tableName());
+}
 } // namespace
 
 QString ArchivedNewest::createStatement(const QString& schema)
@@ -55,8 +62,7 @@ QString ArchivedNewest::keepStatement(const QString& schema, const QString& arch
 bool ArchivedNewest::present(QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    query.prepare(DatabaseStructureQueries::tableExists());
-    query.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), tableName());
+    prepareTableLookUp(query);
     return query.exec() && query.next();
 }
 
@@ -74,8 +80,7 @@ bool ArchivedNewest::readNumbers(QSqlDatabase& db, int controllerId, QMap<int, u
     numbers.clear();
     error = QSqlError();
     QSqlQuery exists(db);
-    exists.prepare(DatabaseStructureQueries::tableExists());
-    exists.bindValue(DatabaseStructureQueries::tableNamePlaceholder(), tableName());
+    prepareTableLookUp(exists);
     if (!exists.exec()) {
         error = exists.lastError();
         logFailure(exists);
@@ -124,15 +129,23 @@ void ArchivedNewest::bindHeld(QSqlQuery& query, int controllerId, int unit, quin
 }
 
 bool ArchivedNewest::holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second, quint32 number,
-                           bool& held)
+                           bool& held, const std::function<bool(QSqlQuery&)>& exec)
 {
     held = false;
-    if (!present(db))
+    const auto run = [&exec](QSqlQuery& query) { return exec ? exec(query) : query.exec(); };
+    QSqlQuery exists(db);
+    prepareTableLookUp(exists);
+    if (!run(exists)) {
+        logFailure(exists);
+        return false;
+    }
+    if (!exists.next())
         return true;
+    exists.finish();
     QSqlQuery query(db);
     query.prepare(heldStatement());
     bindHeld(query, controllerId, unit, first, second, number);
-    if (!query.exec()) {
+    if (!run(query)) {
         logFailure(query);
         return false;
     }

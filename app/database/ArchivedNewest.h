@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -29,9 +31,10 @@ public:
     // numbers is then not what the file keeps.
     static bool readNumbers(QSqlDatabase& db, int controllerId, QMap<int, unsigned int>& numbers, QSqlError& error);
     // Whether the unit's archived newest result is the one of these GUID halves and number; false when the
-    // look-up failed.
+    // look-up failed (the table's own look-up too: a file that could not be read is not one without the table).
+    // exec, when given, runs each of its statements in place of QSqlQuery::exec (a caller's wait for a held file).
     static bool holds(QSqlDatabase& db, int controllerId, int unit, quint64 first, quint64 second, quint32 number,
-                      bool& held);
+                      bool& held, const std::function<bool(QSqlQuery&)>& exec = {});
     // The statement of holds (one row when held), for a caller that runs it itself; bindHeld binds what it looks
     // for.
     static QString heldStatement();

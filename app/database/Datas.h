@@ -207,7 +207,8 @@ public:
     static bool noteRefusal(const QSqlError& error);
     // The writes below wait for another connection's write lock up to the busy time-out; a write that still
     // fails is logged as a warning and gives false, nothing of it applied.
-    bool deleteAllFactory();
+    // error, when given, takes the error of the statement or commit that failed.
+    bool deleteAllFactory(QSqlError* error = nullptr);
     bool setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup);
     void checkControllerPath();
 

@@ -478,7 +478,7 @@ bool Datas::moveTreeItemWithOrder(int level, const QStringList& item, const QStr
     });
 }
 
-bool Datas::deleteAllFactory()
+bool Datas::deleteAllFactory(QSqlError* error)
 {
     std::unique_ptr<QSqlQuery> query(createQuery(false));
     if (!query) {
@@ -488,17 +488,25 @@ bool Datas::deleteAllFactory()
     endKeptReads();
     TransactionGuard transaction(*getDataBase(), TRANSACTION_STEP_LOG(Loggable::WARNING, kDatasHierarchyUnit,
                                                                       QStringLiteral("deleteAllFactory SQL Error ")));
-    if (!transaction.began())
+    if (!transaction.began()) {
+        if (error)
+            *error = transaction.lastError();
         return false;
+    }
     for (const QString& statement : SQL_DELETE_HIERARCHY) {
         if (!query->exec(statement)) {
             APP_WARNING(kDatasHierarchyUnit, QStringLiteral("SQL Error ") + statement + query->lastError().text());
+            if (error)
+                *error = query->lastError();
             query.reset();
             return false;
         }
     }
     query.reset();
-    return transaction.commit();
+    const bool committed = transaction.commit();
+    if (!committed && error)
+        *error = transaction.lastError();
+    return committed;
 }
 
 bool Datas::setWorkgroupFlag(const int& controllerId, const bool& isWorkgroup)

@@ -107,4 +107,23 @@ bool ItemRetriever::execWaitingForTheFile(QSqlQuery& query)
     return passed;
 }
 
+bool ItemRetriever::findWaitingForTheFile(QSqlQuery* query, StatementRun::Bindings bindings, bool& found,
+                                          const StatementRun::Log& log)
+{
+    found = false;
+    if (query == nullptr) {
+        StatementRun::logText(log, QStringLiteral("SQL Error : no results database"));
+        return false;
+    }
+    for (const StatementRun::Binding& binding : bindings)
+        query->bindValue(QLatin1String(binding.name), binding.value);
+    if (!execWaitingForTheFile(*query)) {
+        StatementRun::logFailure(*query, log);
+        return false;
+    }
+    found = query->next();
+    query->finish();
+    return true;
+}
+
 #include "moc_ItemRetriever.cpp"

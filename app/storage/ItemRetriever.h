@@ -8,6 +8,7 @@
 
 #include "utils/AppLog.h"
 
+#include "database/StatementRun.h"
 #include "storage/StorageObject.h"
 #include "transferbase/ETransferAction.h"
 
@@ -75,6 +76,11 @@ protected:
     // up ends the run (TransferContext::resultsFileWatch). False when the statement failed after all (its error is
     // the query's).
     bool execWaitingForTheFile(QSqlQuery& query);
+    // Binds the values to the statement the query holds prepared, runs it as execWaitingForTheFile does and finishes
+    // it; found: whether it gave a row. False, logged as log says, when it failed or there is no query (no results
+    // database).
+    bool findWaitingForTheFile(QSqlQuery* query, StatementRun::Bindings bindings, bool& found,
+                               const StatementRun::Log& log);
 
     float m_fPercentage = 0.0f;
     StorageObject m_storageObject;

@@ -165,11 +165,11 @@ bool RetrieverEthernetAPResult::isStored(AssemblyProcess& process, bool& stored)
     quint64 first = 0;
     quint64 second = 0;
     splitGUID(QString::fromUtf8(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
-    return StatementRun::findPrepared(m_pExistQuery,
-                                      {{":APGUID1", QVariant(static_cast<qulonglong>(first))},
-                                       {":APGUID2", QVariant(static_cast<qulonglong>(second))},
-                                       {":resID", QVariant(static_cast<uint>(process.getUiId()))}},
-                                      stored, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetAPResultUnit));
+    return findWaitingForTheFile(m_pExistQuery,
+                                 {{":APGUID1", QVariant(static_cast<qulonglong>(first))},
+                                  {":APGUID2", QVariant(static_cast<qulonglong>(second))},
+                                  {":resID", QVariant(static_cast<uint>(process.getUiId()))}},
+                                 stored, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetAPResultUnit));
 }
 
 void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool checkStored)
@@ -189,9 +189,11 @@ void RetrieverEthernetAPResult::processParts(const QStringList& parts, bool chec
             APP_CRITICAL(kRetrieverEthernetAPResultUnit, QStringLiteral("APResult %1 can't serialize").arg(number));
             continue;
         }
+        // A process whose look-up failed is pushed all the same: the storage thread looks it up again in its own
+        // transaction and stores it only when missing, so that no process is dropped for a failed look-up.
         bool stored = false;
         if (checkStored && !isStored(process, stored))
-            continue;
+            stored = false;
         if (stored) {
             APP_DEBUG(kRetrieverEthernetAPResultUnit,
                       QStringLiteral("APResult already exists in database %1").arg(process.getUiId()));

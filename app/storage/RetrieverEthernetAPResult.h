@@ -49,6 +49,8 @@ private:
     void processUpdateMarkup(const QStringList& parts);
     // Loads, checks (in update mode) and pushes the processes of a package.
     void processParts(const QStringList& parts, bool checkStored);
+    // Whether the process is stored, waiting for a results file that another program holds (execWaitingForTheFile);
+    // false (logged) when the look-up failed.
     bool isStored(AssemblyProcess& process, bool& stored);
     void requestPackage(const IdPackages::Range& range);
     // Ends the unit without asking any package: progress 100 and the retrieve-finished notice.

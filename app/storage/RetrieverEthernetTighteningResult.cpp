@@ -465,7 +465,8 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
     // The unit's newest result may have left for an archive: it is the stored one all the same.
     if (!found
         && !ArchivedNewest::holds(*Datas::getInstance()->getDataBase(), m_storageObject.iId, m_storageObject.iTuId,
-                                  first, second, number, found)) {
+                                  first, second, number, found,
+                                  [this](QSqlQuery& query) { return execWaitingForTheFile(query); })) {
         m_iNotLookedUp = number;
         return false;
     }
@@ -514,22 +515,11 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
 bool RetrieverEthernetTighteningResult::lookUp(QSqlQuery* query, quint64 first, quint64 second, quint32 number,
                                                bool& stored)
 {
-    stored = false;
-    if (query == nullptr) {
-        StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit),
-                              QStringLiteral("SQL Error : no results database"));
-        return false;
-    }
-    query->bindValue(QStringLiteral(":resGUID1"), QVariant(static_cast<qulonglong>(first)));
-    query->bindValue(QStringLiteral(":resGUID2"), QVariant(static_cast<qulonglong>(second)));
-    query->bindValue(QStringLiteral(":resID"), QVariant(static_cast<uint>(number)));
-    if (!execWaitingForTheFile(*query)) {
-        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
-        return false;
-    }
-    stored = query->next();
-    query->finish();
-    return true;
+    return findWaitingForTheFile(query,
+                                 {{":resGUID1", QVariant(static_cast<qulonglong>(first))},
+                                  {":resGUID2", QVariant(static_cast<qulonglong>(second))},
+                                  {":resID", QVariant(static_cast<uint>(number))}},
+                                 stored, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverEthernetTighteningResultUnit));
 }
 
 void RetrieverEthernetTighteningResult::endReport()

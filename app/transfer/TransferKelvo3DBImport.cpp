@@ -170,6 +170,10 @@ void TransferKelvo3DBImport::processRequest(RequestObject* request)
 
 void TransferKelvo3DBImport::connectController()
 {
+    // The configuration window's look-up waits for nobody: one refused for a file another program holds would
+    // have the stored controller stored again as a new one.
+    if (!readWhetherStored())
+        return;
     ControllerInfo& controller = m_controllerToRetrieve.first();
     if (controller.m_retrieveConfiguration.bUpdate) {
         QStringList path;

@@ -66,7 +66,8 @@ public:
     using Transfer::doesCurrentControllerAlreadyExist;
     bool doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial, QString& ip, bool& exists,
                                            int& id);
-    // Appends the factory, assembly line and working area of the current controller's row.
+    // Appends the factory, assembly line and working area of the current controller's row, waiting for a results
+    // file that another program holds as the run's statements do.
     void getOldControllerPath(QStringList& path);
 
     // The controller type of an exported type name; -1 when unknown.
@@ -88,6 +89,10 @@ protected:
 
 private:
     void connectController();
+    // Reads again whether the current controller is stored, and its row and address when it is, waiting for a
+    // results file that another program holds as the run's statements do. False when it could not be read: the
+    // controller's failure is recorded and posted.
+    bool readWhetherStored();
     void retrieveTighteningUnits();
     void processTableRequest(int kind, int tu);
     // The units of both files that own at least one table of their kind: those of the PSet tables first, in

@@ -6,11 +6,16 @@
 #include "database/StatementRun.h"
 #include "database/Kelvo3ParamsDataBase.h"
 #include "database/Kelvo3ResultsDataBase.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
+#include "transferbase/TransferContext.h"
 
 #include <QSqlQuery>
 
 namespace {
 const char* const kTransferKelvo3DBImportLoadingUnit = "TransferKelvo3DBImport";
+// The address of a controller read from its export: the export names none.
+const QString kNoAddress = QStringLiteral("0.0.0.0");
 
 int statusOf(const ControllerExportDataBase* database)
 {
@@ -118,7 +123,7 @@ void TransferKelvo3DBImport::createControllerInfo()
         return;
     }
     ControllerInfo info;
-    info.m_address = QStringLiteral("0.0.0.0");
+    info.m_address = kNoAddress;
     info.m_retrieveConfiguration.iSource = STORAGE_SOURCE_CONTROLLER_DATABASE;
     info.m_controllerName = m_paramDatabase->getControllerName();
     info.m_iType = controllerTypeFromName(m_paramDatabase->getControllerType());
@@ -154,6 +159,29 @@ bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& ma
     return true;
 }
 
+bool TransferKelvo3DBImport::readWhetherStored()
+{
+    ControllerInfo& controller = m_controllerToRetrieve.first();
+    QVariantList row;
+    if (!readFirstRow(ControllerRowStatements::controllerIdAndAddress(),
+                      {{":mac", controller.m_macAddress}, {":sn", controller.m_serialNumber}}, row,
+                      STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit))) {
+        m_context->addStorageError(
+            ContextError(STORAGE_ERROR_CANT_TEST_SYSTEM, -1, controller.m_controllerName, controller.m_address));
+        pushError(ERROR_CONTROLLER);
+        return false;
+    }
+    controller.m_retrieveConfiguration.bUpdate = row.size() >= 2;
+    if (controller.m_retrieveConfiguration.bUpdate) {
+        controller.m_iId = row.at(0).toInt();
+        controller.m_address = row.at(1).toString();
+    } else {
+        controller.m_iId = -1;
+        controller.m_address = kNoAddress;
+    }
+    return true;
+}
+
 void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
 {
     APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
@@ -161,9 +189,8 @@ void TransferKelvo3DBImport::getOldControllerPath(QStringList& path)
         return;
     // Read and finished at once: the import keeps this query for its whole run.
     QVariantList row;
-    if (StatementRun::readFirstRow(*m_query, ControllerRowStatements::controllerPlace(),
-                                   {{":id", m_controllerToRetrieve.first().m_iId}}, row,
-                                   STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit))
+    if (readFirstRow(ControllerRowStatements::controllerPlace(), {{":id", m_controllerToRetrieve.first().m_iId}}, row,
+                     STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit))
         && row.size() >= 3)
         path << row.at(0).toString() << row.at(1).toString() << row.at(2).toString();
 }

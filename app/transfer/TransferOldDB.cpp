@@ -183,7 +183,14 @@ void TransferOldDB::doTransfer()
         transferFinished();
         return;
     }
-    if (!Datas::getInstance()->deleteAllFactory()) {
+    // Waits for a results file another program holds, as the statements of the walk do.
+    QSqlError cleared;
+    if (!waitingForTheFile(
+            [&cleared] {
+                cleared = QSqlError();
+                return Datas::getInstance()->deleteAllFactory(&cleared);
+            },
+            STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit), QString(), [&cleared] { return cleared; })) {
         // The converted hierarchy would land beside the one that could not be cleared.
         APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Can't clear the factories of the results database"));
         transferFinished();

@@ -1,7 +1,9 @@
 // The Ethernet assembly-process result retriever driven by a fake controller through the client's reply
 // signals; what it pushes is stored by a real storage thread.
 #include "EthernetRetrieverFixture.h"
+#include "HeldReadBesideACommit.h"
 
+#include "database/GenericDataBase.h"
 #include "storage/RetrieverEthernetAPResult.h"
 #include "storage/RetrieverMarkup.h"
 #include "transferbase/ContextErrorTexts.h"
@@ -122,6 +124,38 @@ TEST_F(APResultRetrieval, HolesEmptyAnswersAndStoredProcesses)
     ASSERT_TRUE(readUnit());
     EXPECT_EQ(m_controller.ranges(19).size(), 3 * (1 + IdPackages::EMPTY_ANSWER_RETRIES));
     EXPECT_EQ(m_retriever.getPercentage(), 100.0f);
+}
+
+// An update beside another program's long read of the results file, a commit waiting behind it so that new reads
+// are refused too, held across several busy time-outs: the look-up of each process waits for the file, told for the
+// unit, and no process is dropped for it: the new ones are pushed and stored once.
+TEST_F(APResultRetrieval, AnUpdateBesideALongReadOfTheFileDropsNoProcess)
+{
+    m_controller.addAPResults(1, 1, 3);
+    ASSERT_TRUE(readUnit());
+    ASSERT_EQ(storePushed(), 3);
+    m_controller.addAPResults(1, 4, 6);
+    m_configuration.bUpdate = true;
+    m_configuration.lastAPResults = {{1, 0u}};
+    m_context.clearErrors();
+
+    // The look-ups' connection tells its wait soon.
+    const int busyMs = 100;
+    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+    const int hadBusyMs = GenericDataBase::swapBusyTimeout(db, busyMs);
+    apptest::HeldReadBesideACommit held(defaultPath(), 3 * busyMs);
+    held.letGoOnceTold(m_context);
+    held.begin();
+    const bool ended = readUnit();
+    EXPECT_TRUE(held.finish());
+    GenericDataBase::swapBusyTimeout(db, hadBusyMs);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(storePushed(), 3);
+    EXPECT_EQ(storedProcesses(), 6);
+    QList<int> codes;
+    for (const ContextError& error : m_context.getTransferErrors())
+        codes << error.getCode();
+    EXPECT_TRUE(codes.contains(TRANSFER_WARNING_RESULTS_FILE_HELD));
 }
 
 // Each process of an answer becomes a whole text that loads: in a file of its own, several in one file, or the

@@ -98,6 +98,23 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_TRUE(m_context.isRetrieveFinished());
     }
+    // runImport with this thread's connection on a short busy time-out, holder let go once a wait of the run for the
+    // results file is told.
+    void runImportLettingGoWhenTold(apptest::HeldReadThread& holder, const QString& zip, const QStringList& location)
+    {
+        const QMetaObject::Connection told = QObject::connect(
+            &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
+            [&holder](bool held) {
+                if (held)
+                    holder.release();
+            },
+            Qt::DirectConnection);
+        QSqlDatabase& db = *Datas::getInstance()->getDataBase();
+        const int busy = GenericDataBase::swapBusyTimeout(db, 300);
+        runImport(zip, location);
+        GenericDataBase::swapBusyTimeout(db, busy);
+        QObject::disconnect(told);
+    }
     int rows(const QString& table) const
     {
         return column(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0).toInt();
@@ -234,23 +251,43 @@ TEST_F(ExportImport, ALookUpRefusedByAnotherProgramWaitsAndLosesNothing)
                      [&holder] { holder.take(); });
     QObject::connect(&m_transfer, &TransferKelvo3DBImport::sg_TighteningResultAnswer, &m_results,
                      &RetrieverKelvo3DBTighteningResult::onGetFromKelvo3DB);
-    QObject::connect(
-        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
-        [&holder](bool held) {
-            if (held)
-                holder.release();
-        },
-        Qt::DirectConnection);
-    QSqlDatabase& db = *Datas::getInstance()->getDataBase();
-    const int busy = GenericDataBase::swapBusyTimeout(db, 300);
     QSignalSpy resultErrors(&m_results, &ItemRetriever::sg_Error);
-    runImport(
+    runImportLettingGoWhenTold(
+        holder,
         exportOf(psets, markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1)), marked(result(2, 1))})),
         {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
-    GenericDataBase::swapBusyTimeout(db, busy);
 
     EXPECT_TRUE(holder.taken());
     EXPECT_EQ(resultErrors.count(), 0);
+    EXPECT_EQ(column(QStringLiteral("SELECT group_concat(res_resNum) FROM (SELECT res_resNum FROM Result_table ORDER "
+                                    "BY res_resNum)"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("1,2"));
+    const QMultiMap<int, QString> found = warnings();
+    EXPECT_EQ(found.values(TRANSFER_ERROR_RESULTS_ALREADY_EXIST), QStringList{QStringLiteral("1:1")});
+    EXPECT_TRUE(found.contains(TRANSFER_WARNING_RESULTS_FILE_HELD));
+}
+
+// The configuration window's look-up of the exported controller waits for nobody. Another program holding the
+// results file past the busy time-out when it looks makes it fail: the run reads again whether the controller is
+// stored, waiting for the file (told), and updates the stored one instead of storing it a second time.
+TEST_F(ExportImport, AStoredControllerWhoseLookUpWasRefusedIsUpdatedNotStoredAgain)
+{
+    const auto psets = markupTable(QStringLiteral("PSet_TU1"), {psetMarkup(1)});
+    runImport(exportOf(psets, markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))})),
+              {QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+    ASSERT_EQ(rows(QStringLiteral("Controllers_table")), 1);
+
+    apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Exclusive);
+    holder.take();
+    runImportLettingGoWhenTold(
+        holder,
+        exportOf(psets, markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1)), marked(result(2, 1))})),
+        {QStringLiteral("F2"), QStringLiteral("L2"), QStringLiteral("W2")});
+
+    EXPECT_EQ(column(QStringLiteral("SELECT ctrl_factory || '|' || ctrl_IP FROM Controllers_table")),
+              QVariantList{QStringLiteral("F|0.0.0.0")});
     EXPECT_EQ(column(QStringLiteral("SELECT group_concat(res_resNum) FROM (SELECT res_resNum FROM Result_table ORDER "
                                     "BY res_resNum)"))
                   .value(0)

@@ -271,6 +271,35 @@ TEST_F(OldDatabaseConversion, AWaitForTheResultsFileLeavesTheOldFileFree)
     EXPECT_TRUE(told);
 }
 
+// Another program holds the results file from before the run, for longer than the busy time-out: the clearing of
+// the places, the run's first write, waits for it, told, instead of ending the run with nothing converted.
+TEST_F(OldDatabaseConversion, TheClearingOfThePlacesWaitsForAResultsFileHeldFromTheStart)
+{
+    // The connections of a fresh results database take the busy time-out of now.
+    const apptest::BusyTimeoutScope busy(100);
+    TearDown();
+    SetUp();
+    const OldDatabaseFile old = populatedFile();
+    apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
+    holder.take();
+    std::atomic<int> toldHeld{0};
+    QObject::connect(
+        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
+        [&](bool held) {
+            if (held && toldHeld++ == 0)
+                holder.release();
+        },
+        Qt::DirectConnection);
+
+    convert(old.path());
+
+    EXPECT_EQ(toldHeld, 1);
+    EXPECT_FALSE(m_context.isCanceled());
+    EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{"F1"});
+    EXPECT_EQ(texts("SELECT ctrl_serial FROM Controllers_table ORDER BY ctrl_serial"), QStringList({"SA", "SB"}));
+    EXPECT_EQ(texts("SELECT res_resNum FROM Result_table ORDER BY res_resNum"), QStringList({"1", "2", "5", "6"}));
+}
+
 // Another program writes into the results file once the places are copied and keeps its write open for longer than
 // a wait for it lasts (kHeldFileBusyTimeouts busy time-outs; held until the run's waits have ended): the insert of
 // the first controller, or the storage's transaction for what the conversion pushed, whichever waits longer, gives

@@ -658,16 +658,23 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // of them): the statement's own count first, on the place's index of days, every condition of it tested, to
         // ten bounds. Within them it is the count itself, read once: handed to the caller with the state of the file
         // it was read in, the road that reads it the same, nothing more weighed. Otherwise weighed as any window.
+        // A window of at most a tenth of the file's days whose share is past ten bounds (a month of a year, at ten
+        // million results) is counted so too, to twice its share and four times ten bounds at most: the weighing
+        // below gives its count to the same road on a file of even days, after reading about as much as the count.
         const QString ownCount = wholeCount ? Factory::placeDateWindowOwnCount(statement) : QString();
         if (!ownCount.isEmpty() && prepared(Factory::windowDaysInFile()) && query.exec() && query.next()
             && !query.value(0).isNull() && !query.value(2).isNull() && query.value(2).toDouble() > 0) {
             const double windowDays = query.value(2).toDouble();
             const double fileDays = query.value(0).toDouble() + query.value(1).toDouble() + windowDays;
             query.finish();
-            const qint64 limit = 10 * most;
+            const double share = static_cast<double>(results) * windowDays / fileDays;
+            qint64 limit = 10 * most;
+            if (share > static_cast<double>(limit) && 10 * windowDays <= fileDays
+                && 2 * share <= 4 * static_cast<double>(limit))
+                limit = static_cast<qint64>(std::ceil(2 * share));
             Counted read;
-            if (static_cast<double>(results) * windowDays <= static_cast<double>(limit) * fileDays
-                && fileState(db, read.dataVersion, read.changes) && prepared(ownCount)) {
+            if (share <= static_cast<double>(limit) && fileState(db, read.dataVersion, read.changes)
+                && prepared(ownCount)) {
                 query.bindValue(QStringLiteral(":timeWindowBound"), limit);
                 if (query.exec() && query.next() && query.value(0).toLongLong() < limit) {
                     read.rows = query.value(1).toLongLong();

@@ -2694,4 +2694,68 @@ TEST_F(TimeWindowRows, ADaysCountReadByTheChoiceIsCountedAgainOnceTheFileChanged
     }
 }
 
+// A factory's count of a few days whose share of the file is past ten bounds (a month of a year, at ten million
+// results): read once by the choice and handed on, where the weighing of the roads read it and the count read it
+// again. Days that hold far more than their share are counted on the road chosen, as before.
+TEST_F(TimeWindowRows, AFactorysCountOfAFewDaysPastTenBoundsIsReadOnce)
+{
+    // Thirty days of 720 results each, then three of them with 4000 more each.
+    QSqlQuery insert(m_db);
+    ASSERT_TRUE(insert.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(insert.exec(QStringLiteral("DELETE FROM Result_table")));
+    ASSERT_TRUE(insert.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33600) INSERT INTO Result_table "
+        "(rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, res_tuID, res_date, "
+        "res_status, res_type) SELECT i, 'even-' || i, '7', i, 1, 1, strftime('%Y-%m-%dT%H:%M:%S.000Z', "
+        "julianday('2024-01-01') + CASE WHEN i <= 21600 THEN (i - 1) % 30 ELSE 20 + (i - 21601) % 3 END + "
+        "(i % 1440) / 1440.0), CASE WHEN i % 3 = 0 THEN -1 ELSE 1 END, 1 FROM n")))
+        << insert.lastError().text().toStdString();
+    ASSERT_TRUE(insert.exec(QStringLiteral("COMMIT")));
+    const qint64 most = TimeWindowChoice::bound(33600, 1);
+    struct Case {
+        const char* name;
+        QDate from;
+        QDate to;
+        bool handed;
+    };
+    for (const Case& window :
+         {Case{"a day", QDate(2024, 1, 5), QDate(2024, 1, 5), true},
+          Case{"three days past ten bounds", QDate(2024, 1, 11), QDate(2024, 1, 13), true},
+          Case{"three days of far more than their share", QDate(2024, 1, 21), QDate(2024, 1, 23), false}}) {
+        SCOPED_TRACE(window.name);
+        const Factory::Statement count = windowFactory(PROFILE_COL_RESULT_DATE, window.from, window.to)
+                                             .countStatement(Factory::SELECTION_FACTORY, {QStringLiteral("Factory")},
+                                                             false, QStringLiteral("res_resNum"), false);
+        const qint64 truth = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table NOT INDEXED WHERE "
+                                                   "date(res_date) BETWEEN '%1' AND '%2'")
+                                        .arg(window.from.toString(Qt::ISODate), window.to.toString(Qt::ISODate)),
+                                    {})
+                                 .value(0)
+                                 .toLongLong();
+        if (window.from != window.to) {
+            ASSERT_GT(truth, 10 * most);
+        }
+        QStringList ran;
+        sqlite3* connection = traced(&ran, true);
+        TimeWindowChoice::Counted read;
+        const QString road = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1, nullptr, {},
+                                                            &read);
+        qint64 counted = TimeWindowChoice::stillCounted(m_db, read);
+        if (counted < 0)
+            counted = rowsOf(road, count.binds()).value(0).toLongLong();
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+        EXPECT_EQ(counted, truth);
+        EXPECT_EQ(rowsOf(road, count.binds()).value(0).toLongLong(), truth);
+        EXPECT_EQ(read.rows, window.handed ? truth : -1);
+        if (window.handed) {
+            const QString first = QLatin1Char('\'') + window.from.toString(Qt::ISODate);
+            const auto readsTheDays = [&first](const QString& statement) {
+                return statement.contains(QLatin1String("COUNT(")) && statement.contains(first);
+            };
+            EXPECT_EQ(std::count_if(ran.cbegin(), ran.cend(), readsTheDays), 1)
+                << ran.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 } // namespace timewindowrowstest

@@ -440,7 +440,8 @@ void BTSessionReads::checkResultProduction()
     }
     printResultWatch("hasAResultBeenProduced returns 0");
     printResultWatch("remoteControlPressTrigger...");
-    if (itsSession.remoteControlPressTrigger() != BatteryToolManagerTarnSession::statusOk) {
+    // A release that cleared the flag meanwhile is not undone: the press is written only while the flag is set.
+    if (itsSession.pressRemoteTriggerWhilePressed() != BatteryToolManagerTarnSession::statusOk) {
         itsSession.send(new evReqError());
         itsSession.logError("checkResultProduction", "evReqError --> return in state idle ");
     }

@@ -789,6 +789,20 @@ int BatteryToolManagerTarnSession::remoteControlPressTrigger()
     return itsReads.remoteControlPressTrigger();
 }
 
+int BatteryToolManagerTarnSession::pressRemoteTriggerWhilePressed()
+{
+    std::lock_guard<std::mutex> hold(itsRemoteTriggerLock);
+    if (!bRemoteTriggerPressed.load())
+        return statusOk;
+    return itsReads.remoteControlPressTrigger();
+}
+
+void BatteryToolManagerTarnSession::setBRemoteTriggerPressed(bool value)
+{
+    std::lock_guard<std::mutex> hold(itsRemoteTriggerLock);
+    bRemoteTriggerPressed.store(value);
+}
+
 // ---- Reading the tool's parameters, single parameter, signature, tightening-unit parameter and tool context ---------
 
 int BatteryToolManagerTarnSession::readAllParametersFromBT()

@@ -258,7 +258,8 @@ public:
     bool getBParametersToRead() const { return bParametersToRead; }
     void setBParametersToRead(bool value) { bParametersToRead = value; }
     bool getBRemoteTriggerPressed() const { return bRemoteTriggerPressed.load(); }
-    void setBRemoteTriggerPressed(bool value) { bRemoteTriggerPressed.store(value); }
+    // A clear waits for a press of the result watch in hand.
+    void setBRemoteTriggerPressed(bool value);
     int32_t getILastResultCount() const { return itsReads.getILastResultCount(); }
     void setILastResultCount(int32_t value) { itsReads.setILastResultCount(value); }
     OMString getMAlpRefPath() const { return mAlpRefPath; }
@@ -440,6 +441,10 @@ public:
     // ---- Remote trigger ---------------------------------------------------------------------------------------
     // Presses the trigger by remote control ("Mode": 0x0210, 950): 0, or 1.
     int remoteControlPressTrigger();
+    // The result watch's press: written only while the pressed flag is still set, under the lock its clear takes,
+    // so that no press of the watch reaches the tool after a release. 0 also when the flag was cleared (nothing
+    // written), else 1.
+    int pressRemoteTriggerWhilePressed();
 
     // ---- The tool's parameters --------------------------------------------------------------------------------
     // The held parameters as markup (root "ConfigFile"). When useHeldValues is false and the parameters must be
@@ -753,8 +758,10 @@ private:
 
     std::atomic<bool> bDisconnecting{false};
     bool bParametersToRead = true;
-    // Written by the manager on its caller's thread, read by the result watch on the session's thread.
+    // Written by the manager on its caller's thread, read by the result watch on the session's thread; written,
+    // and read for the watch's press, under itsRemoteTriggerLock.
     std::atomic<bool> bRemoteTriggerPressed{false};
+    std::mutex itsRemoteTriggerLock;
     OMString mAlpRefPath;
     bool bArraySpindleStatus[spindleStatusCount] = {};
     bool bCheckToolVsPsetDone = false;

@@ -90,10 +90,12 @@ TEST_F(BerthLibStationModesTest, VersionReadsWhileTheResultWatchPollsLeaveItAnAd
             0, station.call([&](RecordingBerthLib& lib) { return lib.sendReadAPIVersion(apiVersion, versionByte); }));
         EXPECT_STREQ("57", apiVersion.c_str());
     }
-    // The watch kept polling meanwhile, and stops with the release.
+    // The watch kept polling meanwhile, and stops with the release: a check under way when it comes presses no
+    // more, so the tool is let go and was pressed once.
     ASSERT_TRUE(QTest::qWaitFor([&]() { return station.tool().writesOf("Mode").size() > modesBefore + 2; },
                                 kBatteryToolWaitMs));
     ASSERT_EQ(0, station.call([](RecordingBerthLib& lib) { return lib.sendRemoteControlUnpressTrigger(); }));
+    EXPECT_FALSE(station.tool().triggerHeld());
     EXPECT_EQ(1, station.tool().remotePresses());
 }
 

@@ -213,7 +213,10 @@ TEST_F(ConnectionRemoteControlTest, TheTriggerIsPressedOnlyInTheMaintenanceModeT
     EXPECT_TRUE(QTest::qWaitFor([&]() { return station.tool().remotePresses() == 1; }, berthtest::kBatteryToolWaitMs));
     EXPECT_EQ(connection.sendRemoteControlUnpressTrigger(0), DEVICE_RW_OK);
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !station.tool().triggerHeld(); }, berthtest::kBatteryToolWaitMs));
+    // The result watch's checks press again while the trigger is held; none comes after the release.
     EXPECT_EQ(connection.berthLib()->library().exitMaintenanceMode(), 0);
+    EXPECT_FALSE(station.tool().triggerHeld());
+    EXPECT_EQ(station.tool().remotePresses(), 1);
 }
 
 } // namespace connectiondisplaytest

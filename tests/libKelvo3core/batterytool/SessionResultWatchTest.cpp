@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace sessionresultwatchtest {
 
@@ -262,6 +263,37 @@ TEST_F(SessionResultWatchTest, AnAdapterReplacedDuringACheckLivesUntilTheCheckEn
     EXPECT_EQ(4, watched->getILastResultCount());
     EXPECT_TRUE(inUse.expired());
     EXPECT_EQ(57u, watched->getItsBatteryToolAPIAdapter()->getTAPIVersion());
+    watched->requestTermination();
+    EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+}
+
+// A release while a check of the watch, past its look at the trigger, reads the result count: the check presses no
+// more, and the release stays the last the tool was told.
+TEST_F(SessionResultWatchTest, AReleaseDuringACheckIsNotFollowedByAPress)
+{
+    HeldReadSession* watched = new HeldReadSession(&managerLog, &callback, &device, folder.path());
+    watched->setAlpRefFile(OMString(writeReferenceFile(57)));
+    watched->init();
+    watched->instanciateBatteryToolAPIAdapter(57);
+    preloadWords("DeviceStatus", {0});
+    preloadWords("ResultCount", {0, 0, 0, 0, 0, 0});
+    watched->setBRemoteTriggerPressed(true);
+    ASSERT_TRUE(watched->startBehavior());
+    watched->send(new msgStartWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return watched->held.load(); }));
+
+    // The release as the manager gives it: the flag cleared, then the trigger let go.
+    watched->setBRemoteTriggerPressed(false);
+    ASSERT_EQ(0, watched->remoteControlUnpressTrigger());
+    const std::vector<uint8_t> release{0x02, 0x10, 0x00, 0x00};
+    ASSERT_EQ(release, lastWrittenBytes("Mode"));
+    const std::size_t writes = writesTo("Mode").size();
+
+    watched->letGo = true;
+    watched->send(new msgStopWaitingForAResult());
+    ASSERT_TRUE(waitUntil([&] { return watched->getResultWatchState() == Session::watchIdle; }));
+    EXPECT_EQ(writes, writesTo("Mode").size());
+    EXPECT_EQ(release, lastWrittenBytes("Mode"));
     watched->requestTermination();
     EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
 }

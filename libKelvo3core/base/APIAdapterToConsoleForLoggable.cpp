@@ -29,6 +29,10 @@ bool APIAdapterToConsoleForLoggable::write(const OMString& record, const int32_t
     line += " | ";
     line.append(record.data(), record.length());
     line += '\n';
-    console() << line << std::flush;
+    std::ostream& out = console();
+    // A write the output refused once (a full disk, a file past its size limit) leaves the stream failed, and a
+    // failed stream writes nothing more: each record tries again.
+    out.clear();
+    out << line << std::flush;
     return true;
 }

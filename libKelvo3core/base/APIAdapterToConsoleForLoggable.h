@@ -12,7 +12,8 @@ public:
     APIAdapterToConsoleForLoggable() = default;
     ~APIAdapterToConsoleForLoggable() override = default;
 
-    // Writes level name + " | " + record and a line end, flushed. Always true.
+    // Writes level name + " | " + record and a line end, flushed, also after a write the output refused. Always
+    // true.
     bool write(const OMString& record, const int32_t& level) override;
 
     // The level's name ("SHUTDOWN" .. "DEBUG2"); empty for any other value.

@@ -45,12 +45,13 @@ inline QString misstacked(DisplayProbe& probe, const QList<const QWidget*>& lowe
     return wrong;
 }
 
-// Empty when the window has the keyboard, as the window manager and the application see it, once the window
-// manager has had the time to settle; else who has it.
+// Empty when the window has the keyboard, as the window manager and the application see it; else who has it. The
+// keyboard is waited for up to the display's long wait: on a loaded machine the window manager may hand it over
+// seconds late, and a window that has it is seen at once.
 inline QString keyboardAt(DisplayProbe& probe, const QWidget* window)
 {
     EventWait::until([&] { return probe.activeWindow() == window->winId() && QApplication::activeWindow() == window; },
-                     kSettledMs * 3);
+                     kWaitMs);
     QString wrong;
     if (probe.activeWindow() != window->winId())
         wrong += QStringLiteral("the window manager's active window is \"") + probe.title(probe.activeWindow())

@@ -169,9 +169,9 @@ TEST(PaintedChartsOnDisplayChild, PieLegendAndHistogramsFromAMadeDatabase)
     const int radius = pie->width() / 3;
     const QPoint overNok(pie->width() / 2 + static_cast<int>(radius * std::cos(middle)),
                          pie->height() / 2 - static_cast<int>(radius * std::sin(middle)));
+    // The pointer's events come from the display server when it gets to them.
     QCursor::setPos(pie->mapToGlobal(overNok));
-    QTest::qWait(300);
-    EXPECT_TRUE(lines[1]->isSelected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lines[1]->isSelected(); }, XvfbTest::kWaitMs));
     EXPECT_FALSE(lines[0]->isSelected());
 
     QTest::qWait(200);

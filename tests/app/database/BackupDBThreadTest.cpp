@@ -1,4 +1,5 @@
 #include "DatasFixture.h"
+#include "FileSizeCap.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
@@ -24,9 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -77,30 +76,6 @@ void runBackup(BackupDBThread* backup, const QString& target, bool purge)
     // checker too: Datas marked the thread's end (ThreadJoin), which the wait has seen.
     ThreadHandOver::acquire(static_cast<QThread*>(backup));
 }
-
-// Caps the size of the files this process writes, so that a copy past the cap fails with an error on write.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit capped = m_old;
-        capped.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &capped) == 0;
-    }
-    ~FileSizeCap()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
 
 class BackupFixture : public DatasFixture {
 protected:
@@ -342,7 +317,7 @@ TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
         QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
         QSignalSpy percentages(backup, &BackupDBThread::sendPercentage);
         if (c.capped) {
-            FileSizeCap cap(static_cast<rlim_t>(2 * kMiB + kMiB / 2));
+            apptest::FileSizeCap cap(static_cast<rlim_t>(2 * kMiB + kMiB / 2));
             ASSERT_TRUE(cap.set());
             runBackup(backup, target, true);
         } else if (c.held) {

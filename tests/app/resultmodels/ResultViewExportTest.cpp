@@ -8,6 +8,7 @@
 
 #include "ExclusiveLock.h"
 #include "ExportsFixture.h"
+#include "FileSizeCap.h"
 #include "LogLevelScope.h"
 #include "PollingWriter.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -44,7 +45,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <condition_variable>
 #include <cstdio>
@@ -52,8 +52,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <sys/resource.h>
 
 namespace resultviewexporttest {
 
@@ -614,16 +612,12 @@ TEST_F(ViewExport, AFileRefusedAtItsEndFailsWithTheFileSystemsReason)
         const QString path = m_folder->file(QStringLiteral("refused.csv"));
         ResultViewExport job(kind, *model, path);
         HeardOutcome finished(job);
-        struct rlimit before {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-        struct rlimit limit = before;
-        limit.rlim_cur = static_cast<rlim_t>(size - 100);
-        const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool started = job.start();
-        const bool ended = started && finished.wait(120000);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
+        bool ended = false;
+        {
+            apptest::FileSizeCap cap(static_cast<rlim_t>(size - 100));
+            ASSERT_TRUE(cap.set());
+            ended = job.start() && finished.wait(120000);
+        }
         ASSERT_TRUE(ended);
         EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
         EXPECT_EQ(job.failure(), QString::fromLocal8Bit(std::strerror(EFBIG)));

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -78,6 +81,27 @@ TEST(Loggable, PrefixVariantAndValueVariants)
               "WARNING | U|L1|M|-12\n"
               "WARNING | U|L1|M|1.500000\n"
               "WARNING | U|L1|M|\n");
+}
+
+// A record the standard output refused (here a full device) costs that record only: the next one is written.
+TEST(Loggable, ARecordAfterOneTheOutputRefusedIsWritten)
+{
+    Probe p;
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(full, 0);
+    ASSERT_GE(::dup2(full, STDOUT_FILENO), 0);
+    p.error("refused");
+    std::clearerr(stdout);
+    ASSERT_GE(::dup2(saved, STDOUT_FILENO), 0);
+    ::close(full);
+    ::close(saved);
+    testing::internal::CaptureStdout();
+    p.error("written");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("|Probe::error|written\n"), std::string::npos) << out;
 }
 
 TEST(LogPrefix, UnitGroupToolCombinations)

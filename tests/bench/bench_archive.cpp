@@ -31,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QDirIterator>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -980,14 +981,22 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         for (const QString& file : QDir(archives).entryList(QDir::Files))
             QFile::remove(archives + QLatin1Char('/') + file);
 
-        // The best, on a copy of its own made once the job's copy and archive are gone.
-        const bool bestCopied = QFile::copy(kept, apartFile);
+        // The best, on a copy of its own made once the job's copy and archive are gone. Beside the writer alone, only
+        // when the disk has room for that copy and its archive (the file's size, half of it and a tenth more): at ten
+        // million results 33 GB of a disk that other work shares, whose own writes a full disk fails too.
+        const qint64 bestNeeds = QFileInfo(kept).size() * 33 / 20;
+        const qint64 bestRoom = QStorageInfo(apart).bytesAvailable();
+        const bool skipBest = besideOnly && bestRoom < bestNeeds;
+        if (skipBest)
+            std::printf("the best apart not run: %.1f GB free, %.1f GB needed (the ratios below are void)\n",
+                        bestRoom / 1e9, bestNeeds / 1e9);
+        const bool bestCopied = skipBest || QFile::copy(kept, apartFile);
         QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
         timer.restart();
         double removalSeconds = 0;
         bestWatch = std::make_unique<ProcessWatch>();
         const bool bestMoved = bestCopied
-                               && (purgeOnly
+                               && (purgeOnly || skipBest
                                    || bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit,
                                                   removalSeconds));
         bestWatch->stop();

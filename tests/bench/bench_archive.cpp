@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <cstdio>
@@ -661,6 +663,37 @@ BENCHMARK(BM_PurgeCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Takes the file's write lock again and again (BEGIN IMMEDIATE, then ROLLBACK, every 20 ms) on a connection of
 // its own with a long busy time-out: its longest wait is the longest that another connection held the lock.
+// Stops a move once it has run for the given seconds (none: never), from a thread of its own.
+class StopAfter {
+public:
+    StopAfter(OptnDbArchiveMove& move, int seconds)
+    {
+        if (seconds <= 0)
+            return;
+        m_thread = std::thread([this, &move, seconds] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_ended.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_bEnd; }))
+                move.onStopRequest();
+        });
+    }
+    ~StopAfter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bEnd = true;
+        }
+        m_ended.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_bEnd = false;
+    std::thread m_thread;
+};
+
 class WriteLockProbe {
 public:
     explicit WriteLockProbe(const QString& file)
@@ -901,8 +934,14 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                              [&](int made, int) { archiveGaps.step("indexes", made); });
             besideIndexes = std::make_unique<IndexSteps>(move);
             besideWatch = std::make_unique<ProcessWatch>();
-            moved = move.moveOldResults(controllers,
-                                        archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
+            {
+                // KELVO_BENCH_STOP_AFTER_S=n: the move beside the writer is stopped after n seconds, its figures those
+                // of what it did until then (at ten million results on a loaded machine the whole move takes an hour).
+                const StopAfter stop(move, qEnvironmentVariableIntValue("KELVO_BENCH_STOP_AFTER_S"));
+                moved = move.moveOldResults(controllers,
+                                            archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"))
+                        || move.wasStopped();
+            }
             besideWatch->stop();
             needed = move.neededBytes();
             besidePace = move.paceSummary();

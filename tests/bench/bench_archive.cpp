@@ -31,12 +31,15 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QDirIterator>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <cstdio>
@@ -446,6 +449,12 @@ void printWatch(const char* job, const ProcessWatch& watch, int moved)
                 "most, %+.3f MB/s over its second half (goal: flat)\n",
                 job, watch.readBytes() / 1e9, watch.writtenBytes() / 1e9, perResult, watch.firstMB(), watch.mostMB(),
                 watch.secondHalfMBPerSecond());
+    std::printf(
+        "    of it SQLite's %.0f MB at its start, %.0f MB at most, %+.3f MB/s over its second half; the heap in "
+        "use %.0f MB, %.0f MB, %+.3f MB/s\n",
+        watch.firstMB(ProcessWatch::SQLite), watch.mostMB(ProcessWatch::SQLite),
+        watch.secondHalfMBPerSecond(ProcessWatch::SQLite), watch.firstMB(ProcessWatch::HeapInUse),
+        watch.mostMB(ProcessWatch::HeapInUse), watch.secondHalfMBPerSecond(ProcessWatch::HeapInUse));
 }
 
 // The pages a move's deletions wrote into the results file and its journal, and its batches into the archive, in
@@ -654,6 +663,37 @@ BENCHMARK(BM_PurgeCountOfABigFile)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Takes the file's write lock again and again (BEGIN IMMEDIATE, then ROLLBACK, every 20 ms) on a connection of
 // its own with a long busy time-out: its longest wait is the longest that another connection held the lock.
+// Stops a move once it has run for the given seconds (none: never), from a thread of its own.
+class StopAfter {
+public:
+    StopAfter(OptnDbArchiveMove& move, int seconds)
+    {
+        if (seconds <= 0)
+            return;
+        m_thread = std::thread([this, &move, seconds] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_ended.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_bEnd; }))
+                move.onStopRequest();
+        });
+    }
+    ~StopAfter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bEnd = true;
+        }
+        m_ended.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_bEnd = false;
+    std::thread m_thread;
+};
+
 class WriteLockProbe {
 public:
     explicit WriteLockProbe(const QString& file)
@@ -720,6 +760,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
     const bool purgeInOne = qEnvironmentVariableIntValue("KELVO_BENCH_PURGE_IN_ONE") == 1;
     // KELVO_BENCH_ALONE_ONLY=1: the archive alone and the best move, nothing beside a writer and no purge.
     const bool aloneOnly = !purgeOnly && qEnvironmentVariableIntValue("KELVO_BENCH_ALONE_ONLY") == 1;
+    // KELVO_BENCH_BESIDE_ONLY=1: the archive beside the writer and the best move, no archive alone and no purge (at
+    // ten million results the whole case takes hours).
+    const bool besideOnly = !purgeOnly && !aloneOnly && qEnvironmentVariableIntValue("KELVO_BENCH_BESIDE_ONLY") == 1;
     for (auto _ : state) {
         state.PauseTiming();
         Datas::deleteInstance();
@@ -761,7 +804,7 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         std::unique_ptr<IndexSteps> besideIndexes;
         MovePages alonePages;
         MovePages besidePages;
-        if (!purgeOnly) {
+        if (!purgeOnly && !besideOnly) {
             QElapsedTimer alone;
             alone.start();
             bool aloneMoved = false;
@@ -891,8 +934,14 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                              [&](int made, int) { archiveGaps.step("indexes", made); });
             besideIndexes = std::make_unique<IndexSteps>(move);
             besideWatch = std::make_unique<ProcessWatch>();
-            moved = move.moveOldResults(controllers,
-                                        archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"));
+            {
+                // KELVO_BENCH_STOP_AFTER_S=n: the move beside the writer is stopped after n seconds, its figures those
+                // of what it did until then (at ten million results on a loaded machine the whole move takes an hour).
+                const StopAfter stop(move, qEnvironmentVariableIntValue("KELVO_BENCH_STOP_AFTER_S"));
+                moved = move.moveOldResults(controllers,
+                                            archives + QStringLiteral("/Archive_results_01_01_2026_00_00_00.db"))
+                        || move.wasStopped();
+            }
             besideWatch->stop();
             needed = move.neededBytes();
             besidePace = move.paceSummary();
@@ -924,7 +973,9 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         qint64 purgeHoldMs = 0;
         qint64 purgeOwnHoldMs = 0;
         qint64 purgeWriteHoldMs = 0;
-        {
+        if (besideOnly) {
+            purged = true;
+        } else {
             BesideTheJob beside(loaded, folder.path());
             apptest::PollingWriter writer(loaded, 100);
             writer.start();
@@ -969,21 +1020,29 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
         for (const QString& file : QDir(archives).entryList(QDir::Files))
             QFile::remove(archives + QLatin1Char('/') + file);
 
-        // The best, on a copy of its own made once the job's copy and archive are gone.
-        const bool bestCopied = QFile::copy(kept, apartFile);
+        // The best, on a copy of its own made once the job's copy and archive are gone. Beside the writer alone, only
+        // when the disk has room for that copy and its archive (the file's size, half of it and a tenth more): at ten
+        // million results 33 GB of a disk that other work shares, whose own writes a full disk fails too.
+        const qint64 bestNeeds = QFileInfo(kept).size() * 33 / 20;
+        const qint64 bestRoom = QStorageInfo(apart).bytesAvailable();
+        const bool skipBest = besideOnly && bestRoom < bestNeeds;
+        if (skipBest)
+            std::printf("the best apart not run: %.1f GB free, %.1f GB needed (the ratios below are void)\n",
+                        bestRoom / 1e9, bestNeeds / 1e9);
+        const bool bestCopied = skipBest || QFile::copy(kept, apartFile);
         QFile::setPermissions(apartFile, QFile::ReadOwner | QFile::WriteOwner);
         timer.restart();
         double removalSeconds = 0;
         bestWatch = std::make_unique<ProcessWatch>();
         const bool bestMoved = bestCopied
-                               && (purgeOnly
+                               && (purgeOnly || skipBest
                                    || bestArchive(apartFile, apart + QStringLiteral("/archive.db"), limit,
                                                   removalSeconds));
         bestWatch->stop();
         const double bestArchiveSeconds = timer.nsecsElapsed() / 1e9 - removalSeconds;
         timer.restart();
         double bestHoldSeconds = 0;
-        const bool bestPurged = bestMoved && bestPurge(apartFile, bestHoldSeconds);
+        const bool bestPurged = bestMoved && (besideOnly || bestPurge(apartFile, bestHoldSeconds));
         const double bestPurgeSeconds = timer.nsecsElapsed() / 1e9;
         if (!moved || !bestMoved || !purged || !bestPurged) {
             state.SkipWithError(!moved ? "archive failed" : !purged ? "purge failed" : "best failed");
@@ -1003,61 +1062,70 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
                         archiveWriter.commits, archiveSeconds * 10, archiveWriter.refused, archiveWriter.longestMs,
                         archiveWriter.longestFromS, archiveWriter.longestWaitLockMs, archiveWriter.longestWaitCommitMs,
                         archiveWriter.longestLockMs);
-        if (!purgeOnly)
+        if (aloneWatch)
             std::printf("archive alone (a reader beside it, no other writer): %.1f s, best apart %.1f s, ratio %.2f "
                         "(goal <= 2), %d turns left to others; reader's longest wait %.0f ms (goal <= 1000)\n"
                         "  the count before the first move: %.1f s alone, %.1f s beside the writer (goal: a few "
                         "seconds at ten million)\n",
                         aloneSeconds, bestArchiveSeconds, aloneSeconds / bestArchiveSeconds, aloneTurns, aloneReaderMs,
                         aloneCountSeconds, countSeconds);
+        if (aloneWatch)
+            std::printf("  alone: %s\n", qPrintable(alonePace));
         if (!purgeOnly)
-            std::printf("  alone: %s\n  beside the writer: %s\n", qPrintable(alonePace), qPrintable(besidePace));
-        if (!purgeOnly)
-            std::printf("  pages written alone: %s; beside the writer: %s\n", alonePages.text().c_str(),
-                        besidePages.text().c_str());
-        if (!purgeOnly) {
+            std::printf("  beside the writer: %s\n  pages written%s%s%s beside the writer: %s\n",
+                        qPrintable(besidePace), aloneWatch ? " alone: " : "",
+                        aloneWatch ? alonePages.text().c_str() : "", aloneWatch ? ";" : "", besidePages.text().c_str());
+        if (aloneWatch) {
             printWatch("the move alone", *aloneWatch, aloneResults);
             aloneIndexes->print("the move alone");
+        }
+        if (!purgeOnly) {
             printWatch("the move beside the writer", *besideWatch, movedResults);
             besideIndexes->print("the move beside the writer");
             printWatch("the best apart", *bestWatch, movedResults);
             archiveGaps.print("archive");
         }
-        std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
-        std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
-                    "%.0f ms in %d steps (goal <= 2000); reader: %d refused, longest wait %.0f ms; extra disk %.0f "
-                    "MB\n",
-                    purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
-                    purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
-        std::printf("  beside the purge, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
-                    "longest wait %.0f ms at %.1f s (goal <= ~1000), of it waiting for the file at most %.0f ms\n",
-                    purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs,
-                    purgeWriter.longestFromS, purgeWriter.longestLockMs);
-        std::printf("  the purge's longest hold of the write lock: %lld ms, against %.0f ms for the one transaction "
-                    "of the best apart (ratio %.3f; goal: far below the 10 s of a writer's busy time-out, whatever "
-                    "the size), its write of what stays %lld ms; a probe taking the lock every 20 ms waited %lld ms "
-                    "at most (behind the writer too, whose commit waits for the readers)\n",
-                    static_cast<long long>(purgeOwnHoldMs), bestHoldSeconds * 1000,
-                    purgeOwnHoldMs / std::max(1.0, bestHoldSeconds * 1000), static_cast<long long>(purgeWriteHoldMs),
-                    static_cast<long long>(purgeHoldMs));
-        purgeGaps.print("purge");
+        if (!besideOnly) {
+            std::printf(purgeOnly ? "purge of the whole file:" : "purge of what is left:");
+            std::printf(" %.1f s, best apart %.1f s, ratio %.2f (goal <= 2); longest progress gap "
+                        "%.0f ms in %d steps (goal <= 2000); reader: %d refused, longest wait %.0f ms; extra disk %.0f "
+                        "MB\n",
+                        purgeSeconds, bestPurgeSeconds, purgeSeconds / bestPurgeSeconds, purgeGap, purgeGaps.steps(),
+                        purgeRefused, purgeReaderMs, purgeExtra / 1048576.0);
+            std::printf("  beside the purge, a writer committing every 100 ms: %d commits of %.0f due, %d refused, "
+                        "longest wait %.0f ms at %.1f s (goal <= ~1000), of it waiting for the file at most %.0f ms\n",
+                        purgeWriter.commits, purgeSeconds * 10, purgeWriter.refused, purgeWriter.longestMs,
+                        purgeWriter.longestFromS, purgeWriter.longestLockMs);
+            std::printf(
+                "  the purge's longest hold of the write lock: %lld ms, against %.0f ms for the one transaction "
+                "of the best apart (ratio %.3f; goal: far below the 10 s of a writer's busy time-out, whatever "
+                "the size), its write of what stays %lld ms; a probe taking the lock every 20 ms waited %lld ms "
+                "at most (behind the writer too, whose commit waits for the readers)\n",
+                static_cast<long long>(purgeOwnHoldMs), bestHoldSeconds * 1000,
+                purgeOwnHoldMs / std::max(1.0, bestHoldSeconds * 1000), static_cast<long long>(purgeWriteHoldMs),
+                static_cast<long long>(purgeHoldMs));
+            purgeGaps.print("purge");
+        }
         std::fflush(stdout);
         state.counters["archive_ratio"] = archiveSeconds / bestArchiveSeconds;
-        state.counters["alone_ratio"] = aloneSeconds / bestArchiveSeconds;
+        if (aloneWatch)
+            state.counters["alone_ratio"] = aloneSeconds / bestArchiveSeconds;
         state.counters["count_s"] = countSeconds;
         state.counters["archive_gap_ms"] = archiveGap;
         state.counters["archive_reader_ms"] = archiveReaderMs;
-        state.counters["purge_ratio"] = purgeSeconds / bestPurgeSeconds;
-        state.counters["purge_gap_ms"] = purgeGap;
-        state.counters["purge_reader_ms"] = purgeReaderMs;
         state.counters["archive_writer_ms"] = archiveWriter.longestMs;
         state.counters["archive_deletion_pages"] = static_cast<double>(besidePages.deletions);
         state.counters["archive_journal_pages"] = static_cast<double>(besidePages.journal);
         state.counters["archive_batch_pages"] = static_cast<double>(besidePages.batches);
-        state.counters["purge_writer_ms"] = purgeWriter.longestMs;
-        state.counters["purge_hold_ms"] = static_cast<double>(purgeOwnHoldMs);
-        state.counters["probe_wait_ms"] = static_cast<double>(purgeHoldMs);
-        state.counters["best_purge_hold_ms"] = bestHoldSeconds * 1000;
+        if (!besideOnly) {
+            state.counters["purge_ratio"] = purgeSeconds / bestPurgeSeconds;
+            state.counters["purge_gap_ms"] = purgeGap;
+            state.counters["purge_reader_ms"] = purgeReaderMs;
+            state.counters["purge_writer_ms"] = purgeWriter.longestMs;
+            state.counters["purge_hold_ms"] = static_cast<double>(purgeOwnHoldMs);
+            state.counters["probe_wait_ms"] = static_cast<double>(purgeHoldMs);
+            state.counters["best_purge_hold_ms"] = bestHoldSeconds * 1000;
+        }
     }
     Datas::deleteInstance();
     qunsetenv("KELVO_DATA_DIR");

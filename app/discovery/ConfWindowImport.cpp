@@ -155,8 +155,9 @@ void ConfWindow::startZipFileCheck(const QString& path)
         const QString asked = m_pForm->lEdtDirectoryDB->text();
         if (m_bZipLetGo) {
             TransferManagerKelvo3DB::getInstance()->releaseDatabases();
-            // Asked again meanwhile: checked anew.
-            if (isVisible())
+            // Asked again meanwhile: checked anew. The window shown on another page since (a controller's
+            // configuration) asked for no import.
+            if (isVisible() && m_pForm->stkWdgMain->currentIndex() == 1)
                 onKelvo3ZipFileTyped(asked);
             return;
         }

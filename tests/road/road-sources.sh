@@ -179,6 +179,17 @@ road_expect_sql "second simulator transfer: nothing new" "$before" "$TOTALS"
 # ---- 5, 6: a controller database export (Results from a controller database: the file, Import), then the same
 # file once more, which stores nothing new
 EXPORT=$ROAD_TMP/files/export.zip
+# Whether the window offers Import: its label drawn dark (grey while the export's check runs or has refused it).
+import_offered()
+{
+    local size
+    size=$(road_size "$1")
+    [ -n "$size" ] || return 1
+    local darkest
+    darkest=$(import -display "$DISPLAY" -window "$1" -crop "30x10+$((${size% *} - 157))+$((${size#* } - 26))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info: 2>/dev/null)
+    awk -v d="${darkest:-1}" 'BEGIN { exit !(d < 0.4) }'
+}
 import_export()
 {
     road_key "$ROAD_MAIN" ctrl+g
@@ -192,6 +203,8 @@ import_export()
     road_key "$window" ctrl+a
     road_type "$window" "$EXPORT"
     road_key "$window" Return
+    # The check runs behind a wait box; Import is offered once it has ended.
+    road_wait_until "the export checked, its import offered" "$ROAD_WAIT" import_offered "$window"
     road_shot "$1-file"
     road_click "$window" $((${size% *} - 142)) $((${size#* } - 21))
 }

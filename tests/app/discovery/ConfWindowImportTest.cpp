@@ -235,6 +235,45 @@ TEST_F(ConfWindowImportTest, TheManagerGoesOnlyOnceARunningCheckHasEnded)
     ASSERT_TRUE(checked());
 }
 
+// The window left while a check runs and shown again on another page (a controller's configuration) before it ends:
+// its end lets the export go and checks nothing more, though the import page's field now names an importable file
+// (the checked path, a pipe, replaced by an export while the check reads it).
+TEST_F(ConfWindowImportTest, ACheckEndedOnAnotherPageChecksNothingMore)
+{
+    window->loadKelvo3DB({});
+    const QString path = m_staging.filePath(QStringLiteral("held.zip"));
+    const QByteArray pipe = QFile::encodeName(path);
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    WaitBoxShows boxes(*window);
+    f->lEdtDirectoryDB->setText(path);
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(window->zipFileChecking());
+    window->reject();
+    window->newConfiguration(1, {});
+    ASSERT_TRUE(window->isVisible());
+    const QString zip = pack("SN-7", "SN-7");
+    std::atomic<bool> replaced{false};
+    std::thread writer([&] {
+        // Once the check's reader has the pipe open (a bounded wait for it), an export takes its name; the pipe is
+        // closed with nothing written.
+        int fd = -1;
+        const auto readerBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO
+               && std::chrono::steady_clock::now() < readerBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        replaced = fd >= 0 && ::rename(QFile::encodeName(zip).constData(), pipe.constData()) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    });
+    writer.join();
+    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(checked());
+    EXPECT_EQ(f->stkWdgMain->currentIndex(), 0);
+    EXPECT_EQ(boxes.shown.size(), 1) << "a check started on the configuration page";
+    EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getParamDatabaseStatus(), 1);
+    EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getResultDatabaseStatus(), 1);
+}
+
 // A path typed without Return: Import is offered as soon as the path names an importable file, and no longer
 // once it does not.
 TEST_F(ConfWindowImportTest, ATypedPathOffersTheImportWithoutReturn)

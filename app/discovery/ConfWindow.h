@@ -149,5 +149,7 @@ private:
     // The zip file check running (null: none), the path it checks, and what its end is to do.
     QThread* m_pZipCheck = nullptr;
     QString m_sZipChecking;
+    // The path whose verdicts are shown (empty once they are hidden).
+    QString m_sZipShown;
     bool m_bZipLetGo = false;
 };

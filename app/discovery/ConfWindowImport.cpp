@@ -44,6 +44,7 @@ QLabel* verdictLabel(int code, QLabel* notFound, QLabel* wrongKind, QLabel* corr
 
 void ConfWindow::hideDatabaseVerdicts()
 {
+    m_sZipShown.clear();
     m_pForm->lblResultsDBNotFound->hide();
     m_pForm->lblParamsDBNotFound->hide();
     m_pForm->lblNoControllerInfo->hide();
@@ -115,6 +116,10 @@ void ConfWindow::onEditKelvo3ZipFile()
     // another one is checked when the running check ends.
     if (m_pZipCheck)
         return;
+    // The field left for Import (or any other widget) ends its editing too: a path whose verdicts are shown is not
+    // checked again, which would take Import away from under the click that left the field. Return checks again.
+    if (!path.isEmpty() && path == m_sZipShown && !f->lEdtDirectoryDB->hasFocus())
+        return;
     hideDatabaseVerdicts();
     f->pBtnOK->setEnabled(false);
     if (!path.isEmpty())
@@ -167,6 +172,7 @@ void ConfWindow::startZipFileCheck(const QString& path)
             return;
         }
         showZipFileCheck(*check);
+        m_sZipShown = m_sZipChecking;
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     // A quit while the check runs waits for it, before the manager goes.

@@ -190,6 +190,7 @@ import_offered()
         +repage -colorspace Gray -format '%[fx:minima]' info: 2>/dev/null)
     awk -v d="${darkest:-1}" 'BEGIN { exit !(d < 0.4) }'
 }
+not() { ! "$@"; }
 import_export()
 {
     road_key "$ROAD_MAIN" ctrl+g
@@ -198,11 +199,14 @@ import_export()
     window=$ROAD_WINDOW
     local size
     size=$(road_size "$window")
-    # The file field, above the middle of the page; the export is checked when the field is left.
+    # The file field, above the middle of the page.
     road_click "$window" 300 $((${size#* } * 388 / 589))
-    road_key "$window" ctrl+a
+    # Emptied first: the window keeps the last import's file and verdicts, and Import stays grey from here until
+    # the typed file, checked once its whole name is typed, has been checked (the click that leaves the field for
+    # Import checks nothing again).
+    road_key "$window" ctrl+a BackSpace
+    road_wait_until "the file field emptied, Import grey" "$ROAD_WAIT" not import_offered "$window"
     road_type "$window" "$EXPORT"
-    road_key "$window" Return
     # The check runs behind a wait box; Import is offered once it has ended.
     road_wait_until "the export checked, its import offered" "$ROAD_WAIT" import_offered "$window"
     road_shot "$1-file"

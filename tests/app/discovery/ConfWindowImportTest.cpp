@@ -300,6 +300,37 @@ TEST_F(ConfWindowImportTest, ATypedPathOffersTheImportWithoutReturn)
     EXPECT_TRUE(f->pBtnOK->isEnabled());
 }
 
+// The field's editing ended by its focus leaving for Import (the end of the field's editing that Qt gives when the
+// check's wait box has not taken the keyboard from it meanwhile): the path whose verdicts are shown is not checked
+// again, which would take Import away from under the click that left the field. Return in the field checks again.
+TEST_F(ConfWindowImportTest, LeavingTheCheckedFieldForImportKeepsItOffered)
+{
+    window->loadKelvo3DB({});
+    window->show();
+    // The keyboard in the field, its window active again once a wait box has gone.
+    const auto intoTheField = [this] {
+        QApplication::setActiveWindow(window.get());
+        f->lEdtDirectoryDB->setFocus();
+        return QTest::qWaitForWindowActive(window.get()) && f->lEdtDirectoryDB->hasFocus();
+    };
+    ASSERT_TRUE(intoTheField());
+    QTest::keyClicks(f->lEdtDirectoryDB, pack("SN-7", "SN-7"));
+    ASSERT_TRUE(checked());
+    ASSERT_TRUE(f->pBtnOK->isEnabled());
+    ASSERT_TRUE(intoTheField());
+    f->pBtnOK->setFocus(Qt::MouseFocusReason);
+    ASSERT_FALSE(f->lEdtDirectoryDB->hasFocus());
+    window->onEditKelvo3ZipFile();
+    EXPECT_FALSE(window->zipFileChecking()) << "checked again";
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+    ASSERT_TRUE(intoTheField());
+    QTest::keyClick(f->lEdtDirectoryDB, Qt::Key_Return);
+    EXPECT_TRUE(window->zipFileChecking());
+    ASSERT_TRUE(checked());
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+}
+
 TEST_F(ConfWindowImportTest, ImportLandsAtThePlaceChosenInTheWindow)
 {
     window->loadKelvo3DB({});

@@ -42,6 +42,10 @@ ROAD_SKIP=77
 ROAD_PIDS=()
 # The processes this script started itself (ROAD_PIDS also holds others it is to end).
 ROAD_CHILDREN=()
+# The start time of each process of ROAD_PIDS, taken when it was added: once a process has ended, the system gives
+# its id to another process or thread (of any program: another test's), and only the id with its start time names
+# the process this script is to end.
+declare -gA ROAD_STARTS=()
 ROAD_STEP=0
 ROAD_NAME=road
 ROAD_TMP=
@@ -82,6 +86,32 @@ road_fail()
     exit 1
 }
 
+# road_start_time <pid>: the start time of the process or thread of that id (clock ticks since boot), empty when
+# there is none.
+road_start_time()
+{
+    local stat fields
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    # The fields after the program's name, which may hold spaces and parentheses; the start time is the 22nd.
+    read -r -a fields <<<"${stat##*) }"
+    echo "${fields[19]:-}"
+}
+
+# road_track <pid>: a process for the clean-up to end (road_end_pid), with its start time.
+road_track()
+{
+    ROAD_PIDS+=("$1")
+    ROAD_STARTS[$1]=$(road_start_time "$1")
+}
+
+# road_alive <pid>: true while the process of ROAD_PIDS of that id runs (not another that has its id since).
+road_alive()
+{
+    local start
+    start=$(road_start_time "$1")
+    [ -n "$start" ] && [ "$start" = "${ROAD_STARTS[$1]:-}" ]
+}
+
 # Ends one child, its process group and all: politely, then for good. ROAD_END_STATUS is then its exit status
 # (as wait gives it: 128 + the signal's number for one that a signal ended; also when it had ended before),
 # "killed" when it did not end on SIGTERM within 5 s, or "unknown" for a process that is not this script's child
@@ -90,19 +120,23 @@ road_end_pid()
 {
     local pid=$1 i
     ROAD_END_STATUS=
-    if kill -0 "$pid" 2>/dev/null; then
+    if road_alive "$pid"; then
         kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
         for i in $(seq 1 50); do
-            kill -0 "$pid" 2>/dev/null || break
+            road_alive "$pid" || break
             sleep 0.1
         done
-        if kill -0 "$pid" 2>/dev/null; then
+        if road_alive "$pid"; then
             ROAD_END_STATUS=killed
             kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
         fi
     fi
-    # The group's other processes (a program's helpers) are ended too, whatever the leader did.
-    kill -KILL -- "-$pid" 2>/dev/null
+    # The group's other processes (a program's helpers) are ended too, whatever the leader did; but where another
+    # process has the id now, the group has no member left (the system gives no id of a living group), and a
+    # group of that id is another's.
+    if road_alive "$pid" || [ -z "$(road_start_time "$pid")" ]; then
+        kill -KILL -- "-$pid" 2>/dev/null
+    fi
     local status=unknown
     if printf '%s\n' "${ROAD_CHILDREN[@]}" | grep -qxF -- "$pid"; then
         wait "$pid" 2>/dev/null
@@ -199,7 +233,7 @@ road_spawn()
     shift
     setsid "$@" >"$ROAD_TMP/logs/$name.out" 2>"$ROAD_TMP/logs/$name.log" </dev/null &
     ROAD_LAST_PID=$!
-    ROAD_PIDS+=("$ROAD_LAST_PID")
+    road_track "$ROAD_LAST_PID"
     ROAD_CHILDREN+=("$ROAD_LAST_PID")
     echo "$ROAD_LAST_PID" >>"$ROAD_TMP/groups"
 }
@@ -464,14 +498,14 @@ road_start_analyzer()
 road_stop_analyzer()
 {
     [ -n "$ROAD_ANALYZER_PID" ] || return 0
-    if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ -n "$(road_window "${ROAD_MAIN_TITLE:-^Kelvo Analyzer\$}")" ]; then
+    if road_alive "$ROAD_ANALYZER_PID" && [ -n "$(road_window "${ROAD_MAIN_TITLE:-^Kelvo Analyzer\$}")" ]; then
         road_key "$ROAD_MAIN" ctrl+q
         local deadline
         deadline=$(road_deadline "$ROAD_WAIT")
-        while kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+        while road_alive "$ROAD_ANALYZER_PID" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
     fi
     local how="on Ctrl+Q"
-    if kill -0 "$ROAD_ANALYZER_PID" 2>/dev/null; then
+    if road_alive "$ROAD_ANALYZER_PID"; then
         road_log "the analyzer did not end on Ctrl+Q within ${ROAD_WAIT}s: ended"
         how="on SIGTERM after Ctrl+Q"
     fi

@@ -340,7 +340,7 @@ launcher_start()
     road_wait_window '^Kelvo Analyzer$' 60
     ROAD_MAIN=$ROAD_WINDOW
     ROAD_ANALYZER_PID=$(xdotool getwindowpid "$ROAD_MAIN")
-    [ -n "$ROAD_ANALYZER_PID" ] && ROAD_PIDS+=("$ROAD_ANALYZER_PID")
+    [ -n "$ROAD_ANALYZER_PID" ] && road_track "$ROAD_ANALYZER_PID"
     road_shot launcher-started-analyzer
     # It opens the database loaded last (the converted one); neither database has changed.
     road_expect_sql "the default database after the launched start" "$before_old" "$TOTALS"

@@ -13,6 +13,7 @@
 #include "QuestionBoxesOnDisplay.h"
 #include "SanitizedBuild.h"
 #include "SmallDisk.h"
+#include "StorageStepFill.h"
 #include "StandInApplication.h"
 #include "TimeZone.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -197,8 +198,10 @@ protected:
         EXPECT_TRUE(finished.wait(60000));
     }
 
-    // A run of a fresh meta manager over the entries given.
-    int runEntries(const std::vector<ControllerInfo>& entries)
+    // A run of a fresh meta manager over the entries given; beforeStart, when given, sees the manager just before
+    // the run starts.
+    int runEntries(const std::vector<ControllerInfo>& entries,
+                   const std::function<void(MetaTransferManager&)>& beforeStart = {})
     {
         m_meta.reset(new MetaTransferManager);
         m_meta->initConnections();
@@ -206,6 +209,8 @@ protected:
         m_meta->setBerthDiscovery(m_discovery.get());
         for (const ControllerInfo& entry : entries)
             EXPECT_TRUE(m_meta->addController(entry));
+        if (beforeStart)
+            beforeStart(*m_meta);
         QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
         QElapsedTimer took;
         took.start();
@@ -247,13 +252,14 @@ protected:
         return tools;
     }
     // One run over the tools given (null ones left out), each entry as the scan list makes it.
-    void runTools(const std::vector<DockedTool*>& tools)
+    void runTools(const std::vector<DockedTool*>& tools,
+                  const std::function<void(MetaTransferManager&)>& beforeStart = {})
     {
         std::vector<ControllerInfo> entries;
         for (DockedTool* docked : tools)
             if (docked)
                 entries.push_back(scannedEntry(docked->port));
-        EXPECT_EQ(runEntries(entries), 1);
+        EXPECT_EQ(runEntries(entries, beforeStart), 1);
     }
     // The results stored for the tool of the serial number; a result stored twice is a failure.
     int storedOf(const QString& serial)
@@ -1233,19 +1239,21 @@ TEST_F(BerthOnAFullDisk, AnUpdateOnADiskThatFillsKeepsWhatWasNotStoredToBeReadAg
         std::set<int> spoilt;
         std::set<int> refused;
     };
+    // The disk fills at a step of the update's storage (a result or a curve it took), so that each case meets the
+    // same part of the update whatever the machine's speed.
     struct Case {
         const char* name;
         std::vector<State> runs;
-        int fillAtMs;
+        int fillAtStep; // -1: before the update
         qint64 leftBytes;
-        int freeAtMs; // -1: after the run
+        int freeAtMs; // after the fill; -1: after the run
     };
     const qint64 short_ = StorageThread::kDiskMarginBytes - (1 << 20);
     const std::vector<State> runs = {{100, {}, {}}, {400, {}, {}}, {400, {}, {}}};
     const Case all[] = {
-        {"full before the update", runs, 0, 0, -1},          {"full early", runs, 300, 0, -1},
-        {"full later, freed soon", runs, 900, 0, 200},       {"full later still", runs, 1500, 0, -1},
-        {"full half-way, freed at once", runs, 1100, 0, 20}, {"short of room, freed soon", runs, 600, short_, 300}};
+        {"full before the update", runs, -1, 0, -1},        {"full early", runs, 0, 0, -1},
+        {"full later, freed soon", runs, 120, 0, 200},      {"full later still", runs, 250, 0, -1},
+        {"full half-way, freed at once", runs, 150, 0, 20}, {"short of room, freed soon", runs, 60, short_, 300}};
     int serial = 60;
     for (const Case& c : all) {
         SCOPED_TRACE(c.name);
@@ -1259,20 +1267,18 @@ TEST_F(BerthOnAFullDisk, AnUpdateOnADiskThatFillsKeepsWhatWasNotStoredToBeReadAg
         runTools(tools[0]);
         ASSERT_EQ(storedOf(serialNumber), 100);
 
-        QTimer fill;
-        fill.setSingleShot(true);
-        QObject::connect(&fill, &QTimer::timeout, [&] {
-            EXPECT_TRUE(m_disk->fill(c.leftBytes));
-            if (c.freeAtMs >= 0)
-                QTimer::singleShot(c.freeAtMs, [&] { m_disk->free(); });
-        });
-        fill.start(c.fillAtMs);
-        runTools(tools[1]);
-        fill.stop();
+        // The fill on the storage thread, before it takes the next step; the room is given back on this thread.
+        apptest::StorageStepFill filling(*m_disk, c.fillAtStep, c.leftBytes, c.freeAtMs);
+        if (c.fillAtStep < 0) {
+            ASSERT_TRUE(m_disk->fill(c.leftBytes));
+        }
+        runTools(tools[1], [&](MetaTransferManager& meta) { filling.watch(meta.berthManager()->storageThread()); });
+        filling.stopWatching();
         QTest::qWait(c.freeAtMs + 50);
+        filling.stopFreeing();
         m_disk->free();
         const int stored = storedOf(serialNumber) - 100;
-        std::printf("%s: %d of 300 stored\n", c.name, stored);
+        std::printf("%s: filled at step %d (of %d), %d of 300 stored\n", c.name, c.fillAtStep, filling.steps(), stored);
         EXPECT_EQ(dialogResults(tools[1][0]->port), stored);
         const bool told = errorCodes().contains(TRANSFER_ERROR_RESULTS_NOT_STORED);
         EXPECT_EQ(told, stored < 300);

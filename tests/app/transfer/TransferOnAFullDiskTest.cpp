@@ -6,6 +6,7 @@
 // names the full disk, and the next update, with room again, brings every result once.
 #include "EthernetManagerRun.h"
 #include "SmallDisk.h"
+#include "StorageStepFill.h"
 
 #include "paths/AppFolders.h"
 #include "storage/StorageThread.h"
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -140,30 +140,16 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         for (uint32_t unit : controller.data().unitIds())
             ASSERT_TRUE(controller.data().addResults(unit, kNew / 2));
 
-        // The fill on the storage thread, before it takes the next step; the room is given back on this thread, by
-        // a timer that goes with this case.
-        QTimer freeing;
-        freeing.setSingleShot(true);
-        QObject::connect(&freeing, &QTimer::timeout, [&] { m_disk->free(); });
-        int steps = 0;
-        const QMetaObject::Connection filling = QObject::connect(
-            manager->storageThread(), &StorageThread::sg_resultRetrieveCount, manager->storageThread(),
-            [&](int) {
-                if (steps++ != c.fillAtStep)
-                    return;
-                EXPECT_TRUE(m_disk->fill(c.leftBytes));
-                if (c.freeAtMs >= 0)
-                    QMetaObject::invokeMethod(
-                        &freeing, [&] { freeing.start(c.freeAtMs); }, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
+        // The fill on the storage thread, before it takes the next step; the room is given back on this thread.
+        apptest::StorageStepFill filling(*m_disk, c.fillAtStep, c.leftBytes, c.freeAtMs);
+        filling.watch(manager->storageThread());
         if (c.fillAtStep < 0) {
             ASSERT_TRUE(m_disk->fill(c.leftBytes));
         }
         ASSERT_TRUE(run(known(controller)));
-        QObject::disconnect(filling);
+        filling.stopWatching();
         QTest::qWait(c.freeAtMs + 50);
-        freeing.stop();
+        filling.stopFreeing();
         m_disk->free();
 
         // What the update stored: the fill may meet the results or only curves, or come after the storage's last
@@ -173,8 +159,8 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         const bool whole = stored == kNew && curvesStored == kNew * 2;
         std::printf("filled at step %d (of %d) to %lld bytes, freed at %d ms: %d of %d results, %d of %d curves "
                     "stored\n",
-                    c.fillAtStep, steps, static_cast<long long>(c.leftBytes), c.freeAtMs, stored, kNew, curvesStored,
-                    kNew * 2);
+                    c.fillAtStep, filling.steps(), static_cast<long long>(c.leftBytes), c.freeAtMs, stored, kNew,
+                    curvesStored, kNew * 2);
         expectSound();
         EXPECT_EQ(dialogResults(), stored)
             << dialogRows().join(QLatin1Char('\n')).toStdString() << " / "

@@ -438,12 +438,27 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
             60000);
         ASSERT_TRUE(summed) << "round " << round << ": no summary with the keyboard; the child said: " << said();
         QTest::qWait(XvfbTest::kWaitMs / 40);
-        // The summary closed, and the shortcut typed at once, as the tree of the main window is read again.
         // The summary closed; once it is gone from the screen, the shortcut typed at once, as the tree of the
         // main window is read again.
         ASSERT_TRUE(input.keys({QStringLiteral("Return")})) << round;
-        ASSERT_TRUE(EventWait::until([&] { return !shown().contains(summary); }, 10000))
-            << "round " << round << ": the summary did not close";
+        if (!EventWait::until([&] { return !shown().contains(summary); }, 10000)) {
+            // Where the key went: the display server's keyboard, the window manager's active window and the
+            // program's window for keys.
+            const int asked = output.count("window: ");
+            m_analyzer.write("window\n");
+            EventWait::until(
+                [&] {
+                    output += m_analyzer.readAllStandardOutput();
+                    return output.count("window: ") > asked;
+                },
+                10000);
+            const int at = output.lastIndexOf("window: ");
+            const QByteArray told = at < 0 ? QByteArray("window: no answer\n") : output.mid(at);
+            FAIL() << "round " << round << ": the summary did not close; the display server's keyboard is at \""
+                   << m_probe->title(m_probe->inputFocus()).toStdString() << "\", the active window is \""
+                   << m_probe->title(m_probe->activeWindow()).toStdString() << "\", the program's "
+                   << told.left(told.indexOf('\n')).toStdString();
+        }
         ASSERT_TRUE(input.keys({QStringLiteral("ctrl+u")})) << round;
         quint64 adding = 0;
         const bool opened = EventWait::until(

@@ -22,7 +22,8 @@
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
-// that has the keyboard ("nowhere" when none has it); another line
+// that has the keyboard ("nowhere" when none has it), the line "window" prints "window: " and the title of the
+// window the program sends the keys to, with " (hidden)" when that window is not shown; another line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
 // quits the application; a termination request (SIGTERM) ends it as the program's entry has it end.
 // The program prints "quit while running" when the run was still going at that moment, and ends with the
@@ -67,6 +68,7 @@
 #include <QSemaphore>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 #include <cstdio>
@@ -311,6 +313,14 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char line[64] = {};
         const ssize_t count = read(STDIN_FILENO, line, sizeof line - 1);
+        if (count > 0 && QByteArray(line).startsWith("window")) {
+            const QWindow* focus = QGuiApplication::focusWindow();
+            const QString told = !focus               ? QStringLiteral("nowhere")
+                                 : focus->isVisible() ? focus->title()
+                                                      : focus->title() + QStringLiteral(" (hidden)");
+            say(("window: " + told).toUtf8().constData());
+            return;
+        }
         if (count > 0 && QByteArray(line).startsWith("keyboard")) {
             const QWidget* focus = QApplication::focusWidget();
             say(("keyboard: " + (focus ? focus->objectName() : QStringLiteral("nowhere"))).toUtf8().constData());

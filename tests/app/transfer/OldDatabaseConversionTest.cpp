@@ -28,6 +28,8 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace oldtest;
@@ -65,6 +67,50 @@ QByteArray storedProcess(quint32 number, const QString& guid)
     process.getItsUniqueIdentifier()->setFromHexString(guid.toLatin1().constData());
     return storedMarkup(process);
 }
+
+// What a run tells of the results file being held ("held", "free"), in order, whichever of its threads waits;
+// firstHeld() runs on the telling thread at the first "held". Each wait of the run, for another program or for one of
+// the run's own threads past the busy time-out (the transfer and the storage write the file side by side), is told:
+// how many there are depends on the machine, not that each one ends told free.
+class HeldFileTells {
+public:
+    HeldFileTells(TransferContext& context, std::function<void()> firstHeld) : m_firstHeld(std::move(firstHeld))
+    {
+        m_connection = QObject::connect(
+            &context, &TransferContext::sg_resultsFileHeld, &context,
+            [this](bool held) {
+                bool first = false;
+                {
+                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    first = held && !m_told.contains(QStringLiteral("held"));
+                    m_told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                }
+                if (first)
+                    m_firstHeld();
+            },
+            Qt::DirectConnection);
+    }
+    ~HeldFileTells() { QObject::disconnect(m_connection); }
+    HeldFileTells(const HeldFileTells&) = delete;
+    HeldFileTells& operator=(const HeldFileTells&) = delete;
+    // Told held at least once, and free after each time.
+    void expectEachWaitEndedFree() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ASSERT_FALSE(m_told.isEmpty());
+        EXPECT_EQ(m_told.count(QStringLiteral("held")), m_told.count(QStringLiteral("free"))) << told();
+        EXPECT_EQ(m_told.first(), QStringLiteral("held")) << told();
+        EXPECT_EQ(m_told.last(), QStringLiteral("free")) << told();
+    }
+
+private:
+    std::string told() const { return m_told.join(QLatin1Char(' ')).toStdString(); }
+
+    std::function<void()> m_firstHeld;
+    mutable std::mutex m_mutex;
+    QStringList m_told;
+    QMetaObject::Connection m_connection;
+};
 
 class OldDatabaseConversion : public DatasFixture {
 protected:
@@ -241,21 +287,15 @@ TEST_F(OldDatabaseConversion, AWaitForTheResultsFileLeavesTheOldFileFree)
     QObject::connect(
         m_transfer.get(), &Transfer::sg_controllerCount, m_transfer.get(), [&holder] { holder.take(); },
         Qt::DirectConnection);
-    std::atomic<int> oldFileWrites{0};
     std::atomic<bool> oldFileWritten{false};
-    QObject::connect(
-        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
-        [&](bool held) {
-            if (!held || oldFileWrites++ > 0)
-                return;
-            oldFileWritten = apptest::otherProgramWrites(old.path(), QStringLiteral("CREATE TABLE other_program (x)"));
-            holder.release();
-        },
-        Qt::DirectConnection);
+    const HeldFileTells tells(m_context, [&] {
+        oldFileWritten = apptest::otherProgramWrites(old.path(), QStringLiteral("CREATE TABLE other_program (x)"));
+        holder.release();
+    });
 
     convert(old.path());
 
-    EXPECT_EQ(oldFileWrites, 1);
+    tells.expectEachWaitEndedFree();
     EXPECT_TRUE(oldFileWritten);
     EXPECT_EQ(apptest::selectColumn(old.path(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
                                                                "'other_program'"))
@@ -282,18 +322,11 @@ TEST_F(OldDatabaseConversion, TheClearingOfThePlacesWaitsForAResultsFileHeldFrom
     const OldDatabaseFile old = populatedFile();
     apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
     holder.take();
-    std::atomic<int> toldHeld{0};
-    QObject::connect(
-        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
-        [&](bool held) {
-            if (held && toldHeld++ == 0)
-                holder.release();
-        },
-        Qt::DirectConnection);
+    const HeldFileTells tells(m_context, [&holder] { holder.release(); });
 
     convert(old.path());
 
-    EXPECT_EQ(toldHeld, 1);
+    tells.expectEachWaitEndedFree();
     EXPECT_FALSE(m_context.isCanceled());
     EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{"F1"});
     EXPECT_EQ(texts("SELECT ctrl_serial FROM Controllers_table ORDER BY ctrl_serial"), QStringList({"SA", "SB"}));

@@ -88,6 +88,10 @@ bool MainWindowHold::activateHoldingDialog()
     if (!dialog)
         return false;
     dialog->raise();
-    dialog->activateWindow();
+    // Not yet on screen (the window manager has not shown it yet): the window manager gives it the keyboard as it
+    // shows it. Asked now, the request would wait for the window to come on screen, and would take the keyboard
+    // to it even when the dialog is hidden again before that.
+    if (dialog->windowHandle() && dialog->windowHandle()->isExposed())
+        dialog->activateWindow();
     return true;
 }

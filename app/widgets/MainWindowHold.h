@@ -31,7 +31,8 @@ public:
 
     // The shown dialog that took the main window last and holds it still; null when none does.
     static QWidget* holdingDialog();
-    // Raises and activates the holding dialog, if any; false when there is none.
+    // Raises and activates the holding dialog, if any (one not yet on screen is left to the window manager, which
+    // gives it the keyboard as it shows it); false when there is none.
     static bool activateHoldingDialog();
 
 private:

@@ -517,6 +517,57 @@ TEST_F(KeyboardReturnOnDisplayChild, AWaitOverADialogGivesTheKeyboardBackToTheDi
     AppContext::setMainWindow(nullptr);
 }
 
+TEST_F(KeyboardReturnOnDisplayChild, AProgressGoneBeforeTheWindowManagerShowedItNeverTakesTheKeys)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    HoldingDialog progress(&w);
+    progress.setWindowTitle(QStringLiteral("Progress"));
+    progress.resize(300, 200);
+    HoldingDialog summary(&w);
+    summary.setWindowTitle(QStringLiteral("Summary"));
+    auto* field = new QLineEdit(&summary);
+    summary.resize(300, 200);
+    // Every window the program came to send its keys to, and whether it was hidden then.
+    QStringList told;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &summary, [&told](QWindow* focus) {
+        if (focus && !focus->isVisible())
+            told << focus->title();
+    });
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // A run that ends at once: the wait goes as the progress shows, before the window manager has shown the
+        // progress, which hides again before it came on screen; the summary follows.
+        auto* wheel = new LoadingWheel(&w, false);
+        wheel->setText(QStringLiteral("Please wait"));
+        wheel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+        progress.show();
+        wheel->ondestroy();
+        progress.hide();
+        summary.show();
+        field->setFocus(Qt::OtherFocusReason);
+        const auto atSummary = [&] {
+            return probe.activeWindow() == summary.winId() && probe.inputFocus() == summary.winId()
+                   && QGuiApplication::focusWindow() == summary.windowHandle();
+        };
+        EXPECT_TRUE(steadily(atSummary)) << "the keyboard is at \"" << probe.title(probe.inputFocus()).toStdString()
+                                         << "\", the program's window for keys \""
+                                         << (QGuiApplication::focusWindow()
+                                                 ? QGuiApplication::focusWindow()->title().toStdString()
+                                                 : std::string("none"))
+                                         << "\"";
+        // A while longer: a late show of the progress by the window manager would take the keyboard now.
+        QTest::qWait(300);
+        EXPECT_TRUE(told.isEmpty()) << "keys went to the hidden " << told.join(QStringLiteral(", ")).toStdString();
+        summary.hide();
+        ASSERT_TRUE(steadily([&] { return probe.activeWindow() == w.winId(); }));
+    }
+    AppContext::setMainWindow(nullptr);
+}
+
 // Why the tests on a desktop of their own cannot run here; null when they can.
 const char* missingForADesktop()
 {
@@ -577,6 +628,14 @@ TEST(KeyboardReturnOnDisplay, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTh
     if (const char* missing = missingForADesktop())
         GTEST_SKIP() << missing;
     XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.ABoxThatEnds*"), kKeyboardShotsVariable,
+                         QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
+}
+
+TEST(KeyboardReturnOnDisplay, AProgressGoneBeforeTheWindowManagerShowedItNeverTakesTheKeys)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.AProgressGone*"), kKeyboardShotsVariable,
                          QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
 }
 

@@ -5,7 +5,9 @@
 // hot journal of the file is played back first); a file that SQLite cannot read as a database has no journal of
 // SQLite's and is renamed as it is. A file in WAL mode has its log played into it and emptied first (EmptyLogLock),
 // which would stay under the name as such a journal does; a log that cannot be emptied keeps the file where it is, as
-// a held lock does. Another connection's lock is waited for waitMs, then nothing is renamed, told.
+// a held lock does. Another connection's lock is waited for waitMs, then nothing is renamed, told (a file in WAL
+// mode whose log keeps filling: each of EmptyLogLock's tries of the lock and of the log waits up to waitMs, about
+// seven times waitMs in all).
 // An object takes the lock when made and lets it go when destroyed, so that a caller may take it before anything
 // else of its work; the static calls take it for one rename.
 // Not thread-safe: an object belongs to the thread that made it (the static calls are thread-safe).
@@ -29,7 +31,8 @@ public:
         NOT_RENAMED
     };
 
-    // Takes the write lock of file, waiting waitMs at most for another connection's.
+    // Takes the write lock of file, waiting waitMs at most for another connection's (for each try of the lock and
+    // of a WAL log, EmptyLogLock::kTries of each at most).
     LockedRename(const QString& file, int waitMs);
     ~LockedRename();
     LockedRename(const LockedRename&) = delete;

@@ -5,6 +5,12 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 bool EmptyLogLock::logBeside(sqlite3* connection)
 {
     // SQLite's own name of the log; an empty one is no log to it (its file system layer takes a file of no bytes
@@ -13,7 +19,54 @@ bool EmptyLogLock::logBeside(sqlite3* connection)
     return log && *log && QFileInfo(QFile::decodeName(log)).size() > 0;
 }
 
-int EmptyLogLock::take(sqlite3* connection, QString* why)
+#ifdef Q_OS_LINUX
+namespace {
+// Whether the connection reads its main file in WAL mode (inside a transaction: the mode it has read the file in).
+bool inWalMode(sqlite3* connection)
+{
+    sqlite3_stmt* statement = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(connection, "PRAGMA main.journal_mode", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        wal = sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal") == 0;
+    sqlite3_finalize(statement);
+    return wal;
+}
+} // namespace
+#endif
+
+bool EmptyLogLock::openElsewhere(sqlite3* connection)
+{
+#ifdef Q_OS_LINUX
+    if (!connection || !inWalMode(connection))
+        return false;
+    // Every connection that has a file open in WAL mode holds the file's shared lock until it closes it. The
+    // kernel's table of locks tells them by the file's device and inode, each line "<n>: POSIX ADVISORY READ <pid>
+    // <major>:<minor>:<inode> <start> <end>" (a lock waited for after "->"), the device's numbers in hexadecimal.
+    struct stat info;
+    if (::stat(sqlite3_db_filename(connection, "main"), &info) != 0)
+        return false;
+    QFile table(QStringLiteral("/proc/locks"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray id = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0') + ':'
+                          + QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':'
+                          + QByteArray::number(static_cast<qulonglong>(info.st_ino));
+    const QByteArray self = QByteArray::number(static_cast<qlonglong>(::getpid()));
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 1 && fields.at(1) == "->")
+            fields.removeAt(1);
+        if (fields.size() >= 6 && fields.at(1) == "POSIX" && fields.at(5) == id && fields.at(4) != self)
+            return true;
+    }
+#else
+    Q_UNUSED(connection)
+#endif
+    return false;
+}
+
+int EmptyLogLock::take(sqlite3* connection, QString* why, bool alone)
 {
     const auto refused = [connection, why](int rc, const QString& what) {
         if (why)
@@ -24,7 +77,14 @@ int EmptyLogLock::take(sqlite3* connection, QString* why)
         const int rc = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return refused(rc, QString());
-        if (!logBeside(connection))
+        const bool beside = logBeside(connection);
+        if (!beside && alone && openElsewhere(connection)) {
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (why)
+                *why = QStringLiteral("another program has the file open in WAL mode");
+            return SQLITE_BUSY;
+        }
+        if (!beside)
             return SQLITE_OK;
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         if (tries == kTries) {

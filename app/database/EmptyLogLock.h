@@ -8,6 +8,10 @@
 // which waits for the other connections' locks as the connection's busy handler does), then the lock is taken; a log
 // that is not empty under it (another connection committed between the two) is played again, kTries times at most,
 // then the lock is let go and the file told as held. A file in rollback-journal mode takes the lock at once.
+// A file that goes under the lock (alone) is also one that no other program has open in WAL mode: such a program
+// goes on writing its log under the name, whatever file has it by then, and whatever opens that file reads the other
+// file's pages from the log, and gives them to it at its last close, the other program's later commits lost. Such a
+// file is told as held.
 // Not thread-safe: the connection belongs to the calling thread.
 #pragma once
 
@@ -22,7 +26,12 @@ public:
 
     // Begins the write transaction on connection with the file's log empty: SQLITE_OK, or the code that refused
     // the lock (SQLITE_BUSY too for a log that could not be emptied, for whatever reason), why then telling what.
-    static int take(sqlite3* connection, QString* why = nullptr);
+    // With alone, a file in WAL mode also with no other program on it.
+    static int take(sqlite3* connection, QString* why = nullptr, bool alone = false);
+    // Whether another program has the connection's main file open in WAL mode (it holds a lock of the file as long
+    // as it has it open), read from the system's table of locks; false for a file in rollback-journal mode and where
+    // it cannot be told.
+    static bool openElsewhere(sqlite3* connection);
     // Whether a log that SQLite would read stands beside the connection's main file (one that is not empty).
     static bool logBeside(sqlite3* connection);
 };

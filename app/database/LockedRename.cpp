@@ -19,9 +19,10 @@ LockedRename::LockedRename(const QString& file, int waitMs) : m_sFile(file), m_h
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_pHandle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return;
     sqlite3_busy_timeout(m_pHandle, waitMs);
-    // In WAL mode the file's log is played into it first: the log stays under the name.
+    // In WAL mode the file's log is played into it first, and no other connection may have the file open: the log
+    // stays under the name.
     QString why;
-    const int rc = EmptyLogLock::take(m_pHandle, &why);
+    const int rc = EmptyLogLock::take(m_pHandle, &why, true);
     m_bLocked = rc == SQLITE_OK;
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
         m_bHeld = true;

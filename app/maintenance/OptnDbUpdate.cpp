@@ -105,10 +105,11 @@ bool holdWrites(GenericDataBase& holder)
     waits.looking = [] { return !stopRequested(); };
     const bool watched = GenericDataBase::watchLockWaits(db, &waits);
     // The updated copy takes the file's name: a log of the file's (WAL mode) is played into it first, as it would
-    // stay under the name, to be read as the copy's own.
+    // stay under the name, to be read as the copy's own, and no other program may have it open (it would write its
+    // log there again).
     QString why;
     sqlite3* connection = GenericDataBase::sqliteHandle(db);
-    const bool taken = connection && EmptyLogLock::take(connection, &why) == SQLITE_OK;
+    const bool taken = connection && EmptyLogLock::take(connection, &why, true) == SQLITE_OK;
     if (watched)
         GenericDataBase::swapBusyTimeout(db, GenericDataBase::busyTimeoutMs());
     if (taken)
@@ -236,13 +237,12 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
         return false;
     }
     const QString work = path + QStringLiteral(".updating");
-    // A copy left by an update that did not end is the program's own: it is made again.
-    if (QFileInfo::exists(work) && !QFile::remove(work))
-        return false;
     if (stopRequested())
         return false;
     // The file's write lock, from before its copy is taken to after the updated copy took its name: a commit of
-    // another program in between would be in the file that the rename throws away.
+    // another program in between would be in the file that the rename throws away. The copy's name is touched only
+    // under that lock: another program's update of the file (another user's, on a shared folder) holds it all along
+    // its copy's life.
     GenericDataBase holder(path, kDriver);
     const auto letGo = [&holder] {
         if (holder.getDataBase()->isOpen())
@@ -253,13 +253,20 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
         letGo();
         return false;
     }
-    if (!snapshot(path, work)) {
+    // A copy left by an update that did not end is made again.
+    if (QFileInfo::exists(work) && !QFile::remove(work)) {
+        APP_CRITICAL(kOptnDbUpdateUnit,
+                     QStringLiteral("Not updated, cannot remove the copy left by an earlier update ") + work);
         letGo();
+        return false;
+    }
+    if (!snapshot(path, work)) {
         if (stopRequested())
             APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Update stopped, ") + path + QStringLiteral(" as it was"));
         else
             APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Can't copy ") + path + QStringLiteral(" to ") + work);
         QFile::remove(work);
+        letGo();
         return false;
     }
     QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -281,16 +288,23 @@ bool OptnDbUpdate::updateThroughCopy(const QString& path)
     }
     // A stop asked for meanwhile keeps the file as it was.
     result = result && !stopRequested();
+    // Nor may another program have opened it in WAL mode since the lock was taken.
+    if (result && EmptyLogLock::openElsewhere(GenericDataBase::sqliteHandle(*holder.getDataBase()))) {
+        APP_CRITICAL(kOptnDbUpdateUnit, QStringLiteral("Not updated, another program has opened ") + path
+                                            + QStringLiteral(" in WAL mode"));
+        result = false;
+    }
     // One rename replaces the file by its updated copy: the file is either as it was or updated.
     if (result && std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
         APP_CRITICAL(kOptnDbUpdateUnit,
                      QStringLiteral("Can't replace ") + path + QStringLiteral(" by its updated copy"));
         result = false;
     }
+    if (!result)
+        QFile::remove(work);
     letGo();
     if (!result) {
         APP_WARNING(kOptnDbUpdateUnit, QStringLiteral("Error while updating ") + path);
-        QFile::remove(work);
         return false;
     }
     // A program that had the file open before the rename reads and writes the file as it was, under no name.

@@ -171,8 +171,10 @@ TEST_F(DatasFiles, AnEraseLeavesAFileInsideAWriteTransactionUnderItsName)
     }
 }
 
-// The loaded file in WAL mode (another program put it so), another program keeping it open with its last commit in
-// the log: the erase gives an empty file, which reads as itself while that program is on the old file and after.
+// The loaded file in WAL mode (another program put it so), its last commit in the log. While the other program
+// keeps it open, the erase is refused and told as held: that program would go on writing its log under the name, to
+// be read as the empty file's own; the file keeps what that program commits. Once that program is gone (killed, its
+// commit in the log alone), the erase gives an empty file, which reads as itself.
 TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
 {
     apptest::runSql(defaultPath(), {QStringLiteral("PRAGMA journal_mode=WAL")});
@@ -181,17 +183,18 @@ TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
     apptest::SqliteShell other(defaultPath());
     ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('other', '');"))) << other.said();
     ASSERT_GT(QFileInfo(defaultPath() + QStringLiteral("-wal")).size(), 0);
-    ASSERT_TRUE(datas->eraseDBFile());
-    for (const char* when : {"the other program still on the old file", "the other program gone"}) {
-        SCOPED_TRACE(when);
-        if (qstrcmp(when, "the other program gone") == 0) {
-            ASSERT_TRUE(other.end()) << other.said();
-        }
-        EXPECT_TRUE(datas->getFactoryList().isEmpty());
-        EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
-        EXPECT_TRUE(
-            apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table")).isEmpty());
-    }
+    const QString names = QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name");
+    bool held = false;
+    EXPECT_FALSE(datas->eraseDBFile(200, &held));
+    EXPECT_TRUE(held);
+    ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('still', '');"))) << other.said();
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), names), (QVariantList{"F", "other", "still"}));
+    other.kill();
+    ASSERT_TRUE(datas->eraseDBFile(200, &held));
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(datas->getFactoryList().isEmpty());
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+    EXPECT_TRUE(apptest::selectColumn(defaultPath(), names).isEmpty());
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

@@ -34,9 +34,12 @@ void makeOtherFile(const QString& file)
     apptest::runSql(file, {QStringLiteral("CREATE TABLE fresh(y)"), QStringLiteral("INSERT INTO fresh VALUES (7)")});
 }
 
-// Checked against SQLite itself: the file goes with every commit of its log, and what takes its name reads as
-// itself, while the other program keeps the file open and after it closed it.
-TEST(LockedRename, AFileInWalModeGoesWithItsLogsCommitsAndLeavesNoLogUnderItsName)
+// Checked against SQLite itself. A file in WAL mode that another program still has open stays where it is, told as
+// held: that program goes on writing its log under the name, which whatever took the name would read as its own
+// (its pages those of the other file, given to it at its last close, the other program's later commits lost). Once
+// that program is gone (killed, its last commits in the log alone), the file goes with every commit of its log, and
+// what takes its name reads as itself.
+TEST(LockedRename, AFileInWalModeGoesWithItsLogsCommitsOnlyOnceNoOtherProgramHasItOpen)
 {
     const struct {
         const char* name;
@@ -45,29 +48,43 @@ TEST(LockedRename, AFileInWalModeGoesWithItsLogsCommitsAndLeavesNoLogUnderItsNam
     } cases[] = {
         {"renamed, a new file made under its name", true,
          [](const QString& file, const QString& other) {
-             const LockedRename::Outcome outcome = LockedRename::toFreeName(file, other, 2000);
-             makeOtherFile(file);
+             const LockedRename::Outcome outcome = LockedRename::toFreeName(file, other, 200);
+             if (outcome == LockedRename::RENAMED)
+                 makeOtherFile(file);
              return outcome;
          }},
         {"replaced by another file", false,
          [](const QString& file, const QString& other) {
              makeOtherFile(other);
-             return LockedRename::replacing(other, file, 2000);
+             return LockedRename::replacing(other, file, 200);
          }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("results.db"));
-        const QString other = folder.filePath(QStringLiteral("other.db"));
-        WalFileHeldOpen held(file);
-        ASSERT_TRUE(held.inTheLog()) << held.shell().said();
-        ASSERT_EQ(c.rename(file, other), LockedRename::RENAMED);
-        for (const char* when : {"the other program still on the file", "the other program gone"}) {
-            SCOPED_TRACE(when);
-            if (qstrcmp(when, "the other program gone") == 0) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (killed ? ", the other program killed" : ", the other program on it"));
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("results.db"));
+            const QString other = folder.filePath(QStringLiteral("other.db"));
+            WalFileHeldOpen held(file);
+            ASSERT_TRUE(held.inTheLog()) << held.shell().said();
+            if (killed)
+                held.shell().kill();
+            const LockedRename::Outcome outcome = c.rename(file, other);
+            if (!killed) {
+                EXPECT_EQ(outcome, LockedRename::HELD);
+                ASSERT_TRUE(held.shell().run(QStringLiteral("INSERT INTO r VALUES (3);"))) << held.shell().said();
                 ASSERT_TRUE(held.end()) << held.shell().said();
+                EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT x FROM r ORDER BY x")),
+                          (QVariantList{1, 2, 3}));
+                EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+                if (c.keptAside) {
+                    EXPECT_FALSE(QFileInfo::exists(other));
+                } else {
+                    EXPECT_EQ(apptest::selectColumn(other, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
+                }
+                continue;
             }
+            ASSERT_EQ(outcome, LockedRename::RENAMED);
             EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
             EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA journal_mode")), QVariantList{"delete"});
             EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});

@@ -1,5 +1,6 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "KillPointVfs.h"
 #include "OtherProgramWrite.h"
 #include "SqliteShell.h"
@@ -9,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -268,9 +271,35 @@ TEST_F(OptnDbUpdateTest, AnotherProgramsCommitDuringTheUpdateIsNotLost)
     EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")});
 }
 
-// A file in WAL mode that another program keeps open, its last commit still in the log: the updated copy takes the
-// file's name with that commit, and reads as itself while the other program keeps the file it had and after it closed
-// it (checked against SQLite itself).
+// Another program updates the file (another user's run on a shared folder): it holds the file's write lock and
+// writes its updated copy under the copy's name. An update meanwhile waits for the lock and gives up as held, leaving
+// that copy where the other program writes it, with its commit.
+TEST_F(OptnDbUpdateTest, AnUpdateBesideAnotherProgramsUpdateLeavesThatProgramsCopy)
+{
+    loaded();
+    apptest::olderResultsFile(userFile(), 1008);
+    const QString work = userFile() + QStringLiteral(".updating");
+    apptest::SqliteShell other(userFile());
+    ASSERT_TRUE(other.run(QStringLiteral("VACUUM INTO '%1'; ATTACH '%1' AS w; BEGIN IMMEDIATE; "
+                                         "UPDATE w.BDDVersion_table SET vers_fourthDigit = 9;")
+                              .arg(work)))
+        << other.said();
+    const quint64 copy = apptest::fileState(work).inode;
+    {
+        const apptest::BusyTimeoutScope timeout(300);
+        EXPECT_FALSE(OptnDbUpdate::updateThroughCopy(userFile()));
+    }
+    ASSERT_TRUE(QFileInfo::exists(work));
+    EXPECT_EQ(apptest::fileState(work).inode, copy);
+    ASSERT_TRUE(other.end(QStringLiteral("COMMIT;"))) << other.said();
+    EXPECT_EQ(versionOf(work), 1009);
+    EXPECT_EQ(versionOf(userFile()), 1008);
+}
+
+// A file in WAL mode, its last commit still in the log. While another program keeps it open, the file is not
+// updated: that program would go on writing its log under the name, to be read as the updated copy's own; the file
+// keeps what it commits. Once that program is gone (killed, its commit in the log alone), the updated copy takes the
+// file's name with that commit, and reads as itself (checked against SQLite itself).
 TEST_F(OptnDbUpdateTest, AFileInWalModeIsUpdatedWithTheCommitsOfItsLog)
 {
     loaded();
@@ -279,17 +308,43 @@ TEST_F(OptnDbUpdateTest, AFileInWalModeIsUpdatedWithTheCommitsOfItsLog)
     apptest::SqliteShell other(userFile());
     ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('in the log', '');"))) << other.said();
     ASSERT_GT(QFileInfo(userFile() + QStringLiteral("-wal")).size(), 0);
+    const QString names = QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name");
+    EXPECT_FALSE(OptnDbUpdate::updateThroughCopy(userFile()));
+    ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('still', '');"))) << other.said();
+    EXPECT_EQ(versionOf(userFile()), 1008);
+    EXPECT_EQ(apptest::selectColumn(userFile(), names), (QVariantList{"in the log", "still"}));
+    other.kill();
     ASSERT_TRUE(OptnDbUpdate::updateThroughCopy(userFile()));
-    for (const char* when : {"the other program still on the file", "the other program gone"}) {
-        SCOPED_TRACE(when);
-        if (qstrcmp(when, "the other program gone") == 0) {
-            ASSERT_TRUE(other.end()) << other.said();
-        }
-        EXPECT_EQ(versionOf(userFile()), 1009);
-        EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
-        EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT fact_name FROM Factory_table")),
-                  QVariantList{QStringLiteral("in the log")});
-    }
+    EXPECT_EQ(versionOf(userFile()), 1009);
+    EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+    EXPECT_EQ(apptest::selectColumn(userFile(), names), (QVariantList{"in the log", "still"}));
+}
+
+// Another program opens the file in WAL mode while its copy is updated (at the copy's first step): the copy does not
+// take the file's name, and the file keeps what that program commits then.
+TEST_F(OptnDbUpdateTest, AFileInWalModeThatAnotherProgramOpensDuringTheUpdateStaysAsItWas)
+{
+    loaded();
+    apptest::olderResultsFile(userFile(), 1008);
+    apptest::runSql(userFile(), {QStringLiteral("PRAGMA journal_mode=WAL")});
+    const QString journal = userFile() + QStringLiteral(".updating-journal");
+    std::unique_ptr<apptest::SqliteShell> other;
+    bool opened = false;
+    ASSERT_TRUE(killpoint::watch([&](const char*, const char* file) {
+        if (other || QFile::decodeName(file) != journal)
+            return;
+        other.reset(new apptest::SqliteShell(userFile()));
+        opened = other->run(QStringLiteral("SELECT count(*) FROM Factory_table;"));
+    }));
+    const bool updated = OptnDbUpdate::updateThroughCopy(userFile());
+    killpoint::watch({});
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(updated);
+    ASSERT_TRUE(other->end(QStringLiteral("INSERT INTO Factory_table VALUES ('after', '');"))) << other->said();
+    EXPECT_EQ(versionOf(userFile()), 1008);
+    EXPECT_EQ(apptest::selectColumn(userFile(), QStringLiteral("SELECT fact_name FROM Factory_table")),
+              QVariantList{QStringLiteral("after")});
+    EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")});
 }
 
 } // namespace

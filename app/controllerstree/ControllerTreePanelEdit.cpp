@@ -18,6 +18,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "resultmodels/TreeSort.h"
 #include "utils/AppLog.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/ControllersDbLoadingWheelDelete.h"
 #include "widgets/AppContext.h"
 #include "widgets/UserAsker.h"
@@ -147,6 +148,8 @@ QString proposeName(const QString& base, const QStringList& taken)
 void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSelectionItem& target)
 {
     auto* wheel = new ControllersDbLoadingWheelDelete(panel);
+    // Centred again when the note of a wait for another program makes it grow.
+    BoxPlace::keepOver(*wheel, panel);
     wheel->launch();
     // The deleter works on its thread's own connection; its transactions stay there.
     auto* deleter = new OptnDbDeleteControllers(nullptr);

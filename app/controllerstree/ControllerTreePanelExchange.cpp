@@ -8,6 +8,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "utils/AppLog.h"
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/ExportSaveFile.h"
 #include "widgets/UserAsker.h"
@@ -97,6 +98,8 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
 
     auto* wheel = new ControllersDbLoadingWheelImportExport(this);
     wheel->setTransfertMode(mode);
+    // Centred again when the note of a wait for another program makes it grow.
+    BoxPlace::keepOver(*wheel, this);
     wheel->show();
     auto* job = new OptnDbImportExport();
     auto* thread = new QThread();

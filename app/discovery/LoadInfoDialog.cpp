@@ -273,9 +273,13 @@ void LoadInfoDialog::showInfo()
                 view->setSpan(row, InfoModel::COLUMN_TIGHTENING_UNIT, 1, 3);
         }
     }
-    show();
-    if (rows > 0)
+    // Sized to its rows before it is shown: placed at its showing (over the middle of the screen the main window
+    // fills), it stands there whole, not grown to one side from where a smaller size was placed.
+    if (rows > 0) {
+        ensurePolished();
         fitToContents();
+    }
+    show();
 }
 
 void LoadInfoDialog::fitToContents()

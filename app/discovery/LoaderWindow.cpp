@@ -14,17 +14,21 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 
 LoaderWindow* LoaderWindow::s_instance = nullptr;
 QList<QPointer<QAction>> LoaderWindow::s_sharedActions;
 
 namespace {
 const char* const kNoCount = "--/--";
+const char* const kNoTotal = "--";
 
-// A count pair: the done count, a single "/" and the total, no spaces.
+// A count pair: the done count, a single "/" and the total, no spaces. A total given as -1 is not known yet (the
+// controllers of an old database before they are counted): "--", never the largest unsigned number.
 QString countText(unsigned int done, unsigned int total)
 {
-    return QString::number(done) + QLatin1Char('/') + QString::number(total);
+    return QString::number(done) + QLatin1Char('/')
+           + (total == std::numeric_limits<unsigned int>::max() ? QLatin1String(kNoTotal) : QString::number(total));
 }
 
 void busy(QProgressBar* bar)
@@ -295,8 +299,9 @@ void LoaderWindow::setResultsToLoad(int iNB)
     m_uResultsLoaded = 0;
     m_iResultsToLoad = iNB;
     if (iNB == -1) {
+        // No target: the reads are counted against none, as their later counts are ("5/--").
         m_pForm->lblResultCount->setText(QStringLiteral("0/--"));
-        m_pForm->lblRetrieveCount->setText(QStringLiteral("0/-1"));
+        m_pForm->lblRetrieveCount->setText(QStringLiteral("0/--"));
     } else {
         const QString text = QStringLiteral("0/") + QString::number(iNB);
         m_pForm->lblResultCount->setText(text);

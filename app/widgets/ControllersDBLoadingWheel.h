@@ -1,5 +1,5 @@
 // ControllersDBLoadingWheel: the wait dialog shown while the controllers tree reads its model: the numbers of
-// factories, assembly lines, working areas and controllers read so far (-1 for a kind not reported yet), with a
+// factories, assembly lines, working areas and controllers read so far (0 for a kind not reported yet), with a
 // busy bar and no abort button. It is not modal and takes no keyboard: shown above the main window, it leaves the
 // keyboard to the window that has it. Fed on the loop thread with the counts the tree's worker reports; the loop draws
 // the latest when it next paints.

@@ -74,6 +74,7 @@ ControllersDbLoadingWheelImportExport::ControllersDbLoadingWheelImportExport(QWi
     connect(m_pBtnAbort, &QPushButton::clicked, this, &ControllersDbLoadingWheelImportExport::sg_abort);
     // The lines from the first paint, with the counts known so far: a job's first count may come long after the
     // box is shown (a file another program holds, a slow count).
+    std::fill(std::begin(m_nbDataCount), std::end(m_nbDataCount), -1);
     updateText();
 }
 
@@ -175,7 +176,7 @@ void ControllersDbLoadingWheelImportExport::fitLines()
 
 void ControllersDbLoadingWheelImportExport::launch()
 {
-    std::fill(std::begin(m_nbDataCount), std::end(m_nbDataCount), 0);
+    std::fill(std::begin(m_nbDataCount), std::end(m_nbDataCount), -1);
     std::fill(std::begin(m_nbData), std::end(m_nbData), 0);
     updateText();
     setWindowModality(Qt::WindowModal);

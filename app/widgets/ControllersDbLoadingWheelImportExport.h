@@ -57,7 +57,9 @@ private:
     QLabel* m_pLblMSG = nullptr;
     QPushButton* m_pBtnAbort = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
-    int m_nbDataCount[TABLE_COUNT] = {};
+    // The totals are not known until the job tells them (-1): a line shows its count alone, never "0/0" as if
+    // there were nothing to copy.
+    int m_nbDataCount[TABLE_COUNT];
     int m_nbData[TABLE_COUNT] = {};
     int m_eMode = -1;
     QString m_sNote;

@@ -60,8 +60,9 @@ QString DbJobProgressText::treeLoadingText(const int (&counts)[ELT_COUNT])
     static const char* const labels[ELT_COUNT] = {
         "Factories: ", "Assembly lines: ", "Working areas: ", "Controllers: "};
     QStringList lines;
+    // A kind none of which was reported yet has none read so far: 0, never "-1".
     for (int kind = 0; kind < ELT_COUNT; ++kind)
-        lines << progressEmphasised(labels[kind]) + QString::number(counts[kind]);
+        lines << progressEmphasised(labels[kind]) + QString::number(qMax(0, counts[kind]));
     return progressTextStart() + lines.join(QStringLiteral("<br>")) + progressTextEnd();
 }
 

@@ -17,7 +17,8 @@ public:
     // The colour of the emphasised labels.
     static const char* emphasisColour();
 
-    // Factories, assembly lines, working areas and controllers read so far (-1: none reported yet), one line each.
+    // Factories, assembly lines, working areas and controllers read so far (-1: none reported yet, shown as 0), one
+    // line each.
     static QString treeLoadingText(const int (&counts)[ELT_COUNT]);
     // The controllers, curves, results and tool rows handled out of those to handle ("handled/to handle", only
     // "handled" while the number to handle is not known, negative); the other tables are counted by the job but

@@ -729,9 +729,12 @@ TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
 // the tree: the deletion's box says that the file is held while the deletion waits. Let go then, the controller is
 // deleted and nothing is told after; held past the deletion's bound (a few busy time-outs, shortened here), the
 // user is told that the deletion failed and why, nothing deleted; stopped with Abort, nothing is deleted or told.
+// The box, grown by the note, stands over the middle of the panel's window still.
 TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAndItsFailure)
 {
     const QString held = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_DELETE");
+    m_first->setGeometry(40, 30, 700, 520);
+    m_first->show();
     struct Case {
         const char* what;
         int busyTimeoutMs;
@@ -765,6 +768,10 @@ TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAnd
         while (wheel && wheel->messageLabel()->text() != held && timer.elapsed() < 60000)
             QTest::qWait(5);
         EXPECT_TRUE(wheel && wheel->messageLabel()->text() == held) << "the box told no held file";
+        if (wheel) {
+            const QPoint off = wheel->frameGeometry().center() - m_first->window()->frameGeometry().center();
+            EXPECT_LE(off.manhattanLength(), 2) << "the box's middle " << off.x() << ", " << off.y() << " away";
+        }
         if (wheel && c.abort)
             wheel->abortButton()->click();
         if (c.letGo) {

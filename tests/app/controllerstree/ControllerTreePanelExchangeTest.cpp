@@ -111,8 +111,11 @@ protected:
     }
     // Starts the import of the file and waits, as long as it runs, until its box shows the note of the key: the box,
     // null when the import ended first.
+    // The box grown by the note stands over the middle of the panel's window still.
     QPointer<ControllersDbLoadingWheelImportExport> importShowingNote(const QString& chosen, const char* noteKey)
     {
+        m_panel->setGeometry(40, 30, 700, 520);
+        m_panel->show();
         m_asker.files = {chosen};
         m_panel->onImportController();
         EXPECT_EQ(wheels().size(), 1);
@@ -120,7 +123,13 @@ protected:
             return nullptr;
         const QString note = QCoreApplication::translate("OptnDbImportExport", noteKey);
         QPointer<ControllersDbLoadingWheelImportExport> wheel = wheels().first();
+        const QSize first = wheel->size();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel || wheel->messageLabel()->text().contains(note); }, 30000));
+        if (wheel) {
+            EXPECT_NE(wheel->size(), first) << "the note took no room";
+            const QPoint off = wheel->frameGeometry().center() - m_panel->window()->frameGeometry().center();
+            EXPECT_LE(off.manhattanLength(), 2) << "the box's middle " << off.x() << ", " << off.y() << " away";
+        }
         return wheel;
     }
     // The import ends, without a failure told, having stored the results counted.

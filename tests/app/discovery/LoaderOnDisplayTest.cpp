@@ -29,6 +29,7 @@ const char* const kHeldShot = "transfer-loader-window-held.png";
 const char* const kSummaryShot = "transfer-summary-rows.png";
 const char* const kStationWaitShot = "docking-transfer-wait.png";
 const char* const kStationProgressShot = "docking-transfer-progress.png";
+const char* const kWideSummaryShot = "transfer-summary-wide.png";
 
 bool saveScreen(const char* name)
 {
@@ -200,6 +201,45 @@ TEST(LoaderOnDisplayChild, DockingStationWaitAndProgress)
     LoaderWindow::deleteInstance();
 }
 
+// A summary whose rows make it wider than it was made (long controller names and reasons) over the main window,
+// which fills the screen: the summary stands over its middle, whole on the screen, as large as its rows made it.
+TEST(LoaderOnDisplayChild, AWideSummaryStandsWholeOverTheMainWindow)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by LoaderOnDisplay on an X display of its own";
+    ChildScope scope;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(room);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    AppContext::setMainWindow(&main);
+
+    LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+    summary->clearInfo();
+    const QString name = QStringLiteral("Assembly line 4 - station 12 - fastening of the rear axle");
+    for (int controller = 1; controller <= 6; ++controller)
+        summary->addInfo(unit(controller, 0, name + QString::number(controller),
+                              QStringLiteral("10.0.0.%1").arg(controller), 1200, 1190));
+    summary->addErrors({ContextError(2, -1, name + QStringLiteral("7"), QStringLiteral("10.0.0.7"))}, {});
+    const QSize made = summary->size();
+    summary->showInfo();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    QTest::qWait(400);
+    const QRect frame = summary->frameGeometry();
+    EXPECT_GT(frame.width(), made.width()) << "the rows widened it";
+    EXPECT_TRUE(room.contains(frame)) << "the summary at " << frame.x() << ", " << frame.y() << ", " << frame.width()
+                                      << " x " << frame.height() << " on a screen of " << room.width() << " x "
+                                      << room.height();
+    const QPoint off = frame.center() - main.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 40) << "the summary's middle " << off.x() << ", " << off.y()
+                                         << " away from the main window's";
+    EXPECT_TRUE(saveScreen(kWideSummaryShot));
+    summary->hide();
+    AppContext::setMainWindow(nullptr);
+    LoadInfoDialog::deleteInstance();
+}
+
 TEST(LoaderOnDisplay, ProgressWindowAndSummary)
 {
     if (!qEnvironmentVariableIsEmpty(kShotsVariable))
@@ -215,6 +255,19 @@ TEST(LoaderOnDisplay, ProgressWindowAndSummary)
         EXPECT_FALSE(shot.isNull());
         EXPECT_TRUE(XvfbTest::hasColours(shot, 8, 5));
     }
+}
+
+TEST(LoaderOnDisplay, AWideSummaryStandsWholeOverTheMainWindow)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("LoaderOnDisplayChild.AWideSummaryStandsWholeOverTheMainWindow"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kWideSummaryShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.first().isNull());
 }
 
 // The docking-station transfer's windows on openbox without a compositor.

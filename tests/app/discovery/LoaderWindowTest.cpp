@@ -62,7 +62,7 @@ TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
         const char* retrieved; // lblRetrieveCount
         const char* controllers; // lblControllerCount
     } cases[] = {
-        {"a retrieval without a target", {[](LoaderWindow* w) { w->setResultsToLoad(-1); }}, "0/--", "0/-1", "--/--"},
+        {"a retrieval without a target", {[](LoaderWindow* w) { w->setResultsToLoad(-1); }}, "0/--", "0/--", "--/--"},
         {"then 5 stored and 5 read",
          {[](LoaderWindow* w) { w->setResultsToLoad(-1); }, [](LoaderWindow* w) { w->setResultsLoaded(5); },
           [](LoaderWindow* w) { w->setResultRetrievedCount(5); }},
@@ -81,11 +81,16 @@ TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
          "25/40",
          "32/40",
          "--/--"},
-        {"an unknown controller count is shown unsigned",
+        {"an unknown controller count is told unknown",
          {[](LoaderWindow* w) { w->setControllerNumber(-1); }},
          "--/--",
          "--/--",
-         "0/4294967295"},
+         "0/--"},
+        {"one controller done of an unknown count",
+         {[](LoaderWindow* w) { w->setControllerNumber(-1); }, [](LoaderWindow* w) { w->setControllerProgress(); }},
+         "--/--",
+         "--/--",
+         "1/--"},
         {"two of three controllers done",
          {[](LoaderWindow* w) { w->setControllerNumber(3); }, [](LoaderWindow* w) { w->setControllerProgress(); },
           [](LoaderWindow* w) { w->setControllerProgress(); }},

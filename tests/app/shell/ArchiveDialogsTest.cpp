@@ -128,7 +128,7 @@ TEST_F(ArchiveDialogsTest, ProgressDialogCountsAndTurnsClosingIntoAStopRequest)
     dialog->onNbDataChange(TABLE_PSET_INFO, 3);
     const QString text = dialog->messageLabel()->text();
     EXPECT_TRUE(text.contains(QStringLiteral("Results: </span>25/40<br>"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Controllers: </span>0/0<br>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Controllers: </span>0<br>"))) << text.toStdString();
 
     dialog->reject();
     dialog->close();

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -51,7 +53,7 @@ TEST(DbJobProgressText, TreeCountsOneLineEachWithoutABreakAfterTheLast)
 {
     const int counts[ELT_COUNT] = {1, -1, 3, 5};
     EXPECT_EQ(DbJobProgressText::treeLoadingText(counts),
-              kHead + line("Factories: ", "1") + "<br>" + line("Assembly lines: ", "-1") + "<br>"
+              kHead + line("Factories: ", "1") + "<br>" + line("Assembly lines: ", "0") + "<br>"
                   + line("Working areas: ", "3") + "<br>" + line("Controllers: ", "5") + kTail);
 }
 
@@ -250,9 +252,10 @@ TEST(ControllersDBLoadingWheel, CountsEachKindFromItsRunningIndex)
     wheel->onLoadedElementsProgression(ELT_FACTORY, 0);
     const QString first = wheel->messageLabel()->text();
     EXPECT_TRUE(first.contains(line("Factories: ", "1<br>"))) << first.toStdString();
-    EXPECT_TRUE(first.contains(line("Assembly lines: ", "-1<br>"))) << first.toStdString();
-    EXPECT_TRUE(first.contains(line("Working areas: ", "-1<br>"))) << first.toStdString();
-    EXPECT_TRUE(first.contains(line("Controllers: ", "-1</body>"))) << first.toStdString();
+    // The kinds none of which was read yet read 0, never "-1".
+    EXPECT_TRUE(first.contains(line("Assembly lines: ", "0<br>"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(line("Working areas: ", "0<br>"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(line("Controllers: ", "0</body>"))) << first.toStdString();
 
     wheel->onLoadedElementsProgression(ELT_WORKING_AREA, 2);
     wheel->onLoadedElementsProgression(ELT_CONTROLLER, 4);
@@ -331,6 +334,9 @@ TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop
     EXPECT_EQ(dialog->transferMode(), -1);
     EXPECT_EQ(dialog->messageLabel()->property("lblType").toString(), QStringLiteral("wheelInfo"));
     EXPECT_EQ(dialog->progressBar()->maximum(), 0);
+    // Its first paint, before the job has counted anything: no line reads "0/0".
+    for (const char* label : {"Controllers: ", "Curves: ", "Results: ", "Tool results: "})
+        EXPECT_TRUE(dialog->messageLabel()->text().contains(line(label, "0<br>"))) << label;
     auto* abort = dialog->findChild<QPushButton*>(QStringLiteral("pBtnAbort"));
     ASSERT_NE(abort, nullptr);
     EXPECT_TRUE(abort->isHidden());
@@ -345,9 +351,10 @@ TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop
     dialog->onNbDataChange(TABLE_RESULTS, 30);
     const QString text = dialog->messageLabel()->text();
     EXPECT_TRUE(text.contains(line("Results: ", "30/120<br>"))) << text.toStdString();
+    // A total the job has not told yet is not shown as one of nothing to copy.
     for (const char* label : {"Controllers: ", "Curves: "})
-        EXPECT_TRUE(text.contains(line(label, "0/0<br>"))) << label;
-    EXPECT_TRUE(text.contains(line("Tool results: ", "0/0<br>"))) << "launch() cleared the counts";
+        EXPECT_TRUE(text.contains(line(label, "0<br>"))) << label;
+    EXPECT_TRUE(text.contains(line("Tool results: ", "0<br>"))) << "launch() cleared the counts";
     dialog->onNbDataChange(TABLE_PSET_INFO, 3);
     dialog->onNbDataChange(static_cast<TypeImportExportTable>(TABLE_COUNT), 3);
     EXPECT_EQ(dialog->messageLabel()->text(), text);
@@ -368,12 +375,15 @@ TEST(ControllersDbLoadingWheelImportExport, FormCountsAndClosingAsksTheJobToStop
 }
 
 // Each job's box shown as its caller shows it, before the job has told anything: its lines are there, with the
-// counts known so far, from the first paint (a job's first count may come long after the box is shown).
+// counts known so far, from the first paint (a job's first count may come long after the box is shown); a total not
+// told yet is none known, not one of nothing to copy.
 TEST(DbJobProgressBoxes, EachBoxShowsItsLinesBeforeTheJobsFirstCount)
 {
     ensureWidgetsApplication();
     const int noneReported[ELT_COUNT] = {-1, -1, -1, -1};
     const int none[TABLE_COUNT] = {};
+    int notTold[TABLE_COUNT];
+    std::fill(std::begin(notTold), std::end(notTold), -1);
     const struct {
         const char* name;
         std::function<QDialog*()> show;
@@ -394,7 +404,7 @@ TEST(DbJobProgressBoxes, EachBoxShowsItsLinesBeforeTheJobsFirstCount)
              box->show();
              return box;
          },
-         DbJobProgressText::copyText(none, none)},
+         DbJobProgressText::copyText(none, notTold)},
         {"archive",
          [] {
              auto* box = new ControllersDbLoadingWheelImportExport(nullptr);
@@ -403,7 +413,7 @@ TEST(DbJobProgressBoxes, EachBoxShowsItsLinesBeforeTheJobsFirstCount)
              box->show();
              return box;
          },
-         DbJobProgressText::copyText(none, none)},
+         DbJobProgressText::copyText(none, notTold)},
     };
     for (const auto& made : boxes) {
         SCOPED_TRACE(made.name);

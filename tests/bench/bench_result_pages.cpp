@@ -108,9 +108,12 @@ const char* const kPagesColumns = "res_tuID, res_date, res_GUIDFirstPart, res_GU
                                   "ctrl_serial, ctrl_type, ctrl_softVers, ctrl_isWorkgroup, ctrl_uniqueIdentifier, "
                                   "res_type, res_psetGUIDFirstPart, res_psetGUIDSecondPart, res_markup";
 
-// Whether KELVO_BENCH_PAGES_PARTS names the part (every part when it is not set).
+// Whether KELVO_BENCH_PAGES_PARTS names the part (every part when it is not set); none in a cold mode
+// (KELVO_BENCH_COLD), whose part alone runs: another part before it would read the file back into the cache.
 bool pagesPart(const char* part)
 {
+    if (qEnvironmentVariableIntValue("KELVO_BENCH_COLD") > 0)
+        return false;
     const QString parts = qEnvironmentVariable("KELVO_BENCH_PAGES_PARTS");
     return parts.isEmpty() || parts.split(QLatin1Char(',')).contains(QLatin1String(part));
 }
@@ -945,9 +948,12 @@ int main(int argc, char** argv)
     // KELVO_BENCH_COLD=1: the file's pages dropped from the system's cache before any connection of this process opens
     // it (as after a restart), for the cold part: the first page and the count of the first place and window of the
     // matrix that KELVO_BENCH_PAGES_MATCH finds, once each (2: the count alone), then nothing else. 3: the same part
-    // on the file as it is in the cache, a warm-up and three runs.
+    // on the file as it is in the cache, a warm-up and three runs. 4: the program's own first opening instead, the
+    // pages dropped the same way: the file loaded as the program loads it, then a view's model of that place and window
+    // started (its own connection), timed to its first page and to its count. In these modes the windows a quarter into
+    // the file (its date and time, its day) are left out: finding their bounds reads a quarter of two indexes.
     const int cold = qEnvironmentVariableIntValue("KELVO_BENCH_COLD");
-    if (cold == 1 || cold == 2) {
+    if (cold == 1 || cold == 2 || cold == 4) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || !FileCacheDrop::drop(path)) {
             std::fprintf(stderr, "cannot drop the pages of %s\n", qPrintable(path));
@@ -955,10 +961,14 @@ int main(int argc, char** argv)
         }
     }
     SimulatedControllerAnswers::ensureSerializers();
+    QElapsedTimer loading;
+    loading.start();
     if (!benchLoadResults(path)) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
         return 1;
     }
+    if (cold == 4)
+        std::printf("cold opening: the file loaded in %.3f s\n", loading.nsecsElapsed() / 1e9);
     int status = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_pages"));
@@ -1651,7 +1661,7 @@ int main(int argc, char** argv)
         // A date-and-time window away from the newest results: the seconds of about 200 results a quarter into
         // the file's dates (a few of a unit, fewer of a tool).
         QList<PagesWindow> windows{{"no window", {}, QString(), QString()}};
-        {
+        if (cold == 0 || cold == 3) {
             QSqlQuery keys(db);
             QStringList bounds;
             for (const char* at : {"(SELECT MAX(rowid) / 4 FROM Result_table)", "(SELECT MAX(rowid) / 4 + 200 FROM "
@@ -1681,7 +1691,7 @@ int main(int argc, char** argv)
             QStringLiteral("IDX_RESULT_TIME")};
         // A day a quarter into the file: away from the newest results, a small share of the file's and of a unit's.
         PagesWindow olderDays;
-        {
+        if (cold == 0 || cold == 3) {
             QSqlQuery quarter(db);
             if (quarter.exec(
                     QStringLiteral("SELECT date(res_date) FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER ORDER BY "
@@ -1761,9 +1771,30 @@ int main(int argc, char** argv)
                 for (const PagesWindow& window : windows) {
                     if (!pagesMatch(place.name, window.name))
                         continue;
+                    const std::string where = std::string(place.name) + ", " + window.name;
+                    if (cold == 4) {
+                        PagesView view;
+                        view.kind = place.kind;
+                        view.selection = place.selection;
+                        view.filters = window.filters;
+                        ModelsMakerThread maker;
+                        QEventLoop loop;
+                        PagesModelState state;
+                        pagesWatch(maker, view, sCustomViewProfile(), pageSize, loop, state);
+                        state.started.start();
+                        maker.start(VIEW_MODE_PROFILE_TREE, false);
+                        const bool opened = pagesWaitFor(loop, state.firstPage);
+                        const bool counted = opened && pagesWaitFor(loop, state.counted);
+                        std::printf("cold first opening, %s: its first page in %.3f s, its count in %.3f s (%d "
+                                    "results)%s\n",
+                                    where.c_str(), state.firstSeconds, state.started.nsecsElapsed() / 1e9,
+                                    counted ? maker.model()->rowMaker()->recordCount() : -1,
+                                    counted ? "" : ", not shown within the cap");
+                        std::fflush(stdout);
+                        return counted ? status : 1;
+                    }
                     for (int run = 0; run < (cold == 3 ? 4 : 1); ++run) {
                         TimeWindowChoice::Known known;
-                        const std::string where = std::string(place.name) + ", " + window.name;
                         QElapsedTimer timer;
                         if (cold != 2) {
                             // A view's opening: the roads of both ends chosen, then its first page.

@@ -5,13 +5,6 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-// Virtual machine steps between two questions: a few microseconds of a statement.
-constexpr int kStatementCancelSteps = 4096;
-
-} // namespace
-
 StatementCancel::StatementCancel(const QSqlDatabase& database, std::function<bool()> cancelled)
     : m_cancelled(std::move(cancelled))
 {
@@ -22,7 +15,7 @@ StatementCancel::StatementCancel(const QSqlDatabase& database, std::function<boo
     if (!connection)
         return;
     m_handle = connection;
-    sqlite3_progress_handler(connection, kStatementCancelSteps, &StatementCancel::onProgress, this);
+    sqlite3_progress_handler(connection, kSteps, &StatementCancel::onProgress, this);
 }
 
 StatementCancel::~StatementCancel()

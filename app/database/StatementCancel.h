@@ -20,6 +20,10 @@ public:
     // Whether the test is asked (an open SQLite connection).
     bool isActive() const { return m_handle != nullptr; }
 
+    // Virtual machine steps between two questions (a few microseconds of a statement): the n-th question of a
+    // statement comes once it has taken at least n times as many.
+    static constexpr int kSteps = 4096;
+
 private:
     static int onProgress(void* cancel);
 

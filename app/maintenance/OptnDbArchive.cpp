@@ -160,6 +160,7 @@ void OptnDbArchive::startMove()
     connect(move, &OptnDbArchiveMove::sg_resultsFileHeld, this, &OptnDbArchive::sg_resultsFileHeld);
     connect(move, &OptnDbArchiveMove::sg_archiveFileHeld, this, &OptnDbArchive::sg_archiveFileHeld);
     connect(move, &OptnDbArchiveMove::sg_archiveIndexes, this, &OptnDbArchive::sg_archiveIndexes);
+    connect(move, &OptnDbArchiveMove::sg_archiveIndexShare, this, &OptnDbArchive::sg_archiveIndexShare);
     connect(move, &OptnDbArchiveMove::controllerExportTerminated, this, &OptnDbArchive::onControllerExportTerminated);
     connect(move, &OptnDbArchiveMove::sg_nbDataCountChange, this, &OptnDbArchive::sg_nbDataCountChange);
     connect(move, &OptnDbArchiveMove::sg_nbDataChange, this, &OptnDbArchive::sg_nbDataChange);

@@ -100,6 +100,8 @@ signals:
     void sg_archiveFileHeld(bool held);
     // The new archive's indexes made at the move's end: made of total (OptnDbArchiveMove::sg_archiveIndexes()).
     void sg_archiveIndexes(int made, int total);
+    // While one of them is made: the share of it done (OptnDbArchiveMove::sg_archiveIndexShare()).
+    void sg_archiveIndexShare(int made, int total, int percent);
 
 public slots:
     void onControllerExportTerminated(Enum_data_import_overwrite_status status, bool p_bResult);

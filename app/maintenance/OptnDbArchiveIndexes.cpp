@@ -6,11 +6,15 @@
 #include "database/TransactionGuard.h"
 #include "utils/AppLog.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 const char* const kOptnDbArchiveIndexesUnit = "OptnDbArchiveIndexes";
@@ -29,6 +33,48 @@ bool indexesOf(QSqlDatabase& db, const QString& schema, QStringList& names)
     while (query.next())
         names << query.value(0).toString().toLower();
     return true;
+}
+
+// The table of an index's statement ("CREATE INDEX ... name ON table (...)").
+QString tableOf(const QString& statement)
+{
+    const QString on = QStringLiteral(" ON ");
+    const int from = statement.indexOf(on);
+    if (from < 0)
+        return QString();
+    const int start = from + on.size();
+    int end = start;
+    while (end < statement.size() && statement.at(end) != QLatin1Char(' ') && statement.at(end) != QLatin1Char('('))
+        ++end;
+    return statement.mid(start, end - start);
+}
+
+// The steps the statement takes for each row of its table: those of its loops, the read of the rows and the write
+// of the sorted keys (each ends on a step back to its first). 0 when its program cannot be read.
+qint64 stepsPerRow(QSqlDatabase& db, const QString& statement)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("EXPLAIN ") + statement))
+        return 0;
+    qint64 steps = 0;
+    while (query.next()) {
+        const qint64 at = query.value(0).toLongLong();
+        const QString opcode = query.value(1).toString();
+        const qint64 to = query.value(3).toLongLong();
+        if ((opcode == QLatin1String("Next") || opcode == QLatin1String("SorterNext")) && to <= at)
+            steps += at - to + 1;
+    }
+    return steps;
+}
+
+// The rows of table in schema; 0 when they cannot be counted.
+qint64 rowsOf(QSqlDatabase& db, const QString& schema, const QString& table)
+{
+    QSqlQuery query(db);
+    if (table.isEmpty() || !query.exec(QStringLiteral("SELECT count(*) FROM ") + schema + QLatin1Char('.') + table)
+        || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
 }
 } // namespace
 
@@ -66,7 +112,8 @@ bool OptnDbArchiveIndexes::missing(QSqlDatabase& db, const QString& schema, QStr
 
 OptnDbArchiveIndexes::Made OptnDbArchiveIndexes::make(QSqlDatabase& db, const QString& schema,
                                                       const std::function<void(int, int)>& told,
-                                                      const std::function<bool()>& stopped, bool* held)
+                                                      const std::function<bool()>& stopped, bool* held,
+                                                      const std::function<void(int, int, int)>& share, int shareEveryMs)
 {
     if (held)
         *held = false;
@@ -76,18 +123,47 @@ OptnDbArchiveIndexes::Made OptnDbArchiveIndexes::make(QSqlDatabase& db, const QS
     const int total = static_cast<int>(statements.size());
     if (told)
         told(0, total);
-    const StatementCancel cancel(db, stopped);
+    QElapsedTimer sinceTold;
+    sinceTold.start();
+    // Of the statement running: its questions so far, the steps its rows take, the share last told.
+    qint64 asked = 0;
+    qint64 steps = 0;
+    int shared = 0;
+    int made = 0;
+    const StatementCancel cancel(db, [&] {
+        ++asked;
+        if (share && steps > 0) {
+            const int percent = static_cast<int>(std::min<qint64>(99, asked * StatementCancel::kSteps * 100 / steps));
+            if (percent > shared && sinceTold.elapsed() >= shareEveryMs) {
+                shared = percent;
+                share(made, total, percent);
+                sinceTold.restart();
+            }
+        }
+        return stopped && stopped();
+    });
+    QHash<QString, qint64> rows; // of each table, counted once
     QSqlQuery query(db);
-    for (int made = 0; made < total; ++made) {
+    for (; made < total; ++made) {
         if (stopped && stopped())
             return Made::STOPPED;
+        const QString& statement = statements.at(made);
+        steps = 0;
+        if (share) {
+            const QString table = tableOf(statement);
+            if (!rows.contains(table))
+                rows.insert(table, rowsOf(db, schema, table));
+            steps = rows.value(table) * stepsPerRow(db, statement);
+        }
+        asked = 0;
+        shared = 0;
         // One statement, committed on its own: SQLite reads the table once, sorts the keys and writes the index's
         // pages in their order.
-        if (!query.exec(statements.at(made))) {
+        if (!query.exec(statement)) {
             if (stopped && stopped())
                 return Made::STOPPED;
             const QString text = QStringLiteral("SQL Error : ") + query.lastError().text()
-                                 + QStringLiteral(" from query ") + statements.at(made);
+                                 + QStringLiteral(" from query ") + statement;
             const bool refused = HeldFileWait::isHeld(query.lastError());
             if (held)
                 *held = refused;
@@ -98,8 +174,10 @@ OptnDbArchiveIndexes::Made OptnDbArchiveIndexes::make(QSqlDatabase& db, const QS
             return Made::FAILED;
         }
         query.finish();
+        steps = 0;
         if (told)
             told(made + 1, total);
+        sinceTold.restart();
     }
     return Made::ALL;
 }

@@ -431,9 +431,10 @@ bool stageControllerRows(QSqlDatabase& db, const QList<int>& controllers, const 
 
 // The template's indexes that the unfinished archive file lacks, made before it is named (none in a file that holds
 // no result: it is removed), on a connection of its own that takes the file at once or not at all (held: another
-// program writes or reads it, left as it is). told and stopped as OptnDbArchiveIndexes::make()'s.
+// program writes or reads it, left as it is). told, stopped and share as OptnDbArchiveIndexes::make()'s.
 OptnDbArchiveIndexes::Made indexUnfinished(const QString& file, const std::function<void(int, int)>& told,
-                                           const std::function<bool()>& stopped, bool& held)
+                                           const std::function<bool()>& stopped, bool& held,
+                                           const std::function<void(int, int, int)>& share)
 {
     held = false;
     OptnDbArchiveIndexes::Made made = OptnDbArchiveIndexes::Made::FAILED;
@@ -456,7 +457,7 @@ OptnDbArchiveIndexes::Made indexUnfinished(const QString& file, const std::funct
                 // The sorts of the indexes in memory, as the move's.
                 query.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kMoveCacheKiB));
                 query.finish();
-                made = OptnDbArchiveIndexes::make(db, QStringLiteral("main"), told, stopped, &held);
+                made = OptnDbArchiveIndexes::make(db, QStringLiteral("main"), told, stopped, &held, share);
             }
             db.close();
         }
@@ -704,7 +705,8 @@ QStringList OptnDbArchiveMove::unfinishedArchives(const QString& folder)
 
 OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
     const QString& folder, const std::function<bool(int)>& deleting, const QString& lockedSource,
-    const HeldFileWait::Watch& heldFile, const std::function<void(int, int)>& indexing)
+    const HeldFileWait::Watch& heldFile, const std::function<void(int, int)>& indexing,
+    const std::function<void(int, int, int)>& indexShare)
 {
     FinishedArchives finished;
     // What is told adds up over the archives; a stop ends the finishing of the folder.
@@ -774,7 +776,7 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
             [&heldFile] {
                 return (heldFile.stopped && heldFile.stopped()) || QThread::currentThread()->isInterruptionRequested();
             },
-            indexesHeld);
+            indexesHeld, indexShare);
         if (indexed == OptnDbArchiveIndexes::Made::STOPPED) {
             APP_WARNING(kOptnDbArchiveMoveUnit,
                         QStringLiteral("Unfinished archive's indexes stopped, left to the next finishing ") + file);
@@ -1015,6 +1017,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QString lockedSource = OptnDbArchiveLock::lockFileFor(db->databaseName());
     // The indexes that the finishing makes in an archive a killed move left are told as the move's own.
     const auto indexing = [this](int made, int total) { emit sg_archiveIndexes(made, total); };
+    const auto indexShare = [this](int made, int total, int percent) {
+        emit sg_archiveIndexShare(made, total, percent);
+    };
     // A left archive whose marker is not this results file's (the lock file came with a copy of the data folder,
     // or the file it names is another one now) is no business of this move: it neither finishes nor blocks it.
     QString leftArchive = sourceLock.leftArchive();
@@ -1028,11 +1033,12 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     const QString leftFolder = QFileInfo(leftArchive).absolutePath();
     if (!leftArchive.isEmpty() && leftFolder != QFileInfo(fileName).absolutePath() && QFileInfo(leftFolder).isDir())
         finishUnfinishedArchives(
-            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld, indexing);
+            leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld, indexing,
+            indexShare);
     if (!stopSeen())
         finishUnfinishedArchives(
             QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource,
-            finishingHeld, indexing);
+            finishingHeld, indexing, indexShare);
     if (stopSeen()) {
         m_bStopped = true;
         return false;
@@ -1505,7 +1511,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // unfinished name for the finishing.
         const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 0);
         const OptnDbArchiveIndexes::Made made = OptnDbArchiveIndexes::make(
-            *db, archiveSchema(), [this](int done, int all) { emit sg_archiveIndexes(done, all); }, stopped);
+            *db, archiveSchema(), [this](int done, int all) { emit sg_archiveIndexes(done, all); }, stopped, nullptr,
+            [this](int done, int all, int percent) { emit sg_archiveIndexShare(done, all, percent); });
         GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
         indexed = made == OptnDbArchiveIndexes::Made::ALL;
         if (made == OptnDbArchiveIndexes::Made::STOPPED) {

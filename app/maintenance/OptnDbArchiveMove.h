@@ -147,7 +147,8 @@ public:
     // deleting's false answer does.
     // Before a file holding results gets its name, the template's indexes that it lacks are made (a move makes
     // them at its end; one killed or stopped before the last leaves them to the finishing): indexing, when given,
-    // is told (made, total) before the first and after each, and heldFile.stopped() (or the thread's interruption)
+    // is told (made, total) before the first and after each, indexShare (made, total, percent) while one is made
+    // (OptnDbArchiveIndexes::make()'s share), and heldFile.stopped() (or the thread's interruption)
     // ends them, the archive left, with the rest of the folder, for the next finishing (stopped). A file that
     // another program holds is left as it is, and so is one beside a journal that cannot be its own
     // (journalNotItsOwn), with that journal.
@@ -155,7 +156,8 @@ public:
                                                      const std::function<bool(int)>& deleting = {},
                                                      const QString& lockedSource = QString(),
                                                      const HeldFileWait::Watch& heldFile = {},
-                                                     const std::function<void(int, int)>& indexing = {});
+                                                     const std::function<void(int, int)>& indexing = {},
+                                                     const std::function<void(int, int, int)>& indexShare = {});
     // The archives of the folder that a move left unfinished (a file under its unfinished name or a marker beside
     // it), whatever writes them now: what finishUnfinishedArchives looks at.
     static QStringList unfinishedArchives(const QString& folder);
@@ -179,6 +181,8 @@ signals:
     // The template's indexes of a new archive made at the move's end (or of an archive that a killed move left,
     // made by the finishing before its name): made of total, told before the first and after each.
     void sg_archiveIndexes(int made, int total);
+    // While the index after the made ones is made: the share of it done, in percent (OptnDbArchiveIndexes::make()).
+    void sg_archiveIndexShare(int made, int total, int percent);
 
 public slots:
     // Runs the move, reports it, then ends the worker's thread (also when nobody is left to quit it).

@@ -139,13 +139,18 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_archiveFileHeld, progress, [progress](bool held) {
         progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD") : QString());
     });
-    // The archive's indexes, made once its results are in it: the counts stand still meanwhile.
-    connect(run, &OptnDbArchive::sg_archiveIndexes, progress, [progress](int made, int total) {
-        progress->setNote(
-            made < total
-                ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_INDEXES").arg(made + 1).arg(total)
-                : QString());
-    });
+    // The archive's indexes, made once its results are in it: the counts stand still meanwhile, the note tells
+    // which index is made and how much of it.
+    const auto indexNote = [progress](int made, int total, int percent) {
+        progress->setNote(made < total ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_INDEXES")
+                                             .arg(made + 1)
+                                             .arg(total)
+                                             .arg(percent)
+                                       : QString());
+    };
+    connect(run, &OptnDbArchive::sg_archiveIndexes, progress,
+            [indexNote](int made, int total) { indexNote(made, total, 0); });
+    connect(run, &OptnDbArchive::sg_archiveIndexShare, progress, indexNote);
     connect(run, &OptnDbArchive::sg_archiveFailed, this,
             [this, run] { onArchiveFailed(run->failureReason(), run->partialOutcomeText()); });
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);

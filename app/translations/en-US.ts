@@ -314,7 +314,7 @@
 %3 old results are still in the database; the next archive goes on into this file.</translation></message>
     <message><source>DCT_MOT_CONTROLLER_ARCHIVE_STOPPED_NONE</source><translation>The archive was stopped before it moved any result: every result is still in the database.</translation></message>
     <message><source>DCT_MOT_ARCHIVE_FILE_HELD</source><translation>Another program holds the archive file: the archive waits until it is free...</translation></message>
-    <message><source>DCT_MOT_ARCHIVE_INDEXES</source><translation>The archive's indexes are being made (%1 of %2)...</translation></message>
+    <message><source>DCT_MOT_ARCHIVE_INDEXES</source><translation>The archive's indexes are being made (%1 of %2: %3%)...</translation></message>
     <message><source>DCT_MOT_RESULTS_FILE_HELD_ARCHIVE</source><translation>Another program holds the results file: the archive waits until it is free...</translation></message>
     <message><source>DCT_MOT_UNFINISHED_ARCHIVE_NOT_RENAMED</source><translation>The archive that the last run left unfinished holds the results moved into it but could not be given its name; they are in the file:
 %1</translation></message>

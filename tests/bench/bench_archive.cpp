@@ -43,6 +43,7 @@
 #include <string>
 #include <thread>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -280,12 +281,15 @@ private:
 };
 
 // The longest time between two progress steps of a job (its start and end count as steps), and the longest
-// gaps named by the steps at their two ends, so that a run tells where its silences fell.
+// gaps named by the steps at their two ends, so that a run tells where its silences fell. A step that tells what
+// the last one told (the same kind and count) is none: the box shows nothing new.
 class ProgressGaps {
 public:
     ProgressGaps() { m_clock.start(); }
     void step(const char* what = "step", qint64 count = -1)
     {
+        if (count >= 0 && count == m_lastCount && std::strcmp(what, m_lastWhat) == 0)
+            return;
         const qint64 now = m_clock.nsecsElapsed();
         const Gap gap{now - m_lastNs, m_lastNs, m_lastWhat, what, m_lastCount, count};
         m_longest.insert(std::upper_bound(m_longest.begin(), m_longest.end(), gap,
@@ -330,26 +334,37 @@ private:
 };
 
 // The steps of a move's making of its new archive's indexes at its end (OptnDbArchiveMove::sg_archiveIndexes()):
-// from the first told to the last, and the longest between two.
+// from the first told to the last, the longest between two, and the longest between two steps told (an index's end
+// or a share of it, OptnDbArchiveMove::sg_archiveIndexShare()).
 class IndexSteps {
 public:
     explicit IndexSteps(OptnDbArchiveMove& move)
     {
         QObject::connect(&move, &OptnDbArchiveMove::sg_archiveIndexes, &move, [this](int made, int total) {
             const qint64 now = m_clock.nsecsElapsed();
-            if (made == 0)
+            if (made == 0) {
                 m_firstNs = now;
-            else
+            } else {
                 m_longestNs = std::max(m_longestNs, now - m_lastNs);
+                m_longestStepNs = std::max(m_longestStepNs, now - m_lastStepNs);
+            }
             m_lastNs = now;
+            m_lastStepNs = now;
             m_total = total;
+        });
+        QObject::connect(&move, &OptnDbArchiveMove::sg_archiveIndexShare, &move, [this](int, int, int) {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longestStepNs = std::max(m_longestStepNs, now - m_lastStepNs);
+            m_lastStepNs = now;
+            ++m_shares;
         });
         m_clock.start();
     }
     void print(const char* job) const
     {
-        std::printf("  %s: its %d indexes made in %.1f s at its end, the longest %.0f ms\n", job, m_total,
-                    (m_lastNs - m_firstNs) / 1e9, m_longestNs / 1e6);
+        std::printf("  %s: its %d indexes made in %.1f s at its end, the longest %.0f ms, %d shares told, the "
+                    "longest silence %.0f ms\n",
+                    job, m_total, (m_lastNs - m_firstNs) / 1e9, m_longestNs / 1e6, m_shares, m_longestStepNs / 1e6);
     }
 
 private:
@@ -357,6 +372,9 @@ private:
     qint64 m_firstNs = 0;
     qint64 m_lastNs = 0;
     qint64 m_longestNs = 0;
+    qint64 m_lastStepNs = 0;
+    qint64 m_longestStepNs = 0;
+    int m_shares = 0;
     int m_total = 0;
 };
 
@@ -932,6 +950,8 @@ void BM_ArchiveAndPurgeOfABigFile(benchmark::State& state)
             // The archive's indexes, made at the end, each told.
             QObject::connect(&move, &OptnDbArchiveMove::sg_archiveIndexes, &move,
                              [&](int made, int) { archiveGaps.step("indexes", made); });
+            QObject::connect(&move, &OptnDbArchiveMove::sg_archiveIndexShare, &move,
+                             [&](int, int, int percent) { archiveGaps.step("index share", percent); });
             besideIndexes = std::make_unique<IndexSteps>(move);
             besideWatch = std::make_unique<ProcessWatch>();
             {

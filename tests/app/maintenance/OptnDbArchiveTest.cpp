@@ -4362,12 +4362,12 @@ TEST(OptnDbArchiveSignals, InTheirOrderWithTheFailureLast)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         if (meta.method(i).methodType() == QMetaMethod::Signal)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    EXPECT_EQ(
-        signatures,
-        (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)", "sg_nbDataChange(TypeImportExportTable,int)",
-                     "sg_optnTerminated(bool)", "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
-                     "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()", "sg_archiveFailed()",
-                     "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)", "sg_archiveIndexes(int,int)"}));
+    EXPECT_EQ(signatures, (QStringList{"sg_nbDataCountChange(TypeImportExportTable,int)",
+                                       "sg_nbDataChange(TypeImportExportTable,int)", "sg_optnTerminated(bool)",
+                                       "sg_archiveTerminated(bool)", "sg_processController(ListInt,QString)",
+                                       "sg_doArchiveRequest()", "sg_doArchiveAnswer()", "sg_stopRequest()",
+                                       "sg_archiveFailed()", "sg_resultsFileHeld(bool)", "sg_archiveFileHeld(bool)",
+                                       "sg_archiveIndexes(int,int)", "sg_archiveIndexShare(int,int,int)"}));
 }
 
 TEST(OptnDbArchiveFileNames, DatesReadFromNamesAndTheirOrder)

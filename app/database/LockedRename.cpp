@@ -52,7 +52,12 @@ void LockedRename::letGo()
 
 LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
 {
-    return renamed(why, [&](QString& error) { return FileRename::toFreeName(m_sFile, to, &error); });
+    return renamed(why, [&](QString& error) {
+        if (!FileRename::toFreeName(m_sFile, to, &error))
+            return false;
+        leaveName();
+        return true;
+    });
 }
 
 LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why)
@@ -78,8 +83,23 @@ LockedRename::Outcome LockedRename::removed(QString* why)
             error = QStringLiteral("cannot remove ") + journal;
             return false;
         }
+        leaveName();
         return true;
     });
+}
+
+void LockedRename::leaveName()
+{
+    // A file in WAL mode leaves its log (emptied under the lock) and its shared memory under the name: SQLite's
+    // close removes them only while the name is still the file's. Another program that keeps the file open would
+    // go on committing into that log, and, holding that shared memory, keep the next file in WAL mode under the
+    // name from beginning its index anew; SQLite plays a log that is not empty into any file that finds it beside
+    // it. Unlinked by name (no descriptor of ours on them): who has them open keeps them, the name is free of them.
+    for (const char* beside : {"-wal", "-shm"}) {
+        const QString name = m_sFile + QLatin1String(beside);
+        if (QFileInfo::exists(name) && !QFile::remove(name))
+            APP_WARNING(kLockedRenameUnit, QStringLiteral("cannot remove ") + name);
+    }
 }
 
 LockedRename::Outcome LockedRename::toFreeName(const QString& from, const QString& to, int waitMs, QString* why)

@@ -41,11 +41,12 @@ public:
     // Whether another connection held the lock all along the wait (then nothing is renamed), and its refusal.
     bool held() const { return m_bHeld; }
     const QString& refusal() const { return m_sRefusal; }
-    // Renames the file to to when no file has that name; why, when given, tells what kept it from being renamed.
+    // Renames the file to to when no file has that name (the WAL log and shared memory under the old name removed);
+    // why, when given, tells what kept it from being renamed.
     Outcome toFreeName(const QString& to, QString* why = nullptr);
     // Puts from in the place of the file (FileRename::replacing).
     Outcome replacedBy(const QString& from, QString* why = nullptr);
-    // Removes the file and a journal left beside it (RENAMED when both are gone).
+    // Removes the file and a journal left beside it (RENAMED when both are gone), and the WAL log and shared memory.
     Outcome removed(QString* why = nullptr);
     // Lets the lock go before the object ends (nothing may be renamed after).
     void letGo();
@@ -56,6 +57,8 @@ public:
     static Outcome replacing(const QString& from, const QString& to, int waitMs, QString* why = nullptr);
 
 private:
+    // Removes what SQLite keeps beside a file in WAL mode from the name the file left.
+    void leaveName();
     Outcome renamed(QString* why, const std::function<bool(QString& error)>& rename);
 
     QString m_sFile;

@@ -121,10 +121,10 @@ private:
     // A path typed: checked as soon as it names a file, so that Import is offered without Return; until then Import
     // is not offered (Return checks whatever stands there and tells why it cannot be imported).
     void onKelvo3ZipFileTyped(const QString& path);
-    // The check's reads (the extraction of both files, their integrity checks and identities) take as long as the
-    // export is large, up to about a gigabyte: they run on a thread of their own behind a wait box, and the
-    // verdicts are shown when it ends. Another path asked for meanwhile is checked after it; the window left
-    // meanwhile lets its export go once it ends.
+    // The check's reads (the extraction of both files, their integrity checks and identities, the look-up of the
+    // stored controller) take as long as the export is large, up to about a gigabyte: they run on a thread of their
+    // own behind a wait box, and the verdicts are shown when it ends. Another path asked for meanwhile is checked
+    // after it; the window left meanwhile lets its export go once it ends.
     struct ZipFileCheck;
     void startZipFileCheck(const QString& path);
     void showZipFileCheck(const ZipFileCheck& check);

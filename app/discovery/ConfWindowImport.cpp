@@ -2,6 +2,7 @@
 #include "discovery/ConfWindow.h"
 
 #include "database/Datas.h"
+#include "database/HeldFileWait.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/LoaderWindow.h"
 #include "paths/AppFolders.h"
@@ -106,6 +107,8 @@ struct ConfWindow::ZipFileCheck {
     bool mismatch = false;
     int params = 0;
     int results = 0;
+    // The exported controller, and whether the results file stores it.
+    ControllerInfo record;
 };
 
 void ConfWindow::onEditKelvo3ZipFile()
@@ -130,8 +133,23 @@ void ConfWindow::startZipFileCheck(const QString& path)
 {
     TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
     const auto check = std::make_shared<ZipFileCheck>();
-    QThread* worker = QThread::create([manager, path, check] {
-        check->loaded = manager->loadDatabase(path);
+    auto* wheel = new LoadingWheel(nullptr, false);
+    const QString loading = QCoreApplication::translate("MainWindow", "DCT_MOT_LOADING");
+    wheel->setText(loading);
+    // The look-up of the stored controller, on the check's own connection to the results file, waits for a file that
+    // another program holds about a busy time-out for the opening and one for the statement at most, told by the box
+    // within a second; a quit (the thread's interruption) ends it.
+    HeldFileWait::Watch held;
+    held.firstTryBusyMs = HeldFileWait::kRetryBusyTimeoutMs;
+    held.mostBusyTimeouts = 1;
+    held.stopped = [] { return QThread::currentThread()->isInterruptionRequested(); };
+    held.told = [wheel, loading](bool waits) {
+        QMetaObject::invokeMethod(
+            wheel, [wheel, loading, waits] { wheel->setText(waits ? LoadingWheel::heldFileText() : loading); },
+            Qt::QueuedConnection);
+    };
+    QThread* worker = QThread::create([manager, path, check, held] {
+        check->loaded = manager->loadDatabase(path, held.stopped);
         if (!check->loaded) {
             check->params = manager->getParamDatabaseStatus();
             check->results = manager->getResultDatabaseStatus();
@@ -144,12 +162,13 @@ void ConfWindow::startZipFileCheck(const QString& path)
             check->identity = manager->loadParamControllerInfos();
             check->mismatch = check->identity && !manager->isSameController();
         }
+        // The thread's connection opened first: its own reads of the file wait as told too.
+        HeldFileWait::watchOpening(held, [] { Datas::getInstance()->getDataBase(); });
+        check->record = manager->getControllerInfo(&held);
     });
     m_pZipCheck = worker;
     m_sZipChecking = path;
     m_bZipLetGo = false;
-    auto* wheel = new LoadingWheel(nullptr, false);
-    wheel->setText(QCoreApplication::translate("MainWindow", "DCT_MOT_LOADING"));
     connect(worker, &QThread::finished, wheel, &LoadingWheel::ondestroy);
     connect(worker, &QThread::finished, this, [this, worker, check] {
         // What the check read is this thread's once the thread has ended.
@@ -175,7 +194,7 @@ void ConfWindow::startZipFileCheck(const QString& path)
         m_sZipShown = m_sZipChecking;
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    // A quit while the check runs waits for it, before the manager goes.
+    // A quit while the check runs stops it and waits for it to end, before the manager goes.
     Datas::getInstance()->adoptWorker(worker);
     manager->setCheckThread(worker);
     // Over this window with the keyboard, which goes back to it once the box is gone. A check asked while the
@@ -196,7 +215,6 @@ void ConfWindow::startZipFileCheck(const QString& path)
 void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
 {
     ConfWindowForm* f = m_pForm.get();
-    TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
     if (!check.loaded) {
         if (QLabel* l = verdictLabel(check.params, f->lblParamsDBNotFound, f->lblParamDBError, f->lblParamDBCorrupted))
             l->show();
@@ -210,8 +228,7 @@ void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
         else
             f->lblNoControllerInfo->show();
     }
-    // Whether the results file knows the controller, read here: the check's thread has no connection to it.
-    m_importRecord = manager->getControllerInfo();
+    m_importRecord = check.record;
     if (check.identity) {
         if (!check.mismatch) {
             f->lEdtController->setText(m_importRecord.m_controllerName);

@@ -16,6 +16,13 @@
 
 #include <zlib.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 const char* const kExportArchiveUnit = "ExportArchive";
 
@@ -144,10 +151,35 @@ void ExportArchive::removeFolder()
     m_folder.clear();
 }
 
-ExportArchive::EStatus ExportArchive::extract(const QString& zipFile)
+bool ExportArchive::regularFile(const QString& zipFile, const std::function<bool()>& stopped)
+{
+    // Opened without blocking: the opening of a pipe for reading would wait for a writer, with no end but one.
+    const int fd = ::open(QFile::encodeName(zipFile).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular && S_ISFIFO(status.st_mode)) {
+        // No event comes before a writer has opened the pipe; a stop ends the wait.
+        pollfd pipe = {fd, POLLIN, 0};
+        while (!(stopped && stopped())) {
+            const int ready = ::poll(&pipe, 1, 100);
+            if (ready > 0 || (ready < 0 && errno != EINTR))
+                break;
+        }
+    }
+    ::close(fd);
+    return regular;
+}
+
+ExportArchive::EStatus ExportArchive::extract(const QString& zipFile, const std::function<bool()>& stopped)
 {
     removeFolder();
     m_refusedEntry.clear();
+    if (!regularFile(zipFile, stopped)) {
+        APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't open zip file, not a regular file: ") + zipFile);
+        return ARCHIVE_NOT_OPENED;
+    }
     const EStatus status = extractEntries(zipFile);
     if (status != ARCHIVE_EXTRACTED && !m_folder.isEmpty()) {
         QFile::remove(folder() + PARAMS_ENTRY);

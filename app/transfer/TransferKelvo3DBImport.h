@@ -12,6 +12,7 @@
 
 #include "utils/AppLog.h"
 
+#include "database/HeldFileWait.h"
 #include "transfer/ExportArchive.h"
 #include "transfer/Transfer.h"
 
@@ -46,7 +47,7 @@ public:
     void transferFinished() override;
 
     // Loading, before a run, on one thread at a time. True only when both databases are valid.
-    bool loadDatabase(const QString& sZipFile);
+    bool loadDatabase(const QString& sZipFile, const std::function<bool()>& stopped = {});
     // folder ends with "/". The database object stays, valid or not, so that its status can be read.
     bool loadParamDatabase(const QString& folder);
     bool loadResultDatabase(const QString& folder);
@@ -59,13 +60,16 @@ public:
     bool isSameController() const;
     // Closes both databases and removes the extraction folder.
     void releaseDatabases();
-    // The exported controller, described once per load; a default one when nothing is loaded.
-    ControllerInfo getControllerInfo();
-    void createControllerInfo();
-    // Looks for a stored controller with this MAC address and serial number; false when the query failed.
+    // The exported controller, described once per load; a default one when nothing is loaded. The look-up of the
+    // stored controller waits for a results file that another program holds as held tells (HeldFileWait); without
+    // it, one try (a busy time-out at most).
+    ControllerInfo getControllerInfo(const HeldFileWait::Watch* held = nullptr);
+    void createControllerInfo(const HeldFileWait::Watch* held);
+    // Looks for a stored controller with this MAC address and serial number, waiting for a held file as
+    // getControllerInfo() tells; false when the query failed.
     using Transfer::doesCurrentControllerAlreadyExist;
     bool doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial, QString& ip, bool& exists,
-                                           int& id);
+                                           int& id, const HeldFileWait::Watch* held = nullptr);
     // Appends the factory, assembly line and working area of the current controller's row, waiting for a results
     // file that another program holds as the run's statements do.
     void getOldControllerPath(QStringList& path);

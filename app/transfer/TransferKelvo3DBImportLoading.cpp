@@ -10,6 +10,7 @@
 #include "transferbase/ContextErrorTexts.h"
 #include "transferbase/TransferContext.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -38,12 +39,12 @@ int TransferKelvo3DBImport::controllerTypeFromName(const QString& name)
     return -1;
 }
 
-bool TransferKelvo3DBImport::loadDatabase(const QString& sZipFile)
+bool TransferKelvo3DBImport::loadDatabase(const QString& sZipFile, const std::function<bool()>& stopped)
 {
     APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QStringLiteral(": sZipFile =") + sZipFile);
     m_controllerToRetrieve.clear();
     releaseDatabases();
-    const ExportArchive::EStatus status = m_archive.extract(sZipFile);
+    const ExportArchive::EStatus status = m_archive.extract(sZipFile, stopped);
     if (status == ExportArchive::ARCHIVE_NOT_OPENED || status == ExportArchive::ARCHIVE_NO_FOLDER)
         return false;
     // Both are loaded even when the archive was refused: the missing files then read as status 1.
@@ -109,14 +110,14 @@ void TransferKelvo3DBImport::releaseDatabases()
     m_archive.removeFolder();
 }
 
-ControllerInfo TransferKelvo3DBImport::getControllerInfo()
+ControllerInfo TransferKelvo3DBImport::getControllerInfo(const HeldFileWait::Watch* held)
 {
     if (m_controllerToRetrieve.isEmpty())
-        createControllerInfo();
+        createControllerInfo(held);
     return m_controllerToRetrieve.isEmpty() ? ControllerInfo() : m_controllerToRetrieve.first();
 }
 
-void TransferKelvo3DBImport::createControllerInfo()
+void TransferKelvo3DBImport::createControllerInfo(const HeldFileWait::Watch* held)
 {
     if (!m_paramDatabase || !m_resultDatabase) {
         APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Kelvo3 dabase NULL"));
@@ -131,24 +132,33 @@ void TransferKelvo3DBImport::createControllerInfo()
     info.m_serialNumber = m_paramDatabase->getSerialNumber();
     info.m_softwareVersion = m_paramDatabase->getControllerVersion();
     doesCurrentControllerAlreadyExist(info.m_macAddress, info.m_serialNumber, info.m_address,
-                                      info.m_retrieveConfiguration.bUpdate, info.m_iId);
+                                      info.m_retrieveConfiguration.bUpdate, info.m_iId, held);
     m_controllerToRetrieve.append(info);
 }
 
 bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial, QString& ip,
-                                                               bool& exists, int& id)
+                                                               bool& exists, int& id, const HeldFileWait::Watch* held)
 {
     APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QString());
     exists = false;
     id = -1;
-    std::unique_ptr<QSqlQuery> query(Datas::getInstance()->createQuery(false));
-    if (!query) {
+    Datas* datas = Datas::getInstance();
+    std::unique_ptr<QSqlQuery> query(datas->createQuery(false));
+    QSqlDatabase* db = datas->getDataBase();
+    if (!query || !db) {
         APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("SQL Error : no results database"));
         return false;
     }
-    if (!StatementRun::run(*query, ControllerRowStatements::controllerIdAndAddress(), {{":mac", mac}, {":sn", serial}},
-                           STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit)))
+    const auto read = [&] {
+        return StatementRun::run(*query, ControllerRowStatements::controllerIdAndAddress(),
+                                 {{":mac", mac}, {":sn", serial}});
+    };
+    const auto error = [&] { return query->lastError(); };
+    qint64 waitedMs = 0;
+    if (!(held ? HeldFileWait::run(*db, read, error, *held, waitedMs) : read())) {
+        StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kTransferKelvo3DBImportLoadingUnit));
         return false;
+    }
     if (query->next()) {
         exists = true;
         APP_DEBUG(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Controller ") + mac + QLatin1Char(' ') + serial

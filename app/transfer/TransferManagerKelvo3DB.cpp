@@ -8,8 +8,9 @@
 #include "utils/ThreadJoin.h"
 
 namespace {
+const char* const kTransferManagerKelvo3DBUnit = "TransferManagerKelvo3DB";
 TransferManagerKelvo3DB* s_instance = nullptr;
-}
+} // namespace
 
 TransferManagerKelvo3DB* TransferManagerKelvo3DB::getInstance()
 {
@@ -34,6 +35,10 @@ TransferManagerKelvo3DB::TransferManagerKelvo3DB(QObject* parent) : AnalyzerTran
 
 TransferManagerKelvo3DB::~TransferManagerKelvo3DB()
 {
+    if (itsCheck && !itsCheck->isFinished()) {
+        APP_WARNING(kTransferManagerKelvo3DBUnit, QStringLiteral("the end waits for the running check of an export"));
+        itsCheck->requestInterruption();
+    }
     if (itsCheck)
         ThreadJoin::join(*itsCheck);
     if (s_instance == this)
@@ -102,9 +107,9 @@ void TransferManagerKelvo3DB::onRetrieveFinished()
     callDialog(loaderWindow(), "hide");
 }
 
-bool TransferManagerKelvo3DB::loadDatabase(const QString& sZipFile)
+bool TransferManagerKelvo3DB::loadDatabase(const QString& sZipFile, const std::function<bool()>& stopped)
 {
-    return m_pTransfer && importTransfer()->loadDatabase(sZipFile);
+    return m_pTransfer && importTransfer()->loadDatabase(sZipFile, stopped);
 }
 
 int TransferManagerKelvo3DB::getParamDatabaseStatus()
@@ -140,9 +145,9 @@ void TransferManagerKelvo3DB::releaseDatabases()
         importTransfer()->releaseDatabases();
 }
 
-ControllerInfo TransferManagerKelvo3DB::getControllerInfo()
+ControllerInfo TransferManagerKelvo3DB::getControllerInfo(const HeldFileWait::Watch* held)
 {
-    return importTransfer()->getControllerInfo();
+    return importTransfer()->getControllerInfo(held);
 }
 
 #include "moc_TransferManagerKelvo3DB.cpp"

@@ -3,17 +3,21 @@
 // databases and the exporting controller, sets the place of a new controller and starts the import with
 // start(true); the run ends by hiding the progress dialog.
 // GUI thread only; the forwarding calls are made while no import runs, those of a file's check (loadDatabase, the
-// statuses, the identity reads, releaseDatabases) by the configuration window's check thread while it runs.
+// statuses, the identity reads, getControllerInfo, releaseDatabases) by the configuration window's check thread while
+// it runs.
 #pragma once
 
 #include "utils/AppLog.h"
 
+#include "database/HeldFileWait.h"
 #include "transfer/AnalyzerTransferManager.h"
 #include "transferbase/ControllerInfo.h"
 
 #include <QPointer>
 #include <QString>
 #include <QThread>
+
+#include <functional>
 
 class TransferKelvo3DBImport;
 
@@ -32,16 +36,17 @@ public:
     bool isReady() override;
     void initConnections() override;
 
-    bool loadDatabase(const QString& sZipFile);
+    bool loadDatabase(const QString& sZipFile, const std::function<bool()>& stopped = {});
     int getParamDatabaseStatus();
     int getResultDatabaseStatus();
     bool loadParamControllerInfos();
     bool loadControllerInfos();
     bool isSameController();
     void releaseDatabases();
-    ControllerInfo getControllerInfo();
+    ControllerInfo getControllerInfo(const HeldFileWait::Watch* held = nullptr);
     // The thread that checks a file through these calls (the configuration window's check): the manager's end
-    // waits for it, so that the check never reads on through a manager that has gone (a quit while it runs).
+    // stops it (its interruption, which its waits for a pipe and for a held results file hear) and waits for it,
+    // told in the log, so that the check never reads on through a manager that has gone (a quit while it runs).
     void setCheckThread(QThread* check);
 
 public slots:

@@ -1,9 +1,15 @@
 #include "ControllerCertificates.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 const char* const ControllerCertificates::kPeerName = "kelvo-controller";
 
@@ -59,6 +65,49 @@ bool ControllerCertificates::make(const QString& folder, QString& error)
     QFile::remove(folder + QStringLiteral("/client-plain.key"));
     name(folder);
     return true;
+}
+
+bool ControllerCertificates::makeShared(const QString& folder, QString& error)
+{
+    if (valid(folder))
+        return true;
+    const QString whole = QFileInfo(folder).absoluteFilePath();
+    QDir().mkpath(QFileInfo(whole).absolutePath());
+    QTemporaryDir made(whole + QStringLiteral("-made-XXXXXX"));
+    if (!made.isValid()) {
+        error = QStringLiteral("cannot make a folder beside %1: %2").arg(whole, made.errorString());
+        return false;
+    }
+    if (!make(made.path(), error))
+        return false;
+    // A few rounds against runs beside this one: each of them puts a valid set in place or leaves one there.
+    for (int round = 0; round < 3; ++round) {
+        // POSIX rename: it takes the place of no folder or an empty one, never of a set.
+        if (std::rename(QFile::encodeName(made.path()).constData(), QFile::encodeName(whole).constData()) == 0) {
+            made.setAutoRemove(false);
+            name(whole);
+            return true;
+        }
+        if (valid(whole))
+            return true;
+        // A set that is not whole or no longer valid goes aside whole, then away.
+        QTemporaryDir aside(whole + QStringLiteral("-old-XXXXXX"));
+        if (aside.isValid())
+            std::rename(QFile::encodeName(whole).constData(), QFile::encodeName(aside.path()).constData());
+    }
+    error = QStringLiteral("cannot put the certificates in %1").arg(whole);
+    return false;
+}
+
+bool ControllerCertificates::valid(const QString& folder)
+{
+    QString error;
+    if (!use(folder, error))
+        return false;
+    const QString day = QString::number(QDateTime::currentSecsSinceEpoch() + 24 * 3600);
+    return run(folder, {"verify", "-attime", day, "-CAfile", "ca.crt", "server.crt", "client.crt"}, error)
+           && run(folder, {"verify", "-attime", day, "-CAfile", "foreign-ca.crt", "foreign-server.crt"}, error)
+           && run(folder, {"rsa", "-in", "client.key", "-passin", "file:client.pass", "-noout"}, error);
 }
 
 bool ControllerCertificates::use(const QString& folder, QString& error)

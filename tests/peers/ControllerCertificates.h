@@ -14,6 +14,11 @@ public:
 
     // Makes every file in folder; false (and the openssl output in error) when a command fails.
     bool make(const QString& folder, QString& error);
+    // Makes the files once for every test process of a run, and for a run beside it in the same tree: a whole set
+    // in folder whose certificates chain to their CAs for a day more is kept; else a set is made in a folder of its
+    // own beside it and renamed whole into its place, so that a reader of folder meets a whole set or none. False
+    // (and why in error) when folder holds no such set in the end.
+    bool makeShared(const QString& folder, QString& error);
     // Takes the files that make left in folder (made once for many test processes); false (and the missing file
     // in error) when one is not there.
     bool use(const QString& folder, QString& error);
@@ -30,5 +35,8 @@ public:
 
 private:
     void name(const QString& folder);
+    // Whether folder holds every file, its certificates valid a day from now, the client key read with its pass
+    // phrase.
+    bool valid(const QString& folder);
     bool run(const QString& folder, const QStringList& arguments, QString& error);
 };

@@ -9,8 +9,9 @@
 //   show                 prints what it serves
 // With --discovery-key <40 hexadecimal digits> it also answers the analyzer's signed discovery requests on the
 // emit port (--discovery-port, 4545 unless given: the settings' default), on every local IPv4 address.
-// With --certificates-only it makes the certificates in --folder and ends (ctest makes them so once for every
-// test of a run that talks TLS to a simulated controller).
+// With --certificates-only it makes the certificates in --folder, unless a valid set is there, and ends (ctest makes
+// them so once for every test of a run that talks TLS to a simulated controller, whole: a run beside it in the same
+// tree keeps them).
 #include "base/APIAdapterToConsoleForLoggable.h"
 #include "base/ProcessLogOutput.h"
 #include "serialization/factory/SerializerFactory.h"
@@ -186,7 +187,7 @@ int main(int argc, char** argv)
         }
         ControllerCertificates certificates;
         QString error;
-        if (!certificates.make(folder, error)) {
+        if (!certificates.makeShared(folder, error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
     } else {
         ControllerCertificates certificates;
         QString error;
-        if (!certificates.make(folder, error)) {
+        if (!certificates.makeShared(folder, error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }

@@ -96,6 +96,38 @@ TEST(LockedRename, AFileInWalModeGoesWithItsLogsCommitsOnlyOnceNoOtherProgramHas
     }
 }
 
+// The name a file left (renamed or removed) keeps neither the file's log nor its shared memory, which the other
+// program still has open and commits into: the file made next under the name reads as itself, checked against
+// SQLite.
+TEST(LockedRename, TheNameAFileLeftKeepsNeitherItsLogNorItsSharedMemory)
+{
+    const struct {
+        const char* name;
+        std::function<LockedRename::Outcome(const QString& file, const QString& other)> leave;
+    } cases[] = {
+        {"renamed",
+         [](const QString& file, const QString& other) { return LockedRename::toFreeName(file, other, 2000); }},
+        {"removed", [](const QString& file, const QString&) { return LockedRename(file, 2000).removed(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("results.db"));
+        WalFileHeldOpen held(file);
+        ASSERT_TRUE(held.inTheLog()) << held.shell().said();
+        ASSERT_EQ(c.leave(file, folder.filePath(QStringLiteral("other.db"))), LockedRename::RENAMED);
+        for (const char* beside : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(beside))) << beside;
+        makeOtherFile(file);
+        ASSERT_TRUE(held.shell().run(QStringLiteral("INSERT INTO r VALUES (3);"))) << held.shell().said();
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA journal_mode")), QVariantList{"delete"});
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        ASSERT_TRUE(held.end()) << held.shell().said();
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
+    }
+}
+
 // A read of the other program's that keeps the log from being played into the file: the file stays under its name
 // with its log, told as held.
 TEST(LockedRename, AFileWhoseLogCannotBeEmptiedStaysWhereItIs)

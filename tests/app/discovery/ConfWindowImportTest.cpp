@@ -2,6 +2,7 @@
 // started from the page that lands at the place chosen in the window.
 #include "../transfer/ExportFixture.h"
 #include "EventWait.h"
+#include "ExclusiveLock.h"
 #include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
@@ -201,10 +202,42 @@ TEST_F(ConfWindowImportTest, TheCheckIsToldByAWaitBoxOverTheWindowUntilItsVerdic
     }
 }
 
-// A quit while a check runs (its zip file a pipe that nothing writes yet): the import's manager goes only once the
-// check has ended, so that the check never reads on through a manager that has gone. The pipe is written to once
-// the manager's end has returned, or after two seconds if it has not.
-TEST_F(ConfWindowImportTest, TheManagerGoesOnlyOnceARunningCheckHasEnded)
+// The look-up of whether the results file stores the exported controller, while another program holds that file:
+// it waits off the window's thread, told at once by the check's wait box; the file let go from this thread then, the
+// stored controller is told.
+TEST_F(ConfWindowImportTest, TheLookUpOfTheStoredControllerWaitsForAHeldResultsFileToldByTheWaitBox)
+{
+    sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+         "VALUES (70, 'Press 7', 'SN-7', 'AA:BB:CC:DD:EE:07', 6)"});
+    const QString zip = pack("SN-7", "SN-7");
+    const auto boxTellsTheHeldFile = [] {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* box = qobject_cast<LoadingWheel*>(w);
+            if (box && box->isVisible() && box->messageLabel()->text() == LoadingWheel::heldFileText())
+                return true;
+        }
+        return false;
+    };
+    window->loadKelvo3DB({});
+    shelltest::ExclusiveLock held(defaultPath());
+    ASSERT_TRUE(held.held()) << held.said();
+    f->lEdtDirectoryDB->setText(zip);
+    window->onEditKelvo3ZipFile();
+    EventWait::until([&] { return boxTellsTheHeldFile() || !window->zipFileChecking(); }, 60000);
+    EXPECT_TRUE(boxTellsTheHeldFile());
+    EXPECT_TRUE(window->zipFileChecking());
+    ASSERT_TRUE(held.release());
+    ASSERT_TRUE(checked());
+    EXPECT_EQ(verdicts(), QStringList({"lblControllerWarning"}));
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+    EXPECT_TRUE(f->pBtnOK->isEnabled());
+    window->onCancel();
+}
+
+// A quit while a check runs (its zip file a pipe that nothing writes): the import's manager stops the check and goes
+// once the check has ended, so that the check never reads on through a manager that has gone: no reader is left on
+// the pipe then. Nothing writes to the pipe unless the manager's end has not returned after a minute.
+TEST_F(ConfWindowImportTest, TheManagerStopsARunningCheckAndGoesOnlyOnceItHasEnded)
 {
     window->loadKelvo3DB({});
     const QByteArray pipe = QFile::encodeName(m_staging.filePath(QStringLiteral("held.zip")));
@@ -213,12 +246,14 @@ TEST_F(ConfWindowImportTest, TheManagerGoesOnlyOnceARunningCheckHasEnded)
     window->onEditKelvo3ZipFile();
     ASSERT_TRUE(window->zipFileChecking());
     std::atomic<bool> returned{false};
-    std::atomic<bool> writtenBeforeTheReturn{false};
+    std::atomic<bool> written{false};
     std::thread writer([&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!returned && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        writtenBeforeTheReturn = !returned;
+        if (returned)
+            return;
+        written = true;
         // Opened once the check's reader is there (a bounded wait for it); closed at once, the check reads nothing.
         int fd = -1;
         const auto readerBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -230,8 +265,14 @@ TEST_F(ConfWindowImportTest, TheManagerGoesOnlyOnceARunningCheckHasEnded)
     });
     TransferManagerKelvo3DB::deleteInstance();
     returned = true;
+    const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    const int openError = errno;
     writer.join();
-    EXPECT_TRUE(writtenBeforeTheReturn) << "the manager went while its check ran";
+    EXPECT_FALSE(written) << "the manager's end waited for the pipe";
+    EXPECT_LT(fd, 0) << "the check still reads";
+    EXPECT_EQ(openError, ENXIO);
+    if (fd >= 0)
+        ::close(fd);
     ASSERT_TRUE(checked());
 }
 

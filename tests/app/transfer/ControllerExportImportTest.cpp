@@ -269,9 +269,10 @@ TEST_F(ExportImport, ALookUpRefusedByAnotherProgramWaitsAndLosesNothing)
     EXPECT_TRUE(found.contains(TRANSFER_WARNING_RESULTS_FILE_HELD));
 }
 
-// The configuration window's look-up of the exported controller waits for nobody. Another program holding the
-// results file past the busy time-out when it looks makes it fail: the run reads again whether the controller is
-// stored, waiting for the file (told), and updates the stored one instead of storing it a second time.
+// The look-up of the exported controller before the run waits a busy time-out at most (the configuration window's
+// about two). Another program holding the results file past it when it looks makes it fail: the run reads again
+// whether the controller is stored, waiting for the file (told), and updates the stored one instead of storing it a
+// second time.
 TEST_F(ExportImport, AStoredControllerWhoseLookUpWasRefusedIsUpdatedNotStoredAgain)
 {
     const auto psets = markupTable(QStringLiteral("PSet_TU1"), {psetMarkup(1)});

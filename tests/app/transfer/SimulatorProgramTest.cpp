@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -230,6 +232,77 @@ TEST_F(SimulatorProgram, TransfersFromARecentAndAnOldControllerStoreWhatItReport
         EXPECT_TRUE(terminate()) << c.what << ": " << m_simulator->readAllStandardError().toStdString();
         EXPECT_EQ(leftInTmp(), QStringList()) << c.what;
         m_simulator.reset();
+    }
+}
+
+// The certificates that ctest makes for a run (--certificates-only): two runs at once in one folder each end with a
+// whole set there, which a run after keeps as it is; a set that is not whole or not valid is made anew, whole.
+TEST(SimulatorCertificates, AreMadeWholeOnceAndKeptByTheRunsBesideAndAfter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("loopback-certificates"));
+    const auto started = [&folder] {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessChannelMode(QProcess::MergedChannels);
+        program->start(QStringLiteral(KELVO_SIMULATOR_PROGRAM),
+                       {QStringLiteral("--certificates-only"), QStringLiteral("--folder"), folder});
+        return program;
+    };
+    const auto ended = [](QProcess& program) {
+        const bool done = program.waitForFinished(120000) && program.exitStatus() == QProcess::NormalExit
+                          && program.exitCode() == 0;
+        EXPECT_TRUE(done) << program.readAll().toStdString();
+        return done;
+    };
+    // The set as the analyzer and the controllers take it: each certificate signed by its CA.
+    const auto whole = [&folder] {
+        QProcess openssl;
+        openssl.setWorkingDirectory(folder);
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("verify"), QStringLiteral("-CAfile"), QStringLiteral("ca.crt"),
+                       QStringLiteral("server.crt"), QStringLiteral("client.crt")});
+        return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
+    };
+    const auto bytes = [&folder](const char* name) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        const auto first = started();
+        const auto beside = started();
+        ASSERT_TRUE(ended(*first));
+        ASSERT_TRUE(ended(*beside));
+    }
+    EXPECT_TRUE(whole());
+    const QByteArray ca = bytes("ca.crt");
+    const QByteArray server = bytes("server.crt");
+    ASSERT_FALSE(ca.isEmpty());
+    ASSERT_TRUE(ended(*started()));
+    EXPECT_TRUE(bytes("ca.crt") == ca);
+    EXPECT_TRUE(bytes("server.crt") == server);
+
+    const struct {
+        const char* name;
+        std::function<bool()> damage;
+    } damages[] = {
+        {"a file missing", [&] { return QFile::remove(folder + QStringLiteral("/client.key")); }},
+        {"a certificate of the other CA",
+         [&] {
+             return QFile::remove(folder + QStringLiteral("/server.crt"))
+                    && QFile::copy(folder + QStringLiteral("/foreign-server.crt"),
+                                   folder + QStringLiteral("/server.crt"));
+         }},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.name);
+        ASSERT_TRUE(d.damage());
+        ASSERT_TRUE(ended(*started()));
+        EXPECT_TRUE(whole());
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/client.key")));
+        EXPECT_TRUE(bytes("ca.crt") != ca);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("loopback-certificates")});
     }
 }
 

@@ -369,10 +369,13 @@ TEST_F(APResultsTable, RowsGrowWithTheirTreesAndCollapseBackToRest)
     FilteredAPResultsTable table;
     showFed(table);
     InternalTableTree* list = table.treeAt(0, QStringLiteral("ap_GUID"));
-    ASSERT_TRUE(EventWait::until([&] { return table.getTableView()->rowHeight(0) > 30; }, 5000));
+    // The list grows the row by what it lacks until it shows every line without scrolling (its scroll bar follows
+    // its new height at its next layout, a turn of the loop after the row's).
+    ASSERT_TRUE(EventWait::until(
+        [&] { return table.getTableView()->rowHeight(0) > 30 && list->verticalScrollBar()->maximum() == 0; }, 5000))
+        << "row " << table.getTableView()->rowHeight(0) << ", the list's scroll bar up to "
+        << list->verticalScrollBar()->maximum();
     const int rest = table.getTableView()->rowHeight(0);
-    // The list grew the row by what it lacked: it shows every line without scrolling.
-    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
     click(table, 0, 0);
     InternalTableTree* tree = table.treeAt(0, QStringLiteral("GUID"));
     ASSERT_NE(tree, nullptr);

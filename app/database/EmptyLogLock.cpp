@@ -32,6 +32,18 @@ bool inWalMode(sqlite3* connection)
     sqlite3_finalize(statement);
     return wal;
 }
+
+// This process's id as the table of locks tells it: the id in the namespace of the /proc it is read from, which a
+// process of a pid namespace of its own that sees its parent's /proc (one started by unshare, some sandboxes) is not
+// told by getpid(); its own locks then taken for another program's, every file in WAL mode held.
+QByteArray selfInTable()
+{
+    char name[32];
+    const ssize_t length = ::readlink("/proc/self", name, sizeof name);
+    if (length > 0 && static_cast<size_t>(length) < sizeof name)
+        return QByteArray(name, static_cast<int>(length));
+    return QByteArray::number(static_cast<qlonglong>(::getpid()));
+}
 } // namespace
 #endif
 
@@ -52,7 +64,7 @@ bool EmptyLogLock::openElsewhere(sqlite3* connection)
     const QByteArray id = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(static_cast<qulonglong>(info.st_ino));
-    const QByteArray self = QByteArray::number(static_cast<qlonglong>(::getpid()));
+    const QByteArray self = selfInTable();
     for (const QByteArray& line : table.readAll().split('\n')) {
         QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() > 1 && fields.at(1) == "->")
@@ -64,6 +76,11 @@ bool EmptyLogLock::openElsewhere(sqlite3* connection)
     Q_UNUSED(connection)
 #endif
     return false;
+}
+
+QString EmptyLogLock::openElsewhereRefusal()
+{
+    return QStringLiteral("another program has the file open in WAL mode");
 }
 
 int EmptyLogLock::take(sqlite3* connection, QString* why, bool alone)
@@ -81,7 +98,7 @@ int EmptyLogLock::take(sqlite3* connection, QString* why, bool alone)
         if (!beside && alone && openElsewhere(connection)) {
             sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
             if (why)
-                *why = QStringLiteral("another program has the file open in WAL mode");
+                *why = openElsewhereRefusal();
             return SQLITE_BUSY;
         }
         if (!beside)

@@ -32,6 +32,8 @@ public:
     // as it has it open), read from the system's table of locks; false for a file in rollback-journal mode and where
     // it cannot be told.
     static bool openElsewhere(sqlite3* connection);
+    // What a file refused for that is told as.
+    static QString openElsewhereRefusal();
     // Whether a log that SQLite would read stands beside the connection's main file (one that is not empty).
     static bool logBeside(sqlite3* connection);
 };

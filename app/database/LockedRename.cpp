@@ -124,6 +124,14 @@ LockedRename::Outcome LockedRename::renamed(QString* why, const std::function<bo
             *why = QStringLiteral("the lock of ") + m_sFile + QStringLiteral(" was let go");
         return NOT_RENAMED;
     }
+    // The lock keeps no reader out: another program may have opened the file in WAL mode since it was taken.
+    if (m_bLocked && EmptyLogLock::openElsewhere(m_pHandle)) {
+        m_sRefusal = EmptyLogLock::openElsewhereRefusal();
+        APP_WARNING(kLockedRenameUnit, m_sFile + QStringLiteral(" not renamed: ") + m_sRefusal);
+        if (why)
+            *why = m_sRefusal;
+        return HELD;
+    }
     QString error;
     if (rename(error))
         return RENAMED;

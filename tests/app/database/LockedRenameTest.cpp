@@ -3,10 +3,19 @@
 
 #include "database/LockedRename.h"
 
+#include <QProcess>
+
+#include <sqlite3.h>
+
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <thread>
 
 namespace {
+
+// Set in the copy of the test program that runs in a pid namespace of its own.
+const char* const kOwnPidNamespace = "KELVO_LOCKED_RENAME_OWN_PID_NAMESPACE";
 
 // A file in WAL mode that another program keeps open, its last commits in the log (the file's pages without them).
 class WalFileHeldOpen {
@@ -146,6 +155,96 @@ TEST(LockedRename, AFileWhoseLogCannotBeEmptiedStaysWhereItIs)
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT x FROM r ORDER BY x")), (QVariantList{1, 2}));
     ASSERT_TRUE(held.end()) << held.shell().said();
     EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT x FROM r ORDER BY x")), (QVariantList{1, 2}));
+}
+
+// The write lock keeps no reader out: a program that opens the file in WAL mode after the lock was taken, before the
+// rename, keeps it where it is (told as held), with what it commits after.
+TEST(LockedRename, AFileInWalModeThatAnotherProgramOpensUnderTheLockStaysWhereItIs)
+{
+    const struct {
+        const char* name;
+        std::function<LockedRename::Outcome(LockedRename&, const QString& other, QString* why)> rename;
+    } cases[] = {
+        {"renamed", [](LockedRename& lock, const QString& other, QString* why) { return lock.toFreeName(other, why); }},
+        {"removed", [](LockedRename& lock, const QString&, QString* why) { return lock.removed(why); }},
+    };
+    apptest::application();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("results.db"));
+        const QString other = folder.filePath(QStringLiteral("other.db"));
+        apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE r(x)"),
+                               QStringLiteral("INSERT INTO r VALUES (1)")});
+        QString why;
+        {
+            LockedRename lock(file, 200);
+            ASSERT_FALSE(lock.held()) << lock.refusal().toStdString();
+            apptest::SqliteShell shell(file);
+            ASSERT_TRUE(shell.run(QStringLiteral("SELECT count(*) FROM r;"))) << shell.said();
+            EXPECT_EQ(c.rename(lock, other, &why), LockedRename::HELD);
+            lock.letGo();
+            ASSERT_TRUE(shell.run(QStringLiteral("INSERT INTO r VALUES (2);"))) << shell.said();
+            ASSERT_TRUE(shell.end()) << shell.said();
+        }
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(other));
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT x FROM r ORDER BY x")), (QVariantList{1, 2}));
+    }
+}
+
+// The program's own connections to a file in WAL mode are not another program's (the program closes them itself),
+// one opened on another thread either, nor where the program runs in a pid namespace of its own that sees its
+// parent's /proc (the table of locks there tells its parent's ids): the file is renamed, whole.
+TEST(LockedRename, AFileInWalModeThatOnlyThisProgramHasOpenIsRenamed)
+{
+    apptest::application();
+    const bool inChild = qEnvironmentVariableIsSet(kOwnPidNamespace);
+    for (const bool ownNamespace : {false, true}) {
+        SCOPED_TRACE(ownNamespace ? "in a pid namespace of its own" : "as started");
+        if (ownNamespace && !inChild) {
+            if (QProcess::execute(QStringLiteral("unshare"),
+                                  {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("true")})
+                != 0) {
+                std::cout << "[ NOTE     ] no pid namespace of its own can be made here\n";
+                continue;
+            }
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QLatin1String(kOwnPidNamespace), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(
+                QStringLiteral("unshare"),
+                {QStringLiteral("--pid"), QStringLiteral("--fork"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_filter=LockedRename.AFileInWalModeThatOnlyThisProgramHasOpenIsRenamed")});
+            ASSERT_TRUE(child.waitForFinished(120000));
+            const QByteArray told = child.readAll();
+            EXPECT_EQ(child.exitCode(), 0) << told.toStdString();
+            EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
+            continue;
+        }
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("results.db"));
+        const QString aside = folder.filePath(QStringLiteral("aside.db"));
+        apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE r(x)"),
+                               QStringLiteral("INSERT INTO r VALUES (1)")});
+        sqlite3* ours = nullptr;
+        int read = SQLITE_ERROR;
+        std::thread([&] {
+            if (sqlite3_open_v2(QFile::encodeName(file).constData(), &ours, SQLITE_OPEN_READWRITE, nullptr)
+                == SQLITE_OK)
+                read = sqlite3_exec(ours, "SELECT count(*) FROM r", nullptr, nullptr, nullptr);
+        }).join();
+        ASSERT_EQ(read, SQLITE_OK);
+        QString why;
+        EXPECT_EQ(LockedRename::toFreeName(file, aside, 200, &why), LockedRename::RENAMED) << why.toStdString();
+        sqlite3_close(ours);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_EQ(apptest::selectColumn(aside, QStringLiteral("SELECT x FROM r")), QVariantList{1});
+        if (inChild)
+            break;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "utils/AppLog.h"
+
 #include <sqlite3.h>
 
 #ifdef Q_OS_LINUX
@@ -59,8 +61,12 @@ bool EmptyLogLock::openElsewhere(sqlite3* connection)
     if (::stat(sqlite3_db_filename(connection, "main"), &info) != 0)
         return false;
     QFile table(QStringLiteral("/proc/locks"));
-    if (!table.open(QIODevice::ReadOnly))
+    if (!table.open(QIODevice::ReadOnly)) {
+        // Without the table no other program is seen: the move goes on as it would in rollback mode, told.
+        APP_WARNING("EmptyLogLock", QStringLiteral("the kernel's table of locks cannot be read (") + table.errorString()
+                                        + QStringLiteral("): other programs that have the file open are not seen"));
         return false;
+    }
     const QByteArray id = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(static_cast<qulonglong>(info.st_ino));

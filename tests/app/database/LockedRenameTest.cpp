@@ -105,11 +105,12 @@ TEST(LockedRename, AFileInWalModeGoesWithItsLogsCommitsOnlyOnceNoOtherProgramHas
     }
 }
 
-// The name a file left (renamed or removed) keeps neither the file's log nor its shared memory, which the other
-// program still has open and commits into: the file made next under the name reads as itself, checked against
-// SQLite.
+// The name a file left (renamed or removed) keeps neither the file's log nor its shared memory, which a connection of
+// this program still has open and commits into (another program's is refused, above): the file made next under the
+// name reads as itself, checked against SQLite.
 TEST(LockedRename, TheNameAFileLeftKeepsNeitherItsLogNorItsSharedMemory)
 {
+    apptest::application();
     const struct {
         const char* name;
         std::function<LockedRename::Outcome(const QString& file, const QString& other)> leave;
@@ -122,17 +123,21 @@ TEST(LockedRename, TheNameAFileLeftKeepsNeitherItsLogNorItsSharedMemory)
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("results.db"));
-        WalFileHeldOpen held(file);
-        ASSERT_TRUE(held.inTheLog()) << held.shell().said();
+        apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE r(x)"),
+                               QStringLiteral("INSERT INTO r VALUES (1)")});
+        sqlite3* ours = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &ours, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(ours, "INSERT INTO r VALUES (2)", nullptr, nullptr, nullptr), SQLITE_OK);
         ASSERT_EQ(c.leave(file, folder.filePath(QStringLiteral("other.db"))), LockedRename::RENAMED);
         for (const char* beside : {"-wal", "-shm", "-journal"})
             EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(beside))) << beside;
         makeOtherFile(file);
-        ASSERT_TRUE(held.shell().run(QStringLiteral("INSERT INTO r VALUES (3);"))) << held.shell().said();
+        EXPECT_EQ(sqlite3_exec(ours, "INSERT INTO r VALUES (3)", nullptr, nullptr, nullptr), SQLITE_OK);
         EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
         EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA journal_mode")), QVariantList{"delete"});
         EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
-        ASSERT_TRUE(held.end()) << held.shell().said();
+        sqlite3_close(ours);
         EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
     }
 }

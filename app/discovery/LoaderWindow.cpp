@@ -14,21 +14,34 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <limits>
 
 LoaderWindow* LoaderWindow::s_instance = nullptr;
 QList<QPointer<QAction>> LoaderWindow::s_sharedActions;
 
 namespace {
 const char* const kNoCount = "--/--";
-const char* const kNoTotal = "--";
+const char* const kNoFigure = "--";
 
-// A count pair: the done count, a single "/" and the total, no spaces. A total given as -1 is not known yet (the
-// controllers of an old database before they are counted): "--", never the largest unsigned number.
-QString countText(unsigned int done, unsigned int total)
+// A figure of a count pair; one below 0 is not known: "--", never a negative or a huge unsigned number.
+QString figureText(qint64 figure)
 {
-    return QString::number(done) + QLatin1Char('/')
-           + (total == std::numeric_limits<unsigned int>::max() ? QLatin1String(kNoTotal) : QString::number(total));
+    return figure < 0 ? QString::fromLatin1(kNoFigure) : QString::number(figure);
+}
+
+// A count pair: the done count, a single "/" and the total, no spaces. A total below 0 is not known yet (-1: the
+// controllers of an old database before they are counted); a known total, 0 included, stays known. A count past its
+// total shows the total reached ("3/3" of a total told as 2 or 0): the total told was short, and the pair never reads
+// more done than its total.
+QString countText(qint64 done, qint64 total)
+{
+    return figureText(done) + QLatin1Char('/') + figureText(done >= 0 && total >= 0 ? std::max(done, total) : total);
+}
+
+// A bar's value within its range, so that a count past its total fills it (a value out of the range would be
+// dropped, the bar left where it was). A busy bar takes the value as it is.
+void setBarValue(QProgressBar* bar, int value)
+{
+    bar->setValue(bar->maximum() > bar->minimum() ? std::clamp(value, bar->minimum(), bar->maximum()) : value);
 }
 
 void busy(QProgressBar* bar)
@@ -135,7 +148,6 @@ void LoaderWindow::restartDisplay()
     reset();
     for (QProgressBar* bar : {m_pForm->prgBarControllers, m_pForm->prgBarResults, m_pForm->prgBarTU})
         bar->setValue(0);
-    m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
     m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
 }
 
@@ -154,7 +166,6 @@ void LoaderWindow::onShow()
         for (QProgressBar* bar :
              {m_pForm->prgBarControllers, m_pForm->prgBarResults, m_pForm->retrieveProgress, m_pForm->prgBarTU})
             bar->setValue(0);
-        m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
         m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
     }
     if (!isVisible())
@@ -163,14 +174,19 @@ void LoaderWindow::onShow()
 
 void LoaderWindow::reset()
 {
-    m_iResultsToLoad = 0;
-    m_uResultsLoaded = 0;
-    m_pForm->lblResultCount->setText(countText(0, 0));
+    forgetResultTarget();
     for (QProgressBar* bar : {m_pForm->prgBarResults, m_pForm->retrieveProgress}) {
         bar->setMinimum(0);
         bar->setValue(0);
         bar->setMaximum(0);
     }
+}
+
+void LoaderWindow::forgetResultTarget()
+{
+    m_iResultsToLoad = -1;
+    m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
+    m_pForm->lblRetrieveCount->setText(QLatin1String(kNoCount));
 }
 
 void LoaderWindow::stopLoading()
@@ -193,36 +209,36 @@ void LoaderWindow::setControllerList(const QStringList& controllers)
 
 void LoaderWindow::setControllerNumber(int iController)
 {
-    m_uControllerCount = static_cast<unsigned int>(iController);
+    m_iControllerCount = iController;
     m_uCurrentController = 0;
     m_pForm->prgBarControllers->setMaximum(iController);
     m_pForm->prgBarControllers->setMinimum(0);
     m_pForm->prgBarControllers->setValue(0);
-    m_pForm->lblControllerCount->setText(countText(0, m_uControllerCount));
+    m_pForm->lblControllerCount->setText(countText(0, m_iControllerCount));
 }
 
 void LoaderWindow::setControllerProgress()
 {
     ++m_uCurrentController;
-    m_pForm->prgBarControllers->setValue(static_cast<int>(m_uCurrentController));
-    m_pForm->lblControllerCount->setText(countText(m_uCurrentController, m_uControllerCount));
+    setBarValue(m_pForm->prgBarControllers, static_cast<int>(m_uCurrentController));
+    m_pForm->lblControllerCount->setText(countText(m_uCurrentController, m_iControllerCount));
 }
 
 void LoaderWindow::setTightUnitsNumber(int inbTU)
 {
-    m_uTightUnitCount = static_cast<unsigned int>(inbTU);
+    m_iTightUnitCount = inbTU;
     m_uCurrentTightUnit = 0;
     m_pForm->prgBarTU->setMaximum(inbTU);
     m_pForm->prgBarTU->setMinimum(0);
     m_pForm->prgBarTU->setValue(0);
-    m_pForm->lblTUCount->setText(countText(0, m_uTightUnitCount));
+    m_pForm->lblTUCount->setText(countText(0, m_iTightUnitCount));
 }
 
 void LoaderWindow::setTUProgress(bool bIsUpdate)
 {
     ++m_uCurrentTightUnit;
-    m_pForm->prgBarTU->setValue(static_cast<int>(m_uCurrentTightUnit));
-    m_pForm->lblTUCount->setText(countText(m_uCurrentTightUnit, m_uTightUnitCount));
+    setBarValue(m_pForm->prgBarTU, static_cast<int>(m_uCurrentTightUnit));
+    m_pForm->lblTUCount->setText(countText(m_uCurrentTightUnit, m_iTightUnitCount));
     if (isDownload())
         m_pForm->lblTitleConnection->setText(bIsUpdate ? tr("DCT_MOT_UPDATE_THREE_DOTS")
                                                        : tr("DCT_MOT_DOWNLOADING_THREE_DOTS"));
@@ -232,6 +248,8 @@ void LoaderWindow::setConnectionInfo(QString sIP)
 {
     busy(m_pForm->prgBarTU);
     m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
+    // The previous controller's target is not this one's; no result count is shown while connecting.
+    forgetResultTarget();
     m_pForm->lblResultCount->clear();
     m_pForm->lblRetrieveCount->clear();
     m_pForm->lblAction->setText(tr("DCT_MOT_CONNECTING"));
@@ -256,9 +274,7 @@ void LoaderWindow::displayController(QString strController)
     showController(strController);
     busy(m_pForm->prgBarTU);
     m_pForm->lblTUCount->setText(QLatin1String(kNoCount));
-    m_iResultsToLoad = 0;
-    m_uResultsLoaded = 0;
-    m_pForm->lblResultCount->setText(QLatin1String(kNoCount));
+    forgetResultTarget();
     busy(m_pForm->prgBarResults);
     m_pForm->prgBarResults->setValue(-1);
     busy(m_pForm->retrieveProgress);
@@ -296,17 +312,10 @@ void LoaderWindow::displayLoadInfoRetrieve(QString strLLoadInfo)
 
 void LoaderWindow::setResultsToLoad(int iNB)
 {
-    m_uResultsLoaded = 0;
     m_iResultsToLoad = iNB;
-    if (iNB == -1) {
-        // No target: the reads are counted against none, as their later counts are ("5/--").
-        m_pForm->lblResultCount->setText(QStringLiteral("0/--"));
-        m_pForm->lblRetrieveCount->setText(QStringLiteral("0/--"));
-    } else {
-        const QString text = QStringLiteral("0/") + QString::number(iNB);
-        m_pForm->lblResultCount->setText(text);
-        m_pForm->lblRetrieveCount->setText(text);
-    }
+    const QString text = countText(0, iNB);
+    m_pForm->lblResultCount->setText(text);
+    m_pForm->lblRetrieveCount->setText(text);
     m_pForm->prgBarResults->setMaximum(iNB);
     m_pForm->prgBarResults->setMinimum(0);
     m_pForm->prgBarResults->setValue(0);
@@ -318,22 +327,14 @@ void LoaderWindow::setResultsToLoad(int iNB)
 
 void LoaderWindow::setResultsLoaded(int iNB)
 {
-    m_uResultsLoaded = static_cast<unsigned int>(iNB);
-    if (m_iResultsToLoad != 0 && m_iResultsToLoad != -1)
-        m_pForm->lblResultCount->setText(QString::number(iNB) + QLatin1Char('/') + QString::number(m_iResultsToLoad));
-    else
-        m_pForm->lblResultCount->setText(QString::number(iNB) + QStringLiteral("/--"));
-    m_pForm->prgBarResults->setValue(iNB);
+    m_pForm->lblResultCount->setText(countText(iNB, m_iResultsToLoad));
+    setBarValue(m_pForm->prgBarResults, iNB);
 }
 
 void LoaderWindow::setResultRetrievedCount(int iCount)
 {
-    if (m_iResultsToLoad != 0 && m_iResultsToLoad != -1)
-        m_pForm->lblRetrieveCount->setText(QString::number(iCount) + QLatin1Char('/')
-                                           + QString::number(m_iResultsToLoad));
-    else
-        m_pForm->lblRetrieveCount->setText(QString::number(iCount) + QStringLiteral("/--"));
-    m_pForm->retrieveProgress->setValue(iCount);
+    m_pForm->lblRetrieveCount->setText(countText(iCount, m_iResultsToLoad));
+    setBarValue(m_pForm->retrieveProgress, iCount);
 }
 
 void LoaderWindow::setControllerPicture(const QString& path)

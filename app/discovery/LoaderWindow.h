@@ -96,19 +96,22 @@ private:
     // The result and tightening-unit bars back to 0, their counters unknown.
     void restartDisplay();
     bool isDownload() const;
+    // The results' target not known, their counters "--/--".
+    void forgetResultTarget();
     // The controller's name in its row and as the title of its box; the row's label as wide as its whole text.
     void showController(const QString& name);
 
     QStringList m_slControllers;
     int m_iLoadType = 0;
-    int m_iResultsToLoad = 0;
+    // The target of the current retrieval; below 0 while not known.
+    int m_iResultsToLoad = -1;
     bool m_bResultsFileHeld = false;
     // The step shown before the results file was held, or told while it was.
     QString m_sHeldStep;
-    unsigned int m_uResultsLoaded = 0;
-    unsigned int m_uControllerCount = 0;
+    // The totals below 0 while not known.
+    int m_iControllerCount = -1;
     unsigned int m_uCurrentController = 0;
-    unsigned int m_uTightUnitCount = 0;
+    int m_iTightUnitCount = -1;
     unsigned int m_uCurrentTightUnit = 0;
     LoaderWindowForm* m_pForm;
     QMovie* m_pMovie;

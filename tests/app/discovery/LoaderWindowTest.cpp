@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,67 +53,94 @@ TEST_F(LoaderWindowCounters, SharedActionsAreOnEveryDialogMade)
     LoaderWindow::deleteInstance();
 }
 
+// Every counter of the window reads "done/total": "--" for a figure not known (a total below 0, whatever its value),
+// a known total kept known (0 too), a count past its total with the total it reached.
 TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
 {
     using Step = std::function<void(LoaderWindow*)>;
+    const auto target = [](int n) -> Step { return [n](LoaderWindow* w) { w->setResultsToLoad(n); }; };
+    const auto stored = [](int n) -> Step { return [n](LoaderWindow* w) { w->setResultsLoaded(n); }; };
+    const auto read = [](int n) -> Step { return [n](LoaderWindow* w) { w->setResultRetrievedCount(n); }; };
+    const auto controllers = [](int n) -> Step { return [n](LoaderWindow* w) { w->setControllerNumber(n); }; };
+    const auto units = [](int n) -> Step { return [n](LoaderWindow* w) { w->setTightUnitsNumber(n); }; };
+    const Step nextController = [](LoaderWindow* w) { w->setControllerProgress(); };
+    const Step nextUnit = [](LoaderWindow* w) { w->setTUProgress(false); };
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
     const struct Case {
         const char* name;
         std::vector<Step> steps;
         const char* results; // lblResultCount
         const char* retrieved; // lblRetrieveCount
         const char* controllers; // lblControllerCount
+        const char* units; // lblTUCount
     } cases[] = {
-        {"a retrieval without a target", {[](LoaderWindow* w) { w->setResultsToLoad(-1); }}, "0/--", "0/--", "--/--"},
-        {"then 5 stored and 5 read",
-         {[](LoaderWindow* w) { w->setResultsToLoad(-1); }, [](LoaderWindow* w) { w->setResultsLoaded(5); },
-          [](LoaderWindow* w) { w->setResultRetrievedCount(5); }},
-         "5/--",
-         "5/--",
-         "--/--"},
-        {"a retrieval of nothing", {[](LoaderWindow* w) { w->setResultsToLoad(0); }}, "0/0", "0/0", "--/--"},
-        {"then 3 stored",
-         {[](LoaderWindow* w) { w->setResultsToLoad(0); }, [](LoaderWindow* w) { w->setResultsLoaded(3); }},
-         "3/--",
-         "0/0",
-         "--/--"},
-        {"of 40, 25 stored and 32 read",
-         {[](LoaderWindow* w) { w->setResultsToLoad(40); }, [](LoaderWindow* w) { w->setResultsLoaded(25); },
-          [](LoaderWindow* w) { w->setResultRetrievedCount(32); }},
-         "25/40",
-         "32/40",
-         "--/--"},
-        {"an unknown controller count is told unknown",
-         {[](LoaderWindow* w) { w->setControllerNumber(-1); }},
+        {"nothing told", {}, "--/--", "--/--", "--/--", "--/--"},
+        {"a retrieval without a target", {target(-1)}, "0/--", "0/--", "--/--", "--/--"},
+        {"then 5 stored and 5 read", {target(-1), stored(5), read(5)}, "5/--", "5/--", "--/--", "--/--"},
+        {"a target below -1", {target(-2), stored(1)}, "1/--", "0/--", "--/--", "--/--"},
+        {"the lowest target", {target(kMin), read(7)}, "0/--", "7/--", "--/--", "--/--"},
+        {"counts before any target", {stored(2), read(3)}, "2/--", "3/--", "--/--", "--/--"},
+        {"a retrieval of nothing", {target(0)}, "0/0", "0/0", "--/--", "--/--"},
+        {"then 3 stored and 2 read", {target(0), stored(3), read(2)}, "3/3", "2/2", "--/--", "--/--"},
+        {"of 40, 25 stored and 32 read", {target(40), stored(25), read(32)}, "25/40", "32/40", "--/--", "--/--"},
+        {"of 40, 41 stored and 45 read", {target(40), stored(41), read(45)}, "41/41", "45/45", "--/--", "--/--"},
+        {"counts below 0", {target(40), stored(-3), read(kMin)}, "--/40", "--/40", "--/--", "--/--"},
+        {"the int's edge",
+         {target(kMax), stored(kMax), read(kMax - 1)},
+         "2147483647/2147483647",
+         "2147483646/2147483647",
          "--/--",
-         "--/--",
-         "0/--"},
+         "--/--"},
+        {"an unknown controller count is told unknown", {controllers(-1)}, "--/--", "--/--", "0/--", "--/--"},
         {"one controller done of an unknown count",
-         {[](LoaderWindow* w) { w->setControllerNumber(-1); }, [](LoaderWindow* w) { w->setControllerProgress(); }},
+         {controllers(-1), nextController},
          "--/--",
          "--/--",
-         "1/--"},
-        {"two of three controllers done",
-         {[](LoaderWindow* w) { w->setControllerNumber(3); }, [](LoaderWindow* w) { w->setControllerProgress(); },
-          [](LoaderWindow* w) { w->setControllerProgress(); }},
-         "--/--",
-         "--/--",
-         "2/3"},
-        {"reset",
-         {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->reset(); }},
-         "0/0",
-         "0/9",
+         "1/--",
          "--/--"},
-        {"the next controller's name clears the result count",
-         {[](LoaderWindow* w) { w->setResultsToLoad(9); }, [](LoaderWindow* w) { w->setResultsLoaded(4); },
-          [](LoaderWindow* w) { w->displayController(QStringLiteral("Press 2")); }},
+        {"a controller count below -1", {controllers(-2), nextController}, "--/--", "--/--", "1/--", "--/--"},
+        {"the lowest controller count", {controllers(kMin)}, "--/--", "--/--", "0/--", "--/--"},
+        {"the highest controller count", {controllers(kMax)}, "--/--", "--/--", "0/2147483647", "--/--"},
+        {"two of three controllers done",
+         {controllers(3), nextController, nextController},
          "--/--",
-         "0/9",
+         "--/--",
+         "2/3",
+         "--/--"},
+        {"a controller past a count of 0", {controllers(0), nextController}, "--/--", "--/--", "1/1", "--/--"},
+        {"a unit before any count", {nextUnit}, "--/--", "--/--", "--/--", "1/--"},
+        {"a unit count below -1", {units(-5)}, "--/--", "--/--", "--/--", "0/--"},
+        {"three units of two", {units(2), nextUnit, nextUnit, nextUnit}, "--/--", "--/--", "--/--", "3/3"},
+        {"reset",
+         {target(9), stored(4), read(5), [](LoaderWindow* w) { w->reset(); }},
+         "--/--",
+         "--/--",
+         "--/--",
+         "--/--"},
+        {"reset forgets the target",
+         {target(9), [](LoaderWindow* w) { w->reset(); }, stored(2)},
+         "2/--",
+         "--/--",
+         "--/--",
+         "--/--"},
+        {"the next controller's name clears the result counts",
+         {target(9), stored(4), read(5), [](LoaderWindow* w) { w->displayController(QStringLiteral("Press 2")); }},
+         "--/--",
+         "--/--",
+         "--/--",
          "--/--"},
         {"a new connection empties the result counts",
-         {[](LoaderWindow* w) { w->setResultsToLoad(9); },
-          [](LoaderWindow* w) { w->setConnectionInfo(QStringLiteral("10.0.0.2")); }},
+         {target(9), [](LoaderWindow* w) { w->setConnectionInfo(QStringLiteral("10.0.0.2")); }},
          "",
          "",
+         "--/--",
+         "--/--"},
+        {"and forgets the previous controller's target",
+         {target(9), [](LoaderWindow* w) { w->setConnectionInfo(QStringLiteral("10.0.0.2")); }, stored(4)},
+         "4/--",
+         "",
+         "--/--",
          "--/--"},
     };
     for (const Case& c : cases) {
@@ -122,13 +150,24 @@ TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
         EXPECT_EQ(form().lblResultCount->text(), QLatin1String(c.results)) << c.name;
         EXPECT_EQ(form().lblRetrieveCount->text(), QLatin1String(c.retrieved)) << c.name;
         EXPECT_EQ(form().lblControllerCount->text(), QLatin1String(c.controllers)) << c.name;
+        EXPECT_EQ(form().lblTUCount->text(), QLatin1String(c.units)) << c.name;
     }
-    // The bar follows the count: 2 of 3.
+    // The bars follow the counts: 2 of 3; a count past its total fills its bar, as its pair reads it done.
+    LoaderWindow::deleteInstance();
     window()->setControllerNumber(3);
     window()->setControllerProgress();
     window()->setControllerProgress();
     EXPECT_EQ(form().prgBarControllers->value(), 2);
     EXPECT_EQ(form().prgBarControllers->maximum(), 3);
+    window()->setResultsToLoad(40);
+    window()->setResultsLoaded(41);
+    window()->setResultRetrievedCount(45);
+    EXPECT_EQ(form().prgBarResults->value(), 40);
+    EXPECT_EQ(form().retrieveProgress->value(), 40);
+    window()->setTightUnitsNumber(2);
+    for (int unit = 0; unit < 3; ++unit)
+        window()->setTUProgress(false);
+    EXPECT_EQ(form().prgBarTU->value(), 2);
 }
 
 TEST_F(LoaderWindowCounters, TitlesFollowTheLoadKind)

@@ -46,7 +46,9 @@ public:
         if (!screen)
             return false;
         const QRect available = screen->availableGeometry();
-        const QRect over = itsAlways && !itsWindow->isMaximized() ? itsWindow->frameGeometry() : available;
+        const QRect over = itsAlways && !itsWindow->isMaximized()
+                               ? BoxPlace::windowRoom(itsWindow->frameGeometry(), itsWindow->geometry())
+                               : available;
         itsPlace = BoxPlace::centred(box->frameGeometry().size(), over, available);
         itsPlaced = true;
         itsSincePlaced.start();
@@ -72,6 +74,11 @@ QPoint BoxPlace::centred(const QSize& box, const QRect& over, const QRect& avail
     x = std::max(available.left(), std::min(x, available.right() + 1 - box.width()));
     y = std::max(available.top(), std::min(y, available.bottom() + 1 - box.height()));
     return QPoint(x, y);
+}
+
+QRect BoxPlace::windowRoom(const QRect& frame, const QRect& window)
+{
+    return frame.contains(window) ? frame : window;
 }
 
 void BoxPlace::keepOverMaximised(QDialog& box, QWidget* parent)

@@ -17,6 +17,11 @@ public:
     // The top left corner of a box of that size centred on over, moved inside available as far as it fits (its top
     // left corner kept in when it is larger).
     static QPoint centred(const QSize& box, const QRect& over, const QRect& available);
+    // The room a window takes on the screen: its frame as the window system tells it (frame), or the window itself
+    // (window) while that frame does not hold it. Right after the window manager has taken a window in, the frame
+    // first told may be the manager's frame window before it is sized (one pixel at the window's top left corner):
+    // a box centred on it would sit over that corner.
+    static QRect windowRoom(const QRect& frame, const QRect& window);
     // Has the box, once shown and whenever its size changes while shown, centred on the maximised window of parent,
     // if it is one; nothing otherwise. A box the user has moved since it was put there stays where the user left it
     // until it is shown again.

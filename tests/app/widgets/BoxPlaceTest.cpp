@@ -38,6 +38,26 @@ TEST(BoxPlace, CentredOnTheRoomAndKeptOnTheScreen)
         EXPECT_EQ(BoxPlace::centred(c.box, c.over, c.available), c.place) << c.what;
 }
 
+// The room a box is centred on: the window's frame, or the window itself while the frame told does not hold it (the
+// window manager's frame window as it is made, one pixel at the window's top left corner).
+TEST(BoxPlace, TheRoomIsTheFrameOnlyWhileItHoldsTheWindow)
+{
+    const QRect window(596, 226, 726, 589);
+    const struct {
+        const char* what;
+        QRect frame;
+        QRect room;
+    } cases[] = {
+        {"a frame around the window", {595, 206, 728, 614}, {595, 206, 728, 614}},
+        {"no frame yet: the window itself", window, window},
+        {"a frame window not sized yet", {596, 226, 1, 1}, window},
+        {"a frame beside the window", {0, 0, 728, 614}, window},
+        {"a frame cutting the window", {595, 206, 728, 300}, window},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoxPlace::windowRoom(c.frame, window), c.room) << c.what;
+}
+
 // A box shown over a window asked to show maximised, before the window has its maximised size: the box's centre is
 // that of the screen's available area, not of the window's first size at the top left.
 TEST(BoxPlace, ABoxOverAMaximisedWindowNotYetSizedIsCentredOnTheScreen)

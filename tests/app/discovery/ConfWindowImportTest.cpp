@@ -23,12 +23,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <atomic>
 #include <cerrno>
@@ -348,11 +350,23 @@ TEST_F(ConfWindowImportTest, LeavingTheCheckedFieldForImportKeepsItOffered)
 {
     window->loadKelvo3DB({});
     window->show();
-    // The keyboard in the field, its window active again once a wait box has gone.
-    const auto intoTheField = [this] {
+    // The keyboard in the field, its window active again once a wait box has gone. The window asks the display for
+    // the keyboard, as a window manager would give it back: without one, the box's going may leave the keyboard at
+    // no window of the display (seen under load: the program's active window the configuration window, its field
+    // the widget for keys, the display's window for keys none), and the program's own active window never makes it
+    // the display's.
+    const auto intoTheField = [this]() -> testing::AssertionResult {
         QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         f->lEdtDirectoryDB->setFocus();
-        return QTest::qWaitForWindowActive(window.get()) && f->lEdtDirectoryDB->hasFocus();
+        if (QTest::qWaitForWindowActive(window.get()) && f->lEdtDirectoryDB->hasFocus())
+            return testing::AssertionSuccess();
+        const QWindow* display = QGuiApplication::focusWindow();
+        const QWidget* widget = QApplication::focusWidget();
+        return testing::AssertionFailure()
+               << "the display's window for keys: "
+               << (display ? (display == window->windowHandle() ? "this window" : "another") : "none")
+               << ", the program's widget for keys: " << (widget ? widget->objectName().toStdString() : "none");
     };
     ASSERT_TRUE(intoTheField());
     QTest::keyClicks(f->lEdtDirectoryDB, pack("SN-7", "SN-7"));

@@ -153,13 +153,20 @@ void ExportArchive::removeFolder()
 
 bool ExportArchive::regularFile(const QString& zipFile, const std::function<bool()>& stopped)
 {
+    // A device is never opened: the opening of a serial port's changes its lines, which some controllers take for a
+    // reset.
+    const QByteArray path = QFile::encodeName(zipFile);
+    struct stat named;
+    if (::stat(path.constData(), &named) != 0 || !(S_ISREG(named.st_mode) || S_ISFIFO(named.st_mode)))
+        return false;
     // Opened without blocking: the opening of a pipe for reading would wait for a writer, with no end but one.
-    const int fd = ::open(QFile::encodeName(zipFile).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat status;
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (!regular && S_ISFIFO(status.st_mode)) {
+    const bool known = ::fstat(fd, &status) == 0;
+    const bool regular = known && S_ISREG(status.st_mode);
+    if (known && S_ISFIFO(status.st_mode)) {
         // No event comes before a writer has opened the pipe; a stop ends the wait.
         pollfd pipe = {fd, POLLIN, 0};
         while (!(stopped && stopped())) {

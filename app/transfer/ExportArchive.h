@@ -55,8 +55,9 @@ public:
 
     // Removes the previous folder, opens the zip file, makes a fresh folder and extracts both entries into it.
     // Unless the result is ARCHIVE_EXTRACTED the folder (when made) holds neither file. A zip file is read from its
-    // end: a path that is no regular file (a pipe, a device) is ARCHIVE_NOT_OPENED, a pipe once something opened it
-    // for writing or stopped() (a pipe's reader waits for a writer; checked ten times a second).
+    // end: a path that is no regular file (a pipe, a device) is ARCHIVE_NOT_OPENED, a device without being opened, a
+    // pipe once something opened it for writing or stopped() (a pipe's reader waits for a writer; checked ten times
+    // a second).
     EStatus extract(const QString& zipFile, const std::function<bool()>& stopped = {});
     // The folder ending with "/", empty when none is made.
     QString folder() const;
@@ -67,7 +68,8 @@ public:
 
 private:
     EStatus extractEntries(const QString& zipFile);
-    // Whether zipFile is a regular file, opened without blocking; a pipe is waited on as extract() tells.
+    // Whether zipFile is a regular file, opened without blocking (a device is not); a pipe is waited on as extract()
+    // tells.
     static bool regularFile(const QString& zipFile, const std::function<bool()>& stopped);
     // Writes the inflated entry (the current file of zip) to out, checking its size and checksum.
     static EStatus copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out);

@@ -10,11 +10,18 @@
 #include "transfer/TransferKelvo3DBImport.h"
 #include "utils/LockedTemporaryFile.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QSet>
 
 #include <fstream>
 #include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace exporttest;
 
@@ -285,6 +292,43 @@ TEST_F(ExportLoad, StatusesOfUnreadableAndDamagedFiles)
     EXPECT_FALSE(m_transfer.loadDatabase(zipOf(entries)));
     EXPECT_EQ(m_transfer.getParamDatabaseStatus(), 0);
     EXPECT_NE(m_transfer.getResultDatabaseStatus(), 0);
+}
+
+// A path that names no regular file is no export: refused from what it names, a device never opened (the opening
+// of a serial port's device changes its lines, which some controllers take for a reset). A link to an export is
+// loaded.
+TEST_F(ExportLoad, APathNamingNoRegularFileIsRefusedAndADeviceNotOpened)
+{
+    writeExportFiles();
+    const QString zip = zipOf(validEntries());
+    const QString link = staged(QStringLiteral("link.zip"));
+    ASSERT_TRUE(QFile::link(zip, link));
+    const QString folder = staged(QStringLiteral("folder.zip"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // A terminal's device that only this test has open, watched for any opening of it.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QString device = QString::fromLocal8Bit(::ptsname(master));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(device).constData(), IN_OPEN), 0);
+    const struct {
+        const char* what;
+        QString path;
+        bool loads;
+    } cases[] = {{"a link to an export", link, true}, {"a folder", folder, false}, {"a device", device, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(m_transfer.loadDatabase(c.path), c.loads);
+        EXPECT_EQ(m_transfer.getParamDatabaseStatus(), c.loads ? 0 : 1);
+        m_transfer.releaseDatabases();
+    }
+    pollfd opened = {watch, POLLIN, 0};
+    EXPECT_EQ(::poll(&opened, 1, 0), 0) << "the device was opened";
+    ::close(watch);
+    ::close(master);
 }
 
 TEST_F(ExportLoad, ControllerIdentityAndItsStoredTwin)

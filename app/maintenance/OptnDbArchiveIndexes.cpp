@@ -67,11 +67,26 @@ qint64 stepsPerRow(QSqlDatabase& db, const QString& statement)
     return steps;
 }
 
-// The rows of table in schema; 0 when they cannot be counted.
-qint64 rowsOf(QSqlDatabase& db, const QString& schema, const QString& table)
+// The WHERE clause of a partial index's statement (the template's own: "... (columns) WHERE clause"), or nothing.
+QString whereOf(const QString& statement)
+{
+    const QString where = QStringLiteral(") WHERE ");
+    const int from = statement.lastIndexOf(where, -1, Qt::CaseInsensitive);
+    if (from < 0)
+        return QString();
+    QString clause = statement.mid(from + where.size()).trimmed();
+    if (clause.endsWith(QLatin1Char(';')))
+        clause.chop(1);
+    return clause;
+}
+
+// The rows of table in schema that where takes (all of them when empty); 0 when they cannot be counted.
+qint64 rowsOf(QSqlDatabase& db, const QString& schema, const QString& table, const QString& where)
 {
     QSqlQuery query(db);
-    if (table.isEmpty() || !query.exec(QStringLiteral("SELECT count(*) FROM ") + schema + QLatin1Char('.') + table)
+    if (table.isEmpty()
+        || !query.exec(QStringLiteral("SELECT count(*) FROM ") + schema + QLatin1Char('.') + table
+                       + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
         || !query.next())
         return 0;
     return query.value(0).toLongLong();
@@ -142,7 +157,7 @@ OptnDbArchiveIndexes::Made OptnDbArchiveIndexes::make(QSqlDatabase& db, const QS
         }
         return stopped && stopped();
     });
-    QHash<QString, qint64> rows; // of each table, counted once
+    QHash<QPair<QString, QString>, qint64> rows; // of each table and WHERE clause, counted once
     QSqlQuery query(db);
     for (; made < total; ++made) {
         if (stopped && stopped())
@@ -150,10 +165,11 @@ OptnDbArchiveIndexes::Made OptnDbArchiveIndexes::make(QSqlDatabase& db, const QS
         const QString& statement = statements.at(made);
         steps = 0;
         if (share) {
-            const QString table = tableOf(statement);
-            if (!rows.contains(table))
-                rows.insert(table, rowsOf(db, schema, table));
-            steps = rows.value(table) * stepsPerRow(db, statement);
+            // A partial index's statement takes only the rows of its WHERE clause through all its steps.
+            const QPair<QString, QString> taken(tableOf(statement), whereOf(statement));
+            if (!rows.contains(taken))
+                rows.insert(taken, rowsOf(db, schema, taken.first, taken.second));
+            steps = rows.value(taken) * stepsPerRow(db, statement);
         }
         asked = 0;
         shared = 0;

@@ -771,12 +771,21 @@ OptnDbArchiveMove::FinishedArchives OptnDbArchiveMove::finishUnfinishedArchives(
         // The indexes the file lacks before its name; a stop meanwhile leaves them (and the rest of the folder) to
         // the next finishing.
         bool indexesHeld = false;
+        bool indexesTold = false;
         const OptnDbArchiveIndexes::Made indexed = indexUnfinished(
-            file, indexing,
+            file,
+            [&indexing, &indexesTold](int made, int total) {
+                indexesTold = true;
+                if (indexing)
+                    indexing(made, total);
+            },
             [&heldFile] {
                 return (heldFile.stopped && heldFile.stopped()) || QThread::currentThread()->isInterruptionRequested();
             },
             indexesHeld, indexShare);
+        // Stopped or failed after the first was told: none is being made any more.
+        if (indexed != OptnDbArchiveIndexes::Made::ALL && indexesTold && indexing)
+            indexing(0, 0);
         if (indexed == OptnDbArchiveIndexes::Made::STOPPED) {
             APP_WARNING(kOptnDbArchiveMoveUnit,
                         QStringLiteral("Unfinished archive's indexes stopped, left to the next finishing ") + file);

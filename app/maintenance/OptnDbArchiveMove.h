@@ -147,11 +147,11 @@ public:
     // deleting's false answer does.
     // Before a file holding results gets its name, the template's indexes that it lacks are made (a move makes
     // them at its end; one killed or stopped before the last leaves them to the finishing): indexing, when given,
-    // is told (made, total) before the first and after each, indexShare (made, total, percent) while one is made
-    // (OptnDbArchiveIndexes::make()'s share), and heldFile.stopped() (or the thread's interruption)
-    // ends them, the archive left, with the rest of the folder, for the next finishing (stopped). A file that
-    // another program holds is left as it is, and so is one beside a journal that cannot be its own
-    // (journalNotItsOwn), with that journal.
+    // is told (made, total) before the first and after each, and (0, 0) when they end failed or stopped; indexShare
+    // (made, total, percent) while one is made (OptnDbArchiveIndexes::make()'s share), and heldFile.stopped() (or
+    // the thread's interruption) ends them, the archive left, with the rest of the folder, for the next finishing
+    // (stopped). A file that another program holds is left as it is, and so is one beside a journal that cannot be
+    // its own (journalNotItsOwn), with that journal.
     static FinishedArchives finishUnfinishedArchives(const QString& folder,
                                                      const std::function<bool(int)>& deleting = {},
                                                      const QString& lockedSource = QString(),
@@ -179,7 +179,8 @@ signals:
     // longer waits (false).
     void sg_archiveFileHeld(bool held);
     // The template's indexes of a new archive made at the move's end (or of an archive that a killed move left,
-    // made by the finishing before its name): made of total, told before the first and after each.
+    // made by the finishing before its name): made of total, told before the first and after each; (0, 0) when the
+    // finishing's making of them failed or was stopped (none is being made).
     void sg_archiveIndexes(int made, int total);
     // While the index after the made ones is made: the share of it done, in percent (OptnDbArchiveIndexes::make()).
     void sg_archiveIndexShare(int made, int total, int percent);

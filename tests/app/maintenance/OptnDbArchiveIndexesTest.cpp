@@ -58,9 +58,9 @@ struct Told {
 } // namespace
 
 // While an index statement runs, the share of it done is told, rising, between the index's start and its end and
-// never past it; an index whose rows all take the statement's steps gets near its end before it is told made. A
-// stop within an index ends it there: nothing of that index is made, those before it are. A share comes at least
-// the least time given after what was told before it.
+// never past it; an index of the results gets near its end before it is told made (a partial one too: its rows
+// are those of its WHERE clause). A stop within an index ends it there: nothing of that index is made, those before
+// it are. A share comes at least the least time given after what was told before it.
 TEST_F(OptnDbArchiveIndexesTest, TheShareOfAnIndexIsToldWhileItIsMadeAndAStopEndsIt)
 {
     const struct {
@@ -105,9 +105,7 @@ TEST_F(OptnDbArchiveIndexesTest, TheShareOfAnIndexIsToldWhileItIsMadeAndAStopEnd
                 const bool ofResults = index >= 0 && m_missing.at(index).contains(QStringLiteral(" ON Result_table "));
                 if (ofResults && c.leastShares > 0) {
                     EXPECT_GE(shares, c.leastShares) << m_missing.at(index).toStdString();
-                    if (!m_missing.at(index).contains(QStringLiteral(" WHERE "))) {
-                        EXPECT_GE(last, 90) << m_missing.at(index).toStdString();
-                    }
+                    EXPECT_GE(last, 90) << m_missing.at(index).toStdString();
                 }
                 index = t.made;
                 last = 0;

@@ -2714,6 +2714,51 @@ TEST_F(OptnDbArchiveTest, TheFinishingOfAKilledMoveMakesTheIndexesTheArchiveLack
     }
 }
 
+// Another program writing the archive a killed move left refuses its indexes: the finishing leaves it as it is, and
+// what it told of them ends on none being made (the box's note of them goes); the next finishing names it.
+TEST_F(OptnDbArchiveTest, AFinishingWhoseIndexesAreRefusedEndsOnNoneBeingMade)
+{
+    const QString unfinished = OptnDbArchiveMove::unfinishedName(archiveFile());
+    oldResults(500);
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(move(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate), {1}, archiveFile())
+                        .success);
+    }
+    ASSERT_TRUE(QFile::rename(archiveFile(), unfinished));
+    keepIndexes(unfinished, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::pair<int, int>> told;
+    OptnDbArchiveMove::FinishedArchives finished;
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("archive written"));
+        writer.setDatabaseName(unfinished);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery write(writer);
+        ASSERT_TRUE(write.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(
+                m_archives, {}, QString(), {}, [&told](int made, int total) { told.emplace_back(made, total); });
+        }
+        write.exec(QStringLiteral("ROLLBACK"));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("archive written"));
+    EXPECT_EQ(finished.completed, QStringList());
+    EXPECT_EQ(finished.notRenamed, QStringList()) << "held, not failed";
+    EXPECT_TRUE(QFileInfo::exists(unfinished));
+    ASSERT_FALSE(told.empty());
+    EXPECT_GT(told.front().second, 0) << "the indexes were begun";
+    EXPECT_GE(told.back().first, told.back().second) << "none is told as being made at the end";
+    {
+        LogCapture quiet;
+        finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    }
+    EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+    EXPECT_EQ(indexes(archiveFile()), indexes(Datas::templateDataBasePath()));
+}
+
 // Another program holds a read of the results file across several busy time-outs (shortened here) while the start,
 // or the next move into the folder, finishes what a killed move left: the finishing waits it out, says so meanwhile,
 // and every result ends in one file, the marker gone. Stopped while it waits, it leaves the rest with its marker,

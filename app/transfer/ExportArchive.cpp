@@ -1,5 +1,6 @@
 #include "transfer/ExportArchive.h"
 
+#include "maintenance/ProgramDatabaseFiles.h"
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 #include "utils/LockedTemporaryFile.h"
@@ -183,6 +184,14 @@ ExportArchive::EStatus ExportArchive::extract(const QString& zipFile, const std:
 {
     removeFolder();
     m_refusedEntry.clear();
+    // A database file the program holds open is no export, and is never opened here: the close of a descriptor of
+    // it would drop the locks of the program's connections on it, and another program could then write it beside
+    // them.
+    if (ProgramDatabaseFiles::holds(zipFile)) {
+        APP_WARNING(kExportArchiveUnit,
+                    QStringLiteral("Can't open zip file, a database file the program has open: ") + zipFile);
+        return ARCHIVE_NOT_OPENED;
+    }
     if (!regularFile(zipFile, stopped)) {
         APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't open zip file, not a regular file: ") + zipFile);
         return ARCHIVE_NOT_OPENED;

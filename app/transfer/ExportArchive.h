@@ -57,7 +57,8 @@ public:
     // Unless the result is ARCHIVE_EXTRACTED the folder (when made) holds neither file. A zip file is read from its
     // end: a path that is no regular file (a pipe, a device) is ARCHIVE_NOT_OPENED, a device without being opened, a
     // pipe once something opened it for writing or stopped() (a pipe's reader waits for a writer; checked ten times
-    // a second).
+    // a second). A database file that the program holds open (ProgramDatabaseFiles) is ARCHIVE_NOT_OPENED, never
+    // opened.
     EStatus extract(const QString& zipFile, const std::function<bool()>& stopped = {});
     // The folder ending with "/", empty when none is made.
     QString folder() const;

@@ -42,7 +42,7 @@ public:
     void cancelWriting();
 
     // Whether path names a file the program holds open, or the rollback journal, write-ahead log or shared-memory
-    // file beside one, once links are resolved; an existing file also by its device and inode (a hard link).
+    // file beside one (ProgramDatabaseFiles::holds()).
     static bool heldByTheProgram(const QString& path);
     // Why such a file is not written.
     static QString refusalText();

@@ -10,9 +10,14 @@
 #include "transfer/TransferKelvo3DBImport.h"
 #include "utils/LockedTemporaryFile.h"
 
+#include "OtherProgramTransaction.h"
+#include "SqliteShell.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <fstream>
 #include <string>
@@ -329,6 +334,54 @@ TEST_F(ExportLoad, APathNamingNoRegularFileIsRefusedAndADeviceNotOpened)
     EXPECT_EQ(::poll(&opened, 1, 0), 0) << "the device was opened";
     ::close(watch);
     ::close(master);
+}
+
+// A database file the program holds open is no export and is never opened as one: by its own name, by a link or a
+// hard link named as a zip file, and its shared-memory file. The close of a descriptor of it would drop the locks of
+// the program's connections: another program would then take the write lock that one of them holds.
+TEST_F(ExportLoad, ADatabaseFileTheProgramHoldsIsRefusedUnopenedAndKeepsItsLocks)
+{
+    const QString results = Datas::getInstance()->getDatabaseLocation();
+    const QString hardLink = staged(QStringLiteral("hard.zip"));
+    ASSERT_EQ(::link(QFile::encodeName(results).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString link = staged(QStringLiteral("link.zip"));
+    ASSERT_TRUE(QFile::link(results, link));
+    const struct {
+        const char* what;
+        QString path;
+    } cases[] = {{"the file", results}, {"a hard link", hardLink}, {"a link", link}};
+    QSqlQuery write(*Datas::getInstance()->getDataBase());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(write.exec(QStringLiteral("BEGIN IMMEDIATE"))) << write.lastError().text().toStdString();
+        EXPECT_FALSE(m_transfer.loadDatabase(c.path));
+        EXPECT_EQ(m_transfer.getParamDatabaseStatus(), 1);
+        m_transfer.releaseDatabases();
+        apptest::OtherProgramTransaction other(results, {QStringLiteral("SELECT 1")},
+                                               QStringLiteral("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(other.inside()) << "another program took the write lock the program's connection holds";
+        EXPECT_TRUE(write.exec(QStringLiteral("ROLLBACK"))) << write.lastError().text().toStdString();
+    }
+
+    // In WAL mode the locks are in the shared-memory file: an open read of the program's keeps another program's
+    // checkpoint from going past it.
+    QSqlQuery mode(*Datas::getInstance()->getDataBase());
+    ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && mode.next());
+    ASSERT_EQ(mode.value(0).toString(), QStringLiteral("wal"));
+    mode.finish();
+    ASSERT_TRUE(mode.exec(QStringLiteral("INSERT OR REPLACE INTO Factory_table VALUES ('Wal', '')")));
+    ASSERT_TRUE(write.exec(QStringLiteral("BEGIN")) && write.exec(QStringLiteral("SELECT COUNT(*) FROM Factory_table"))
+                && write.next());
+    EXPECT_FALSE(m_transfer.loadDatabase(results + QStringLiteral("-shm")));
+    m_transfer.releaseDatabases();
+    apptest::SqliteShell other(results);
+    ASSERT_TRUE(other.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"))) << other.said();
+    EXPECT_EQ(other.printed().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"))
+        << other.said() << ": the checkpoint went past the program's read";
+    EXPECT_TRUE(other.end());
+    write.finish();
+    EXPECT_TRUE(write.exec(QStringLiteral("COMMIT")));
+    ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && mode.next());
 }
 
 TEST_F(ExportLoad, ControllerIdentityAndItsStoredTwin)

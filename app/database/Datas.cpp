@@ -229,6 +229,14 @@ bool Datas::keepsEarlierFile(GenericDataBase* connection, int holds)
 
 void Datas::holdThreadConnection()
 {
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!isGuiThread())
+            hook = m_threadHoldHook;
+    }
+    if (hook)
+        hook();
     // Opened (or switched) first: the hold keeps the file loaded when it begins.
     threadConnection();
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -67,6 +67,12 @@ public:
     // file loaded on another thread (the tree built in place); a load on the GUI thread itself replaces it.
     void holdThreadConnection();
     void releaseThreadConnection();
+    // For tests: called on a worker thread as it begins its hold of its connection (a job is held there).
+    void setThreadHoldHook(std::function<void()> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_threadHoldHook = std::move(hook);
+    }
 
     // Start-up, loading and switching.
     bool initialize();
@@ -311,6 +317,7 @@ private:
     std::unique_ptr<LoadingDBThread> m_pLoadingThread;
     std::unique_ptr<BackupDBThread> m_pBackupThread;
     QList<QPointer<QThread>> m_adoptedWorkers; // GUI thread only
+    std::function<void()> m_threadHoldHook;
 
     static Datas* s_instance;
 };

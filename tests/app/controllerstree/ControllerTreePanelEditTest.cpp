@@ -6,6 +6,7 @@
 #include "ControllersTreeDragTestSupport.h"
 #include "ExclusiveLock.h"
 #include "FakeTreePanelDialogs.h"
+#include "HeldUntilShutdown.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "RecordingAsker.h"
@@ -698,6 +699,7 @@ TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
     select(*m_first, ItemController, kArea1 + QVariantList{1});
     m_dialogs.deletions = QList<bool>{true};
     QSignalSpy started(m_first.get(), &ControllerTreePanel::deleteItem);
+    const apptest::HeldUntilShutdown held;
     m_first->onDeleteCurrentItem();
     ASSERT_EQ(started.count(), 1);
     // The progress dialog is kept to see the deleter's thread end once the panel is gone.
@@ -709,6 +711,7 @@ TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
     m_second.reset();
     m_tree.reset();
     Datas::deleteInstance();
+    EXPECT_TRUE(held.heldUntilShutdown()) << "the deletion was not running when the database shut down";
 
     auto onFile = [&database](const char* statement) {
         return apptest::selectColumn(database, QLatin1String(statement)).value(0);

@@ -4,6 +4,7 @@
 // the job reports.
 #include "ControllersTreeBuildFixture.h"
 #include "FakeTreePanelDialogs.h"
+#include "HeldUntilShutdown.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 namespace controllerstreetest {
 namespace panelexchangetest {
@@ -447,10 +450,11 @@ TEST_F(PanelExchange, AJobStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
         QString written; // the file the job writes, checked whole
         int controllers;
         QVariantList results;
+        bool heldAtItsOpening; // else held by its question, which the shutdown answers
     } cases[] = {
-        {"export", &ControllerTreePanel::onExportCurrentController, late, late, 1, ofController},
+        {"export", &ControllerTreePanel::onExportCurrentController, late, late, 1, ofController, true},
         // The controller onto itself: its first row asks whether it may be replaced.
-        {"import at its question", &ControllerTreePanel::onImportController, exported, database, 4, results},
+        {"import at its question", &ControllerTreePanel::onImportController, exported, database, 4, results, false},
     };
     for (const Case& c : cases) {
         if (!m_panel) {
@@ -462,6 +466,9 @@ TEST_F(PanelExchange, AJobStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
         select({0, 0, 0, 0});
         m_asker.files = {c.chosen};
         m_asker.questions.clear();
+        std::optional<apptest::HeldUntilShutdown> held;
+        if (c.heldAtItsOpening)
+            held.emplace();
         (m_panel.get()->*c.slot)();
         ASSERT_EQ(wheels().size(), 1) << c.what;
         // The progress dialog is kept to see the job's thread end once the panel is gone.
@@ -469,6 +476,9 @@ TEST_F(PanelExchange, AJobStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
         wheel->setParent(nullptr);
         m_panel.reset();
         Datas::deleteInstance();
+        if (held) {
+            EXPECT_TRUE(held->heldUntilShutdown()) << c.what << ": not running when the database shut down";
+        }
 
         EXPECT_EQ(select(c.written, QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")})
             << c.what;

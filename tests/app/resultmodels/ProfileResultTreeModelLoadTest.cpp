@@ -12,9 +12,11 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace profileresulttreemodelloadtest {
 
@@ -511,13 +513,29 @@ TEST_F(ProfileResultTreeModelLoadTest, DestroyedWhileItsThreadLoads)
 {
     auto model = std::make_unique<ProfileResultTreeModel>();
     model->setProfileFromModelMaker(profile());
-    handOver(*model, 3, controllerSelection());
+    // The count is left to the thread, which makes it first in a load of everything.
+    handOverCountLater(*model, 3, controllerSelection());
     QSignalSpy destroyed(model.get(), &QObject::destroyed);
-    model->rowMaker()->restart();
+    // Each count the thread begins is held until its load is superseded or stopped: the load of everything is
+    // still in hand when the model goes, whatever the machine's speed.
+    ResultRowMakerThread* maker = model->rowMaker();
+    std::atomic<quint64> held{0};
+    std::atomic<bool> heldUntilStopped{false};
+    maker->setCountHook([maker, &held, &heldUntilStopped](quint64 token) {
+        held = token;
+        QElapsedTimer timer;
+        timer.start();
+        while (maker->currentToken() == token && !timer.hasExpired(10000))
+            QThread::msleep(1);
+        heldUntilStopped = maker->currentToken() != token;
+    });
     model->loadAll();
+    const quint64 all = maker->currentToken();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held == all; }, 10000)) << "the load of everything never counted";
     // The thread goes first: its load is cancelled, and no reply reaches the model afterwards.
     model.reset();
     EXPECT_EQ(destroyed.count(), 1);
+    EXPECT_TRUE(heldUntilStopped) << "the load ended before the model went";
     QTest::qWait(100);
 }
 

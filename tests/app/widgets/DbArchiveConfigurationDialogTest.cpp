@@ -5,6 +5,7 @@
 
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
+#include "HeldUntilShutdown.h"
 #include "HeldWriteTransaction.h"
 #include "RecordingAsker.h"
 
@@ -480,6 +481,7 @@ TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsD
     auto dialog = std::make_unique<DbArchiveConfigurationDialog>(&parameters);
     dialog->open();
     m_asker.confirmAnswers = {true};
+    const apptest::HeldUntilShutdown held;
     child<QPushButton>(*dialog, "btnPurgeCurrentDb")->click();
     const QList<LoadingWheel*> wheels = dialog->findChildren<LoadingWheel*>();
     ASSERT_EQ(wheels.size(), 1);
@@ -488,6 +490,7 @@ TEST_F(DbArchiveConfigurationDialogTest, APurgeStillRunningWhenTheDatabaseShutsD
     wheel->setParent(nullptr);
     dialog.reset();
     Datas::deleteInstance();
+    EXPECT_TRUE(held.heldUntilShutdown()) << "the purge was not running when the database shut down";
 
     auto onFile = [this](const char* statement) {
         return apptest::selectColumn(defaultPath(), QLatin1String(statement)).value(0);

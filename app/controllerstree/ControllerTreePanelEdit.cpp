@@ -268,13 +268,8 @@ void ControllerTreePanel::afterNamesRead(const QStringList& parent, const std::f
             QStringList names;
             bool held = false;
             Datas* datas = Datas::getInstance();
-            if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held)) {
-                // The tries tell a failure after a wait; one at the first try is told here.
-                if (!held && !retry->waits())
-                    UserAsker::criticalLater(this, tr(HeldEditRetry::kReadForEdit.title),
-                                             tr(HeldEditRetry::kReadForEdit.failed));
+            if (!datas->writeAtOnce([&] { return datas->readChildNames(parent, names); }, held))
                 return held ? HeldEditRetry::Held : HeldEditRetry::Failed;
-            }
             // What the names serve is done outside the tries: an edit it makes is one of its own.
             retry->afterTry(this, [then, names] { then(names); });
             return HeldEditRetry::Done;

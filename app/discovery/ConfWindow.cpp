@@ -180,7 +180,7 @@ void ConfWindow::fillLocations()
     m_pForm->cBoStation->clear();
     m_bLocationsUnread = true;
     // Another try's wait (an edit of a tree) does not leave the boxes empty: the places are read once it ended.
-    const bool asked = m_pReadRetry->runBehind(
+    m_pReadRetry->runBehind(
         [this] {
             Datas::HierarchyMap tree;
             bool held = false;
@@ -191,10 +191,6 @@ void ConfWindow::fillLocations()
             return HeldEditRetry::Done;
         },
         HeldEditRetry::kRead);
-    // The tries tell a failure after a wait; one at the first try is told here.
-    if (!asked)
-        UserAsker::criticalLater(this, HeldEditRetry::text(HeldEditRetry::kRead.title),
-                                 HeldEditRetry::text(HeldEditRetry::kRead.failed));
 }
 
 void ConfWindow::showLocations(const Datas::HierarchyMap& tree)

@@ -75,6 +75,7 @@ HeldEditRetry* TamselControllerScanWidget::readRetry()
         return m_pReadRetry;
     if (!m_pOwnReadRetry) {
         m_pOwnReadRetry = std::make_unique<HeldEditRetry>();
+        m_pOwnReadRetry->setBoxWindow(this);
         connect(m_pOwnReadRetry.get(), &HeldEditRetry::sg_gaveUp, this, &TamselControllerScanWidget::deselectUnhanded);
     }
     return m_pOwnReadRetry.get();
@@ -276,7 +277,6 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
         // is still selected then. A station whose numbers could not be read is not handed on (it would be read
         // from its first result again).
         HeldEditRetry* retry = readRetry();
-        const bool refused = HeldEditRetry::anyWaits();
         const bool asked = retry->run(
             [this, retry, record, port] {
                 ControllerInfo read = record;
@@ -300,10 +300,7 @@ void TamselControllerScanWidget::changeControllerSelection(const QString& port, 
             HeldEditRetry::kRead);
         if (asked)
             return;
-        // The tries tell a refusal; a failure at the first try is told here.
-        if (!refused)
-            UserAsker::criticalLater(this, HeldEditRetry::text(HeldEditRetry::kRead.title),
-                                     HeldEditRetry::text(HeldEditRetry::kRead.failed));
+        // (the tries told the refusal or the failure)
         QTimer::singleShot(0, this, [this, port] { deselect(port); });
     } else if (manager->containsController(record)) {
         manager->removeController(record);

@@ -79,6 +79,8 @@ bool HeldEditRetry::run(Attempt attempt, const Texts& texts)
     case Done:
         return true;
     case Failed:
+        // Told as a failure after a wait is: the edit was not made, whenever the file refused it.
+        tell(m_texts->failed);
         return false;
     case Held:
         break;

@@ -3,9 +3,10 @@
 // refused for the lock is tried again from the event loop (the window goes on answering and painting) until it
 // passes, fails otherwise, or the wait has lasted HeldFileWait::kHeldFileBusyTimeouts busy time-outs of the
 // connections (each one told in the log), or another results file was loaded. The wait is told when it begins and
-// when it ends (sg_waits: the panel shows its note), and an edit given up is told in a critical box. One edit waits
-// at a time in the whole program: another one asked meanwhile, in any tree, is refused and told in a box. An edit
-// still waiting when its tree goes is given up and told. The boxes come once the event loop runs next. The reads an
+// when it ends (sg_waits: the panel shows its note), and an edit given up, or failed at any try (the first one
+// included), is told in a critical box. One edit waits at a time in the whole program: another one asked meanwhile,
+// in any tree, is refused and told in a box. An edit still waiting when its tree goes is given up and told. The boxes
+// come once the event loop runs next. The reads an
 // edit is asked on (the names taken beside a new item), and the reads an action of the panel is done on (the last
 // stored numbers of an update), take the same tries, told with texts of their own (Texts). A read that is to be done
 // whatever else waits (the places a window offers) waits behind the edit that waits (runBehind) rather than being
@@ -56,7 +57,7 @@ public:
     ~HeldEditRetry() override;
 
     // Tries attempt at once. True when it was done, or was refused for the lock and now waits; false when it failed
-    // at its first try, or was refused because an edit waits already (sg_refused).
+    // at its first try, or was refused because an edit waits already (sg_refused): either is told in a box.
     // What is told comes from texts.
     bool run(Attempt attempt, const Texts& texts = kEdit);
     // As run(), but while another try waits, attempt is not refused: it waits behind that one, told as a wait for the

@@ -133,11 +133,16 @@ protected:
              "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
              "ctrl_MAC, ctrl_serial, ctrl_name, ctrl_IP, ctrl_type) "
              "VALUES (1, 'F', 'L', 'W', 'AA:BB:CC:DD:EE:01', 'SN-1', 'Press 1', '10.0.0.5', 7)"});
+        AppContext::setUserAsker(&asked);
         dialog = ControllerInfoDialog::getInstance();
         ui = dialog->form();
     }
     void TearDown() override
     {
+        // The boxes a test left to be shown later are shown here, not in the next test.
+        AppContext::setUserAsker(&asked);
+        QCoreApplication::sendPostedEvents();
+        AppContext::setUserAsker(nullptr);
         ControllerInfoDialog::deleteInstance();
         Settings::deleteInstance();
         DatasFixture::TearDown();
@@ -159,6 +164,22 @@ protected:
     }
     QString saveMessage() const { return ui->lblSaveInfo->isHidden() ? QString() : ui->lblSaveInfo->text(); }
 
+    // The box of an edit the file refused.
+    static QString editFailed()
+    {
+        return HeldEditRetry::text(HeldEditRetry::kEdit.title) + QStringLiteral(": ")
+               + HeldEditRetry::text(HeldEditRetry::kEdit.failed);
+    }
+    // The critical boxes told since the last call, once the boxes asked for later were shown.
+    QStringList criticalsTold()
+    {
+        QCoreApplication::sendPostedEvents();
+        const QStringList told = asked.criticals;
+        asked.criticals.clear();
+        return told;
+    }
+
+    RecordingAsker asked;
     Tree tree;
     ControllerInfoDialog* dialog = nullptr;
     ControllerInfoDialogForm* ui = nullptr;
@@ -346,7 +367,8 @@ TEST_F(InfoDialog, AddressIsSavedOnlyWhenItIsAControllerAddressAndItsRowChanged)
         {"10.0.0.256", false, "SN-1", "10.0.0.5", refused},
         {"0.1.2.3", false, "SN-1", "10.0.0.5", refused},
         {"10.0.0.9:80", true, "SN-1", "10.0.0.5", refused},
-        // No row holds the controller as shown: nothing is saved, and the user is told.
+        // No row holds the controller as shown: nothing is saved, and the user is told (in a box too, which stays
+        // when the dialog closes).
         {"10.0.0.9", false, "SN-2", "10.0.0.5", tr("DCT_MOT_ERROR")},
         {"10.0.0.9", true, "SN-2", "10.0.0.5", tr("DCT_MOT_ERROR")},
     };
@@ -375,6 +397,8 @@ TEST_F(InfoDialog, AddressIsSavedOnlyWhenItIsAControllerAddressAndItsRowChanged)
             EXPECT_EQ(ui->lEdtIPAddress->text(), QString::fromLatin1(c.typed)) << what;
         }
         ASSERT_EQ(changed.count(), saved ? 1 : 0) << what;
+        EXPECT_EQ(criticalsTold(), c.message == tr("DCT_MOT_ERROR") ? QStringList{editFailed()} : QStringList())
+            << what;
         if (saved) {
             const sSelectionItem selection = changed.first().at(0).value<sSelectionItem>();
             const sSelectionItem expected = ControllersTree::getSelectionItem(tree.controller);
@@ -588,13 +612,16 @@ TEST_F(InfoDialog, ClosingAPlaceWritesItsCommentAsPlainText)
     dialog->reject();
     EXPECT_EQ(stored("SELECT fact_description FROM Factory_table"), QStringLiteral("elsewhere"));
 
-    // A place no longer in the database keeps its comment in the tree.
+    // A place no longer in the database keeps its comment in the tree; the comment not written is told in a box,
+    // the dialog being closed.
+    EXPECT_EQ(criticalsTold(), QStringList());
     sql({"DELETE FROM AssemblyLine_table"});
     dialog->showItemInfo(tree.line);
     ui->tEdtAssemblyLineComments->setPlainText("lost");
     dialog->reject();
     EXPECT_EQ(tree.line->data("description").toString(), written);
     EXPECT_TRUE(column("SELECT as_description FROM AssemblyLine_table").isEmpty());
+    EXPECT_EQ(criticalsTold(), QStringList{editFailed()});
 }
 
 } // namespace

@@ -73,7 +73,6 @@ protected:
         ensureApplication();
         qRegisterMetaType<sSelectionItem>();
         EditedTree::SetUp();
-        AppContext::setUserAsker(&m_asker);
         m_first = openPanel();
         m_second = openPanel();
     }
@@ -81,7 +80,6 @@ protected:
     {
         m_first.reset();
         m_second.reset();
-        AppContext::setUserAsker(nullptr);
         EditedTree::TearDown();
     }
 
@@ -165,7 +163,6 @@ protected:
     }
 
     apptest::FakeTreePanelDialogs m_dialogs;
-    RecordingAsker m_asker;
     std::unique_ptr<ControllerTreePanel> m_first;
     std::unique_ptr<ControllerTreePanel> m_second;
 };
@@ -1048,9 +1045,11 @@ TEST_F(PanelEdits, ASortWhoseOrdersCannotAllBeStoredKeepsNoneAndReadsTheTreeAgai
     const QStringList before = places();
     QSignalSpy sorted(m_first.get(), &ControllerTreePanel::alphabeticalSorted);
     QSignalSpy rebuilt(m_first.get(), &ControllerTreePanel::stopLoadingWheel);
+    criticalsTold();
     m_first->onAlphabeticalSort();
     ASSERT_TRUE(rebuilt.count() > 0 || rebuilt.wait(20000));
 
+    EXPECT_EQ(criticalsTold(), QStringList{editFailed()});
     EXPECT_EQ(sorted.count(), 0);
     EXPECT_EQ(places(), before);
     EXPECT_EQ(ordered(kArea1), (QStringList{"1", "2", "3", "4", "5"}));
@@ -1108,7 +1107,9 @@ TEST_F(PanelEdits, ARefusedAdditionLeavesTheNextOneOfAnotherPanelUnselectedHere)
         select(*m_second, c.currentType, c.current);
         // The first panel's insert is refused by the database (the name is taken).
         m_dialogs.names = QStringList{QLatin1String(c.taken)};
+        criticalsTold();
         (m_first.get()->*c.add)();
+        EXPECT_EQ(criticalsTold(), QStringList{editFailed()});
         m_dialogs.names = QStringList{QLatin1String(c.fresh)};
         (m_second.get()->*c.add)();
 

@@ -263,7 +263,7 @@ TEST_F(Drag, DropsThatFitNothingChangeNothing)
 }
 
 // A move the database refuses part way, or one whose item no longer has its row as the tree knows it, leaves
-// the file as it was, the tree as it was, and no signal.
+// the file as it was, the tree as it was, and no signal; the refusal is told in a box.
 TEST_F(Drag, ARefusedMoveLeavesFileAndTreeUnchanged)
 {
     struct Case {
@@ -328,7 +328,9 @@ TEST_F(Drag, ARefusedMoveLeavesFileAndTreeUnchanged)
         const QStringList memoryPlaces = places(*m_tree);
         const QStringList macs = texts(column("SELECT ctrl_MAC FROM Controllers_table ORDER BY ctrl_uniqueIdentifier"));
         QSignalSpy moved(m_tree.get(), &ControllersTree::itemMoved);
+        criticalsTold();
         EXPECT_FALSE(drop({dragged}, c.row, at(c.targetType, c.target))) << c.what;
+        EXPECT_EQ(criticalsTold(), QStringList{editFailed()}) << c.what;
         EXPECT_EQ(hierarchy(), hierarchyBefore) << c.what;
         EXPECT_EQ(places(), placesBefore) << c.what;
         EXPECT_EQ(texts(column("SELECT ctrl_MAC FROM Controllers_table ORDER BY ctrl_uniqueIdentifier")), macs);

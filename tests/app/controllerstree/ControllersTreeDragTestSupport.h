@@ -6,11 +6,15 @@
 
 #include "DatasFixture.h"
 #include "LogCapture.h"
+#include "RecordingAsker.h"
 #include "ResultsDatabaseMaker.h"
 
 #include "controllerstree/ControllersTree.h"
 #include "resultmodels/FilteredTreeItem.h"
+#include "widgets/AppContext.h"
+#include "widgets/HeldEditRetry.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -42,12 +46,30 @@ protected:
     void SetUp() override
     {
         DatasFixture::SetUp();
+        AppContext::setUserAsker(&m_asker);
         open();
     }
     void TearDown() override
     {
         m_tree.reset();
+        QCoreApplication::sendPostedEvents();
+        AppContext::setUserAsker(nullptr);
         DatasFixture::TearDown();
+    }
+
+    // The critical boxes told since the last call, once the boxes asked for later were shown.
+    QStringList criticalsTold()
+    {
+        QCoreApplication::sendPostedEvents();
+        const QStringList told = m_asker.criticals;
+        m_asker.criticals.clear();
+        return told;
+    }
+    // The box of an edit the file refused.
+    static QString editFailed()
+    {
+        return HeldEditRetry::text(HeldEditRetry::kEdit.title) + QStringLiteral(": ")
+               + HeldEditRetry::text(HeldEditRetry::kEdit.failed);
     }
 
     // Makes the database anew (after extra statements) and builds a fresh tree on it.
@@ -205,4 +227,5 @@ protected:
     }
 
     std::unique_ptr<ControllersTree> m_tree;
+    RecordingAsker m_asker;
 };

@@ -91,7 +91,8 @@ TEST_F(Rename, RenamesReachEveryRowAndCopyBelowTheItem)
 }
 
 // Edits with nothing to do are accepted and change nothing; a kind that has no name of its own, a refusal of
-// the database and an item whose row is gone are refused, with file and tree unchanged and no signal.
+// the database and an item whose row is gone are refused, with file and tree unchanged and no signal. A rename the
+// file refused is told in a box (the name shown goes back to the stored one), as after a wait for another program.
 TEST_F(Rename, EditsThatCannotBeMadeChangeNothing)
 {
     struct Case {
@@ -138,7 +139,11 @@ TEST_F(Rename, EditsThatCannotBeMadeChangeNothing)
         const QStringList memoryPlaces = places(*m_tree);
         const QStringList names = texts(column("SELECT ctrl_name FROM Controllers_table ORDER BY 1"));
         QSignalSpy renamed(m_tree.get(), &ControllersTree::itemNameChange);
+        criticalsTold();
         EXPECT_EQ(m_tree->setData(index, c.value, c.role), c.result) << c.what;
+        // A controller is no place: nothing was asked of the file.
+        const bool written = !c.result && c.type != ItemController;
+        EXPECT_EQ(criticalsTold(), written ? QStringList{editFailed()} : QStringList()) << c.what;
         EXPECT_EQ(hierarchy(), hierarchyBefore) << c.what;
         EXPECT_EQ(places(), placesBefore) << c.what;
         EXPECT_EQ(texts(column("SELECT ctrl_name FROM Controllers_table ORDER BY 1")), names) << c.what;

@@ -9,7 +9,8 @@
 // reaches the main window. A screenshot after the last road goes into the build tree's artifacts. A box or a wait
 // that ends while the user is in another program leaves the keyboard there. The archive's box, shown while its check
 // waits for a results file another program holds, stands over the main window with the keyboard, Escape typed on the
-// display stops it, and the keyboard goes back to the main window.
+// display stops it, and the keyboard goes back to the main window. The date format's wait for a settings file another
+// program holds stands whole over its dialog with the keyboard, and gives it back to the dialog.
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
@@ -23,6 +24,7 @@
 #include "resultmodels/FilteredTreeItem.h"
 #include "shell/AboutDialog.h"
 #include "shell/ApplicationPrompts.h"
+#include "settings/Settings.h"
 #include "shell/ConfDateTime.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelDelete.h"
@@ -36,20 +38,25 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -57,6 +64,7 @@ const char* const kKeyboardShotsVariable = "KELVO_KEYBOARD_RETURN_SHOTS";
 const char* const kShot = "keyboard-after-the-boxes.png";
 const char* const kArchiveCheckShot = "archive-check-waits-over-the-main-window.png";
 const char* const kBoxOverSummaryShot = "box-over-the-main-window-under-a-summary.png";
+const char* const kDateFormatWaitShot = "date-format-wait-over-its-dialog.png";
 
 XvfbTest::DisplayInput input()
 {
@@ -517,6 +525,78 @@ TEST_F(KeyboardReturnOnDisplayChild, AWaitOverADialogGivesTheKeyboardBackToTheDi
     AppContext::setMainWindow(nullptr);
 }
 
+// The fixture above, its connections made to wait for another program's lock far longer than the looks at a wait
+// take.
+class LongWaitsOnDisplayChild : public KeyboardReturnOnDisplayChild {
+protected:
+    void SetUp() override
+    {
+        m_timeout = std::make_unique<apptest::BusyTimeoutScope>(10 * 60 * 1000);
+        KeyboardReturnOnDisplayChild::SetUp();
+    }
+    void TearDown() override
+    {
+        KeyboardReturnOnDisplayChild::TearDown();
+        m_timeout.reset();
+    }
+
+    std::unique_ptr<apptest::BusyTimeoutScope> m_timeout;
+};
+
+// A date format applied while another program holds the settings file: the wait stands whole over the date format
+// dialog from its first paint, with the keyboard; once the file is free it goes and the keyboard is back in the
+// dialog, whose Escape still closes it.
+TEST_F(LongWaitsOnDisplayChild, TheDateFormatsWaitStandsWholeOverItsDialog)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    // A refusal is recorded rather than shown.
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    ConfDateTime::getInstance();
+    w.onEditDateTime();
+    QPointer<ConfDateTime> dialog = ConfDateTime::existingInstance();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(steadily([&] { return probe.activeWindow() == dialog->winId(); }));
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("cBxDateFormatChoice"));
+    auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("pBtnAddAndApplyDate"));
+    ASSERT_TRUE(combo && apply);
+    combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+    combo->setFocus(Qt::MouseFocusReason);
+    auto lock = std::make_unique<apptest::HeldFileLock>(Settings::dataBasePath(), apptest::HeldFileLock::Exclusive);
+    apply->click();
+    QPointer<LoadingWheel> wheel;
+    ASSERT_TRUE(eventually([&] {
+        wheel = dialog->findChild<LoadingWheel*>();
+        return wheel && wheel->isVisible();
+    })) << "no wait was shown";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel.data()));
+    QLabel* text = wheel->messageLabel();
+    EXPECT_EQ(text->text(), QCoreApplication::translate("ConfDateTime", "DCT_MOT_SETTINGS_FILE_HELD"));
+    // Whole: the message as tall as its lines need at its width, the box within the screen.
+    EXPECT_GE(text->height(),
+              text->hasHeightForWidth() ? text->heightForWidth(text->width()) : text->sizeHint().height());
+    EXPECT_LE(QFontMetrics(text->font()).horizontalAdvance(text->text()), text->contentsRect().width());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(probe.geometry(wheel->winId())));
+    EXPECT_TRUE(probe.geometry(wheel->winId()).contains(probe.geometry(dialog->winId()).center()))
+        << "the wait stands off its dialog";
+    expectOverWithTheKeyboard(probe, wheel, *dialog, QLatin1String(kDateFormatWaitShot));
+    lock.reset();
+    EXPECT_TRUE(eventually([&] { return !wheel || !wheel->isVisible(); })) << "the wait stayed";
+    EXPECT_EQ(asker.warnings, QStringList()) << "the format was not stored once the file was free";
+    EXPECT_TRUE(steadily([&] {
+        return probe.activeWindow() == dialog->winId() && QApplication::focusWidget() == combo;
+    })) << "the window manager's active window "
+        << probe.title(probe.activeWindow()).toStdString();
+    ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(eventually([&] { return !dialog || !dialog->isVisible(); })) << "Escape left the dialog open";
+    ConfDateTime::deleteInstance();
+    AppContext::setUserAsker(nullptr);
+    AppContext::setMainWindow(nullptr);
+}
+
 TEST_F(KeyboardReturnOnDisplayChild, AProgressGoneBeforeTheWindowManagerShowedItNeverTakesTheKeys)
 {
     MainWindow& w = shownWatchedWindow();
@@ -635,6 +715,17 @@ TEST(KeyboardReturnOnDisplay, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTh
         GTEST_SKIP() << missing;
     XvfbTest::childShots(QStringLiteral("KeyboardReturnOnDisplayChild.ABoxThatEnds*"), kKeyboardShotsVariable,
                          QStringLiteral(KELVO_ARTIFACTS_DIR), {}, 110000);
+}
+
+TEST(KeyboardReturnOnDisplay, TheDateFormatsWaitStandsWholeOverItsDialog)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(QStringLiteral("LongWaitsOnDisplayChild.TheDateFormats*"),
+                                                       kKeyboardShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+                                                       {QLatin1String(kDateFormatWaitShot)}, 110000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
 }
 
 TEST(KeyboardReturnOnDisplay, AProgressGoneBeforeTheWindowManagerShowedItNeverTakesTheKeys)

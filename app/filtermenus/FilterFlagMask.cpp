@@ -13,6 +13,17 @@ void FilterFlagMask::add(Filter& condition, const Entry& entry)
         condition.connectors.append(QStringLiteral("OR"));
 }
 
+void FilterFlagMask::remove(Filter& condition, const Entry& entry)
+{
+    const QString key = QLatin1String(entry.key);
+    if (!condition.values.contains(key))
+        return;
+    condition.values.remove(key);
+    condition.operators.remove(key);
+    if (!condition.connectors.isEmpty())
+        condition.connectors.removeLast();
+}
+
 Filter FilterFlagMask::condition(const QVariant& value, const Entry* entries, int count, int allBits,
                                  FilterCondition match)
 {

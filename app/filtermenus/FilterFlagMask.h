@@ -20,6 +20,8 @@ public:
     // Adds the code of entry to condition; one already in it changes nothing, so that the condition always holds
     // one "OR" fewer than codes.
     static void add(Filter& condition, const Entry& entry);
+    // Takes the code of entry out of condition with one "OR"; one not in it changes nothing.
+    static void remove(Filter& condition, const Entry& entry);
 
     // The condition of a stored mask (as the settings give it back: 10, "10" or "10.0"), matched by match, with
     // the entries of its set bits in the order given. Bits beyond allBits name no entry and are ignored.

@@ -73,12 +73,7 @@ void FilterResultType::updateChoice(int choice, bool bCheck, bool bEmit)
         return;
     }
     emit showFilterIcon(QPixmap(), key);
-    if (filter.values.contains(key)) {
-        filter.values.remove(key);
-        filter.operators.remove(key);
-        if (!filter.connectors.isEmpty())
-            filter.connectors.removeLast();
-    }
+    FilterFlagMask::remove(filter, entry);
     if (filter.values.isEmpty()) {
         if (bEmit)
             emit removeFilter(eColumn);

@@ -68,12 +68,7 @@ void TrendFilter::updateChoice(int choice, bool bTicked, bool bEmit)
         return;
     }
     emit showFilterIcon(cApply, QPixmap(), key);
-    if (filter.values.contains(key)) {
-        filter.values.remove(key);
-        filter.operators.remove(key);
-        if (!filter.connectors.isEmpty())
-            filter.connectors.removeLast();
-    }
+    FilterFlagMask::remove(filter, entry);
     if (!filter.values.isEmpty()) {
         if (bEmit)
             emit applyFilter(eColumn, filter);

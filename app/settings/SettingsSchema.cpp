@@ -322,16 +322,8 @@ bool Settings::updateSettingFrom1006(GenericDataBase* database, QSqlQuery* query
         && !RUN_LOGGED(query,
                        QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0")))
         return false;
-    if (!updateFiltering(database) || !updateVersion(database))
-        return false;
-    bool reset = false;
-    if (!resetDateFormat(query, reset))
-        return false;
-    removeInvalidDateFormat(database);
-    if (!resetTimeFormat(query, reset))
-        return false;
-    removeInvalidTimeFormat(database);
-    return true;
+    // With its two columns a 1.0.0.6 file is brought forward as a 1.0.0.7 one.
+    return updateSettingFrom1007(database, query);
 }
 
 bool Settings::updateSettingFrom1007(GenericDataBase* database, QSqlQuery* query)

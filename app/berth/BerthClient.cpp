@@ -263,14 +263,16 @@ Enum_DeviceRwResult BerthClient::enterMaintenanceMode()
     return status;
 }
 
-bool BerthClient::enterMaintenance()
+bool BerthClient::enterMaintenance(RhpPositive& count)
 {
     const Enum_DeviceRwResult status = enterMaintenanceMode();
-    if (status == DEVICE_RW_SUCCESS)
-        return true;
-    APP_CRITICAL(kBerthClientUnit, QStringLiteral("enterMaintenanceMode error : ") + QString::number(status));
-    emit sg_error(BERTH_CLIENT_ERROR_READ, status);
-    return false;
+    if (status != DEVICE_RW_SUCCESS) {
+        APP_CRITICAL(kBerthClientUnit, QStringLiteral("enterMaintenanceMode error : ") + QString::number(status));
+        emit sg_error(BERTH_CLIENT_ERROR_READ, status);
+        return false;
+    }
+    // A failed count leaves maintenance mode to the tool, at its undocking.
+    return readCount(count);
 }
 
 void BerthClient::leaveMaintenance()
@@ -335,11 +337,8 @@ bool BerthClient::readResult(const int& offset)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
     beginRead();
-    if (!enterMaintenance())
-        return false;
     RhpPositive count = 0;
-    // A failed count leaves maintenance mode to the tool, at its undocking.
-    if (!readCount(count))
+    if (!enterMaintenance(count))
         return false;
     const bool read = offset >= 0 && offset <= kLastIndex && static_cast<qint64>(offset) < static_cast<qint64>(count)
                       && readAndEmit(offset, true) != READ_FAILED;
@@ -372,10 +371,8 @@ bool BerthClient::readResultOffsets(const std::vector<int>& offsets)
         APP_CRITICAL(kBerthClientUnit, QStringLiteral("Offsets out of the tool's indexes"));
         return false;
     }
-    if (!enterMaintenance())
-        return false;
     RhpPositive count = 0;
-    if (!readCount(count))
+    if (!enterMaintenance(count))
         return false;
     bool read = offsets.empty() || static_cast<qint64>(offsets.back()) < static_cast<qint64>(count);
     for (std::size_t i = 0; read && i < offsets.size() && !m_bStop; ++i)
@@ -389,10 +386,8 @@ bool BerthClient::readAllResult(const int& n)
 {
     APP_DEBUG(kBerthClientUnit, kBegin);
     beginRead();
-    if (!enterMaintenance())
-        return false;
     RhpPositive count = 0;
-    if (!readCount(count))
+    if (!enterMaintenance(count))
         return false;
     const qint64 newest = static_cast<qint64>(count) - 1;
     bool read = newest <= kLastIndex;

@@ -84,7 +84,8 @@ private:
     template <typename Call>
     bool withConnection(Call call);
 
-    bool enterMaintenance();
+    // Enters maintenance mode and reads the count there, as every read begins; logs and signals a failure of either.
+    bool enterMaintenance(RhpPositive& count);
     // Leaves maintenance mode after a read; a lost link is told as an error unless a record's read failed and
     // told it already.
     void leaveMaintenance();

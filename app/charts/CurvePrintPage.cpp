@@ -4,6 +4,7 @@
 #include "charts/ChartViewer.h"
 
 #include "results/ResultEnumerations.h"
+#include "utils/ResultKindIcons.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -153,18 +154,7 @@ QString CurvePrintPage::headerText(const QMap<QString, ResultDataStruct>& result
 
 QString CurvePrintPage::resultKindIcon(int resultKind)
 {
-    switch (resultKind) {
-    case RESULT_KIND_TIGHTENING:
-        return QStringLiteral(":/img/icones/tightening_with_arrow.png");
-    case RESULT_KIND_LOOSENING:
-        return QStringLiteral(":/img/icones/loosening.png");
-    case RESULT_KIND_BATCH_INCREMENT:
-        return QStringLiteral(":/img/icones/batchIncrement.png");
-    case RESULT_KIND_BATCH_DECREMENT:
-        return QStringLiteral(":/img/icones/batchDecrement.png");
-    default:
-        return QString();
-    }
+    return resultKindIconPath(resultKind);
 }
 
 void CurvePrintPage::setPixelMargins(QPrinter* printer)

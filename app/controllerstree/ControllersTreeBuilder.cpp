@@ -143,23 +143,31 @@ bool ControllersTreeBuilder::readRows(Level handle, int columns, QList<QVariantL
     return true;
 }
 
-void ControllersTreeBuilder::setupAssemblyLines(FilteredTreeItem* factory)
+void ControllersTreeBuilder::placeRows(Level handle, int columns, TypeEltCtrlProgression kind,
+                                       const std::function<void(const QVariantList&)>& place)
 {
-    const Level level = ControllersTreeReader::AssemblyLines;
-    itsReader.bind(level, QStringLiteral(":factory"), of(factory, "fact_name"));
     QList<QVariantList> rows;
-    if (!readRows(level, 2, rows))
+    if (!readRows(handle, columns, rows))
         return;
     for (const QVariantList& row : rows) {
         if (stopAsked())
             return;
-        progress(ELT_ASSEMBLY_LINE);
+        progress(kind);
+        place(row);
+    }
+}
+
+void ControllersTreeBuilder::setupAssemblyLines(FilteredTreeItem* factory)
+{
+    const Level level = ControllersTreeReader::AssemblyLines;
+    itsReader.bind(level, QStringLiteral(":factory"), of(factory, "fact_name"));
+    placeRows(level, 2, ELT_ASSEMBLY_LINE, [this, factory](const QVariantList& row) {
         FilteredTreeItem* line = newItem(factory, {{"ItemType", int(ItemAssemblyLine)},
                                                    {"AssemblyLineName", row.at(0)},
                                                    {"description", row.at(1)},
                                                    {"as_factory", of(factory, "fact_name")}});
         setupWorkingAreas(line);
-    }
+    });
 }
 
 void ControllersTreeBuilder::setupWorkingAreas(FilteredTreeItem* line)
@@ -167,20 +175,14 @@ void ControllersTreeBuilder::setupWorkingAreas(FilteredTreeItem* line)
     const Level level = ControllersTreeReader::WorkingAreas;
     itsReader.bind(level, QStringLiteral(":factory"), of(line, "as_factory"));
     itsReader.bind(level, QStringLiteral(":asLine"), of(line, "AssemblyLineName"));
-    QList<QVariantList> rows;
-    if (!readRows(level, 2, rows))
-        return;
-    for (const QVariantList& row : rows) {
-        if (stopAsked())
-            return;
-        progress(ELT_WORKING_AREA);
+    placeRows(level, 2, ELT_WORKING_AREA, [this, line](const QVariantList& row) {
         FilteredTreeItem* area = newItem(line, {{"ItemType", int(ItemWorkingArea)},
                                                 {"wka_name", row.at(0)},
                                                 {"description", row.at(1)},
                                                 {"wka_factory", of(line, "as_factory")},
                                                 {"wka_assemblyLine", of(line, "AssemblyLineName")}});
         setupControllers(area);
-    }
+    });
 }
 
 void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
@@ -189,13 +191,7 @@ void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
     itsReader.bind(level, QStringLiteral(":factory"), of(area, "wka_factory"));
     itsReader.bind(level, QStringLiteral(":asLine"), of(area, "wka_assemblyLine"));
     itsReader.bind(level, QStringLiteral(":workingArea"), of(area, "wka_name"));
-    QList<QVariantList> rows;
-    if (!readRows(level, 9, rows))
-        return;
-    for (const QVariantList& row : rows) {
-        if (stopAsked())
-            return;
-        progress(ELT_CONTROLLER);
+    placeRows(level, 9, ELT_CONTROLLER, [this, area](const QVariantList& row) {
         FilteredTreeItem* controller = newItem(area, {{"ItemType", int(ItemController)},
                                                       {"Name", row.at(0)},
                                                       {"MAC_Address", row.at(1)},
@@ -213,7 +209,7 @@ void ControllersTreeBuilder::setupControllers(FilteredTreeItem* area)
         if (type != ControllersTree::kBatteryControllerType
             && type != ControllersTree::kStandaloneBatteryControllerType)
             setupTU(controller);
-    }
+    });
 }
 
 void ControllersTreeBuilder::setupTU(FilteredTreeItem* controller)

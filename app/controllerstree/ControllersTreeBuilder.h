@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <functional>
+
 class FilteredTreeItem;
 class QThread;
 
@@ -60,6 +62,10 @@ private:
     // Runs the statement of handle and reads the first columns of every row into rows, ending the read; false,
     // logged, when the statement failed.
     bool readRows(Level handle, int columns, QList<QVariantList>& rows);
+    // Reads the rows of handle as readRows does and hands each to place, one element of kind counted before it;
+    // a stop asked ends it before the next row.
+    void placeRows(Level handle, int columns, TypeEltCtrlProgression kind,
+                   const std::function<void(const QVariantList&)>& place);
     void progress(TypeEltCtrlProgression kind);
     bool stopAsked() const;
 

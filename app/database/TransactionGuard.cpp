@@ -43,15 +43,7 @@ bool TransactionGuard::commit()
 {
     if (!m_bOpen)
         return m_bCommitted;
-    m_bCommitted = m_database.commit();
-    if (m_bCommitted) {
-        m_bOpen = false;
-        return true;
-    }
-    m_lastError = m_database.lastError();
-    logFailure("COMMIT ", m_lastError);
-    rollback();
-    return false;
+    return committed(m_database.commit());
 }
 
 bool TransactionGuard::commit(const HeldFileWait::Watch& watch, qint64& waitedMs)
@@ -60,8 +52,14 @@ bool TransactionGuard::commit(const HeldFileWait::Watch& watch, qint64& waitedMs
     if (!m_bOpen)
         return m_bCommitted;
     // SQLite keeps the transaction open when its COMMIT is refused for a lock: the same COMMIT is tried again.
-    m_bCommitted = HeldFileWait::run(
-        m_database, [this] { return m_database.commit(); }, [this] { return m_database.lastError(); }, watch, waitedMs);
+    return committed(HeldFileWait::run(
+        m_database, [this] { return m_database.commit(); }, [this] { return m_database.lastError(); }, watch,
+        waitedMs));
+}
+
+bool TransactionGuard::committed(bool done)
+{
+    m_bCommitted = done;
     if (m_bCommitted) {
         m_bOpen = false;
         return true;

@@ -67,6 +67,8 @@ public:
     qint64 beginWaitedMs() const { return m_iBeginWaitedMs; }
 
 private:
+    // Ends the open transaction on the outcome of its COMMIT: closed when done, else logged and rolled back.
+    bool committed(bool done);
     void rollback();
     void logFailure(const char* step, const QSqlError& error) const;
 

@@ -1,17 +1,15 @@
 #include "filtermenus/FilterConfigFloatIntervalle.h"
 
-#include "settings/Settings.h"
-
 FilterConfigFloatIntervalle::FilterConfigFloatIntervalle(const Enum_ProfileColumn& eColumn, const int& eUnit,
                                                          QWidget* parent)
-    : FilterFloatConfig(eColumn, parent), m_eUnit(eUnit)
+    : FilterFloatConfig(eColumn, parent), m_unit(eUnit)
 {
     updateUnitLabel();
 }
 
 FilterConfigFloatIntervalle::FilterConfigFloatIntervalle(const Enum_ProfileColumn& eColumn, const QString& unitText,
                                                          QWidget* parent)
-    : FilterFloatConfig(eColumn, parent), m_eUnit(kUnitText), m_sUnitText(unitText)
+    : FilterFloatConfig(eColumn, parent), m_unit(FilterPlainUnit::kUnitText, unitText)
 {
     updateUnitLabel();
 }
@@ -28,12 +26,10 @@ double FilterConfigFloatIntervalle::toStoredValue(const double& value)
 
 QString FilterConfigFloatIntervalle::formatValue(const double& value)
 {
-    return QString::number(value, 'f', 2);
+    return FilterPlainUnit::format(value);
 }
 
 QString FilterConfigFloatIntervalle::unitText()
 {
-    if (m_eUnit == kUnitText)
-        return m_sUnitText;
-    return Settings::getInstance()->getUnitName(static_cast<eUnit>(m_eUnit));
+    return m_unit.text();
 }

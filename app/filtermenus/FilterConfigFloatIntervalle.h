@@ -1,16 +1,13 @@
 // FilterConfigFloatIntervalle: the numeric interval configuration widget of a plain numeric column: no
-// conversion, bounds written with two decimals, and a fixed unit text: the settings' name of a unit code, or a
-// text given by the creator (unit code 13).
+// conversion, bounds written with two decimals, and a fixed unit text (FilterPlainUnit).
 // Loop thread only.
 #pragma once
 
 #include "filtermenus/FilterFloatConfig.h"
+#include "filtermenus/FilterPlainUnit.h"
 
 class FilterConfigFloatIntervalle : public FilterFloatConfig {
 public:
-    // The unit code that stands for a unit given as text.
-    static constexpr int kUnitText = 13;
-
     FilterConfigFloatIntervalle(const Enum_ProfileColumn& eColumn, const int& eUnit, QWidget* parent);
     FilterConfigFloatIntervalle(const Enum_ProfileColumn& eColumn, const QString& unitText, QWidget* parent);
 
@@ -20,6 +17,5 @@ public:
     QString unitText() override;
 
 private:
-    const int m_eUnit;
-    const QString m_sUnitText;
+    const FilterPlainUnit m_unit;
 };

@@ -1,16 +1,14 @@
 #include "filtermenus/FilterFloatIntervalle.h"
 
-#include "settings/Settings.h"
-
 FilterFloatIntervalle::FilterFloatIntervalle(const Enum_ProfileColumn& eColumn, const int& eUnit, QWidget* parent)
-    : FilterFloat(eColumn, parent), m_eUnit(eUnit)
+    : FilterFloat(eColumn, parent), m_unit(eUnit)
 {
     updateUnitLabel();
 }
 
 FilterFloatIntervalle::FilterFloatIntervalle(const Enum_ProfileColumn& eColumn, const QString& unitText,
                                              QWidget* parent)
-    : FilterFloat(eColumn, parent), m_eUnit(kUnitText), m_sUnitText(unitText)
+    : FilterFloat(eColumn, parent), m_unit(FilterPlainUnit::kUnitText, unitText)
 {
     updateUnitLabel();
 }
@@ -27,12 +25,10 @@ double FilterFloatIntervalle::toStoredValue(const double& value)
 
 QString FilterFloatIntervalle::formatValue(const double& value)
 {
-    return QString::number(value, 'f', 2);
+    return FilterPlainUnit::format(value);
 }
 
 QString FilterFloatIntervalle::unitText()
 {
-    if (m_eUnit == kUnitText)
-        return m_sUnitText;
-    return Settings::getInstance()->getUnitName(static_cast<eUnit>(m_eUnit));
+    return m_unit.text();
 }

@@ -1,5 +1,6 @@
 #include "filtermenus/FilterResultType.h"
 
+#include "filtermenus/FilterFlagMask.h"
 #include "filtermenus/FilterResultTypeForm.h"
 #include "filtermenus/StoredNumber.h"
 
@@ -18,12 +19,7 @@ enum ResultTypeChoice {
     RESULT_TYPE_CHOICES
 };
 
-struct ResultTypeEntry {
-    const char* key;
-    int code;
-    int bit;
-    const char* icon;
-};
+using ResultTypeEntry = FilterFlagMask::Entry;
 
 const ResultTypeEntry kResultTypeEntries[RESULT_TYPE_CHOICES] = {
     {"tightening", 1, 8, ":/img/icones/tightening_with_arrow.png"},
@@ -38,18 +34,6 @@ const int kResultTypeAllBits = 15;
 // The order in which the button's icons are shown and withdrawn.
 const int kResultTypeIconOrder[RESULT_TYPE_CHOICES] = {RESULT_TYPE_LOOSENING, RESULT_TYPE_TIGHTENING,
                                                        RESULT_TYPE_BATCH_INCR, RESULT_TYPE_BATCH_DECR};
-
-// Adds a kind to a condition; a kind already in it changes nothing.
-void resultTypeAdd(Filter& condition, const ResultTypeEntry& entry)
-{
-    const QString key = QLatin1String(entry.key);
-    if (condition.values.contains(key))
-        return;
-    condition.values[key] = entry.code;
-    condition.operators[key] = QStringLiteral("=");
-    if (condition.values.size() > 1)
-        condition.connectors.append(QStringLiteral("OR"));
-}
 
 } // namespace
 
@@ -81,7 +65,7 @@ void FilterResultType::updateChoice(int choice, bool bCheck, bool bEmit)
     const ResultTypeEntry& entry = kResultTypeEntries[choice];
     const QString key = QLatin1String(entry.key);
     if (bCheck) {
-        resultTypeAdd(filter, entry);
+        FilterFlagMask::add(filter, entry);
         emit showFilterIcon(QPixmap(QLatin1String(entry.icon)), key);
         if (bEmit)
             emit applyFilter(eColumn, filter);
@@ -89,12 +73,7 @@ void FilterResultType::updateChoice(int choice, bool bCheck, bool bEmit)
         return;
     }
     emit showFilterIcon(QPixmap(), key);
-    if (filter.values.contains(key)) {
-        filter.values.remove(key);
-        filter.operators.remove(key);
-        if (!filter.connectors.isEmpty())
-            filter.connectors.removeLast();
-    }
+    FilterFlagMask::remove(filter, entry);
     if (filter.values.isEmpty()) {
         if (bEmit)
             emit removeFilter(eColumn);
@@ -188,14 +167,7 @@ void FilterResultType::changeEvent(QEvent* event)
 
 Filter FilterResultType::createFilter(const QVariant& value)
 {
-    Filter result;
-    result.match = filterIntEqualsAny;
-    const int mask = StoredNumber::fromValue(value) & kResultTypeAllBits;
-    for (const ResultTypeEntry& entry : kResultTypeEntries) {
-        if (mask & entry.bit)
-            resultTypeAdd(result, entry);
-    }
-    return result;
+    return FilterFlagMask::condition(value, kResultTypeEntries, kResultTypeAllBits, filterIntEqualsAny);
 }
 
 #include "moc_FilterResultType.cpp"

@@ -1,5 +1,6 @@
 #include "filtermenus/TrendFilter.h"
 
+#include "filtermenus/FilterFlagMask.h"
 #include "filtermenus/StoredNumber.h"
 #include "filtermenus/TrendFilterForm.h"
 
@@ -13,12 +14,7 @@ namespace {
 // The trends in the order the menu walks them everywhere.
 enum TrendFilterChoice { TREND_UNDEF, TREND_OK, TREND_LOW, TREND_HIGH, TREND_ABORT, TREND_CHOICES };
 
-struct TrendFilterEntry {
-    const char* key;
-    int code;
-    int bit;
-    const char* icon;
-};
+using TrendFilterEntry = FilterFlagMask::Entry;
 
 const TrendFilterEntry kTrendFilterEntries[TREND_CHOICES] = {
     {"UNDEF", 0, 16, ":/img/icones/trendUnknown.png"}, {"OK", 2, 8, ":/img/icones/trendOK.png"},
@@ -28,19 +24,6 @@ const TrendFilterEntry kTrendFilterEntries[TREND_CHOICES] = {
 
 // Bits of a stored mask beyond these name no trend and are ignored.
 const int kTrendFilterAllBits = 31;
-
-// Adds a trend to a condition; a trend already in it changes nothing, so that the condition always holds one
-// "OR" fewer than trends.
-void trendFilterAdd(Filter& condition, const TrendFilterEntry& entry)
-{
-    const QString key = QLatin1String(entry.key);
-    if (condition.values.contains(key))
-        return;
-    condition.values[key] = entry.code;
-    condition.operators[key] = QStringLiteral("=");
-    if (condition.values.size() > 1)
-        condition.connectors.append(QStringLiteral("OR"));
-}
 
 } // namespace
 
@@ -78,19 +61,14 @@ void TrendFilter::updateChoice(int choice, bool bTicked, bool bEmit)
     const char cApply = char(filter.applyType);
     if (bTicked) {
         emit showFilterIcon(cApply, QPixmap(QLatin1String(entry.icon)), key);
-        trendFilterAdd(filter, entry);
+        FilterFlagMask::add(filter, entry);
         if (bEmit)
             emit applyFilter(eColumn, filter);
         emit filterApplied(true);
         return;
     }
     emit showFilterIcon(cApply, QPixmap(), key);
-    if (filter.values.contains(key)) {
-        filter.values.remove(key);
-        filter.operators.remove(key);
-        if (!filter.connectors.isEmpty())
-            filter.connectors.removeLast();
-    }
+    FilterFlagMask::remove(filter, entry);
     if (!filter.values.isEmpty()) {
         if (bEmit)
             emit applyFilter(eColumn, filter);
@@ -213,14 +191,7 @@ void TrendFilter::changeEvent(QEvent* event)
 
 Filter TrendFilter::createFilter(const QVariant& value)
 {
-    Filter result;
-    result.match = filterCodeInList;
-    const int mask = StoredNumber::fromValue(value) & kTrendFilterAllBits;
-    for (const TrendFilterEntry& entry : kTrendFilterEntries) {
-        if (mask & entry.bit)
-            trendFilterAdd(result, entry);
-    }
-    return result;
+    return FilterFlagMask::condition(value, kTrendFilterEntries, kTrendFilterAllBits, filterCodeInList);
 }
 
 #include "moc_TrendFilter.cpp"

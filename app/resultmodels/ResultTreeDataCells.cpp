@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
 #include "utils/ControllerTypeIcons.h"
+#include "utils/ResultKindIcons.h"
 #include "utils/TorqueUnit.h"
 #include "utils/Utils.h"
 #include "widgets/SharedIcons.h"
@@ -101,22 +102,6 @@ QVariant resultTreeDataUnitText(const CommonResultDataStruct& common)
     return QVariant();
 }
 
-QString resultTreeDataTypeIcon(int type)
-{
-    switch (type) {
-    case RESULT_KIND_TIGHTENING:
-        return QStringLiteral(":/img/icones/tightening_with_arrow.png");
-    case RESULT_KIND_LOOSENING:
-        return QStringLiteral(":/img/icones/loosening.png");
-    case RESULT_KIND_BATCH_INCREMENT:
-        return QStringLiteral(":/img/icones/batchIncrement.png");
-    case RESULT_KIND_BATCH_DECREMENT:
-        return QStringLiteral(":/img/icones/batchDecrement.png");
-    default:
-        return QString();
-    }
-}
-
 QString resultTreeDataStatusIcon(int status, bool nokShown)
 {
     if (status == 1)
@@ -146,7 +131,7 @@ QVariant resultTreeDataCommonDecoration(int column, const CommonResultDataStruct
 {
     switch (column) {
     case PROFILE_COL_RESULT_TYPE:
-        return resultTreeDataIcon(resultTreeDataTypeIcon(common.resultType));
+        return resultTreeDataIcon(resultKindIconPath(common.resultType));
     case PROFILE_COL_RESULT_STATUS:
         return resultTreeDataIcon(resultTreeDataStatusIcon(common.generalStatus, true));
     case PROFILE_COL_CONTROLLER_TYPE:
@@ -499,7 +484,7 @@ QVariant ResultTreeData::decorationData(const Enum_ProfileColumn& column, const 
     const int value = resultTreeDataRowValue(number, row).toInt();
     switch (number) {
     case PROFILE_COL_RESULT_TYPE:
-        return resultTreeDataIcon(resultTreeDataTypeIcon(value));
+        return resultTreeDataIcon(resultKindIconPath(value));
     case PROFILE_COL_RESULT_STATUS:
         return resultTreeDataIcon(resultTreeDataStatusIcon(value, !resultTreeDataIsBatchType(common->resultType)));
     case PROFILE_COL_STEP_STATUS:

@@ -90,27 +90,13 @@ QString resultTreeDataScanNumber(double value)
     return resultTreeDataDotToComma(QString::number(value, 'g', 6));
 }
 
-QString resultTreeDataStrategyText(int stepControl)
-{
-    switch (stepControl) {
-    case Enum_CONTROL_TORQUE:
-    case Enum_CONTROL_TORQUE_RATE:
-    case Enum_CONTROL_YIELD_POINT:
-    case Enum_CONTROL_SELF_TAP:
-    case Enum_CONTROL_PREVAILING:
-        return QStringLiteral("Tq con / Ang mon");
-    case Enum_CONTROL_ANGLE:
-        return QStringLiteral("Ang con / Tq mon");
-    case Enum_CONTROL_TORQUE_OR_ANGLE:
-        return QStringLiteral("Tq con / Ang con (OR)");
-    case Enum_CONTROL_TORQUE_AND_ANGLE:
-        return QStringLiteral("Tq con / Ang con (AND)");
-    default:
-        return QStringLiteral("Not used");
-    }
-}
+// The strategy of a step control in a scan line: its text and its code; "Not used" (13) for any other control.
+struct ResultTreeDataStrategy {
+    const char* text;
+    const char* code;
+};
 
-QString resultTreeDataStrategyCode(int stepControl)
+ResultTreeDataStrategy resultTreeDataStrategy(int stepControl)
 {
     switch (stepControl) {
     case Enum_CONTROL_TORQUE:
@@ -118,15 +104,15 @@ QString resultTreeDataStrategyCode(int stepControl)
     case Enum_CONTROL_YIELD_POINT:
     case Enum_CONTROL_SELF_TAP:
     case Enum_CONTROL_PREVAILING:
-        return QStringLiteral("1");
+        return {"Tq con / Ang mon", "1"};
     case Enum_CONTROL_ANGLE:
-        return QStringLiteral("3");
+        return {"Ang con / Tq mon", "3"};
     case Enum_CONTROL_TORQUE_OR_ANGLE:
-        return QStringLiteral("10");
+        return {"Tq con / Ang con (OR)", "10"};
     case Enum_CONTROL_TORQUE_AND_ANGLE:
-        return QStringLiteral("2");
+        return {"Tq con / Ang con (AND)", "2"};
     default:
-        return QStringLiteral("13");
+        return {"Not used", "13"};
     }
 }
 
@@ -334,7 +320,7 @@ void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolR
         resultTreeDataQuoted(resultTreeDataResultText(PROFILE_COL_IDENTIFIER_4, common)),
         resultTreeDataPlain(resultTreeDataRowText(PROFILE_COL_TOOL, line)),
         resultTreeDataPlain(resultTreeDataRowText(PROFILE_COL_PSET_NUMBER, line)),
-        resultTreeDataStrategyText(line.stepControl),
+        QString::fromLatin1(resultTreeDataStrategy(line.stepControl).text),
         resultTreeDataPlain(resultTreeDataResultText(PROFILE_COL_RESULT_NUMBER, common)),
         empty,
         empty,
@@ -351,7 +337,7 @@ void ResultTreeData::exportResultScanLine(QTextStream& stream, const ResultToolR
         resultTreeDataPlain(resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MIN, line))),
         resultTreeDataPlain(resultTreeDataIntegerPart(resultTreeDataRowText(PROFILE_COL_ANGLE_MAX, line))),
         resultTreeDataScanNumber(line.angleThreshold),
-        resultTreeDataStrategyCode(line.stepControl),
+        QString::fromLatin1(resultTreeDataStrategy(line.stepControl).code),
         resultTreeDataQuoted(line.psetChangeDateTime.date().toString(QStringLiteral("yyyy-MM-dd"))),
         resultTreeDataQuoted(line.psetChangeDateTime.time().toString(QStringLiteral("hh:mm:ss"))),
     };

@@ -159,6 +159,15 @@ private:
     void showSortOnHeader(ProfileResultTreeModel* model);
     // The curve GUID halves of the tool line at index (kind 1 only); false when the line has none.
     bool curveGuidAt(const QModelIndex& index, quint64& first, quint64& second) const;
+    // The result index of the first selected line when it is a tool line (kind 1), with its index and the model;
+    // -1 for no model, and, warned in the log of function, for no line (noLineText) or another kind
+    // (otherLevelText).
+    int selectedResultLine(QModelIndex& index, ProfileResultTreeModel*& model, const char* noLineText,
+                           const char* otherLevelText, const char* function) const;
+    // A stored object's markup read for an export titled by titleKey: told as unread (with error) when empty, else
+    // saved as a file proposed in the exports folder under the result number with ending.
+    void saveMarkupExport(const char* titleKey, const QString& markup, const QString& error, quint32 resultNumber,
+                          const QString& ending, const QString& filter);
     // The chosen file (proposed in the exports folder) with the extension of its filter; empty when none.
     QString askExportPath(const QString& title, const QString& proposed, const QString& filter);
     // Opens a written file (or says where it is); one that could not be written is reported with its reason (what

@@ -303,67 +303,70 @@ bool ResultTreeView::curveGuidAt(const QModelIndex& index, quint64& first, quint
     return true;
 }
 
+int ResultTreeView::selectedResultLine(QModelIndex& index, ProfileResultTreeModel*& model, const char* noLineText,
+                                       const char* otherLevelText, const char* function) const
+{
+    index = itsForm->tVResults->getFirstSelectedIndex();
+    model = profileModel();
+    if (!model)
+        return -1;
+    const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
+    const char* refused = !index.isValid() || !identifier ? noLineText
+                          : identifier->iLevel != 1       ? otherLevelText
+                                                          : nullptr;
+    if (refused) {
+        KLOG_STATIC(Loggable::WARNING, kResultTreeViewExportsUnit, getShortFunctionName(function), refused);
+        return -1;
+    }
+    return identifier->iResultIndex;
+}
+
+void ResultTreeView::saveMarkupExport(const char* titleKey, const QString& markup, const QString& error,
+                                      quint32 resultNumber, const QString& ending, const QString& filter)
+{
+    const QString title = resultTreeViewText(titleKey);
+    if (markup.isEmpty()) {
+        tellMarkupUnread(this, title, error);
+        return;
+    }
+    saveExport(
+        title, ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(resultNumber) + ending,
+        filter, [markup](const QString& path, QString& reason) { return writeTextFile(path, markup, false, reason); });
+}
+
 void ResultTreeView::exportResultMarkupFile()
 {
-    const QModelIndex index = itsForm->tVResults->getFirstSelectedIndex();
-    ProfileResultTreeModel* model = profileModel();
-    if (!model)
+    QModelIndex index;
+    ProfileResultTreeModel* model = nullptr;
+    const int resultIndex = selectedResultLine(index, model, " error : pIdentifier is NULL !", " case not managed !",
+                                               __PRETTY_FUNCTION__);
+    if (resultIndex < 0)
         return;
-    const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
-    if (!index.isValid() || !identifier) {
-        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" error : pIdentifier is NULL !"));
-        return;
-    }
-    if (identifier->iLevel != 1) {
-        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" case not managed !"));
-        return;
-    }
-    const ResultTreeData result = model->getResult(identifier->iResultIndex);
+    const ResultTreeData result = model->getResult(resultIndex);
     const CommonResultDataStruct& common = result.commonResultData();
     QString error;
     const QString markup = storedResultMarkup(common.resultGuidFirstPart, common.resultGuidSecondPart, common.resNum,
                                               error);
-    if (markup.isEmpty()) {
-        tellMarkupUnread(this, resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"), error);
-        return;
-    }
-    saveExport(resultTreeViewText("DCT_MOT_EXPORT_RESULT_MARKUP"),
-               ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(common.resNum)
-                   + QStringLiteral(".result"),
-               QStringLiteral("Result markup file (*.result)"),
-               [markup](const QString& path, QString& reason) { return writeTextFile(path, markup, false, reason); });
+    saveMarkupExport("DCT_MOT_EXPORT_RESULT_MARKUP", markup, error, common.resNum, QStringLiteral(".result"),
+                     QStringLiteral("Result markup file (*.result)"));
 }
 
 void ResultTreeView::exportCurveMarkupFile()
 {
-    const QModelIndex index = itsForm->tVResults->getFirstSelectedIndex();
-    ProfileResultTreeModel* model = profileModel();
-    if (!model)
+    QModelIndex index;
+    ProfileResultTreeModel* model = nullptr;
+    const int resultIndex = selectedResultLine(index, model, " : error : pIdentifier is NULL.",
+                                               " : node type not managed.", __PRETTY_FUNCTION__);
+    if (resultIndex < 0)
         return;
-    const auto* identifier = static_cast<const ProfileResultTreeModel::IndexIdentifier*>(index.internalPointer());
-    if (!index.isValid() || !identifier) {
-        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" : error : pIdentifier is NULL."));
-        return;
-    }
-    if (identifier->iLevel != 1) {
-        APP_WARNING(kResultTreeViewExportsUnit, QStringLiteral(" : node type not managed."));
-        return;
-    }
     quint64 first = 0;
     quint64 second = 0;
     curveGuidAt(index, first, second);
     QString error;
     const QString markup = storedCurveMarkup(first, second, error);
-    if (markup.isEmpty()) {
-        tellMarkupUnread(this, resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"), error);
-        return;
-    }
-    const quint32 number = model->getResult(identifier->iResultIndex).commonResultData().resNum;
-    saveExport(resultTreeViewText("DCT_MOT_EXPORT_CURVE_MARKUP"),
-               ProfileResultTreeModel::exportFolder() + QLatin1Char('/') + QString::number(number)
-                   + QStringLiteral(".curve"),
-               QStringLiteral("Curve markup file (*.curve)"),
-               [markup](const QString& path, QString& reason) { return writeTextFile(path, markup, false, reason); });
+    saveMarkupExport("DCT_MOT_EXPORT_CURVE_MARKUP", markup, error,
+                     model->getResult(resultIndex).commonResultData().resNum, QStringLiteral(".curve"),
+                     QStringLiteral("Curve markup file (*.curve)"));
 }
 
 // ---- context menu --------------------------------------------------------------------------------------------

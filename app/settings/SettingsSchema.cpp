@@ -29,12 +29,14 @@ const QString kDefaultTimeFormat = QStringLiteral("HH:mm:ss");
 
 using QueryPtr = std::unique_ptr<QSqlQuery>;
 
-// Runs a statement on the walk's query; a failure is logged at debug level.
-#define RUN_LOGGED(query, statement) runLogged((query), (statement), __PRETTY_FUNCTION__)
+// Runs a statement on the walk's query (RUN_LOGGED), or the statement prepared on it (EXEC_LOGGED); a failure is
+// logged at debug level under the caller's name.
+#define RUN_LOGGED(query, statement) ranLogged((query), (query)->exec(statement), __PRETTY_FUNCTION__)
+#define EXEC_LOGGED(query) ranLogged((query), (query)->exec(), __PRETTY_FUNCTION__)
 
-bool runLogged(QSqlQuery* query, const QString& statement, const char* function)
+bool ranLogged(const QSqlQuery* query, bool ran, const char* function)
 {
-    if (query->exec(statement))
+    if (ran)
         return true;
     KLOG_STATIC(Loggable::DEBUG1, kSettingsSchemaUnit, getShortFunctionName(function),
                 (QStringLiteral("SQL Error ") + query->lastQuery() + QLatin1Char(' ') + query->lastError().text())
@@ -221,11 +223,7 @@ bool Settings::updateVersion(GenericDataBase* database, int d1, int d2, int d3, 
         query->bindValue(QStringLiteral(":newDigit%1").arg(i + 1), fresh[i]);
         query->bindValue(QStringLiteral(":oldDigit%1").arg(i + 1), old[i]);
     }
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
-        return false;
-    }
-    return true;
+    return EXEC_LOGGED(query.get());
 }
 
 // ---- Update walk ------------------------------------------------------------------------------------------
@@ -324,16 +322,8 @@ bool Settings::updateSettingFrom1006(GenericDataBase* database, QSqlQuery* query
         && !RUN_LOGGED(query,
                        QStringLiteral("ALTER TABLE SoftParameters ADD COLUMN soft_pageSizeIndex INTEGER DEFAULT 0")))
         return false;
-    if (!updateFiltering(database) || !updateVersion(database))
-        return false;
-    bool reset = false;
-    if (!resetDateFormat(query, reset))
-        return false;
-    removeInvalidDateFormat(database);
-    if (!resetTimeFormat(query, reset))
-        return false;
-    removeInvalidTimeFormat(database);
-    return true;
+    // With its two columns a 1.0.0.6 file is brought forward as a 1.0.0.7 one.
+    return updateSettingFrom1007(database, query);
 }
 
 bool Settings::updateSettingFrom1007(GenericDataBase* database, QSqlQuery* query)
@@ -492,10 +482,8 @@ bool Settings::resetDateFormat(QSqlQuery* query, bool& reset)
     reset = true;
     query->prepare(QStringLiteral("SELECT * FROM DateFormat WHERE format_date=:format"));
     query->bindValue(QStringLiteral(":format"), kDefaultDateFormat);
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
+    if (!EXEC_LOGGED(query))
         return false;
-    }
     if (!query->next()) {
         query->prepare(QStringLiteral("INSERT INTO DateFormat VALUES(:format)"));
         query->bindValue(QStringLiteral(":format"), kDefaultDateFormat);
@@ -504,11 +492,7 @@ bool Settings::resetDateFormat(QSqlQuery* query, bool& reset)
     }
     query->prepare(QStringLiteral("UPDATE SoftParameters SET soft_dateFormat=:defaultVal"));
     query->bindValue(QStringLiteral(":defaultVal"), kDefaultDateFormat);
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
-        return false;
-    }
-    return true;
+    return EXEC_LOGGED(query);
 }
 
 bool Settings::resetTimeFormat(QSqlQuery* query, bool& reset)
@@ -535,11 +519,7 @@ bool Settings::removeInvalidDateFormat(GenericDataBase* database)
                                   "format_date<>:format3"));
     for (int i = 0; i < 3; ++i)
         query->bindValue(QStringLiteral(":format%1").arg(i + 1), kKeptDateFormats.at(i));
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
-        return false;
-    }
-    return true;
+    return EXEC_LOGGED(query.get());
 }
 
 bool Settings::removeInvalidTimeFormat(GenericDataBase* database)
@@ -550,11 +530,7 @@ bool Settings::removeInvalidTimeFormat(GenericDataBase* database)
     query->prepare(QStringLiteral("DELETE FROM TimeFormat WHERE format_time<>:format1 AND format_time<>:format2"));
     query->bindValue(QStringLiteral(":format1"), kDefaultTimeFormat);
     query->bindValue(QStringLiteral(":format2"), QStringLiteral("HH::mm ss"));
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
-        return false;
-    }
-    return true;
+    return EXEC_LOGGED(query.get());
 }
 
 bool Settings::setDateFormats(QSqlQuery* query)
@@ -565,10 +541,8 @@ bool Settings::setDateFormats(QSqlQuery* query)
     if (!kKeptDateFormats.contains(selected)) {
         query->prepare(QStringLiteral("UPDATE SoftParameters SET Soft_dateFormat = :newDate"));
         query->bindValue(QStringLiteral(":newDate"), kDefaultDateFormat);
-        if (!query->exec()) {
-            SETTINGS_SQL_ERROR(*query);
+        if (!EXEC_LOGGED(query))
             return false;
-        }
     }
     if (!query->exec(QStringLiteral("SELECT format_date FROM DateFormat")))
         return true;
@@ -584,10 +558,8 @@ bool Settings::setDateFormats(QSqlQuery* query)
     for (const QString& format : others) {
         query->prepare(QStringLiteral("DELETE FROM DateFormat where format_date = :newFormat"));
         query->bindValue(QStringLiteral(":newFormat"), format);
-        if (!query->exec()) {
-            SETTINGS_SQL_ERROR(*query);
+        if (!EXEC_LOGGED(query))
             return false;
-        }
     }
     bool result = true;
     for (int i = 0; i < kKeptDateFormats.size(); ++i) {
@@ -794,10 +766,8 @@ bool Settings::updateAddFilterProfile(GenericDataBase* database, const QString& 
         return false;
     query->prepare(QStringLiteral("INSERT INTO FilterProfile_table (FilterProfile_name) VALUES (:name)"));
     query->bindValue(QStringLiteral(":name"), name);
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
+    if (!EXEC_LOGGED(query.get()))
         return false;
-    }
     id = query->lastInsertId().toInt();
     return true;
 }
@@ -813,11 +783,7 @@ bool Settings::updateAddFilter(QSqlQuery* query, int id, Enum_FilterApplication 
     query->bindValue(QStringLiteral(":applyType"), static_cast<int>(application));
     query->bindValue(QStringLiteral(":value1"), value1);
     query->bindValue(QStringLiteral(":value2"), value2);
-    if (!query->exec()) {
-        SETTINGS_SQL_ERROR(*query);
-        return false;
-    }
-    return true;
+    return EXEC_LOGGED(query);
 }
 
 bool Settings::dropTableFilter(GenericDataBase* database)

@@ -217,6 +217,47 @@ TEST_F(BerthClientStationTest, EachMisbehaviourOfTheToolEndsTheReadOrSkipsItsRec
         on->quit();
 }
 
+// Every kind of read begins by entering maintenance mode and counting: a tool that refuses either ends the read
+// before any record, told once as a read error with the tool's status.
+TEST_F(BerthClientStationTest, ARefusedMaintenanceOrCountEndsEveryKindOfReadBeforeItsRecords)
+{
+    using Settings = SimulatedToolFaults::Settings;
+    const struct {
+        const char* name;
+        std::function<bool(BerthClient&)> read;
+    } reads[] = {
+        {"one", [](BerthClient& c) { return c.readResult(1); }},
+        {"a range", [](BerthClient& c) { return c.readResultPackage(1, 3); }},
+        {"the newest", [](BerthClient& c) { return c.readAllResult(3); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void(Settings&)> choose;
+    } faults[] = {
+        {"maintenance refused", [](Settings& s) { s.entryRefused = true; }},
+        {"count refused", [](Settings& s) { s.countRefusedFrom = 0; }},
+    };
+    std::vector<std::unique_ptr<ClientOnStation>> stations;
+    for (const auto& fault : faults) {
+        for (const auto& read : reads) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + read.name);
+            Settings settings;
+            fault.choose(settings);
+            stations.push_back(std::make_unique<ClientOnStation>(settings));
+            ClientOnStation& on = *stations.back();
+            ASSERT_TRUE(on.start());
+            QSignalSpy errors(&on.client, &BerthClient::sg_error);
+            EXPECT_FALSE(read.read(on.client));
+            EXPECT_TRUE(on.read.isEmpty());
+            ASSERT_EQ(errors.count(), 1);
+            EXPECT_EQ(errors.first().at(0).value<Enum_BerthClientErrorType>(), BERTH_CLIENT_ERROR_READ);
+            EXPECT_NE(errors.first().at(1).value<Enum_DeviceRwResult>(), DEVICE_RW_SUCCESS);
+        }
+    }
+    for (const auto& on : stations)
+        on->quit();
+}
+
 TEST_F(BerthClientStationTest, AReadLogsItsBeginAndEndAndAReportOfAnotherPortLeavesTheConnection)
 {
     ClientOnStation on;

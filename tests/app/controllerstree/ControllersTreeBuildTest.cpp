@@ -188,6 +188,39 @@ TEST_F(TreeBuild, ReportsEveryLevelItStartsInWalkOrder)
     EXPECT_EQ(tree.loadedCount(ELT_ASSEMBLY_LINE), 1);
 }
 
+// A stop asked while a level reports its first element ends the walk there at every level: nothing more is
+// reported and no stored count is read.
+TEST_F(TreeBuild, AStopAskedAtAnyLevelEndsTheWalkAtThatElement)
+{
+    const QList<QPair<int, int>> walk = {
+        {ELT_FACTORY, 0}, {ELT_ASSEMBLY_LINE, 0}, {ELT_WORKING_AREA, 0}, {ELT_CONTROLLER, 0}};
+    for (int stopAt = 0; stopAt < walk.size(); ++stopAt) {
+        ControllersTreeBuilder builder;
+        QThread worker;
+        builder.moveToThread(&worker);
+        QList<QPair<int, int>> steps;
+        QObject::connect(
+            &builder, &ControllersTreeBuilder::sg_loadedElementsProgression, &builder,
+            [&steps, &walk, stopAt](TypeEltCtrlProgression kind, int index) {
+                steps.append({int(kind), index});
+                if (int(kind) == walk.at(stopAt).first)
+                    QThread::currentThread()->requestInterruption();
+            },
+            Qt::DirectConnection);
+        QEventLoop loop;
+        QObject::connect(&builder, &ControllersTreeBuilder::sg_built, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QThread* gui = QThread::currentThread();
+        QObject::connect(&worker, &QThread::started, &builder, [&builder, gui] { builder.buildFor(gui); });
+        worker.start();
+        loop.exec();
+        worker.quit();
+        ASSERT_TRUE(worker.wait(20000));
+        EXPECT_EQ(steps, walk.mid(0, stopAt + 1)) << stopAt;
+        EXPECT_EQ(builder.storedControllerCount(), 0) << stopAt;
+        delete builder.takeRoot();
+    }
+}
+
 TEST_F(TreeBuild, AWorkerBuildsOnItsOwnThreadAndHandsTheSameTreeOverQueued)
 {
     ControllersTree inPlace(true, nullptr);

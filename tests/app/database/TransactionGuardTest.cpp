@@ -97,20 +97,39 @@ TEST_F(TransactionGuardTest, AGuardThatCouldNotBeginLeavesTheOpenTransactionToIt
 
 TEST_F(TransactionGuardTest, AFailedCommitIsRolledBackSoThatNoLockIsKept)
 {
-    // The other connection's read holds the shared lock that the commit's write needs to be free.
-    ASSERT_TRUE(m_other.transaction());
-    QSqlQuery read(m_other);
-    ASSERT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM t")) && read.next());
-    TransactionGuard transaction(m_db);
-    ASSERT_TRUE(transaction.began());
-    ASSERT_TRUE(insert(m_db, 1));
-    EXPECT_FALSE(transaction.commit());
-    read.finish();
-    ASSERT_TRUE(m_other.commit());
-    // Rolled back at once, while the guard still lives: the other connection writes, and the row is not stored.
-    EXPECT_TRUE(insert(m_other, 3));
-    EXPECT_EQ(stored(), QVariantList{3});
-    EXPECT_FALSE(transaction.commit());
+    // A plain commit, and a watched one stopped at once, both refused for the same lock.
+    HeldFileWait::Watch stopped;
+    stopped.stopped = [] { return true; };
+    const struct {
+        const char* name;
+        std::function<bool(TransactionGuard&)> commit;
+    } commits[] = {
+        {"plain", [](TransactionGuard& transaction) { return transaction.commit(); }},
+        {"watched",
+         [&stopped](TransactionGuard& transaction) {
+             qint64 waitedMs = -1;
+             return transaction.commit(stopped, waitedMs);
+         }},
+    };
+    for (const auto& commit : commits) {
+        SCOPED_TRACE(commit.name);
+        apptest::runSql(m_file, {QStringLiteral("DELETE FROM t")});
+        // The other connection's read holds the shared lock that the commit's write needs to be free.
+        ASSERT_TRUE(m_other.transaction());
+        QSqlQuery read(m_other);
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM t")) && read.next());
+        TransactionGuard transaction(m_db);
+        ASSERT_TRUE(transaction.began());
+        ASSERT_TRUE(insert(m_db, 1));
+        EXPECT_FALSE(commit.commit(transaction));
+        read.finish();
+        ASSERT_TRUE(m_other.commit());
+        // Rolled back at once, while the guard still lives: the other connection writes, and the row is not
+        // stored.
+        EXPECT_TRUE(insert(m_other, 3));
+        EXPECT_EQ(stored(), QVariantList{3});
+        EXPECT_FALSE(commit.commit(transaction));
+    }
 }
 
 // The caller of the logging guards below: its name and its texts are what their lines carry.

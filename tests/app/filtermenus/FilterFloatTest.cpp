@@ -35,6 +35,32 @@ struct_FilterConfiguration interval(const QVariant& min, const QVariant& max, En
     return config;
 }
 
+// A plain interval's unit, given as a code or as a text: the text stays whatever units the user chooses, and the
+// bounds are neither converted nor written with more than two decimals.
+TEST(FilterFloat, PlainIntervalShowsItsUnitCodeOrTextWithTwoDecimals)
+{
+    ensureApplication();
+    apptest::LoadedSettings settings;
+    FilterFloatIntervalle byCode(PROFILE_COL_ZERO_T_ANGLE, UNIT_DEGREE, nullptr);
+    FilterFloatIntervalle byText(PROFILE_COL_A0_TORQUE_RATE, QStringLiteral("N.m/deg"), nullptr);
+    settings->changeUnit(UNIT_TYPE_TORQUE, UNIT_IN_LB);
+    const struct {
+        FilterFloatIntervalle* menu;
+        QString unit;
+    } rows[] = {{&byCode, settings->getUnitName(UNIT_DEGREE)}, {&byText, QStringLiteral("N.m/deg")}};
+    for (const auto& row : rows) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(row.menu, &change);
+        EXPECT_EQ(row.menu->unitText(), row.unit);
+        EXPECT_EQ(row.menu->form()->lblUnitMin->text(), row.unit);
+        EXPECT_EQ(row.menu->form()->lblUnitMax->text(), row.unit);
+        EXPECT_EQ(row.menu->formatValue(-2.5), QStringLiteral("-2.50"));
+        EXPECT_EQ(row.menu->formatValue(1234.567), QStringLiteral("1234.57"));
+        EXPECT_DOUBLE_EQ(row.menu->toDisplayValue(7.25), 7.25);
+        EXPECT_DOUBLE_EQ(row.menu->toStoredValue(7.25), 7.25);
+    }
+}
+
 TEST(FilterFloat, NewMenuAppliedAtOnceEmitsTheZeroIntervalOnSteps)
 {
     ensureApplication();

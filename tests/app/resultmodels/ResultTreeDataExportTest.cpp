@@ -174,6 +174,8 @@ TEST_F(ResultTreeDataExportTest, ResultScanFields)
     const QList<std::tuple<int, QString, QString>> strategies{
         {0, "Tq con / Ang mon", "1"},
         {4, "Tq con / Ang mon", "1"},
+        {5, "Tq con / Ang mon", "1"},
+        {6, "Tq con / Ang mon", "1"},
         {7, "Tq con / Ang mon", "1"},
         {1, "Ang con / Tq mon", "3"},
         {2, "Tq con / Ang con (OR)", "10"},

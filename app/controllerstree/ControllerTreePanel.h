@@ -170,6 +170,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // ControllerTreePanelExchange.cpp.
+    void tellExchangeEnd(Enum_data_import_overwrite_status status, bool success, const char* title,
+                         const char* stoppedText, const char* failedText);
     // ControllerTreePanel.cpp.
     void initDlg();
     void createControllerMenu();
@@ -241,6 +244,7 @@ private:
     QModelIndex m_currentIndex;
     sSelectionItem m_currentSelection;
     bool m_bItemAddedHere = false;
+    bool m_bExchangeStopAsked = false; // the import's or export's box was closed: the job told to stop
     int m_eModelChange = 0;
     bool m_bLoadInfoAccepted = false;
     bool m_bRetrieveFinished = false;

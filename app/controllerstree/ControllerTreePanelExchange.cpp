@@ -121,6 +121,10 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     connect(this, &ControllerTreePanel::sg_importController, job, &OptnDbImportExport::onImportController);
     connect(wheel, &ControllersDbLoadingWheelImportExport::sg_closeRequest, job, &OptnDbImportExport::onStopRequest,
             Qt::DirectConnection);
+    // The stop is told at the job's end (the box has no Abort that would say it).
+    m_bExchangeStopAsked = false;
+    connect(wheel, &ControllersDbLoadingWheelImportExport::sg_closeRequest, this,
+            [this] { m_bExchangeStopAsked = true; });
     connect(job, &OptnDbImportExport::sg_nbDataCountChange, wheel,
             &ControllersDbLoadingWheelImportExport::onNbDataCountChange);
     connect(job, &OptnDbImportExport::sg_nbDataChange, wheel, &ControllersDbLoadingWheelImportExport::onNbDataChange);
@@ -155,24 +159,28 @@ void ControllerTreePanel::onOverwriteRequest(QString text)
     emit sg_overwriteAnswer(answer >= 0 ? answer + 1 : OVERWRITE_ASK);
 }
 
+// The end of an import or export: done (also when a stop came after its commit), stopped (told when the user closed
+// its box; the Cancel answer of a question is the user's own), or failed.
+void ControllerTreePanel::tellExchangeEnd(Enum_data_import_overwrite_status status, bool success, const char* title,
+                                          const char* stoppedText, const char* failedText)
+{
+    if (success)
+        updateFomDataBaseChange();
+    else if (status != OVERWRITE_CANCEL)
+        AppContext::userAsker().critical(UserAsker::boxOwner(this), tr(title), tr(failedText));
+    else if (m_bExchangeStopAsked)
+        AppContext::userAsker().acknowledge(UserAsker::boxOwner(this), tr(title), tr(stoppedText));
+    m_bExchangeStopAsked = false;
+}
+
 void ControllerTreePanel::onControllerImportTerminated(Enum_data_import_overwrite_status status, bool p_bResult)
 {
-    if (status == OVERWRITE_CANCEL)
-        return;
-    if (p_bResult)
-        updateFomDataBaseChange();
-    else
-        AppContext::userAsker().critical(UserAsker::boxOwner(this), tr("DCT_MOT_SYSTEM_IMPORT"),
-                                         tr("DCT_MOT_DB_NOT_READABLE"));
+    tellExchangeEnd(status, p_bResult, QT_TR_NOOP("DCT_MOT_SYSTEM_IMPORT"), QT_TR_NOOP("DCT_MOT_IMPORT_STOPPED"),
+                    QT_TR_NOOP("DCT_MOT_DB_NOT_READABLE"));
 }
 
 void ControllerTreePanel::onControllerExportTerminated(Enum_data_import_overwrite_status status, bool success)
 {
-    if (status == OVERWRITE_CANCEL)
-        return;
-    if (success)
-        updateFomDataBaseChange();
-    else
-        AppContext::userAsker().critical(UserAsker::boxOwner(this), tr("DCT_MOT_SYSTEM_EXPORT"),
-                                         tr("DCT_MOT_SYSTEM_EXPORT_ERROR"));
+    tellExchangeEnd(status, success, QT_TR_NOOP("DCT_MOT_SYSTEM_EXPORT"), QT_TR_NOOP("DCT_MOT_EXPORT_STOPPED"),
+                    QT_TR_NOOP("DCT_MOT_SYSTEM_EXPORT_ERROR"));
 }

@@ -48,6 +48,14 @@ void busy(QProgressBar* bar)
 {
     bar->setRange(0, 0);
 }
+
+// A bar's range for a total: one not known (below 0) moves, busy; a known total of nothing is a still, empty bar (a
+// range of 0 to 0 would move as busy), which a count past it fills.
+void setBarTotal(QProgressBar* bar, int total)
+{
+    bar->setRange(0, total < 0 ? 0 : std::max(total, 1));
+    bar->setValue(0);
+}
 } // namespace
 
 LoaderWindow* LoaderWindow::getInstance()
@@ -211,9 +219,7 @@ void LoaderWindow::setControllerNumber(int iController)
 {
     m_iControllerCount = iController;
     m_uCurrentController = 0;
-    m_pForm->prgBarControllers->setMaximum(iController);
-    m_pForm->prgBarControllers->setMinimum(0);
-    m_pForm->prgBarControllers->setValue(0);
+    setBarTotal(m_pForm->prgBarControllers, iController);
     m_pForm->lblControllerCount->setText(countText(0, m_iControllerCount));
 }
 
@@ -228,9 +234,7 @@ void LoaderWindow::setTightUnitsNumber(int inbTU)
 {
     m_iTightUnitCount = inbTU;
     m_uCurrentTightUnit = 0;
-    m_pForm->prgBarTU->setMaximum(inbTU);
-    m_pForm->prgBarTU->setMinimum(0);
-    m_pForm->prgBarTU->setValue(0);
+    setBarTotal(m_pForm->prgBarTU, inbTU);
     m_pForm->lblTUCount->setText(countText(0, m_iTightUnitCount));
 }
 
@@ -316,12 +320,8 @@ void LoaderWindow::setResultsToLoad(int iNB)
     const QString text = countText(0, iNB);
     m_pForm->lblResultCount->setText(text);
     m_pForm->lblRetrieveCount->setText(text);
-    m_pForm->prgBarResults->setMaximum(iNB);
-    m_pForm->prgBarResults->setMinimum(0);
-    m_pForm->prgBarResults->setValue(0);
-    m_pForm->retrieveProgress->setMinimum(0);
-    m_pForm->retrieveProgress->setValue(0);
-    m_pForm->retrieveProgress->setMaximum(iNB);
+    setBarTotal(m_pForm->prgBarResults, iNB);
+    setBarTotal(m_pForm->retrieveProgress, iNB);
     repaint();
 }
 

@@ -35,6 +35,17 @@ QString objectText(const char* key)
     return QCoreApplication::translate("QObject", key);
 }
 
+// The note of the archive's indexes being made: the one after made of total, and how much of it is done (percent);
+// empty once none is being made.
+QString indexesNote(int made, int total, int percent)
+{
+    return made < total ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_INDEXES")
+                              .arg(made + 1)
+                              .arg(total)
+                              .arg(percent)
+                        : QString();
+}
+
 // The archive that the next archive goes on into and the results file it moved them from, one a line: kept with
 // the data folder, so that the next start goes on into it too.
 QString goOnFile()
@@ -142,11 +153,7 @@ void ApplicationPrompts::onArchive()
     // The archive's indexes, made once its results are in it: the counts stand still meanwhile, the note tells
     // which index is made and how much of it.
     const auto indexNote = [progress](int made, int total, int percent) {
-        progress->setNote(made < total ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_INDEXES")
-                                             .arg(made + 1)
-                                             .arg(total)
-                                             .arg(percent)
-                                       : QString());
+        progress->setNote(indexesNote(made, total, percent));
     };
     connect(run, &OptnDbArchive::sg_archiveIndexes, progress,
             [indexNote](int made, int total) { indexNote(made, total, 0); });
@@ -270,21 +277,40 @@ void ApplicationPrompts::finishUnfinishedArchives()
     heldFile.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
     const auto gaveUpOn = std::make_shared<QString>();
     heldFile.gaveUp = [gaveUpOn](const QString& file) { *gaveUpOn = file; };
-    heldFile.told = [this, stop](bool held) {
+    // What the box tells, kept on this thread: the wait for a held file before all, else the index being made and
+    // its share (as the run's progress tells them), else the update.
+    struct Told {
+        bool held = false;
+        QString indexes;
+    };
+    const auto told = std::make_shared<Told>();
+    const auto tell = [this, stop, told](std::function<void(Told&)> change) {
         QMetaObject::invokeMethod(
             this,
-            [this, stop, held] {
+            [this, stop, told, change] {
                 if (!m_pFinishingBox || *stop)
                     return;
+                change(*told);
                 m_pFinishingBox->setText(
-                    held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
-                         : QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS"));
-                m_pFinishingBox->abortButton()->setVisible(held);
+                    told->held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
+                    : told->indexes.isEmpty()
+                        ? QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS")
+                        : told->indexes);
+                m_pFinishingBox->abortButton()->setVisible(told->held);
             },
             Qt::QueuedConnection);
     };
-    m_pFinishing.reset(QThread::create([folder, resultsFile, finished, heldFile] {
-        *finished = OptnDbArchiveMove::finishUnfinishedArchives(folder, {}, QString(), heldFile);
+    heldFile.told = [tell](bool held) { tell([held](Told& now) { now.held = held; }); };
+    const auto indexShare = [tell](int made, int total, int percent) {
+        tell([made, total, percent](Told& now) { now.indexes = indexesNote(made, total, percent); });
+    };
+    const auto indexing = [indexShare, hook = m_finishingIndexesHook](int made, int total) {
+        indexShare(made, total, 0);
+        if (hook)
+            hook(made, total);
+    };
+    m_pFinishing.reset(QThread::create([folder, resultsFile, finished, heldFile, indexing, indexShare] {
+        *finished = OptnDbArchiveMove::finishUnfinishedArchives(folder, {}, QString(), heldFile, indexing, indexShare);
         // The super-journal of a move that died can outlive its journals (one not yet made hot is only removed);
         // once they are gone, the results file's recovery removes it.
         if (!finished->isEmpty())

@@ -5,8 +5,9 @@
 // a results file another program holds, saying so, its Abort stopping the check; a failed run is told in a critical box, a stopped one in a box of its own), the questions that transfers ask from their worker threads (update a known system, go on with a
 // low battery), and the closing of the configuration window. The answers go out as signals to the objects
 // waiting for them. What a killed archive run left unfinished is finished on a worker of its own under the wait
-// box, and told when the worker is done; while another program holds the results file, the box says that the
-// finishing waits for it and offers Abort, which leaves the rest to the next start.
+// box, and told when the worker is done; the box tells the archive's indexes it makes as the run's progress does, and
+// while another program holds the results file, that the finishing waits for it, offering Abort, which leaves the
+// rest to the next start.
 // Loop thread only: the questions arrive as queued signals on the GUI thread.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class LoadingWheel;
@@ -49,6 +51,10 @@ public:
     bool isArchiveRefused() const { return m_bArchiveRefused; }
     // Whether the finishing of unfinished archives runs (from finishUnfinishedArchives() to its outcome told).
     bool isFinishingArchives() const { return m_pFinishing != nullptr; }
+    // For the tests: called on the finishing's thread once it has told the archive's indexes made (made of total),
+    // before the next is made; set before finishUnfinishedArchives().
+    using IndexesHook = std::function<void(int made, int total)>;
+    void setFinishingIndexesHook(IndexesHook hook) { m_finishingIndexesHook = std::move(hook); }
 
 signals:
     void sg_ControllerUpdateAnswer(bool bAccept);
@@ -101,4 +107,5 @@ private:
     std::shared_ptr<std::atomic<bool>> m_pFinishingStop; // set, the finishing stops (its Abort, the program's end)
     QPointer<LoadingWheel> m_pFinishingBox;
     bool m_bArchiveAfterFinishing = false; // an offer of the archive came while the finishing ran
+    IndexesHook m_finishingIndexesHook;
 };

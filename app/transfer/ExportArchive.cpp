@@ -77,7 +77,8 @@ private:
 };
 } // namespace
 
-ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out)
+ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out,
+                                                const std::function<bool()>& stopped)
 {
     // The entry is read raw and inflated here, so that its output is counted against the declared size
     // whatever the compressed data holds.
@@ -94,6 +95,12 @@ ExportArchive::EStatus ExportArchive::copyEntry(QuaZip& zip, const QuaZipFileInf
     uLong crc = crc32(0L, Z_NULL, 0);
     EStatus status = ARCHIVE_EXTRACTED;
     const auto sink = [&](const char* data, int size) {
+        // Asked at every piece of output: a piece of input can inflate to a thousand times its size.
+        if (stopped && stopped()) {
+            APP_WARNING(kExportArchiveUnit, QStringLiteral("Extraction stopped: ") + info.name);
+            status = ARCHIVE_STOPPED;
+            return false;
+        }
         written += static_cast<quint64>(size);
         if (written > declared) {
             APP_WARNING(kExportArchiveUnit, QStringLiteral("Entry longer than declared: ") + info.name);
@@ -196,7 +203,7 @@ ExportArchive::EStatus ExportArchive::extract(const QString& zipFile, const std:
         APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't open zip file, not a regular file: ") + zipFile);
         return ARCHIVE_NOT_OPENED;
     }
-    const EStatus status = extractEntries(zipFile);
+    const EStatus status = extractEntries(zipFile, stopped);
     if (status != ARCHIVE_EXTRACTED && !m_folder.isEmpty()) {
         QFile::remove(folder() + PARAMS_ENTRY);
         QFile::remove(folder() + RESULTS_ENTRY);
@@ -204,7 +211,7 @@ ExportArchive::EStatus ExportArchive::extract(const QString& zipFile, const std:
     return status;
 }
 
-ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
+ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile, const std::function<bool()>& stopped)
 {
     QuaZip zip(zipFile);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -247,6 +254,8 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
     if (sizes != ARCHIVE_EXTRACTED)
         return sizes;
     for (int i = 0; i < 2; ++i) {
+        if (stopped && stopped())
+            return ARCHIVE_STOPPED;
         const QString& name = names[i];
         const QuaZipFileInfo64& info = infos[i];
         if (!zip.setCurrentFile(name, QuaZip::csSensitive))
@@ -256,7 +265,7 @@ ExportArchive::EStatus ExportArchive::extractEntries(const QString& zipFile)
             APP_CRITICAL(kExportArchiveUnit, QStringLiteral("Can't write ") + out.fileName());
             return ARCHIVE_WRITE_FAILED;
         }
-        const EStatus status = copyEntry(zip, info, out);
+        const EStatus status = copyEntry(zip, info, out, stopped);
         if (status != ARCHIVE_EXTRACTED)
             return status;
     }

@@ -36,7 +36,9 @@ public:
         // An extracted file cannot be written, or the disk has not the room the entries declare.
         ARCHIVE_WRITE_FAILED = 5,
         // An entry declares more than kEntryLimit (refusedEntry() names it); nothing is written.
-        ARCHIVE_ENTRY_TOO_LARGE = 6
+        ARCHIVE_ENTRY_TOO_LARGE = 6,
+        // stopped() said so during the extraction; neither file is kept.
+        ARCHIVE_STOPPED = 7
     };
 
     // The largest database file of an export, in bytes. A file holds a controller's own memory of results,
@@ -58,7 +60,8 @@ public:
     // end: a path that is no regular file (a pipe, a device) is ARCHIVE_NOT_OPENED, a device without being opened, a
     // pipe once something opened it for writing or stopped() (a pipe's reader waits for a writer; checked ten times
     // a second). A database file that the program holds open (ProgramDatabaseFiles) is ARCHIVE_NOT_OPENED, never
-    // opened.
+    // opened. stopped() is also asked before each entry and after each 64 KiB written of it: its true answer ends the
+    // extraction there (ARCHIVE_STOPPED).
     EStatus extract(const QString& zipFile, const std::function<bool()>& stopped = {});
     // The folder ending with "/", empty when none is made.
     QString folder() const;
@@ -68,12 +71,13 @@ public:
     void removeFolder();
 
 private:
-    EStatus extractEntries(const QString& zipFile);
+    EStatus extractEntries(const QString& zipFile, const std::function<bool()>& stopped);
     // Whether zipFile is a regular file, opened without blocking (a device is not); a pipe is waited on as extract()
     // tells.
     static bool regularFile(const QString& zipFile, const std::function<bool()>& stopped);
-    // Writes the inflated entry (the current file of zip) to out, checking its size and checksum.
-    static EStatus copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out);
+    // Writes the inflated entry (the current file of zip) to out, checking its size and checksum, until stopped().
+    static EStatus copyEntry(QuaZip& zip, const QuaZipFileInfo64& info, QFile& out,
+                             const std::function<bool()>& stopped);
 
     // ARCHIVE_EXTRACTED when both entries fit the limit and the free space of the folder's disk.
     EStatus checkSizes(const QuaZipFileInfo64& params, const QuaZipFileInfo64& results);

@@ -45,7 +45,8 @@ bool TransferKelvo3DBImport::loadDatabase(const QString& sZipFile, const std::fu
     m_controllerToRetrieve.clear();
     releaseDatabases();
     const ExportArchive::EStatus status = m_archive.extract(sZipFile, stopped);
-    if (status == ExportArchive::ARCHIVE_NOT_OPENED || status == ExportArchive::ARCHIVE_NO_FOLDER)
+    if (status == ExportArchive::ARCHIVE_NOT_OPENED || status == ExportArchive::ARCHIVE_NO_FOLDER
+        || status == ExportArchive::ARCHIVE_STOPPED)
         return false;
     // Both are loaded even when the archive was refused: the missing files then read as status 1.
     const QString folder = m_archive.folder();

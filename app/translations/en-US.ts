@@ -794,6 +794,8 @@ To finish it, put that database back in its place and start the program again. T
     <message><source>DCT_MOT_DB_NOT_READABLE</source><translation>The file could not be read</translation></message>
     <message><source>DCT_MOT_SYSTEM_EXPORT</source><translation>System export</translation></message>
     <message><source>DCT_MOT_SYSTEM_EXPORT_ERROR</source><translation>The system could not be exported</translation></message>
+    <message><source>DCT_MOT_IMPORT_STOPPED</source><translation>The import was stopped: nothing has been imported.</translation></message>
+    <message><source>DCT_MOT_EXPORT_STOPPED</source><translation>The export was stopped: no file has been written.</translation></message>
     <message><source>DCT_MOT_FACTORY</source><translation>Factory</translation></message>
     <message><source>DCT_MOT_ASSEMBLY_LINE</source><translation>Assembly line</translation></message>
     <message><source>DCT_MOT_WORKING_AREA</source><translation>Working area</translation></message>

@@ -246,6 +246,31 @@ TEST_F(PanelExchange, TheBoxTellsAnImportWaitingForAnotherProgramThatHoldsTheImp
     expectImportEndsWith(results);
 }
 
+// Escape on the box while the import waits for the file stops the import: nothing is imported, the tree is not
+// rebuilt, and the stop is told as the other jobs tell theirs.
+TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
+{
+    QVariantList results;
+    const QString exported = exportedIntoEmptyDatabase(results);
+    const QVariantList before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+    ASSERT_NE(before, results);
+    apptest::BusyTimeoutScope timeout(600000);
+    apptest::OtherProgramTransaction holder(exported, {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(holder.inside()) << holder.said();
+    QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
+    const QPointer<ControllersDbLoadingWheelImportExport> wheel = importShowingNote(exported,
+                                                                                    "DCT_MOT_IMPORT_FILE_HELD");
+    ASSERT_FALSE(wheel.isNull()) << "the import ended while the file was held";
+    QTest::keyClick(wheel.data(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wheels().isEmpty() && m_asker.boxCount() > 0; }, 30000));
+    EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+    EXPECT_EQ(m_asker.acknowledged, QStringList{panelText("DCT_MOT_SYSTEM_IMPORT") + QStringLiteral(": ")
+                                                + panelText("DCT_MOT_IMPORT_STOPPED")});
+    EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rebuilds.count(), 0);
+    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
+}
+
 TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)
 {
     panel();

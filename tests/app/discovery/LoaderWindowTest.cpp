@@ -170,6 +170,64 @@ TEST_F(LoaderWindowCounters, CountPairsAsTheCallsLeaveThem)
     EXPECT_EQ(form().prgBarTU->value(), 2);
 }
 
+// A bar moves as busy (its range 0 to 0) only while its total is not known: a known total, 0 included, stands still,
+// empty until its count, and a count past it fills the bar as its pair reads it done.
+TEST_F(LoaderWindowCounters, OnlyABarOfAnUnknownTotalMoves)
+{
+    using Bar = QProgressBar* LoaderWindowForm::*;
+    const struct {
+        const char* name;
+        std::function<void(LoaderWindow*, int)> total;
+        std::function<void(LoaderWindow*, int)> done; // done(window, count) after the total
+        std::vector<Bar> bars;
+    } kinds[] = {
+        {"results",
+         [](LoaderWindow* w, int n) { w->setResultsToLoad(n); },
+         [](LoaderWindow* w, int n) {
+             w->setResultsLoaded(n);
+             w->setResultRetrievedCount(n);
+         },
+         {&LoaderWindowForm::prgBarResults, &LoaderWindowForm::retrieveProgress}},
+        {"controllers",
+         [](LoaderWindow* w, int n) { w->setControllerNumber(n); },
+         [](LoaderWindow* w, int n) {
+             for (int i = 0; i < n; ++i)
+                 w->setControllerProgress();
+         },
+         {&LoaderWindowForm::prgBarControllers}},
+        {"units",
+         [](LoaderWindow* w, int n) { w->setTightUnitsNumber(n); },
+         [](LoaderWindow* w, int n) {
+             for (int i = 0; i < n; ++i)
+                 w->setTUProgress(false);
+         },
+         {&LoaderWindowForm::prgBarTU}},
+    };
+    const struct {
+        int total;
+        int done;
+        bool busy;
+        bool full;
+    } cases[] = {
+        {-1, 0, true, false}, {0, 0, false, false}, {0, 1, false, true}, {40, 0, false, false}, {40, 40, false, true}};
+    for (const auto& kind : kinds) {
+        for (const auto& c : cases) {
+            LoaderWindow::deleteInstance();
+            kind.total(window(), c.total);
+            kind.done(window(), c.done);
+            for (Bar bar : kind.bars) {
+                const QProgressBar* shown = form().*bar;
+                const std::string name = std::string(kind.name) + ", " + std::to_string(c.done) + " of "
+                                         + std::to_string(c.total) + ", " + shown->objectName().toStdString();
+                EXPECT_EQ(shown->minimum() == shown->maximum(), c.busy) << name;
+                if (!c.busy) {
+                    EXPECT_EQ(shown->value(), c.full ? shown->maximum() : shown->minimum()) << name;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LoaderWindowCounters, TitlesFollowTheLoadKind)
 {
     const struct Case {

@@ -987,6 +987,67 @@ TEST_F(ApplicationPromptsTest, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxAndTo
     EXPECT_EQ(count(archive, "Result_table"), 2);
 }
 
+// A killed archive that lacks the template's indexes gets them before its name: while each is made, the start's wait
+// box tells which of how many and its share, as the run's progress does. The finishing is held before each index
+// until its text has been seen.
+TEST_F(ApplicationPromptsTest, TheStartsFinishingTellsTheArchivesIndexesAsItMakesThem)
+{
+    shelltest::EnglishTranslation english;
+    const QString archive = killedArchiveOfThree();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString partial = OptnDbArchiveMove::unfinishedName(archive);
+    const QVariantList indexes = apptest::selectColumn(
+        partial, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+    ASSERT_GE(indexes.size(), 2);
+    QStringList drops;
+    for (const QVariant& index : indexes)
+        drops << QStringLiteral("DROP INDEX ") + index.toString();
+    apptest::runSql(partial, drops);
+    const int total = indexes.size();
+    // The index the finishing is held before (made of them told), and the test's leave to go on; shared with the
+    // finishing's thread, which may outlive the test's body after a failure.
+    struct Hold {
+        std::atomic<int> at{-1};
+        QSemaphore goOn;
+    };
+    const auto hold = std::make_shared<Hold>();
+    std::atomic<int>& heldAt = hold->at;
+    QSemaphore& goOn = hold->goOn;
+    m_prompts->setFinishingIndexesHook([hold, total](int made, int of) {
+        if (of != total || made >= total)
+            return;
+        hold->at = made;
+        hold->goOn.tryAcquire(1, 30000);
+        hold->at = -1;
+    });
+    const auto boxes = [this] { return m_mainWindow.findChildren<LoadingWheel*>(); };
+    m_prompts->finishUnfinishedArchives();
+    for (int made = 0; made < total; ++made) {
+        const QString expected
+            = QStringLiteral("The archive's indexes are being made (%1 of %2: 0%)...").arg(made + 1).arg(total);
+        if (!eventually([&] {
+                return heldAt == made && boxes().size() == 1 && boxes().first()->messageLabel()->text() == expected;
+            })) {
+            ADD_FAILURE() << expected.toStdString() << " not told: "
+                          << (boxes().isEmpty() ? std::string()
+                                                : boxes().first()->messageLabel()->text().toStdString());
+            break;
+        }
+        goOn.release();
+    }
+    // The rest let go at once, also after a failure (the hook's locals outlive the finishing).
+    goOn.release(total);
+    EXPECT_TRUE(eventually([&] { return !m_prompts->isFinishingArchives() && boxes().isEmpty(); }));
+    ASSERT_EQ(m_script.acknowledged.size(), 1);
+    EXPECT_TRUE(m_script.acknowledged.first().contains(QStringLiteral("has been given its name")))
+        << m_script.acknowledged.first().toStdString();
+    EXPECT_EQ(apptest::selectColumn(archive, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                                            "AND sql IS NOT NULL"))
+                  .value(0)
+                  .toInt(),
+              total);
+}
+
 // Another program holds a read of the results file across several busy time-outs (shortened here) while the start
 // finishes a killed archive: the wait box says that the finishing waits and offers Abort. Once the read ends the
 // archive is finished and told; Escape instead stops the finishing, which leaves the rest with its marker, says so,

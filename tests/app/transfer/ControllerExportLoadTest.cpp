@@ -61,6 +61,31 @@ protected:
                           + markupTable(QStringLiteral("TightResults_TU1"), {}));
     }
     QString staged(const QString& name) const { return m_staging.path() + QLatin1Char('/') + name; }
+    // A zip file of the parameters file and a results file of resultsSize bytes: resultsHead, then zeros, deflated
+    // fast to little.
+    static void writeLargeZip(const QString& path, const QByteArray& params, const QByteArray& resultsHead,
+                              quint64 resultsSize)
+    {
+        QuaZip zip(path);
+        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+        QuaZipFile paramsEntry(&zip);
+        ASSERT_TRUE(paramsEntry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Kelvo3params.db"))));
+        paramsEntry.write(params);
+        paramsEntry.close();
+        QuaZipFile results(&zip);
+        ASSERT_TRUE(results.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Kelvo3results.db")), nullptr, 0,
+                                 Z_DEFLATED, 1));
+        ASSERT_EQ(results.write(resultsHead), resultsHead.size());
+        const QByteArray zeros(1024 * 1024, '\0');
+        for (quint64 left = resultsSize - static_cast<quint64>(resultsHead.size()); left > 0;) {
+            const qint64 part = static_cast<qint64>(std::min<quint64>(left, static_cast<quint64>(zeros.size())));
+            ASSERT_EQ(results.write(zeros.constData(), part), part);
+            left -= static_cast<quint64>(part);
+        }
+        results.close();
+        zip.close();
+        ASSERT_EQ(zip.getZipError(), ZIP_OK);
+    }
     QList<ZipEntry> validEntries() const
     {
         return {{QStringLiteral("Kelvo3params.db"), fileBytes(staged(QStringLiteral("Kelvo3params.db")))},
@@ -434,27 +459,8 @@ TEST_F(ExportLoad, EntriesDeclaringMoreThanAnExportHoldsWriteNothing)
     writeExportFiles();
     const QList<ZipEntry> valid = validEntries();
     const QString huge = staged(QStringLiteral("huge.zip"));
-    {
-        // Written as a controller would: honestly declared, one byte over the limit.
-        QuaZip zip(huge);
-        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
-        QuaZipFile params(&zip);
-        ASSERT_TRUE(params.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Kelvo3params.db"))));
-        params.write(valid.at(0).data);
-        params.close();
-        QuaZipFile results(&zip);
-        ASSERT_TRUE(results.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("Kelvo3results.db")), nullptr, 0,
-                                 Z_DEFLATED, 1));
-        const QByteArray zeros(1024 * 1024, '\0');
-        for (quint64 left = ExportArchive::kEntryLimit + 1; left > 0;) {
-            const qint64 part = static_cast<qint64>(std::min<quint64>(left, static_cast<quint64>(zeros.size())));
-            ASSERT_EQ(results.write(zeros.constData(), part), part);
-            left -= static_cast<quint64>(part);
-        }
-        results.close();
-        zip.close();
-        ASSERT_EQ(zip.getZipError(), ZIP_OK);
-    }
+    // Written as a controller would: honestly declared, one byte over the limit.
+    ASSERT_NO_FATAL_FAILURE(writeLargeZip(huge, valid.at(0).data, QByteArray(), ExportArchive::kEntryLimit + 1));
     ASSERT_LT(QFileInfo(huge).size(), 4 * 1024 * 1024);
     const struct {
         const char* what;
@@ -478,6 +484,34 @@ TEST_F(ExportLoad, EntriesDeclaringMoreThanAnExportHoldsWriteNothing)
         EXPECT_EQ(m_transfer.getResultDatabaseStatus(), c.paramsRefused ? 1 : 2);
         m_transfer.releaseDatabases();
     }
+}
+
+// A stop asked while a large entry is unpacked ends the unpacking within a piece of its output: neither file is kept,
+// and the next unpacking of the same file, not stopped, takes both out.
+TEST_F(ExportLoad, AStopDuringTheUnpackingOfALargeEntryEndsIt)
+{
+    writeExportFiles();
+    const QList<ZipEntry> valid = validEntries();
+    const QString large = staged(QStringLiteral("large.zip"));
+    const quint64 size = 128 * 1024 * 1024;
+    // A results file of 128 MiB, deflated to little (as a controller's mostly empty pages are).
+    ASSERT_NO_FATAL_FAILURE(writeLargeZip(large, valid.at(0).data, valid.at(1).data, size));
+    ExportArchive archive;
+    const QString unpacked = QStringLiteral("Kelvo3results.db");
+    // Asked to stop once the results file has begun.
+    const auto stopped = [&] { return QFileInfo(archive.folder() + unpacked).size() > 0; };
+    const quint64 written = bytesWritten();
+    EXPECT_EQ(archive.extract(large, stopped), ExportArchive::ARCHIVE_STOPPED);
+    EXPECT_LT(bytesWritten() - written, 4u * 1024u * 1024u);
+    EXPECT_FALSE(archive.folder().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(archive.folder() + unpacked));
+    EXPECT_FALSE(QFileInfo::exists(archive.folder() + QStringLiteral("Kelvo3params.db")));
+    // The import's load of a stopped unpacking fails with neither database.
+    EXPECT_FALSE(m_transfer.loadDatabase(large, [] { return true; }));
+    EXPECT_EQ(m_transfer.getParamDatabaseStatus(), 1);
+    m_transfer.releaseDatabases();
+    EXPECT_EQ(archive.extract(large), ExportArchive::ARCHIVE_EXTRACTED);
+    EXPECT_EQ(static_cast<quint64>(QFileInfo(archive.folder() + unpacked).size()), size);
 }
 
 // An entry whose header declares less than its data holds stops being written at what it declares.

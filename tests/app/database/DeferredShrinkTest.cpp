@@ -1,13 +1,16 @@
 #include "AppTestSupport.h"
+#include "CrashStates.h"
 
 #include "database/DeferredShrink.h"
 #include "database/GenericDataBase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstring>
@@ -235,6 +238,48 @@ TEST_F(DeferredShrinkTest, TheNextCommitOfAnOpenConnectionCutsATailLeftWhileItWa
     EXPECT_EQ(value(database("reader"), "SELECT COUNT(*) FROM t"), 50);
     own = QSqlDatabase();
     program.disconnection();
+}
+
+// Another program's commit that shrinks the file, killed at each of its steps (a tail left once its journal is gone
+// among them): the program's opening leaves the rows SQLite's own playback reads, a whole file, and no byte past
+// the pages its header tells.
+TEST_F(DeferredShrinkTest, AnOpeningAfterAShrinkingCommitKilledAtEachStepReadsWhatSQLitesPlaybackReads)
+{
+    // Each opening syncs the files: in memory when the system has a file system there.
+    const QTemporaryDir inMemory(QStringLiteral("/dev/shm/kelvo-shrink-XXXXXX"));
+    const QString folder = inMemory.isValid() ? inMemory.path() : m_folder.file(QStringLiteral("steps"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/r.db");
+    ASSERT_TRUE(apptest::sqliteRuns(
+        path, {QStringLiteral("PRAGMA page_size = 1024"), QStringLiteral("PRAGMA auto_vacuum = FULL"),
+               QStringLiteral("CREATE TABLE t (x)"),
+               QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120) INSERT "
+                              "INTO t SELECT randomblob(900) FROM n")}));
+    const std::vector<apptest::FolderFiles> states = apptest::crashStates(
+        path, {QStringLiteral("PRAGMA cache_size = 5"), QStringLiteral("DELETE FROM t WHERE rowid > 20")});
+    ASSERT_GT(states.size(), 5u);
+    int tails = 0;
+    for (size_t step = 0; step < states.size(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step) + " of " + std::to_string(states.size()));
+        apptest::putBack(folder, states[step]);
+        const QList<int> played = apptest::rowsOfEach({path}, {QStringLiteral("t")});
+        ASSERT_TRUE(played == QList<int>{120} || played == QList<int>{20}) << played.value(0);
+        apptest::putBack(folder, states[step]);
+        tails += !QFileInfo::exists(path + QStringLiteral("-journal"))
+                 && QFileInfo(path).size() > GenericDataBase::databaseBytes(path);
+        {
+            GenericDataBase opened(path, QStringLiteral("QSQLITE"));
+            ASSERT_TRUE(opened.loadDataBase() && opened.connection());
+            QSqlDatabase db = *opened.getDataBase();
+            EXPECT_EQ(integrity(db), QStringLiteral("ok"));
+            EXPECT_EQ(value(db, "SELECT COUNT(*) FROM t"), played.value(0));
+            EXPECT_EQ(QFileInfo(path).size(), imageBytes(db));
+            db = QSqlDatabase();
+            opened.disconnection();
+        }
+        EXPECT_EQ(apptest::rowsOfEach({path}, {QStringLiteral("t")}), played);
+    }
+    EXPECT_GT(tails, 0) << "no step left a tail";
 }
 
 // The bytes of a database are its pages as SQLite counts them: without a valid page count in its header (or without

@@ -4,6 +4,7 @@
 #include "database/LockedRename.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -140,6 +141,55 @@ TEST(LockedRename, TheNameAFileLeftKeepsNeitherItsLogNorItsSharedMemory)
         sqlite3_close(ours);
         EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
     }
+}
+
+// Against SQLite itself: another program's commits into a file in WAL mode and its checkpoint as it closes, the
+// program killed at each of its writes (a tracer kills it at the n-th, n = 1, 2, ... until it ends whole). The file
+// goes with the rows that SQLite reads from what the kill left (its own recovery of the log), and what takes its
+// name reads as itself.
+TEST(LockedRename, AFileInWalModeKilledAtEachWriteGoesWithTheRowsSQLiteReadsFromIt)
+{
+    apptest::application();
+    const QString tracer = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (tracer.isEmpty())
+        GTEST_SKIP() << "no strace";
+    const QString rows = QStringLiteral("SELECT group_concat(x) FROM (SELECT x FROM r ORDER BY x)");
+    int killed = 0;
+    bool whole = false;
+    for (int n = 1; n <= 400 && !whole; ++n) {
+        SCOPED_TRACE("killed at write " + std::to_string(n));
+        QTemporaryDir folder;
+        QTemporaryDir played;
+        const QString file = folder.filePath(QStringLiteral("results.db"));
+        apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE r(x, y)"),
+                               QStringLiteral("INSERT INTO r VALUES (1, randomblob(2000))")});
+        QProcess writer;
+        writer.start(tracer,
+                     {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                      QStringLiteral("-e"), QStringLiteral("trace=pwrite64"), QStringLiteral("-e"),
+                      QStringLiteral("inject=pwrite64:signal=SIGKILL:when=%1").arg(n),
+                      QStringLiteral(KELVO_SQLITE3_PROGRAM), QStringLiteral("-batch"), file,
+                      QStringLiteral("INSERT INTO r VALUES (2, randomblob(2000)); INSERT INTO r SELECT x + 10, "
+                                     "randomblob(3000) FROM r; UPDATE r SET y = randomblob(100) WHERE x = 1;")});
+        ASSERT_TRUE(writer.waitForFinished(apptest::SqliteShell::kWaitMs));
+        whole = writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0;
+        killed += !whole;
+        apptest::putBack(played.path(), apptest::folderFiles(folder.path()));
+        const QVariantList expected = apptest::selectColumn(played.filePath(QStringLiteral("results.db")), rows);
+        ASSERT_EQ(expected.size(), 1);
+        const auto text = [](const QVariantList& values) { return values.value(0).toString().toStdString(); };
+        const QString aside = folder.filePath(QStringLiteral("aside.db"));
+        QString why;
+        ASSERT_EQ(LockedRename::toFreeName(file, aside, 200, &why), LockedRename::RENAMED) << why.toStdString();
+        EXPECT_EQ(text(apptest::selectColumn(aside, rows)), text(expected));
+        EXPECT_EQ(apptest::selectColumn(aside, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        for (const char* beside : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(beside))) << beside;
+        makeOtherFile(file);
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("SELECT y FROM fresh")), QVariantList{7});
+    }
+    EXPECT_TRUE(whole);
+    EXPECT_GT(killed, 5);
 }
 
 // A read of the other program's that keeps the log from being played into the file: the file stays under its name

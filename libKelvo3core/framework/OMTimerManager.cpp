@@ -10,11 +10,14 @@
 #include "framework/OMTimeout.h"
 #include "framework/OXF.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
 
 std::atomic<OMTimerManager*> g_instance{nullptr};
+// Ticks owed counted at the most into a due time (more than a minute and a half at the program's tick).
+const int64_t kMostLateTicks = 1024;
 
 const uint32_t ClockTopBit = 0x80000000u;
 const uint32_t ClockMask = 0x7FFFFFFFu;
@@ -181,7 +184,11 @@ bool OMTimerManager::schedule(IOxfTimeout* timeout, IOxfTimeout** member)
     if (timeout == nullptr)
         return false;
     StoreLock lock(m_storeLock);
-    timeout->setDueTime(m_now + timeout->getDelayTime());
+    // The clock moves only when the tick thread runs: ticks it owes (held up on a loaded machine) come at once
+    // when it runs again, and would end a timeout that early. Counted in, no timeout falls due before its delay
+    // has passed, less the clock's resolution of one tick.
+    const int64_t late = m_timer != nullptr ? std::clamp<int64_t>(m_timer->lateCalls(), 0, kMostLateTicks) : 0;
+    timeout->setDueTime(m_now + timeout->getDelayTime() + static_cast<uint32_t>(late) * static_cast<uint32_t>(m_tick));
     const bool added = (!m_timeouts.isFull() || purgeCanceled()) && m_timeouts.add(timeout);
     if (member != nullptr)
         *member = added ? timeout : nullptr;

@@ -1,6 +1,8 @@
 // OMTimerManager: the process-wide store of pending timeouts, ordered by due time, and the
 // millisecond clock that a tick thread advances by one tick period at a time; each timeout that
 // falls due is posted to its reactive's queue. The store holds at most maxTimeouts - 1 timeouts.
+// A timeout is due at the clock plus its delay plus the ticks the tick thread owes at that moment
+// (held up, it makes them up at once), so none falls due before its delay less one tick has passed.
 // The clock always runs on ticks (there is no simulated-time mode); realTime is kept as given.
 // Thread rule: thread-safe (the store lock guards the clock and the store).
 #pragma once

@@ -18,10 +18,13 @@ void NTTickSchedule::delivered()
 
 int64_t NTTickSchedule::dueBy(Clock::time_point now) const
 {
-    if (now < m_start)
-        return 0;
-    const int64_t passed = static_cast<int64_t>((now - m_start) / m_period);
+    const int64_t passed = passedBy(now);
     return passed > m_delivered ? passed - m_delivered : 0;
+}
+
+int64_t NTTickSchedule::passedBy(Clock::time_point now) const
+{
+    return now < m_start ? 0 : static_cast<int64_t>((now - m_start) / m_period);
 }
 
 int64_t NTTickSchedule::getDelivered() const

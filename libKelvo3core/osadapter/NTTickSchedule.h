@@ -21,6 +21,8 @@ public:
     void delivered();
     // Ticks due by now and not delivered yet.
     int64_t dueBy(Clock::time_point now) const;
+    // Ticks whose deadline has come by now, delivered or not.
+    int64_t passedBy(Clock::time_point now) const;
     int64_t getDelivered() const;
 
 private:

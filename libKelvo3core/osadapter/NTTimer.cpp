@@ -9,10 +9,17 @@
 #include <chrono>
 
 NTTimer::NTTimer(int32_t period, OMOSTimerCallback callback, void* param, bool /*idle*/)
-    : m_callback(callback), m_handle(nullptr), m_id(0), m_param(param), m_stop(std::make_shared<Stop>())
+    : m_callback(callback),
+      m_handle(nullptr),
+      m_id(0),
+      m_param(param),
+      m_stop(std::make_shared<Stop>()),
+      m_schedule(NTTickSchedule::Clock::now(), period)
 {
     std::shared_ptr<Stop> stop = m_stop;
-    m_handle = NTThreadHandle::create([stop, period, callback, param] { run(stop, period, callback, param); }, false);
+    const NTTickSchedule schedule = m_schedule;
+    m_handle = NTThreadHandle::create([stop, schedule, callback, param] { run(stop, schedule, callback, param); },
+                                      false);
     m_id = m_handle->getId();
 }
 
@@ -32,9 +39,8 @@ NTTimer::~NTTimer()
     m_param = nullptr;
 }
 
-void NTTimer::run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback callback, void* param)
+void NTTimer::run(std::shared_ptr<Stop> stop, NTTickSchedule schedule, OMOSTimerCallback callback, void* param)
 {
-    NTTickSchedule schedule(NTTickSchedule::Clock::now(), period);
     for (;;) {
         {
             // An absolute deadline: time spent in the callback or waiting for the CPU does not push
@@ -47,7 +53,15 @@ void NTTimer::run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback 
             return;
         callback(param);
         schedule.delivered();
+        stop->delivered.store(schedule.getDelivered(), std::memory_order_release);
     }
+}
+
+int64_t NTTimer::lateCalls() const
+{
+    const int64_t late = m_schedule.passedBy(NTTickSchedule::Clock::now())
+                         - m_stop->delivered.load(std::memory_order_acquire);
+    return late > 0 ? late : 0;
 }
 
 void* NTTimer::getHandle()

@@ -11,7 +11,9 @@
 #include "framework/OMMemoryManager.h"
 #include "framework/OMOSTimer.h"
 #include "framework/OMOSTypes.h"
+#include "osadapter/NTTickSchedule.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -30,6 +32,8 @@ public:
 
     void* getHandle() override;
     void setAffinity(uint64_t mask) override;
+    // From the steady clock and the calls made so far (a call counts once it has returned).
+    int64_t lateCalls() const override;
 
 private:
     // What the timer thread shares with the object; it outlives the object while the thread runs.
@@ -37,13 +41,17 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
         bool requested = false;
+        // The calls made so far, written by the timer thread after each call returns.
+        std::atomic<int64_t> delivered{0};
     };
 
-    static void run(std::shared_ptr<Stop> stop, int32_t period, OMOSTimerCallback callback, void* param);
+    static void run(std::shared_ptr<Stop> stop, NTTickSchedule schedule, OMOSTimerCallback callback, void* param);
 
     OMOSTimerCallback m_callback;
     NTThreadHandle* m_handle;
     OMOSThreadId m_id;
     void* m_param;
     std::shared_ptr<Stop> m_stop;
+    // The calls' deadlines as the thread keeps them, read only for their start and period.
+    const NTTickSchedule m_schedule;
 };

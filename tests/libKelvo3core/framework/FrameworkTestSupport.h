@@ -222,6 +222,7 @@ public:
     }
     ~ManualClock() override
     {
+        s_late = 0;
         s_callback = nullptr;
         s_param = nullptr;
     }
@@ -231,11 +232,15 @@ public:
         s_callback(s_param);
     }
     static int32_t tickTime() { return s_tickTime; }
+    // The ticks the clock tells as owed, as a held-up tick thread would.
+    static void setLate(int64_t late) { s_late = late; }
 
     void* getHandle() override { return this; }
     void setAffinity(uint64_t) override {}
+    int64_t lateCalls() const override { return s_late; }
 
 private:
+    static inline int64_t s_late = 0;
     static inline OMOSTimerCallback s_callback = nullptr;
     static inline void* s_param = nullptr;
     static inline int32_t s_tickTime = 0;

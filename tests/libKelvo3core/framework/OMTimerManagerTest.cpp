@@ -1,8 +1,11 @@
 #include "FrameworkTestSupport.h"
 
+#include "framework/OMOSFactory.h"
+#include "framework/OMOSTimer.h"
 #include "framework/OMTimeout.h"
 #include "framework/OMTimerManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -55,6 +58,42 @@ TEST_F(TimerManager, TimeoutFiresOnTheFirstTickThatReachesItsDueTime)
         EXPECT_EQ(timeoutsTaken(active), ++fired);
         EXPECT_EQ(timers()->getElapsedTime(), start + 100u * static_cast<uint32_t>(c.ticks));
     }
+}
+
+// A tick thread held up owes ticks and makes them up at once: a timeout scheduled meanwhile counts them in, so that
+// it does not end early by what is owed.
+TEST_F(TimerManager, TheTicksTheClockOwesAreAddedToADueTime)
+{
+    struct Case {
+        int64_t late;
+        uint32_t delay;
+        uint32_t added;
+    };
+    const Case cases[] = {{0, 250, 0}, {3, 250, 300}, {1, 0, 100}, {-2, 50, 0}, {INT64_MAX, 50, 1024u * 100u}};
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.late);
+        ManualClock::setLate(c.late);
+        const uint32_t start = timers()->getElapsedTime();
+        IOxfTimeout* timeout = active->scheduleTimeout(c.delay, "waiting");
+        ASSERT_NE(timeout, nullptr);
+        EXPECT_EQ(timeout->getDueTime(), start + c.delay + c.added);
+        active->cancelTimeout(&timeout);
+    }
+    // Owed three ticks, a timeout of 250 ms fires on the sixth tick, not the third.
+    ManualClock::setLate(3);
+    IOxfTimeout* timeout = active->scheduleTimeout(250, "waiting");
+    ASSERT_NE(timeout, nullptr);
+    ManualClock::setLate(0);
+    for (int tick = 1; tick < 6; ++tick)
+        ManualClock::tick();
+    ASSERT_TRUE(drain(active));
+    EXPECT_EQ(timeoutsTaken(active), 0);
+    const std::size_t takenBefore = active->taken().size();
+    ManualClock::tick();
+    ASSERT_TRUE(active->waitForCount(takenBefore + 1));
+    EXPECT_EQ(timeoutsTaken(active), 1);
 }
 
 TEST_F(TimerManager, TimeoutsWithEqualDueTimesFireOnTheSameTick)
@@ -336,6 +375,75 @@ TEST(OMTimerManagerClock, PendingTimeoutsKeepTheirDistanceWhenTheClockPassesTwoT
     EXPECT_EQ(timeoutsTaken(active), 2);
     EXPECT_LT(OMTimerManager::instance()->getElapsedTime(), 0x80000000u);
     OMTimerManager::cleanup();
+    active->destroyThread();
+    OXF::end();
+}
+
+// The real tick thread, whose calls the test can hold up as a loaded machine would.
+class HeldTickThread {
+public:
+    static OMOSTimer* create(int32_t tickTime, OMOSTimerCallback callback, void* param)
+    {
+        s_callback = callback;
+        s_param = param;
+        return OMOSFactory::instance()->createOMOSTickTimer(tickTime, &HeldTickThread::tick, nullptr);
+    }
+    static void hold()
+    {
+        s_gate.notify([] { s_held = true; });
+    }
+    static void release()
+    {
+        s_gate.notify([] { s_held = false; });
+    }
+    // True once a call is held.
+    static bool waitUntilHeld() { return s_holding.wait(); }
+
+private:
+    static void tick(void*)
+    {
+        bool held = false;
+        s_gate.notify([&] { held = s_held; });
+        if (held) {
+            s_holding.set();
+            s_gate.waitFor([] { return !s_held; });
+        }
+        s_callback(s_param);
+    }
+
+    static inline Condition s_gate;
+    static inline Latch s_holding;
+    static inline bool s_held = false;
+    static inline OMOSTimerCallback s_callback = nullptr;
+    static inline void* s_param = nullptr;
+};
+
+// A timeout scheduled while the tick thread is held up does not end when the owed ticks are made up: it lasts its
+// delay, less the clock's resolution of one tick.
+TEST(OMTimerManagerClock, ATimeoutScheduledWhileTheTicksAreHeldUpLastsItsDelay)
+{
+    using std::chrono::milliseconds;
+    const int32_t tick = 10;
+    const uint32_t delay = 50;
+    ASSERT_EQ(OMTimerManager::instance(), nullptr);
+    OXF::setEnding(false);
+    ASSERT_TRUE(OXF::setTimerFactory(&HeldTickThread::create));
+    ASSERT_TRUE(OXF::initialize(tick, 100, true));
+    auto* active = new RecordingActive();
+    ASSERT_TRUE(active->startBehavior());
+    HeldTickThread::hold();
+    ASSERT_TRUE(HeldTickThread::waitUntilHeld());
+    // Held for four ticks and more: the clock owes them when the timeout is scheduled.
+    std::this_thread::sleep_for(milliseconds(4 * tick + tick / 2));
+    const auto scheduled = std::chrono::steady_clock::now();
+    ASSERT_NE(active->scheduleTimeout(delay, "waiting"), nullptr);
+    HeldTickThread::release();
+    ASSERT_TRUE(active->waitUntil([](const std::vector<Taken>& taken) {
+        return std::any_of(taken.begin(), taken.end(), [](const Taken& t) { return t.id == OMTimeoutEventId; });
+    }));
+    const auto lasted = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - scheduled);
+    EXPECT_GE(lasted.count(), static_cast<int64_t>(delay) - tick);
+    EXPECT_EQ(timeoutsTaken(active), 1);
     active->destroyThread();
     OXF::end();
 }

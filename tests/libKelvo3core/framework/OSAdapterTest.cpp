@@ -455,6 +455,36 @@ TEST_F(NTTimerTest, CallsBackUntilDestroyed)
     EXPECT_TRUE(waitForThreadCount(before));
 }
 
+// A call held up (a slow callback, a thread waiting for the processor) leaves the calls due meanwhile owed, counted
+// from the steady clock.
+TEST_F(NTTimerTest, CallsDueWhileOneIsHeldUpAreOwed)
+{
+    struct Held {
+        Latch entered;
+        Latch released;
+        std::atomic<int> calls{0};
+    } held;
+    const int32_t period = 10;
+    std::unique_ptr<OMOSTimer> timer(factory()->createOMOSTickTimer(
+        period,
+        [](void* param) {
+            auto* h = static_cast<Held*>(param);
+            if (h->calls.fetch_add(1) == 0) {
+                h->entered.set();
+                h->released.wait();
+            }
+        },
+        &held));
+    const auto made = std::chrono::steady_clock::now();
+    ASSERT_TRUE(held.entered.wait());
+    // Six periods after the timer was made, all of them due and none made: the first is still in its call.
+    std::this_thread::sleep_until(made + std::chrono::milliseconds(6 * period));
+    EXPECT_GE(timer->lateCalls(), 6);
+    held.released.set();
+    // Made up at once, without a period between them.
+    ASSERT_TRUE(waitUntil([&] { return held.calls.load() > 6; }));
+}
+
 TEST_F(NTTimerTest, StopsCallingBackWhenTheFrameworkIsEnding)
 {
     TickRecord record;

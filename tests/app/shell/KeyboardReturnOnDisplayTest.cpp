@@ -10,7 +10,9 @@
 // that ends while the user is in another program leaves the keyboard there. The archive's box, shown while its check
 // waits for a results file another program holds, stands over the main window with the keyboard, Escape typed on the
 // display stops it, and the keyboard goes back to the main window. The date format's wait for a settings file another
-// program holds stands whole over its dialog with the keyboard, and gives it back to the dialog.
+// program holds stands whole over its dialog with the keyboard, and gives it back to the dialog. Two failures told
+// at once while a dialog holds the main window, and a failure told while one of its dialogs is open, each have the
+// keyboard until closed, and give it back where it was.
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
@@ -65,6 +67,9 @@ const char* const kShot = "keyboard-after-the-boxes.png";
 const char* const kArchiveCheckShot = "archive-check-waits-over-the-main-window.png";
 const char* const kBoxOverSummaryShot = "box-over-the-main-window-under-a-summary.png";
 const char* const kDateFormatWaitShot = "date-format-wait-over-its-dialog.png";
+const char* const kSecondBoxShot = "second-box-over-the-first-over-a-summary.png";
+const char* const kFirstBoxAgainShot = "first-box-again-over-a-summary.png";
+const char* const kFailureOverADialogShot = "failure-over-a-dialog-of-the-main-window.png";
 
 XvfbTest::DisplayInput input()
 {
@@ -150,6 +155,17 @@ protected:
         const QPixmap pixmap = screen ? screen->grabWindow(0) : QPixmap();
         EXPECT_TRUE(!pixmap.isNull()
                     && pixmap.save(qEnvironmentVariable(kKeyboardShotsVariable) + QLatin1Char('/') + shot));
+    }
+
+    // Escape typed on the display on the box open on top; whether it closed the box (which is closed anyway).
+    static bool escapeOn(QPointer<QWidget> box)
+    {
+        if (!input().keys({QStringLiteral("Escape")}))
+            return false;
+        const bool closed = eventually([&] { return box.isNull() || !box->isVisible(); });
+        if (box && box->isVisible())
+            qobject_cast<QDialog*>(box.data())->done(0);
+        return closed;
     }
 
     // Whether the condition comes to hold and keeps holding for a while: the window manager passes the keyboard
@@ -411,6 +427,85 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxOpenWhenADialogTakesTheMainWindowKeepsT
         << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
     summary.hide();
     EXPECT_TRUE(steadily([&] { return probe.activeWindow() == w.winId() && QApplication::focusWidget() == typing; }));
+    AppContext::setMainWindow(nullptr);
+}
+
+// Two boxes told at once over the main window while a dialog holds it (two jobs failing together during a
+// transfer): the second stands above the first with the keyboard; once Escape typed on the display closes it, the
+// first has the keyboard again and stays above the dialog, and only once it is closed too does the dialog have
+// the keyboard.
+TEST_F(KeyboardReturnOnDisplayChild, TwoBoxesAtOnceOverAHeldMainWindowEachKeepTheKeyboardUntilClosed)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    HoldingDialog summary;
+    summary.setWindowTitle(QStringLiteral("Summary"));
+    summary.resize(500, 300);
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    ASSERT_TRUE(steadily([&] { return probe.activeWindow() == summary.winId(); }));
+    bool secondEscaped = false;
+    bool firstEscaped = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> first = QApplication::activeModalWidget();
+        ASSERT_FALSE(first.isNull());
+        EXPECT_TRUE(steadily([&] { return probe.activeWindow() == first->winId(); }));
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> second = QApplication::activeModalWidget();
+            ASSERT_TRUE(second && second != first);
+            expectOverWithTheKeyboard(probe, second, *first, QLatin1String(kSecondBoxShot));
+            secondEscaped = escapeOn(second);
+        });
+        UserAsker().critical(&w, QStringLiteral("Export"), QStringLiteral("The export has failed."));
+        expectOverWithTheKeyboard(probe, first, summary, QLatin1String(kFirstBoxAgainShot));
+        firstEscaped = escapeOn(first);
+    });
+    UserAsker().critical(&w, QStringLiteral("Transfer"), QStringLiteral("The transfer has failed."));
+    EXPECT_TRUE(secondEscaped) << "Escape left the second box open";
+    EXPECT_TRUE(firstEscaped) << "Escape left the first box open";
+    EXPECT_TRUE(steadily([&] { return probe.activeWindow() == summary.winId(); }))
+        << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString();
+    summary.hide();
+    AppContext::setMainWindow(nullptr);
+}
+
+// A job's failure told over the main window while one of the main window's own dialogs is open (the user in the
+// date format while an export fails): the box stands above the dialog with the keyboard, and once Escape typed
+// on the display closes it the keyboard is back in the dialog, at the field that had it.
+TEST_F(KeyboardReturnOnDisplayChild, AFailureToldWhileADialogIsOpenGivesTheKeyboardBackToTheDialog)
+{
+    MainWindow& w = shownWatchedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    QDialog dialog(&w);
+    dialog.setWindowTitle(QStringLiteral("Dialog"));
+    auto* field = new QLineEdit(&dialog);
+    dialog.resize(500, 300);
+    bool escaped = false;
+    bool back = false;
+    QTimer::singleShot(0, [&] {
+        field->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(steadily([&] { return probe.activeWindow() == dialog.winId(); }));
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box && box != &dialog);
+            expectOverWithTheKeyboard(probe, box, dialog, QLatin1String(kFailureOverADialogShot));
+            escaped = escapeOn(box);
+        });
+        UserAsker().critical(UserAsker::boxOwner(&w), QStringLiteral("Export"),
+                             QStringLiteral("The export has failed."));
+        back = steadily([&] { return probe.activeWindow() == dialog.winId() && QApplication::focusWidget() == field; });
+        EXPECT_TRUE(back) << "the window manager's active window " << probe.title(probe.activeWindow()).toStdString()
+                          << ", the program's "
+                          << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                          : "none");
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(escaped) << "Escape left the box open";
     AppContext::setMainWindow(nullptr);
 }
 
@@ -737,3 +832,27 @@ TEST(KeyboardReturnOnDisplay, AProgressGoneBeforeTheWindowManagerShowedItNeverTa
 }
 
 } // namespace
+
+TEST(KeyboardReturnOnDisplay, TwoBoxesAtOnceOverAHeldMainWindowEachKeepTheKeyboardUntilClosed)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("KeyboardReturnOnDisplayChild.TwoBoxesAtOnce*"), kKeyboardShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kSecondBoxShot), QLatin1String(kFirstBoxAgainShot)},
+        110000);
+    ASSERT_EQ(shots.size(), 2);
+    EXPECT_FALSE(shots.at(0).isNull());
+    EXPECT_FALSE(shots.at(1).isNull());
+}
+
+TEST(KeyboardReturnOnDisplay, AFailureToldWhileADialogIsOpenGivesTheKeyboardBackToTheDialog)
+{
+    if (const char* missing = missingForADesktop())
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("KeyboardReturnOnDisplayChild.AFailureToldWhileADialog*"), kKeyboardShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kFailureOverADialogShot)}, 110000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}

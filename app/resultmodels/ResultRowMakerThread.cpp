@@ -7,6 +7,7 @@
 #include "database/SplitCount.h"
 #include "database/StatementCancel.h"
 #include "resultmodels/FirstRowsAhead.h"
+#include "resultmodels/KeyedPage.h"
 #include "resultmodels/KeysetPages.h"
 #include "resultmodels/NumberWalkPage.h"
 #include "resultmodels/NamedIndexes.h"
@@ -773,11 +774,23 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
 
 bool ResultRowMakerThread::execRowQuery(const QString& statement, const Binds& binds)
 {
-    if (!m_pQuery->prepare(statement))
-        return false;
+    return m_pQuery->prepare(statement) && execPrepared(binds);
+}
+
+bool ResultRowMakerThread::execPrepared(const Binds& binds)
+{
     for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
         m_pQuery->bindValue(it.key(), it.value());
     return m_pQuery->exec();
+}
+
+ResultRowMakerThread::Binds ResultRowMakerThread::rowPageBinds() const
+{
+    Binds binds = m_loopBinds;
+    const Binds keys = m_pRowPagesAfter->binds();
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+        binds.insert(it.key(), it.value());
+    return binds;
 }
 
 ResultRowMakerThread::Binds ResultRowMakerThread::pageBinds(const Load& load) const
@@ -929,9 +942,13 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     KeysetPages before(*m_pRowPagesBefore);
     before.take(m_firstReadRow);
     // Read apart, ended before the row query runs: the row query keeps its statement where this fails.
-    const auto runUp = [&](QSqlQuery& up, const QString& statement, const QString& limit, const Binds& more) {
+    const auto runUp = [&](QSqlQuery& up, const QString& statement, qint64 limit, qint64 offset, const Binds& more) {
         up.setForwardOnly(true);
-        if (!up.prepare(statement + limit))
+        // A statement that sorts keeps the keys of its rows alone (KeyedPage).
+        const QString keyed = rowPagesSort() ? KeyedPage::statement(statement, limit, offset) : QString();
+        const QString plain = statement + QStringLiteral(" LIMIT ") + QString::number(limit)
+                              + (offset > 0 ? QStringLiteral(" OFFSET ") + QString::number(offset) : QString());
+        if (!(!keyed.isEmpty() && up.prepare(keyed)) && !up.prepare(plain))
             return false;
         Binds binds = m_loopBinds;
         const Binds keys = before.binds();
@@ -946,26 +963,32 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     QSqlRecord last;
     qint64 read = 0;
     bool more = true;
+    // A statement that sorts reads the rows above at once, upwards, the keys alone sorted (KeyedPage): the page's rows
+    // are then those, looked up by their row ids, not the rows after the row at position sorted again.
+    // (As many as a walk of the numbers reads at most: farther, the row at position is found by its OFFSET.)
+    const bool readAbove = rowPagesSort() && rows <= NumberWalkPage::kMostRows
+                           && m_firstReadRow.indexOf(QStringLiteral("res_rowid")) >= 0;
+    QList<qint64> above;
     while (more && read < rows) {
         // The row at position at once, the statement passing over the rows after it: in the order of the numbers
         // where a statement that sorts finds it among the results that follow the first row on their index
         // (NumberWalkPage), else by the statement itself.
-        const QString offset = QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(rows - read - 1);
+        const qint64 offset = rows - read - 1;
         Binds walkBinds;
         const QString walked = read == 0 && rowPagesSort()
                                    ? NumberWalkPage::statement(before.statement(), m_firstReadRow, rows, walkBinds)
                                    : QString();
         if (!walked.isEmpty()) {
             QSqlQuery up(*database);
-            if (runUp(up, walked, offset, walkBinds) && up.next()) {
+            if (runUp(up, walked, 1, offset, walkBinds) && up.next()) {
                 last = up.record();
                 read = rows;
                 break;
             }
         }
-        {
+        if (!readAbove) {
             QSqlQuery up(*database);
-            const bool ran = runUp(up, before.statement(), offset, Binds());
+            const bool ran = runUp(up, before.statement(), 1, offset, Binds());
             if (ran && up.next()) {
                 last = up.record();
                 read = rows;
@@ -979,12 +1002,13 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
         }
         // The statement holds fewer: its rows one by one, so that the next one goes on after its last.
         QSqlQuery up(*database);
-        bool ran = runUp(up, before.statement(), QStringLiteral(" LIMIT ") + QString::number(rows - read), Binds());
+        bool ran = runUp(up, before.statement(), rows - read, 0, Binds());
         while (ran && read < rows && up.next()) {
             last = up.record();
             // A row met twice: the file changed under the read.
             if (!before.take(last))
                 return false;
+            above << last.value(QStringLiteral("res_rowid")).toLongLong();
             ++read;
         }
         if (!ran || up.lastError().isValid()) {
@@ -1002,7 +1026,10 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
     m_pRowPagesAfter->take(last);
     m_parkedRow = last;
-    done = execRowPage(rowsThrough(0));
+    // The row at position stands before the rows asked for.
+    if (above.size() == rows)
+        above.removeLast();
+    done = above.size() == rows - 1 && !above.isEmpty() ? execRowPageAmong(above) : execRowPage(rowsThrough(0));
     m_iRowBase = position + 1;
     return true;
 }
@@ -1023,8 +1050,9 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
     {
         QSqlQuery at(*database);
         at.setForwardOnly(true);
-        bool ran = at.prepare(m_pRowPages->statement() + QStringLiteral(" LIMIT 1 OFFSET ")
-                              + QString::number(position));
+        const QString offset = QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(position);
+        const QString keyed = KeyedPage::statement(m_pRowPages->statement(), 1, position);
+        bool ran = (!keyed.isEmpty() && at.prepare(keyed)) || at.prepare(m_pRowPages->statement() + offset);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1056,10 +1084,7 @@ int ResultRowMakerThread::rowsThrough(qint64 rows)
 
 bool ResultRowMakerThread::execRowPage(int rows, bool walk)
 {
-    Binds binds = m_loopBinds;
-    const Binds keys = m_pRowPagesAfter->binds();
-    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
-        binds.insert(it.key(), it.value());
+    const Binds binds = rowPageBinds();
     // Without a LIMIT the sort orders every row after the one taken before it gives the first (the rest of a day, of
     // a unit's results), with one it keeps only the rows asked for. A load of every row left reads them at once.
     m_iRowPageRows = rowPagesSort() && rows > 0 && !m_bLoadReadsAll ? rows : 0;
@@ -1080,9 +1105,23 @@ bool ResultRowMakerThread::execRowPage(int rows, bool walk)
             return true;
         }
     }
-    if (m_iRowPageRows > 0)
-        statement += limit;
-    return execRowQuery(statement, binds);
+    if (m_iRowPageRows <= 0)
+        return execRowQuery(statement, binds);
+    // The sort keeps the keys of the rows alone; the page's rows are fetched after (KeyedPage).
+    const QString keyed = KeyedPage::statement(statement, m_iRowPageRows);
+    if (keyed.isEmpty() || !m_pQuery->prepare(keyed))
+        return execRowQuery(statement + limit, binds);
+    return execPrepared(binds);
+}
+
+bool ResultRowMakerThread::execRowPageAmong(const QList<qint64>& rowIds)
+{
+    const QString among = m_bLoadReadsAll ? QString() : KeyedPage::among(m_pRowPagesAfter->statement(), rowIds);
+    if (among.isEmpty() || !m_pQuery->prepare(among))
+        return execRowPage(rowsThrough(0));
+    // Read on after the last of them as after a page of as many rows.
+    m_iRowPageRows = rowIds.size();
+    return execPrepared(rowPageBinds());
 }
 
 bool ResultRowMakerThread::sortsFromFirstRow() const

@@ -12,7 +12,9 @@
 // (KeysetPages), where the order can be read so, else run again from its first row; a page before the first row a
 // load read, within two pages of it or nearer to it than to the query's first row, is read upwards from that row (the
 // statement in the reverse order); one farther back, of a statement that sorts its rows, after the row before it that
-// the statement's OFFSET finds. When the loaded file changes, the next load prepares and runs them again on the
+// the statement's OFFSET finds. A statement that sorts its rows (an order no index gives) sorts their keys alone and
+// fetches the page's rows after by row id (KeyedPage); a page before the first row read is then taken from the rows
+// read upwards, not from a sort of the rows after the row before it. When the loaded file changes, the next load prepares and runs them again on the
 // new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
@@ -313,6 +315,9 @@ private:
     // that row on their index (NumberWalkPage; m_parkedRow is the row taken), not where the rows of an empty number
     // follow, nor from the first row (no row taken).
     bool execRowPage(int rows = 0, bool walk = true);
+    // The same for the rows of the row ids given alone (read above the first row a load read), each looked up by its
+    // row id (KeyedPage::among), read on after the last of them as execRowPage reads on.
+    bool execRowPageAmong(const QList<qint64>& rowIds);
     // Runs the row query's statement, which sorts its rows (sortsFromFirstRow), from its first row for its first rows
     // rows and two pages only (its sort keeps those alone, not every row of the list), read on after the last of them
     // as a page after a row is (for all of them where the load reads them all).
@@ -362,6 +367,10 @@ private:
                           std::vector<StoredRead>& stored);
     // Prepares the row query with the statement and its values and runs it; false on an SQL error.
     bool execRowQuery(const QString& statement, const Binds& binds);
+    // Runs the row query as prepared with the values.
+    bool execPrepared(const Binds& binds);
+    // The row statement's values and those of the row m_pRowPagesAfter took.
+    Binds rowPageBinds() const;
     bool execPage(const Load& load);
     // The row statement's binds and the page's.
     Binds pageBinds(const Load& load) const;

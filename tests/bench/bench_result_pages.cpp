@@ -68,10 +68,12 @@
 #include "database/SplitCount.h"
 #include "filtermenus/MakeFilters.h"
 #include "resultmodels/FirstRowsAhead.h"
+#include "resultmodels/KeyedPage.h"
 #include "resultmodels/ModelsMakerThread.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
 #include "resultmodels/ResultToolRowHybridFilterFactory.h"
+#include "resultmodels/SortedPages.h"
 #include "resultmodels/TimeWindowChoice.h"
 #include "settings/Settings.h"
 #include "utils/FileCacheDrop.h"
@@ -692,11 +694,16 @@ private:
         return way < 0 ? end : forward;
     }
 
-    // The program's text for the figure: the count (way 0), the rows from the first (1) or the last (-1) one.
-    QString programText(const QString& text, int way, int rows) const
+    // The program's text for the figure: the count (way 0), the rows from the first (1) or the last (-1) one; the rows
+    // from the first of a statement that sorts them read as the row thread reads them, their keys alone sorted.
+    QString programText(const QString& text, int way, int rows)
     {
         if (way == 0)
             return text;
+        const QString keyed = way > 0 && SortedPages::sorts(m_db, text, {}) ? KeyedPage::statement(text, rows)
+                                                                            : QString();
+        if (!keyed.isEmpty())
+            return keyed;
         return (way > 0 ? text : ResultToolRowHybridFilterFactory::reversedRowStatement(text))
                + QStringLiteral(" LIMIT %1").arg(rows);
     }

@@ -2471,6 +2471,60 @@ TEST_F(ResultRowMakerThreadTest, TheFirstPageOfASortedListSortsOnlyTheRowsItRead
     }
 }
 
+// A page of a list whose statement sorts its rows (the order of the times of day, which no index of a unit gives) sorts
+// the keys of its rows alone (their times and row ids) and fetches the page's rows after by their row ids, not every
+// column of each row it sorts: the first page, the next ones, a page back and a far page back, in both orders, each
+// with the results of the statement read at once on a connection of its own, on a file of tied and empty times, tied
+// numbers and numbers at the edges of 64 bits.
+TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE rowid%7=1"),
+                             QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE "
+                                            "rowid%7=4")});
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const int pageSize = 3;
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                               QStringLiteral(" time(res_date)"), ascending);
+        const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                  QStringLiteral(" time(res_date)"), ascending);
+        const QStringList expected = plainList(rows);
+        ASSERT_GE(expected.size(), 36);
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+        ASSERT_EQ(replies->count(), 1);
+        // The row statement's plan: the page's rows are looked up by the row ids of the keys' statement (its sort), or
+        // of the rows read above the first row shown (a page back), no index of the results walked for them.
+        const auto keysSorted = [&] {
+            const QStringList plan = this->plan(maker->rowQueryStatement(), rows.bindsByName());
+            return plan.contains(QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY KEY (rowid=?)"))
+                   && (!plan.filter(QRegularExpression(QStringLiteral("^LIST SUBQUERY"))).isEmpty()
+                       || plan.filter(QRegularExpression(QStringLiteral("Result_table USING (COVERING )?INDEX")))
+                              .isEmpty());
+        };
+        EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+        EXPECT_TRUE(keysSorted()) << maker->rowQueryStatement().toStdString();
+        const auto ask = [&](int page) {
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            maker->waitForLoading();
+            EXPECT_EQ(replies->count(), 1);
+            return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+        };
+        // On, a page back, on far, and far back (found by its offset).
+        for (const int page : {1, 2, 3, 9, 8, 10, 2, 1, 0}) {
+            EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+            // (A far page on is read by the statement from its first row with an OFFSET, for every row after it.)
+            if (!maker->rowQueryStatement().contains(QLatin1String(" LIMIT -1 "))) {
+                EXPECT_TRUE(keysSorted()) << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+            }
+        }
+    }
+}
+
 // A factory's list under one day in the order of the numbers, whose statement reads each controller's results of the
 // day and sorts them: its next and previous pages and its jumps back are read from the results that follow the page's
 // edge on the index of the numbers where those hold the page, else by the statement itself. On a day whose numbers

@@ -1,0 +1,123 @@
+// KeyedPage: a sorted page whose sort holds only its rows' keys, its whole rows fetched after by row id.
+#include "resultmodels/KeyedPage.h"
+
+#include "resultmodels/KeysetPages.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Where a FROM or JOIN of table at i (with its own index choice, if any) ends; i where none stands there.
+int keyedPageTableAt(const QString& body, int i, const QString& table)
+{
+    if (body.midRef(i, 6) != QLatin1String(" FROM ") && body.midRef(i, 6) != QLatin1String(" JOIN "))
+        return i;
+    int end = i + 6 + table.size();
+    if (body.midRef(i + 6, table.size()) != table || (end < body.size() && body.at(end) != QLatin1Char(' ')))
+        return i;
+    if (body.midRef(end, 12) == QLatin1String(" NOT INDEXED")) {
+        end += 12;
+    } else if (body.midRef(end, 12) == QLatin1String(" INDEXED BY ")) {
+        end += 12;
+        while (end < body.size() && body.at(end) != QLatin1Char(' '))
+            ++end;
+    }
+    return end;
+}
+
+// The body with each of its own (outside parentheses and quotes) FROM or JOIN of table read without an index but
+// its row id, so that the page's rows are looked up by the row ids the keys' sort gives, not searched again on the
+// index the sort walked.
+QString keyedPageByRowId(const QString& body, const QString& table)
+{
+    QList<int> at;
+    for (const char* word : {" FROM ", " JOIN "}) {
+        // Each after one outside parentheses stands outside them too.
+        for (int from = 0, found = 0; from < body.size(); from = found + 1) {
+            const int next = KeysetPages::outsideParentheses(body.mid(from), QLatin1String(word));
+            if (next < 0)
+                break;
+            found = from + next;
+            at << found;
+        }
+    }
+    std::sort(at.begin(), at.end());
+    QString out;
+    int copied = 0;
+    for (const int i : at) {
+        const int end = keyedPageTableAt(body, i, table);
+        if (end == i)
+            continue;
+        out += body.mid(copied, i - copied) + body.mid(i, 6) + table + QStringLiteral(" NOT INDEXED");
+        copied = end;
+    }
+    return out + body.mid(copied);
+}
+
+// The statement's rows among those whose row ids keys gives (a statement of keyedRow, or a list of row ids), in its
+// order, at most rows of them; keys is called with the statement's body (its tables and WHERE) and its order. Empty
+// where the statement is not one KeyedPage reads.
+QString keyedPageAmong(const QString& pageStatement, qint64 rows,
+                       const std::function<QString(const QString& body, const QString& order)>& keys)
+{
+    bool ascending = true;
+    const QStringList terms = KeysetPages::orderTerms(pageStatement, ascending);
+    if (terms.isEmpty() || rows < 1 || !pageStatement.startsWith(QLatin1String("SELECT "))
+        || pageStatement.startsWith(QLatin1String("SELECT DISTINCT ")))
+        return QString();
+    const int from = KeysetPages::outsideParentheses(pageStatement, QStringLiteral(" FROM "));
+    const int order = KeysetPages::outsideParentheses(pageStatement, QStringLiteral(" ORDER BY "));
+    if (from < 0 || order < from || order != pageStatement.lastIndexOf(QLatin1String(" ORDER BY ")))
+        return QString();
+    const QString head = pageStatement.left(from);
+    const QString body = pageStatement.mid(from, order - from);
+    for (const char* word : {" UNION ", " GROUP BY ", " LIMIT ", " INTERSECT ", " EXCEPT "})
+        if (KeysetPages::outsideParentheses(body, QLatin1String(word)) >= 0)
+            return QString();
+    // The keys' sort reads the order's terms from the tables, not from the statement's columns.
+    for (const QString& term : terms)
+        if (head.contains(QStringLiteral(" AS ") + term + QLatin1Char(','))
+            || head.endsWith(QStringLiteral(" AS ") + term))
+            return QString();
+    // The rows are the results': a list led by the spindles' rows keeps its sort.
+    const QString& key = terms.last();
+    const QString table = QStringLiteral("Result_table");
+    if (key != QLatin1String("Result_table.rowid"))
+        return QString();
+    const QString orderText = pageStatement.mid(order);
+    const QString fetched = keyedPageByRowId(body, table);
+    const int where = KeysetPages::outsideParentheses(fetched, QStringLiteral(" WHERE "));
+    const QString among = key + QStringLiteral(" IN (") + keys(body, orderText) + QStringLiteral(")");
+    const QString bounded = where < 0 ? fetched + QStringLiteral(" WHERE ") + among
+                                      : fetched.left(where) + QStringLiteral(" WHERE (") + fetched.mid(where + 7)
+                                            + QStringLiteral(") AND ") + among;
+    // The page's rows alone are put in order again (their sort bounded as the keys' is).
+    return head + bounded + orderText + QStringLiteral(" LIMIT ") + QString::number(rows);
+}
+
+} // namespace
+
+QString KeyedPage::statement(const QString& pageStatement, qint64 rows, qint64 offset)
+{
+    if (offset < 0)
+        return QString();
+    return keyedPageAmong(pageStatement, rows, [&](const QString& body, const QString& order) {
+        const QString limit = QStringLiteral(" LIMIT ") + QString::number(rows)
+                              + (offset > 0 ? QStringLiteral(" OFFSET ") + QString::number(offset) : QString());
+        return QStringLiteral("SELECT keyedRow FROM (SELECT Result_table.rowid AS keyedRow") + body + order + limit
+               + QLatin1Char(')');
+    });
+}
+
+QString KeyedPage::among(const QString& pageStatement, const QList<qint64>& rowIds)
+{
+    return keyedPageAmong(pageStatement, rowIds.size(), [&](const QString&, const QString&) {
+        QStringList ids;
+        for (const qint64 id : rowIds)
+            ids << QString::number(id);
+        return ids.join(QLatin1Char(','));
+    });
+}

@@ -1,0 +1,21 @@
+// KeyedPage: a page of a row statement whose plan sorts its rows (an order no index gives) read as one statement in
+// two steps: the keys of its rows alone (the order's terms and the row id it ends with) sorted and limited, then the
+// page's whole rows fetched by those row ids and put in the same order. The sort then holds a few values a row instead
+// of every column of the row. The same rows in the same order: the statement's rows are one a row id (its order ends
+// with it), each row fetched passes the statement's own conditions again, and its order puts them as the sort did.
+// Stateless.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class KeyedPage {
+public:
+    // The statement (a KeysetPages statement, its LIMIT not yet written) read so for rows rows from the one at offset
+    // on (as " LIMIT rows OFFSET offset" would); empty where it is not such a statement: no order ending with the row
+    // id of Result_table, distinct rows, a compound or a grouping, an order's term named by the statement's columns.
+    static QString statement(const QString& pageStatement, qint64 rows, qint64 offset = 0);
+    // The same statement's rows among those of the row ids given (rows read before by a statement of the same
+    // conditions), in its order: a look-up of each, no sort but of those; empty as above or for no row id.
+    static QString among(const QString& pageStatement, const QList<qint64>& rowIds);
+};

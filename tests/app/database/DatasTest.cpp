@@ -8,6 +8,8 @@
 #include "settings/Settings.h"
 #include "utils/ThreadJoin.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSemaphore>
 #include <QSqlQuery>
@@ -379,10 +381,43 @@ TEST_F(Datas_, TheBackupCopiesTheLoadedFileWithItsProgress)
     EXPECT_EQ(percentages.last().at(0).toInt(), 100);
     EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT fact_name FROM Factory_table")),
               QVariantList{QStringLiteral("F")});
-    // Deleting the singleton while a worker may still run waits for it.
-    backup->setBackupParameters(m_folder.file(QStringLiteral("backup2.db")));
+    // Deleting the singleton while a backup copies stops the copy and waits for it: the copy fails, told, and
+    // leaves no file. The file is of more than two chunks, and the copy is held at its first percentage (sent
+    // after its second chunk, the last still to come) until the singleton's end asks it to stop.
+    sql({QStringLiteral("CREATE TABLE Filler (b BLOB)"),
+         QStringLiteral("INSERT INTO Filler VALUES (zeroblob(3 * 1024 * 1024))")});
+    const QString stopped = m_folder.file(QStringLiteral("backup2.db"));
+    backup->setBackupParameters(stopped);
+    struct Hold {
+        std::atomic<bool> taken{false};
+        std::atomic<bool> untilStop{false};
+        std::atomic<bool> failed{false};
+    };
+    const auto hold = std::make_shared<Hold>();
+    QObject::connect(
+        backup, &BackupDBThread::sendPercentage, backup,
+        [hold] {
+            if (hold->taken.exchange(true))
+                return;
+            QElapsedTimer waited;
+            waited.start();
+            while (!QThread::currentThread()->isInterruptionRequested() && !waited.hasExpired(20000))
+                QThread::msleep(1);
+            hold->untilStop = QThread::currentThread()->isInterruptionRequested();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        backup, &BackupDBThread::sg_backupFailed, backup, [hold] { hold->failed = true; }, Qt::DirectConnection);
     backup->start();
+    QElapsedTimer started;
+    started.start();
+    while (!hold->taken && !started.hasExpired(20000))
+        QThread::msleep(1);
+    ASSERT_TRUE(hold->taken);
     Datas::deleteInstance();
+    EXPECT_TRUE(hold->untilStop);
+    EXPECT_TRUE(hold->failed);
+    EXPECT_EQ(QDir(m_folder.path()).entryList({QStringLiteral("backup2*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // A translator that answers every key of the context "Datas" with a prefix, standing for another language.

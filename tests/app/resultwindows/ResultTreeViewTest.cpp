@@ -46,6 +46,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <memory>
+
 namespace resulttreeviewtest {
 
 namespace {
@@ -534,7 +536,9 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
 }
 
 // A view closed while its export runs: the export stops with it, its wait box goes, and nothing half-written
-// stays (the file is whole or not there).
+// stays. Another program holds the results file from before the export to after the close, so that the export has
+// its file open and waits for the results when the view closes; the close waits for the export's end, which comes
+// with the busy time-out at the latest.
 TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
 {
     ProfileResultTreeModel* model = builtModel(4);
@@ -543,22 +547,25 @@ TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/closing.csv");
     {
+        const apptest::BusyTimeoutScope timeout(2000);
+        std::unique_ptr<apptest::HeldFileLock> held;
         ResultTreeView view;
         show(view, model);
+        held = std::make_unique<apptest::HeldFileLock>(loadedPath(), apptest::HeldFileLock::Exclusive);
         m_asker.files.push_back(path);
         view.onCSVExport();
         ASSERT_EQ(m_asker.fileDialogs.size(), 1);
+        const QPointer<LoadingWheel> wheel = shownWaitBox();
+        ASSERT_FALSE(wheel.isNull());
+        ASSERT_TRUE(EventWait::until(
+            [&] { return wheel && wheel->messageLabel()->text() == LoadingWheel::heldFileText(); }, 20000));
+        ASSERT_NE(view.runningExport(), nullptr);
     }
     EXPECT_TRUE(EventWait::until([] { return shownWaitBox() == nullptr; }, 5000));
     QTest::qWait(100);
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_TRUE(files.isEmpty() || files == QStringList{QStringLiteral("closing.csv")})
-        << files.join(' ').toStdString();
-    if (!files.isEmpty()) {
-        const QByteArray csv = fileBytes(path);
-        EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF") && csv.endsWith(";\n"));
-    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(m_asker.criticals.isEmpty());
+    EXPECT_TRUE(m_asker.opened.isEmpty());
 }
 
 // Escape on the export's wait box stops the export as its Abort does: nothing under the chosen name, no word of

@@ -10,10 +10,13 @@
 #include "discovery/LoaderWindow.h"
 #include "transfer/AnalyzerTransferManager.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -171,12 +174,18 @@ TEST_F(TransferManager, DestroyedDuringARunCancelsAndJoinsBothThreads)
     QStringList log;
     auto manager = std::make_unique<FakeManager>(log);
     StandInApplication::instance()->setAnswer(false, false);
-    // The walk stops at its first retriever until the manager goes away.
-    manager->fakeRetriever(TRANSFER_ACTION_TIGHTENING_RESULTS)->silentUnits << 1;
+    // The walk stops at its first retriever until the manager goes away; the manager goes once it is there.
+    FakeRetriever* retriever = manager->fakeRetriever(TRANSFER_ACTION_TIGHTENING_RESULTS);
+    retriever->silentUnits << 1;
+    std::atomic<bool> started{false};
+    retriever->onStart = [&started] { started = true; };
     manager->start();
-    QThread::msleep(50);
+    QElapsedTimer waited;
+    waited.start();
+    while (!started && !waited.hasExpired(20000))
+        QThread::msleep(1);
+    ASSERT_TRUE(started);
     manager.reset();
-    SUCCEED();
 }
 
 } // namespace

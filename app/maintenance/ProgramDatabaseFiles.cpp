@@ -18,11 +18,17 @@ namespace {
 // The files SQLite keeps beside a database, named after it.
 const char* const kProgramDatabaseFilesCompanions[] = {"-journal", "-wal", "-shm"};
 
+// The links followed at most, as a writer of the path follows them.
+constexpr int kProgramDatabaseFilesLinkDepth = 128;
+
 // The path with its links resolved: the file's own when it exists, otherwise its folder's (a journal that is not
-// there yet), otherwise the cleaned absolute path.
+// there yet, also named by a link that leads to it), otherwise the cleaned absolute path.
 QString programDatabaseFilesResolved(const QString& path)
 {
-    const QFileInfo info(path);
+    // A link to a file that is not there yet leads a writer to its target: it is that name.
+    QFileInfo info(path);
+    for (int depth = 0; depth < kProgramDatabaseFilesLinkDepth && info.isSymLink() && !info.exists(); ++depth)
+        info.setFile(info.symLinkTarget());
     const QString canonical = info.canonicalFilePath();
     if (!canonical.isEmpty())
         return canonical;

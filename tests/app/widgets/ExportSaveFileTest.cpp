@@ -44,16 +44,20 @@ protected:
         return apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")).value(0).toString();
     }
 
-    // The names of file: its own, a hard link and a symbolic link to it made in the data folder, its journal's.
+    // The names of file: its own, a hard link and a symbolic link to it made in the data folder, its journal's, and
+    // a link to its journal, which is not there while no write runs (a writer of the link makes the journal).
     QStringList namesOf(const QString& file)
     {
         const QString hard = m_folder.file(QStringLiteral("hard-link.db"));
         const QString soft = m_folder.file(QStringLiteral("soft-link.db"));
+        const QString journal = m_folder.file(QStringLiteral("journal-link.db"));
         QFile::remove(hard);
         QFile::remove(soft);
+        QFile::remove(journal);
         EXPECT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hard).constData()), 0);
         EXPECT_TRUE(QFile::link(file, soft));
-        return {file, hard, soft, file + QStringLiteral("-journal")};
+        EXPECT_TRUE(QFile::link(file + QStringLiteral("-journal"), journal));
+        return {file, hard, soft, file + QStringLiteral("-journal"), journal};
     }
 
     // While file is held: an export onto each name and a backup onto the file are refused, told why, and the file

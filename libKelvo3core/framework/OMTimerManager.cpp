@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -78,9 +79,14 @@ OMTimerManager::~OMTimerManager()
 {
     OMTimerManager* self = this;
     g_instance.compare_exchange_strong(self, nullptr);
-    // The tick thread stops before the store goes away.
-    delete m_timer;
-    m_timer = nullptr;
+    // The tick thread stops before the store goes away. A timeout scheduled meanwhile (a reactive still running)
+    // no longer asks the timer what it owes: it is taken out of reach under the store lock first.
+    OMOSTimer* timer = nullptr;
+    {
+        StoreLock lock(m_storeLock);
+        std::swap(timer, m_timer);
+    }
+    delete timer;
     if (m_storeLock != nullptr)
         m_storeLock->lock();
     m_timeouts.forEach([](IOxfTimeout* timeout) {

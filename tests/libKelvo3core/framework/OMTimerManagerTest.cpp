@@ -448,4 +448,59 @@ TEST(OMTimerManagerClock, ATimeoutScheduledWhileTheTicksAreHeldUpLastsItsDelay)
     OXF::end();
 }
 
+// A tick timer whose end takes a while, as the join of a tick thread does; it tells whether it was asked what it
+// owes once its end had begun.
+class SlowlyEndingTimer : public OMOSTimer {
+public:
+    struct Record {
+        std::atomic<bool> ending{false};
+        std::atomic<bool> askedWhileEnding{false};
+        Latch endBegun;
+        Latch mayEnd;
+    };
+    static OMOSTimer* create(int32_t, OMOSTimerCallback, void*) { return new SlowlyEndingTimer(); }
+    ~SlowlyEndingTimer() override
+    {
+        s_record->ending = true;
+        s_record->endBegun.set();
+        s_record->mayEnd.wait();
+    }
+    void* getHandle() override { return this; }
+    void setAffinity(uint64_t) override {}
+    int64_t lateCalls() const override
+    {
+        if (s_record->ending)
+            s_record->askedWhileEnding = true;
+        return 0;
+    }
+
+    static inline Record* s_record = nullptr;
+};
+
+// The store ends while a reactive still runs (the framework's end stops the reactives after it): a timeout
+// scheduled while the tick timer is being deleted is kept and discarded with the store, and the timer is not
+// asked what it owes once it is going.
+TEST(OMTimerManagerClock, ATimeoutScheduledWhileTheTickTimerEndsLeavesTheTimerAlone)
+{
+    SlowlyEndingTimer::Record record;
+    SlowlyEndingTimer::s_record = &record;
+    ASSERT_EQ(OMTimerManager::instance(), nullptr);
+    OXF::setEnding(false);
+    ASSERT_TRUE(OXF::setTimerFactory(&SlowlyEndingTimer::create));
+    OMTimerManager* manager = OMTimerManager::create(100, 100, true);
+    ASSERT_NE(manager, nullptr);
+    std::atomic<bool> scheduled{false};
+    std::thread reactive([manager, &record, &scheduled] {
+        if (record.endBegun.wait())
+            scheduled = manager->schedule(new OMTimeout(nullptr, 50));
+        record.mayEnd.set();
+    });
+    OMTimerManager::cleanup();
+    reactive.join();
+    SlowlyEndingTimer::s_record = nullptr;
+    EXPECT_TRUE(scheduled);
+    EXPECT_FALSE(record.askedWhileEnding);
+    OXF::end();
+}
+
 } // namespace

@@ -36,8 +36,8 @@ protected:
     {
         std::vector<qint64> rows;
         QSqlQuery query(QSqlDatabase::database(m_name));
-        EXPECT_TRUE(query.prepare(statement)) << query.lastError().text().toStdString() << ": "
-                                              << statement.toStdString();
+        EXPECT_TRUE(query.prepare(statement))
+            << query.lastError().text().toStdString() << ": " << statement.toStdString();
         if (statement.contains(QLatin1String(":low")))
             query.bindValue(QStringLiteral(":low"), 1);
         EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
@@ -68,15 +68,14 @@ TEST_F(KeyedPageTest, APageHoldsTheStatementsRowsAtItsOffset)
                 const std::vector<qint64> whole = ids(statement);
                 const qint64 size = static_cast<qint64>(whole.size());
                 ASSERT_GT(size, 3);
-                const std::pair<qint64, qint64> pages[] = {{1, 0},        {4, 0},        {4, 3},        {7, size - 5},
-                                                           {3, size - 1}, {5, size},     {5, size + 90}, {size, 0},
+                const std::pair<qint64, qint64> pages[] = {{1, 0},        {4, 0},       {4, 3},         {7, size - 5},
+                                                           {3, size - 1}, {5, size},    {5, size + 90}, {size, 0},
                                                            {1, size - 1}, {2, size / 2}};
                 for (const auto& page : pages) {
                     const QString keyed = KeyedPage::statement(statement, page.first, page.second);
                     ASSERT_FALSE(keyed.isEmpty());
-                    EXPECT_EQ(ids(keyed), ids(statement + QStringLiteral(" LIMIT %1 OFFSET %2")
-                                                              .arg(page.first)
-                                                              .arg(page.second)))
+                    EXPECT_EQ(ids(keyed),
+                              ids(statement + QStringLiteral(" LIMIT %1 OFFSET %2").arg(page.first).arg(page.second)))
                         << page.first << " rows from " << page.second;
                 }
                 // The rows among row ids given in any order come in the statement's.

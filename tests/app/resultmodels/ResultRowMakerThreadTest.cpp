@@ -2525,6 +2525,74 @@ TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
     }
 }
 
+// The pages of sorted lists (their keys alone sorted, the rows fetched by row id) against the row statement read at
+// once on a connection of its own: a unit, a controller's place and a spindle, with no window or a window of the
+// times of day (its binds twice in the statement), both orders, on a file of tied and empty times
+// and row ids at the edges of 64 bits; pages from any row on (a previous page, a jump back of less than a page, a
+// row past the end) at four rows a page.
+TEST_F(ResultRowMakerThreadTest, SortedPagesFromAnyRowAreThoseOfTheWholeStatement)
+{
+    storeOwn(30);
+    tieNumbersAndDates();
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET rowid=9223372036854775807 WHERE rowid=(SELECT "
+                                            "MAX(rowid) FROM Result_table)"),
+                             QStringLiteral("UPDATE Result_table SET rowid=-9223372036854775807-1 WHERE rowid=(SELECT "
+                                            "MIN(rowid) FROM Result_table)")});
+    const QVariantList place = apptest::selectColumn(
+        path(),
+        QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1").arg(m_controller));
+    ASSERT_FALSE(place.isEmpty());
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const QList<QVariant> spindle{QVariant(), QVariant(), QVariant(), m_controller, m_unit, 1};
+    struct Case {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+        int column; // a window of this column, -1 for none
+    };
+    const Case cases[] = {
+        {"unit", Factory::SELECTION_UNIT, unit, -1},
+        {"unit, times of day", Factory::SELECTION_UNIT, unit, PROFILE_COL_RESULT_TIME},
+        {"place", Factory::SELECTION_FACTORY, {place.first()}, -1},
+        {"spindle", Factory::SELECTION_SPINDLE, spindle, -1},
+    };
+    const int pageSize = 4;
+    for (const Case& c : cases) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (ascending ? ", ascending" : ", descending"));
+            Factory factory;
+            Filter window;
+            window.values[QStringLiteral("BeginTime")] = QTime(8, 0, 3);
+            window.values[QStringLiteral("EndTime")] = QTime(10, 0);
+            if (c.column >= 0)
+                factory.addFilter(static_cast<Enum_ProfileColumn>(c.column), window);
+            const Factory::Statement rows = factory.rowStatement(c.kind, c.selection, false,
+                                                                 QStringLiteral(" time(res_date)"), ascending);
+            const Factory::Statement count = factory.countStatement(c.kind, c.selection, false,
+                                                                    QStringLiteral(" time(res_date)"), ascending);
+            const QStringList expected = plainList(rows);
+            ASSERT_GE(expected.size(), 10);
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);
+            ASSERT_EQ(replies->count(), 1);
+            EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+            const int end = static_cast<int>(expected.size());
+            for (const int first : {4, 8, 6, 5, 2, 9, end - 3, end - 6, end - 5, 1, end, end + 2, 0}) {
+                maker->startFrom(
+                    RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, first - 1, 0, first / pageSize));
+                maker->waitForLoading();
+                EXPECT_LE(replies->count(), 1) << "from " << first;
+                const QStringList shown = replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+                // The rows from first on, at least one where there is one (the reply may end with its page's last).
+                EXPECT_EQ(shown.isEmpty(), first >= end) << "from " << first;
+                EXPECT_EQ(shown, expected.mid(first, shown.size()))
+                    << "from " << first << ": " << maker->rowQueryStatement().toStdString();
+            }
+        }
+    }
+}
+
 // A factory's list under one day in the order of the numbers, whose statement reads each controller's results of the
 // day and sorts them: its next and previous pages and its jumps back are read from the results that follow the page's
 // edge on the index of the numbers where those hold the page, else by the statement itself. On a day whose numbers

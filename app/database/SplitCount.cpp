@@ -51,6 +51,12 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
     };
     const auto work = [&](int worker) {
         const QString name = QStringLiteral("SplitCount-%1-%2").arg(reinterpret_cast<quintptr>(this)).arg(worker);
+        // A wait for another connection's lock lasts the busy time-out, as the connection's own would, and ends at
+        // its next look once the count is stopped: a cancelled count never waits for another program.
+        GenericDataBase::LockWaits waits;
+        waits.timeoutMs = busyTimeoutMs < 0 ? GenericDataBase::busyTimeoutMs() : busyTimeoutMs;
+        waits.steppedAsSQLite = true;
+        waits.looking = [&stopped] { return !stopped(); };
         {
             const OpenDatabaseFiles::Hold held(m_sFileName);
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -63,6 +69,7 @@ SplitCount::Outcome SplitCount::run(int connections, const std::function<bool()>
                     std::lock_guard<std::mutex> lock(mutex);
                     ++opened;
                 }
+                GenericDataBase::watchLockWaits(db, &waits);
                 const StatementCancel cancel(db, stopped);
                 QSqlQuery query(db);
                 query.setForwardOnly(true);

@@ -104,6 +104,10 @@ ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResu
 {
     resultRowMakerThreadRegisterTypes();
     m_heldWatch.setTell([this](bool held, quint64 token) { emit sg_fileHeld(held, token); });
+    // A wait for another connection's lock ends at its next look once the load is stopped (stopLoading, the end of
+    // the thread), replaced by a later request, or given up by its sink's owner: the owner that waits for the
+    // thread never waits for another program.
+    m_heldWatch.setStopped([this] { return loadGivenUp(); });
     // The stored results are read back through the process's serialisers.
     SerializerFactory::ensureInstance();
     ThreadJoin::markEnd(*this);
@@ -518,6 +522,7 @@ void ResultRowMakerThread::run()
             load.resultScan = m_bResultScan;
             load.resultScanVersion = m_resultScanVersion;
         }
+        m_loopToken = load.token;
         m_heldWatch.begin(load.token, Datas::getInstance()->getDatabaseLocation());
         runLoad(load);
         parkQuery();
@@ -543,6 +548,11 @@ void ResultRowMakerThread::run()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bBusy = false;
     m_idle.notify_all();
+}
+
+bool ResultRowMakerThread::loadGivenUp() const
+{
+    return m_bStop || m_loopToken != m_token || (m_sinkStopped && m_sinkStopped());
 }
 
 bool ResultRowMakerThread::cancelled(const Load& load) const
@@ -598,10 +608,13 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         if (!m_pResultQuery->prepare(storedResultStatement())
             || !m_pResultAtRowQuery->prepare(storedResultAtRowStatement())
             || !m_pPsetQuery->prepare(QString::fromLatin1(kResultRowMakerThreadPsetStatement))) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pResultQuery->lastQuery()
-                                                        + QStringLiteral(" ") + m_pResultQuery->lastError().text()
-                                                        + QStringLiteral(" ") + m_pResultAtRowQuery->lastError().text()
-                                                        + QStringLiteral(" ") + m_pPsetQuery->lastError().text());
+            // A wait for a held file that the stop ended is no fault of the file.
+            if (!loadGivenUp())
+                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pResultQuery->lastQuery()
+                                                            + QStringLiteral(" ") + m_pResultQuery->lastError().text()
+                                                            + QStringLiteral(" ")
+                                                            + m_pResultAtRowQuery->lastError().text()
+                                                            + QStringLiteral(" ") + m_pPsetQuery->lastError().text());
             dropStatements();
             return false;
         }

@@ -122,9 +122,15 @@ public:
 
     // Takes each result a load builds, on the loop, in the query's order, instead of the reply (which then
     // holds none): an export writes it and keeps nothing. Returning false ends the load there, its reply telling
-    // that the query is not at its end. Set before the first request.
+    // that the query is not at its end. stopped, when given, is asked on the loop while a statement waits for
+    // another connection's lock: true ends that wait, and the load, as the sink's false would. Set before the first
+    // request.
     using ResultSink = std::function<bool(const ResultTreeData& result)>;
-    void setResultSink(ResultSink sink) { m_resultSink = std::move(sink); }
+    void setResultSink(ResultSink sink, std::function<bool()> stopped = {})
+    {
+        m_resultSink = std::move(sink);
+        m_sinkStopped = std::move(stopped);
+    }
     // The row query as this thread holds it, for a second thread that is to read the same rows: its statement
     // and values, the selection, the row check, and the count (-1 while not known) or the count statement still
     // to run (empty when counted, or when the count failed).
@@ -276,6 +282,8 @@ private:
 
     // The loop.
     bool cancelled(const Load& load) const;
+    // Whether the load in hand is stopped, replaced or given up by the sink's owner (a wait for a lock then ends).
+    bool loadGivenUp() const;
     void runLoad(Load& load);
     // fromTheEnd: the load reads its interval from the query's end (a parked query stays parked).
     bool prepareStatements(Load& load, bool fromTheEnd);
@@ -589,4 +597,7 @@ private:
     std::atomic<int> m_iRestPreparations{0};
     CountHook m_countHook;
     ResultSink m_resultSink;
+    std::function<bool()> m_sinkStopped;
+    // The token of the load in hand, on the loop (loadGivenUp).
+    quint64 m_loopToken = 0;
 };

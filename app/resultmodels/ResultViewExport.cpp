@@ -69,7 +69,9 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
         m_reader->setQuery(query.statement, query.binds, query.selectionKind, query.selection, query.countStatement,
                            query.countBinds);
     m_reader->setResultScan(kind == KindResultScan);
-    m_reader->setResultSink([this](const ResultTreeData& result) { return take(result); });
+    // A cancel ends a wait for a file that another program holds too.
+    m_reader->setResultSink([this](const ResultTreeData& result) { return take(result); },
+                            [this] { return m_cancelled.load(); });
     // The end of the reading is handled on the row thread, where the file is written; the file switched under
     // the reading comes back here.
     connect(

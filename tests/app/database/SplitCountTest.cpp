@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "HeldFileLock.h"
 
 #include "database/GenericDataBase.h"
 #include "database/SplitCount.h"
@@ -112,6 +113,27 @@ TEST_F(SplitCountTest, ACancelAFailureOrALockStopsEveryConnection)
     EXPECT_EQ(outcome, SplitCount::Outcome::Failed);
     EXPECT_EQ(locked.count(), -1);
     EXPECT_TRUE(locked.error().contains(QLatin1String("locked"))) << locked.error().toStdString();
+}
+
+// A cancel that comes while the parts wait for a file another program holds ends the wait: the count returns,
+// cancelled, with the file still held, however long the busy time-out. The hold lets go by itself after a bound far
+// shorter than the time-out, so that a count that waits for it ends, and the test tells so.
+TEST_F(SplitCountTest, ACancelEndsAWaitForAFileAnotherProgramHolds)
+{
+    apptest::HeldReadThread held(file(), apptest::HeldFileLock::Exclusive, 20000);
+    held.take();
+    std::atomic<int> asked{0};
+    SplitCount count(file(), QStringLiteral("SELECT COUNT(*) FROM t WHERE g=:g"), {},
+                     {{{QStringLiteral(":g"), 1}}, {{QStringLiteral(":g"), 2}}, {{QStringLiteral(":g"), 3}}});
+    // Asked at the looks at the lock: the wait is under way before it says so.
+    EXPECT_EQ(count.run(
+                  3, [&asked] { return ++asked > 12; }, 600000),
+              SplitCount::Outcome::Cancelled)
+        << count.error().toStdString();
+    EXPECT_FALSE(held.letGoByItself()) << "the count waited for the other program";
+    EXPECT_GT(asked.load(), 12);
+    EXPECT_EQ(count.count(), -1);
+    held.release();
 }
 
 // Told enough, the count stops once the parts counted add up to it: the parts that would not end by themselves are

@@ -537,8 +537,9 @@ TEST_F(ResultTreeViewOnResults, CSVExportsWithAndWithoutByteOrderMark)
 
 // A view closed while its export runs: the export stops with it, its wait box goes, and nothing half-written
 // stays. Another program holds the results file from before the export to after the close, so that the export has
-// its file open and waits for the results when the view closes; the close waits for the export's end, which comes
-// with the busy time-out at the latest.
+// its file open and waits for the results when the view closes. The close does not wait for the other program: it
+// returns, and the program answers, while the file is still held. The hold lets go by itself after a bound far
+// shorter than the busy time-out, so that a close that waits for it ends, and the test tells so.
 TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
 {
     ProfileResultTreeModel* model = builtModel(4);
@@ -547,21 +548,27 @@ TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/closing.csv");
     {
-        const apptest::BusyTimeoutScope timeout(2000);
-        std::unique_ptr<apptest::HeldFileLock> held;
-        ResultTreeView view;
-        show(view, model);
-        held = std::make_unique<apptest::HeldFileLock>(loadedPath(), apptest::HeldFileLock::Exclusive);
-        m_asker.files.push_back(path);
-        view.onCSVExport();
-        ASSERT_EQ(m_asker.fileDialogs.size(), 1);
-        const QPointer<LoadingWheel> wheel = shownWaitBox();
-        ASSERT_FALSE(wheel.isNull());
-        ASSERT_TRUE(EventWait::until(
-            [&] { return wheel && wheel->messageLabel()->text() == LoadingWheel::heldFileText(); }, 20000));
-        ASSERT_NE(view.runningExport(), nullptr);
+        const apptest::BusyTimeoutScope timeout(600000);
+        apptest::HeldReadThread held(loadedPath(), apptest::HeldFileLock::Exclusive, 20000);
+        {
+            ResultTreeView view;
+            show(view, model);
+            held.take();
+            m_asker.files.push_back(path);
+            view.onCSVExport();
+            ASSERT_EQ(m_asker.fileDialogs.size(), 1);
+            const QPointer<LoadingWheel> wheel = shownWaitBox();
+            ASSERT_FALSE(wheel.isNull());
+            ASSERT_TRUE(EventWait::until(
+                [&] { return wheel && wheel->messageLabel()->text() == LoadingWheel::heldFileText(); }, 20000));
+            ASSERT_NE(view.runningExport(), nullptr);
+        }
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = true; });
+        EXPECT_TRUE(EventWait::until([&] { return answered && shownWaitBox() == nullptr; }, 5000));
+        EXPECT_FALSE(held.letGoByItself()) << "the close waited for the other program";
+        held.release();
     }
-    EXPECT_TRUE(EventWait::until([] { return shownWaitBox() == nullptr; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(m_asker.criticals.isEmpty());
@@ -570,7 +577,7 @@ TEST_F(ResultTreeViewOnResults, AViewClosedDuringItsExportLeavesNoPartialFile)
 
 // Escape on the export's wait box stops the export as its Abort does: nothing under the chosen name, no word of
 // a saved file, the box gone. The file is held by another program meanwhile, so that the export is still reading
-// when the key comes.
+// when the key comes, and still held when the export has ended.
 TEST_F(ResultTreeViewOnResults, EscapeOnTheExportsWaitBoxStopsItAsAbortDoes)
 {
     ProfileResultTreeModel* model = builtModel(4);
@@ -601,8 +608,9 @@ TEST_F(ResultTreeViewOnResults, EscapeOnTheExportsWaitBoxStopsItAsAbortDoes)
             ASSERT_TRUE(EventWait::until(
                 [&] { return wheel && wheel->messageLabel()->text() == LoadingWheel::heldFileText(); }, 20000));
             way.stop(wheel);
+            // The stop ends the export's wait while the file is still held.
+            EXPECT_TRUE(EventWait::until([&] { return view.runningExport() == nullptr && !shownWaitBox(); }, 20000));
         }
-        EXPECT_TRUE(EventWait::until([&] { return view.runningExport() == nullptr && !shownWaitBox(); }, 20000));
         QTest::qWait(100);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         EXPECT_TRUE(m_asker.opened.isEmpty());

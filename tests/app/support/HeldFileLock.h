@@ -64,15 +64,17 @@ private:
 };
 
 // Another program's read of a file (or its lock of the kind given), held on a thread of its own from take() (which
-// returns once it holds) to release(); both may be called from any thread.
+// returns once it holds) to release(), or for mostMs at most when given: then the lock goes by itself, and
+// letGoByItself() tells so (a test that waits in a call that should not wait for the lock sees it end). Both may be
+// called from any thread.
 class HeldReadThread {
 public:
-    explicit HeldReadThread(const QString& file, HeldFileLock::Kind kind = HeldFileLock::Read)
-        : m_thread(QThread::create([this, file, kind] {
+    explicit HeldReadThread(const QString& file, HeldFileLock::Kind kind = HeldFileLock::Read, int mostMs = -1)
+        : m_thread(QThread::create([this, file, kind, mostMs] {
               m_take.acquire();
               HeldFileLock lock(file, kind);
               m_taken.release();
-              m_release.acquire();
+              m_bLetGoByItself = !m_release.tryAcquire(1, mostMs);
           }))
     {
         m_thread->start();
@@ -95,12 +97,14 @@ public:
     }
     bool taken() const { return m_bTaken; }
     void release() { m_release.release(); }
+    bool letGoByItself() const { return m_bLetGoByItself; }
 
 private:
     QSemaphore m_take;
     QSemaphore m_taken;
     QSemaphore m_release;
     std::atomic<bool> m_bTaken{false};
+    std::atomic<bool> m_bLetGoByItself{false};
     std::unique_ptr<QThread> m_thread;
 };
 

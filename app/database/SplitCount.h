@@ -6,7 +6,8 @@
 // every part is counted. A part refused by another connection's lock waits for it as the program's connections do
 // (GenericDataBase's busy time-out), then fails: a failure of any part stops the others and the count is unknown
 // (error() tells why). The cancel test, asked between two parts, every few thousand steps of a part and at each look
-// at a lock waited for (on each connection's thread), stops them all. Nothing is written; a connection that cannot open counts nothing.
+// at a lock waited for (on each connection's thread), stops them all. Nothing is written; a connection that cannot
+// open counts nothing.
 // Not thread-safe: made and used on one thread (the one that waits for the count); the cancel test is called on the
 // connections' threads and must only read what other threads write (atomics). Told enough, the count stops as soon as
 // the parts counted add up to that many (or, told to finish the parts started, once they have ended): it is then at

@@ -1699,17 +1699,26 @@ void ResultRowMakerThread::keepEachResultInOnePage(Load& load)
         return;
     // A page read from the end counts on the results the list cannot show that it knows of; one it does not know
     // of yet, before the interval, moves the interval one result up. The pages on either side of such a shift
-    // meet on a result: the one given first keeps it, the other shows one line fewer.
+    // meet on a result, given to each at another place: the one given first keeps it, the other shows one line
+    // fewer. A result given to another page at the same place is the same row asked for again (intervals that
+    // overlap): it stays, the rows shown are those from the row asked for on.
+    int place = load.loadMode.firstQueryRow + 1;
     for (int i = 0; i < reply.results.size();) {
+        const bool displayed = reply.results.at(i).displayedToolCount() > 0;
         const auto given = m_pageOfResult.constFind(load.resultKeys.at(i));
-        if (given != m_pageOfResult.constEnd() && given.value() != load.loadMode.page) {
-            if (reply.results.at(i).displayedToolCount() > 0)
+        if (given != m_pageOfResult.constEnd() && given.value().first != load.loadMode.page
+            && given.value().second != place) {
+            if (displayed) {
                 --reply.displayedCount;
+                ++place;
+            }
             reply.results.removeAt(i);
             load.resultKeys.removeAt(i);
             continue;
         }
-        m_pageOfResult.insert(load.resultKeys.at(i), load.loadMode.page);
+        m_pageOfResult.insert(load.resultKeys.at(i), qMakePair(load.loadMode.page, place));
+        if (displayed)
+            ++place;
         ++i;
     }
 }

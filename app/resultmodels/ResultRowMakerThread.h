@@ -43,6 +43,7 @@
 #include "utils/LocalTimeConverter.h"
 
 #include <QHash>
+#include <QPair>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -467,8 +468,9 @@ private:
     std::vector<int> m_noResultRows;
     // The last result taken shows no line of the view whatever the row check.
     bool m_bShowsNoLineOfTheView = false;
-    // The page each result was given to by the current row query's intervals of m_iPageOfResultSize results.
-    QHash<QString, int> m_pageOfResult;
+    // The page each result was given to by the current row query's intervals of m_iPageOfResultSize results, and
+    // its place among the query's results there.
+    QHash<QString, QPair<int, int>> m_pageOfResult;
     int m_iPageOfResultSize = -1;
     QMap<GUIDData, QSharedPointer<const PsetDataStruct>> m_usedPsets;
     std::unique_ptr<QSqlQuery> m_pQuery;

@@ -2526,10 +2526,10 @@ TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
 }
 
 // The pages of sorted lists (their keys alone sorted, the rows fetched by row id) against the row statement read at
-// once on a connection of its own: a unit, a controller's place and a spindle, with no window or a window of the
-// times of day (its binds twice in the statement), both orders, on a file of tied and empty times
-// and row ids at the edges of 64 bits; pages from any row on (a previous page, a jump back of less than a page, a
-// row past the end) at four rows a page.
+// once on a connection of its own: a unit, a controller's place and a spindle, with no window, a window of the
+// times of day (its binds twice in the statement) or of dates and times, both orders, on a file of tied and empty
+// times and row ids at the edges of 64 bits; pages from any row on (a previous page, a jump back of less than a page,
+// intervals of two pages that overlap, near the end read from it, a row past the end) at four rows a page.
 TEST_F(ResultRowMakerThreadTest, SortedPagesFromAnyRowAreThoseOfTheWholeStatement)
 {
     storeOwn(30);
@@ -2556,6 +2556,7 @@ TEST_F(ResultRowMakerThreadTest, SortedPagesFromAnyRowAreThoseOfTheWholeStatemen
         {"unit, times of day", Factory::SELECTION_UNIT, unit, PROFILE_COL_RESULT_TIME},
         {"place", Factory::SELECTION_FACTORY, {place.first()}, -1},
         {"spindle", Factory::SELECTION_SPINDLE, spindle, -1},
+        {"place, dates and times", Factory::SELECTION_FACTORY, {place.first()}, PROFILE_COL_RESULT_DATE_TIME},
     };
     const int pageSize = 4;
     for (const Case& c : cases) {
@@ -2563,8 +2564,13 @@ TEST_F(ResultRowMakerThreadTest, SortedPagesFromAnyRowAreThoseOfTheWholeStatemen
             SCOPED_TRACE(testing::Message() << c.name << (ascending ? ", ascending" : ", descending"));
             Factory factory;
             Filter window;
-            window.values[QStringLiteral("BeginTime")] = QTime(8, 0, 3);
-            window.values[QStringLiteral("EndTime")] = QTime(10, 0);
+            if (c.column == PROFILE_COL_RESULT_TIME) {
+                window.values[QStringLiteral("BeginTime")] = QTime(8, 0, 3);
+                window.values[QStringLiteral("EndTime")] = QTime(10, 0);
+            } else {
+                window.values[QStringLiteral("BeginDateTime")] = QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC);
+                window.values[QStringLiteral("EndDateTime")] = QDateTime(QDate(2026, 3, 1), QTime(8, 0, 20), Qt::UTC);
+            }
             if (c.column >= 0)
                 factory.addFilter(static_cast<Enum_ProfileColumn>(c.column), window);
             const Factory::Statement rows = factory.rowStatement(c.kind, c.selection, false,

@@ -2,6 +2,7 @@
 // address (its checks and the one transfer it starts), and the controllers panel's requests that open the window
 // through the main window.
 #include "DatasFixture.h"
+#include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
 #include "controllerstree/ControllerInfoDialog.h"
@@ -21,6 +22,7 @@
 #include "transfer/Transfer.h"
 #include "transfer/TransferManagerEthernet.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "widgets/AppContext.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -52,10 +54,14 @@ protected:
         Settings::getInstance()->load();
         Settings::getInstance()->changeNumberToRetrieve(5);
         MetaTransferManager::getInstance()->setEthernetManager(new RecordingEthernetManager(runs));
+        AppContext::setUserAsker(&asked);
         window = std::make_unique<ConfWindow>(nullptr, nullptr);
     }
     void TearDown() override
     {
+        // The boxes a test left to be shown later are recorded here, not shown in the next test.
+        QCoreApplication::sendPostedEvents();
+        AppContext::setUserAsker(nullptr);
         window.reset();
         apptest::deleteTransferSingletons();
         ControllerInfoDialog::deleteInstance();
@@ -64,6 +70,7 @@ protected:
     }
 
     QList<QList<ControllerInfo>> runs;
+    RecordingAsker asked;
     std::unique_ptr<ConfWindow> window;
 };
 

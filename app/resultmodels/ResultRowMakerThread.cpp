@@ -92,6 +92,23 @@ void resultRowMakerThreadRegisterTypes()
     Q_UNUSED(registered);
 }
 
+// Prepares the rows of statement from the one at offset on, at most rows of them: for a statement that sorts, its
+// keys alone sorted where it is one KeyedPage reads; else (or where that form is refused, told in the log) the
+// statement itself with its LIMIT and OFFSET. The same rows in the same order either way.
+bool resultRowMakerThreadPreparePage(QSqlQuery& query, const QString& statement, qint64 rows, qint64 offset,
+                                     bool sorts = true)
+{
+    const QString keyed = sorts ? KeyedPage::statement(statement, rows, offset) : QString();
+    if (!keyed.isEmpty()) {
+        if (query.prepare(keyed))
+            return true;
+        APP_WARNING(kResultRowMakerThreadUnit,
+                    QStringLiteral("Page of sorted keys refused, read as written: ") + query.lastError().text());
+    }
+    return query.prepare(statement + QStringLiteral(" LIMIT ") + QString::number(rows)
+                         + (offset > 0 ? QStringLiteral(" OFFSET ") + QString::number(offset) : QString()));
+}
+
 } // namespace
 
 ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model,
@@ -958,10 +975,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     const auto runUp = [&](QSqlQuery& up, const QString& statement, qint64 limit, qint64 offset, const Binds& more) {
         up.setForwardOnly(true);
         // A statement that sorts keeps the keys of its rows alone (KeyedPage).
-        const QString keyed = rowPagesSort() ? KeyedPage::statement(statement, limit, offset) : QString();
-        const QString plain = statement + QStringLiteral(" LIMIT ") + QString::number(limit)
-                              + (offset > 0 ? QStringLiteral(" OFFSET ") + QString::number(offset) : QString());
-        if (!(!keyed.isEmpty() && up.prepare(keyed)) && !up.prepare(plain))
+        if (!resultRowMakerThreadPreparePage(up, statement, limit, offset, rowPagesSort()))
             return false;
         Binds binds = m_loopBinds;
         const Binds keys = before.binds();
@@ -1063,9 +1077,7 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
     {
         QSqlQuery at(*database);
         at.setForwardOnly(true);
-        const QString offset = QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(position);
-        const QString keyed = KeyedPage::statement(m_pRowPages->statement(), 1, position);
-        bool ran = (!keyed.isEmpty() && at.prepare(keyed)) || at.prepare(m_pRowPages->statement() + offset);
+        bool ran = resultRowMakerThreadPreparePage(at, m_pRowPages->statement(), 1, position);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1121,10 +1133,7 @@ bool ResultRowMakerThread::execRowPage(int rows, bool walk)
     if (m_iRowPageRows <= 0)
         return execRowQuery(statement, binds);
     // The sort keeps the keys of the rows alone; the page's rows are fetched after (KeyedPage).
-    const QString keyed = KeyedPage::statement(statement, m_iRowPageRows);
-    if (keyed.isEmpty() || !m_pQuery->prepare(keyed))
-        return execRowQuery(statement + limit, binds);
-    return execPrepared(binds);
+    return resultRowMakerThreadPreparePage(*m_pQuery, statement, m_iRowPageRows, 0) && execPrepared(binds);
 }
 
 bool ResultRowMakerThread::execRowPageAmong(const QList<qint64>& rowIds)

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const char* const kOptnDbArchiveIndexesUnit = "OptnDbArchiveIndexes";
@@ -80,16 +81,32 @@ QString whereOf(const QString& statement)
     return clause;
 }
 
-// The rows of table in schema that where takes (all of them when empty); 0 when they cannot be counted.
+// The rows of table in schema that where takes (all of them when empty); 0 when they cannot be read. A whole
+// table's are the span of its row ids, read by two seeks: the copy numbers an archive's rows in their order, so that
+// the span is their count (more where rows left gaps, never fewer), while count(*) reads a whole index in one step
+// of SQLite's that no stop can end. The rows of a WHERE clause are counted, a loop that the connection's progress
+// handler is asked through.
 qint64 rowsOf(QSqlDatabase& db, const QString& schema, const QString& table, const QString& where)
 {
-    QSqlQuery query(db);
-    if (table.isEmpty()
-        || !query.exec(QStringLiteral("SELECT count(*) FROM ") + schema + QLatin1Char('.') + table
-                       + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
-        || !query.next())
+    if (table.isEmpty())
         return 0;
-    return query.value(0).toLongLong();
+    const QString from = schema + QLatin1Char('.') + table;
+    QSqlQuery query(db);
+    if (!where.isEmpty()) {
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM ") + from + QStringLiteral(" WHERE ") + where)
+            || !query.next())
+            return 0;
+        return query.value(0).toLongLong();
+    }
+    if (!query.exec(QStringLiteral("SELECT (SELECT max(rowid) FROM ") + from
+                    + QStringLiteral("), (SELECT min(rowid) FROM ") + from + QLatin1Char(')'))
+        || !query.next() || query.value(0).isNull() || query.value(1).isNull())
+        return 0;
+    // Row ids at both ends of 64 bits span more than a qint64 holds.
+    const quint64 span = static_cast<quint64>(query.value(0).toLongLong())
+                         - static_cast<quint64>(query.value(1).toLongLong());
+    const qint64 most = std::numeric_limits<qint64>::max();
+    return span >= static_cast<quint64>(most) ? most : static_cast<qint64>(span) + 1;
 }
 } // namespace
 
@@ -169,7 +186,14 @@ OptnDbArchiveIndexes::Made OptnDbArchiveIndexes::make(QSqlDatabase& db, const QS
             const QPair<QString, QString> taken(tableOf(statement), whereOf(statement));
             if (!rows.contains(taken))
                 rows.insert(taken, rowsOf(db, schema, taken.first, taken.second));
-            steps = rows.value(taken) * stepsPerRow(db, statement);
+            // Asked again: a stop during the count of a WHERE clause's rows gave that count up.
+            if (stopped && stopped())
+                return Made::STOPPED;
+            const qint64 perRow = stepsPerRow(db, statement);
+            const qint64 counted = rows.value(taken);
+            steps = perRow > 0 && counted > std::numeric_limits<qint64>::max() / perRow
+                        ? std::numeric_limits<qint64>::max()
+                        : counted * perRow;
         }
         asked = 0;
         shared = 0;

@@ -35,10 +35,11 @@ public:
     // logged; held, when given, tells whether another program's lock of the file refused it (at once while the
     // connection's busy time-out is 0: logged as a warning).
     // share(made, total, percent), when given, tells while the index after the made ones is made how much of it
-    // is done: the statement's steps so far against those its rows take (its table's rows counted before it, those
-    // of its WHERE clause for a partial index, the steps a row takes read from the statement's program), rising,
-    // from 1 to 99 (its end is told()'s), at least shareEveryMs after the last thing told. The sort between the read
-    // of the rows and the write of the index takes no step: the share stands still meanwhile.
+    // is done: the statement's steps so far against those its rows take (its table's rows taken as the span of its
+    // row ids, two seeks before it, at least their count; those of its WHERE clause counted for a partial index,
+    // asked for the stop as it goes; the steps a row takes read from the statement's program), rising, from 1 to 99
+    // (its end is told()'s), at least shareEveryMs after the last thing told. The sort between the read of the rows
+    // and the write of the index takes no step: the share stands still meanwhile.
     static Made make(QSqlDatabase& db, const QString& schema, const std::function<void(int, int)>& told = {},
                      const std::function<bool()>& stopped = {}, bool* held = nullptr,
                      const std::function<void(int, int, int)>& share = {}, int shareEveryMs = kShareEveryMs);

@@ -1,5 +1,7 @@
 #include "database/StoredForms.h"
 
+#include "serialization/UniqueIdentifier.h"
+
 #include <limits>
 
 #include <zlib.h>
@@ -25,6 +27,11 @@ void splitGUID(const QString& text, quint64& first, quint64& second)
 {
     first = parseHalf(text.left(16));
     second = parseHalf(text.right(16));
+}
+
+void splitGUID(const UniqueIdentifier& uid, quint64& first, quint64& second)
+{
+    splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
 }
 
 QString joinGUID(const quint64& first, const quint64& second)

@@ -24,7 +24,7 @@ bool QueuedResults::storedHalves(Result& result, quint64& first, quint64& second
         // As the storage thread stores a result without GUID.
         ResultCRC::setChecksumGuid(result, uid);
     }
-    splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
+    splitGUID(uid, first, second);
     return own;
 }
 

@@ -511,7 +511,7 @@ TEST_F(StorageWriters, AssemblyProcessRowsWithDateMarkupAndNoDuplicates)
               QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()));
     quint64 first = 0;
     quint64 second = 0;
-    splitGUID(QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
+    splitGUID(*process.getItsUniqueIdentifier(), first, second);
     EXPECT_EQ(query.value(7).toULongLong(), first);
 }
 

@@ -31,7 +31,7 @@ void splitGUID(const QString& text, quint64& first, quint64& second)
 
 void splitGUID(const UniqueIdentifier& uid, quint64& first, quint64& second)
 {
-    splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
+    splitGUID(guidTextOf(uid), first, second);
 }
 
 QString joinGUID(const quint64& first, const quint64& second)
@@ -44,6 +44,11 @@ QString guidTextOf(quint64 first, quint64 second)
     if (first == 0 && second == 0)
         return QString();
     return QStringLiteral("%1%2").arg(first, 16, 16, QLatin1Char('0')).arg(second, 16, 16, QLatin1Char('0')).toUpper();
+}
+
+QString guidTextOf(const UniqueIdentifier& uid)
+{
+    return QString::fromLatin1(uid.getUUIVString().c_str());
 }
 
 QByteArray encodeHexText(const QString& text)

@@ -19,6 +19,8 @@ QString joinGUID(const quint64& first, const quint64& second);
 // The GUID text of two stored halves, as the model writes it (32 upper-case hexadecimal digits); empty for two
 // zero halves (no GUID).
 QString guidTextOf(quint64 first, quint64 second);
+// The same text of uid (its parts' digits; empty for a null identifier).
+QString guidTextOf(const UniqueIdentifier& uid);
 // qCompress at level 9 of the hexadecimal text of the UTF-8 bytes of text.
 QByteArray compressMarkup(const QString& text);
 // The data of a qCompress blob (a big-endian length header, then a zlib stream); empty for a blob shorter than

@@ -443,7 +443,7 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
             APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Markup persistence error"));
             continue;
         }
-        guid = QString::fromUtf8(result.getItsUid()->getUUIVString().c_str());
+        guid = guidTextOf(*result.getItsUid());
         number = result.getUiIdRes();
     }
     if (guid.isEmpty()) {

@@ -31,11 +31,6 @@
 namespace {
 const char* const kStorageThreadResultsUnit = "StorageThread";
 
-QString guidText(const UniqueIdentifier& uid)
-{
-    return QString::fromLatin1(uid.getUUIVString().c_str());
-}
-
 QVariant u64(quint64 value)
 {
     return QVariant(static_cast<qulonglong>(value));
@@ -106,13 +101,13 @@ void StorageThread::storeResult(const StorageObject& object)
         quint64 apSecond = 0;
         splitGUID(*result.getItsUid_APRes(), apFirst, apSecond);
         bool created = false;
-        if (guidText(*result.getItsUid()).isEmpty()) {
+        if (guidTextOf(*result.getItsUid()).isEmpty()) {
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("GUID within result is empty"));
             ResultCRC::setChecksumGuid(result, *result.getItsUid());
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
                                                      .arg(result.getUiIdRes())
                                                      .arg(object.iTuId)
-                                                     .arg(guidText(*result.getItsUid())));
+                                                     .arg(guidTextOf(*result.getItsUid())));
             created = true;
         }
         quint64 first = 0;

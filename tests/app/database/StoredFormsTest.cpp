@@ -32,7 +32,8 @@ TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
         EXPECT_EQ(first, row.first) << row.text;
         EXPECT_EQ(second, row.second) << row.text;
     }
-    // An identifier splits as its text does: a null one into two zero halves, the edges of its parts kept.
+    // An identifier splits as its text does: a null one into two zero halves, the edges of its parts kept; its text
+    // is the one written again from its halves.
     const struct {
         uint32_t parts[4];
         quint64 first;
@@ -54,6 +55,7 @@ TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
         splitGUID(uid, first, second);
         EXPECT_EQ(first, row.first) << row.parts[0];
         EXPECT_EQ(second, row.second) << row.parts[3];
+        EXPECT_EQ(guidTextOf(uid), guidTextOf(row.first, row.second)) << row.parts[0];
     }
     const struct {
         quint64 first;

@@ -46,11 +46,6 @@ namespace {
 // Changed whenever what the maker writes changes, so that a kept million-result file is made again.
 const char* const kResultsDatabaseMakerForm = "1";
 
-QString makerGuidText(const UniqueIdentifier& uid)
-{
-    return QString::fromLatin1(uid.getUUIVString().c_str());
-}
-
 QVariant makerU64(quint64 value)
 {
     return QVariant(static_cast<qulonglong>(value));
@@ -215,7 +210,7 @@ public:
             error = QStringLiteral("result not serializable");
             return false;
         }
-        if (makerGuidText(*result.getItsUid()).isEmpty()) {
+        if (guidTextOf(*result.getItsUid()).isEmpty()) {
             error = QStringLiteral("result without GUID");
             return false;
         }

@@ -131,16 +131,7 @@ public:
     }
 
     // Polls: the layer's own state changes notify nobody.
-    bool waitFor(const std::function<bool()>& predicate)
-    {
-        const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool waitFor(const std::function<bool()>& predicate) { return fwtest::waitUntil(predicate); }
     // A bounded poll for something that must not happen.
     bool waitFor(const std::function<bool()>& predicate, int milliseconds)
     {

@@ -37,22 +37,12 @@
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
+using fwtest::waitUntil;
 using TarnStackSpecificationPkg::ITarnSession;
 
 namespace sessionlayertest {
 
 typedef std::vector<uint8_t> Bytes;
-
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 Bytes frameOf(const Bytes& packet)
 {

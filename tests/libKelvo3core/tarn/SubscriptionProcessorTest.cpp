@@ -42,17 +42,6 @@ Bytes frameOf(const Bytes& packet)
     return out;
 }
 
-bool poll(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // Keeps the GIC frames the link transmits.
 class SpConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
 public:
@@ -149,8 +138,9 @@ protected:
         ASSERT_TRUE(processor->startBehavior());
         link->setWorkingMode();
         deliver(fullDuplexFrame);
-        ASSERT_TRUE(poll([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
-        ASSERT_TRUE(poll([&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
+        ASSERT_TRUE(fwtest::waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+        ASSERT_TRUE(
+            fwtest::waitUntil([&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
     }
     void TearDown() override
     {
@@ -202,7 +192,7 @@ protected:
     }
     bool logged(const std::string& text, long times = 1)
     {
-        return poll([&] {
+        return fwtest::waitUntil([&] {
             const std::vector<std::string> texts = eventLog.texts();
             return std::count(texts.begin(), texts.end(), text) >= times;
         });
@@ -234,7 +224,7 @@ TEST_F(SubscriptionProcessorTest, SinglePacketIsAcknowledgedWithTaskSevenStatusZ
     EXPECT_EQ(0x05, sessions().held[0]->reference());
     EXPECT_EQ(SubscriptionProcessor::WaitSubscription, processor->getActiveState());
     EXPECT_EQ(0u, processor->getReceivedCount());
-    EXPECT_TRUE(poll([&] { return freePackets() == free; }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return freePackets() == free; }));
 }
 
 TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOutBetweenPackets)
@@ -258,7 +248,8 @@ TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOu
         tick(c.pauseTicks);
         if (!c.delivered) {
             ASSERT_TRUE(logged("Subscription timeout"));
-            ASSERT_TRUE(poll([&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
+            ASSERT_TRUE(fwtest::waitUntil(
+                [&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
             EXPECT_EQ(0u, processor->getReceivedCount());
         }
         deliver(frameOf(notification(2, true, {0x0002, 0x0003})));
@@ -280,7 +271,7 @@ TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOu
             EXPECT_TRUE(connection.frames().empty());
         }
         EXPECT_EQ(SubscriptionProcessor::WaitSubscription, processor->getActiveState());
-        EXPECT_TRUE(poll([&] { return freePackets() == free; }));
+        EXPECT_TRUE(fwtest::waitUntil([&] { return freePackets() == free; }));
         sessions().releaseAll();
     }
 }
@@ -296,7 +287,7 @@ TEST_F(SubscriptionProcessorTest, EleventhSubscriptionWhileTenRecordsAreHeldIsDr
 
     deliver(frameOf(notification(1, false, {0x0120, 0x0001, 0x00EE}, 2, 11)));
     EXPECT_EQ(10u, sessions().deliveredCount());
-    EXPECT_TRUE(poll([&] { return freePackets() == free; }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return freePackets() == free; }));
     EXPECT_EQ(10u, connection.frames().size());
 
     // Once the sessions give their records back, subscriptions are taken again.
@@ -315,7 +306,7 @@ TEST_F(SubscriptionProcessorTest, TerminateDuringSegmentedReceptionCancelsTheTim
         std::atomic<int> terminated{0};
     } upper;
     layer->terminate(&upper);
-    ASSERT_TRUE(poll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     EXPECT_EQ(SubscriptionProcessor::Ended, processor->getActiveState());
     EXPECT_EQ(nullptr, processor->getSubscriptionPool());
     EXPECT_EQ(nullptr, processor->getItsTransactionLayer());

@@ -39,17 +39,6 @@ TxBytes txFrameOf(const TxBytes& packet)
     return out;
 }
 
-bool txPoll(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // Keeps the GIC frames the link transmits (link control frames are left out).
 class TxConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
 public:
@@ -156,7 +145,7 @@ protected:
         ASSERT_TRUE(layer->startBehavior());
         link->setWorkingMode();
         deliver(txFullDuplexFrame);
-        ASSERT_TRUE(txPoll([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+        ASSERT_TRUE(fwtest::waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
     }
     void TearDown() override
     {
@@ -199,11 +188,11 @@ protected:
     }
     bool waitDone(TarnTransaction& t)
     {
-        return txPoll([&] { return t.isDone(); });
+        return fwtest::waitUntil([&] { return t.isDone(); });
     }
     bool waitState(TransactionLayerEth::State state)
     {
-        return txPoll([&] { return layer->getActiveState() == state; });
+        return fwtest::waitUntil([&] { return layer->getActiveState() == state; });
     }
 
     TxConnection connection;
@@ -236,7 +225,7 @@ TEST_F(TransactionLayerTest, RequestIsSentAndItsTwoPacketReplyCompletesIt)
     layer->sendTransaction(&transaction);
     ASSERT_TRUE(connection.waitForCount(1));
     EXPECT_EQ(txFrameOf(readRequest), connection.frames()[0]);
-    EXPECT_TRUE(txPoll([&] { return layer->isWaitingForReply(); }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return layer->isWaitingForReply(); }));
 
     reply(1, true, {0x0001, 0x1111, 0x2222});
     EXPECT_FALSE(transaction.isDone());
@@ -247,7 +236,8 @@ TEST_F(TransactionLayerTest, RequestIsSentAndItsTwoPacketReplyCompletesIt)
     EXPECT_TRUE(session.commErrors().empty());
     EXPECT_EQ(1u, connection.frames().size());
     EXPECT_TRUE(waitState(TransactionLayerEth::WaitTransaction));
-    EXPECT_TRUE(txPoll([&] { return layer->getPacketPool()->getFreeCount() == TransactionLayer::DefaultPacketCount; }));
+    EXPECT_TRUE(fwtest::waitUntil(
+        [&] { return layer->getPacketPool()->getFreeCount() == TransactionLayer::DefaultPacketCount; }));
 
     // A packet with no transaction in progress: error 7.
     reply(1, false, {0x0001, 0x1111});
@@ -389,7 +379,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     layer->sendTransaction(&transaction);
     for (TarnTransaction* t : {&broadcast, &device5, &device255})
         layer->sendTransaction(t);
-    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 3; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return layer->getQueuedCount() == 3; }));
     layer->abortTransactions(2, 254);
     EXPECT_TRUE(device5.isDone());
     EXPECT_EQ(TarnTransaction::StatusAborted, device5.getStatus());
@@ -403,7 +393,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     // status.
     const TxBytes notification{0x33, 0x03, 0x02, 0x42, 0x10, 0x04, 0x20, 0x05, 0x99, 0x88};
     deliver(txFrameOf(notification));
-    EXPECT_TRUE(txPoll([&] { return processor.received == 1; }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return processor.received == 1; }));
     TarnLlpPacket* first = layer->getPacketPool()->makeRaw(notification.data(),
                                                            static_cast<uint16_t>(notification.size()));
     ASSERT_NE(nullptr, first);
@@ -415,7 +405,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     // Termination ends the current transaction with 127 and terminates the link and the processor first.
     TxUpperLayer upper;
     layer->terminate(&upper);
-    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     EXPECT_EQ(TarnTransaction::StatusAborted, transaction.getStatus());
     EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
     EXPECT_EQ(LinkLayerEth::Terminate, link->getActiveState());
@@ -438,11 +428,11 @@ TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
     ASSERT_TRUE(connection.waitForCount(1));
     layer->sendTransaction(&device5);
     layer->sendTransaction(&broadcast);
-    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 2; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return layer->getQueuedCount() == 2; }));
 
     TxUpperLayer upper;
     layer->terminate(&upper);
-    ASSERT_TRUE(txPoll([&] { return processor.heldCallback != nullptr; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return processor.heldCallback != nullptr; }));
     EXPECT_EQ(TransactionLayerEth::Terminate, layer->getActiveState());
     layer->sendTransaction(&late);
     for (TarnTransaction* t : {&transaction, &device5, &broadcast, &late}) {
@@ -454,7 +444,7 @@ TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
     EXPECT_EQ(1u, connection.frames().size());
 
     processor.heldCallback.load()->lowerLayerTerminated();
-    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     EXPECT_TRUE(waitState(TransactionLayerEth::Ended));
 }
 
@@ -480,7 +470,7 @@ TEST_F(TransactionLayerTest, TransactionPostedAsTheLayerStopsEndsWith127)
     upper.layer = layer;
     upper.transaction = &whileEnding;
     layer->terminate(&upper);
-    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     ASSERT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
     EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
     layer->sendTransaction(&afterEnd);

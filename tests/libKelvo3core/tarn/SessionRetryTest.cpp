@@ -2,6 +2,7 @@
 // the framework's clock driven by hand (one reply time-out per tick): a silent device is asked as many times as
 // the connection allows and the read ends with 126, a reply gives its word, a task-status reply its status.
 #include "SessionTestSupport.h"
+#include "LinkFrames.h"
 
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/ITransactionSessionLayer.h"
@@ -14,18 +15,11 @@
 
 using namespace sessiontest;
 using namespace TarnStackImplementationPkg;
+using linkframes::frameOf;
 
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
-
-Bytes retryFrameOf(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
 
 // Counts the GIC frames the link writes.
 class CountingConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
@@ -126,7 +120,7 @@ protected:
         ASSERT_NE(nullptr, packet);
         const Bytes bytes(packet->getBytes(), packet->getBytes() + packet->getLength());
         transactionLayer->getPacketPool()->release(packet);
-        deliver(retryFrameOf(bytes));
+        deliver(frameOf(bytes));
     }
 
     RecordingEventLog log;
@@ -184,7 +178,7 @@ TEST_F(SessionRetryTest, ReplyGivesItsWordAndATaskStatusReplyItsStatus)
     ASSERT_NE(nullptr, packet);
     const Bytes bytes(packet->getBytes(), packet->getBytes() + packet->getLength());
     transactionLayer->getPacketPool()->release(packet);
-    deliver(retryFrameOf(bytes));
+    deliver(frameOf(bytes));
     ASSERT_EQ(failed.wait_for(fwtest::WaitLimit), std::future_status::ready);
     EXPECT_EQ(failed.get(), 0x2A);
     EXPECT_EQ(receiver.calls(), std::vector<std::string>{"commError 20"});

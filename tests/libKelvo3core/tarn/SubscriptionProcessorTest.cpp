@@ -4,6 +4,7 @@
 // termination.
 #include "../framework/FrameworkTestSupport.h"
 #include "KeptLayer.h"
+#include "LinkFrames.h"
 #include "RecordingEventLog.h"
 
 #include "framework/OMTimeout.h"
@@ -27,20 +28,12 @@
 
 using namespace TarnStackImplementationPkg;
 using fwtest::Condition;
+using linkframes::frameOf;
+using linkframes::fullDuplexFrame;
 
 namespace subscriptionprocessortest {
 
 typedef std::vector<uint8_t> Bytes;
-
-const Bytes fullDuplexFrame{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
-
-Bytes frameOf(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
 
 // Keeps the GIC frames the link transmits.
 class SpConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {

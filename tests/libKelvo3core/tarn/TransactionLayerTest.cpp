@@ -4,6 +4,7 @@
 // broadcasts and the loss of the link.
 #include "../framework/FrameworkTestSupport.h"
 #include "KeptLayer.h"
+#include "LinkFrames.h"
 
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/ITransactionSessionLayer.h"
@@ -24,20 +25,12 @@
 
 using namespace TarnStackImplementationPkg;
 using fwtest::Condition;
+using linkframes::frameOf;
+using linkframes::fullDuplexFrame;
 
 namespace {
 
 typedef std::vector<uint8_t> TxBytes;
-
-const TxBytes txFullDuplexFrame{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
-
-TxBytes txFrameOf(const TxBytes& packet)
-{
-    TxBytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
 
 // Keeps the GIC frames the link transmits (link control frames are left out).
 class TxConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
@@ -144,7 +137,7 @@ protected:
         ASSERT_TRUE(link->startBehavior());
         ASSERT_TRUE(layer->startBehavior());
         link->setWorkingMode();
-        deliver(txFullDuplexFrame);
+        deliver(fullDuplexFrame);
         ASSERT_TRUE(fwtest::waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
     }
     void TearDown() override
@@ -170,7 +163,7 @@ protected:
         ASSERT_NE(nullptr, packet);
         const TxBytes bytes(packet->getBytes(), packet->getBytes() + packet->getLength());
         layer->getPacketPool()->release(packet);
-        deliver(txFrameOf(bytes));
+        deliver(frameOf(bytes));
     }
     // A read of 4 words: request words {offset 0x0100, count 4}, replies of a header word and data.
     // Without an expected reply size the request stands for a write, which a device may leave unanswered.
@@ -224,7 +217,7 @@ TEST_F(TransactionLayerTest, RequestIsSentAndItsTwoPacketReplyCompletesIt)
     initRead(60000);
     layer->sendTransaction(&transaction);
     ASSERT_TRUE(connection.waitForCount(1));
-    EXPECT_EQ(txFrameOf(readRequest), connection.frames()[0]);
+    EXPECT_EQ(frameOf(readRequest), connection.frames()[0]);
     EXPECT_TRUE(fwtest::waitUntil([&] { return layer->isWaitingForReply(); }));
 
     reply(1, true, {0x0001, 0x1111, 0x2222});
@@ -270,7 +263,7 @@ TEST_F(TransactionLayerTest, SilentDeviceCostsMaxAttemptsTimeOutsThenStatus126)
             // Each resend is the whole request again, under the previous message id.
             TxBytes expected(readRequest);
             expected[3] = static_cast<uint8_t>(((5 + 15 * (n - 1)) % 16) << 4 | 1);
-            EXPECT_EQ(txFrameOf(expected), connection.frames()[n - 1]) << c.name << " sending " << n;
+            EXPECT_EQ(frameOf(expected), connection.frames()[n - 1]) << c.name << " sending " << n;
             ASSERT_FALSE(transaction.isDone()) << c.name << " sending " << n;
             fwtest::ManualClock::tick();
         }
@@ -291,7 +284,7 @@ TEST_F(TransactionLayerTest, CounterErrorInTheLastPacketResendsFromTheWordsStore
     EXPECT_EQ((std::vector<int>{10}), session.commErrors());
     // Offset and count moved on by the 2 words stored: 0x0102, 2.
     const TxBytes resend{0x33, 0x02, 0x03, 0x51, 0x01, 0x06, 0x10, 0x22, 0x02, 0x01, 0x02, 0x00, 0x00, 0x00};
-    EXPECT_EQ(txFrameOf(resend), connection.frames()[1]);
+    EXPECT_EQ(frameOf(resend), connection.frames()[1]);
     EXPECT_FALSE(transaction.isDone());
 }
 
@@ -360,7 +353,7 @@ TEST_F(TransactionLayerTest, BootRepliesGiveTheirStatusAndCommunicationErrors)
         boot.setTimeout(60000);
         layer->sendTransaction(&boot);
         ASSERT_TRUE(waitState(TransactionLayerEth::WaitReply)) << c.name;
-        deliver(txFrameOf(c.reply));
+        deliver(frameOf(c.reply));
         ASSERT_TRUE(waitDone(boot)) << c.name;
         EXPECT_EQ(c.status, boot.getStatus()) << c.name;
         EXPECT_EQ(c.errors, session.commErrors()) << c.name;
@@ -392,7 +385,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     // device (2) with the notification's message id and counter, flag nibble 3, task 7, its task and key, the
     // status.
     const TxBytes notification{0x33, 0x03, 0x02, 0x42, 0x10, 0x04, 0x20, 0x05, 0x99, 0x88};
-    deliver(txFrameOf(notification));
+    deliver(frameOf(notification));
     EXPECT_TRUE(fwtest::waitUntil([&] { return processor.received == 1; }));
     TarnLlpPacket* first = layer->getPacketPool()->makeRaw(notification.data(),
                                                            static_cast<uint16_t>(notification.size()));
@@ -400,7 +393,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     layer->acknowledgeSubscription(first, 0x00);
     layer->getPacketPool()->release(first);
     ASSERT_TRUE(connection.waitForCount(2));
-    EXPECT_EQ(txFrameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
+    EXPECT_EQ(frameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
 
     // Termination ends the current transaction with 127 and terminates the link and the processor first.
     TxUpperLayer upper;

@@ -1,6 +1,7 @@
 #include "charts/CurveData.h"
 
 #include "charts/CurveItem.h"
+#include "database/StoredForms.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
 
@@ -116,7 +117,7 @@ void CurveData::initialise()
 
 void CurveData::fillFromCurve(Curve* pCurve, const QString& strPsetMarkup)
 {
-    m_strCurveGUID = QString::fromLatin1(pCurve->getSCurveGUID().getUUIVString().c_str());
+    m_strCurveGUID = guidTextOf(pCurve->getSCurveGUID());
     m_strComment = QString::fromUtf8(pCurve->getSComment().c_str());
     m_iSpindleId = static_cast<int>(pCurve->getUiCurveSpindleId());
     const uint32_t count = pCurve->getUiCurvePointCount();

@@ -1,5 +1,7 @@
 #include "database/StoredForms.h"
 
+#include "serialization/UniqueIdentifier.h"
+
 #include <limits>
 
 #include <zlib.h>
@@ -27,6 +29,11 @@ void splitGUID(const QString& text, quint64& first, quint64& second)
     second = parseHalf(text.right(16));
 }
 
+void splitGUID(const UniqueIdentifier& uid, quint64& first, quint64& second)
+{
+    splitGUID(guidTextOf(uid), first, second);
+}
+
 QString joinGUID(const quint64& first, const quint64& second)
 {
     return QString::number(first, 16) + QString::number(second, 16);
@@ -37,6 +44,11 @@ QString guidTextOf(quint64 first, quint64 second)
     if (first == 0 && second == 0)
         return QString();
     return QStringLiteral("%1%2").arg(first, 16, 16, QLatin1Char('0')).arg(second, 16, 16, QLatin1Char('0')).toUpper();
+}
+
+QString guidTextOf(const UniqueIdentifier& uid)
+{
+    return QString::fromLatin1(uid.getUUIVString().c_str());
 }
 
 QByteArray encodeHexText(const QString& text)

@@ -1,5 +1,6 @@
 #include "resultitems/PsetResults.h"
 
+#include "database/StoredForms.h"
 #include "resultitems/CacheMapText.h"
 #include "results/BatchIncrementResult.h"
 #include "results/LooseningResult.h"
@@ -31,11 +32,6 @@ const QString kPsetResultsGroupHyphenPrefix = QStringLiteral("TX-R");
 QString psetResultsText(const OMString& text)
 {
     return QString::fromUtf8(text.c_str());
-}
-
-QString psetResultsGuidText(const UniqueIdentifier& uid)
-{
-    return QString::fromUtf8(uid.getUUIVString().c_str());
 }
 
 QString psetResultsToolModel(const SpindleParams* params)
@@ -138,7 +134,7 @@ QString PsetResults::getPsetGUID(const QString& sController, int iTuId) const
     if (result == nullptr || result->getTypeResult() != kPsetResultsTightening)
         return QString();
     const TighteningResult* tightening = result->getTighteningResult();
-    return tightening != nullptr ? psetResultsGuidText(*tightening->getItsUid_PsetPar()) : QString();
+    return tightening != nullptr ? guidTextOf(*tightening->getItsUid_PsetPar()) : QString();
 }
 
 int PsetResults::getPsetId(const QString& sController, int iTuId) const
@@ -181,7 +177,7 @@ QString PsetResults::getCurveGUID(const QString& sController, int iTuId, int iKe
     std::lock_guard<std::mutex> lock(m_mutex);
     const Result* result = storedResult(sController, iTuId);
     const UniqueIdentifier* uid = result != nullptr ? result->findItsUid_CrvRes(iKey) : nullptr;
-    return uid != nullptr ? psetResultsGuidText(*uid) : QString();
+    return uid != nullptr ? guidTextOf(*uid) : QString();
 }
 
 int PsetResults::getApId(const QString& sController, int iTuId) const
@@ -282,7 +278,7 @@ void PsetResults::getCurveGUIDs(const QString& sController, int iTuId, QMap<int,
         return;
     for (const UniqueIdentifier* uid : result->getItsUid_CrvRes())
         if (uid != nullptr)
-            mapCurveGUID.insert(uid->getIKey(), psetResultsGuidText(*uid));
+            mapCurveGUID.insert(uid->getIKey(), guidTextOf(*uid));
 }
 
 void PsetResults::getToolSerialNumbers(const QString& sController, int iTuId, QMap<int, QString>& mapSerialNumber) const

@@ -46,11 +46,6 @@ QString resultRowMakerText(const OMString& text)
     return QString::fromUtf8(text.c_str());
 }
 
-QString resultRowMakerGuidText(const UniqueIdentifier& guid)
-{
-    return QString::fromLatin1(guid.getUUIVString().c_str());
-}
-
 } // namespace
 
 void ResultRowMakerThread::setControllerData(const QSqlRecord& row, const Load& load)
@@ -169,7 +164,7 @@ bool ResultRowMakerThread::convertResult(Result& result, const QSqlRecord& row)
         const TighteningResult* tightening = result.getTighteningResult();
         if (tightening == nullptr)
             return false;
-        findPsetData(resultRowMakerGuidText(*tightening->getItsUid_PsetPar()));
+        findPsetData(guidTextOf(*tightening->getItsUid_PsetPar()));
         addTighteningRows(result);
         break;
     }
@@ -181,7 +176,7 @@ bool ResultRowMakerThread::convertResult(Result& result, const QSqlRecord& row)
         const BatchIncrementResult* increment = result.getBatchIncrementResult();
         if (increment == nullptr)
             return false;
-        findPsetData(resultRowMakerGuidText(*increment->getItsUid_PsetPar()));
+        findPsetData(guidTextOf(*increment->getItsUid_PsetPar()));
         addBatchIncrementRows(result);
         break;
     }
@@ -266,7 +261,7 @@ ToolDataStruct resultRowMakerToolEntry(const Result& result, int spindle, const 
                                             : ToolDataStruct::withoutToolParams(controllerSerial, controllerType);
     const UniqueIdentifier* curve = result.findItsUid_CrvRes(spindle);
     if (curve != nullptr)
-        splitGUID(resultRowMakerGuidText(*curve), tool.curveGuidFirstPart, tool.curveGuidSecondPart);
+        splitGUID(guidTextOf(*curve), tool.curveGuidFirstPart, tool.curveGuidSecondPart);
     return tool;
 }
 

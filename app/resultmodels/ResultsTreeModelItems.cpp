@@ -80,7 +80,7 @@ std::unique_ptr<CurveTable> ResultsTreeModel::curveRows(const Result& result, co
     if (query == nullptr)
         return curves;
     // The GUID getter of the model classes is not const; reading it changes nothing.
-    const QString guid = QString::fromLatin1(const_cast<Result&>(result).getItsUid()->getUUIVString().c_str());
+    const QString guid = guidTextOf(*const_cast<Result&>(result).getItsUid());
     quint64 first = 0;
     quint64 second = 0;
     splitGUID(guid, first, second);

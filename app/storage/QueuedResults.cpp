@@ -19,12 +19,12 @@ void QueuedResults::clear()
 bool QueuedResults::storedHalves(Result& result, quint64& first, quint64& second)
 {
     UniqueIdentifier uid = *result.getItsUid();
-    const bool own = !QString::fromLatin1(uid.getUUIVString().c_str()).isEmpty();
+    const bool own = !guidTextOf(uid).isEmpty();
     if (!own) {
         // As the storage thread stores a result without GUID.
         ResultCRC::setChecksumGuid(result, uid);
     }
-    splitGUID(QString::fromLatin1(uid.getUUIVString().c_str()), first, second);
+    splitGUID(uid, first, second);
     return own;
 }
 

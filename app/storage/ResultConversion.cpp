@@ -1,5 +1,6 @@
 #include "storage/ResultConversion.h"
 
+#include "database/StoredForms.h"
 #include "results/LooseningResult.h"
 #include "results/LooseningResultBySpindle.h"
 #include "results/Result.h"
@@ -97,7 +98,7 @@ void ResultConversion::referencesOf(const Result& result, Converted& converted)
 {
     const auto addCurve = [&](int spindle) {
         if (const UniqueIdentifier* curve = result.findItsUid_CrvRes(spindle))
-            converted.curves.push_back({spindle, QString::fromUtf8(curve->getUUIVString().c_str())});
+            converted.curves.push_back({spindle, guidTextOf(*curve)});
     };
     if (const TighteningResult* tightening = result.getTighteningResult()) {
         const auto& steps = tightening->getItsLastExecutedStepResultBySpindle();
@@ -106,7 +107,7 @@ void ResultConversion::referencesOf(const Result& result, Converted& converted)
                 addCurve(it->second->getISpindleID());
         }
         converted.bPset = true;
-        converted.sPsetGuid = QString::fromUtf8(tightening->getItsUid_PsetPar()->getUUIVString().c_str());
+        converted.sPsetGuid = guidTextOf(*tightening->getItsUid_PsetPar());
         converted.iPsetCycle = static_cast<int>(tightening->getUiCycleId());
     } else if (const LooseningResult* loosening = result.getLooseningResult()) {
         for (const LooseningResultBySpindle* spindle : loosening->getItsLooseningResultBySpindle()) {

@@ -291,14 +291,9 @@ void RetrieverBerthTighteningResult::bindResult(QSqlQuery& query, Result& result
 {
     quint64 first = 0;
     quint64 second = 0;
-    halves(result, first, second);
+    splitGUID(*result.getItsUid(), first, second);
     query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));
     query.bindValue(QStringLiteral(":resGUID2"), static_cast<qulonglong>(second));
-}
-
-void RetrieverBerthTighteningResult::halves(Result& result, quint64& first, quint64& second)
-{
-    splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
 }
 
 void RetrieverBerthTighteningResult::beginRun()
@@ -327,7 +322,7 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
     // two tools of one run that give out the same GUIDs may still have its results waiting in the storage queue.
     quint64 first = 0;
     quint64 second = 0;
-    halves(result, first, second);
+    splitGUID(*result.getItsUid(), first, second);
     bool queuedHere = false;
     bool queuedElsewhere = false;
     m_queued.lookUp(first, second, m_storageObject.iId, queuedHere, queuedElsewhere);

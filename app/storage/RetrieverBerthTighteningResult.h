@@ -92,8 +92,6 @@ public slots:
 
 private:
     static void bindResult(QSqlQuery& query, Result& result);
-    // The halves of the result's GUID, as the look-up binds them.
-    static void halves(Result& result, quint64& first, quint64& second);
     // Whether the result (by its GUID) is stored under this tool's system, in the results database (or as the
     // tool's newest result that an archive moved) or handed to the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
     // it is stored under another system. A look-up refused because another program holds the file waits for it.

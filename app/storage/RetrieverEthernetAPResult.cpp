@@ -164,7 +164,7 @@ bool RetrieverEthernetAPResult::isStored(AssemblyProcess& process, bool& stored)
 {
     quint64 first = 0;
     quint64 second = 0;
-    splitGUID(QString::fromUtf8(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
+    splitGUID(*process.getItsUniqueIdentifier(), first, second);
     return findWaitingForTheFile(m_pExistQuery,
                                  {{":APGUID1", QVariant(static_cast<qulonglong>(first))},
                                   {":APGUID2", QVariant(static_cast<qulonglong>(second))},

@@ -411,7 +411,7 @@ void RetrieverEthernetTighteningResult::processUpdateMarkup(const QStringList& p
         highest = std::max<qint64>(highest, result.getUiIdRes());
         quint64 first = 0;
         quint64 second = 0;
-        splitGUID(QString::fromUtf8(result.getItsUid()->getUUIVString().c_str()), first, second);
+        splitGUID(*result.getItsUid(), first, second);
         bool stored = false;
         if (!lookUp(m_pExistQuery, first, second, result.getUiIdRes(), stored)) {
             // Not stored, and nothing above it is: the next update asks for it again.
@@ -443,7 +443,7 @@ bool RetrieverEthernetTighteningResult::processStrategy(const QStringList& parts
             APP_CRITICAL(kRetrieverEthernetTighteningResultUnit, QStringLiteral("Markup persistence error"));
             continue;
         }
-        guid = QString::fromUtf8(result.getItsUid()->getUUIVString().c_str());
+        guid = guidTextOf(*result.getItsUid());
         number = result.getUiIdRes();
     }
     if (guid.isEmpty()) {

@@ -86,10 +86,8 @@ void RetrieverKelvo3DBAPResult::processResultFromKelvo3DB(const QStringList& tab
             }
             // An export read again brings the processes already stored; they are counted, not stored twice.
             if (update
-                && !isNewItem(check.get(),
-                              QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()),
-                              QStringLiteral(":APGUID1"), QStringLiteral(":APGUID2"), QStringLiteral(":resID"),
-                              process.getUiId()))
+                && !isNewItem(check.get(), guidTextOf(*process.getItsUniqueIdentifier()), QStringLiteral(":APGUID1"),
+                              QStringLiteral(":APGUID2"), QStringLiteral(":resID"), process.getUiId()))
                 continue;
             pushStorage(STORAGE_AP_RESULT, bytesOf(binary));
         }

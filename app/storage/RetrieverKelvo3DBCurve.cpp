@@ -3,6 +3,7 @@
 #include "base/RhpBinary.h"
 #include "database/SqlStatements.h"
 #include "database/StatementRun.h"
+#include "database/StoredForms.h"
 #include "results/Curve.h"
 #include "storage/ExportMarkup.h"
 
@@ -68,8 +69,7 @@ void RetrieverKelvo3DBCurve::processPsetFromKelvo3DB(const QStringList& tables, 
             if (!curve.serialize(binary, SERIALIZATION_BINARY))
                 continue;
             if (update) {
-                const int found = runStoredCheck(check.get(),
-                                                 QString::fromLatin1(curve.getSCurveGUID().getUUIVString().c_str()),
+                const int found = runStoredCheck(check.get(), guidTextOf(curve.getSCurveGUID()),
                                                  QStringLiteral(":guid1"), QStringLiteral(":guid2"));
                 if (found > 0) {
                     APP_DEBUG(kRetrieverKelvo3DBCurveUnit, QStringLiteral("Curve already exist"));

@@ -2,6 +2,7 @@
 
 #include "base/RhpBinary.h"
 #include "database/SqlStatements.h"
+#include "database/StoredForms.h"
 #include "results/Result.h"
 #include "storage/ExportMarkup.h"
 #include "transferbase/ContextErrorTexts.h"
@@ -73,9 +74,8 @@ void RetrieverKelvo3DBTighteningResult::processResultFromKelvo3DB(const QStringL
                 continue;
             }
             if (update
-                && !isNewItem(check.get(), QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()),
-                              QStringLiteral(":resGUID1"), QStringLiteral(":resGUID2"), QStringLiteral(":resID"),
-                              result.getUiIdRes()))
+                && !isNewItem(check.get(), guidTextOf(*result.getItsUid()), QStringLiteral(":resGUID1"),
+                              QStringLiteral(":resGUID2"), QStringLiteral(":resID"), result.getUiIdRes()))
                 continue;
             pushStorage(STORAGE_RESULT, bytesOf(binary));
         }

@@ -29,7 +29,7 @@ bool StorageThread::storeAPResult(const StorageObject& object)
     }
     quint64 first = 0;
     quint64 second = 0;
-    splitGUID(QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
+    splitGUID(*process.getItsUniqueIdentifier(), first, second);
     const quint32 number = process.getUiId();
 
     // A process already stored, or already waiting in this batch, is not inserted again.

@@ -35,7 +35,7 @@ bool loadPset(const QString& markup, PsetRow& row)
     if (cycle.Load(&buffer, 0) != 0)
         return false;
     row.number = cycle.getIId();
-    row.guid = QString::fromLatin1(cycle.getItsUniqueId().getUUIVString().c_str());
+    row.guid = guidTextOf(cycle.getItsUniqueId());
     row.storageVersion = QString::fromUtf8(cycle.getSStorageVersion().c_str());
     row.stepCount = cycle.updateNbMacStep();
     row.description = QString::fromUtf8(cycle.getSDescription().c_str());

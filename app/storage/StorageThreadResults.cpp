@@ -31,16 +31,6 @@
 namespace {
 const char* const kStorageThreadResultsUnit = "StorageThread";
 
-QString guidText(const UniqueIdentifier& uid)
-{
-    return QString::fromLatin1(uid.getUUIVString().c_str());
-}
-
-void halves(const UniqueIdentifier& uid, quint64& first, quint64& second)
-{
-    splitGUID(guidText(uid), first, second);
-}
-
 QVariant u64(quint64 value)
 {
     return QVariant(static_cast<qulonglong>(value));
@@ -109,20 +99,20 @@ void StorageThread::storeResult(const StorageObject& object)
         RowBatch::Row row = m_pResults->emptyRow();
         quint64 apFirst = 0;
         quint64 apSecond = 0;
-        halves(*result.getItsUid_APRes(), apFirst, apSecond);
+        splitGUID(*result.getItsUid_APRes(), apFirst, apSecond);
         bool created = false;
-        if (guidText(*result.getItsUid()).isEmpty()) {
+        if (guidTextOf(*result.getItsUid()).isEmpty()) {
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("GUID within result is empty"));
             ResultCRC::setChecksumGuid(result, *result.getItsUid());
             APP_DEBUG(kStorageThreadResultsUnit, QStringLiteral("ResultID: %1 TUID: %2 New GUID is: %3")
                                                      .arg(result.getUiIdRes())
                                                      .arg(object.iTuId)
-                                                     .arg(guidText(*result.getItsUid())));
+                                                     .arg(guidTextOf(*result.getItsUid())));
             created = true;
         }
         quint64 first = 0;
         quint64 second = 0;
-        halves(*result.getItsUid(), first, second);
+        splitGUID(*result.getItsUid(), first, second);
         if (isResultStored(first, second, result.getUiIdRes())) {
             // Asked twice (a controller that overwrote its oldest results while they were read, a run after an
             // interrupted one): nothing new, and the rows of the stored copy stay as they are.
@@ -234,7 +224,7 @@ void StorageThread::storeTighteningResult(const StorageObject& object, Result& r
         return;
     quint64 psetFirst = 0;
     quint64 psetSecond = 0;
-    halves(*tightening->getItsUid_PsetPar(), psetFirst, psetSecond);
+    splitGUID(*tightening->getItsUid_PsetPar(), psetFirst, psetSecond);
     m_pResults->setValue(row, QStringLiteral("res_psetNum"), tightening->getUiCycleId());
     m_pResults->setValue(row, QStringLiteral("res_psetGUIDFirstPart"), u64(psetFirst));
     m_pResults->setValue(row, QStringLiteral("res_psetGUIDSecondPart"), u64(psetSecond));
@@ -358,7 +348,7 @@ void StorageThread::storeBatchIncrResult(Result& result, RowBatch::Row& row)
         return;
     quint64 first = 0;
     quint64 second = 0;
-    halves(*increment->getItsUid_PsetPar(), first, second);
+    splitGUID(*increment->getItsUid_PsetPar(), first, second);
     m_pResults->setValue(row, QStringLiteral("res_psetNum"), increment->getUiCycleId());
     m_pResults->setValue(row, QStringLiteral("res_psetGUIDFirstPart"), u64(first));
     m_pResults->setValue(row, QStringLiteral("res_psetGUIDSecondPart"), u64(second));

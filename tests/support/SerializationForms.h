@@ -8,7 +8,10 @@
 #include "serialization/Serializable.h"
 #include "serialization/factory/SerializerFactory.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
+#include <string>
 #include <vector>
 
 inline std::vector<Enum_SerializationType> serializationForms()
@@ -53,3 +56,24 @@ inline bool roundTrip(Enum_SerializationType type, const Serializable& from, Ser
     Enum_SerializationType detect = SERIALIZATION_AUTODETECTION;
     return from.serialize(text, type) && to.unserialize(text, detect);
 }
+
+namespace serializationforms {
+
+// The markup text of an object, written through the factory.
+inline std::string markupOf(const Serializable& object)
+{
+    SerializerFactoryScope factory;
+    RhpString text;
+    EXPECT_TRUE(object.serialize(text, SERIALIZATION_MARKUP));
+    return text.str();
+}
+
+// Reads a markup text into object through the factory, its form found by autodetection.
+inline bool readMarkup(const std::string& text, Serializable& object)
+{
+    SerializerFactoryScope factory;
+    Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
+    return object.unserialize(RhpString(text.c_str()), type);
+}
+
+} // namespace serializationforms

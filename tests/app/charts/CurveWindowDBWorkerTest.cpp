@@ -95,7 +95,7 @@ TEST_F(CurveWindowDBWorkerTest, ReadsTheCurveAndItsPsetByTheirHalves)
                                       type));
         quint64 first = 0;
         quint64 second = 0;
-        splitGUID(QString::fromLatin1(curve.getSCurveGUID().getUUIVString().c_str()), first, second);
+        splitGUID(curve.getSCurveGUID(), first, second);
         EXPECT_EQ(first, m_curves.at(i).first);
         EXPECT_EQ(second, m_curves.at(i).second);
         EXPECT_GT(curve.getUiCurvePointCount(), 0u);

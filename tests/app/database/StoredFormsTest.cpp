@@ -1,5 +1,7 @@
 #include "database/StoredForms.h"
 
+#include "serialization/UniqueIdentifier.h"
+
 #include <gtest/gtest.h>
 
 #include <QtEndian>
@@ -29,6 +31,31 @@ TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
         splitGUID(QString::fromLatin1(row.text), first, second);
         EXPECT_EQ(first, row.first) << row.text;
         EXPECT_EQ(second, row.second) << row.text;
+    }
+    // An identifier splits as its text does: a null one into two zero halves, the edges of its parts kept; its text
+    // is the one written again from its halves.
+    const struct {
+        uint32_t parts[4];
+        quint64 first;
+        quint64 second;
+    } identifiers[] = {
+        {{0x01234567u, 0x89ABCDEFu, 0x00112233u, 0x44556677u}, 0x0123456789ABCDEFull, 0x0011223344556677ull},
+        {{0xFFFFFFFFu, 0xFFFFFFFFu, 0x80000000u, 0u}, 0xFFFFFFFFFFFFFFFFull, 0x8000000000000000ull},
+        {{0u, 0u, 0u, 1u}, 0, 1},
+        {{0u, 0u, 0u, 0u}, 0, 0},
+    };
+    for (const auto& row : identifiers) {
+        UniqueIdentifier uid;
+        uid.setPart1(row.parts[0]);
+        uid.setPart2(row.parts[1]);
+        uid.setPart3(row.parts[2]);
+        uid.setPart4(row.parts[3]);
+        quint64 first = 1;
+        quint64 second = 1;
+        splitGUID(uid, first, second);
+        EXPECT_EQ(first, row.first) << row.parts[0];
+        EXPECT_EQ(second, row.second) << row.parts[3];
+        EXPECT_EQ(guidTextOf(uid), guidTextOf(row.first, row.second)) << row.parts[0];
     }
     const struct {
         quint64 first;

@@ -192,7 +192,7 @@ protected:
         const QByteArray binary(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getLength()));
         quint64 first = 0;
         quint64 second = 0;
-        splitGUID(QString::fromLatin1(guid->getUUIVString().c_str()), first, second);
+        splitGUID(*guid, first, second);
         const QString name = QUuid::createUuid().toString();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

@@ -79,11 +79,6 @@ void setGuid(UniqueIdentifier& guid, uint32_t p1, uint32_t p2, uint32_t p3, uint
     guid.setPart4(p4);
 }
 
-QString guidText(const UniqueIdentifier& guid)
-{
-    return QString::fromLatin1(guid.getUUIVString().c_str());
-}
-
 // The result GUIDs of the built results: the first half at or above 2^63, so that the look-ups must bind the
 // stored text of the unsigned half.
 const QString kTighteningGuid = QStringLiteral("F00000000000000100000000000000AA");

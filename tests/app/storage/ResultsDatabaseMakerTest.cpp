@@ -161,8 +161,7 @@ TEST_F(ResultsDatabaseMakerTest, ReadersOfTheResultsDatabaseGetBackWhatWasPut)
             for (const Result* result : data.results(unit, data.firstResultId(unit), data.lastResultId(unit))) {
                 quint64 first = 0;
                 quint64 second = 0;
-                splitGUID(QString::fromStdString(const_cast<Result*>(result)->getItsUid()->getUUIVString().c_str()),
-                          first, second);
+                splitGUID(*const_cast<Result*>(result)->getItsUid(), first, second);
                 QSqlQuery query(*datas->getDataBase());
                 query.prepare(
                     QStringLiteral("SELECT res_markup FROM Result_table WHERE res_GUIDFirstPart=:g1 AND "
@@ -179,7 +178,7 @@ TEST_F(ResultsDatabaseMakerTest, ReadersOfTheResultsDatabaseGetBackWhatWasPut)
             for (const Cycle* pset : data.psets(unit)) {
                 quint64 first = 0;
                 quint64 second = 0;
-                splitGUID(QString::fromStdString(pset->getItsUniqueId().getUUIVString().c_str()), first, second);
+                splitGUID(pset->getItsUniqueId(), first, second);
                 const QVariantList markups = column(
                     QStringLiteral("SELECT Pset_markup FROM PsetInfo_table WHERE Pset_GUIDFirstPart='%1' AND "
                                    "Pset_GUIDSecondPart='%2'")

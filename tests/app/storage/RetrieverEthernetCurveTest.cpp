@@ -4,6 +4,7 @@
 #include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 
+#include "database/StoredForms.h"
 #include "storage/RetrieverEthernetCurve.h"
 #include "transferbase/ContextErrorTexts.h"
 
@@ -88,7 +89,7 @@ TEST_F(CurveRetrieval, ReadsTheCollectedCurvesToolByTool)
     EXPECT_EQ(countOf(pushed.first()), 3);
     Curve back;
     ASSERT_TRUE(readBinary(pushed.at(1).baData, back));
-    EXPECT_EQ(QString::fromUtf8(back.getSCurveGUID().getUUIVString().c_str()), g(1));
+    EXPECT_EQ(guidTextOf(back.getSCurveGUID()), g(1));
     storeQueued();
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CurvesResults_table")), 3);
 
@@ -125,7 +126,7 @@ TEST_F(CurveRetrieval, ACurveIsQueuedAfterTheNextRequestIsOut)
     EXPECT_EQ(pushed.first().eType, STORAGE_CURVE);
     Curve back;
     ASSERT_TRUE(readBinary(pushed.first().baData, back));
-    EXPECT_EQ(QString::fromUtf8(back.getSCurveGUID().getUUIVString().c_str()), g(1));
+    EXPECT_EQ(guidTextOf(back.getSCurveGUID()), g(1));
 }
 
 // A curve pushed with the keys the retriever read from it is stored as the storage thread stores the same binary

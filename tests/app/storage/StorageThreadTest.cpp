@@ -916,7 +916,7 @@ protected:
         fill(result, item);
         quint64 first = 0;
         quint64 second = 0;
-        splitGUID(QString::fromLatin1(result.getItsUid()->getUUIVString().c_str()), first, second);
+        splitGUID(*result.getItsUid(), first, second);
         QSqlQuery query(*Datas::getInstance()->getDataBase());
         EXPECT_TRUE(query.prepare(StorageStatements::resultControllers()));
         query.bindValue(QStringLiteral(":resGUID1"), static_cast<qulonglong>(first));

@@ -507,11 +507,10 @@ TEST_F(StorageWriters, AssemblyProcessRowsWithDateMarkupAndNoDuplicates)
     Enum_SerializationType type = SERIALIZATION_MARKUP;
     ASSERT_TRUE(back.unserialize(RhpString(markup.toUtf8().constData()), type)) << markup.toStdString();
     EXPECT_EQ(back.getUiId(), 12u);
-    EXPECT_EQ(QString::fromLatin1(back.getItsUniqueIdentifier()->getUUIVString().c_str()),
-              QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()));
+    EXPECT_EQ(guidTextOf(*back.getItsUniqueIdentifier()), guidTextOf(*process.getItsUniqueIdentifier()));
     quint64 first = 0;
     quint64 second = 0;
-    splitGUID(QString::fromLatin1(process.getItsUniqueIdentifier()->getUUIVString().c_str()), first, second);
+    splitGUID(*process.getItsUniqueIdentifier(), first, second);
     EXPECT_EQ(query.value(7).toULongLong(), first);
 }
 

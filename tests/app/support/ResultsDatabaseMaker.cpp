@@ -46,16 +46,6 @@ namespace {
 // Changed whenever what the maker writes changes, so that a kept million-result file is made again.
 const char* const kResultsDatabaseMakerForm = "1";
 
-QString makerGuidText(const UniqueIdentifier& uid)
-{
-    return QString::fromLatin1(uid.getUUIVString().c_str());
-}
-
-void makerHalves(const UniqueIdentifier& uid, quint64& first, quint64& second)
-{
-    splitGUID(makerGuidText(uid), first, second);
-}
-
 QVariant makerU64(quint64 value)
 {
     return QVariant(static_cast<qulonglong>(value));
@@ -195,7 +185,7 @@ public:
         }
         quint64 first = 0;
         quint64 second = 0;
-        splitGUID(makerGuidText(cycle.getItsUniqueId()), first, second);
+        splitGUID(cycle.getItsUniqueId(), first, second);
         m_pset.bindValue(QStringLiteral(":cId"), controllerId);
         m_pset.bindValue(QStringLiteral(":tuId"), static_cast<int>(unitId));
         m_pset.bindValue(QStringLiteral(":num"), cycle.getIId());
@@ -220,17 +210,17 @@ public:
             error = QStringLiteral("result not serializable");
             return false;
         }
-        if (makerGuidText(*result.getItsUid()).isEmpty()) {
+        if (guidTextOf(*result.getItsUid()).isEmpty()) {
             error = QStringLiteral("result without GUID");
             return false;
         }
         MakerRow row(storedResultColumns());
         quint64 apFirst = 0;
         quint64 apSecond = 0;
-        makerHalves(*result.getItsUid_APRes(), apFirst, apSecond);
+        splitGUID(*result.getItsUid_APRes(), apFirst, apSecond);
         quint64 first = 0;
         quint64 second = 0;
-        makerHalves(*result.getItsUid(), first, second);
+        splitGUID(*result.getItsUid(), first, second);
         row.set(QStringLiteral("res_apGUIDFirstPart"), makerU64(apFirst));
         row.set(QStringLiteral("res_apGUIDSecondPart"), makerU64(apSecond));
         row.set(QStringLiteral("res_GUIDFirstPart"), makerU64(first));
@@ -269,7 +259,7 @@ public:
             if (BatchIncrementResult* increment = result.getBatchIncrementResult()) {
                 quint64 psetFirst = 0;
                 quint64 psetSecond = 0;
-                makerHalves(*increment->getItsUid_PsetPar(), psetFirst, psetSecond);
+                splitGUID(*increment->getItsUid_PsetPar(), psetFirst, psetSecond);
                 row.set(QStringLiteral("res_psetNum"), increment->getUiCycleId());
                 row.set(QStringLiteral("res_psetGUIDFirstPart"), makerU64(psetFirst));
                 row.set(QStringLiteral("res_psetGUIDSecondPart"), makerU64(psetSecond));
@@ -306,8 +296,8 @@ public:
         quint64 second = 0;
         quint64 resultFirst = 0;
         quint64 resultSecond = 0;
-        makerHalves(curve.getSCurveGUID(), first, second);
-        makerHalves(curve.getSResultGUID(), resultFirst, resultSecond);
+        splitGUID(curve.getSCurveGUID(), first, second);
+        splitGUID(curve.getSResultGUID(), resultFirst, resultSecond);
         m_curve.bindValue(QStringLiteral(":cIdentifier"), controllerId);
         m_curve.bindValue(QStringLiteral(":guid1"), static_cast<qulonglong>(first));
         m_curve.bindValue(QStringLiteral(":guid2"), static_cast<qulonglong>(second));
@@ -362,7 +352,7 @@ private:
             return true;
         quint64 psetFirst = 0;
         quint64 psetSecond = 0;
-        makerHalves(*tightening->getItsUid_PsetPar(), psetFirst, psetSecond);
+        splitGUID(*tightening->getItsUid_PsetPar(), psetFirst, psetSecond);
         row.set(QStringLiteral("res_psetNum"), tightening->getUiCycleId());
         row.set(QStringLiteral("res_psetGUIDFirstPart"), makerU64(psetFirst));
         row.set(QStringLiteral("res_psetGUIDSecondPart"), makerU64(psetSecond));

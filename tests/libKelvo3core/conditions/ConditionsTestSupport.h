@@ -10,7 +10,6 @@
 #include "conditions/ControlTorque.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "pset/PsetPackage.h"
-#include "serialization/markup/MarkupSerializer.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -22,27 +21,13 @@
 
 namespace conditionstest {
 
+using serializationforms::markupOf;
+using serializationforms::readMarkup;
+
 inline void registerPackages()
 {
     registerConditionsPackage();
     registerPsetPackage();
-}
-
-// The markup text of an object.
-inline std::string markupOf(const Serializable& object)
-{
-    SerializerFactoryScope factory;
-    RhpString text;
-    EXPECT_TRUE(object.serialize(text, SERIALIZATION_MARKUP));
-    return text.str();
-}
-
-// Reads a markup text into object.
-inline bool readMarkup(const std::string& text, Serializable& object)
-{
-    SerializerFactoryScope factory;
-    Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
-    return object.unserialize(RhpString(text.c_str()), type);
 }
 
 // Spindle parameters with a remove-fastener torque limit and a cycle start torque.

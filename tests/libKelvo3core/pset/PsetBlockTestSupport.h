@@ -22,6 +22,9 @@
 
 namespace psetblocktest {
 
+using serializationforms::markupOf;
+using serializationforms::readMarkup;
+
 inline void registerPackages()
 {
     registerConditionsPackage();
@@ -93,23 +96,6 @@ inline std::vector<Entry> entriesOf(const CheckReport& report)
                            msg->getECheckInfo()});
     }
     return entries;
-}
-
-// The markup text of an object.
-inline std::string markupOf(const Serializable& object)
-{
-    SerializerFactoryScope factory;
-    RhpString text;
-    EXPECT_TRUE(object.serialize(text, SERIALIZATION_MARKUP));
-    return text.str();
-}
-
-// Reads a markup text into object.
-inline bool readMarkup(const std::string& text, Serializable& object)
-{
-    SerializerFactoryScope factory;
-    Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
-    return object.unserialize(RhpString(text.c_str()), type);
 }
 
 inline std::string readFile(const std::string& path)

@@ -9,7 +9,6 @@
 #include "conditions/ConditionsPackage.h"
 #include "pset/CycleParameterPerSpindle.h"
 #include "pset/PsetPackage.h"
-#include "serialization/markup/MarkupSerializer.h"
 #include "toolparams/ToolParameters.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,9 @@
 #include <vector>
 
 namespace psettest {
+
+using serializationforms::markupOf;
+using serializationforms::readMarkup;
 
 inline void registerPackages()
 {
@@ -110,21 +112,6 @@ inline std::vector<Entry> entriesOf(const CheckReport& report, int32_t parameter
             kept.push_back(e);
     }
     return kept;
-}
-
-inline std::string markupOf(const Serializable& object)
-{
-    SerializerFactoryScope factory;
-    RhpString text;
-    EXPECT_TRUE(object.serialize(text, SERIALIZATION_MARKUP));
-    return text.str();
-}
-
-inline bool readMarkup(const std::string& text, Serializable& object)
-{
-    SerializerFactoryScope factory;
-    Enum_SerializationType type = SERIALIZATION_AUTODETECTION;
-    return object.unserialize(RhpString(text.c_str()), type);
 }
 
 inline std::string goldenText(const std::string& name)

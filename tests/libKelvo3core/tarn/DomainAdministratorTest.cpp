@@ -26,6 +26,7 @@
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
+using fwtest::waitUntil;
 
 namespace {
 
@@ -57,17 +58,6 @@ private:
     std::mutex lock;
     std::vector<std::vector<uint8_t>> frames;
 };
-
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 class DomainAdministratorTest : public fwtest::ManualClockFramework {
 protected:

@@ -12,6 +12,7 @@
 #include "tarn/TarnPacketPool.h"
 #include "tarn/TarnTransaction.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -120,14 +121,10 @@ public:
     }
     bool waitForCall(const std::string& call)
     {
-        const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-        while (std::chrono::steady_clock::now() < end) {
-            for (const std::string& made : calls())
-                if (made == call)
-                    return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return fwtest::waitUntil([&] {
+            const std::vector<std::string> made = calls();
+            return std::find(made.begin(), made.end(), call) != made.end();
+        });
     }
 
     void sendTransaction(TarnTransaction* transaction) override

@@ -1,4 +1,6 @@
 // The link frame: golden frames, the stuffing edge cases, and the frame search over received bytes.
+#include "LinkFrames.h"
+
 #include "tarn/LinkFrame.h"
 
 #include <gtest/gtest.h>
@@ -6,18 +8,11 @@
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
+using linkframes::frameOf;
 
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
-
-Bytes framed(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
 
 Bytes stuffed(const Bytes& in)
 {
@@ -48,7 +43,7 @@ TEST(LinkFrameTest, PacketsFrameAsTheGoldenBytesAndDecodeBack)
         {{0x00, 0x78}, {0xFF, 0xFF, 0x00, 0x78, 0xCF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.frame, framed(c.packet));
+        EXPECT_EQ(c.frame, frameOf(c.packet));
         Bytes body(LinkFrame::maxDecodedBody + 1);
         const LinkFrame::Found f = LinkFrame::findFrame(c.frame.data(), static_cast<uint16_t>(c.frame.size()),
                                                         body.data());
@@ -58,10 +53,10 @@ TEST(LinkFrameTest, PacketsFrameAsTheGoldenBytesAndDecodeBack)
         EXPECT_EQ(f.computedCrc, f.receivedCrc);
     }
     // Every packet up to 262 bytes fits the transmit buffer, all 0xFF included; one byte more is refused.
-    const Bytes longest = framed(Bytes(262, 0xFF));
+    const Bytes longest = frameOf(Bytes(262, 0xFF));
     EXPECT_FALSE(longest.empty());
     EXPECT_EQ((Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x07}), Bytes(longest.begin(), longest.begin() + 6));
-    EXPECT_TRUE(framed(Bytes(263, 0x00)).empty());
+    EXPECT_TRUE(frameOf(Bytes(263, 0x00)).empty());
 }
 
 TEST(LinkFrameTest, StuffingAndUnstuffingFollowTheRunRules)

@@ -2,6 +2,7 @@
 // the framework's clock driven by hand: bring-up, keep-alives, loss after the retry limit, the receive path's
 // errors, boot checksum modes, and the statechart never running on two threads at once.
 #include "../framework/FrameworkTestSupport.h"
+#include "LinkFrames.h"
 
 #include "tarn/ILayerCallback.h"
 #include "tarn/ILinkLayerCallback.h"
@@ -19,6 +20,8 @@
 
 using namespace TarnStackImplementationPkg;
 using fwtest::Condition;
+using linkframes::frameOf;
+using linkframes::fullDuplexFrame;
 
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace linklayertest {
@@ -27,7 +30,6 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-const Bytes fullDuplexFrame{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
 const Bytes keepAliveFrame{0xFF, 0xFF, 0x00, 0x78, 0xCF, 0xFF, 0x01, 0xFF, 0xFF, 0xFF};
 
 Bytes operator+(const Bytes& a, const Bytes& b)
@@ -35,14 +37,6 @@ Bytes operator+(const Bytes& a, const Bytes& b)
     Bytes sum(a);
     sum.insert(sum.end(), b.begin(), b.end());
     return sum;
-}
-
-Bytes frameOf(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
 }
 
 class RecordingConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
@@ -131,16 +125,7 @@ public:
     }
 
     // Polls: the layer's own state changes notify nobody.
-    bool waitFor(const std::function<bool()>& predicate)
-    {
-        const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool waitFor(const std::function<bool()>& predicate) { return fwtest::waitUntil(predicate); }
     // A bounded poll for something that must not happen.
     bool waitFor(const std::function<bool()>& predicate, int milliseconds)
     {

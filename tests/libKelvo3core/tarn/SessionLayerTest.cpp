@@ -5,6 +5,7 @@
 // addresses, subscriptions from an unknown source, and the top-down termination.
 #include "../framework/FrameworkTestSupport.h"
 #include "KeptLayer.h"
+#include "LinkFrames.h"
 #include "RecordingEventLog.h"
 
 #include "framework/OMTimerManager.h"
@@ -37,30 +38,13 @@
 #include <vector>
 
 using namespace TarnStackImplementationPkg;
+using fwtest::waitUntil;
+using linkframes::frameOf;
 using TarnStackSpecificationPkg::ITarnSession;
 
 namespace sessionlayertest {
 
 typedef std::vector<uint8_t> Bytes;
-
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-Bytes frameOf(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
 
 Bytes gicPacket(uint8_t destination, uint8_t source, uint8_t messageId, uint8_t flagNibble, std::vector<uint16_t> words)
 {

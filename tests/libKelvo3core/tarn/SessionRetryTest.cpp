@@ -2,6 +2,7 @@
 // the framework's clock driven by hand (one reply time-out per tick): a silent device is asked as many times as
 // the connection allows and the read ends with 126, a reply gives its word, a task-status reply its status.
 #include "SessionTestSupport.h"
+#include "LinkFrames.h"
 
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/ITransactionSessionLayer.h"
@@ -14,29 +15,11 @@
 
 using namespace sessiontest;
 using namespace TarnStackImplementationPkg;
+using linkframes::frameOf;
 
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
-
-Bytes retryFrameOf(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
-
-bool retryPoll(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Counts the GIC frames the link writes.
 class CountingConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
@@ -112,7 +95,7 @@ protected:
         ASSERT_TRUE(transactionLayer->startBehavior());
         link->setWorkingMode();
         deliver({0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF});
-        ASSERT_TRUE(retryPoll([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+        ASSERT_TRUE(fwtest::waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
         session = new TarnSession(2, 3, &log, 3);
         session->setSessionLayer(&layer);
         session->setReceiver(&receiver);
@@ -137,7 +120,7 @@ protected:
         ASSERT_NE(nullptr, packet);
         const Bytes bytes(packet->getBytes(), packet->getBytes() + packet->getLength());
         transactionLayer->getPacketPool()->release(packet);
-        deliver(retryFrameOf(bytes));
+        deliver(frameOf(bytes));
     }
 
     RecordingEventLog log;
@@ -164,7 +147,7 @@ TEST_F(SessionRetryTest, ASilentDeviceIsAskedEveryAttemptThenTheReadEndsWith126)
         uint16_t word = 0x5555;
         std::future<uint8_t> result = std::async(std::launch::async, [&] { return session->sRead(20, word, 0); });
         for (int n = 1; n <= c.attempts; ++n) {
-            ASSERT_TRUE(retryPoll([&] { return connection.gicFrames >= n; })) << c.attempts << " sending " << n;
+            ASSERT_TRUE(fwtest::waitUntil([&] { return connection.gicFrames >= n; })) << c.attempts << " sending " << n;
             ASSERT_NE(result.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
             fwtest::ManualClock::tick();
         }
@@ -180,7 +163,7 @@ TEST_F(SessionRetryTest, ReplyGivesItsWordAndATaskStatusReplyItsStatus)
 {
     uint16_t word = 0;
     std::future<uint8_t> result = std::async(std::launch::async, [&] { return session->sRead(20, word, 0); });
-    ASSERT_TRUE(retryPoll([&] { return connection.gicFrames >= 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return connection.gicFrames >= 1; }));
     reply({0x0001, 0x00AB});
     ASSERT_EQ(result.wait_for(fwtest::WaitLimit), std::future_status::ready);
     EXPECT_EQ(result.get(), 0);
@@ -189,13 +172,13 @@ TEST_F(SessionRetryTest, ReplyGivesItsWordAndATaskStatusReplyItsStatus)
 
     // The device's own task status is the session's result (the next request has message id 1).
     std::future<uint8_t> failed = std::async(std::launch::async, [&] { return session->sWrite(65, 3, 0); });
-    ASSERT_TRUE(retryPoll([&] { return connection.gicFrames >= 2; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return connection.gicFrames >= 2; }));
     TarnLlpPacket* packet = transactionLayer->getPacketPool()->makeData(3, 2, 1, 1, 0, false, 2,
                                                                         std::vector<uint16_t>{0x0007, 0x2A00}.data());
     ASSERT_NE(nullptr, packet);
     const Bytes bytes(packet->getBytes(), packet->getBytes() + packet->getLength());
     transactionLayer->getPacketPool()->release(packet);
-    deliver(retryFrameOf(bytes));
+    deliver(frameOf(bytes));
     ASSERT_EQ(failed.wait_for(fwtest::WaitLimit), std::future_status::ready);
     EXPECT_EQ(failed.get(), 0x2A);
     EXPECT_EQ(receiver.calls(), std::vector<std::string>{"commError 20"});

@@ -8,6 +8,7 @@
 #include "tarn/TarnSubscriptionData.h"
 
 using namespace sessiontest;
+using fwtest::waitUntil;
 using TarnStackImplementationPkg::SubscriptionPool;
 using TarnStackImplementationPkg::TarnPacketPool;
 using TarnStackImplementationPkg::TarnSubscriptionData;
@@ -22,17 +23,6 @@ std::size_t pollsOf(const std::vector<SentRequest>& sent)
     for (const SentRequest& request : sent)
         polls += request.task == 19 && request.key == 20;
     return polls;
-}
-
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 } // namespace

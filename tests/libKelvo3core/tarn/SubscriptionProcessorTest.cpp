@@ -4,6 +4,7 @@
 // termination.
 #include "../framework/FrameworkTestSupport.h"
 #include "KeptLayer.h"
+#include "LinkFrames.h"
 #include "RecordingEventLog.h"
 
 #include "framework/OMTimeout.h"
@@ -27,31 +28,12 @@
 
 using namespace TarnStackImplementationPkg;
 using fwtest::Condition;
+using linkframes::frameOf;
+using linkframes::fullDuplexFrame;
 
 namespace subscriptionprocessortest {
 
 typedef std::vector<uint8_t> Bytes;
-
-const Bytes fullDuplexFrame{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
-
-Bytes frameOf(const Bytes& packet)
-{
-    Bytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
-
-bool poll(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Keeps the GIC frames the link transmits.
 class SpConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
@@ -149,8 +131,9 @@ protected:
         ASSERT_TRUE(processor->startBehavior());
         link->setWorkingMode();
         deliver(fullDuplexFrame);
-        ASSERT_TRUE(poll([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
-        ASSERT_TRUE(poll([&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
+        ASSERT_TRUE(fwtest::waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+        ASSERT_TRUE(
+            fwtest::waitUntil([&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
     }
     void TearDown() override
     {
@@ -202,7 +185,7 @@ protected:
     }
     bool logged(const std::string& text, long times = 1)
     {
-        return poll([&] {
+        return fwtest::waitUntil([&] {
             const std::vector<std::string> texts = eventLog.texts();
             return std::count(texts.begin(), texts.end(), text) >= times;
         });
@@ -234,7 +217,7 @@ TEST_F(SubscriptionProcessorTest, SinglePacketIsAcknowledgedWithTaskSevenStatusZ
     EXPECT_EQ(0x05, sessions().held[0]->reference());
     EXPECT_EQ(SubscriptionProcessor::WaitSubscription, processor->getActiveState());
     EXPECT_EQ(0u, processor->getReceivedCount());
-    EXPECT_TRUE(poll([&] { return freePackets() == free; }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return freePackets() == free; }));
 }
 
 TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOutBetweenPackets)
@@ -258,7 +241,8 @@ TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOu
         tick(c.pauseTicks);
         if (!c.delivered) {
             ASSERT_TRUE(logged("Subscription timeout"));
-            ASSERT_TRUE(poll([&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
+            ASSERT_TRUE(fwtest::waitUntil(
+                [&] { return processor->getActiveState() == SubscriptionProcessor::WaitSubscription; }));
             EXPECT_EQ(0u, processor->getReceivedCount());
         }
         deliver(frameOf(notification(2, true, {0x0002, 0x0003})));
@@ -280,7 +264,7 @@ TEST_F(SubscriptionProcessorTest, SegmentedSubscriptionWaitsUpToTheSegmentTimeOu
             EXPECT_TRUE(connection.frames().empty());
         }
         EXPECT_EQ(SubscriptionProcessor::WaitSubscription, processor->getActiveState());
-        EXPECT_TRUE(poll([&] { return freePackets() == free; }));
+        EXPECT_TRUE(fwtest::waitUntil([&] { return freePackets() == free; }));
         sessions().releaseAll();
     }
 }
@@ -296,7 +280,7 @@ TEST_F(SubscriptionProcessorTest, EleventhSubscriptionWhileTenRecordsAreHeldIsDr
 
     deliver(frameOf(notification(1, false, {0x0120, 0x0001, 0x00EE}, 2, 11)));
     EXPECT_EQ(10u, sessions().deliveredCount());
-    EXPECT_TRUE(poll([&] { return freePackets() == free; }));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return freePackets() == free; }));
     EXPECT_EQ(10u, connection.frames().size());
 
     // Once the sessions give their records back, subscriptions are taken again.
@@ -315,7 +299,7 @@ TEST_F(SubscriptionProcessorTest, TerminateDuringSegmentedReceptionCancelsTheTim
         std::atomic<int> terminated{0};
     } upper;
     layer->terminate(&upper);
-    ASSERT_TRUE(poll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     EXPECT_EQ(SubscriptionProcessor::Ended, processor->getActiveState());
     EXPECT_EQ(nullptr, processor->getSubscriptionPool());
     EXPECT_EQ(nullptr, processor->getItsTransactionLayer());

@@ -4,6 +4,7 @@
 // broadcasts and the loss of the link.
 #include "../framework/FrameworkTestSupport.h"
 #include "KeptLayer.h"
+#include "LinkFrames.h"
 
 #include "tarn/ITarnEthOverRs232Connection.h"
 #include "tarn/ITransactionSessionLayer.h"
@@ -24,31 +25,12 @@
 
 using namespace TarnStackImplementationPkg;
 using fwtest::Condition;
+using linkframes::frameOf;
+using linkframes::fullDuplexFrame;
 
 namespace {
 
 typedef std::vector<uint8_t> TxBytes;
-
-const TxBytes txFullDuplexFrame{0xFF, 0xFF, 0x00, 0x87, 0xB7, 0xF0, 0xFF, 0xFF, 0xFF};
-
-TxBytes txFrameOf(const TxBytes& packet)
-{
-    TxBytes out(LinkFrame::transmitBufferSize);
-    out.resize(LinkFrame::encode(packet.data(), static_cast<uint16_t>(packet.size()), out.data(),
-                                 static_cast<uint16_t>(out.size())));
-    return out;
-}
-
-bool txPoll(const std::function<bool()>& predicate)
-{
-    const auto end = std::chrono::steady_clock::now() + fwtest::WaitLimit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Keeps the GIC frames the link transmits (link control frames are left out).
 class TxConnection : public TarnStackSpecificationPkg::ITarnEthOverRs232Connection {
@@ -155,8 +137,8 @@ protected:
         ASSERT_TRUE(link->startBehavior());
         ASSERT_TRUE(layer->startBehavior());
         link->setWorkingMode();
-        deliver(txFullDuplexFrame);
-        ASSERT_TRUE(txPoll([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
+        deliver(fullDuplexFrame);
+        ASSERT_TRUE(fwtest::waitUntil([&] { return link->getActiveState() == LinkLayerEth::FullDuplex; }));
     }
     void TearDown() override
     {
@@ -181,7 +163,7 @@ protected:
         ASSERT_NE(nullptr, packet);
         const TxBytes bytes(packet->getBytes(), packet->getBytes() + packet->getLength());
         layer->getPacketPool()->release(packet);
-        deliver(txFrameOf(bytes));
+        deliver(frameOf(bytes));
     }
     // A read of 4 words: request words {offset 0x0100, count 4}, replies of a header word and data.
     // Without an expected reply size the request stands for a write, which a device may leave unanswered.
@@ -199,11 +181,11 @@ protected:
     }
     bool waitDone(TarnTransaction& t)
     {
-        return txPoll([&] { return t.isDone(); });
+        return fwtest::waitUntil([&] { return t.isDone(); });
     }
     bool waitState(TransactionLayerEth::State state)
     {
-        return txPoll([&] { return layer->getActiveState() == state; });
+        return fwtest::waitUntil([&] { return layer->getActiveState() == state; });
     }
 
     TxConnection connection;
@@ -235,8 +217,8 @@ TEST_F(TransactionLayerTest, RequestIsSentAndItsTwoPacketReplyCompletesIt)
     initRead(60000);
     layer->sendTransaction(&transaction);
     ASSERT_TRUE(connection.waitForCount(1));
-    EXPECT_EQ(txFrameOf(readRequest), connection.frames()[0]);
-    EXPECT_TRUE(txPoll([&] { return layer->isWaitingForReply(); }));
+    EXPECT_EQ(frameOf(readRequest), connection.frames()[0]);
+    EXPECT_TRUE(fwtest::waitUntil([&] { return layer->isWaitingForReply(); }));
 
     reply(1, true, {0x0001, 0x1111, 0x2222});
     EXPECT_FALSE(transaction.isDone());
@@ -247,7 +229,8 @@ TEST_F(TransactionLayerTest, RequestIsSentAndItsTwoPacketReplyCompletesIt)
     EXPECT_TRUE(session.commErrors().empty());
     EXPECT_EQ(1u, connection.frames().size());
     EXPECT_TRUE(waitState(TransactionLayerEth::WaitTransaction));
-    EXPECT_TRUE(txPoll([&] { return layer->getPacketPool()->getFreeCount() == TransactionLayer::DefaultPacketCount; }));
+    EXPECT_TRUE(fwtest::waitUntil(
+        [&] { return layer->getPacketPool()->getFreeCount() == TransactionLayer::DefaultPacketCount; }));
 
     // A packet with no transaction in progress: error 7.
     reply(1, false, {0x0001, 0x1111});
@@ -280,7 +263,7 @@ TEST_F(TransactionLayerTest, SilentDeviceCostsMaxAttemptsTimeOutsThenStatus126)
             // Each resend is the whole request again, under the previous message id.
             TxBytes expected(readRequest);
             expected[3] = static_cast<uint8_t>(((5 + 15 * (n - 1)) % 16) << 4 | 1);
-            EXPECT_EQ(txFrameOf(expected), connection.frames()[n - 1]) << c.name << " sending " << n;
+            EXPECT_EQ(frameOf(expected), connection.frames()[n - 1]) << c.name << " sending " << n;
             ASSERT_FALSE(transaction.isDone()) << c.name << " sending " << n;
             fwtest::ManualClock::tick();
         }
@@ -301,7 +284,7 @@ TEST_F(TransactionLayerTest, CounterErrorInTheLastPacketResendsFromTheWordsStore
     EXPECT_EQ((std::vector<int>{10}), session.commErrors());
     // Offset and count moved on by the 2 words stored: 0x0102, 2.
     const TxBytes resend{0x33, 0x02, 0x03, 0x51, 0x01, 0x06, 0x10, 0x22, 0x02, 0x01, 0x02, 0x00, 0x00, 0x00};
-    EXPECT_EQ(txFrameOf(resend), connection.frames()[1]);
+    EXPECT_EQ(frameOf(resend), connection.frames()[1]);
     EXPECT_FALSE(transaction.isDone());
 }
 
@@ -370,7 +353,7 @@ TEST_F(TransactionLayerTest, BootRepliesGiveTheirStatusAndCommunicationErrors)
         boot.setTimeout(60000);
         layer->sendTransaction(&boot);
         ASSERT_TRUE(waitState(TransactionLayerEth::WaitReply)) << c.name;
-        deliver(txFrameOf(c.reply));
+        deliver(frameOf(c.reply));
         ASSERT_TRUE(waitDone(boot)) << c.name;
         EXPECT_EQ(c.status, boot.getStatus()) << c.name;
         EXPECT_EQ(c.errors, session.commErrors()) << c.name;
@@ -389,7 +372,7 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     layer->sendTransaction(&transaction);
     for (TarnTransaction* t : {&broadcast, &device5, &device255})
         layer->sendTransaction(t);
-    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 3; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return layer->getQueuedCount() == 3; }));
     layer->abortTransactions(2, 254);
     EXPECT_TRUE(device5.isDone());
     EXPECT_EQ(TarnTransaction::StatusAborted, device5.getStatus());
@@ -402,20 +385,20 @@ TEST_F(TransactionLayerTest, AbortByRangeSubscriptionAcknowledgeAndTermination)
     // device (2) with the notification's message id and counter, flag nibble 3, task 7, its task and key, the
     // status.
     const TxBytes notification{0x33, 0x03, 0x02, 0x42, 0x10, 0x04, 0x20, 0x05, 0x99, 0x88};
-    deliver(txFrameOf(notification));
-    EXPECT_TRUE(txPoll([&] { return processor.received == 1; }));
+    deliver(frameOf(notification));
+    EXPECT_TRUE(fwtest::waitUntil([&] { return processor.received == 1; }));
     TarnLlpPacket* first = layer->getPacketPool()->makeRaw(notification.data(),
                                                            static_cast<uint16_t>(notification.size()));
     ASSERT_NE(nullptr, first);
     layer->acknowledgeSubscription(first, 0x00);
     layer->getPacketPool()->release(first);
     ASSERT_TRUE(connection.waitForCount(2));
-    EXPECT_EQ(txFrameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
+    EXPECT_EQ(frameOf({0x33, 0x02, 0x03, 0x42, 0x30, 0x04, 0x07, 0x20, 0x05, 0x00}), connection.frames()[1]);
 
     // Termination ends the current transaction with 127 and terminates the link and the processor first.
     TxUpperLayer upper;
     layer->terminate(&upper);
-    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     EXPECT_EQ(TarnTransaction::StatusAborted, transaction.getStatus());
     EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
     EXPECT_EQ(LinkLayerEth::Terminate, link->getActiveState());
@@ -438,11 +421,11 @@ TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
     ASSERT_TRUE(connection.waitForCount(1));
     layer->sendTransaction(&device5);
     layer->sendTransaction(&broadcast);
-    ASSERT_TRUE(txPoll([&] { return layer->getQueuedCount() == 2; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return layer->getQueuedCount() == 2; }));
 
     TxUpperLayer upper;
     layer->terminate(&upper);
-    ASSERT_TRUE(txPoll([&] { return processor.heldCallback != nullptr; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return processor.heldCallback != nullptr; }));
     EXPECT_EQ(TransactionLayerEth::Terminate, layer->getActiveState());
     layer->sendTransaction(&late);
     for (TarnTransaction* t : {&transaction, &device5, &broadcast, &late}) {
@@ -454,7 +437,7 @@ TEST_F(TransactionLayerTest, TerminationEndsEveryWaitingTransactionWith127)
     EXPECT_EQ(1u, connection.frames().size());
 
     processor.heldCallback.load()->lowerLayerTerminated();
-    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     EXPECT_TRUE(waitState(TransactionLayerEth::Ended));
 }
 
@@ -480,7 +463,7 @@ TEST_F(TransactionLayerTest, TransactionPostedAsTheLayerStopsEndsWith127)
     upper.layer = layer;
     upper.transaction = &whileEnding;
     layer->terminate(&upper);
-    ASSERT_TRUE(txPoll([&] { return upper.terminated == 1; }));
+    ASSERT_TRUE(fwtest::waitUntil([&] { return upper.terminated == 1; }));
     ASSERT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
     EXPECT_EQ(TransactionLayerEth::Ended, layer->getActiveState());
     layer->sendTransaction(&afterEnd);

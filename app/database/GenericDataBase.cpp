@@ -396,6 +396,10 @@ qint64 GenericDataBase::databaseBytes(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile())
         return 0;
+    // A file that SQLite keeps beside a database the program holds is no database, and is never opened (the close
+    // of a descriptor of a shared-memory file drops the locks that the connections in WAL mode hold in it).
+    if (OpenDatabaseFiles::besideOneHeld(path))
+        return info.size();
     // Read by a connection of its own under a read lock: a descriptor of the file opened and closed beside
     // SQLite's would drop the locks its connections hold on it. The header is one whole page count under that
     // lock; a file that no read-only connection can read (a hot journal, or at once: another program's commit
@@ -513,9 +517,18 @@ bool GenericDataBase::connection()
         emit onError(2, QString::fromLatin1(kCannotLoad));
         return false;
     }
-    // What a writer that died left in the journal is rolled back first: a read-only connection cannot.
     m_journalLeft = JOURNAL_LEFT_NONE;
     m_openingError = QSqlError();
+    // A journal, log or shared-memory file of a database the program holds is no database, and is never opened:
+    // the close of a descriptor of a shared-memory file drops the locks that the connections in WAL mode hold in it.
+    if (OpenDatabaseFiles::besideOneHeld(m_sDataBaseFileName)) {
+        APP_CRITICAL(kGenericDataBaseUnit,
+                     QStringLiteral("Not opened, a file that SQLite keeps beside a database the program has open: ")
+                         + m_sDataBaseFileName);
+        emit onError(2, QString::fromLatin1(kCannotLoad));
+        return false;
+    }
+    // What a writer that died left in the journal is rolled back first: a read-only connection cannot.
     if (m_bReadOnly)
         recoverJournal(m_sDataBaseFileName, &m_journalLeft);
     m_dataBase.setConnectOptions(m_bReadOnly ? connectOptions() + QStringLiteral(";QSQLITE_OPEN_READONLY")

@@ -1,12 +1,56 @@
 #include "database/OpenDatabaseFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
 #include <mutex>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
+
+// The files SQLite keeps beside a database, named after it.
+const char* const kOpenDatabaseFilesCompanions[] = {"-journal", "-wal", "-shm"};
+
+// The links followed at most, as a writer of the path follows them.
+constexpr int kOpenDatabaseFilesLinkDepth = 128;
+
+// The path with its links resolved: the file's own when it exists, otherwise its folder's (a journal that is not
+// there yet, also named by a link that leads to it), otherwise the cleaned absolute path.
+QString openDatabaseFilesResolved(const QString& path)
+{
+    // A link to a file that is not there yet leads a writer to its target: it is that name.
+    QFileInfo info(path);
+    for (int depth = 0; depth < kOpenDatabaseFilesLinkDepth && info.isSymLink() && !info.exists(); ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return folder + QLatin1Char('/') + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// Whether two existing paths are one file by its device and inode: a hard link is a name of the file as much as its
+// first one.
+bool openDatabaseFilesSameInode(const QString& first, const QString& second)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(first)
+    Q_UNUSED(second)
+    return false;
+#else
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0
+           && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#endif
+}
 
 // The held files by their holds' numbers; a file held by several roads is there under each.
 struct OpenDatabaseFilesTable {
@@ -61,6 +105,26 @@ QStringList OpenDatabaseFiles::files()
         if (!held.contains(entry.second))
             held << entry.second;
     return held;
+}
+
+bool OpenDatabaseFiles::names(const QStringList& databases, const QString& path, bool databasesToo)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = openDatabaseFilesResolved(path);
+    for (const QString& file : databases) {
+        if (file.isEmpty())
+            continue;
+        const QString database = openDatabaseFilesResolved(file);
+        if (databasesToo && (target == database || openDatabaseFilesSameInode(target, database)))
+            return true;
+        for (const char* companion : kOpenDatabaseFilesCompanions) {
+            const QString beside = database + QLatin1String(companion);
+            if (target == beside || openDatabaseFilesSameInode(target, beside))
+                return true;
+        }
+    }
+    return false;
 }
 
 uint64_t OpenDatabaseFiles::add(const QString& path)

@@ -37,6 +37,16 @@ public:
 
     // The files held now, each once, under the absolute paths they were opened by.
     static QStringList files();
+    // Whether path names one of databases (when databasesToo) or a file that SQLite keeps beside one (its rollback
+    // journal, write-ahead log or shared-memory file, also through a link to one that is not there yet: a writer of
+    // the link would make it), once links are resolved, an existing file also by its device and inode. Looked at by
+    // names and stat() only, no descriptor opened.
+    static bool names(const QStringList& databases, const QString& path, bool databasesToo);
+    // Whether path names a file that SQLite keeps beside a file held now. Such a file is never opened, not even
+    // through SQLite as a database (which a held file itself may be: SQLite shares its locks of a file among the
+    // connections of the process): the close of any descriptor of a shared-memory file drops every lock that the
+    // process holds in it, those of its connections in WAL mode.
+    static bool besideOneHeld(const QString& path) { return names(files(), path, false); }
 
 private:
     static uint64_t add(const QString& path);

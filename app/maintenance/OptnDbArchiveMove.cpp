@@ -867,6 +867,7 @@ void OptnDbArchiveMove::removeUnfinished(const QString& file)
 bool OptnDbArchiveMove::createArchiveFile(const QString& fileName)
 {
     const QString partial = unfinishedName(fileName);
+    // A journal left without its file (the move refuses a file left under this name).
     removeUnfinished(partial);
     if (!DatabaseCopy::toNewFile(Datas::templateDataBasePath(), partial, DatabaseCopy::Watch())) {
         APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Can't create archive ") + fileName);
@@ -1113,6 +1114,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("Not an archive database : ") + fileName);
             return false;
         }
+    } else if (QFileInfo::exists(unfinishedName(fileName))) {
+        // What the finishing left under the unfinished name (another program held it, or it could not be finished)
+        // may hold results that are in no other file any more: a new file is not made over it.
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("An earlier move into the archive is unfinished, its file "
+                                                            "left as it is : ")
+                                                 + unfinishedName(fileName));
+        return false;
     } else {
         if (!createArchiveFile(fileName))
             return false;

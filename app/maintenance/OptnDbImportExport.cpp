@@ -5,6 +5,7 @@
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "database/LockedRename.h"
+#include "database/OpenDatabaseFiles.h"
 #include "database/TransactionGuard.h"
 #include "maintenance/ImportFileCheck.h"
 #include "paths/AppFolders.h"
@@ -354,6 +355,15 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("The loaded database can't be the file of the %1: ")
                                                       .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
                                                   + fileName);
+        return false;
+    }
+    // Nor is a file that SQLite keeps beside a database the program holds the file of an import, and it is never
+    // opened here: the close of a descriptor of a shared-memory file, SQLite's own too, drops the locks that the
+    // program's connections in WAL mode hold in it, and another program could then write the file under their reads.
+    if (m_eMode == TRANSFER_IMPORT && OpenDatabaseFiles::besideOneHeld(fileName)) {
+        APP_CRITICAL(kOptnDbImportExportUnit,
+                     QStringLiteral("Can't import a file that SQLite keeps beside a database the program has open: ")
+                         + fileName);
         return false;
     }
     // Export and a new archive are built in a copy of the template beside the target, put in its place only

@@ -1,6 +1,7 @@
 #include "DatasFixture.h"
 #include "HeldFileLock.h"
 #include "HeldTemplateRead.h"
+#include "HeldWalRead.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
@@ -9,6 +10,7 @@
 
 #include "base/Loggable.h"
 #include "base/ProcessLogOutput.h"
+#include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
 #include "database/StatementRun.h"
 
@@ -331,6 +333,36 @@ TEST_F(DatasFiles, RefusedFilesTellWhy)
     EXPECT_TRUE(datas->checkDataBaseFile(locked, needsUpdate, refusal, false));
     EXPECT_EQ(refusal.kind, DataBaseFileRefusal::REFUSAL_NONE);
     EXPECT_FALSE(needsUpdate);
+}
+
+// In WAL mode the locks of the program's connections are in the loaded database's shared-memory file: that file,
+// chosen as a database to load, is neither opened by the load's check nor by the look at its size before it, and an
+// open read of the program's still keeps another program's checkpoint from going past it.
+TEST_F(DatasFiles, TheSharedMemoryOfTheLoadedDatabaseIsRefusedUnopenedAndKeepsItsLocks)
+{
+    Datas* datas = loaded();
+    const QString shm = defaultPath() + QStringLiteral("-shm");
+    apptest::HeldWalRead read(*datas->getDataBase(), defaultPath());
+    ASSERT_TRUE(read.held());
+    const struct {
+        const char* what;
+        std::function<void()> road;
+    } roads[] = {
+        {"checked",
+         [&] {
+             bool needsUpdate = true;
+             DataBaseFileRefusal refusal;
+             EXPECT_FALSE(datas->checkDataBaseFile(shm, needsUpdate, refusal, false));
+             EXPECT_EQ(refusal.kind, DataBaseFileRefusal::REFUSAL_UNREADABLE);
+         }},
+        {"sized", [&] { EXPECT_EQ(GenericDataBase::databaseBytes(shm), QFileInfo(shm).size()); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        road.road();
+        EXPECT_TRUE(read.checkpointKeptOut());
+    }
+    EXPECT_TRUE(read.end());
 }
 
 TEST_F(DatasFiles, TheTypeOfADatabaseFile)

@@ -1955,6 +1955,44 @@ TEST_F(OptnDbArchiveTest, UnfinishedArchivesAreNamedWhenWholeRemovedWhenEmptyAnd
     EXPECT_EQ(archiveFiles(), (QStringList{QFileInfo(archiveFile()).fileName(), QFileInfo(committed).fileName()}));
 }
 
+// An unfinished archive that holds the only copy of its results (their deletion from the results file committed, the
+// move killed before the file's rename) and that another program holds when the next move into the same archive
+// comes is left by the finishing: that move does not make a new file over it, it fails and leaves both files as they
+// are. Once the program let go, the finishing names the archive with those results and a move appends to it.
+TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveWhoseUnfinishedFileIsHeldKeepsThatFilesResults)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 2, QStringLiteral("2024-02-01T00:00:00"));
+    ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+    const QString unfinished = OptnDbArchiveMove::unfinishedName(archiveFile());
+    ASSERT_TRUE(QFile::rename(archiveFile(), unfinished));
+    ASSERT_EQ(results(unfinished), names({1}));
+    {
+        apptest::OtherProgramTransaction other(unfinished, {QStringLiteral("SELECT COUNT(*) FROM Result_table")},
+                                               QStringLiteral("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(other.inside()) << other.said();
+        MoveOutcome outcome;
+        {
+            LogCapture quiet;
+            outcome = move(keep, {2}, archiveFile());
+        }
+        EXPECT_FALSE(outcome.success);
+        EXPECT_TRUE(other.end(QStringLiteral("ROLLBACK"))) << other.said();
+    }
+    EXPECT_EQ(results(unfinished), names({1}));
+    EXPECT_EQ(results(defaultPath()), names({2}));
+    EXPECT_FALSE(QFileInfo::exists(archiveFile()));
+    {
+        LogCapture quiet;
+        OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    }
+    EXPECT_EQ(results(archiveFile()), names({1}));
+    ASSERT_TRUE(move(keep, {2}, archiveFile()).success);
+    EXPECT_EQ(results(archiveFile()), names({1, 2}));
+    EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
 // An unfinished archive beside a journal that cannot be its own (another file's, as a copy of the archive put back
 // after a crash leaves it) is left as it is, both files: finished, SQLite would play that journal onto the archive.
 TEST_F(OptnDbArchiveTest, AnUnfinishedArchiveBesideAJournalNotItsOwnIsLeftAsItIs)

@@ -2,6 +2,7 @@
 #include "ExclusiveHoldRun.h"
 #include "HeldFileLock.h"
 #include "HeldTemplateRead.h"
+#include "HeldWalRead.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
@@ -438,6 +439,25 @@ TEST_F(OptnDbImportExportTest, TheLoadedDatabaseIsNeverTheFileOfAJob)
         EXPECT_TRUE(apptest::fileState(loadedFile()) == state) << file.toStdString();
         EXPECT_EQ(dumpRows(loadedFile()), before);
     }
+}
+
+// In WAL mode the locks of the program's connections are in the loaded database's shared-memory file: an import of
+// that file (chosen as a database to import) is refused unopened, and an open read of the program's still keeps
+// another program's checkpoint from going past it.
+TEST_F(OptnDbImportExportTest, AnImportOfTheSharedMemoryOfTheLoadedDatabaseKeepsTheProgramsLocks)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));
+    apptest::HeldWalRead read(*Datas::getInstance()->getDataBase(), loadedFile());
+    ASSERT_TRUE(read.held());
+    Outcome imported;
+    {
+        LogCapture quiet;
+        imported = import(loadedFile() + QStringLiteral("-shm"), kPlaceF);
+    }
+    EXPECT_FALSE(imported.success);
+    EXPECT_TRUE(imported.questions.isEmpty());
+    EXPECT_TRUE(read.checkpointKeptOut());
+    EXPECT_TRUE(read.end());
 }
 
 TEST_F(OptnDbImportExportTest, ImportPlacesTheFirstControllerOfTheFileAndGivesNewIdsFromZero)

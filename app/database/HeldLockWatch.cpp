@@ -9,7 +9,11 @@ HeldLockWatch::HeldLockWatch(const char* logUnit) : itsLogUnit(logUnit)
     itsWaits.steppedAsSQLite = true;
     itsWaits.looking = [this] {
         look();
-        return !(itsStopped && itsStopped());
+        if (itsStopped && itsStopped()) {
+            itsWaitStopped = true;
+            return false;
+        }
+        return true;
     };
     itsWaits.timedOut = [this] { itsTimedOut = true; };
 }
@@ -29,6 +33,7 @@ void HeldLockWatch::begin(quint64 token, const QString& file)
     itsToken = token;
     itsFile = file;
     itsTimedOut = false;
+    itsWaitStopped = false;
 }
 
 void HeldLockWatch::look()

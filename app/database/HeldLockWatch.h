@@ -46,6 +46,9 @@ public:
     quint64 toldToken() const { return itsToldToken; }
     // Whether a wait since begin() outlasted the busy time-out: its statement failed on the held file.
     bool timedOut() const { return itsTimedOut.load(); }
+    // Whether a wait since begin() was ended by stopped(): its statement failed as busy, no fault of the file or the
+    // statement (nothing to tell as an error, nothing to try again).
+    bool waitStopped() const { return itsWaitStopped.load(); }
 
 private:
     void look();
@@ -58,4 +61,5 @@ private:
     quint64 itsToldToken = 0;
     QString itsFile;
     std::atomic<bool> itsTimedOut{false};
+    std::atomic<bool> itsWaitStopped{false};
 };

@@ -572,6 +572,18 @@ bool ResultRowMakerThread::loadGivenUp() const
     return m_bStop || m_loopToken != m_token || (m_sinkStopped && m_sinkStopped());
 }
 
+bool ResultRowMakerThread::waitStopped() const
+{
+    return m_heldWatch.waitStopped();
+}
+
+void ResultRowMakerThread::tellFailed(const QSqlQuery& query) const
+{
+    if (!waitStopped())
+        APP_CRITICAL(kResultRowMakerThreadUnit,
+                     QStringLiteral("SQL Error ") + query.lastQuery() + QStringLiteral(" ") + query.lastError().text());
+}
+
 bool ResultRowMakerThread::cancelled(const Load& load) const
 {
     return m_bStop || load.fileChanged || load.token != m_token;
@@ -773,8 +785,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             }
         }
         if (!done) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
-                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            tellFailed(*m_pQuery);
             m_pQuery.reset();
             return false;
         }
@@ -804,11 +815,14 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
 
 bool ResultRowMakerThread::execRowQuery(const QString& statement, const Binds& binds)
 {
-    return m_pQuery->prepare(statement) && execPrepared(binds);
+    return !waitStopped() && m_pQuery->prepare(statement) && execPrepared(binds);
 }
 
 bool ResultRowMakerThread::execPrepared(const Binds& binds)
 {
+    // A load whose wait a stop ended tries no other statement: it would only fail the same way.
+    if (waitStopped())
+        return false;
     for (auto it = binds.constBegin(); it != binds.constEnd(); ++it)
         m_pQuery->bindValue(it.key(), it.value());
     return m_pQuery->exec();
@@ -940,13 +954,12 @@ bool ResultRowMakerThread::unparkQuery(int position)
         done = execRowQuery(m_sOffsetBase, m_loopBinds);
         m_iRowBase = 0;
     } else {
-        done = m_pQuery->exec();
+        done = !waitStopped() && m_pQuery->exec();
         m_iRowBase = 0;
     }
     m_sOffsetBase.clear();
     if (!done) {
-        APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
-                                                    + QStringLiteral(" ") + m_pQuery->lastError().text());
+        tellFailed(*m_pQuery);
         m_pQuery.reset();
         return false;
     }
@@ -973,6 +986,8 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     before.take(m_firstReadRow);
     // Read apart, ended before the row query runs: the row query keeps its statement where this fails.
     const auto runUp = [&](QSqlQuery& up, const QString& statement, qint64 limit, qint64 offset, const Binds& more) {
+        if (waitStopped())
+            return false;
         up.setForwardOnly(true);
         // A statement that sorts keeps the keys of its rows alone (KeyedPage).
         if (!resultRowMakerThreadPreparePage(up, statement, limit, offset, rowPagesSort()))
@@ -1022,8 +1037,9 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
                 break;
             }
             if (!ran || up.lastError().isValid()) {
-                APP_WARNING(kResultRowMakerThreadUnit,
-                            QStringLiteral("The row statement cannot be read upwards: ") + up.lastError().text());
+                if (!waitStopped())
+                    APP_WARNING(kResultRowMakerThreadUnit,
+                                QStringLiteral("The row statement cannot be read upwards: ") + up.lastError().text());
                 return false;
             }
         }
@@ -1039,8 +1055,9 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
             ++read;
         }
         if (!ran || up.lastError().isValid()) {
-            APP_WARNING(kResultRowMakerThreadUnit,
-                        QStringLiteral("The row statement cannot be read upwards: ") + up.lastError().text());
+            if (!waitStopped())
+                APP_WARNING(kResultRowMakerThreadUnit,
+                            QStringLiteral("The row statement cannot be read upwards: ") + up.lastError().text());
             return false;
         }
         // Going down, the rows whose first order value is empty follow the others in a statement of their own.
@@ -1077,12 +1094,12 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
     {
         QSqlQuery at(*database);
         at.setForwardOnly(true);
-        bool ran = resultRowMakerThreadPreparePage(at, m_pRowPages->statement(), 1, position);
+        bool ran = !waitStopped() && resultRowMakerThreadPreparePage(at, m_pRowPages->statement(), 1, position);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
         if (!ran || !at.next()) {
-            if (!ran || at.lastError().isValid())
+            if ((!ran || at.lastError().isValid()) && !waitStopped())
                 APP_WARNING(kResultRowMakerThreadUnit,
                             QStringLiteral("The row statement cannot run from a row on: ") + at.lastError().text());
             return false;
@@ -1109,6 +1126,8 @@ int ResultRowMakerThread::rowsThrough(qint64 rows)
 
 bool ResultRowMakerThread::execRowPage(int rows, bool walk)
 {
+    if (waitStopped())
+        return false;
     const Binds binds = rowPageBinds();
     // Without a LIMIT the sort orders every row after the one taken before it gives the first (the rest of a day, of
     // a unit's results), with one it keeps only the rows asked for. A load of every row left reads them at once.
@@ -1219,8 +1238,7 @@ bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
     if (rows > 0)
         m_parkedRow = m_pQuery->record();
     if (!execRowPage(gaveAll && ranFor < std::numeric_limits<int>::max() / 2 ? 2 * ranFor : ranFor, gaveAll)) {
-        APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
-                                                    + QStringLiteral(" ") + m_pQuery->lastError().text());
+        tellFailed(*m_pQuery);
         failed = true;
         return false;
     }
@@ -1283,14 +1301,14 @@ bool ResultRowMakerThread::runQueryFrom(int position)
         m_iRowBase = position;
         return true;
     }
-    APP_WARNING(kResultRowMakerThreadUnit,
-                QStringLiteral("The row statement cannot run from a row on: ") + m_pQuery->lastError().text());
+    if (!waitStopped())
+        APP_WARNING(kResultRowMakerThreadUnit,
+                    QStringLiteral("The row statement cannot run from a row on: ") + m_pQuery->lastError().text());
     m_sOffsetBase.clear();
     m_iRowBase = 0;
     if (execRowQuery(base, m_loopBinds))
         return true;
-    APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery() + QStringLiteral(" ")
-                                                + m_pQuery->lastError().text());
+    tellFailed(*m_pQuery);
     return false;
 }
 
@@ -1320,8 +1338,7 @@ bool ResultRowMakerThread::nextRow(Load& load, bool& ended)
         ended = true;
         // A read that broke off (the disk, a damaged page) is not the end of the rows.
         if (!m_bQueryParked && m_pQuery->lastError().isValid()) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
-                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            tellFailed(*m_pQuery);
             load.reply.readFailed = true;
         }
         return false;
@@ -1551,8 +1568,7 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
         // The next page: the statement's read ends here, and another connection may commit before it starts.
         m_pQuery->finish();
         if (!execPage(load)) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
-                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            tellFailed(*m_pQuery);
             load.reply.readFailed = true;
             break;
         }
@@ -1573,7 +1589,8 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
         *database, load.binds, [this, &load] { return cancelled(load); }, error);
     if (!sorted) {
         if (!cancelled(load)) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + error);
+            if (!waitStopped())
+                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + error);
             load.reply.readFailed = true;
         }
         m_pQuery.reset();
@@ -1595,8 +1612,7 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
         // A part's rows are read from the connection's own table first, the file not held (its pages may have to
         // come from the disk)...
         if (!execRowQuery(m_pSortedPages->partStatement(next, next + partRows - 1), Binds())) {
-            APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + m_pQuery->lastQuery()
-                                                        + QStringLiteral(" ") + m_pQuery->lastError().text());
+            tellFailed(*m_pQuery);
             load.reply.readFailed = true;
             break;
         }
@@ -1784,8 +1800,7 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
                 done = query.exec();
             }
             if (!done) {
-                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
-                                                            + QStringLiteral(" ") + query.lastError().text());
+                tellFailed(query);
                 return true;
             }
             while (!cancelled(load) && query.next())
@@ -1999,8 +2014,7 @@ bool ResultRowMakerThread::countRecords(Load& load)
         }
         if (!done) {
             if (!queryGone(load))
-                APP_CRITICAL(kResultRowMakerThreadUnit, QStringLiteral("SQL Error ") + query.lastQuery()
-                                                            + QStringLiteral(" ") + query.lastError().text());
+                tellFailed(query);
         } else if (query.next()) {
             count = query.value(0).toInt();
         } else {

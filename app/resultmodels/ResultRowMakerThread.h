@@ -285,6 +285,11 @@ private:
     bool cancelled(const Load& load) const;
     // Whether the load in hand is stopped, replaced or given up by the sink's owner (a wait for a lock then ends).
     bool loadGivenUp() const;
+    // Whether a stop ended a wait of the load for a held file: its statement failed as busy, which is no error, and
+    // the load runs no statement more.
+    bool waitStopped() const;
+    // Logs a failed statement as an SQL error, unless a stop ended its wait for a held file.
+    void tellFailed(const QSqlQuery& query) const;
     void runLoad(Load& load);
     // fromTheEnd: the load reads its interval from the query's end (a parked query stays parked).
     bool prepareStatements(Load& load, bool fromTheEnd);
@@ -374,9 +379,10 @@ private:
     // until the rows end or a sorted part's time has passed; returns how many it read, into stored.
     int readStoredResults(QSqlDatabase& database, const QVector<QSqlRecord>& rows, int first,
                           std::vector<StoredRead>& stored);
-    // Prepares the row query with the statement and its values and runs it; false on an SQL error.
+    // Prepares the row query with the statement and its values and runs it; false on an SQL error, or at once once a
+    // stop ended a wait of the load (waitStopped).
     bool execRowQuery(const QString& statement, const Binds& binds);
-    // Runs the row query as prepared with the values.
+    // Runs the row query as prepared with the values (not once a stop ended a wait of the load).
     bool execPrepared(const Binds& binds);
     // The row statement's values and those of the row m_pRowPagesAfter took.
     Binds rowPageBinds() const;

@@ -200,6 +200,9 @@ ExportArchive::EStatus ExportArchive::extract(const QString& zipFile, const std:
         return ARCHIVE_NOT_OPENED;
     }
     if (!regularFile(zipFile, stopped)) {
+        // A stop that ended the wait for a pipe's writer.
+        if (stopped && stopped())
+            return ARCHIVE_STOPPED;
         APP_WARNING(kExportArchiveUnit, QStringLiteral("Can't open zip file, not a regular file: ") + zipFile);
         return ARCHIVE_NOT_OPENED;
     }

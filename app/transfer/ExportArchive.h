@@ -58,8 +58,8 @@ public:
     // Removes the previous folder, opens the zip file, makes a fresh folder and extracts both entries into it.
     // Unless the result is ARCHIVE_EXTRACTED the folder (when made) holds neither file. A zip file is read from its
     // end: a path that is no regular file (a pipe, a device) is ARCHIVE_NOT_OPENED, a device without being opened, a
-    // pipe once something opened it for writing or stopped() (a pipe's reader waits for a writer; checked ten times
-    // a second). A database file that the program holds open (ProgramDatabaseFiles) is ARCHIVE_NOT_OPENED, never
+    // pipe once something opened it for writing (a pipe's reader waits for a writer; stopped() checked ten times a
+    // second ends the wait: ARCHIVE_STOPPED). A database file that the program holds open (ProgramDatabaseFiles) is ARCHIVE_NOT_OPENED, never
     // opened. stopped() is also asked before each entry and after each 64 KiB written of it: its true answer ends the
     // extraction there (ARCHIVE_STOPPED).
     EStatus extract(const QString& zipFile, const std::function<bool()>& stopped = {});

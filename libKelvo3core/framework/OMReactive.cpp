@@ -236,7 +236,11 @@ bool OMReactive::armTimeout(IOxfTimeout** member, uint32_t delay, const char* st
     }
     OMTimeout* timeout = new OMTimeout(this, delay, stateName);
     if (!timerManager->schedule(timeout, member)) {
-        timeoutLost(timeout);
+        // A store closed by the framework's end refuses it, as no timer manager would.
+        if (timerManager->isClosed())
+            delete timeout;
+        else
+            timeoutLost(timeout);
         return false;
     }
     // destroy() sets the flag before it cancels this object's timeouts: either it found this one, or this

@@ -68,6 +68,7 @@ OMTimerManager::OMTimerManager(int32_t tickTime, int32_t maxTimeouts, bool realT
       m_tick(tickTime),
       m_realTime(realTime),
       m_hold(false),
+      m_closed(false),
       m_timeouts(maxTimeouts),
       m_storeLock(nullptr),
       m_busyLock(nullptr),
@@ -79,16 +80,26 @@ OMTimerManager::~OMTimerManager()
 {
     OMTimerManager* self = this;
     g_instance.compare_exchange_strong(self, nullptr);
-    // The tick thread stops before the store goes away. A timeout scheduled meanwhile (a reactive still running)
-    // no longer asks the timer what it owes: it is taken out of reach under the store lock first.
+    close();
+    m_now = 0;
+    delete m_storeLock;
+    delete m_busyLock;
+    m_storeLock = nullptr;
+    m_busyLock = nullptr;
+}
+
+void OMTimerManager::close()
+{
+    // The tick thread stops before the store is emptied. A timeout scheduled meanwhile (a reactive still running) no
+    // longer asks the timer what it owes: it is taken out of reach under the store lock first.
     OMOSTimer* timer = nullptr;
     {
         StoreLock lock(m_storeLock);
         std::swap(timer, m_timer);
     }
     delete timer;
-    if (m_storeLock != nullptr)
-        m_storeLock->lock();
+    StoreLock lock(m_storeLock);
+    m_closed.store(true);
     m_timeouts.forEach([](IOxfTimeout* timeout) {
         if (timeout->getId() == OMTimeoutDelayId) {
             // Nobody will post it any more: wake its waiting thread now.
@@ -98,13 +109,11 @@ OMTimerManager::~OMTimerManager()
         discard(timeout);
     });
     m_timeouts.clear();
-    m_now = 0;
-    if (m_storeLock != nullptr)
-        m_storeLock->unlock();
-    delete m_storeLock;
-    delete m_busyLock;
-    m_storeLock = nullptr;
-    m_busyLock = nullptr;
+}
+
+bool OMTimerManager::isClosed() const
+{
+    return m_closed.load();
 }
 
 void OMTimerManager::initTimer()
@@ -190,6 +199,11 @@ bool OMTimerManager::schedule(IOxfTimeout* timeout, IOxfTimeout** member)
     if (timeout == nullptr)
         return false;
     StoreLock lock(m_storeLock);
+    if (m_closed.load()) {
+        if (member != nullptr)
+            *member = nullptr;
+        return false;
+    }
     // The clock moves only when the tick thread runs: ticks it owes (held up on a loaded machine) come at once
     // when it runs again, and would end a timeout that early. Counted in, no timeout falls due before its delay
     // has passed, less the clock's resolution of one tick.

@@ -4,11 +4,12 @@
 // A timeout is due at the clock plus its delay plus the ticks the tick thread owes at that moment
 // (held up, it makes them up at once), so none falls due before its delay less one tick has passed.
 // The clock always runs on ticks (there is no simulated-time mode); realTime is kept as given.
-// Thread rule: thread-safe (the store lock guards the clock and the store).
+// Thread rule: thread-safe (the store lock guards the clock and the store); freed only once no thread can reach it.
 #pragma once
 
 #include "framework/OMHeap.h"
 
+#include <atomic>
 #include <cstdint>
 
 class IOxfReactive;
@@ -23,7 +24,7 @@ public:
     static OMTimerManager* create(int32_t tickTime, int32_t maxTimeouts, bool realTime);
     // The timer manager, or null when none exists (never created, or released).
     static OMTimerManager* instance();
-    // Releases the process-wide timer manager: stops the tick thread and frees the stored timeouts.
+    // Releases the process-wide timer manager: closes it (when it was not) and frees it with its store and lock.
     static void cleanup();
 
     OMTimerManager(const OMTimerManager&) = delete;
@@ -54,6 +55,12 @@ public:
     // so a timeout freed meanwhile is found cleared here and nothing freed is touched.
     void cancel(IOxfTimeout** timeout);
 
+    // Stops the tick thread and frees the stored timeouts; from then on the store refuses every timeout (quietly for
+    // a reactive: as with no timer manager) while cancel and forget keep working. The object stays for the threads
+    // that may still reach it until they have been stopped and joined. A second call does nothing.
+    void close();
+    bool isClosed() const;
+
     // Busy accounting of the event loops; nothing to account with a tick-driven clock.
     void incBusy() {}
     void decBusy() {}
@@ -72,6 +79,7 @@ private:
     int32_t m_tick;
     bool m_realTime;
     bool m_hold;
+    std::atomic<bool> m_closed;
     OMHeap<IOxfTimeout> m_timeouts;
     OMOSMutex* m_storeLock;
     OMOSMutex* m_busyLock;

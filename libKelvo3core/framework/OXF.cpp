@@ -57,11 +57,20 @@ void releaseMainThread()
         retiredMainThreads().add(mainThread);
 }
 
-// Process exit: the framework's own threads stop and its objects go, before the statics they use.
+// Closes the timer manager's store: its tick thread stops and the stored timeouts go, while the reactives they tell
+// about still exist; what is scheduled from then on is refused.
+void closeTimers()
+{
+    if (OMTimerManager* timerManager = OMTimerManager::instance())
+        timerManager->close();
+}
+
+// Process exit: the framework's own threads stop and its objects go, before the statics they use. Reactive threads
+// the program did not end may still run: the closed timer manager stays for them.
 void cleanupAtExit()
 {
     OXF::setEnding(true);
-    OMTimerManager::cleanup();
+    closeTimers();
     OMHandleCloser::shutdown(kOxfStopWaitMs);
     releaseMainThread();
     for (OMThread* thread : retiredMainThreads())
@@ -111,8 +120,7 @@ void OXF::end()
     OMTimerManager* timerManager = OMTimerManager::instance();
     // Lets the tick thread see the flag.
     OMOSFactory::instance()->delayCurrentThread(timerManager != nullptr ? timerManager->m_tick : 0);
-    // The stored timeouts go first, while the reactives they tell about it still exist.
-    OMTimerManager::cleanup();
+    closeTimers();
     OMThreadManager* manager = OMThreadManager::instance();
     OMHandleCloser* closer = OMHandleCloser::instance();
     OMThread* callers = manager != nullptr ? manager->stopAllThreads(closer != nullptr ? closer->getThread() : nullptr)
@@ -124,6 +132,8 @@ void OXF::end()
             callers = remaining;
     }
     releaseMainThread();
+    // No thread of the framework is left to reach the store and its lock.
+    OMTimerManager::cleanup();
     g_memoryManager.store(nullptr);
     g_timerFactory.store(nullptr);
     g_timerFactorySet.store(false);
@@ -136,7 +146,7 @@ void OXF::end()
 void OXF::cleanup()
 {
     setEnding(true);
-    OMTimerManager::cleanup();
+    closeTimers();
     OMThreadManager* manager = OMThreadManager::instance();
     OMThread* callers = nullptr;
     if (manager != nullptr) {

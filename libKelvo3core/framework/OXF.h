@@ -1,7 +1,8 @@
 // OXF: the process-wide entry points of the framework. The application calls
 // OXF::initialize(100, 100, 1) early at start-up: a 100 ms tick, a store of 100 timeouts, the main
-// thread wrapping the calling thread and the handle closer's thread. OXF::end stops and joins every
-// framework thread; at process exit the same happens through static destruction.
+// thread wrapping the calling thread and the handle closer's thread. OXF::end closes the timer store, stops and
+// joins every framework thread, then frees the store; at process exit the store is closed and the framework's own
+// threads stop.
 // Thread rule: thread-safe flags and installers; initialize, end and cleanup run on one thread at a time.
 #pragma once
 
@@ -27,8 +28,9 @@ public:
     static bool initialize(int32_t ticktime = 100, int32_t maxTimeouts = 100, bool realTime = true);
     // Runs the main thread's loop: on the calling thread (fork false) or on a new thread.
     static void start(bool fork = false, int32_t mainThreadStackSize = 0);
-    // Ends the framework: stops and joins every thread, releases the timer manager and clears the
-    // installed main thread, memory manager, timer factory and hooks.
+    // Ends the framework: closes the timer manager's store (a timeout scheduled from then on is refused), stops and
+    // joins every thread, then releases the timer manager and clears the installed main thread, memory manager,
+    // timer factory and hooks.
     static void end();
     // Stops and destroys all threads, then end.
     static void cleanup();

@@ -1068,6 +1068,49 @@ TEST_F(ResultRowMakerThreadTest, AWaitForAHeldFileIsToldUntilItsRowsCome)
     EXPECT_EQ(numbers(receiver.replies.first()), free);
 }
 
+// A stop that ends a wait for another program's lock is no error: the load ends with no error line and without
+// trying another statement; a statement that fails for a reason of its own still logs one.
+TEST_F(ResultRowMakerThreadTest, AStoppedWaitForAHeldFileLogsNoError)
+{
+    ResultRowMakerThread* maker = thread(5);
+    const QString text = statement(QStringLiteral(" WHERE res_tuID=:tu ORDER BY res_cUniqueIdentifier, res_resNum"));
+    const ResultRowMakerThread::Binds binds{{QStringLiteral(":tu"), m_unit}};
+    ASSERT_EQ(firstPage(maker, text, binds, 24).results.size(), 5);
+    const auto lines = [](const std::string& log, const std::string& part) {
+        int count = 0;
+        for (std::size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
+            ++count;
+        return count;
+    };
+    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+    std::atomic<bool> told{false};
+    QObject owner;
+    QObject::connect(
+        maker, &ResultRowMakerThread::sg_fileHeld, &owner, [&told](bool held, quint64) { told = told || held; },
+        Qt::QueuedConnection);
+    maker->setQuery(text, binds, -1, QList<QVariant>(), 24);
+    {
+        LogCapture log;
+        shelltest::ExclusiveLock lock(path());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        maker->restart();
+        ASSERT_TRUE(waitFor([&told] { return told.load(); }));
+        maker->stopLoading();
+        ASSERT_TRUE(lock.release());
+        EXPECT_EQ(lines(log.text(), "SQL Error"), 0) << log.text();
+        EXPECT_EQ(lines(log.text(), "The row statement cannot"), 0) << log.text();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replies.count(), 0);
+
+    LogCapture log;
+    maker->setQuery(QStringLiteral("SELECT res_tuID FROM Dropped_table ORDER BY res_tuID"),
+                    ResultRowMakerThread::Binds(), -1, QList<QVariant>(), 24);
+    maker->restart();
+    maker->waitForLoading();
+    EXPECT_EQ(lines(log.text(), "SQL Error"), 1) << log.text();
+}
+
 TEST_F(ResultRowMakerThreadTest, StopCancelsTheLoadInHand)
 {
     ResultRowMakerThread* maker = thread(5);

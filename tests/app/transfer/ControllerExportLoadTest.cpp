@@ -26,6 +26,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace exporttest;
@@ -512,6 +513,20 @@ TEST_F(ExportLoad, AStopDuringTheUnpackingOfALargeEntryEndsIt)
     m_transfer.releaseDatabases();
     EXPECT_EQ(archive.extract(large), ExportArchive::ARCHIVE_EXTRACTED);
     EXPECT_EQ(static_cast<quint64>(QFileInfo(archive.folder() + unpacked).size()), size);
+}
+
+// A stop while the unpacking waits for a pipe's writer (a pipe named as the export, that nothing writes) is told as a
+// stop: nothing is opened as an archive and no folder is made.
+TEST_F(ExportLoad, AStopWhileTheUnpackingWaitsOnAPipeIsAStop)
+{
+    const QString pipe = staged(QStringLiteral("pipe.zip"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ExportArchive archive;
+    int asked = 0;
+    // Asked again while the wait goes on: the stop comes during the wait.
+    EXPECT_EQ(archive.extract(pipe, [&asked] { return ++asked > 2; }), ExportArchive::ARCHIVE_STOPPED);
+    EXPECT_GT(asked, 2);
+    EXPECT_TRUE(archive.folder().isEmpty());
 }
 
 // An entry whose header declares less than its data holds stops being written at what it declares.

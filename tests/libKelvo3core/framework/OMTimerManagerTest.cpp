@@ -477,8 +477,8 @@ public:
     static inline Record* s_record = nullptr;
 };
 
-// The store ends while a reactive still runs (the framework's end stops the reactives after it): a timeout
-// scheduled while the tick timer is being deleted is kept and discarded with the store, and the timer is not
+// The store ends while a reactive still runs (the framework's end closes it before it stops the reactives): a
+// timeout scheduled while the tick timer is being deleted is kept and discarded with the store, and the timer is not
 // asked what it owes once it is going.
 TEST(OMTimerManagerClock, ATimeoutScheduledWhileTheTickTimerEndsLeavesTheTimerAlone)
 {

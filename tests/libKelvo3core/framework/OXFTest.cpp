@@ -5,11 +5,14 @@
 #include "framework/OMProtected.h"
 #include "framework/OMResourceGuard.h"
 #include "framework/OMThreadManager.h"
+#include "framework/OMTimeout.h"
 #include "framework/OMTimerManager.h"
 #include "framework/ScopeOMProtected.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 using namespace fwtest;
 
@@ -49,6 +52,83 @@ TEST(OXF, InitializeBringsTheFrameworkUpAndEndLeavesNoThreadBehind)
     EXPECT_EQ(OXF::getTheMainThread(false), nullptr);
     EXPECT_TRUE(waitForThreadCount(before));
     EXPECT_EQ(countThreads(), before);
+}
+
+// Every free block of the timeout pool taken, so that the next timeout makes the pool grow: the first growth is held
+// on the thread that asks for it until the latch is set (that thread has found the timer manager by then).
+class HeldTimeoutPoolGrowth {
+public:
+    explicit HeldTimeoutPoolGrowth(Latch* release) : m_release(release)
+    {
+        OMTimeout::Pool& pool = OMTimeout::getPool();
+        while (pool.countFree() > 0)
+            m_taken.push_back(pool.getMemory(sizeof(OMTimeout)));
+        s_held = this;
+        pool.setAllocationHook(&HeldTimeoutPoolGrowth::grow);
+    }
+    ~HeldTimeoutPoolGrowth()
+    {
+        OMTimeout::Pool& pool = OMTimeout::getPool();
+        pool.setAllocationHook(nullptr);
+        s_held = nullptr;
+        for (void* block : m_taken)
+            pool.returnMemory(block, sizeof(OMTimeout));
+    }
+    bool waitUntilHeld() { return m_holding.wait(); }
+
+private:
+    static void* grow(int32_t count)
+    {
+        HeldTimeoutPoolGrowth* held = s_held;
+        if (held != nullptr && !held->m_holding.isSet()) {
+            held->m_holding.set();
+            held->m_release->wait();
+        }
+        return OMGetMemory(static_cast<std::size_t>(count) * sizeof(OMTimeout));
+    }
+
+    Latch* m_release;
+    Latch m_holding;
+    std::vector<void*> m_taken;
+    static inline HeldTimeoutPoolGrowth* s_held = nullptr;
+};
+
+// An active object that tells when its thread's end event is queued.
+class EndWatchingActive : public RecordingActive {
+public:
+    EndWatchingActive(Latch* endQueued, Latch* deleted) : RecordingActive(100, true, deleted), m_endQueued(endQueued) {}
+    bool queue(IOxfEvent* event, const IOxfEventGenerationParams& params) override
+    {
+        if (event->getId() == OMEndThreadEventId)
+            m_endQueued->set();
+        return OMThread::queue(event, params);
+    }
+
+private:
+    Latch* m_endQueued;
+};
+
+// A reactive that found the timer manager before the framework's end and schedules its timeout once the end stops
+// the reactives: the store is closed by then, but still there, and refuses it.
+TEST(OXF, ATimeoutScheduledWhileTheEndStopsTheReactivesIsRefused)
+{
+    ASSERT_TRUE(OXF::setTimerFactory(&ManualClock::create));
+    ASSERT_TRUE(OXF::initialize(100, 100, true));
+    Latch endQueued, deleted;
+    std::atomic<bool> refused{false};
+    auto* active = new EndWatchingActive(&endQueued, &deleted);
+    active->setOnEvent(
+        [&refused](RecordingActive* self, IOxfEvent*) { refused = self->scheduleTimeout(1000, nullptr) == nullptr; });
+    ASSERT_TRUE(active->startBehavior());
+    {
+        HeldTimeoutPoolGrowth held(&endQueued);
+        ASSERT_TRUE(active->send(new CountedEvent()));
+        ASSERT_TRUE(held.waitUntilHeld());
+        OXF::end();
+    }
+    EXPECT_TRUE(deleted.isSet());
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(OMTimerManager::instance(), nullptr);
 }
 
 TEST(OXF, ProcessEndsCleanlyWithoutAnExplicitEnd)

@@ -221,7 +221,7 @@ void OptnDbImportExport::onImportController(QString p_sImportFileName, QStringLi
     m_eMode = TRANSFER_IMPORT;
     m_destPlacement = p_sDestPath.mid(0, 3);
     const bool result = doTransfert(p_sImportFileName);
-    emit controllerImportTerminated(overwriteStatus(), result);
+    emit controllerImportTerminated(endStatus(), result);
 }
 
 void OptnDbImportExport::onExportController(int iControllerId, QString p_sExportFileName)
@@ -231,7 +231,7 @@ void OptnDbImportExport::onExportController(int iControllerId, QString p_sExport
     m_eMode = TRANSFER_EXPORT;
     m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
     const bool result = doTransfert(p_sExportFileName);
-    emit controllerExportTerminated(overwriteStatus(), result);
+    emit controllerExportTerminated(endStatus(), result);
 }
 
 void OptnDbImportExport::onArchiveController(ListInt p_ctrlList, QString p_sExportFileName)
@@ -241,7 +241,7 @@ void OptnDbImportExport::onArchiveController(ListInt p_ctrlList, QString p_sExpo
     m_eMode = TRANSFER_ARCHIVE;
     m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
     const bool result = doTransfert(p_sExportFileName);
-    emit controllerExportTerminated(overwriteStatus(), result);
+    emit controllerExportTerminated(endStatus(), result);
 }
 
 void OptnDbImportExport::onOverwriteAnswer(int iOverwriteState)
@@ -257,7 +257,35 @@ void OptnDbImportExport::onOverwriteAnswer(int iOverwriteState)
 
 void OptnDbImportExport::onStopRequest()
 {
-    m_eOverwriteStatus = OVERWRITE_CANCEL;
+    // A job that has ended (failed, or done) has nothing left to stop: its end is told as it was.
+    int running = kJobRunning;
+    if (m_endCause.compare_exchange_strong(running, kStopAsked) || running == kStopAsked)
+        m_eOverwriteStatus = OVERWRITE_CANCEL;
+}
+
+namespace {
+std::mutex s_endHookMutex;
+std::function<void()> s_endHook;
+} // namespace
+
+void OptnDbImportExport::setEndHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(s_endHookMutex);
+    s_endHook = std::move(hook);
+}
+
+Enum_data_import_overwrite_status OptnDbImportExport::endStatus()
+{
+    int running = kJobRunning;
+    const bool endedFirst = m_endCause.compare_exchange_strong(running, kJobEnded);
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(s_endHookMutex);
+        hook = s_endHook;
+    }
+    if (hook)
+        hook();
+    return endedFirst ? overwriteStatus() : OVERWRITE_CANCEL;
 }
 
 // ---- The archive's copy on one connection ----

@@ -15,7 +15,9 @@
 // one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
 // The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
-// copied so far and ends with status OVERWRITE_CANCEL and success true. An import keeps the pages it changes in its
+// copied so far and ends with status OVERWRITE_CANCEL and success true. The end tells which came first: a job that
+// failed (or was done) before a stop was asked tells that end, the stop changing nothing; a stop asked first ends
+// the job with status OVERWRITE_CANCEL, whatever failed after it. An import keeps the pages it changes in its
 // connection's cache until the commit (capped): a page written out sooner would wait for every reader of the
 // results file. Its transaction takes the file's write lock first (it reads the file before it writes), waiting for
 // another program's write transaction kWriteLockBusyTimeouts busy time-outs at most, and its commit waits for
@@ -63,6 +65,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -151,7 +154,13 @@ public slots:
     void onOverwriteAnswer(int iOverwriteState);
     void onStopRequest();
 
+    // For tests: called on the job's thread once a job has ended, before its end is told (a job is held there).
+    static void setEndHook(std::function<void()> hook);
+
 private:
+    // The status the end of the job tells, once the job has ended: a stop asked before stays a stop.
+    Enum_data_import_overwrite_status endStatus();
+
     bool doTransfert(const QString& fileName);
     // The imported file copied by SQLite into a new private file in the folder of the results file (results), its
     // lock held and the file removed with the object; its waits for another program's lock told by sg_importFileHeld
@@ -221,6 +230,10 @@ private:
     QStringList m_srcPlacement;
     QStringList m_destPlacement;
     std::atomic<int> m_eOverwriteStatus{OVERWRITE_ASK};
+    // Which came first in a job of the slots: its end (kJobEnded) or a stop request (kStopAsked); kJobRunning
+    // before either.
+    enum EndCause : int { kJobRunning, kStopAsked, kJobEnded };
+    std::atomic<int> m_endCause{kJobRunning};
     int m_eMode = -1;
     int m_nbDataCount[TABLE_COUNT];
     int m_nbData[TABLE_COUNT];

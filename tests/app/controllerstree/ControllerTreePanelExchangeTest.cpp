@@ -12,6 +12,7 @@
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/RightClickTreeView.h"
+#include "maintenance/OptnDbImportExport.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/ExportSaveFile.h"
@@ -21,9 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <optional>
 
 namespace controllerstreetest {
@@ -415,16 +419,43 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
          "DCT_MOT_SYSTEM_EXPORT",
          "DCT_MOT_SYSTEM_EXPORT_ERROR"},
     };
-    for (const Case& c : cases) {
-        select(c.rows);
-        const QModelIndex current = m_panel->getCurrentIndex();
-        QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
-        m_asker.criticals.clear();
-        run(c.slot, c.chosen);
-        EXPECT_EQ(m_asker.criticals, QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)})
-            << c.what;
-        EXPECT_EQ(rebuilds.count(), 0) << c.what;
-        EXPECT_EQ(m_panel->getCurrentIndex(), current) << c.what;
+    // The box closed by the user (Escape) after the job failed but before it told its end (the job held there)
+    // changes nothing of what is told: the failure came first.
+    QSemaphore ended;
+    QSemaphore goOn;
+    std::atomic<bool> holdAtTheEnd{false};
+    OptnDbImportExport::setEndHook([&] {
+        if (!holdAtTheEnd)
+            return;
+        ended.release();
+        goOn.acquire();
+    });
+    const auto unhook = qScopeGuard([] { OptnDbImportExport::setEndHook(nullptr); });
+    for (const bool closedAtTheEnd : {false, true}) {
+        holdAtTheEnd = closedAtTheEnd;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (closedAtTheEnd ? ", its box closed once it failed" : ""));
+            select(c.rows);
+            const QModelIndex current = m_panel->getCurrentIndex();
+            QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
+            m_asker.criticals.clear();
+            m_asker.acknowledged.clear();
+            if (closedAtTheEnd) {
+                m_asker.files = {c.chosen};
+                (m_panel.get()->*c.slot)();
+                ASSERT_EQ(wheels().size(), 1);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return ended.tryAcquire(); }, 30000));
+                QTest::keyClick(wheels().first(), Qt::Key_Escape);
+                goOn.release();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return wheels().isEmpty(); }, 30000));
+            } else {
+                run(c.slot, c.chosen);
+            }
+            EXPECT_EQ(m_asker.criticals, QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)});
+            EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << m_asker.acknowledged.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(rebuilds.count(), 0);
+            EXPECT_EQ(m_panel->getCurrentIndex(), current);
+        }
     }
     EXPECT_EQ(columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 4);
 }

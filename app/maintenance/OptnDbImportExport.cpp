@@ -135,16 +135,17 @@ QString ieLoggedName(const QString& name)
 }
 
 // The template copied through SQLite into a new, hidden file in the target's folder (a connection of this process
-// may be reading the template), removed with the object unless told otherwise; null (logged) when it failed.
-std::unique_ptr<LockedTemporaryFile> ieMakeWorkingCopy(const QString& templatePath, const QString& target)
+// may be reading the template), removed with the object unless told otherwise; null (logged) when it failed, with
+// why when the file could not be made.
+std::unique_ptr<LockedTemporaryFile> ieMakeWorkingCopy(const QString& templatePath, const QString& target, QString& why)
 {
-    QString why;
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(target, why);
     if (!copy) {
-        APP_CRITICAL(kOptnDbImportExportUnit,
-                     QStringLiteral("Can't create a file beside ") + target + QLatin1Char(' ') + why);
+        why = QStringLiteral("Can't create a file beside ") + target + QStringLiteral(": ") + why;
+        APP_CRITICAL(kOptnDbImportExportUnit, why);
         return nullptr;
     }
+    why.clear();
     DatabaseCopy::Watch watch;
     watch.unit = kOptnDbImportExportUnit;
     watch.shownTarget = target;
@@ -355,8 +356,16 @@ bool OptnDbImportExport::copyOldResultsAttached(QSqlDatabase& db, const QString&
 
 // ---- Running a job ----
 
+void OptnDbImportExport::keepHeldFailure(const QSqlError& error)
+{
+    if (HeldFileWait::isHeld(error) && status() != OVERWRITE_CANCEL
+        && !QThread::currentThread()->isInterruptionRequested())
+        m_sFailure = QStringLiteral("Another program holds the results file: ") + error.text();
+}
+
 bool OptnDbImportExport::doTransfert(const QString& fileName)
 {
+    m_sFailure.clear();
     m_iSrcCtrlId = 0;
     clearCounters(0);
     m_srcSchema = QStringLiteral("main");
@@ -407,7 +416,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                     return false;
             }
         }
-        newCopy = ieMakeWorkingCopy(templatePath, fileName);
+        newCopy = ieMakeWorkingCopy(templatePath, fileName, m_sFailure);
         if (!newCopy)
             return false;
         newFile = newCopy->fileName();
@@ -434,6 +443,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         }
         if (verdict != ImportFileCheck::FILE_ACCEPTED) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
+            m_sFailure = reason;
             return false;
         }
     }
@@ -511,8 +521,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                                 QStringLiteral("Another program held the results file: the %1 waited %2 ms for it")
                                     .arg(modeName)
                                     .arg(transaction.beginWaitedMs()));
-                if (!transaction.began())
+                if (!transaction.began()) {
+                    keepHeldFailure(transaction.lastError());
                     break;
+                }
                 const bool copied = copyControllers();
                 // The prepared writes end before the transaction does.
                 m_writes.clear();
@@ -521,9 +533,12 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                     result = copied
                              && (m_eMode == TRANSFER_IMPORT ? transaction.commit(heldFile, waitedMs)
                                                             : transaction.commit());
-                    if (!result)
+                    if (!result) {
                         APP_CRITICAL(kOptnDbImportExportUnit,
                                      QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                        if (copied)
+                            keepHeldFailure(transaction.lastError());
+                    }
                     break;
                 }
             }
@@ -556,8 +571,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         QString why;
         if (result
             && LockedRename::replacing(newFile, fileName, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
-            APP_CRITICAL(kOptnDbImportExportUnit,
-                         QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why);
+            m_sFailure = QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why;
+            APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);
             result = false;
         }
         // Removed with its object otherwise.
@@ -574,7 +589,8 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
         QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
     if (!copy) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why);
+        m_sFailure = QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why;
+        APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);
         return nullptr;
     }
     // The user's file is only read, as a read-only connection reads it: a journal a killed writer left is rolled

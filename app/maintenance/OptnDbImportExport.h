@@ -71,6 +71,7 @@
 #include <utility>
 #include <vector>
 
+class QSqlError;
 class QSqlQuery;
 class QSqlRecord;
 class LockedTemporaryFile;
@@ -100,6 +101,9 @@ public:
     // The counters of the job, by table type: rows to copy (-1 = not counted) and rows handled.
     int rowsToCopy(TypeImportExportTable table) const { return m_nbDataCount[table]; }
     int rowsHandled(TypeImportExportTable table) const { return m_nbData[table]; }
+    // Why the last job failed, where the log has a plain cause of it (a file it could not make or put in place, the
+    // results file held by another program past the wait); empty otherwise, and after a job that did not fail.
+    const QString& failureReason() const { return m_sFailure; }
     Enum_data_import_overwrite_status overwriteStatus() const
     {
         return static_cast<Enum_data_import_overwrite_status>(m_eOverwriteStatus.load());
@@ -162,6 +166,9 @@ private:
     Enum_data_import_overwrite_status endStatus();
 
     bool doTransfert(const QString& fileName);
+    // Keeps the refusal of the results file's transaction as the failure's reason when another program held the file
+    // past the wait (not when a stop ended the wait).
+    void keepHeldFailure(const QSqlError& error);
     // The imported file copied by SQLite into a new private file in the folder of the results file (results), its
     // lock held and the file removed with the object; its waits for another program's lock told by sg_importFileHeld
     // and ended by a stop. Null (logged) when the copy failed, was stopped, or the file stayed held past the busy
@@ -220,6 +227,7 @@ private:
     int status();
     void setStatus(int status);
 
+    QString m_sFailure;
     ListInt m_ctrlList;
     int m_iSrcCtrlId = 0;
     int m_iDestCtrlId = -1;

@@ -125,7 +125,10 @@ TEST_F(ExchangeOnScreenChild, AFailedExportClosedBeforeItsEndIsToldAsTheFailureO
         looked = true;
         look.stop();
         EXPECT_EQ(box->windowTitle(), QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_SYSTEM_EXPORT"));
-        EXPECT_EQ(box->text(), QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_SYSTEM_EXPORT_ERROR"));
+        // The cause the log holds follows on a line of its own.
+        EXPECT_TRUE(box->text().startsWith(
+            QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_SYSTEM_EXPORT_ERROR") + QLatin1Char('\n')))
+            << box->text().toStdString();
         EXPECT_EQ(box->parentWidget(), &panel);
         // The job's box goes while the failure is told.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel; }, 5000)) << "the job's box stays up after its end";

@@ -275,6 +275,30 @@ TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
     EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
 }
 
+// Another program's write transaction on the results file held past the import's wait: the import gives up,
+// imports nothing, and its box tells why on a line after its text.
+TEST_F(PanelExchange, AnImportGivenUpForAHeldResultsFileTellsWhy)
+{
+    QVariantList results;
+    const QString exported = exportedIntoEmptyDatabase(results);
+    const QVariantList before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+    ASSERT_NE(before, results);
+    // The bound counts busy time-outs: a short one gives up within a second.
+    apptest::BusyTimeoutScope timeout(100);
+    apptest::OtherProgramTransaction writer(file(), {QStringLiteral("INSERT INTO Factory_table VALUES ('H', '')")},
+                                            QStringLiteral("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(writer.inside()) << writer.said();
+    run(&ControllerTreePanel::onImportController, exported);
+    EXPECT_TRUE(writer.end(QStringLiteral("ROLLBACK"))) << writer.said();
+    ASSERT_EQ(m_asker.criticals.size(), 1);
+    EXPECT_TRUE(m_asker.criticals.first().startsWith(panelText("DCT_MOT_SYSTEM_IMPORT") + QStringLiteral(": ")
+                                                     + panelText("DCT_MOT_DB_NOT_READABLE")
+                                                     + QStringLiteral("\nAnother program holds the results file: ")))
+        << m_asker.criticals.first().toStdString();
+    EXPECT_TRUE(m_asker.acknowledged.isEmpty());
+    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
+}
+
 TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)
 {
     panel();
@@ -405,19 +429,22 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
         QString chosen;
         const char* title;
         const char* text;
+        QString reason; // the line after the text: its beginning
     } cases[] = {
         {"import of a file that is no database",
          &ControllerTreePanel::onImportController,
          {0, 0, 0},
          junk,
          "DCT_MOT_SYSTEM_IMPORT",
-         "DCT_MOT_DB_NOT_READABLE"},
+         "DCT_MOT_DB_NOT_READABLE",
+         QStringLiteral("not a results database")},
         {"export into a missing folder",
          &ControllerTreePanel::onExportCurrentController,
          {0, 0, 0, 0},
          m_folder.file(QStringLiteral("missing/c.actrl")),
          "DCT_MOT_SYSTEM_EXPORT",
-         "DCT_MOT_SYSTEM_EXPORT_ERROR"},
+         "DCT_MOT_SYSTEM_EXPORT_ERROR",
+         QStringLiteral("Can't create a file beside ") + m_folder.file(QStringLiteral("missing/c.actrl")) + ": "},
     };
     // The box closed by the user (Escape) after the job failed but before it told its end (the job held there)
     // changes nothing of what is told: the failure came first.
@@ -451,7 +478,11 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
             } else {
                 run(c.slot, c.chosen);
             }
-            EXPECT_EQ(m_asker.criticals, QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)});
+            // The box tells the cause the log holds on a line of its own.
+            ASSERT_EQ(m_asker.criticals.size(), 1);
+            const QString told = panelText(c.title) + QStringLiteral(": ") + panelText(c.text) + QLatin1Char('\n');
+            EXPECT_TRUE(m_asker.criticals.first().startsWith(told + c.reason))
+                << m_asker.criticals.first().toStdString();
             EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << m_asker.acknowledged.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(rebuilds.count(), 0);
             EXPECT_EQ(m_panel->getCurrentIndex(), current);

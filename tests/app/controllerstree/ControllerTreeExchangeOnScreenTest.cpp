@@ -3,10 +3,9 @@
 // closed before the job told its end is told as the failure, in a box over the panel with the keyboard, the job's
 // box gone; Escape closes it and the keyboard goes back to the panel. The screenshot stays in the build tree's
 // artifacts.
-#include "ControllersTreeBuildFixture.h"
-#include "DesktopSession.h"
 #include "DisplayInput.h"
 #include "FakeTreePanelDialogs.h"
+#include "OnScreenSupport.h"
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "maintenance/OptnDbImportExport.h"
@@ -25,7 +24,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 namespace controllerstreetest {
 namespace exchangeonscreen {
@@ -42,29 +40,18 @@ public:
     QString chosen;
 };
 
-class ExchangeOnScreenChild : public MadeDatabase {
+class ExchangeOnScreenChild : public MadeDatabaseOnScreen {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty(kExchangeShotsVariable))
-            GTEST_SKIP() << "run by ExchangeOnScreen on an X display of its own";
-        MadeDatabase::SetUp();
-#ifdef KELVO_APP_QM
-        EXPECT_TRUE(m_english.load(QStringLiteral(KELVO_APP_QM)));
-        QCoreApplication::installTranslator(&m_english);
-#endif
-    }
+    ExchangeOnScreenChild() : MadeDatabaseOnScreen(kExchangeShotsVariable, "ExchangeOnScreen") {}
     void TearDown() override
     {
         OptnDbImportExport::setEndHook(nullptr);
         AppContext::setUserAsker(nullptr);
         AppContext::setMainWindow(nullptr);
         m_panel.reset();
-        QCoreApplication::removeTranslator(&m_english);
-        MadeDatabase::TearDown();
+        MadeDatabaseOnScreen::TearDown();
     }
 
-    QTranslator m_english;
     apptest::FakeTreePanelDialogs m_dialogs;
     std::unique_ptr<ControllerTreePanel> m_panel;
 };
@@ -159,11 +146,9 @@ TEST(ExchangeOnScreen, AFailedExportClosedBeforeItsEndIsToldAsTheFailureOverTheP
 {
     if (const char* missing = XvfbTest::missingForTyping(kExchangeShotsVariable))
         GTEST_SKIP() << missing;
-    const QVector<QImage> shots = XvfbTest::childShots(
+    expectOneChildShot(
         QStringLiteral("ExchangeOnScreenChild.AFailedExportClosedBeforeItsEndIsToldAsTheFailureOverThePanel"),
-        kExchangeShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kFailedShot)}, 120000);
-    ASSERT_EQ(shots.size(), 1);
-    EXPECT_FALSE(shots.at(0).isNull());
+        kExchangeShotsVariable, kFailedShot);
 }
 
 } // namespace

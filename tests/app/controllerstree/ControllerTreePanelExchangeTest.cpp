@@ -116,6 +116,15 @@ protected:
         select({0, 0, 0});
         return exported;
     }
+    // The same, with the results the empty database holds before an import: not those of the file.
+    QString exportedIntoEmptyDatabaseHolding(QVariantList& before)
+    {
+        QVariantList results;
+        const QString exported = exportedIntoEmptyDatabase(results);
+        before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        EXPECT_NE(before, results);
+        return exported;
+    }
     // Starts the import of the file and waits, as long as it runs, until its box shows the note of the key: the box,
     // null when the import ended first.
     // The box grown by the note stands over the middle of the panel's window still.
@@ -254,10 +263,8 @@ TEST_F(PanelExchange, TheBoxTellsAnImportWaitingForAnotherProgramThatHoldsTheImp
 // rebuilt, and the stop is told as the other jobs tell theirs.
 TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
 {
-    QVariantList results;
-    const QString exported = exportedIntoEmptyDatabase(results);
-    const QVariantList before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-    ASSERT_NE(before, results);
+    QVariantList before;
+    const QString exported = exportedIntoEmptyDatabaseHolding(before);
     apptest::BusyTimeoutScope timeout(600000);
     apptest::OtherProgramTransaction holder(exported, {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
     ASSERT_TRUE(holder.inside()) << holder.said();
@@ -279,10 +286,8 @@ TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
 // imports nothing, and its box tells why on a line after its text.
 TEST_F(PanelExchange, AnImportGivenUpForAHeldResultsFileTellsWhy)
 {
-    QVariantList results;
-    const QString exported = exportedIntoEmptyDatabase(results);
-    const QVariantList before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-    ASSERT_NE(before, results);
+    QVariantList before;
+    const QString exported = exportedIntoEmptyDatabaseHolding(before);
     // The bound counts busy time-outs: a short one gives up within a second.
     apptest::BusyTimeoutScope timeout(100);
     apptest::OtherProgramTransaction writer(file(), {QStringLiteral("INSERT INTO Factory_table VALUES ('H', '')")},

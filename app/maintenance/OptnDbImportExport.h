@@ -48,8 +48,8 @@
 // The archive's move uses copyAttached() / copyOldResultsAttached(): the same copy on one connection, the
 // archive file attached to it as a schema, inside the transaction the caller holds; there a table's rows go
 // over in one statement where every row is written and none of the same key must be removed first.
-// Thread-safe: onOverwriteAnswer() and onStopRequest() may be called from any thread; everything else runs on
-// the job's thread.
+// Thread-safe: onOverwriteAnswer(), onStopRequest() and setEndHook() may be called from any thread, failureReason()
+// from any thread once the job has told its end; everything else runs on the job's thread.
 #pragma once
 
 #include "maintenance/ImportExportTypes.h"

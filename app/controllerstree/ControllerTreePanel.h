@@ -245,6 +245,7 @@ private:
     sSelectionItem m_currentSelection;
     bool m_bItemAddedHere = false;
     bool m_bExchangeStopAsked = false; // the import's or export's box was closed: the job told to stop
+    QString m_sExchangeFailure; // why the import or export failed, as its job told it (empty: no reason known)
     int m_eModelChange = 0;
     bool m_bLoadInfoAccepted = false;
     bool m_bRetrieveFinished = false;

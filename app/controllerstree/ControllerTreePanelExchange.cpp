@@ -108,6 +108,10 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     // the GUI thread, where a queued quit would never run.
     connect(job, &OptnDbImportExport::controllerExportTerminated, thread, &QThread::quit, Qt::DirectConnection);
     connect(job, &OptnDbImportExport::controllerImportTerminated, thread, &QThread::quit, Qt::DirectConnection);
+    // Why the job failed, taken before its end is told (the job is done with it once it told its end).
+    const auto takeFailure = [this, job] { m_sExchangeFailure = job->failureReason(); };
+    connect(job, &OptnDbImportExport::controllerExportTerminated, this, takeFailure);
+    connect(job, &OptnDbImportExport::controllerImportTerminated, this, takeFailure);
     connect(job, &OptnDbImportExport::controllerExportTerminated, this,
             &ControllerTreePanel::onControllerExportTerminated);
     connect(job, &OptnDbImportExport::controllerImportTerminated, this,
@@ -160,17 +164,20 @@ void ControllerTreePanel::onOverwriteRequest(QString text)
 }
 
 // The end of an import or export: done (also when a stop came after its commit), stopped (told when the user closed
-// its box; the Cancel answer of a question is the user's own), or failed.
+// its box; the Cancel answer of a question is the user's own), or failed (with its reason where the job has one).
 void ControllerTreePanel::tellExchangeEnd(Enum_data_import_overwrite_status status, bool success, const char* title,
                                           const char* stoppedText, const char* failedText)
 {
     if (success)
         updateFomDataBaseChange();
     else if (status != OVERWRITE_CANCEL)
-        AppContext::userAsker().critical(UserAsker::boxOwner(this), tr(title), tr(failedText));
+        AppContext::userAsker().critical(
+            UserAsker::boxOwner(this), tr(title),
+            m_sExchangeFailure.isEmpty() ? tr(failedText) : tr(failedText) + QLatin1Char('\n') + m_sExchangeFailure);
     else if (m_bExchangeStopAsked)
         AppContext::userAsker().acknowledge(UserAsker::boxOwner(this), tr(title), tr(stoppedText));
     m_bExchangeStopAsked = false;
+    m_sExchangeFailure.clear();
 }
 
 void ControllerTreePanel::onControllerImportTerminated(Enum_data_import_overwrite_status status, bool p_bResult)

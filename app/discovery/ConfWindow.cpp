@@ -179,8 +179,13 @@ void ConfWindow::fillLocations()
     m_pForm->cBoAssemblyLine->clear();
     m_pForm->cBoStation->clear();
     m_bLocationsUnread = true;
+    // Asked again while their own read waits for the file: that read fills the boxes, the place asked last selected.
+    if (m_bLocationsWait && m_pReadRetry->waits()) {
+        APP_DEBUG(kConfWindowUnit, QStringLiteral("The places asked again wait with the read that waits"));
+        return;
+    }
     // Another try's wait (an edit of a tree) does not leave the boxes empty: the places are read once it ended.
-    m_pReadRetry->runBehind(
+    const bool asked = m_pReadRetry->runBehind(
         [this] {
             Datas::HierarchyMap tree;
             bool held = false;
@@ -191,6 +196,7 @@ void ConfWindow::fillLocations()
             return HeldEditRetry::Done;
         },
         HeldEditRetry::kRead);
+    m_bLocationsWait = asked && m_bLocationsUnread && m_pReadRetry->waits();
 }
 
 void ConfWindow::showLocations(const Datas::HierarchyMap& tree)
@@ -206,6 +212,8 @@ void ConfWindow::showLocations(const Datas::HierarchyMap& tree)
 
 void ConfWindow::onReadWaits(bool waiting)
 {
+    if (!waiting)
+        m_bLocationsWait = false;
     if (waiting)
         m_pForm->lblHeldFile->setText(HeldEditRetry::text(m_pReadRetry->texts().note));
     m_pForm->lblHeldFile->setVisible(waiting);

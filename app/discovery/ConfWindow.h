@@ -7,7 +7,7 @@
 // at once and again from the event loop while another program holds the file (HeldEditRetry), the wait told under
 // the location boxes; nothing is handed on before they were read. The places wait behind an edit of a tree that
 // waits for the file. A read still waiting when the window is left, or when it is asked again, is dropped, and so is
-// what a read that passed was to hand on or start.
+// what a read that passed was to hand on or start; the places asked again while their own read waits wait with it.
 // GUI thread only.
 #pragma once
 
@@ -146,6 +146,8 @@ private:
     QStringList m_askedLocation;
     // Whether the places of the location boxes were asked for and not read (the read failed or was given up).
     bool m_bLocationsUnread = false;
+    // Whether the try of the window's reads that waits for the file is the read of the places.
+    bool m_bLocationsWait = false;
     // The zip file check running (null: none), the path it checks, and what its end is to do.
     QThread* m_pZipCheck = nullptr;
     QString m_sZipChecking;

@@ -136,16 +136,17 @@ QString ieLoggedName(const QString& name)
 }
 
 // The template copied through SQLite into a new, hidden file in the target's folder (a connection of this process
-// may be reading the template), removed with the object unless told otherwise; null (logged) when it failed.
-std::unique_ptr<LockedTemporaryFile> ieMakeWorkingCopy(const QString& templatePath, const QString& target)
+// may be reading the template), removed with the object unless told otherwise; null (logged) when it failed, with
+// why when the file could not be made.
+std::unique_ptr<LockedTemporaryFile> ieMakeWorkingCopy(const QString& templatePath, const QString& target, QString& why)
 {
-    QString why;
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(target, why);
     if (!copy) {
-        APP_CRITICAL(kOptnDbImportExportUnit,
-                     QStringLiteral("Can't create a file beside ") + target + QLatin1Char(' ') + why);
+        why = QStringLiteral("Can't create a file beside ") + target + QStringLiteral(": ") + why;
+        APP_CRITICAL(kOptnDbImportExportUnit, why);
         return nullptr;
     }
+    why.clear();
     DatabaseCopy::Watch watch;
     watch.unit = kOptnDbImportExportUnit;
     watch.shownTarget = target;
@@ -222,7 +223,7 @@ void OptnDbImportExport::onImportController(QString p_sImportFileName, QStringLi
     m_eMode = TRANSFER_IMPORT;
     m_destPlacement = p_sDestPath.mid(0, 3);
     const bool result = doTransfert(p_sImportFileName);
-    emit controllerImportTerminated(overwriteStatus(), result);
+    emit controllerImportTerminated(endStatus(), result);
 }
 
 void OptnDbImportExport::onExportController(int iControllerId, QString p_sExportFileName)
@@ -232,7 +233,7 @@ void OptnDbImportExport::onExportController(int iControllerId, QString p_sExport
     m_eMode = TRANSFER_EXPORT;
     m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
     const bool result = doTransfert(p_sExportFileName);
-    emit controllerExportTerminated(overwriteStatus(), result);
+    emit controllerExportTerminated(endStatus(), result);
 }
 
 void OptnDbImportExport::onArchiveController(ListInt p_ctrlList, QString p_sExportFileName)
@@ -242,7 +243,7 @@ void OptnDbImportExport::onArchiveController(ListInt p_ctrlList, QString p_sExpo
     m_eMode = TRANSFER_ARCHIVE;
     m_eOverwriteStatus = OVERWRITE_YES_TO_ALL;
     const bool result = doTransfert(p_sExportFileName);
-    emit controllerExportTerminated(overwriteStatus(), result);
+    emit controllerExportTerminated(endStatus(), result);
 }
 
 void OptnDbImportExport::onOverwriteAnswer(int iOverwriteState)
@@ -258,7 +259,35 @@ void OptnDbImportExport::onOverwriteAnswer(int iOverwriteState)
 
 void OptnDbImportExport::onStopRequest()
 {
-    m_eOverwriteStatus = OVERWRITE_CANCEL;
+    // A job that has ended (failed, or done) has nothing left to stop: its end is told as it was.
+    int running = kJobRunning;
+    if (m_endCause.compare_exchange_strong(running, kStopAsked) || running == kStopAsked)
+        m_eOverwriteStatus = OVERWRITE_CANCEL;
+}
+
+namespace {
+std::mutex s_endHookMutex;
+std::function<void()> s_endHook;
+} // namespace
+
+void OptnDbImportExport::setEndHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(s_endHookMutex);
+    s_endHook = std::move(hook);
+}
+
+Enum_data_import_overwrite_status OptnDbImportExport::endStatus()
+{
+    int running = kJobRunning;
+    const bool endedFirst = m_endCause.compare_exchange_strong(running, kJobEnded);
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(s_endHookMutex);
+        hook = s_endHook;
+    }
+    if (hook)
+        hook();
+    return endedFirst ? overwriteStatus() : OVERWRITE_CANCEL;
 }
 
 // ---- The archive's copy on one connection ----
@@ -328,8 +357,16 @@ bool OptnDbImportExport::copyOldResultsAttached(QSqlDatabase& db, const QString&
 
 // ---- Running a job ----
 
+void OptnDbImportExport::keepHeldFailure(const QSqlError& error)
+{
+    if (HeldFileWait::isHeld(error) && status() != OVERWRITE_CANCEL
+        && !QThread::currentThread()->isInterruptionRequested())
+        m_sFailure = QStringLiteral("Another program holds the results file: ") + error.text();
+}
+
 bool OptnDbImportExport::doTransfert(const QString& fileName)
 {
+    m_sFailure.clear();
     m_iSrcCtrlId = 0;
     clearCounters(0);
     m_srcSchema = QStringLiteral("main");
@@ -389,7 +426,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                     return false;
             }
         }
-        newCopy = ieMakeWorkingCopy(templatePath, fileName);
+        newCopy = ieMakeWorkingCopy(templatePath, fileName, m_sFailure);
         if (!newCopy)
             return false;
         newFile = newCopy->fileName();
@@ -416,6 +453,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         }
         if (verdict != ImportFileCheck::FILE_ACCEPTED) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
+            m_sFailure = reason;
             return false;
         }
     }
@@ -493,8 +531,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                                 QStringLiteral("Another program held the results file: the %1 waited %2 ms for it")
                                     .arg(modeName)
                                     .arg(transaction.beginWaitedMs()));
-                if (!transaction.began())
+                if (!transaction.began()) {
+                    keepHeldFailure(transaction.lastError());
                     break;
+                }
                 const bool copied = copyControllers();
                 // The prepared writes end before the transaction does.
                 m_writes.clear();
@@ -503,9 +543,12 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                     result = copied
                              && (m_eMode == TRANSFER_IMPORT ? transaction.commit(heldFile, waitedMs)
                                                             : transaction.commit());
-                    if (!result)
+                    if (!result) {
                         APP_CRITICAL(kOptnDbImportExportUnit,
                                      QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                        if (copied)
+                            keepHeldFailure(transaction.lastError());
+                    }
                     break;
                 }
             }
@@ -538,8 +581,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         QString why;
         if (result
             && LockedRename::replacing(newFile, fileName, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
-            APP_CRITICAL(kOptnDbImportExportUnit,
-                         QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why);
+            m_sFailure = QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why;
+            APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);
             result = false;
         }
         // Removed with its object otherwise.
@@ -556,7 +599,8 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
         QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
     if (!copy) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why);
+        m_sFailure = QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why;
+        APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);
         return nullptr;
     }
     // The user's file is only read, as a read-only connection reads it: a journal a killed writer left is rolled

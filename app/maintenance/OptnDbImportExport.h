@@ -15,7 +15,9 @@
 // one takes the next id (0 in an empty table). Rows are found again in the destination by the key columns of
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
 // The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
-// copied so far and ends with status OVERWRITE_CANCEL and success true. An import keeps the pages it changes in its
+// copied so far and ends with status OVERWRITE_CANCEL and success true. The end tells which came first: a job that
+// failed (or was done) before a stop was asked tells that end, the stop changing nothing; a stop asked first ends
+// the job with status OVERWRITE_CANCEL, whatever failed after it. An import keeps the pages it changes in its
 // connection's cache until the commit (capped): a page written out sooner would wait for every reader of the
 // results file. Its transaction takes the file's write lock first (it reads the file before it writes), waiting for
 // another program's write transaction kWriteLockBusyTimeouts busy time-outs at most, and its commit waits for
@@ -46,8 +48,8 @@
 // The archive's move uses copyAttached() / copyOldResultsAttached(): the same copy on one connection, the
 // archive file attached to it as a schema, inside the transaction the caller holds; there a table's rows go
 // over in one statement where every row is written and none of the same key must be removed first.
-// Thread-safe: onOverwriteAnswer() and onStopRequest() may be called from any thread; everything else runs on
-// the job's thread.
+// Thread-safe: onOverwriteAnswer(), onStopRequest() and setEndHook() may be called from any thread, failureReason()
+// from any thread once the job has told its end; everything else runs on the job's thread.
 #pragma once
 
 #include "maintenance/ImportExportTypes.h"
@@ -63,11 +65,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+class QSqlError;
 class QSqlQuery;
 class QSqlRecord;
 class LockedTemporaryFile;
@@ -97,6 +101,9 @@ public:
     // The counters of the job, by table type: rows to copy (-1 = not counted) and rows handled.
     int rowsToCopy(TypeImportExportTable table) const { return m_nbDataCount[table]; }
     int rowsHandled(TypeImportExportTable table) const { return m_nbData[table]; }
+    // Why the last job failed, where the log has a plain cause of it (a file it could not make or put in place, the
+    // results file held by another program past the wait); empty otherwise, and after a job that did not fail.
+    const QString& failureReason() const { return m_sFailure; }
     Enum_data_import_overwrite_status overwriteStatus() const
     {
         return static_cast<Enum_data_import_overwrite_status>(m_eOverwriteStatus.load());
@@ -151,8 +158,17 @@ public slots:
     void onOverwriteAnswer(int iOverwriteState);
     void onStopRequest();
 
+    // For tests: called on the job's thread once a job has ended, before its end is told (a job is held there).
+    static void setEndHook(std::function<void()> hook);
+
 private:
+    // The status the end of the job tells, once the job has ended: a stop asked before stays a stop.
+    Enum_data_import_overwrite_status endStatus();
+
     bool doTransfert(const QString& fileName);
+    // Keeps the refusal of the results file's transaction as the failure's reason when another program held the file
+    // past the wait (not when a stop ended the wait).
+    void keepHeldFailure(const QSqlError& error);
     // The imported file copied by SQLite into a new private file in the folder of the results file (results), its
     // lock held and the file removed with the object; its waits for another program's lock told by sg_importFileHeld
     // and ended by a stop. Null (logged) when the copy failed, was stopped, or the file stayed held past the busy
@@ -211,6 +227,7 @@ private:
     int status();
     void setStatus(int status);
 
+    QString m_sFailure;
     ListInt m_ctrlList;
     int m_iSrcCtrlId = 0;
     int m_iDestCtrlId = -1;
@@ -221,6 +238,10 @@ private:
     QStringList m_srcPlacement;
     QStringList m_destPlacement;
     std::atomic<int> m_eOverwriteStatus{OVERWRITE_ASK};
+    // Which came first in a job of the slots: its end (kJobEnded) or a stop request (kStopAsked); kJobRunning
+    // before either.
+    enum EndCause : int { kJobRunning, kStopAsked, kJobEnded };
+    std::atomic<int> m_endCause{kJobRunning};
     int m_eMode = -1;
     int m_nbDataCount[TABLE_COUNT];
     int m_nbData[TABLE_COUNT];

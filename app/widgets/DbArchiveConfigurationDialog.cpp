@@ -337,10 +337,14 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
             &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     auto purged = std::make_shared<bool>(false);
     auto reason = std::make_shared<QString>();
+    // A purge the user stopped is told as a stop: the job's own verdict, so that an Abort that came after the purge
+    // had failed (before its box went) leaves the failure told.
+    auto stopped = std::make_shared<bool>(false);
     // The job is deleted only once its thread has ended, which comes after this end: its reason is there to read.
-    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [purged, reason, job](bool done) {
+    connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this, [purged, reason, stopped, job](bool done) {
         *purged = done;
         *reason = job->failureReason();
+        *stopped = job->wasAborted();
     });
     // The rows deleted out of those counted, in the text and as the bar's share; then the file's size in the
     // steps of its cut.
@@ -374,9 +378,6 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
         wheel->setWrappedText(purgeProgressText(told->deleted, told->total, fileBytes), wheelRoom(wheel));
     });
     connect(wheel, &LoadingWheel::sg_abort, job, &OptnDbDeleteControllers::onStopRequest, Qt::DirectConnection);
-    // A purge the user stopped is told as a stop.
-    auto stopped = std::make_shared<bool>(false);
-    connect(wheel, &LoadingWheel::sg_abort, this, [stopped] { *stopped = true; });
     // While the purge waits for another program to let the file go, the box says so and offers to stop it.
     connect(job, &OptnDbDeleteControllers::sg_resultsFileHeld, wheel, [wheel, told](bool held) {
         told->held = held;

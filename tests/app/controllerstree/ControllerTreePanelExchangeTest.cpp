@@ -12,6 +12,7 @@
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/RightClickTreeView.h"
+#include "maintenance/OptnDbImportExport.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/ExportSaveFile.h"
@@ -21,9 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <optional>
 
 namespace controllerstreetest {
@@ -110,6 +114,15 @@ protected:
         results = select(exported, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
         switchToEmptyDatabase();
         select({0, 0, 0});
+        return exported;
+    }
+    // The same, with the results the empty database holds before an import: not those of the file.
+    QString exportedIntoEmptyDatabaseHolding(QVariantList& before)
+    {
+        QVariantList results;
+        const QString exported = exportedIntoEmptyDatabase(results);
+        before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        EXPECT_NE(before, results);
         return exported;
     }
     // Starts the import of the file and waits, as long as it runs, until its box shows the note of the key: the box,
@@ -250,10 +263,8 @@ TEST_F(PanelExchange, TheBoxTellsAnImportWaitingForAnotherProgramThatHoldsTheImp
 // rebuilt, and the stop is told as the other jobs tell theirs.
 TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
 {
-    QVariantList results;
-    const QString exported = exportedIntoEmptyDatabase(results);
-    const QVariantList before = select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-    ASSERT_NE(before, results);
+    QVariantList before;
+    const QString exported = exportedIntoEmptyDatabaseHolding(before);
     apptest::BusyTimeoutScope timeout(600000);
     apptest::OtherProgramTransaction holder(exported, {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
     ASSERT_TRUE(holder.inside()) << holder.said();
@@ -268,6 +279,28 @@ TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
                                                 + panelText("DCT_MOT_IMPORT_STOPPED")});
     EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rebuilds.count(), 0);
+    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
+}
+
+// Another program's write transaction on the results file held past the import's wait: the import gives up,
+// imports nothing, and its box tells why on a line after its text.
+TEST_F(PanelExchange, AnImportGivenUpForAHeldResultsFileTellsWhy)
+{
+    QVariantList before;
+    const QString exported = exportedIntoEmptyDatabaseHolding(before);
+    // The bound counts busy time-outs: a short one gives up within a second.
+    apptest::BusyTimeoutScope timeout(100);
+    apptest::OtherProgramTransaction writer(file(), {QStringLiteral("INSERT INTO Factory_table VALUES ('H', '')")},
+                                            QStringLiteral("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(writer.inside()) << writer.said();
+    run(&ControllerTreePanel::onImportController, exported);
+    EXPECT_TRUE(writer.end(QStringLiteral("ROLLBACK"))) << writer.said();
+    ASSERT_EQ(m_asker.criticals.size(), 1);
+    EXPECT_TRUE(m_asker.criticals.first().startsWith(panelText("DCT_MOT_SYSTEM_IMPORT") + QStringLiteral(": ")
+                                                     + panelText("DCT_MOT_DB_NOT_READABLE")
+                                                     + QStringLiteral("\nAnother program holds the results file: ")))
+        << m_asker.criticals.first().toStdString();
+    EXPECT_TRUE(m_asker.acknowledged.isEmpty());
     EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
 }
 
@@ -401,30 +434,64 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
         QString chosen;
         const char* title;
         const char* text;
+        QString reason; // the line after the text: its beginning
     } cases[] = {
         {"import of a file that is no database",
          &ControllerTreePanel::onImportController,
          {0, 0, 0},
          junk,
          "DCT_MOT_SYSTEM_IMPORT",
-         "DCT_MOT_DB_NOT_READABLE"},
+         "DCT_MOT_DB_NOT_READABLE",
+         QStringLiteral("not a results database")},
         {"export into a missing folder",
          &ControllerTreePanel::onExportCurrentController,
          {0, 0, 0, 0},
          m_folder.file(QStringLiteral("missing/c.actrl")),
          "DCT_MOT_SYSTEM_EXPORT",
-         "DCT_MOT_SYSTEM_EXPORT_ERROR"},
+         "DCT_MOT_SYSTEM_EXPORT_ERROR",
+         QStringLiteral("Can't create a file beside ") + m_folder.file(QStringLiteral("missing/c.actrl")) + ": "},
     };
-    for (const Case& c : cases) {
-        select(c.rows);
-        const QModelIndex current = m_panel->getCurrentIndex();
-        QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
-        m_asker.criticals.clear();
-        run(c.slot, c.chosen);
-        EXPECT_EQ(m_asker.criticals, QStringList{panelText(c.title) + QStringLiteral(": ") + panelText(c.text)})
-            << c.what;
-        EXPECT_EQ(rebuilds.count(), 0) << c.what;
-        EXPECT_EQ(m_panel->getCurrentIndex(), current) << c.what;
+    // The box closed by the user (Escape) after the job failed but before it told its end (the job held there)
+    // changes nothing of what is told: the failure came first.
+    QSemaphore ended;
+    QSemaphore goOn;
+    std::atomic<bool> holdAtTheEnd{false};
+    OptnDbImportExport::setEndHook([&] {
+        if (!holdAtTheEnd)
+            return;
+        ended.release();
+        goOn.acquire();
+    });
+    const auto unhook = qScopeGuard([] { OptnDbImportExport::setEndHook(nullptr); });
+    for (const bool closedAtTheEnd : {false, true}) {
+        holdAtTheEnd = closedAtTheEnd;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (closedAtTheEnd ? ", its box closed once it failed" : ""));
+            select(c.rows);
+            const QModelIndex current = m_panel->getCurrentIndex();
+            QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
+            m_asker.criticals.clear();
+            m_asker.acknowledged.clear();
+            if (closedAtTheEnd) {
+                m_asker.files = {c.chosen};
+                (m_panel.get()->*c.slot)();
+                ASSERT_EQ(wheels().size(), 1);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return ended.tryAcquire(); }, 30000));
+                QTest::keyClick(wheels().first(), Qt::Key_Escape);
+                goOn.release();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return wheels().isEmpty(); }, 30000));
+            } else {
+                run(c.slot, c.chosen);
+            }
+            // The box tells the cause the log holds on a line of its own.
+            ASSERT_EQ(m_asker.criticals.size(), 1);
+            const QString told = panelText(c.title) + QStringLiteral(": ") + panelText(c.text) + QLatin1Char('\n');
+            EXPECT_TRUE(m_asker.criticals.first().startsWith(told + c.reason))
+                << m_asker.criticals.first().toStdString();
+            EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << m_asker.acknowledged.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(rebuilds.count(), 0);
+            EXPECT_EQ(m_panel->getCurrentIndex(), current);
+        }
     }
     EXPECT_EQ(columnOnFile(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")).value(0).toInt(), 4);
 }

@@ -1029,6 +1029,58 @@ TEST_F(ConfWindowTest, AReadStillWaitingIsDroppedWhenTheWindowIsLeftOrAskedAgain
     AppContext::setUserAsker(nullptr);
 }
 
+// The places asked again while their own read waits for another program (a refused address typed, the export's page
+// asked from the tree) wait with that read rather than being refused: no box, the wait told until the file is let
+// go, then the boxes filled once, the place asked last selected.
+TEST_F(ConfWindowTest, ThePlacesAskedAgainWhileTheirReadWaitsWaitWithIt)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    storePlaceAndKnownControllers();
+    sql({"INSERT INTO Factory_table VALUES('Works', '')", "INSERT INTO AssemblyLine_table VALUES('Works', 'Belt', '')",
+         "INSERT INTO WorkingArea_table VALUES('Works', 'Belt', 'Cell', '')"});
+    const auto note = [this] { return window->findChild<QLabel*>(QStringLiteral("lblHeldFile")); };
+    const struct Case {
+        const char* what;
+        std::function<void()> askAgain;
+        QStringList selected;
+    } cases[] = {
+        {"a refused address",
+         [&] {
+             window->setIPAddress(QStringLiteral("127.0.0.1:9999"));
+             window->onSetManual(true);
+         },
+         {"Works", "Belt", "Cell"}},
+        {"the export's page",
+         [&] {
+             window->loadKelvo3DB({"Plant", "Line", "Area"});
+         },
+         {"Plant", "Line", "Area"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        asker.criticals.clear();
+        shelltest::ExclusiveLock lock(defaultPath());
+        ASSERT_TRUE(lock.held()) << lock.said();
+        window->newConfiguration(1, {"Works", "Belt", "Cell"});
+        ASSERT_TRUE(window->readRetry()->waits());
+        c.askAgain();
+        QTest::qWait(0);
+        EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+        EXPECT_TRUE(window->readRetry()->waits());
+        EXPECT_FALSE(note()->isHidden());
+        EXPECT_EQ(f->cBoFactory->count(), 0);
+        EXPECT_TRUE(lock.release());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
+        QTest::qWait(0);
+        EXPECT_EQ(items(f->cBoFactory), QStringList({"Plant", "Works"}));
+        EXPECT_EQ(place(), c.selected);
+        EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+    }
+    window->hide();
+    AppContext::setUserAsker(nullptr);
+}
+
 // A ready-notice for a station already listed adds a second row for its port; a status change then refreshes
 // the first row of that port only, and a selected row stays selected through it.
 TEST_F(ConfWindowTest, StationListedTwiceIsRefreshedOnItsFirstRow)

@@ -27,11 +27,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -373,7 +375,12 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     DbArchiveConfigurationDialog dialog(&parameters);
     dialog.open();
     QSignalSpy finished(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished);
-    const auto purge = [&] {
+    // atTheEnd: called as the purge's end reaches the dialog, its box still up.
+    const auto purge = [&](const std::function<void()>& atTheEnd = {}) {
+        QMetaObject::Connection ended;
+        if (atTheEnd)
+            ended = QObject::connect(&dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, &dialog, atTheEnd);
+        const auto unhook = qScopeGuard([ended] { QObject::disconnect(ended); });
         m_asker.confirmAnswers = {true};
         child<QPushButton>(dialog, "btnPurgeCurrentDb")->click();
         const int told = m_asker.criticals.size() + m_asker.acknowledged.size();
@@ -395,6 +402,20 @@ TEST_F(DbArchiveConfigurationDialogTest, AfterAPurgeTheExplanationGivesTheNewSiz
     EXPECT_EQ(m_asker.criticals,
               (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
     EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << "a failed purge is not told as done";
+    EXPECT_EQ(results(), 2);
+    // Abort clicked once the purge has failed, before its box went: the failure came first and is told.
+    m_asker.criticals.clear();
+    bool clicked = false;
+    ASSERT_TRUE(purge([&] {
+        const QList<LoadingWheel*> wheels = dialog.findChildren<LoadingWheel*>();
+        ASSERT_EQ(wheels.size(), 1);
+        wheels.first()->abortButton()->click();
+        clicked = true;
+    }));
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(m_asker.criticals,
+              (QStringList{"Purge the database: The database could not be purged: its results are kept."}));
+    EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << m_asker.acknowledged.join('\n').toStdString();
     EXPECT_EQ(results(), 2);
 
     // The sound database is purged, and its explanation shows how small it is now.

@@ -1162,7 +1162,15 @@ bool ResultRowMakerThread::execRowPageAmong(const QList<qint64>& rowIds)
         return execRowPage(rowsThrough(0));
     // Read on after the last of them as after a page of as many rows.
     m_iRowPageRows = rowIds.size();
-    return execPrepared(rowPageBinds());
+    if (m_rowsAboveHook)
+        m_rowsAboveHook(rowIds);
+    if (!execPrepared(rowPageBinds()))
+        return false;
+    // Those rows are the page only while no other connection has committed since they were read (none of them gone,
+    // none come between them): else the statement itself reads on after the row at position.
+    if (dataVersion(Datas::getInstance()->getDataBase()) == m_iFirstReadVersion)
+        return true;
+    return execRowPage(rowsThrough(0));
 }
 
 bool ResultRowMakerThread::sortsFromFirstRow() const

@@ -118,6 +118,10 @@ public:
     // there. Set while no load runs.
     using CountHook = std::function<void(quint64 token)>;
     void setCountHook(CountHook hook) { m_countHook = std::move(hook); }
+    // Called on the loop before the rows read above a page's first row are fetched again by their row ids, with
+    // those ids; tests change the file there. Set while no load runs.
+    using RowsAboveHook = std::function<void(const QList<qint64>& rowIds)>;
+    void setRowsAboveHook(RowsAboveHook hook) { m_rowsAboveHook = std::move(hook); }
     // Waits without a time limit until no load is in progress or requested.
     void waitForLoading();
 
@@ -604,6 +608,7 @@ private:
     std::atomic<int> m_iStoredReadsApart{0};
     std::atomic<int> m_iRestPreparations{0};
     CountHook m_countHook;
+    RowsAboveHook m_rowsAboveHook;
     ResultSink m_resultSink;
     std::function<bool()> m_sinkStopped;
     // The token of the load in hand, on the loop (loadGivenUp).

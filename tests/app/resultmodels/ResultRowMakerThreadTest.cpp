@@ -323,6 +323,38 @@ protected:
         return maker;
     }
 
+    // Calls each with a row thread of the unit's list in the order of the times of day at pageSize results a page
+    // (opened as openedUnit opens it), its row statement, its replies after the first and the first page it showed:
+    // ascending, then descending.
+    using TimesOfDayList
+        = std::function<void(ResultRowMakerThread* maker, const ResultToolRowHybridFilterFactory::Statement& rows,
+                             QSignalSpy& replies, const QStringList& firstPage)>;
+    void eachOrderOfTimesOfDay(int pageSize, const TimesOfDayList& each)
+    {
+        using Factory = ResultToolRowHybridFilterFactory;
+        const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(ascending ? "ascending" : "descending");
+            const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                   QStringLiteral(" time(res_date)"), ascending);
+            const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
+                                                                      QStringLiteral(" time(res_date)"), ascending);
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+            EXPECT_EQ(replies->count(), 1);
+            const QStringList firstPage = replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+            each(maker, rows, *replies, firstPage);
+        }
+    }
+    // The results the row thread shows on page, of pageSize results, once asked for it (its one reply, taken).
+    static QStringList askedPage(ResultRowMakerThread* maker, QSignalSpy& replies, int pageSize, int page)
+    {
+        maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+        maker->waitForLoading();
+        EXPECT_EQ(replies.count(), 1);
+        return replies.isEmpty() ? QStringList() : shownResults({replies.takeFirst()});
+    }
+
     // Calls each with a unit's row and count statements in the order of the times of day, both ways, at one and three
     // results a page, with no change, two results removed and one stored by another connection meanwhile.
     using TimeOfDayCase = std::function<void(const ResultToolRowHybridFilterFactory::Statement& rows,
@@ -2526,20 +2558,12 @@ TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
     apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE rowid%7=1"),
                              QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE "
                                             "rowid%7=4")});
-    using Factory = ResultToolRowHybridFilterFactory;
-    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
     const int pageSize = 3;
-    for (const bool ascending : {true, false}) {
-        SCOPED_TRACE(ascending ? "ascending" : "descending");
-        const Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
-                                                               QStringLiteral(" time(res_date)"), ascending);
-        const Factory::Statement count = Factory().countStatement(Factory::SELECTION_UNIT, unit, false,
-                                                                  QStringLiteral(" time(res_date)"), ascending);
+    eachOrderOfTimesOfDay(pageSize, [&](ResultRowMakerThread* maker,
+                                        const ResultToolRowHybridFilterFactory::Statement& rows, QSignalSpy& replies,
+                                        const QStringList& firstPage) {
         const QStringList expected = plainList(rows);
         ASSERT_GE(expected.size(), 36);
-        std::unique_ptr<QSignalSpy> replies;
-        ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
-        ASSERT_EQ(replies->count(), 1);
         // The row statement's plan: the page's rows are looked up by the row ids of the keys' statement (its sort), or
         // of the rows read above the first row shown (a page back), no index of the results walked for them.
         const auto keysSorted = [&] {
@@ -2549,23 +2573,54 @@ TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
                        || plan.filter(QRegularExpression(QStringLiteral("Result_table USING (COVERING )?INDEX")))
                               .isEmpty());
         };
-        EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+        EXPECT_EQ(firstPage, expected.mid(0, pageSize));
         EXPECT_TRUE(keysSorted()) << maker->rowQueryStatement().toStdString();
-        const auto ask = [&](int page) {
-            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
-            maker->waitForLoading();
-            EXPECT_EQ(replies->count(), 1);
-            return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
-        };
         // On, a page back, on far, and far back (found by its offset).
         for (const int page : {1, 2, 3, 9, 8, 10, 2, 1, 0}) {
-            EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+            EXPECT_EQ(askedPage(maker, replies, pageSize, page), expected.mid(page * pageSize, pageSize))
+                << "page " << page;
             // (A far page on is read by the statement from its first row with an OFFSET, for every row after it.)
             if (!maker->rowQueryStatement().contains(QLatin1String(" LIMIT -1 "))) {
                 EXPECT_TRUE(keysSorted()) << "page " << page << ": " << maker->rowQueryStatement().toStdString();
             }
         }
-    }
+    });
+}
+
+// A page back of a sorted list is fetched by the row ids of the rows read above the page shown: when another
+// connection removes two of those rows between their read and their fetch, the page is that of the statement as the
+// file is then (but the results the page after it gave before), in both orders, and so is the next page.
+TEST_F(ResultRowMakerThreadTest, APageBackWhoseRowsAnotherConnectionRemovedMeanwhileIsThatOfTheFileThen)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    const int pageSize = 3;
+    eachOrderOfTimesOfDay(pageSize, [&](ResultRowMakerThread* maker,
+                                        const ResultToolRowHybridFilterFactory::Statement& rows, QSignalSpy& replies,
+                                        const QStringList&) {
+        const QStringList ninth = askedPage(maker, replies, pageSize, 9);
+        EXPECT_EQ(ninth, plainList(rows).mid(9 * pageSize, pageSize));
+        QList<qint64> removed;
+        maker->setRowsAboveHook([&](const QList<qint64>& rowIds) {
+            if (rowIds.size() < 2)
+                return;
+            removed = rowIds.mid(0, 2);
+            apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE rowid IN (%1,%2)")
+                                         .arg(removed.at(0))
+                                         .arg(removed.at(1))});
+        });
+        const QStringList back = askedPage(maker, replies, pageSize, 8);
+        maker->setRowsAboveHook(nullptr);
+        ASSERT_EQ(removed.size(), 2);
+        const QStringList expected = plainList(rows);
+        // The rows of the list as it is then, but those the ninth page gave before (a result keeps the place of the
+        // page that gave it first).
+        QStringList eighth = expected.mid(8 * pageSize, pageSize);
+        for (const QString& given : ninth)
+            eighth.removeAll(given);
+        EXPECT_EQ(back, eighth);
+        EXPECT_EQ(askedPage(maker, replies, pageSize, 9), expected.mid(9 * pageSize, pageSize));
+    });
 }
 
 // The pages of sorted lists (their keys alone sorted, the rows fetched by row id) against the row statement read at

@@ -1,5 +1,6 @@
-#include "database/StoredForms.h"
+#include "LogCapture.h"
 
+#include "database/StoredForms.h"
 #include "serialization/UniqueIdentifier.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,33 @@ TEST(StoredForms, GuidTextsSplitIntoHalvesAndHalvesJoinIntoKeys)
         EXPECT_EQ(first, row.first) << row.parts[0];
         EXPECT_EQ(second, row.second) << row.parts[3];
         EXPECT_EQ(guidTextOf(uid), guidTextOf(row.first, row.second)) << row.parts[0];
+    }
+    // An identifier read from a peer's text, in either case or form, gives the halves and the upper-case text of its
+    // parts, the key that the same identifier in upper case gives; a text of another length reads as none.
+    const struct {
+        const char* text;
+        quint64 first;
+        quint64 second;
+    } read[] = {
+        {"0123456789abcdef0011223344556677", 0x0123456789ABCDEFull, 0x0011223344556677ull},
+        {"01234567-89ab-cdef-0011-223344556677", 0x0123456789ABCDEFull, 0x0011223344556677ull},
+        {"ffffffffffffffffffffffffffffffff", 0xFFFFFFFFFFFFFFFFull, 0xFFFFFFFFFFFFFFFFull},
+        {"00000000000000000000000000000000", 0, 0},
+        {"0123456789ABCDEF001122334455667", 0, 0},
+        {"0123456789ABCDEF00112233445566778", 0, 0},
+    };
+    for (const auto& row : read) {
+        UniqueIdentifier uid;
+        {
+            LogCapture quiet;
+            uid.setFromUUIDString(row.text);
+        }
+        quint64 first = 1;
+        quint64 second = 1;
+        splitGUID(uid, first, second);
+        EXPECT_EQ(first, row.first) << row.text;
+        EXPECT_EQ(second, row.second) << row.text;
+        EXPECT_EQ(guidTextOf(uid), guidTextOf(row.first, row.second)) << row.text;
     }
     const struct {
         quint64 first;

@@ -338,10 +338,12 @@ void SimulatedController::deliver(Connection& connection, QByteArray bytes)
         return;
     case Silent:
         return;
+    // A cut frame mutes its connection before it is written: the flush of a TLS socket may read what came in
+    // meanwhile and hand it to onReadyRead at once, and the answers to that would follow the cut frame.
     case Truncated:
+        connection.muted = true;
         connection.socket->write(bytes.left(bytes.size() / 2));
         connection.socket->flush();
-        connection.muted = true;
         return;
     case Undecodable:
     case UnknownFrameId: {
@@ -368,6 +370,7 @@ void SimulatedController::deliver(Connection& connection, QByteArray bytes)
         }
         return;
     case CutMidFrame:
+        connection.muted = true;
         connection.socket->write(bytes.left(bytes.size() / 2));
         connection.socket->flush();
         connection.socket->disconnectFromHost();

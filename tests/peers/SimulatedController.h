@@ -115,7 +115,7 @@ private:
         // The Slow drip: its clock and the pieces sent since it started.
         QElapsedTimer dripClock;
         qint64 piecesSent = 0;
-        // Nothing more is sent on this connection (after a truncated frame).
+        // Nothing more is sent on this connection (from a truncated or cut frame on).
         bool muted = false;
     };
 

@@ -522,10 +522,10 @@ TEST_F(TransferManagerEthernetTest, APlainControllerIsReadThroughTheFallBackAsAW
 namespace {
 
 // Another program reading the results file, as a user's sqlite3 shell does: a read transaction begun and read in
-// before the run, ended after a given time. Its shared lock keeps every commit out meanwhile, and a commit that
-// waits for it keeps new reads out.
-// With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's own busy time-out is kept: the shell holds its read for 30 s and
-// for 120 s.
+// before the run, ended a given time after the run is seen waiting for it. Its shared lock keeps every commit out
+// meanwhile, and a commit that waits for it keeps new reads out.
+// With KELVO_TEST_FULL_BUSY_TIMEOUT set, the program's own busy time-out is kept: the shell holds its read 30 s and
+// 120 s past that.
 TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWaitedForAndTold)
 {
     const int timeoutMs = qEnvironmentVariableIsSet("KELVO_TEST_FULL_BUSY_TIMEOUT") ? GenericDataBase::kBusyTimeoutMs
@@ -544,8 +544,13 @@ TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWai
         shell.write("BEGIN;\nSELECT COUNT(*) FROM Result_table;\n");
         // The count came: the shell holds its read.
         ASSERT_TRUE(shell.waitForReadyRead(10000));
+        // The read ends that many time-outs after the run is seen waiting for it (a loaded machine may reach its
+        // first commit later than a time counted from here).
+        const QString held = LoaderWindow::tr("DCT_MOT_RESULTS_FILE_HELD");
         bool released = false;
-        QTimer::singleShot(timeouts * timeoutMs, &shell, [&shell, &released] {
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, &shell, [&shell, &released] {
             shell.write("COMMIT;\n");
             shell.closeWriteChannel();
             released = true;
@@ -553,10 +558,12 @@ TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWai
         // The steps the progress dialog showed, each once in a row.
         QStringList steps;
         QTimer sample;
-        QObject::connect(&sample, &QTimer::timeout, &sample, [&steps] {
+        QObject::connect(&sample, &QTimer::timeout, &sample, [&] {
             const QString step = LoaderWindow::getInstance()->form().lblAction->text();
             if (steps.isEmpty() || steps.last() != step)
                 steps << step;
+            if (step == held && !released && !release.isActive())
+                release.start(timeouts * timeoutMs);
         });
         sample.start(5);
         ASSERT_TRUE(run(60000 + timeouts * timeoutMs));
@@ -565,7 +572,6 @@ TEST_F(TransferManagerEthernetTest, AnotherProgramsLongReadOfTheResultsFileIsWai
         EXPECT_TRUE(shell.state() == QProcess::NotRunning || shell.waitForFinished(10000));
 
         EXPECT_EQ(count("Result_table") - before, 40);
-        const QString held = LoaderWindow::tr("DCT_MOT_RESULTS_FILE_HELD");
         EXPECT_TRUE(steps.contains(held)) << steps.join(QLatin1Char('|')).toStdString();
         EXPECT_NE(steps.last(), held);
         // Nothing failed: the only records are the waits, each of at least a second, per unit.

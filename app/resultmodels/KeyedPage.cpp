@@ -110,6 +110,11 @@ QString keyedPageAmong(
     const int ownWhere = KeysetPages::outsideParentheses(body, QStringLiteral(" WHERE "));
     if (!UniqueJoins::oneRowEach(database, ownWhere < 0 ? body : body.left(ownWhere), table))
         return refuse(QStringLiteral("its joins may give several rows of one row of ") + table);
+    // That table read first (the outer loop of its joins): led by another (a window's results searched before a
+    // spindle's tool rows), the rows fetched by row id would be searched again along the other's walk.
+    const QString first = QStringLiteral(" FROM ") + table;
+    if (!body.startsWith(first + QLatin1Char(' ')) && body != first)
+        return QString();
     // The keys' sort reads the order's terms from the tables, not from the statement's columns.
     for (const QString& term : terms)
         if (head.contains(QStringLiteral(" AS ") + term + QLatin1Char(','))

@@ -99,7 +99,8 @@ TEST_F(KeyedPageTest, APageHoldsTheStatementsRowsAtItsOffset)
 // a comma join, a unique key whose values SQLite converts for the comparison, a view, a join's term under OR, a part
 // in parentheses of chosen columns), distinct and grouped rows, an aggregate. Each page read as the caller reads it
 // (keyed where given, else with LIMIT and OFFSET) is that of the statement read at once. A statement of a spindle's
-// tool rows, several a result, is keyed on the tool rows' row ids, and never read among the results' row ids.
+// tool rows, several a result, is keyed on the tool rows' row ids where they lead its joins, and never read among the
+// results' row ids.
 TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
 {
     run(QStringLiteral("CREATE TABLE Many_table (m INTEGER)"));
@@ -170,6 +171,11 @@ TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
         EXPECT_EQ(ids(keyed), std::vector<qint64>(from, from + std::min<qint64>(page.first, whole.end() - from)));
     }
     EXPECT_TRUE(KeyedPage::among(db, tools, {1, 2, 3}).isEmpty());
+    // Led by the results (their walk first), the tool rows are not fetched by row id: read as written.
+    const QString led = QStringLiteral("SELECT a, b, Result_table.rowid AS id FROM Result_table CROSS JOIN Tools_table "
+                                       "ON r = Result_table.rowid ORDER BY b DESC,Tools_table.rowid DESC");
+    EXPECT_TRUE(KeyedPage::statement(db, led, 4, 3).isEmpty());
+    EXPECT_FALSE(KeyedPage::rowsMayRepeat(db, led));
 }
 
 } // namespace keyedpagetest

@@ -64,10 +64,10 @@ QString keyedPageByRowId(const QString& body, const QString& table)
 // resultsOnly's table), in its order, at most rows of them; keys is called with the row id that ends the order, the
 // statement's body (its tables and WHERE) and its order. Empty where the statement is not one KeyedPage reads, or
 // resultsOnly and its rows are not the results'; refused then tells why where the statement has the form but its
-// rows may not be one a row id.
+// rows may not be one a row id; judging: only that is asked.
 QString keyedPageAmong(
     const QSqlDatabase& database, const QString& pageStatement, qint64 rows, bool resultsOnly, QString* refused,
-    const std::function<QString(const QString& key, const QString& body, const QString& order)>& keys)
+    bool judging, const std::function<QString(const QString& key, const QString& body, const QString& order)>& keys)
 {
     bool ascending = true;
     const QStringList terms = KeysetPages::orderTerms(pageStatement, ascending);
@@ -88,6 +88,12 @@ QString keyedPageAmong(
     const QString table = key.left(key.indexOf(QLatin1Char('.')));
     if ((key != QLatin1String("Result_table.rowid") && key != QLatin1String("Tools_table.rowid"))
         || (resultsOnly && table != QLatin1String("Result_table")))
+        return QString();
+    // That table read first (the outer loop of its joins): led by another (a window's results searched before a
+    // spindle's tool rows), the rows fetched by row id would be searched again along the other's walk. (A judgement of
+    // the rows alone goes on.)
+    const QString first = QStringLiteral(" FROM ") + table;
+    if (!judging && !body.startsWith(first + QLatin1Char(' ')) && body != first)
         return QString();
     // Each row of the statement one row of that table: no distinct or grouped rows, no column of its own that is not
     // a plain value of its row (an aggregate, a window), and joins that give one row of it each.
@@ -110,11 +116,6 @@ QString keyedPageAmong(
     const int ownWhere = KeysetPages::outsideParentheses(body, QStringLiteral(" WHERE "));
     if (!UniqueJoins::oneRowEach(database, ownWhere < 0 ? body : body.left(ownWhere), table))
         return refuse(QStringLiteral("its joins may give several rows of one row of ") + table);
-    // That table read first (the outer loop of its joins): led by another (a window's results searched before a
-    // spindle's tool rows), the rows fetched by row id would be searched again along the other's walk.
-    const QString first = QStringLiteral(" FROM ") + table;
-    if (!body.startsWith(first + QLatin1Char(' ')) && body != first)
-        return QString();
     // The keys' sort reads the order's terms from the tables, not from the statement's columns.
     for (const QString& term : terms)
         if (head.contains(QStringLiteral(" AS ") + term + QLatin1Char(','))
@@ -144,12 +145,12 @@ QString KeyedPage::statement(const QSqlDatabase& database, const QString& pageSt
         return QStringLiteral("SELECT keyedRow FROM (SELECT ") + key + QStringLiteral(" AS keyedRow") + body + order
                + limit + QLatin1Char(')');
     };
-    return keyedPageAmong(database, pageStatement, rows, false, refused, keys);
+    return keyedPageAmong(database, pageStatement, rows, false, refused, false, keys);
 }
 
 QString KeyedPage::among(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds)
 {
-    return keyedPageAmong(database, pageStatement, rowIds.size(), true, nullptr,
+    return keyedPageAmong(database, pageStatement, rowIds.size(), true, nullptr, false,
                           [&](const QString&, const QString&, const QString&) {
                               QStringList ids;
                               for (const qint64 id : rowIds)
@@ -161,7 +162,7 @@ QString KeyedPage::among(const QSqlDatabase& database, const QString& pageStatem
 bool KeyedPage::rowsMayRepeat(const QSqlDatabase& database, const QString& rowStatement, QString* why)
 {
     QString refused;
-    keyedPageAmong(database, rowStatement, 1, false, &refused,
+    keyedPageAmong(database, rowStatement, 1, false, &refused, true,
                    [](const QString&, const QString&, const QString&) { return QString(); });
     if (why != nullptr)
         *why = refused;

@@ -95,18 +95,40 @@ void resultRowMakerThreadRegisterTypes()
 // Prepares the rows of statement from the one at offset on, at most rows of them: for a statement that sorts, its
 // keys alone sorted where it is one KeyedPage reads; else (or where that form is refused, told in the log) the
 // statement itself with its LIMIT and OFFSET. The same rows in the same order either way.
-bool resultRowMakerThreadPreparePage(QSqlQuery& query, const QString& statement, qint64 rows, qint64 offset,
-                                     bool sorts = true)
+bool resultRowMakerThreadPreparePage(const QSqlDatabase* database, QSqlQuery& query, const QString& statement,
+                                     qint64 rows, qint64 offset, bool sorts = true)
 {
-    const QString keyed = sorts ? KeyedPage::statement(statement, rows, offset) : QString();
-    if (!keyed.isEmpty()) {
-        if (query.prepare(keyed))
-            return true;
+    QString refused;
+    const QString keyed = sorts && database != nullptr
+                              ? KeyedPage::statement(*database, statement, rows, offset, &refused)
+                              : QString();
+    if (!keyed.isEmpty() && !query.prepare(keyed))
+        refused = query.lastError().text();
+    else if (!keyed.isEmpty())
+        return true;
+    if (!refused.isEmpty())
         APP_WARNING(kResultRowMakerThreadUnit,
-                    QStringLiteral("Page of sorted keys refused, read as written: ") + query.lastError().text());
-    }
+                    QStringLiteral("Page of sorted keys refused, read as written: ") + refused);
     return query.prepare(statement + QStringLiteral(" LIMIT ") + QString::number(rows)
                          + (offset > 0 ? QStringLiteral(" OFFSET ") + QString::number(offset) : QString()));
+}
+
+// Rows that may not be one a row id of the order's last term are read as the statement is written, from its first
+// row: after a row's order values, the rows of the same values would be left out. Told in the log.
+bool resultRowMakerThreadRowsMayRepeat(const QSqlDatabase& database, const QString& statement)
+{
+    QString why;
+    if (!KeyedPage::rowsMayRepeat(database, statement, &why))
+        return false;
+    APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Pages after a row refused, read as written: ") + why);
+    return true;
+}
+
+// A row far on: more rows ahead than a few pages and than the rows passed to stand where the query stands (which a run
+// from the first row would pass again).
+bool resultRowMakerThreadFarOn(qint64 ahead, qint64 passed, int pageSize)
+{
+    return ahead > kResultRowMakerThreadPagesRunFrom * static_cast<qint64>(std::max(1, pageSize)) && ahead > passed;
 }
 
 } // namespace
@@ -698,7 +720,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if ((!road.isPaged() || road.isMerge()) && KeysetPages(load.statement).isPaged())
                 m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
-            if (m_pages->isPaged()) {
+            if (m_pages->isPaged() && !resultRowMakerThreadRowsMayRepeat(*database, m_sLoopStatement)) {
                 rowIdBound = highestResultRowId(database);
                 m_pages->setRowIdBound(rowIdBound);
             } else {
@@ -741,7 +763,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // it gives as one.
         if (!m_resultSink && !m_sLoopStatement.startsWith(QLatin1String("SELECT DISTINCT "))) {
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
-            if (!m_pRowPages->isPaged())
+            if (!m_pRowPages->isPaged() || resultRowMakerThreadRowsMayRepeat(*database, m_sLoopStatement))
                 m_pRowPages.reset();
             // Whether a merge's pages sort is not asked before its first page (sortsFromFirstRow): rowPagesSort.
             m_sRowPagesFirst = m_pRowPages ? m_pRowPages->statement() : QString();
@@ -929,7 +951,13 @@ bool ResultRowMakerThread::unparkQuery(int position)
     m_bQueryBounded = false;
     bool done = false;
     m_pRowPagesAfter.reset();
-    if (onFromRow) {
+    // Far on in a statement that sorts: the row at position found by its offset, the keys alone sorted, instead of
+    // the rows after the one the query stood on sorted up to it and then every row after it (seekQuery).
+    const bool farOn = onFromRow && rowPagesSort()
+                       && resultRowMakerThreadFarOn(static_cast<qint64>(position) - from, from + 1, lockedPageSize());
+    if (farOn && runSortedQueryAt(position, done)) {
+        // Read on after it.
+    } else if (onFromRow) {
         // The rows after the one the query stood on: their statement bounds the order from that row's values on.
         m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
         m_pRowPagesAfter->take(m_parkedRow);
@@ -990,7 +1018,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
             return false;
         up.setForwardOnly(true);
         // A statement that sorts keeps the keys of its rows alone (KeyedPage).
-        if (!resultRowMakerThreadPreparePage(up, statement, limit, offset, rowPagesSort()))
+        if (!resultRowMakerThreadPreparePage(database, up, statement, limit, offset, rowPagesSort()))
             return false;
         Binds binds = m_loopBinds;
         const Binds keys = before.binds();
@@ -1094,7 +1122,7 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
     {
         QSqlQuery at(*database);
         at.setForwardOnly(true);
-        bool ran = !waitStopped() && resultRowMakerThreadPreparePage(at, m_pRowPages->statement(), 1, position);
+        bool ran = !waitStopped() && resultRowMakerThreadPreparePage(database, at, m_pRowPages->statement(), 1, position);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1152,12 +1180,16 @@ bool ResultRowMakerThread::execRowPage(int rows, bool walk)
     if (m_iRowPageRows <= 0)
         return execRowQuery(statement, binds);
     // The sort keeps the keys of the rows alone; the page's rows are fetched after (KeyedPage).
-    return resultRowMakerThreadPreparePage(*m_pQuery, statement, m_iRowPageRows, 0) && execPrepared(binds);
+    return resultRowMakerThreadPreparePage(Datas::getInstance()->getDataBase(), *m_pQuery, statement, m_iRowPageRows, 0)
+           && execPrepared(binds);
 }
 
 bool ResultRowMakerThread::execRowPageAmong(const QList<qint64>& rowIds)
 {
-    const QString among = m_bLoadReadsAll ? QString() : KeyedPage::among(m_pRowPagesAfter->statement(), rowIds);
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    const QString among = m_bLoadReadsAll || database == nullptr
+                              ? QString()
+                              : KeyedPage::among(*database, m_pRowPagesAfter->statement(), rowIds);
     if (among.isEmpty() || !m_pQuery->prepare(among))
         return execRowPage(rowsThrough(0));
     // Read on after the last of them as after a page of as many rows.
@@ -1276,8 +1308,8 @@ bool ResultRowMakerThread::seekQuery(int position)
     const int stands = m_pQuery->at();
     if (stands != QSql::AfterLastRow) {
         const qint64 ahead = static_cast<qint64>(at) - m_iRowBase - std::max(stands, -1);
-        if (((ahead > kResultRowMakerThreadPagesRunFrom * static_cast<qint64>(std::max(1, lockedPageSize()))
-              && ahead > static_cast<qint64>(m_iRowBase) + std::max(stands, -1) + 1)
+        if ((resultRowMakerThreadFarOn(ahead, static_cast<qint64>(m_iRowBase) + std::max(stands, -1) + 1,
+                                       lockedPageSize())
              || beyondKept())
             && !runQueryFrom(at))
             return false;
@@ -1297,6 +1329,14 @@ bool ResultRowMakerThread::seekQuery(int position)
 
 bool ResultRowMakerThread::runQueryFrom(int position)
 {
+    // A statement that sorts: the row before position found by its offset, the keys alone sorted (KeyedPage), and the
+    // rows from position on read after it as the next pages are, not every row after position sorted whole.
+    bool done = false;
+    if (position > 0 && runSortedQueryAt(position - 1, done) && done) {
+        m_bQueryBounded = false;
+        m_sOffsetBase.clear();
+        return true;
+    }
     // The statement from its first row: the one the query ran (a walk whose arms were bounded as written).
     const QString base = !m_sOffsetBase.isEmpty() ? m_sOffsetBase
                          : m_pRowPages            ? m_pRowPages->statement()

@@ -13,9 +13,11 @@
 // load read, within two pages of it or nearer to it than to the query's first row, is read upwards from that row (the
 // statement in the reverse order); one farther back, of a statement that sorts its rows, after the row before it that
 // the statement's OFFSET finds. A statement that sorts its rows (an order no index gives) sorts their keys alone and
-// fetches the page's rows after by row id (KeyedPage); a page before the first row read is then taken from the rows
-// read upwards, not from a sort of the rows after the row before it. When the loaded file changes, the next load prepares and runs them again on the
-// new file; a load under way when the file changes stops without a reply (sg_aborted tells it).
+// fetches the page's rows after by row id (KeyedPage), a far page on too (after the row before it, found so); a page
+// before the first row read is then taken from the rows read upwards, not from a sort of the rows after the row before
+// it. A statement whose rows may not be one a row id is read as written (KeyedPage::rowsMayRepeat). When the loaded
+// file changes, the next load prepares and runs them again on the new file; a load under way when the file changes
+// stops without a reply (sg_aborted tells it).
 // A query handed over with its count statement instead of its count is counted on the loop after its first page
 // (before it for a load of everything): the count is the query's, so a later request of the same query keeps it,
 // while a new query or a stop voids it and gives up a count in hand. It comes by sg_recordCount; one that failed
@@ -310,8 +312,9 @@ private:
     // SQL error.
     bool seekQuery(int position);
     // Runs the row query's statement again from the row at position of the whole query on (its OFFSET), so that the
-    // rows before it are neither read into the query nor kept by it; false where that statement cannot be run (the
-    // query then runs from its first row, as before).
+    // rows before it are neither read into the query nor kept by it; a statement that sorts its rows is run after the
+    // row before position instead (runSortedQueryAt: its keys alone sorted, not every row after position whole).
+    // False where that statement cannot be run (the query then runs from its first row, as before).
     bool runQueryFrom(int position);
     // Runs the row query's statement from the row after position on where position lies before the first row the
     // last load read, at most two pages or fewer rows before it than from the query's first row (a previous page, or

@@ -17,7 +17,8 @@
 // Next and previous pages, model side: from the page a quarter and a half (KELVO_BENCH_PAGES_NEXT_FROM) into the
 // factory's, line's, area's, controller's, unit's, spindle's and tool's lists, the factory's and the spindle's by
 // date, the unit's by the time of day (its statement sorts), a line's and an area's under the middle half of the file's days and the factory's under the day in the middle
-// of them (shown untimed), three next (or previous) pages at the result panel's page size, then three jumps of five
+// of them (the jump there from the first page timed against the best statement of that page, with the next
+// pages), three next (or previous) pages at the result panel's page size, then three jumps of five
 // pages back each (a page chosen in the page box), each timed from the request to the page shown, against the best
 // statement of the page after the last (or before the first) result shown, newest first (for a jump, the rows above it
 // past the four pages passed over); and each of those views' openings, from the model's start to its first page: the
@@ -422,8 +423,11 @@ struct PagesNextRun {
     int count = -1;
     // The seconds from the model's start to its first page shown.
     double openSeconds = -1;
-    // The seconds until the start page was shown.
+    // The seconds until the start page was shown (a page far on from the first: a jump in the page box), the page
+    // and its results.
     double startSeconds = -1;
+    int start = -1;
+    QList<qint64> startPage;
     QList<double> seconds;
     QList<QPair<QVariant, qint64>> lastKeys;
     QList<QList<qint64>> pages;
@@ -487,6 +491,8 @@ PagesNextRun pagesNext(QSqlDatabase& db, const PagesView& view, const sCustomVie
     run.startSeconds = moveTo(start, [&] { model->loadPage(start); });
     if (run.startSeconds < 0)
         return run;
+    run.start = start;
+    run.startPage = pagesShown(model);
     for (int click = 1; click <= clicks; ++click) {
         run.lastKeys << lastKey();
         const int page = previous ? start - click * back : start + click;
@@ -700,7 +706,7 @@ private:
     {
         if (way == 0)
             return text;
-        const QString keyed = way > 0 && SortedPages::sorts(m_db, text, {}) ? KeyedPage::statement(text, rows)
+        const QString keyed = way > 0 && SortedPages::sorts(m_db, text, {}) ? KeyedPage::statement(m_db, text, rows)
                                                                             : QString();
         if (!keyed.isEmpty())
             return keyed;
@@ -1305,10 +1311,36 @@ int main(int argc, char** argv)
                                                            : QStringLiteral("jump back %1 pages").arg(back);
                         BenchFigure figure;
                         figure.name = QStringLiteral("%1, %2, from %3 of its pages").arg(moved, name).arg(part);
+                        // The jump to the start page, far on from the first page (with the next pages), against the
+                        // best statement of that page.
+                        BenchFigure far;
+                        far.name = QStringLiteral("far page on, %1, at %2 of its pages").arg(name).arg(part);
                         bool agrees = true;
                         for (int run = 0; run < runs + 1 && agrees; ++run) {
                             const PagesNextRun next = pagesNext(db, view, profile, kPagesProgramPageSize, part, clicks,
                                                                 previous, std::max(1, back));
+                            if (move == 1 && next.start >= 0) {
+                                PagesView at = view;
+                                // Ties as the list's: a spindle's tool rows by serial and row id, else by row id.
+                                at.order += view.from.startsWith(QLatin1String("Tools_table t"))
+                                                ? QStringLiteral(" DESC, t.tools_spindleSerial DESC, t.rowid")
+                                                : QStringLiteral(" DESC, r.rowid");
+                                QList<qint64> numbers;
+                                QElapsedTimer timer;
+                                timer.start();
+                                const bool ran = pagesBestRun(
+                                    db, pagesBest(at, kPagesProgramPageSize, next.start * kPagesProgramPageSize, true),
+                                    view.kind, numbers);
+                                const double bestSeconds = timer.nsecsElapsed() / 1e9;
+                                if (ran && pagesSorted(numbers) != pagesSorted(next.startPage)) {
+                                    std::fprintf(stderr, "  %s: the best statement's page is not the model's\n",
+                                                 qPrintable(far.name));
+                                    status = 1;
+                                } else if (ran && run > 0) {
+                                    far.program.add(next.startSeconds, false);
+                                    far.best.add(bestSeconds, false);
+                                }
+                            }
                             if (next.openSeconds >= 0 && firstOpening < 0) {
                                 firstOpening = next.openSeconds;
                             } else if (next.openSeconds >= 0) {
@@ -1368,6 +1400,13 @@ int main(int argc, char** argv)
                                 figure.program.add(next.seconds.at(click), false);
                                 figure.best.add(bestSeconds, false);
                             }
+                        }
+                        if (!far.program.seconds.empty()) {
+                            benchPrintFigure(far);
+                            std::printf("  far page on: program %.4f s, best %.4f s, program/best %.2f (best at least "
+                                        "20 ms)\n",
+                                        far.program.median(), far.best.median(),
+                                        far.program.median() / std::max(0.020, far.best.median()));
                         }
                         if (!agrees)
                             continue;

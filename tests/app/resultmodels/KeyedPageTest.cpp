@@ -27,7 +27,7 @@ protected:
                            "(-9223372036854775807-1, 1, 'x')"));
         run(QStringLiteral("CREATE INDEX IDX_B ON Result_table (b)"));
         // A row of each value of a but NULL: a join of each result's one row.
-        run(QStringLiteral("CREATE TABLE Pair_table (p UNIQUE)"));
+        run(QStringLiteral("CREATE TABLE Pair_table (p INTEGER UNIQUE)"));
         run(QStringLiteral("INSERT INTO Pair_table SELECT DISTINCT a FROM Result_table WHERE a IS NOT NULL"));
     }
 
@@ -58,6 +58,8 @@ TEST_F(KeyedPageTest, APageHoldsTheStatementsRowsAtItsOffset)
         QStringLiteral(" FROM Result_table INDEXED BY IDX_B WHERE b > :low AND c <> :low"),
         QStringLiteral(" FROM Result_table"),
         QStringLiteral(" FROM Result_table JOIN Pair_table ON p = Result_table.a WHERE a IS NOT :low"),
+        QStringLiteral(" FROM Result_table CROSS JOIN (SELECT * FROM Pair_table WHERE p IS NOT NULL) AS pairs ON "
+                       "Result_table.a = pairs.p"),
     };
     for (const QString& body : bodies) {
         for (const char* order : {"b%1,a%1,Result_table.rowid%1", "length(c)%1,Result_table.rowid%1"}) {
@@ -72,7 +74,8 @@ TEST_F(KeyedPageTest, APageHoldsTheStatementsRowsAtItsOffset)
                                                            {3, size - 1}, {5, size},    {5, size + 90}, {size, 0},
                                                            {1, size - 1}, {2, size / 2}};
                 for (const auto& page : pages) {
-                    const QString keyed = KeyedPage::statement(statement, page.first, page.second);
+                    const QString keyed = KeyedPage::statement(QSqlDatabase::database(m_name), statement, page.first,
+                                                               page.second);
                     ASSERT_FALSE(keyed.isEmpty());
                     EXPECT_EQ(ids(keyed),
                               ids(statement + QStringLiteral(" LIMIT %1 OFFSET %2").arg(page.first).arg(page.second)))
@@ -85,10 +88,94 @@ TEST_F(KeyedPageTest, APageHoldsTheStatementsRowsAtItsOffset)
                 std::vector<qint64> inWhole;
                 std::copy_if(whole.begin(), whole.end(), std::back_inserter(inWhole),
                              [&](qint64 id) { return given.contains(id); });
-                EXPECT_EQ(ids(KeyedPage::among(statement, given)), inWhole);
+                EXPECT_EQ(ids(KeyedPage::among(QSqlDatabase::database(m_name), statement, given)), inWhole);
             }
         }
     }
+}
+
+// A statement whose rows may not be one a row of the table whose row id ends its order is refused, and its pages are
+// those of the statement as written: joins that may give a result several rows (a key that is not unique, an outer or
+// a comma join, a unique key whose values SQLite converts for the comparison, a view, a join's term under OR, a part
+// in parentheses of chosen columns), distinct and grouped rows, an aggregate. Each page read as the caller reads it
+// (keyed where given, else with LIMIT and OFFSET) is that of the statement read at once. A statement of a spindle's
+// tool rows, several a result, is keyed on the tool rows' row ids where they lead its joins, and never read among the
+// results' row ids.
+TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
+{
+    run(QStringLiteral("CREATE TABLE Many_table (m INTEGER)"));
+    run(QStringLiteral("INSERT INTO Many_table SELECT a FROM Result_table WHERE a IS NOT NULL UNION ALL SELECT 1"));
+    // Unique, of no affinity: 1 and '1' both equal a text '1' of b.
+    run(QStringLiteral("CREATE TABLE Loose_table (q UNIQUE)"));
+    run(QStringLiteral("INSERT INTO Loose_table VALUES (1), ('1'), ('x'), (x'00ff')"));
+    run(QStringLiteral("UPDATE Result_table SET b='1' WHERE rowid % 9 = 0"));
+    run(QStringLiteral("CREATE VIEW Pair_view AS SELECT p FROM Pair_table UNION ALL SELECT p FROM Pair_table"));
+    run(QStringLiteral("CREATE TABLE Tools_table (r INTEGER, s)"));
+    run(QStringLiteral("INSERT INTO Tools_table SELECT rowid, 1 FROM Result_table UNION ALL SELECT rowid, 2 FROM "
+                       "Result_table WHERE rowid % 3 = 0"));
+    const QSqlDatabase db = QSqlDatabase::database(m_name);
+    const QString head = QStringLiteral("SELECT a, b, Result_table.rowid AS id");
+    const QString order = QStringLiteral(" ORDER BY b%1,Result_table.rowid%1");
+    struct Case {
+        const char* body;
+        bool refused; // else keyed
+    };
+    const Case cases[] = {
+        {" FROM Result_table JOIN Many_table ON m = Result_table.a", true},
+        {" FROM Result_table LEFT JOIN Pair_table ON p = Result_table.a", true},
+        {" FROM Result_table, Pair_table WHERE p = Result_table.a", true},
+        {" FROM Result_table JOIN Loose_table ON q = Result_table.b", true},
+        {" FROM Result_table JOIN Pair_view ON p = Result_table.a", true},
+        {" FROM Result_table JOIN Pair_table ON p = Result_table.a OR p = Result_table.c", true},
+        {" FROM Result_table JOIN (SELECT p FROM Pair_table) ON p = Result_table.a", true},
+        {" FROM Result_table JOIN Pair_table ON p = Result_table.a GROUP BY Result_table.rowid", true},
+        {" FROM Result_table JOIN Pair_table ON p = Result_table.a JOIN Many_table ON m = p", true},
+        {" FROM Result_table JOIN Pair_table AS first ON first.p = Result_table.a JOIN Pair_table ON "
+         "Pair_table.p = first.p",
+         false},
+    };
+    const std::pair<qint64, qint64> pages[] = {{4, 0}, {4, 3}, {7, 20}, {3, 41}, {5, 90}, {2, 1}};
+    for (const Case& c : cases) {
+        for (const char* direction : {" ASC", " DESC"}) {
+            for (const QString& select : {head, QStringLiteral("SELECT DISTINCT a, b, Result_table.rowid AS id"),
+                                          QStringLiteral("SELECT a, count(*) AS b, Result_table.rowid AS id")}) {
+                const QString statement = select + QLatin1String(c.body) + order.arg(QLatin1String(direction));
+                SCOPED_TRACE(statement.toStdString());
+                const std::vector<qint64> whole = ids(statement);
+                ASSERT_FALSE(whole.empty());
+                const bool refused = c.refused || select != head;
+                EXPECT_EQ(KeyedPage::rowsMayRepeat(db, statement), refused);
+                for (const auto& page : pages) {
+                    const QString keyed = KeyedPage::statement(db, statement, page.first, page.second);
+                    EXPECT_EQ(keyed.isEmpty(), refused) << keyed.toStdString();
+                    const std::vector<qint64> read = ids(
+                        keyed.isEmpty()
+                            ? statement + QStringLiteral(" LIMIT %1 OFFSET %2").arg(page.first).arg(page.second)
+                            : keyed);
+                    const auto from = whole.begin() + std::min<qint64>(page.second, whole.size());
+                    EXPECT_EQ(read, std::vector<qint64>(from, from + std::min<qint64>(page.first, whole.end() - from)))
+                        << page.first << " rows from " << page.second;
+                }
+            }
+        }
+    }
+    // A spindle's tool rows: keyed on theirs.
+    const QString tools = QStringLiteral(
+        "SELECT a, b, Result_table.rowid AS id FROM Tools_table CROSS JOIN Result_table "
+        "ON Result_table.rowid = r ORDER BY b DESC,Tools_table.rowid DESC");
+    const std::vector<qint64> whole = ids(tools);
+    for (const auto& page : pages) {
+        const QString keyed = KeyedPage::statement(db, tools, page.first, page.second);
+        ASSERT_TRUE(keyed.contains(QLatin1String("Tools_table.rowid IN ("))) << keyed.toStdString();
+        const auto from = whole.begin() + std::min<qint64>(page.second, whole.size());
+        EXPECT_EQ(ids(keyed), std::vector<qint64>(from, from + std::min<qint64>(page.first, whole.end() - from)));
+    }
+    EXPECT_TRUE(KeyedPage::among(db, tools, {1, 2, 3}).isEmpty());
+    // Led by the results (their walk first), the tool rows are not fetched by row id: read as written.
+    const QString led = QStringLiteral("SELECT a, b, Result_table.rowid AS id FROM Result_table CROSS JOIN Tools_table "
+                                       "ON r = Result_table.rowid ORDER BY b DESC,Tools_table.rowid DESC");
+    EXPECT_TRUE(KeyedPage::statement(db, led, 4, 3).isEmpty());
+    EXPECT_FALSE(KeyedPage::rowsMayRepeat(db, led));
 }
 
 } // namespace keyedpagetest

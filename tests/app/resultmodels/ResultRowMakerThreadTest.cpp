@@ -239,6 +239,20 @@ protected:
         store(result, number);
     }
 
+    // Tool rows of the results: copies 0, 1, ... of each where the condition holds (on Result_table and the copy's
+    // number, copy), with the columns and values given besides the result's key.
+    void storeToolRows(const QString& columns, const QString& values, int copies, const QString& where)
+    {
+        QStringList numbers;
+        for (int copy = 0; copy < copies; ++copy)
+            numbers << QStringLiteral("SELECT %1 AS copy").arg(copy);
+        apptest::runSql(path(), {QStringLiteral("INSERT INTO Tools_table (tools_resGUIDFirstPart, "
+                                                "tools_resGUIDSecondPart, tools_resNum, %1) SELECT res_GUIDFirstPart, "
+                                                "res_GUIDSecondPart, res_resNum, %2 FROM Result_table, (%3) WHERE %4 "
+                                                "ORDER BY copy")
+                                     .arg(columns, values, numbers.join(QStringLiteral(" UNION ALL ")), where)});
+    }
+
     // Pairs of tied numbers among the results stored here; dates tied by threes, and some empty.
     void tieNumbersAndDates()
     {
@@ -424,6 +438,22 @@ protected:
         }
         QSqlDatabase::removeDatabase(name);
         return keys;
+    }
+
+    // A list's row and count statements in the order of the times of day, and its results read at once (plainList).
+    struct TimeOfDayList {
+        ResultToolRowHybridFilterFactory::Statement rows;
+        ResultToolRowHybridFilterFactory::Statement count;
+        QStringList expected;
+    };
+    TimeOfDayList timeOfDayList(const ResultToolRowHybridFilterFactory& factory, int kind,
+                                const QList<QVariant>& selection, bool ascending) const
+    {
+        TimeOfDayList list;
+        list.rows = factory.rowStatement(kind, selection, false, QStringLiteral(" time(res_date)"), ascending);
+        list.count = factory.countStatement(kind, selection, false, QStringLiteral(" time(res_date)"), ascending);
+        list.expected = plainList(list.rows);
+        return list;
     }
 
     // The program's QApplication comes before the data folder (which would make a core application).
@@ -2548,43 +2578,124 @@ TEST_F(ResultRowMakerThreadTest, TheFirstPageOfASortedListSortsOnlyTheRowsItRead
 
 // A page of a list whose statement sorts its rows (the order of the times of day, which no index of a unit gives) sorts
 // the keys of its rows alone (their times and row ids) and fetches the page's rows after by their row ids, not every
-// column of each row it sorts: the first page, the next ones, a page back and a far page back, in both orders, each
-// with the results of the statement read at once on a connection of its own, on a file of tied and empty times, tied
-// numbers and numbers at the edges of 64 bits.
+// column of each row it sorts: the first page, the next ones, a page back, a far page on, a far page back, and a far
+// page asked first of the list, in both orders, of a unit's results and of a spindle's tool rows (keyed by the tool
+// rows' row ids), each with the results of the statement read at once on a connection of its own, on a file of tied
+// and empty times, tied numbers and numbers at the edges of 64 bits.
 TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
 {
     storeOwn(36);
     tieNumbersAndDates();
     apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE rowid%7=1"),
                              QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE "
-                                            "rowid%7=4")});
+                                            "rowid%7=4"),
+                             QStringLiteral("UPDATE Tools_table SET tools_resNum=(SELECT res_resNum FROM Result_table "
+                                            "WHERE res_GUIDFirstPart=tools_resGUIDFirstPart AND "
+                                            "res_GUIDSecondPart=tools_resGUIDSecondPart)")});
+    // A tool row of the unit's spindle 1 for each result without one, a second one (another serial) for every fourth:
+    // each result comes once, with its first.
+    storeToolRows(QStringLiteral("tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial"),
+                  QStringLiteral("res_cUniqueIdentifier, res_tuID, 1, 'S' || copy"), 2,
+                  QStringLiteral("(copy = 0 OR Result_table.rowid % 4 = 0) AND NOT EXISTS (SELECT 1 FROM Tools_table "
+                                 "WHERE tools_resGUIDFirstPart=res_GUIDFirstPart)"));
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const QList<QVariant> spindle = QList<QVariant>(unit) << 1;
     const int pageSize = 3;
-    eachOrderOfTimesOfDay(pageSize, [&](ResultRowMakerThread* maker,
-                                        const ResultToolRowHybridFilterFactory::Statement& rows, QSignalSpy& replies,
-                                        const QStringList& firstPage) {
-        const QStringList expected = plainList(rows);
-        ASSERT_GE(expected.size(), 36);
-        // The row statement's plan: the page's rows are looked up by the row ids of the keys' statement (its sort), or
-        // of the rows read above the first row shown (a page back), no index of the results walked for them.
-        const auto keysSorted = [&] {
-            const QStringList plan = this->plan(maker->rowQueryStatement(), rows.bindsByName());
-            return plan.contains(QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY KEY (rowid=?)"))
-                   && (!plan.filter(QRegularExpression(QStringLiteral("^LIST SUBQUERY"))).isEmpty()
-                       || plan.filter(QRegularExpression(QStringLiteral("Result_table USING (COVERING )?INDEX")))
-                              .isEmpty());
-        };
-        EXPECT_EQ(firstPage, expected.mid(0, pageSize));
-        EXPECT_TRUE(keysSorted()) << maker->rowQueryStatement().toStdString();
-        // On, a page back, on far, and far back (found by its offset).
-        for (const int page : {1, 2, 3, 9, 8, 10, 2, 1, 0}) {
-            EXPECT_EQ(askedPage(maker, replies, pageSize, page), expected.mid(page * pageSize, pageSize))
-                << "page " << page;
-            // (A far page on is read by the statement from its first row with an OFFSET, for every row after it.)
-            if (!maker->rowQueryStatement().contains(QLatin1String(" LIMIT -1 "))) {
+    struct Case {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+        const char* keyed; // the table whose row ids the keys are
+    };
+    const Case cases[] = {{"unit", Factory::SELECTION_UNIT, unit, "Result_table"},
+                          {"spindle", Factory::SELECTION_SPINDLE, spindle, "Tools_table"}};
+    for (const Case& c : cases) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (ascending ? ", ascending" : ", descending"));
+            const TimeOfDayList list = timeOfDayList(Factory(), c.kind, c.selection, ascending);
+            const QStringList& expected = list.expected;
+            ASSERT_GE(expected.size(), 36);
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = opened(c.kind, pageSize, list.rows, list.count, c.selection, replies);
+            ASSERT_EQ(replies->count(), 1);
+            // The row statement's plan: the page's rows are looked up by the row ids of the keys' statement (its sort),
+            // or of the rows read above the first row shown (a page back), no index of the table walked for them.
+            const QString table = QLatin1String(c.keyed);
+            const auto keysSorted = [&] {
+                const QStringList plan = this->plan(maker->rowQueryStatement(), list.rows.bindsByName());
+                return plan.contains(QStringLiteral("SEARCH %1 USING INTEGER PRIMARY KEY (rowid=?)").arg(table))
+                       && (!plan.filter(QRegularExpression(QStringLiteral("^LIST SUBQUERY"))).isEmpty()
+                           || plan.filter(QRegularExpression(table + QStringLiteral(" USING (COVERING )?INDEX")))
+                                  .isEmpty());
+            };
+            EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+            EXPECT_TRUE(keysSorted()) << maker->rowQueryStatement().toStdString();
+            const auto ask = [&](int page) {
+                maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                maker->waitForLoading();
+                EXPECT_EQ(replies->count(), 1);
+                return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+            };
+            // On, a page back, far on, on, and far back (found by its offset).
+            for (const int page : {1, 2, 3, 9, 8, 10, 2, 1, 0}) {
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
                 EXPECT_TRUE(keysSorted()) << "page " << page << ": " << maker->rowQueryStatement().toStdString();
             }
+            // A far page the first asked of the list (its query run for it from its first row).
+            maker->setQuery(list.rows.text, list.rows.bindsByName(), c.kind, c.selection, list.count.text,
+                            list.count.bindsByName());
+            EXPECT_EQ(ask(9), expected.mid(9 * pageSize, pageSize));
+            EXPECT_TRUE(keysSorted()) << maker->rowQueryStatement().toStdString();
+            EXPECT_EQ(ask(10), expected.mid(10 * pageSize, pageSize));
         }
-    });
+    }
+}
+
+// A sorted list whose statement gives a result several rows (a join of its tool rows) is read as it is written: neither
+// its keys alone sorted (the rows fetched by a result's row id would be all of its rows) nor its pages read on after a
+// row's order values (its other rows of the same values would be left out). On a file of tied and empty times, results
+// of none, one, two and three tool rows: its first page, pages on, back, far on and far back, in both orders, each
+// statement the row thread runs the statement as written, positioned by its offset.
+TEST_F(ResultRowMakerThreadTest, AListOfSeveralRowsAResultIsReadAsWritten)
+{
+    storeOwn(24);
+    tieNumbersAndDates();
+    storeToolRows(QStringLiteral("tools_spindleID"), QStringLiteral("10 + copy"), 3,
+                  QStringLiteral("copy < Result_table.rowid % 4"));
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const int pageSize = 3;
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        Factory::Statement rows = Factory().rowStatement(Factory::SELECTION_UNIT, unit, false,
+                                                         QStringLiteral(" time(res_date)"), ascending);
+        const QString units = QStringLiteral(" JOIN TighteningUnits_table ON tUnint_ID=res_tuID AND "
+                                             "tUnint_cUniqueIdentifier=res_cUniqueIdentifier");
+        ASSERT_TRUE(rows.text.contains(units)) << rows.text.toStdString();
+        rows.text.replace(units, units
+                                     + QStringLiteral(" JOIN Tools_table ON tools_resGUIDFirstPart=res_GUIDFirstPart "
+                                                      "AND tools_resGUIDSecondPart=res_GUIDSecondPart AND "
+                                                      "tools_resNum=res_resNum"));
+        Factory::Statement count = rows;
+        count.text = QStringLiteral("SELECT COUNT(*) FROM (") + rows.text + QLatin1Char(')');
+        const QStringList expected = plainList(rows);
+        ASSERT_GE(expected.size(), 30);
+        ASSERT_LT(QSet<QString>(expected.begin(), expected.end()).size(), expected.size());
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = openedUnit(pageSize, rows, count, unit, replies);
+        ASSERT_EQ(replies->count(), 1);
+        EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+        EXPECT_TRUE(maker->rowQueryStatement().startsWith(rows.text)) << maker->rowQueryStatement().toStdString();
+        for (const int page : {1, 2, 3, 9, 8, 10, 2, 1, 0, 6}) {
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            maker->waitForLoading();
+            replies->clear();
+            EXPECT_TRUE(maker->rowQueryStatement().startsWith(rows.text))
+                << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+            EXPECT_FALSE(maker->rowQueryStatement().contains(QLatin1String("rowPageKey"))) << "page " << page;
+        }
+    }
 }
 
 // A page back of a sorted list is fetched by the row ids of the rows read above the page shown: when another
@@ -2671,11 +2782,10 @@ TEST_F(ResultRowMakerThreadTest, SortedPagesFromAnyRowAreThoseOfTheWholeStatemen
             }
             if (c.column >= 0)
                 factory.addFilter(static_cast<Enum_ProfileColumn>(c.column), window);
-            const Factory::Statement rows = factory.rowStatement(c.kind, c.selection, false,
-                                                                 QStringLiteral(" time(res_date)"), ascending);
-            const Factory::Statement count = factory.countStatement(c.kind, c.selection, false,
-                                                                    QStringLiteral(" time(res_date)"), ascending);
-            const QStringList expected = plainList(rows);
+            const TimeOfDayList list = timeOfDayList(factory, c.kind, c.selection, ascending);
+            const Factory::Statement& rows = list.rows;
+            const Factory::Statement& count = list.count;
+            const QStringList& expected = list.expected;
             ASSERT_GE(expected.size(), 10);
             std::unique_ptr<QSignalSpy> replies;
             ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);

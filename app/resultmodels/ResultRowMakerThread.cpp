@@ -1122,7 +1122,8 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
     {
         QSqlQuery at(*database);
         at.setForwardOnly(true);
-        bool ran = !waitStopped() && resultRowMakerThreadPreparePage(database, at, m_pRowPages->statement(), 1, position);
+        bool ran = !waitStopped()
+                   && resultRowMakerThreadPreparePage(database, at, m_pRowPages->statement(), 1, position);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();

@@ -195,11 +195,6 @@ const int kFirstSliceResults = 250;
 // soon). A stop waits for no batch: the one in copy is not written, and what the deletions have not taken yet at
 // the end of the one in progress leaves the archive again.
 const qint64 kBatchAimMs = 2000;
-// The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
-// before it is deleted), what the archive holds before the results file gives it back, and what the results file
-// does not give back.
-const qint64 kDiskMarginBytes = 192LL << 20;
-
 // A read of the move's own on db beside the deletions, told to them as it begins and ends: a deletion's commit may
 // wait for it, and such a wait is no other program's. A statement of it that waits for a lock (as long as, and
 // looking as often as, the connection's busy time-out) holds none of the file meanwhile: it is told as beginning
@@ -932,21 +927,27 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& 
     // The archive takes about the moved results' share of the results file. On the same disk the results file
     // gives its pages back as the slices leave it, and the peak is a batch's journals beyond what the archive's
     // fuller pages take; on another disk the archive needs its whole size there.
+    // A file with gaps in its row ids gives too low a figure here: the move checks again before each batch, at the
+    // bytes a result that the archive has taken so far.
     const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
-    const QString archiveFolder = QFileInfo(fileName).absolutePath();
-    const QString resultsFolder = QFileInfo(db.databaseName()).absolutePath();
-    const bool sameDisk = QStorageInfo(archiveFolder).device() == QStorageInfo(resultsFolder).device();
-    m_iNeededBytes = kDiskMarginBytes + (sameDisk ? archiveBytes / 4 : archiveBytes);
     QString text;
-    const bool room = FreeDisk::hasRoom(QStringLiteral("archive"), archiveFolder, m_iNeededBytes, text)
-                      && (sameDisk
-                          || FreeDisk::hasRoom(QStringLiteral("archive"), resultsFolder, kDiskMarginBytes, text));
+    const bool room = hasRoom(archiveBytes, QFileInfo(fileName).absolutePath(),
+                              QFileInfo(db.databaseName()).absolutePath(), m_iNeededBytes, text);
     APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move: ").arg(moved) + text);
     if (!room) {
         m_sFailure = text;
         APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
     }
     return room;
+}
+
+bool OptnDbArchiveMove::hasRoom(qint64 archiveBytes, const QString& archiveFolder, const QString& resultsFolder,
+                                qint64& neededBytes, QString& text) const
+{
+    const bool sameDisk = QStorageInfo(archiveFolder).device() == QStorageInfo(resultsFolder).device();
+    neededBytes = m_iDiskMarginBytes + (sameDisk ? archiveBytes / 4 : archiveBytes);
+    return FreeDisk::hasRoom(QStringLiteral("archive"), archiveFolder, neededBytes, text)
+           && (sameDisk || FreeDisk::hasRoom(QStringLiteral("archive"), resultsFolder, m_iDiskMarginBytes, text));
 }
 
 QString OptnDbArchiveMove::heldFileReason(const QString& file)
@@ -1348,6 +1349,19 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     bool allPicked = false;
     bool notHanded = false;
     int nextBatch = OptnDbArchiveRemoval::kFirstBatchResults;
+    // The room for the results not copied yet, at the bytes a result that the archive's file has grown by with the
+    // batches committed so far (rounded up; none before the first): false with the free-disk text in text.
+    const QString archiveFolder = QFileInfo(fileName).absolutePath();
+    const QString resultsFolder = QFileInfo(db->databaseName()).absolutePath();
+    const qint64 archiveStartBytes = QFileInfo(written).size();
+    qint64 committed = 0;
+    const auto roomForTheRest = [&](QString& text) {
+        const qint64 grown = qMax<qint64>(0, QFileInfo(written).size() - archiveStartBytes);
+        const qint64 rest = qMax<qint64>(0, total - committed);
+        const qint64 aResult = committed > 0 ? grown / committed + 1 : 0;
+        qint64 needed = 0;
+        return hasRoom(aResult * rest, archiveFolder, resultsFolder, needed, text);
+    };
     while (ok && !allPicked && !(m_bStopped = stopSeen())) {
         stepTimer.start();
         ok = ok && tallyAhead();
@@ -1359,6 +1373,16 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         roomMs += room.elapsed();
         if (!ok)
             break;
+        // The first check's figure is too low on a results file with gaps in its row ids (left by earlier archives
+        // and deletions): the room is checked again before each batch, and a disk without it for the rest ends the
+        // move here, told as the first check tells it, before the disk is full. What moved stays moved.
+        QString roomText;
+        if (committed > 0 && !roomForTheRest(roomText)) {
+            m_sFailure = roomText;
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+            ok = false;
+            break;
+        }
         // A move sized by count takes batches of its size.
         const int batchSize = OptnDbArchivePace::fixedSize() > 0 ? removal.batchSize() : nextBatch;
         nextBatch = qMin(2 * nextBatch, OptnDbArchiveSlices::kMaxBatchResults);
@@ -1410,6 +1434,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 tellRemoved();
         });
         endMs += endTimer.elapsed();
+        if (ok)
+            committed = copied;
         longestEndMs = std::max(longestEndMs, endTimer.elapsed());
         longestBatchCommitMs = std::max(longestBatchCommitMs, slices.lastBatchCommitMs());
         mostBatchPages = std::max(mostBatchPages, slices.lastBatchPages());
@@ -1507,6 +1533,15 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     ok = ok && removal.assemblyProcessesRemoved();
     // The removal's wait for the results file that a stop ended: the move stopped.
     m_bStopped = m_bStopped || (!ok && stopSeen());
+    // A failure on a disk that has filled meanwhile (another program wrote it full, or a batch took more than the
+    // margin) is told as the check tells it.
+    if (!ok && !m_bStopped && m_sFailure.isEmpty()) {
+        QString roomText;
+        if (!roomForTheRest(roomText)) {
+            m_sFailure = roomText;
+            APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
+        }
+    }
     m_iMoved = moved;
     m_iLeft = qMax(0, total - moved);
     if (!markerLeft)

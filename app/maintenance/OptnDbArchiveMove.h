@@ -68,6 +68,10 @@ public:
     // naming the held file. About five minutes at the connections' default busy time-out: a backup or a browser's
     // long read of the file is waited out, told meanwhile, and a hold that never ends ends the job.
     static constexpr int kHeldFileBusyTimeouts = HeldFileWait::kHeldFileBusyTimeouts;
+    // The free disk kept beyond the estimate: the journals of the two batches in hand (one copied while the one
+    // before it is deleted), what the archive holds before the results file gives it back, and what the results
+    // file does not give back.
+    static constexpr qint64 kDiskMarginBytes = 192LL << 20;
     // The reason of a move whose wait for file was given up (kHeldFileBusyTimeouts).
     static QString heldFileReason(const QString& file);
     ~OptnDbArchiveMove() override;
@@ -98,6 +102,8 @@ public:
     int leftResults() const { return m_iLeft; }
     // The free disk the last move asked for, in bytes.
     qint64 neededBytes() const { return m_iNeededBytes; }
+    // For the checks: the free disk kept beyond the estimate (kDiskMarginBytes).
+    void setDiskMarginBytes(qint64 bytes) { m_iDiskMarginBytes = bytes; }
     // The time between two steps of the count of the old results (0: a step at every look).
     void setCountStepMs(qint64 ms) { m_iCountStepMs = ms; }
     // The move lists the controllers that have old results itself, on its thread, before it counts them (the
@@ -202,6 +208,10 @@ private:
     bool attachArchive(QSqlDatabase& db, const QString& fileName);
     // Whether the disks have room for the archive of results results into fileName; m_sFailure says why not.
     bool checkDisk(QSqlDatabase& db, int results, const QString& fileName);
+    // Whether the disks of the archive's and the results file's folders have room for archiveBytes more in the
+    // archive; neededBytes is the room asked for in the archive's folder, text tells what is needed and free.
+    bool hasRoom(qint64 archiveBytes, const QString& archiveFolder, const QString& resultsFolder, qint64& neededBytes,
+                 QString& text) const;
     // Takes out of the results file that the archive's marker names what the archive's last batch holds; true when
     // nothing is left in both files (the marker is then removed). deleting as finishUnfinishedArchives's, of this
     // archive alone.
@@ -223,6 +233,7 @@ private:
     bool m_bStopped = false;
     QString m_sFailure;
     qint64 m_iNeededBytes = 0;
+    qint64 m_iDiskMarginBytes = kDiskMarginBytes;
     qint64 m_iCountStepMs;
     bool m_bListsControllers = false;
     int m_iMoved = 0;

@@ -18,6 +18,8 @@
 #include "PollingReader.h"
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
+#include "ScriptedStart.h"
+#include "SmallDisk.h"
 #include "SlowReads.h"
 
 #include "database/ArchivedNewest.h"
@@ -38,6 +40,7 @@
 #include "maintenance/OptnDbArchiveRemoval.h"
 #include "maintenance/OptnDbArchiveSlices.h"
 #include "maintenance/OptnDbImportExport.h"
+#include "maintenance/ParamOptnDbArchive.h"
 #include "utils/ThreadJoin.h"
 
 #include <QDir>
@@ -46,6 +49,7 @@
 #include <QLockFile>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -1068,6 +1072,92 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionAfterSeveralBatchesLeavesNoResultInBoth
     EXPECT_GE(archived.size(), 2 * OptnDbArchiveRemoval::kFirstBatchResults) << "the batches deleted before stay moved";
     EXPECT_TRUE(left.contains(names({refused}).first()));
     expectEachResultInOneFile(archived, left, old);
+}
+
+// An archive onto a disk of its own that is too small for it: where the first check passes on too low a figure (the
+// results file has a gap of millions of row ids, as earlier archives and deletions leave), and where another program
+// fills the disk during the move. The move fails, told as the first check tells a disk without room; each result is
+// in one file, both files whole; with room again the real program starts on what is left and leaves no unfinished
+// archive. The margin is made small, so that a disk of a few MB meets it.
+TEST_F(OptnDbArchiveTest, AnArchiveOntoADiskTooSmallForItEndsToldWithEachResultInOneFile)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const QString folder = ParamOptnDbArchive::defaultArchiveDirectory();
+    const QString file = folder + QStringLiteral("/Archive_test_01_01_2024_00_00_00.db");
+    const qint64 margin = 1 << 20;
+    // About 12 MB in the archive; the disk left with room for the archive's empty file and 3 MB more.
+    const int old = 3000;
+    const int markupBytes = 4000;
+    const qint64 leftBytes = margin + QFileInfo(Datas::templateDataBasePath()).size() + (3 << 20);
+    struct Case {
+        const char* what;
+        bool gaps;
+    };
+    for (const Case& c : {Case{"a results file with a gap of row ids", true}, Case{"a disk filled meanwhile", false}}) {
+        SCOPED_TRACE(c.what);
+        sql({QStringLiteral("DELETE FROM CurvesResults_table"), QStringLiteral("DELETE FROM Tools_table"),
+             QStringLiteral("DELETE FROM Result_table")});
+        oldResults(old, markupBytes);
+        // A result kept, of the other controller, far above the old ones.
+        result(old + 1, 2, QStringLiteral("2026-06-01T00:00:00"));
+        if (c.gaps)
+            sql({QStringLiteral("UPDATE Result_table SET rowid = 5000000 WHERE res_resNum = %1").arg(old + 1)});
+        const QStringList all = results(defaultPath());
+        apptest::SmallDisk disk(folder, 32 << 20);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.reason().toStdString();
+        if (c.gaps) {
+            ASSERT_TRUE(disk.fill(leftBytes));
+        }
+        OptnDbArchiveMove move(keep);
+        move.setCountStepMs(0);
+        move.setDiskMarginBytes(margin);
+        bool filled = false;
+        QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
+            if (!c.gaps && !filled && table == TABLE_RESULTS && count > 0)
+                filled = disk.fill(0);
+        });
+        bool moved = true;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({1}, file);
+        }
+        EXPECT_FALSE(moved);
+        EXPECT_FALSE(move.wasStopped());
+        EXPECT_TRUE(c.gaps || filled);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^The archive needs [0-9]+ MB of free disk in %1; [0-9]+ MB are "
+                                                      "free\\.$")
+                                           .arg(QRegularExpression::escape(QDir::toNativeSeparators(folder))))
+                        .match(move.failureReason())
+                        .hasMatch())
+            << move.failureReason().toStdString();
+        disk.free();
+        const auto expectEachInOneFile = [&](const char* when) {
+            const QString archive = QFileInfo::exists(file) ? file : OptnDbArchiveMove::unfinishedName(file);
+            const QStringList archived = QFileInfo::exists(archive) ? results(archive) : QStringList();
+            const QStringList left = results(defaultPath());
+            EXPECT_TRUE(
+                (QSet<QString>(archived.begin(), archived.end()) & QSet<QString>(left.begin(), left.end())).isEmpty())
+                << when;
+            QStringList both = archived + left;
+            both.sort();
+            EXPECT_EQ(both, all) << when;
+            EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok")) << when;
+            if (QFileInfo::exists(archive)) {
+                EXPECT_EQ(integrity(archive), QStringLiteral("ok")) << when;
+            }
+            return archived.size();
+        };
+        EXPECT_EQ(expectEachInOneFile("after the move"), move.movedResults());
+        EXPECT_LT(move.movedResults(), old);
+        const apptest::ScriptedStart program = apptest::startAnalyzer(QStringLiteral(KELVO_ANALYZER_PROGRAM),
+                                                                      m_folder.path());
+        EXPECT_TRUE(program.finished);
+        EXPECT_FALSE(program.crashed);
+        EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+        EXPECT_EQ(expectEachInOneFile("after the program's start"), move.movedResults());
+        EXPECT_EQ(OptnDbArchiveMove::unfinishedArchives(folder), QStringList());
+    }
 }
 
 // A stop once the deletions have begun: none begins after the one in progress, the batch in copy is not written,

@@ -1326,7 +1326,8 @@ void OptnDbImportExport::countHandledRecord()
 
 int OptnDbImportExport::status()
 {
-    if (m_pOutsideStatus && m_pOutsideStatus->load() == OVERWRITE_CANCEL)
+    // A stop asked ends the job: neither the job's slot, an answer given after it nor a table's own rule undoes it.
+    if (m_endCause.load() == kStopAsked || (m_pOutsideStatus && m_pOutsideStatus->load() == OVERWRITE_CANCEL))
         m_eOverwriteStatus = OVERWRITE_CANCEL;
     return m_eOverwriteStatus.load();
 }

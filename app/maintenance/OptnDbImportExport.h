@@ -17,7 +17,8 @@
 // The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
 // copied so far and ends with status OVERWRITE_CANCEL and success true. The end tells which came first: a job that
 // failed (or was done) before a stop was asked tells that end, the stop changing nothing; a stop asked first ends
-// the job with status OVERWRITE_CANCEL, whatever failed after it. An import keeps the pages it changes in its
+// the job with status OVERWRITE_CANCEL, whatever failed after it; nothing set after a stop (the start of the job
+// it came before, an answer to a question standing) undoes it. An import keeps the pages it changes in its
 // connection's cache until the commit (capped): a page written out sooner would wait for every reader of the
 // results file. Its transaction takes the file's write lock first (it reads the file before it writes), waiting for
 // another program's write transaction kWriteLockBusyTimeouts busy time-outs at most, and its commit waits for
@@ -48,6 +49,7 @@
 // The archive's move uses copyAttached() / copyOldResultsAttached(): the same copy on one connection, the
 // archive file attached to it as a schema, inside the transaction the caller holds; there a table's rows go
 // over in one statement where every row is written and none of the same key must be removed first.
+// An object runs one job of the slots (its end and its stop are that job's); the attached copies may run many times.
 // Thread-safe: onOverwriteAnswer(), onStopRequest() and setEndHook() may be called from any thread, failureReason()
 // from any thread once the job has told its end; everything else runs on the job's thread.
 #pragma once

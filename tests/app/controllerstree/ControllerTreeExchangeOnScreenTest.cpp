@@ -1,8 +1,8 @@
 // The end of a controller export from the controllers tree panel on a real X display with a window manager (this
 // program runs itself again on an X server of its own with openbox): an export that failed and whose box the user
 // closed before the job told its end is told as the failure, in a box over the panel with the keyboard, the job's
-// box gone; Escape closes it and the keyboard goes back to the panel. The screenshot stays in the build tree's
-// artifacts.
+// box gone, its reason (a long folder name that looks like markup) shown whole as written, the box on the screen;
+// Escape closes it and the keyboard goes back to the panel. The screenshot stays in the build tree's artifacts.
 #include "DisplayInput.h"
 #include "FakeTreePanelDialogs.h"
 #include "OnScreenSupport.h"
@@ -23,6 +23,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace controllerstreetest {
@@ -79,7 +80,9 @@ TEST_F(ExchangeOnScreenChild, AFailedExportClosedBeforeItsEndIsToldAsTheFailureO
     panel.onTreeItemSelect(panel.getControllersTree()->findIndex(ControllersTree::getSelectionItem(controller)));
 
     ChosenFileAsker asker;
-    asker.chosen = m_folder.file(QStringLiteral("missing/c.actrl"));
+    // A long folder name that looks like markup: the reason names it whole, as written.
+    const QString folder = QStringLiteral("missing <b>not bold</b> ") + QString(120, QLatin1Char('x'));
+    asker.chosen = m_folder.file(folder + QStringLiteral("/c.actrl"));
     AppContext::setUserAsker(&asker);
     // The job is held once it has failed, before it tells its end.
     QSemaphore ended;
@@ -116,6 +119,12 @@ TEST_F(ExchangeOnScreenChild, AFailedExportClosedBeforeItsEndIsToldAsTheFailureO
         EXPECT_TRUE(box->text().startsWith(
             QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_SYSTEM_EXPORT_ERROR") + QLatin1Char('\n')))
             << box->text().toStdString();
+        QString shown = box->text();
+        shown.remove(QChar(0x200B));
+        EXPECT_TRUE(shown.contains(asker.chosen)) << shown.toStdString();
+        EXPECT_TRUE(box->textFormat() == Qt::PlainText || !Qt::mightBeRichText(box->text()))
+            << "the reason is taken as markup";
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry())) << "the box leaves the screen";
         EXPECT_EQ(box->parentWidget(), &panel);
         // The job's box goes while the failure is told.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel; }, 5000)) << "the job's box stays up after its end";

@@ -1057,25 +1057,40 @@ TEST_F(ConfWindowTest, ThePlacesAskedAgainWhileTheirReadWaitsWaitWithIt)
          },
          {"Plant", "Line", "Area"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        asker.criticals.clear();
-        shelltest::ExclusiveLock lock(defaultPath());
-        ASSERT_TRUE(lock.held()) << lock.said();
-        window->newConfiguration(1, {"Works", "Belt", "Cell"});
-        ASSERT_TRUE(window->readRetry()->waits());
-        c.askAgain();
-        QTest::qWait(0);
-        EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
-        EXPECT_TRUE(window->readRetry()->waits());
-        EXPECT_FALSE(note()->isHidden());
-        EXPECT_EQ(f->cBoFactory->count(), 0);
-        EXPECT_TRUE(lock.release());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
-        QTest::qWait(0);
-        EXPECT_EQ(items(f->cBoFactory), QStringList({"Plant", "Works"}));
-        EXPECT_EQ(place(), c.selected);
-        EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+    // Held past the bound, the read asked twice is given up once: one box, the boxes left empty.
+    for (const bool letGo : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
+            asker.criticals.clear();
+            // The bound counts busy time-outs: a short one gives up within seconds.
+            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            shelltest::ExclusiveLock lock(defaultPath());
+            ASSERT_TRUE(lock.held()) << lock.said();
+            window->newConfiguration(1, {"Works", "Belt", "Cell"});
+            ASSERT_TRUE(window->readRetry()->waits());
+            c.askAgain();
+            QTest::qWait(0);
+            EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+            EXPECT_TRUE(window->readRetry()->waits());
+            EXPECT_FALSE(note()->isHidden());
+            EXPECT_EQ(f->cBoFactory->count(), 0);
+            if (letGo) {
+                EXPECT_TRUE(lock.release());
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
+            EXPECT_TRUE(lock.release());
+            QTest::qWait(0);
+            if (!letGo) {
+                EXPECT_EQ(asker.criticals,
+                          QStringList{HeldEditRetry::text(HeldEditRetry::kRead.title) + QStringLiteral(": ")
+                                      + HeldEditRetry::text(HeldEditRetry::kRead.held)});
+                EXPECT_EQ(f->cBoFactory->count(), 0);
+                continue;
+            }
+            EXPECT_EQ(items(f->cBoFactory), QStringList({"Plant", "Works"}));
+            EXPECT_EQ(place(), c.selected);
+            EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join('\n').toStdString();
+        }
     }
     window->hide();
     AppContext::setUserAsker(nullptr);

@@ -1084,6 +1084,48 @@ TEST_F(OptnDbImportExportTest, AStopKeepsWhatWasCopiedAndEndsSuccessfully)
     EXPECT_EQ(texts(target, "SELECT count(*) FROM CurvesResults_table"), QStringList{"1"});
 }
 
+// A stop ends the job whatever is set after it: asked before the job's slot ran, the job commits an empty
+// transaction; asked while a question stands, the answer given after it does not start the import again.
+TEST_F(OptnDbImportExportTest, AStopAskedBeforeTheJobOrBeforeAnAnswerStaysAStop)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));
+    const QString target = m_folder.file("stopped.actrl");
+    const QString known = makeFile("known.actrl", controllerRows({4, "M4", "c4", kPlaceF, {"2026-02-01T08:00:00"}}));
+    const QStringList before = dumpRows(loadedFile());
+    OptnDbImportExport* running = nullptr;
+    const struct Case {
+        const char* what;
+        std::function<void(OptnDbImportExport*)> start;
+        std::function<void(OptnDbImportExport*)> prepare;
+        QList<int> answers;
+        bool success;
+    } cases[] = {
+        {"an export stopped before it began",
+         [&](OptnDbImportExport* job) { job->onExportController(4, target); },
+         [](OptnDbImportExport* job) { job->onStopRequest(); },
+         {},
+         true},
+        {"an import stopped while its question stands, then answered yes to all",
+         [&](OptnDbImportExport* job) { job->onImportController(known, kPlaceF); },
+         [&](OptnDbImportExport* job) { running = job; },
+         {OVERWRITE_YES_TO_ALL},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = run(c.start, c.answers, c.prepare, [&] {
+            if (running)
+                running->onStopRequest();
+        });
+        running = nullptr;
+        EXPECT_EQ(outcome.status, OVERWRITE_CANCEL);
+        EXPECT_EQ(outcome.success, c.success);
+        EXPECT_EQ(dumpRows(loadedFile()), before);
+    }
+    // The export's empty transaction made a file without the controller.
+    EXPECT_EQ(texts(target, "SELECT count(*) FROM Controllers_table"), QStringList{"0"});
+}
+
 TEST_F(OptnDbImportExportTest, ArchiveTakesOnlyResultsBeforeTheLimitIntoANewArchiveFile)
 {
     sql(controllerRows({4, "M4", "c4", kPlaceF, {"2026-03-01T09:59:59", "2026-03-01T10:00:00", "2026-03-01T10:00:01"}})

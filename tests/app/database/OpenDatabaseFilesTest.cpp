@@ -40,8 +40,8 @@ TEST(OpenDatabaseFiles, ACompanionIsToldByTheNameTheSystemResolves)
             QString path;
             bool companion;
         } cases[] = {
-            {"a journal not there yet, through a folder link and ..", base + QStringLiteral("d/linkdir/../x.db-journal"),
-             true},
+            {"a journal not there yet, through a folder link and ..",
+             base + QStringLiteral("d/linkdir/../x.db-journal"), true},
             {"a link through a folder link and .. to a log not there yet", base + QStringLiteral("d/wal-link"), true},
             {"the same name in the link's own folder", base + QStringLiteral("d/x.db-journal"), false},
             {"a database whose name merely ends as a journal's", base + QStringLiteral("e/y.db-journal"), false},

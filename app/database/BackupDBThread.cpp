@@ -136,11 +136,15 @@ bool BackupDBThread::replaceTarget(const QString& copy)
 
 bool BackupDBThread::backup(const QString& source)
 {
-    // The loaded database itself (under any of its names) is never a backup's destination: the copy would replace
-    // the file that the connections have open.
-    const QString canonicalTarget = QFileInfo(m_sBackupPath).canonicalFilePath();
-    if (!canonicalTarget.isEmpty() && canonicalTarget == QFileInfo(source).canonicalFilePath()) {
-        APP_CRITICAL(kBackupDBThreadUnit, QStringLiteral("the backup file is the database : ") + m_sBackupPath);
+    // The loaded database, any other file the program holds open and the journal, log or shared-memory file beside
+    // one (under any of their names) are never a backup's destination: the copy would replace a file that
+    // connections have open, and the check of the chosen file before it would open one (the close of a descriptor of
+    // a shared-memory file drops the locks that the connections in WAL mode hold in it).
+    if (OpenDatabaseFiles::names(OpenDatabaseFiles::files() << source, m_sBackupPath, true)) {
+        APP_CRITICAL(kBackupDBThreadUnit,
+                     QStringLiteral("the backup file is a database the program has open or a file SQLite keeps beside "
+                                    "one : ")
+                         + m_sBackupPath);
         return false;
     }
     if (!QFileInfo(source).isFile()) {

@@ -9,6 +9,7 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -19,21 +20,46 @@ const char* const kOpenDatabaseFilesCompanions[] = {"-journal", "-wal", "-shm"};
 // The links followed at most, as a writer of the path follows them.
 constexpr int kOpenDatabaseFilesLinkDepth = 128;
 
-// The path with its links resolved: the file's own when it exists, otherwise its folder's (a journal that is not
-// there yet, also named by a link that leads to it), otherwise the cleaned absolute path.
+// The text of a link as it was written (relative to the link's folder, or absolute), uncleaned: a ".." in it is the
+// system's to resolve past the links before it. Empty for no link.
+QString openDatabaseFilesLinkText(const QString& link)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(link).symLinkTarget();
+#else
+    QByteArray text(4096, '\0');
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text.data(),
+                                      static_cast<size_t>(text.size()));
+    if (length <= 0 || length >= text.size())
+        return QString();
+    text.truncate(static_cast<int>(length));
+    return QFile::decodeName(text);
+#endif
+}
+
+// The path with its links resolved as the system resolves them: the file's own when it exists, otherwise its
+// folder's (a journal that is not there yet, also named by a link that leads to it), otherwise the cleaned absolute
+// path. The text is never cleaned before: "link/.." is the folder above the link's target, not the link's own.
 QString openDatabaseFilesResolved(const QString& path)
 {
-    // A link to a file that is not there yet leads a writer to its target: it is that name.
-    QFileInfo info(path);
-    for (int depth = 0; depth < kOpenDatabaseFilesLinkDepth && info.isSymLink() && !info.exists(); ++depth)
-        info.setFile(info.symLinkTarget());
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!folder.isEmpty())
-        return folder + QLatin1Char('/') + info.fileName();
-    return QDir::cleanPath(info.absoluteFilePath());
+    QString current = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    for (int depth = 0; depth < kOpenDatabaseFilesLinkDepth; ++depth) {
+        const QString canonical = QFileInfo(current).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical;
+        const int slash = current.lastIndexOf(QLatin1Char('/'));
+        const QString folder = QFileInfo(slash > 0 ? current.left(slash) : QStringLiteral("/")).canonicalFilePath();
+        if (folder.isEmpty())
+            break;
+        const QString there = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
+                              + current.mid(slash + 1);
+        // A link to a file that is not there yet leads a writer to its target: it is that name.
+        const QString target = QFileInfo(there).isSymLink() ? openDatabaseFilesLinkText(there) : QString();
+        if (target.isEmpty())
+            return there;
+        current = QDir::isAbsolutePath(target) ? target : folder + QLatin1Char('/') + target;
+    }
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 // Whether two existing paths are one file by its device and inode: a hard link is a name of the file as much as its

@@ -1117,10 +1117,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         }
     } else if (QFileInfo::exists(unfinishedName(fileName))) {
         // What the finishing left under the unfinished name (another program held it, or it could not be finished)
-        // may hold results that are in no other file any more: a new file is not made over it.
-        APP_CRITICAL(kOptnDbArchiveMoveUnit, QStringLiteral("An earlier move into the archive is unfinished, its file "
-                                                            "left as it is : ")
-                                                 + unfinishedName(fileName));
+        // may hold results that are in no other file any more: a new file is not made over it, and the user is told
+        // which file holds the archive up.
+        m_sFailure = QStringLiteral("An earlier archive into %1 is not finished, its file is left as it is: %2.")
+                         .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(unfinishedName(fileName)));
+        APP_CRITICAL(kOptnDbArchiveMoveUnit, m_sFailure);
         return false;
     } else {
         if (!createArchiveFile(fileName))

@@ -1,6 +1,7 @@
 #include "DatasFixture.h"
 #include "FileSizeCap.h"
 #include "HeldFileLock.h"
+#include "HeldWalRead.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "OtherProgramTransaction.h"
@@ -22,6 +23,7 @@
 #include <QSqlQuery>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -410,6 +412,44 @@ TEST_F(BackupFixture, TheLoadedDatabaseIsNeverItsOwnBackup)
     }
     EXPECT_EQ(count(source, "Result_table"), 2);
     EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("f")});
+}
+
+// Nor is a file that SQLite keeps beside it: the backup neither opens it nor puts its copy in its place. In WAL mode
+// the locks of the program's read are in the shared-memory file, and still keep another program's checkpoint from
+// going past it; the log and that file stay the files they were, and no journal is made.
+TEST_F(BackupFixture, AFileBesideTheLoadedDatabaseIsNeverItsBackup)
+{
+    Datas* datas = filled(0);
+    const QString source = datas->getDatabaseLocation();
+    const auto inode = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<qint64>(info.st_ino) : -1;
+    };
+    {
+        apptest::HeldWalRead read(*datas->getDataBase(), source);
+        ASSERT_TRUE(read.held());
+        const qint64 wal = inode(source + QStringLiteral("-wal"));
+        const qint64 shm = inode(source + QStringLiteral("-shm"));
+        ASSERT_GE(wal, 0);
+        ASSERT_GE(shm, 0);
+        BackupDBThread* backup = datas->getBackupDBThread();
+        for (const char* beside : {"-shm", "-wal", "-journal"}) {
+            SCOPED_TRACE(beside);
+            QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+            {
+                LogCapture quiet;
+                runBackup(backup, source + QLatin1String(beside), false);
+            }
+            EXPECT_FALSE(backup->succeeded());
+            EXPECT_EQ(failed.count(), 1);
+            EXPECT_TRUE(read.checkpointKeptOut());
+            EXPECT_EQ(inode(source + QStringLiteral("-wal")), wal);
+            EXPECT_EQ(inode(source + QStringLiteral("-shm")), shm);
+            EXPECT_FALSE(QFileInfo::exists(source + QStringLiteral("-journal")));
+        }
+        EXPECT_TRUE(read.end());
+    }
+    EXPECT_EQ(count(source, "Result_table"), 2);
 }
 
 TEST_F(BackupFixture, AWalDatabaseIsCopiedWithWhatItsLogHoldsAlsoBesideAWriter)

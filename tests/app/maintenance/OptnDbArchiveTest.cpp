@@ -2083,6 +2083,65 @@ TEST_F(OptnDbArchiveTest, AMoveIntoAnArchiveWhoseUnfinishedFileIsHeldKeepsThatFi
     EXPECT_EQ(archiveFiles(), QStringList{QFileInfo(archiveFile()).fileName()});
 }
 
+// A move that an unfinished archive holds up (another program holds that file while it would be finished, or the file
+// is no database at all, which no finishing ends) fails, leaves that file as it is, and says which file holds it up:
+// the user can act on it, the move refuses until then.
+TEST_F(OptnDbArchiveTest, AMoveHeldUpByAnUnfinishedArchiveNamesItsFile)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const QString unfinished = OptnDbArchiveMove::unfinishedName(archiveFile());
+    const struct {
+        const char* what;
+        bool held; // the unfinished file holds result 1, another program holds the file; else it is no database
+    } cases[] = {{"held by another program", true}, {"no database", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& file : archiveFiles())
+            QFile::remove(m_archives + QLatin1Char('/') + file);
+        sql({QStringLiteral("DELETE FROM CurvesResults_table"), QStringLiteral("DELETE FROM Tools_table"),
+             QStringLiteral("DELETE FROM Result_table")});
+        result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+        result(2, 2, QStringLiteral("2024-02-01T00:00:00"));
+        const QByteArray notADatabase("not a database, written by someone else\n");
+        if (c.held) {
+            ASSERT_TRUE(move(keep, {1}, archiveFile()).success);
+            ASSERT_TRUE(QFile::rename(archiveFile(), unfinished));
+        } else {
+            QFile file(unfinished);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(notADatabase), notADatabase.size());
+        }
+        std::unique_ptr<apptest::OtherProgramTransaction> other;
+        if (c.held) {
+            other = std::make_unique<apptest::OtherProgramTransaction>(
+                unfinished, QStringList{QStringLiteral("SELECT COUNT(*) FROM Result_table")},
+                QStringLiteral("BEGIN IMMEDIATE"));
+            ASSERT_TRUE(other->inside()) << other->said();
+        }
+        OptnDbArchiveMove move(keep, std::make_shared<std::atomic<bool>>(false));
+        bool moved = true;
+        {
+            LogCapture quiet;
+            moved = move.moveOldResults({2}, archiveFile());
+        }
+        if (other) {
+            EXPECT_TRUE(other->end(QStringLiteral("ROLLBACK"))) << other->said();
+        }
+        EXPECT_FALSE(moved);
+        EXPECT_TRUE(move.failureReason().contains(QDir::toNativeSeparators(unfinished)))
+            << move.failureReason().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(archiveFile()));
+        EXPECT_EQ(results(defaultPath()), c.held ? names({2}) : names({1, 2}));
+        if (c.held) {
+            EXPECT_EQ(results(unfinished), names({1}));
+        } else {
+            QFile file(unfinished);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), notADatabase);
+        }
+    }
+}
+
 // An unfinished archive beside a journal that cannot be its own (another file's, as a copy of the archive put back
 // after a crash leaves it) is left as it is, both files: finished, SQLite would play that journal onto the archive.
 TEST_F(OptnDbArchiveTest, AnUnfinishedArchiveBesideAJournalNotItsOwnIsLeftAsItIs)

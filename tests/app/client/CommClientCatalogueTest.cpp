@@ -458,6 +458,7 @@ TEST_F(CommClientCatalogue, PayloadsOfOlderControllers)
 TEST_F(CommClientCatalogue, PinGoesOutOnTlsOnlyAndNeverIntoTheLog)
 {
     const char* const pin = "80417";
+    constexpr int kLogout = 391;
     for (const bool tls : {true, false}) {
         SCOPED_TRACE(tls ? "TLS" : "plain");
         SimulatedController controller;
@@ -478,12 +479,13 @@ TEST_F(CommClientCatalogue, PinGoesOutOnTlsOnlyAndNeverIntoTheLog)
         {
             LogLevelScope everything(Loggable::DEBUG1);
             LogCapture capture;
-            const int echoes = controller.countReceived(kEcho);
             client->accessControlAuthenticationCommandRequest(pin);
             client->accessControlSettingWrittingRequest(Enum_AccessControlMode(1), pin);
             client->accessControlSettingWrittingRequest(Enum_AccessControlMode(1));
-            client->sendEcho();
-            reached = waitFor([&] { return controller.countReceived(kEcho) > echoes; });
+            // The end is marked by a frame that only this test sends: an echo may be the client's own, sent
+            // before these requests and still on its way.
+            client->accessControlLogoutRequest();
+            reached = waitFor([&] { return controller.countReceived(kLogout) > 0; });
             log = capture.text();
         }
         ASSERT_TRUE(reached);

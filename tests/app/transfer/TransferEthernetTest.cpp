@@ -464,7 +464,9 @@ TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIs
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 closedPort = closed.serverPort();
     closed.close();
-    Settings::getInstance()->changeTimeOut(400);
+    // The silent controller outlasts any time-out; the others must answer within it on a loaded machine too,
+    // where the time-out otherwise fires for a good controller and its error names that controller.
+    Settings::getInstance()->changeTimeOut(3000);
 
     struct Case {
         const char* what;

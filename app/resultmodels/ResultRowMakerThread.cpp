@@ -94,9 +94,10 @@ void resultRowMakerThreadRegisterTypes()
 
 // Prepares the rows of statement from the one at offset on, at most rows of them: for a statement that sorts, its
 // keys alone sorted where it is one KeyedPage reads; else (or where that form is refused, told in the log) the
-// statement itself with its LIMIT and OFFSET. The same rows in the same order either way.
-bool resultRowMakerThreadPreparePage(const QSqlDatabase* database, QSqlQuery& query, const QString& statement,
-                                     qint64 rows, qint64 offset, bool sorts = true)
+// statement itself with its LIMIT and OFFSET. The same rows in the same order either way. Nothing is told once the
+// watch's wait was stopped: the file's keys were then not read, no fault of the statement.
+bool resultRowMakerThreadPreparePage(const HeldLockWatch& watch, const QSqlDatabase* database, QSqlQuery& query,
+                                     const QString& statement, qint64 rows, qint64 offset, bool sorts = true)
 {
     QString refused;
     const QString keyed = sorts && database != nullptr
@@ -106,7 +107,7 @@ bool resultRowMakerThreadPreparePage(const QSqlDatabase* database, QSqlQuery& qu
         refused = query.lastError().text();
     else if (!keyed.isEmpty())
         return true;
-    if (!refused.isEmpty())
+    if (!refused.isEmpty() && !watch.waitStopped())
         APP_WARNING(kResultRowMakerThreadUnit,
                     QStringLiteral("Page of sorted keys refused, read as written: ") + refused);
     return query.prepare(statement + QStringLiteral(" LIMIT ") + QString::number(rows)
@@ -114,13 +115,16 @@ bool resultRowMakerThreadPreparePage(const QSqlDatabase* database, QSqlQuery& qu
 }
 
 // Rows that may not be one a row id of the order's last term are read as the statement is written, from its first
-// row: after a row's order values, the rows of the same values would be left out. Told in the log.
-bool resultRowMakerThreadRowsMayRepeat(const QSqlDatabase& database, const QString& statement)
+// row: after a row's order values, the rows of the same values would be left out. Told in the log unless the watch's
+// wait was stopped.
+bool resultRowMakerThreadRowsMayRepeat(const HeldLockWatch& watch, const QSqlDatabase& database,
+                                       const QString& statement)
 {
     QString why;
     if (!KeyedPage::rowsMayRepeat(database, statement, &why))
         return false;
-    APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Pages after a row refused, read as written: ") + why);
+    if (!watch.waitStopped())
+        APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("Pages after a row refused, read as written: ") + why);
     return true;
 }
 
@@ -720,7 +724,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             if ((!road.isPaged() || road.isMerge()) && KeysetPages(load.statement).isPaged())
                 m_sLoopStatement = NamedIndexes::runnable(*database, load.statement);
             m_pages.reset(new KeysetPages(m_sLoopStatement));
-            if (m_pages->isPaged() && !resultRowMakerThreadRowsMayRepeat(*database, m_sLoopStatement)) {
+            if (m_pages->isPaged() && !resultRowMakerThreadRowsMayRepeat(m_heldWatch, *database, m_sLoopStatement)) {
                 rowIdBound = highestResultRowId(database);
                 m_pages->setRowIdBound(rowIdBound);
             } else {
@@ -763,7 +767,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         // it gives as one.
         if (!m_resultSink && !m_sLoopStatement.startsWith(QLatin1String("SELECT DISTINCT "))) {
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
-            if (!m_pRowPages->isPaged() || resultRowMakerThreadRowsMayRepeat(*database, m_sLoopStatement))
+            if (!m_pRowPages->isPaged() || resultRowMakerThreadRowsMayRepeat(m_heldWatch, *database, m_sLoopStatement))
                 m_pRowPages.reset();
             // Whether a merge's pages sort is not asked before its first page (sortsFromFirstRow): rowPagesSort.
             m_sRowPagesFirst = m_pRowPages ? m_pRowPages->statement() : QString();
@@ -1018,7 +1022,7 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
             return false;
         up.setForwardOnly(true);
         // A statement that sorts keeps the keys of its rows alone (KeyedPage).
-        if (!resultRowMakerThreadPreparePage(database, up, statement, limit, offset, rowPagesSort()))
+        if (!resultRowMakerThreadPreparePage(m_heldWatch, database, up, statement, limit, offset, rowPagesSort()))
             return false;
         Binds binds = m_loopBinds;
         const Binds keys = before.binds();
@@ -1123,7 +1127,7 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
         QSqlQuery at(*database);
         at.setForwardOnly(true);
         bool ran = !waitStopped()
-                   && resultRowMakerThreadPreparePage(database, at, m_pRowPages->statement(), 1, position);
+                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, m_pRowPages->statement(), 1, position);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1181,7 +1185,8 @@ bool ResultRowMakerThread::execRowPage(int rows, bool walk)
     if (m_iRowPageRows <= 0)
         return execRowQuery(statement, binds);
     // The sort keeps the keys of the rows alone; the page's rows are fetched after (KeyedPage).
-    return resultRowMakerThreadPreparePage(Datas::getInstance()->getDataBase(), *m_pQuery, statement, m_iRowPageRows, 0)
+    return resultRowMakerThreadPreparePage(m_heldWatch, Datas::getInstance()->getDataBase(), *m_pQuery, statement,
+                                           m_iRowPageRows, 0)
            && execPrepared(binds);
 }
 

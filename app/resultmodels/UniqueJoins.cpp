@@ -131,12 +131,23 @@ bool uniqueJoinsRead(const QSqlDatabase& database, UniqueJoinsSource& source)
     QSqlQuery query(database);
     query.setForwardOnly(true);
     const QString table = uniqueJoinsQuoted(source.table);
-    if (!query.exec(QStringLiteral("PRAGMA table_list(%1)").arg(table)) || !query.next()
-        || query.value(2).toString() != QLatin1String("table"))
+    // The table the name finds: a temporary one before the file's (the list gives the file's first).
+    if (!query.exec(QStringLiteral("PRAGMA table_list(%1)").arg(table)))
         return false;
-    const QString schema = uniqueJoinsQuoted(query.value(0).toString());
-    const bool rowIds = query.value(4).toInt() == 0;
+    QString found;
+    QString type;
+    bool rowIds = false;
+    while (query.next() && found != QLatin1String("temp")) {
+        if (!found.isEmpty() && query.value(0).toString() != QLatin1String("temp"))
+            continue;
+        found = query.value(0).toString();
+        type = query.value(2).toString();
+        rowIds = query.value(4).toInt() == 0;
+    }
     query.finish();
+    if (found.isEmpty() || type != QLatin1String("table"))
+        return false;
+    const QString schema = uniqueJoinsQuoted(found);
     if (!query.exec(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type='table' AND name=%2 COLLATE NOCASE")
                         .arg(schema, QLatin1Char('\'')
                                          + QString(source.table).replace(QLatin1Char('\''), QStringLiteral("''"))

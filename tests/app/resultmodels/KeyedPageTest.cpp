@@ -96,11 +96,12 @@ TEST_F(KeyedPageTest, APageHoldsTheStatementsRowsAtItsOffset)
 
 // A statement whose rows may not be one a row of the table whose row id ends its order is refused, and its pages are
 // those of the statement as written: joins that may give a result several rows (a key that is not unique, an outer or
-// a comma join, a unique key whose values SQLite converts for the comparison, a view, a join's term under OR, a part
-// in parentheses of chosen columns), distinct and grouped rows, an aggregate. Each page read as the caller reads it
-// (keyed where given, else with LIMIT and OFFSET) is that of the statement read at once. A statement of a spindle's
-// tool rows, several a result, is keyed on the tool rows' row ids where they lead its joins, and never read among the
-// results' row ids.
+// a comma join, a unique key whose values SQLite converts for the comparison, a file's unique key hidden by a temporary
+// table of its name, a key unique only in part or compared under a collation of the join's own, a view, a join's term
+// under OR, a part in parentheses of chosen columns), distinct and grouped rows, an aggregate. Each page read as the
+// caller reads it (keyed where given, else with LIMIT and OFFSET) is that of the statement read at once. A statement
+// of a spindle's tool rows, several a result, is keyed on the tool rows' row ids where they lead its joins, and never
+// read among the results' row ids.
 TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
 {
     run(QStringLiteral("CREATE TABLE Many_table (m INTEGER)"));
@@ -109,6 +110,20 @@ TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
     run(QStringLiteral("CREATE TABLE Loose_table (q UNIQUE)"));
     run(QStringLiteral("INSERT INTO Loose_table VALUES (1), ('1'), ('x'), (x'00ff')"));
     run(QStringLiteral("UPDATE Result_table SET b='1' WHERE rowid % 9 = 0"));
+    // Unique only in part (a partial index, an index on an expression, a key of two columns), and a unique text
+    // whose values are two a row under NOCASE.
+    run(QStringLiteral("CREATE TABLE Part_table (p INTEGER, half INTEGER, t TEXT)"));
+    run(QStringLiteral("INSERT INTO Part_table SELECT DISTINCT m, m % 2, 'k' || m FROM Many_table"));
+    run(QStringLiteral("INSERT INTO Part_table SELECT DISTINCT m, 2, 'K' || m FROM Many_table"));
+    run(QStringLiteral("CREATE UNIQUE INDEX IDX_PART_HALF ON Part_table (p) WHERE half < 2"));
+    run(QStringLiteral("CREATE UNIQUE INDEX IDX_PART_EXPR ON Part_table (p + 0, half)"));
+    run(QStringLiteral("CREATE UNIQUE INDEX IDX_PART_TWO ON Part_table (p, t)"));
+    run(QStringLiteral("CREATE UNIQUE INDEX IDX_PART_TEXT ON Part_table (t)"));
+    run(QStringLiteral("UPDATE Result_table SET c = 'k' || a"));
+    // A temporary table of the name comes before the file's, whose key it has not.
+    run(QStringLiteral("CREATE TABLE Shadow_table (p INTEGER UNIQUE)"));
+    run(QStringLiteral("CREATE TEMP TABLE Shadow_table (p INTEGER)"));
+    run(QStringLiteral("INSERT INTO temp.Shadow_table SELECT m FROM Many_table"));
     run(QStringLiteral("CREATE VIEW Pair_view AS SELECT p FROM Pair_table UNION ALL SELECT p FROM Pair_table"));
     run(QStringLiteral("CREATE TABLE Tools_table (r INTEGER, s)"));
     run(QStringLiteral("INSERT INTO Tools_table SELECT rowid, 1 FROM Result_table UNION ALL SELECT rowid, 2 FROM "
@@ -122,6 +137,10 @@ TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
     };
     const Case cases[] = {
         {" FROM Result_table JOIN Many_table ON m = Result_table.a", true},
+        {" FROM Result_table JOIN Shadow_table ON p = Result_table.a", true},
+        {" FROM Result_table JOIN Part_table ON p = Result_table.a", true},
+        {" FROM Result_table JOIN Part_table ON t = Result_table.c COLLATE NOCASE", true},
+        {" FROM Result_table JOIN Part_table ON t = Result_table.c", false},
         {" FROM Result_table LEFT JOIN Pair_table ON p = Result_table.a", true},
         {" FROM Result_table, Pair_table WHERE p = Result_table.a", true},
         {" FROM Result_table JOIN Loose_table ON q = Result_table.b", true},

@@ -1173,6 +1173,42 @@ TEST_F(ResultRowMakerThreadTest, AStoppedWaitForAHeldFileLogsNoError)
     EXPECT_EQ(lines(log.text(), "SQL Error"), 1) << log.text();
 }
 
+// A stop that ends a wait for another program's lock while a sorted list looks at the file's keys (a far page on, a
+// page back, the first page) tells nothing of the statement: no refusal of its keyed pages, no error. The load after
+// reads the page of the statement read at once.
+TEST_F(ResultRowMakerThreadTest, AStoppedWaitOfASortedListTellsNoRefusal)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    const int pageSize = 3;
+    eachOrderOfTimesOfDay(pageSize, [&](ResultRowMakerThread* maker,
+                                        const ResultToolRowHybridFilterFactory::Statement& rows, QSignalSpy& replies,
+                                        const QStringList&) {
+        const QStringList expected = plainList(rows);
+        EXPECT_EQ(askedPage(maker, replies, pageSize, 1), expected.mid(pageSize, pageSize));
+        LogCapture log;
+        for (const int page : {9, 2, 0}) {
+            std::atomic<bool> told{false};
+            QObject owner;
+            QObject::connect(
+                maker, &ResultRowMakerThread::sg_fileHeld, &owner, [&told](bool held, quint64) { told = told || held; },
+                Qt::QueuedConnection);
+            shelltest::ExclusiveLock lock(path());
+            ASSERT_TRUE(lock.held()) << lock.said();
+            maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+            ASSERT_TRUE(waitFor([&told] { return told.load(); })) << "page " << page;
+            maker->stopLoading();
+            ASSERT_TRUE(lock.release());
+            maker->waitForLoading();
+        }
+        // The thread has done with the stopped loads once it answers the next.
+        EXPECT_EQ(askedPage(maker, replies, pageSize, 4), expected.mid(4 * pageSize, pageSize));
+        const std::string& logged = log.text();
+        for (const char* part : {"refused", "SQL Error", "cannot"})
+            EXPECT_EQ(logged.find(part), std::string::npos) << part << " in: " << logged;
+    });
+}
+
 TEST_F(ResultRowMakerThreadTest, StopCancelsTheLoadInHand)
 {
     ResultRowMakerThread* maker = thread(5);

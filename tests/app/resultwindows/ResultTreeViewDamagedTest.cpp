@@ -78,8 +78,10 @@ TEST_F(ResultTreeViewOnDamagedResults, OneWarningNamesTheDamagedResultsAndTheOth
     std::sort(named.begin(), named.end());
     std::sort(damaged.begin(), damaged.end());
     EXPECT_EQ(named, damaged);
-    // The 64 MiB value never left the file.
-    EXPECT_LT(grown, 32 * 1024) << "KiB";
+    // The 64 MiB value never left the file: a read of it alone would grow the peak by 64 MiB. (Under
+    // AddressSanitizer, whose quarantine keeps freed blocks resident, the peak is nearer the bytes allocated: the
+    // view's own work takes about 32 MiB there.)
+    EXPECT_LT(grown, 48 * 1024) << "KiB";
 }
 
 } // namespace resulttreeviewdamagedtest

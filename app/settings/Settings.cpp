@@ -182,6 +182,7 @@ Settings::~Settings()
     // The connection goes with the object, so a later object can register the same name again.
     if (registered)
         QSqlDatabase::removeDatabase(m_connectionName);
+    m_openFile.end();
 }
 
 QString Settings::dataBasePath()
@@ -236,15 +237,18 @@ void Settings::load()
 
     if (m_connectionName.isEmpty())
         m_connectionName = freeConnectionName();
+    m_openFile = OpenDatabaseFiles::Hold(path);
     m_dataBase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_dataBase.setDatabaseName(path);
     if (!m_dataBase.isValid()) {
         m_bDataBaseReady = false;
+        m_openFile.end();
         return;
     }
     if (!m_dataBase.open()) {
         APP_DEBUG(kSettingsUnit, QStringLiteral("DB connection failed ") + m_dataBase.lastError().text());
         m_bDataBaseReady = false;
+        m_openFile.end();
         return;
     }
     {

@@ -10,6 +10,7 @@
 // Loop thread only: created, loaded and changed on the GUI thread; its connection is used by no other thread.
 #pragma once
 
+#include "database/OpenDatabaseFiles.h"
 #include "filters/FilterConfiguration.h"
 #include "settings/CustomViewProfile.h"
 #include "settings/SettingsWriter.h"
@@ -274,6 +275,9 @@ private:
     void setDefaultMark(QString name, bool isDefault, SettingsWriter::Statements& statements);
 
     QString m_connectionName;
+    // The file in the register of the files the program holds, from before the connection's open to after its
+    // close.
+    OpenDatabaseFiles::Hold m_openFile;
     QSqlDatabase m_dataBase;
     std::unique_ptr<SettingsWriter> m_writer;
     // The columns of the single-row tables, the unit rows and what the getters read, as loaded and changed.

@@ -1,8 +1,15 @@
 // The settings object over a real settings file: loading, setters written through, recent files and the
 // column visibility of the result views.
 #include "SettingsTestSupport.h"
+#include "SqliteShell.h"
+
+#include "database/BackupDBThread.h"
+#include "database/Datas.h"
+#include "framework/ThreadHandOver.h"
 
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "utils/AppLog.h"
@@ -565,6 +572,51 @@ TEST(SettingsLog, RejectedValuesAreLogged)
     EXPECT_NE(later.find("Can't change visibility of non-time curve:2"), std::string::npos) << later;
     EXPECT_NE(later.find("Unmanaged curve type"), std::string::npos) << later;
     EXPECT_NE(later.find("Unknown attribute column x; DROP TABLE y"), std::string::npos) << later;
+}
+
+// The settings file is one the program holds from its first open to its close: neither it nor a file SQLite keeps
+// beside it is ever the user's backup. The copy would take the file's place under the open connections, and the
+// close of a descriptor of one would drop their locks: another program asking for the file alone is still refused.
+TEST(SettingsHeldFile, NeitherTheSettingsFileNorOneBesideItIsEverABackup)
+{
+    LoadedSettings settings;
+    const QString file = settings.file();
+    apptest::copyTemplate(Datas::defaultDataBasePath());
+    const auto dropDatas = qScopeGuard([] { Datas::deleteInstance(); });
+    Datas* datas = Datas::getInstance();
+    ASSERT_TRUE(datas->loadDataBase());
+    ASSERT_TRUE(datas->connectDataBase());
+    ASSERT_TRUE(datas->initialize());
+    BackupDBThread* backup = datas->getBackupDBThread();
+    // The settings object's own connection reads the file, holding its lock.
+    QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("settings.db"), false);
+    ASSERT_TRUE(connection.isOpen());
+    QSqlQuery read(connection);
+    ASSERT_TRUE(read.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(read.exec(QStringLiteral("SELECT count(*) FROM SoftParameters")) && read.next());
+    const apptest::FileState before = apptest::fileState(file);
+    for (const QString& target :
+         {file, file + QStringLiteral("-journal"), file + QStringLiteral("-wal"), file + QStringLiteral("-shm")}) {
+        SCOPED_TRACE(target.toStdString());
+        backup->setBackupParameters(target, false);
+        backup->start();
+        ASSERT_TRUE(backup->wait(20000));
+        ThreadHandOver::acquire(static_cast<QThread*>(backup));
+        EXPECT_FALSE(backup->succeeded());
+        EXPECT_TRUE(apptest::fileState(file) == before);
+        for (const char* beside : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(beside))) << beside;
+    }
+    {
+        apptest::SqliteShell other(file);
+        EXPECT_FALSE(other.run(QStringLiteral("BEGIN EXCLUSIVE;")));
+        other.end();
+    }
+    read.finish();
+    ASSERT_TRUE(read.exec(QStringLiteral("COMMIT")));
+    apptest::SqliteShell other(file);
+    EXPECT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE; COMMIT;")));
+    EXPECT_TRUE(other.end());
 }
 
 } // namespace

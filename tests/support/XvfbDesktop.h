@@ -297,6 +297,15 @@ public:
         sendToWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
     }
 
+    // The major opcode of a server extension (its events' and requests' number); 0 when the server lacks it.
+    uint8_t extensionOpcode(const char* name)
+    {
+        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+            connection, xcb_query_extension(connection, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
+        std::free(reply);
+        return opcode;
+    }
     // The window that has the keyboard, as the window manager says.
     quint64 activeWindow() { return items(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0); }
     // The window that has the keyboard, as the display server holds it (the one its keys go to); 0 when none.

@@ -5,6 +5,8 @@
 
 #include "ControllersTreeBuildFixture.h"
 #include "DesktopSession.h"
+#include "EventWait.h"
+#include "XvfbDesktop.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -30,12 +32,11 @@ inline void installEnglishTexts(QTranslator& english)
 #endif
 }
 
-// Whether condition holds, or comes to hold within five seconds (the window manager's answers).
+// Whether condition holds, or comes to hold within the display's long wait (the window manager's answers, seconds
+// late on a loaded machine; a condition that holds is seen at once).
 inline bool comesTrue(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 100 && !condition(); ++i)
-        QTest::qWait(50);
-    return condition();
+    return EventWait::until(condition, XvfbTest::kWaitMs);
 }
 
 // The child test's fixture: the made database and the program's English texts; skipped unless the parent test runs

@@ -79,7 +79,9 @@ TEST_F(OverwriteQuestionOnScreenChild, EscapeIsCancelAndTheKeyboardGoesBackToThe
         if (QTest::qWaitForWindowExposed(box.data())) {
             const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             shown = label ? label->text() : QString();
-            hadTheKeyboard = comesTrue([&] { return probe.activeWindow() == box->winId(); });
+            // The window manager's word and the display server's (where the Escape goes).
+            hadTheKeyboard = comesTrue(
+                [&] { return probe.activeWindow() == box->winId() && probe.inputFocus() == box->winId(); });
             const QVector<uint32_t> stacking = probe.stackingOrder();
             above = stacking.indexOf(static_cast<uint32_t>(box->winId()))
                     - stacking.indexOf(static_cast<uint32_t>(import->winId()));

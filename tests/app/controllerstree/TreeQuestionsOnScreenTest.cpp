@@ -3,7 +3,8 @@
 // asks them over the maximised main window while the user is in the tree: each question stands above the main
 // window with the keyboard, Escape is its Cancel (nothing is called back), and once it has gone the keyboard is back
 // in the field beside the tree; a click on the main window, which the question holds, leaves the question above it
-// with the keyboard, Escape still its Cancel.
+// with the keyboard, Escape still its Cancel. Where the keyboard is, is asked of the display server (where its keys
+// go) and of the window manager, and a click is looked at only once the window manager has done with it.
 // The screenshot after the last such click stays in the build tree's artifacts.
 #include "ControllersTreeBuildFixture.h"
 #include "DisplayInput.h"
@@ -14,6 +15,8 @@
 #include "widgets/AppContext.h"
 #include "widgets/KeyboardReturn.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -23,7 +26,9 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <functional>
+#include <xcb/xcb.h>
 
 namespace treequestionsonscreentest {
 
@@ -66,6 +71,50 @@ struct MainWithPanel {
     QLineEdit* field;
 };
 
+// Counts the button releases that reach a window of the program, as core events or as the input extension's (Qt
+// takes the mouse through the latter where the server has it). openbox holds a click on a window it manages until
+// it has handled the press (the keyboard, the stacking) and only then lets it through, so a release seen here tells
+// that the window manager has done with the click.
+class ReleasesSeen : public QAbstractNativeEventFilter {
+public:
+    ReleasesSeen(XvfbTest::DisplayProbe& probe, quint64 window)
+        : itsWindow(static_cast<uint32_t>(window)), itsInputOpcode(probe.extensionOpcode("XInputExtension"))
+    {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    }
+    ~ReleasesSeen() override { QAbstractEventDispatcher::instance()->removeNativeEventFilter(this); }
+    ReleasesSeen(const ReleasesSeen&) = delete;
+    ReleasesSeen& operator=(const ReleasesSeen&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_BUTTON_RELEASE
+            && reinterpret_cast<const xcb_button_release_event_t*>(event)->event == itsWindow)
+            ++count;
+        // An input extension event: its kind at byte 8, the window it is reported to at byte 24.
+        const auto* bytes = static_cast<const uint8_t*>(message);
+        uint16_t extensionKind = 0;
+        uint32_t window = 0;
+        std::memcpy(&extensionKind, bytes + 8, sizeof extensionKind);
+        std::memcpy(&window, bytes + 24, sizeof window);
+        const uint16_t kButtonRelease = 5;
+        if (kind == XCB_GE_GENERIC && itsInputOpcode != 0 && bytes[1] == itsInputOpcode
+            && extensionKind == kButtonRelease && window == itsWindow)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    uint32_t itsWindow;
+    uint8_t itsInputOpcode;
+};
+
 class TreeQuestionsOnScreenChild : public controllerstreetest::MadeDatabaseOnScreen {
 protected:
     TreeQuestionsOnScreenChild() : MadeDatabaseOnScreen(kShotsVariable, "TreeQuestionsOnScreen") {}
@@ -100,8 +149,18 @@ TEST_F(TreeQuestionsOnScreenChild, EachQuestionHasTheKeyboardAndEscapeGivesItBac
         {"a deletion", [&] { dialogs.confirmDelete(panel, [&] { ++calledBack; }); }},
         {"the number of last results", [&] { dialogs.askNumberToRetrieve(panel, [&] { ++calledBack; }); }},
     };
+    // The keyboard at the window as the window manager and the display server (where the keys go) tell, and at
+    // the widget in the program.
+    const auto keyboardAt = [&](QWidget* window, const std::function<bool()>& inProgram) {
+        return comesTrue([&] {
+            return probe.activeWindow() == window->winId() && probe.inputFocus() == window->winId() && inProgram();
+        });
+    };
     const auto keyboardInTheField = [&] {
-        return comesTrue([&] { return probe.activeWindow() == main.winId() && QApplication::focusWidget() == tree; });
+        return keyboardAt(&main, [&] { return QApplication::focusWidget() == tree; });
+    };
+    const auto keyboardInTheBox = [&](QDialog* box) {
+        return keyboardAt(box, [&] { return box->isAncestorOf(QApplication::focusWidget()); });
     };
     for (const auto& question : questions) {
         SCOPED_TRACE(question.name);
@@ -109,9 +168,8 @@ TEST_F(TreeQuestionsOnScreenChild, EachQuestionHasTheKeyboardAndEscapeGivesItBac
         QPointer<QDialog> box = dialogs.openDialog();
         ASSERT_TRUE(box);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
-        EXPECT_TRUE(comesTrue([&] { return probe.activeWindow() == box->winId(); }))
-            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
-        EXPECT_TRUE(comesTrue([&] { return box->isAncestorOf(QApplication::focusWidget()); }));
+        EXPECT_TRUE(keyboardInTheBox(box)) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString()
+                                           << ", its keys go to " << probe.title(probe.inputFocus()).toStdString();
         const QVector<uint32_t> stacking = probe.stackingOrder();
         EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
                   stacking.indexOf(static_cast<uint32_t>(main.winId())))
@@ -129,19 +187,20 @@ TEST_F(TreeQuestionsOnScreenChild, EachQuestionHasTheKeyboardAndEscapeGivesItBac
         box = dialogs.openDialog();
         ASSERT_TRUE(box);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
-        ASSERT_TRUE(comesTrue([&] { return probe.activeWindow() == box->winId(); }));
+        ASSERT_TRUE(keyboardInTheBox(box));
         const QRect frame = probe.geometry(box->winId());
         const int middle = main.geometry().center().y();
+        ReleasesSeen released(probe, main.winId());
         ASSERT_TRUE(
             input.click(frame.left() > 200 ? QPoint(100, middle) : QPoint(main.geometry().right() - 100, middle)));
-        QTest::qWait(300);
+        ASSERT_TRUE(comesTrue([&] { return released.count > 0; })) << "the click never reached the main window";
         const QVector<uint32_t> after = probe.stackingOrder();
         EXPECT_GT(after.indexOf(static_cast<uint32_t>(box->winId())),
                   after.indexOf(static_cast<uint32_t>(main.winId())))
             << "the question went under the main window";
-        EXPECT_TRUE(comesTrue([&] { return probe.activeWindow() == box->winId(); }))
-            << "after the click the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
-        EXPECT_TRUE(comesTrue([&] { return box->isAncestorOf(QApplication::focusWidget()); }));
+        EXPECT_TRUE(keyboardInTheBox(box))
+            << "after the click the keyboard is at " << probe.title(probe.activeWindow()).toStdString()
+            << ", its keys go to " << probe.title(probe.inputFocus()).toStdString();
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
             qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kQuestionShot)));
         ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));

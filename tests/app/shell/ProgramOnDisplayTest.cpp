@@ -25,6 +25,7 @@
 
 #include <JlCompress.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
@@ -111,8 +112,8 @@ protected:
         return shown ? window : 0;
     }
     // The analyzer program started in the work folder; its main window once shown over most of the screen (0 when
-    // none came).
-    quint64 startProgramToItsMainWindow()
+    // none came within waitMs).
+    quint64 startProgramToItsMainWindow(int waitMs = 120000)
     {
         if (!startProgram(m_analyzer))
             return 0;
@@ -123,7 +124,7 @@ protected:
                 return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer")
                        && m_probe->geometry(main).width() >= XvfbTest::kScreenWidth * 3 / 4;
             },
-            120000);
+            waitMs);
         return shown ? main : 0;
     }
 
@@ -678,6 +679,9 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
     const int stored = count();
     ASSERT_GT(stored, 0);
 
+    // Every wait of the test draws on one allowance that its time limit holds, however slow the machine.
+    QDeadlineTimer allowance(110000 * kTestTimeScale);
+    const auto left = [&] { return static_cast<int>(allowance.remainingTime()); };
     startChild({QStringLiteral("archive")});
     const qint64 pid = m_analyzer.processId();
     QByteArray output;
@@ -685,26 +689,53 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
         output += m_analyzer.readAllStandardOutput();
         return output.split('\n').contains(line);
     };
-    ASSERT_TRUE(EventWait::until([&] { return told("archive dialog shown"); }, 90000))
-        << output.toStdString() << said();
+    // The window of the child that has the keyboard, as the window manager says and where the display server sends
+    // the keys; 0 while none has it.
+    const auto keyboardAt = [&]() -> quint64 {
+        const quint64 active = m_probe->activeWindow();
+        return active && m_probe->inputFocus() == active && m_probe->processOf(static_cast<uint32_t>(active)) == pid
+                       && m_probe->viewable(static_cast<uint32_t>(active))
+                   ? active
+                   : 0;
+    };
+    // The child tells the dialog once it is shown, before the window manager gives it the keyboard: the dialog is
+    // the child's window with the keyboard that is not its main window.
+    quint64 dialog = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            if (!told("archive dialog shown"))
+                return false;
+            dialog = keyboardAt();
+            return dialog && m_probe->title(dialog) != QStringLiteral("Kelvo Analyzer");
+        },
+        left()))
+        << "no archive configuration with the keyboard; the child said: " << output.toStdString() << said();
     // Another program holds the file from now on: the purge waits for it.
     shelltest::ExclusiveLock other(results());
     ASSERT_TRUE(other.held()) << other.said();
-    const quint64 dialog = m_probe->activeWindow();
     m_analyzer.write("purge\n");
+    quint64 question = 0;
     ASSERT_TRUE(EventWait::until(
         [&] {
-            const quint64 active = m_probe->activeWindow();
-            return active != dialog && m_probe->processOf(active) == pid;
+            question = keyboardAt();
+            return question && question != dialog;
         },
-        30000))
-        << "no question over the dialog";
+        left()))
+        << "no question over the dialog with the keyboard";
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
-    // (the purge's opening tells the hold within about a second; the wait is long for a loaded machine)
-    ASSERT_TRUE(EventWait::until([&] { return told("purge waits"); }, 120000)) << output.toStdString() << said();
+    // (the purge's opening tells the hold within about a second) The wait box has the keyboard for the shortcut.
+    quint64 box = 0;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            box = keyboardAt();
+            return told("purge waits") && box && box != dialog && box != question;
+        },
+        left()))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString()
+        << "\" while the purge waits; the child said: " << output.toStdString() << said();
 
     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
-    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 30000 * kTestTimeScale))
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, left()))
         << "the process " << pid << " still runs while the other program holds the file";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
@@ -712,10 +743,10 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
 
     // Started again once the other program has let go: its main window shows, and it ends as asked.
     ASSERT_TRUE(other.release());
-    const quint64 main = startProgramToItsMainWindow();
+    const quint64 main = startProgramToItsMainWindow(left());
     ASSERT_NE(main, 0u) << "the program started again shows no main window; it said: " << said();
     m_probe->requestClose(main);
-    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000))
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, left()))
         << "the program started again did not end";
     EXPECT_EQ(m_analyzer.exitCode(), 0) << said();
     EXPECT_EQ(apptest::selectColumn(results(), QStringLiteral("PRAGMA integrity_check")).value(0).toString(),

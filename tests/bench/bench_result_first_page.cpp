@@ -341,6 +341,8 @@ struct FirstPageModelRun {
     double roadMs = -1;
     double loadMs = -1;
     int records = 0;
+    // Whether the view's count reached the model before its first page (the page must not wait for it).
+    bool countedFirst = false;
     QList<qint64> numbers;
 };
 
@@ -360,11 +362,13 @@ FirstPageModelRun firstPageModel(const FirstPageView& view, const sCustomViewPro
         // As the result tree view does with a new model: the row thread starts on the first page.
         model->rowMaker()->loadNext();
     });
+    bool counted = false;
     QObject::connect(maker.model(), &ProfileResultTreeModel::updated, [&](ProfileResultTreeModel*) {
+        if (run.roadMs < 0)
+            run.countedFirst = counted;
         run.roadMs = firstPageMs(timer.nsecsElapsed());
         loop.quit();
     });
-    bool counted = false;
     QEventLoop counting;
     QObject::connect(maker.model(), &ProfileResultTreeModel::sg_resultCount, [&](bool, int) {
         counted = true;
@@ -674,12 +678,15 @@ int main(int argc, char** argv)
                         warm.records, static_cast<int>(page.numbers.size()));
 
             std::vector<double> road, load, baseline, bestBaseline, full;
+            int pageFirst = 0;
             BenchFigure figure;
             figure.name = QStringLiteral("first page, ") + QLatin1String(view.name);
             for (int run = 0; run < runs; ++run) {
                 const FirstPageModelRun model = firstPageModel(view, profile, pageSize);
                 road.push_back(model.roadMs);
                 load.push_back(model.loadMs);
+                if (model.roadMs >= 0 && !model.countedFirst)
+                    ++pageFirst;
                 const double same = sameSide.run(pageSize);
                 const double hand = bestSide.run(pageSize);
                 baseline.push_back(same * 1e3);
@@ -708,9 +715,11 @@ int main(int argc, char** argv)
             std::printf("    full count of Result_table (%lld rows)   %s  median %.2f\n", count,
                         qPrintable(firstPageRuns(full)), fullMedian);
             std::printf("  ratios of the medians: load / same statement %.2f, load / best statement %.2f;"
-                        " request to rows / full count %.3f, load / full count %.3f (goal at most 0.05)\n",
+                        " request to rows / full count %.3f, load / full count %.3f\n",
                         loadMedian / baselineMedian, loadMedian / bestMedian, roadMedian / fullMedian,
                         loadMedian / fullMedian);
+            std::printf("  the first page before the view's count in %d of %d runs (goal every run)\n", pageFirst,
+                        runs);
             benchPrintFigure(figure);
 
             // Where the time of the page goes, in this process: the steps on a warm connection.

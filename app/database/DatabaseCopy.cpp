@@ -3,6 +3,7 @@
 #include "database/FileVersions.h"
 #include "database/GenericDataBase.h"
 #include "database/HeldFileWait.h"
+#include "database/LockedRename.h"
 #include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
@@ -283,7 +284,7 @@ bool DatabaseCopy::toNewFile(const QString& source, const QString& target, const
         return failed(failure);
     if (!copy(source, out->fileName(), watch))
         return failed(QStringLiteral("cannot copy ") + source);
-    if (!FileRename::toFreeName(out->fileName(), target, &failure))
+    if (!LockedRename::clearFreeName(target, &failure) || !FileRename::toFreeName(out->fileName(), target, &failure))
         return failed(failure);
     out->setAutoRemove(false);
     return true;

@@ -53,7 +53,7 @@ void LockedRename::letGo()
 LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
 {
     return renamed(why, [&](QString& error) {
-        if (!FileRename::toFreeName(m_sFile, to, &error))
+        if (!clearFreeName(to, &error) || !FileRename::toFreeName(m_sFile, to, &error))
             return false;
         leaveName();
         return true;
@@ -63,6 +63,8 @@ LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
 LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why)
 {
     return renamed(why, [&](QString& error) {
+        if (!clearFreeName(m_sFile, &error))
+            return false;
         const bool done = FileRename::replacing(from, m_sFile);
         if (!done)
             error = QStringLiteral("cannot replace ") + m_sFile;
@@ -100,6 +102,34 @@ void LockedRename::leaveName()
         if (QFileInfo::exists(name) && !QFile::remove(name))
             APP_WARNING(kLockedRenameUnit, QStringLiteral("cannot remove ") + name);
     }
+}
+
+bool LockedRename::clearFreeName(const QString& name, QString* why)
+{
+    // Looked at by the name itself: a link that leads nowhere is something there, which a rename to a free name
+    // refuses.
+    const QFileInfo there(name);
+    if (there.exists() || there.isSymLink())
+        return true;
+    bool cleared = true;
+    for (const char* beside : {"-journal", "-wal", "-shm"}) {
+        const QString left = name + QLatin1String(beside);
+        const QFileInfo info(left);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        if (QFile::remove(left)) {
+            APP_WARNING(kLockedRenameUnit, QStringLiteral("removed %1 (%2 bytes), left without its file under a name "
+                                                          "a file is given")
+                                               .arg(left)
+                                               .arg(info.size()));
+            continue;
+        }
+        APP_CRITICAL(kLockedRenameUnit, QStringLiteral("cannot remove ") + left);
+        if (why)
+            *why = QStringLiteral("cannot remove ") + left + QStringLiteral(", left without its file");
+        cleared = false;
+    }
+    return cleared;
 }
 
 LockedRename::Outcome LockedRename::toFreeName(const QString& from, const QString& to, int waitMs, QString* why)

@@ -55,6 +55,12 @@ public:
     static Outcome toFreeName(const QString& from, const QString& to, int waitMs, QString* why = nullptr);
     // Puts from in the place of to (FileRename::replacing), to's write lock held when there is a file to.
     static Outcome replacing(const QString& from, const QString& to, int waitMs, QString* why = nullptr);
+    // Removes the journal, log and shared memory left under name where no file has it: they are no file's (SQLite
+    // removes them beside a file of no pages, as one it makes there), and a file that a rename gives the name would
+    // be read through them (the pages of a journal played onto it, a log's read in place of its own). Each removal
+    // is logged; true when nothing is left of them (also where a file has the name: nothing is done), false with why
+    // otherwise.
+    static bool clearFreeName(const QString& name, QString* why = nullptr);
 
 private:
     // Removes what SQLite keeps beside a file in WAL mode from the name the file left.

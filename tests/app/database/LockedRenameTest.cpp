@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
+#include "LogCapture.h"
 #include "SqliteShell.h"
 
+#include "database/DatabaseCopy.h"
 #include "database/LockedRename.h"
 
 #include <QProcess>
@@ -303,3 +305,74 @@ TEST(LockedRename, AFileInWalModeThatOnlyThisProgramHasOpenIsRenamed)
 }
 
 } // namespace
+
+// Against SQLite itself: a file moved away (as a user moves it) from beside what another program killed in its
+// transaction left under its name, a log with its commits or a hot journal, both of which reach past the first page.
+// A file that a copy, a rename or a replacement then gives that name reads as itself in another program's SQLite,
+// which would otherwise play that journal onto it or read that log's pages in place of its own; the removal is told.
+TEST(LockedRename, AFileGivenANameThatOnlyAKilledWritersLeftoversHaveReadsAsItself)
+{
+    apptest::application();
+    const QString grow = QStringLiteral("INSERT INTO gone SELECT randomblob(2000) FROM (WITH RECURSIVE c(i) AS (SELECT "
+                                        "1 UNION ALL SELECT i + 1 FROM c WHERE i < 200) SELECT i FROM c);");
+    const struct {
+        const char* name;
+        const char* beside;
+        QStringList before;
+        QString killedIn;
+    } leftovers[] = {
+        {"a log with commits",
+         "-wal",
+         {QStringLiteral("PRAGMA journal_mode=WAL")},
+         QStringLiteral("CREATE TABLE gone(x);\n") + grow + QStringLiteral("\nCREATE TABLE later(y);")},
+        {"a hot journal",
+         "-journal",
+         {QStringLiteral("CREATE TABLE gone(x)"), QStringLiteral("INSERT INTO gone VALUES (1)")},
+         QStringLiteral("PRAGMA cache_size=2;\nBEGIN;\nCREATE TABLE later(y);\n") + grow},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString& made, const QString& file)> give;
+    } givers[] = {
+        {"a copy into a new file",
+         [](const QString& made, const QString& file) { return DatabaseCopy::toNewFile(made, file, {}); }},
+        {"a rename to a free name",
+         [](const QString& made, const QString& file) {
+             return LockedRename::toFreeName(made, file, 200) == LockedRename::RENAMED;
+         }},
+        {"a replacement of no file",
+         [](const QString& made, const QString& file) {
+             return LockedRename::replacing(made, file, 200) == LockedRename::RENAMED;
+         }},
+    };
+    for (const auto& leftover : leftovers) {
+        for (const auto& giver : givers) {
+            SCOPED_TRACE(std::string(giver.name) + " beside " + leftover.name);
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("results.db"));
+            const QString left = file + QLatin1String(leftover.beside);
+            apptest::runSql(file, leftover.before);
+            apptest::SqliteShell writer(file);
+            ASSERT_TRUE(writer.run(leftover.killedIn)) << writer.said();
+            writer.kill();
+            ASSERT_GT(QFileInfo(left).size(), 0);
+            ASSERT_TRUE(QFile::rename(file, folder.filePath(QStringLiteral("moved.db"))));
+            const QString made = folder.filePath(QStringLiteral("made.db"));
+            apptest::runSql(made, {QStringLiteral("CREATE TABLE factory(name)"),
+                                   QStringLiteral("INSERT INTO factory VALUES ('own')")});
+            {
+                LogCapture log;
+                ASSERT_TRUE(giver.give(made, file));
+                EXPECT_TRUE(log.contains("removed " + left.toStdString())) << log.text();
+            }
+            EXPECT_FALSE(QFileInfo::exists(left));
+            apptest::SqliteShell reader(file, {QStringLiteral("-noheader")});
+            EXPECT_TRUE(reader.run(QStringLiteral("SELECT group_concat(name) FROM sqlite_master;\nSELECT name FROM "
+                                                  "factory;\nPRAGMA integrity_check;")))
+                << reader.said();
+            EXPECT_EQ(reader.printed(),
+                      (QStringList{QStringLiteral("factory"), QStringLiteral("own"), QStringLiteral("ok")}));
+            EXPECT_TRUE(reader.end()) << reader.said();
+        }
+    }
+}

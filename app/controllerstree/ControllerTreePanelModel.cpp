@@ -6,7 +6,10 @@
 #include "controllerstree/ControllersTree.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "filtermenus/FilterControllersTree.h"
+#include "widgets/AppContext.h"
 #include "widgets/ControllersDBLoadingWheel.h"
+#include "widgets/HeldEditRetry.h"
+#include "widgets/UserAsker.h"
 
 #include <QLabel>
 
@@ -52,6 +55,7 @@ void ControllerTreePanel::rebuildModel(std::function<void()> afterInstall)
     m_pPendingModel = tree;
     connect(tree, &ControllersTree::sg_loadedElementsProgression, m_pLoadingWheel.data(),
             &ControllersDBLoadingWheel::onLoadedElementsProgression);
+    connect(tree, &ControllersTree::sg_fileHeld, m_pLoadingWheel.data(), &ControllersDBLoadingWheel::setFileHeld);
     connect(tree, &ControllersTree::sg_modelBuilt, this, [this, tree]() { onModelBuilt(tree); });
     emit startLoadingWheel();
     tree->startModelBuild();
@@ -62,6 +66,7 @@ void ControllerTreePanel::onModelBuilt(ControllersTree* built)
     if (built != m_pPendingModel)
         return;
     m_pPendingModel = nullptr;
+    const bool gaveUp = built->buildGaveUpForHeldFile();
     disconnect(built, &ControllersTree::sg_modelBuilt, this, nullptr);
     m_pUi->trVControllers->setModel(nullptr);
     if (m_pModel) {
@@ -76,6 +81,10 @@ void ControllerTreePanel::onModelBuilt(ControllersTree* built)
     if (afterInstall)
         afterInstall();
     emit stopLoadingWheel();
+    // A tree that could not be read is not shown as a file that holds no controller.
+    if (gaveUp)
+        AppContext::userAsker().critical(UserAsker::boxOwner(this), HeldEditRetry::text(HeldEditRetry::kRead.title),
+                                         HeldEditRetry::text(HeldEditRetry::kRead.held));
 }
 
 void ControllerTreePanel::attachModel(ControllersTree* model)

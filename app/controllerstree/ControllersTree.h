@@ -107,6 +107,9 @@ public:
     // before a build.
     int storedControllerCount() const { return itsStoredControllers; }
     bool hasStoredWorkingAreas() const { return itsStoredWorkingAreas; }
+    // Whether the last build's reads gave up waiting for another program that held the results file: the tree does
+    // not show what the file holds.
+    bool buildGaveUpForHeldFile() const { return itsBuildGaveUpForHeldFile; }
 
     // Kinds and predicates (ControllersTree.cpp); false (or 0) for a null item.
     static QString controllerTypeIconPath(int controllerType);
@@ -174,6 +177,9 @@ signals:
     void sg_loadedElementsProgression(TypeEltCtrlProgression kind, int index);
     // A build started with startModelBuild was handed over and the model reset to it.
     void sg_modelBuilt();
+    // A build started with startModelBuild waits for another program that holds the results file (true), or has
+    // its lock again (false).
+    void sg_fileHeld(bool held);
     // An edit that waited for the results file was stored, but its items are no more shown: memory no longer shows
     // what the file holds, and the tree is to be read again.
     void sg_outOfStep();
@@ -207,6 +213,7 @@ private:
     int itsLoadedCount[ELT_COUNT];
     int itsStoredControllers = 0;
     bool itsStoredWorkingAreas = false;
+    bool itsBuildGaveUpForHeldFile = false;
     // The running build: its worker thread and the builder living on it; null between builds.
     QThread* itsBuildThread = nullptr;
     std::unique_ptr<ControllersTreeBuilder> itsBuilder;

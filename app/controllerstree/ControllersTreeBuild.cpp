@@ -49,6 +49,7 @@ void ControllersTree::startModelBuild()
             emit sg_loadedElementsProgression(kind, index);
         },
         Qt::QueuedConnection);
+    connect(builder, &ControllersTreeBuilder::sg_fileHeld, this, &ControllersTree::sg_fileHeld, Qt::QueuedConnection);
     connect(builder, &ControllersTreeBuilder::sg_built, this, &ControllersTree::onBuildHandedOver,
             Qt::QueuedConnection);
     itsBuildThread->start();
@@ -76,6 +77,7 @@ void ControllersTree::onBuildHandedOver()
     FilteredTreeItem* root = itsBuilder->takeRoot();
     itsStoredControllers = itsBuilder->storedControllerCount();
     itsStoredWorkingAreas = itsBuilder->hasStoredWorkingAreas();
+    itsBuildGaveUpForHeldFile = itsBuilder->gaveUpForHeldFile();
     itsBuilder.reset();
     beginResetModel();
     delete m_rootItem;

@@ -38,7 +38,7 @@ QVariant of(const FilteredTreeItem* item, const char* key)
 
 } // namespace
 
-ControllersTreeBuilder::ControllersTreeBuilder(FilteredTreeItem* root) : itsRoot(root)
+ControllersTreeBuilder::ControllersTreeBuilder(FilteredTreeItem* root) : itsRoot(root), itsHeldWatch(kBuilderUnit)
 {
     std::fill(std::begin(itsLoadedCount), std::end(itsLoadedCount), -1);
 }
@@ -64,7 +64,14 @@ int ControllersTreeBuilder::loadedCount(TypeEltCtrlProgression kind) const
 
 void ControllersTreeBuilder::buildFor(QThread* target)
 {
+    itsHeldWatch.setTell([this](bool held, quint64) { emit sg_fileHeld(held); });
+    // From the opening of this thread's connection on (a worker of its own for each build: its connection is new).
+    itsHeldWatch.watchOpenings();
+    itsHeldWatch.begin(1, Datas::getInstance()->getDatabaseLocation());
     build();
+    itsHeldWatch.end();
+    itsGaveUpForHeldFile = itsHeldWatch.timedOut();
+    HeldLockWatch::stopWatchingOpenings();
     if (itsRoot && target && itsRoot->thread() != target)
         itsRoot->moveToThread(target);
     emit sg_built();
@@ -104,9 +111,11 @@ void ControllersTreeBuilder::build()
     }
     // The connection keeps and later deletes the statements; their reads end here so that writes can lock.
     itsReader.finishAll();
-    // Counted on this thread's connection, so that the window that takes the tree reads nothing itself.
-    itsStoredControllers = stopAsked() ? 0 : datas->controllerCount();
-    itsStoredWorkingAreas = !stopAsked() && datas->hasWorkingAreas();
+    // Counted on this thread's connection, so that the window that takes the tree reads nothing itself; not once
+    // the tree's reads gave up waiting for another program, which would only make them wait as long again.
+    const bool counted = !stopAsked() && !itsHeldWatch.timedOut();
+    itsStoredControllers = counted ? datas->controllerCount() : 0;
+    itsStoredWorkingAreas = counted && datas->hasWorkingAreas();
 }
 
 bool ControllersTreeBuilder::run(Level handle)
@@ -116,6 +125,8 @@ bool ControllersTreeBuilder::run(Level handle)
 
 void ControllersTreeBuilder::progress(TypeEltCtrlProgression kind)
 {
+    // A row read: a wait told has ended.
+    itsHeldWatch.end();
     emit sg_loadedElementsProgression(kind, ++itsLoadedCount[kind]);
 }
 

@@ -3,12 +3,15 @@
 // spindles with their tool histories and tools, PSet numbers with their PSet histories and PSets. One prepared
 // statement serves each level and is re-bound for every parent. It counts the factories, lines, areas and
 // controllers it starts and reports each by sg_loadedElementsProgression, and counts the stored controllers and
-// working areas that the panel's actions depend on.
+// working areas that the panel's actions depend on. Built on a worker, its reads wait for another program that holds
+// the file as their busy time-out would, each look watched: a wait that lasts is told (sg_fileHeld), its end with the
+// next row read, and a wait that outlasted the busy time-out leaves the tree unread, which gaveUpForHeldFile() tells.
 // Not thread-safe: made on one thread and built on one thread (a worker, or the caller for a build in place),
 // on that thread's own connection to the results database; the root it made belongs to it until taken.
 #pragma once
 
 #include "database/ControllersTreeReader.h"
+#include "database/HeldLockWatch.h"
 #include "widgets/TypeEltCtrlProgression.h"
 
 #include <QList>
@@ -36,6 +39,9 @@ public:
     // (placed or not; 0 when the count could not be read) and whether a working area is stored.
     int storedControllerCount() const { return itsStoredControllers; }
     bool hasStoredWorkingAreas() const { return itsStoredWorkingAreas; }
+    // Whether a read of a build on a worker waited for another program's lock past the busy time-out: what the tree
+    // holds then is not what the file holds.
+    bool gaveUpForHeldFile() const { return itsGaveUpForHeldFile; }
 
 public slots:
     // The whole build on the calling thread. On a worker the root (with its items) then moves to target
@@ -47,6 +53,8 @@ public slots:
 signals:
     void sg_loadedElementsProgression(TypeEltCtrlProgression kind, int index);
     void sg_built();
+    // A read of a build on a worker waits for another program that holds the file (true), or has its lock (false).
+    void sg_fileHeld(bool held);
 
 private:
     using Level = ControllersTreeReader::Level;
@@ -76,4 +84,6 @@ private:
     int itsLoadedCount[ELT_COUNT];
     int itsStoredControllers = 0;
     bool itsStoredWorkingAreas = false;
+    HeldLockWatch itsHeldWatch;
+    bool itsGaveUpForHeldFile = false;
 };

@@ -1,10 +1,12 @@
 #include "widgets/ControllersDBLoadingWheel.h"
 
 #include "widgets/AppContext.h"
+#include "widgets/BoxPlace.h"
 #include "widgets/DbJobProgressText.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QWindow>
 
@@ -19,6 +21,8 @@ ControllersDBLoadingWheel::ControllersDBLoadingWheel(QWidget* parent) : LoadingW
     messageLabel()->setTextFormat(Qt::RichText);
     DbJobProgressText::useDefaultFontForDialogAlias();
     resetCounts();
+    // Centred on the main window again when the note of a wait for another program makes it taller.
+    BoxPlace::keepOver(*this, AppContext::mainWindow());
 }
 
 ControllersDBLoadingWheel::~ControllersDBLoadingWheel() = default;
@@ -32,8 +36,36 @@ void ControllersDBLoadingWheel::resetCounts()
 {
     for (int& count : m_loadedCount)
         count = -1;
+    m_bFileHeld = false;
     // The four lines from the first paint: the tree's first count may come long after the box is shown.
-    messageLabel()->setText(DbJobProgressText::treeLoadingText(m_loadedCount));
+    updateText();
+}
+
+void ControllersDBLoadingWheel::updateText()
+{
+    QString text = DbJobProgressText::treeLoadingText(m_loadedCount);
+    // The note under the counts, in their text: a sentence, wrapped within the box, which grows to show it.
+    if (m_bFileHeld) {
+        const int end = text.lastIndexOf(QLatin1String("</body>"));
+        text.insert(end < 0 ? text.size() : end, QStringLiteral("<br>") + heldFileText().toHtmlEscaped());
+    }
+    messageLabel()->setWordWrap(m_bFileHeld);
+    messageLabel()->setText(text);
+}
+
+void ControllersDBLoadingWheel::setFileHeld(bool held)
+{
+    if (held == m_bFileHeld)
+        return;
+    m_bFileHeld = held;
+    updateText();
+    // As tall as the wrapped lines are at the box's width (a window's size hint leaves them out), up to its largest.
+    const int height = held ? qMin(maximumHeight(), layout()->totalHeightForWidth(width())) : kMinimumHeight;
+    setMinimumHeight(height);
+    if (held)
+        resize(width(), height);
+    else
+        adjustSize();
 }
 
 void ControllersDBLoadingWheel::setBusyMode()
@@ -52,7 +84,7 @@ void ControllersDBLoadingWheel::onLoadedElementsProgression(TypeEltCtrlProgressi
     if (kind < 0 || kind >= ELT_COUNT)
         return;
     m_loadedCount[kind] = index + 1;
-    messageLabel()->setText(DbJobProgressText::treeLoadingText(m_loadedCount));
+    updateText();
     // setText only asks for a paint: the counts come queued from the tree's worker, often many in one go, and the
     // loop draws the last of them once instead of each before the next is read.
 }

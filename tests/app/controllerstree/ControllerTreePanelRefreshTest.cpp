@@ -3,15 +3,26 @@
 // transfer's end), which item is current afterwards (the nearest one above a lost item, bounded by the new tree),
 // when the selection goes out again, and which rows are opened again.
 #include "ControllersTreeBuildFixture.h"
+#include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
+#include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "discovery/LoadInfoDialog.h"
+#include "widgets/AppContext.h"
+#include "widgets/ControllersDBLoadingWheel.h"
+#include "widgets/HeldEditRetry.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -524,6 +535,63 @@ TEST_F(PanelRefresh, TheModelsRefreshKeepsTheCurrentItemOrMovesUpFromOneItLost)
     expectCurrentShown(up);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.at(0).at(0).value<sSelectionItem>().vPath, area);
+}
+
+// The tree's wait box while another program holds the results file, keeping its readers out: it says that the
+// reading waits for that program, and once the program lets go the tree is read whole and nothing else is told.
+// Held past the reading's bound, the tree is not read: a box says why, over the panel, instead of an empty tree
+// shown as if the file held no controller.
+TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const int factories = tree()->rowCount();
+    ASSERT_GT(factories, 0);
+    const auto treeWheel = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* wheel = qobject_cast<ControllersDBLoadingWheel*>(widget); wheel && wheel->isVisible())
+                return QPointer<ControllersDBLoadingWheel>(wheel);
+        return QPointer<ControllersDBLoadingWheel>();
+    };
+    const struct {
+        int busyTimeoutMs; // the hold outlasts the first on any machine; the second is given up within a second
+        bool letGo;
+    } holds[] = {{600000, true}, {100, false}};
+    for (const auto& hold : holds) {
+        asker.criticals.clear();
+        apptest::BusyTimeoutScope timeout(hold.busyTimeoutMs);
+        apptest::OtherProgramTransaction holder(file(), {QStringLiteral("SELECT 1")},
+                                                QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(holder.inside()) << holder.said();
+        QSignalSpy stopped(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+        m_panel->onModelChangeFromDeletion();
+        if (hold.letGo) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QPointer<ControllersDBLoadingWheel> wheel = treeWheel();
+                    return wheel && wheel->messageLabel()->text().contains(LoadingWheel::heldFileText());
+                },
+                30000))
+                << "the box says: " << (treeWheel() ? treeWheel()->messageLabel()->text().toStdString() : "(none)");
+            EXPECT_TRUE(stopped.isEmpty());
+            EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+        }
+        ASSERT_TRUE(!stopped.isEmpty() || stopped.wait(30000));
+        if (hold.letGo) {
+            EXPECT_EQ(tree()->rowCount(), factories);
+            EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 5000));
+            EXPECT_EQ(asker.criticals,
+                      QStringList{HeldEditRetry::text(HeldEditRetry::kRead.title) + QStringLiteral(": ")
+                                  + HeldEditRetry::text(HeldEditRetry::kRead.held)});
+            ASSERT_FALSE(asker.boxParents.isEmpty());
+            EXPECT_EQ(asker.boxParents.last(), m_panel.get());
+        }
+        EXPECT_FALSE(treeWheel());
+    }
+    AppContext::setUserAsker(nullptr);
 }
 
 } // namespace

@@ -8,21 +8,30 @@
 // The screenshot after the last such click stays in the build tree's artifacts.
 #include "ControllersTreeBuildFixture.h"
 #include "DisplayInput.h"
+#include "HeldWriteTransaction.h"
 #include "OnScreenSupport.h"
+#include "OtherProgramTransaction.h"
 
 #include "controllerstree/ControllerTreePanel.h"
 #include "controllerstree/TreePanelDialogs.h"
 #include "widgets/AppContext.h"
+#include "widgets/ControllersDBLoadingWheel.h"
+#include "widgets/HeldEditRetry.h"
 #include "widgets/KeyboardReturn.h"
+#include "widgets/LoadingWheel.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -38,6 +47,8 @@ using controllerstreetest::comesTrue;
 
 const char* const kShotsVariable = "KELVO_TREE_QUESTIONS_SHOTS";
 const char* const kQuestionShot = "tree-question-over-the-main-window.png";
+const char* const kReadWaitsShot = "tree-read-waits-for-another-program.png";
+const char* const kReadGivenUpShot = "tree-read-given-up-for-another-program.png";
 
 // The maximised main window of the test: a controllers tree panel (made without a parent and laid out in the window,
 // as the result window's form has it) over a field where the user types (the tree stays hidden until its model is
@@ -212,6 +223,108 @@ TEST_F(TreeQuestionsOnScreenChild, EachQuestionHasTheKeyboardAndEscapeGivesItBac
     }
 }
 
+// The tree read again while another program holds the results file (it writes it, keeping its readers out): the
+// tree's wait box says so above the main window, whole on the screen, and leaves the keyboard in the field. Held
+// past the reading's bound, the tree is not read, and a box above the main window says why, with the keyboard,
+// Escape its Ok, the keyboard back in the field once it has gone.
+TEST_F(TreeQuestionsOnScreenChild, ATreeReadThatWaitsForAnotherProgramIsToldAboveTheMainWindow)
+{
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(probe.connected());
+    XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+    KeyboardReturn::watch();
+    AppContext::setUserAsker(nullptr);
+    MainWithPanel shown;
+    ASSERT_TRUE(shown.withTheKeyboardInTheField(probe));
+    QWidget& main = shown.main;
+    ControllerTreePanel* panel = shown.panel;
+    const auto keyboardInTheField = [&] {
+        return comesTrue([&] {
+            return probe.activeWindow() == main.winId() && probe.inputFocus() == main.winId()
+                   && QApplication::focusWidget() == shown.field;
+        });
+    };
+    const auto above = [&](QWidget* box) {
+        const QVector<uint32_t> stacking = probe.stackingOrder();
+        return stacking.indexOf(static_cast<uint32_t>(box->winId()))
+               > stacking.indexOf(static_cast<uint32_t>(main.winId()));
+    };
+    const auto save = [](const char* name) {
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
+                                                                    + QLatin1Char('/') + QLatin1String(name));
+    };
+    QSignalSpy stopped(panel, &ControllerTreePanel::stopLoadingWheel);
+    panel->loadModel();
+    ASSERT_TRUE(comesTrue([&] { return !stopped.isEmpty(); }));
+    ASSERT_TRUE(keyboardInTheField());
+    {
+        // The hold outlasts the reading's bound on any machine: it ends when the test lets go.
+        apptest::BusyTimeoutScope timeout(600000);
+        apptest::OtherProgramTransaction holder(file(), {QStringLiteral("SELECT 1")},
+                                                QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(holder.inside()) << holder.said();
+        stopped.clear();
+        panel->onModelChangeFromDeletion();
+        QPointer<ControllersDBLoadingWheel> wheel;
+        EXPECT_TRUE(comesTrue([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<ControllersDBLoadingWheel*>(widget);
+                    box && box->isVisible() && box->messageLabel()->text().contains(LoadingWheel::heldFileText()))
+                    wheel = box;
+            return !wheel.isNull();
+        })) << "no wait box told the other program";
+        if (wheel) {
+            EXPECT_TRUE(comesTrue([&] { return above(wheel); })) << "the wait box is under the main window";
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(probe.geometry(wheel->winId())));
+            EXPECT_TRUE(comesTrue([&] {
+                return QRect(main.geometry().center() - QPoint(20, 20), QSize(40, 40))
+                    .contains(probe.geometry(wheel->winId()).center());
+            })) << "the grown box left the middle of the main window";
+            QLabel* label = wheel->messageLabel();
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the note is cut";
+            EXPECT_TRUE(keyboardInTheField())
+                << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+            QTest::qWait(300);
+            EXPECT_TRUE(save(kReadWaitsShot));
+        }
+        EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+        EXPECT_TRUE(comesTrue([&] { return !stopped.isEmpty(); }));
+        EXPECT_EQ(panel->getControllersTree()->rowCount(), 1);
+    }
+    // A short bound gives the reading up within a second.
+    apptest::BusyTimeoutScope timeout(100);
+    apptest::OtherProgramTransaction holder(file(), {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(holder.inside()) << holder.said();
+    // The box is looked at from within its own loop: it holds the program until it is answered.
+    bool looked = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || looked)
+            return;
+        looked = true;
+        look.stop();
+        EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+        EXPECT_EQ(box->text(), HeldEditRetry::text(HeldEditRetry::kRead.held));
+        EXPECT_EQ(box->parentWidget(), &main);
+        EXPECT_TRUE(comesTrue([&] { return !box || (probe.activeWindow() == box->winId() && above(box)); }))
+            << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+        QTest::qWait(300);
+        EXPECT_TRUE(save(kReadGivenUpShot));
+        EXPECT_TRUE(input.keys({QStringLiteral("Escape")}));
+        EXPECT_TRUE(comesTrue([&] { return !box || !box->isVisible(); })) << "Escape left the box open";
+        if (box && box->isVisible())
+            box->accept();
+    });
+    look.start();
+    stopped.clear();
+    panel->onModelChangeFromDeletion();
+    EXPECT_TRUE(comesTrue([&] { return looked && !stopped.isEmpty() && !QApplication::activeModalWidget(); }))
+        << "no box told the reading given up";
+    EXPECT_TRUE(keyboardInTheField()) << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
+}
+
 TEST(TreeQuestionsOnScreen, EachQuestionHasTheKeyboardAndEscapeGivesItBackToTheTree)
 {
     if (const char* missing = XvfbTest::missingForTyping(kShotsVariable))
@@ -220,6 +333,20 @@ TEST(TreeQuestionsOnScreen, EachQuestionHasTheKeyboardAndEscapeGivesItBackToTheT
     controllerstreetest::expectOneChildShot(
         QStringLiteral("TreeQuestionsOnScreenChild.EachQuestionHasTheKeyboardAndEscapeGivesItBackToTheTree"),
         kShotsVariable, kQuestionShot);
+}
+
+TEST(TreeQuestionsOnScreen, ATreeReadThatWaitsForAnotherProgramIsToldAboveTheMainWindow)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kShotsVariable))
+        GTEST_SKIP() << missing;
+    controllerstreetest::ensureApplication();
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("TreeQuestionsOnScreenChild.ATreeReadThatWaitsForAnotherProgramIsToldAboveTheMainWindow"),
+        kShotsVariable, QStringLiteral(KELVO_ARTIFACTS_DIR),
+        {QLatin1String(kReadWaitsShot), QLatin1String(kReadGivenUpShot)}, 120000);
+    ASSERT_EQ(shots.size(), 2);
+    for (const QImage& shot : shots)
+        EXPECT_FALSE(shot.isNull());
 }
 
 } // namespace treequestionsonscreentest

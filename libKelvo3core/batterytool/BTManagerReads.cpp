@@ -72,7 +72,8 @@ int BTManagerReads::readStaticOrDynamicToolParameters(OMString& parametersText)
                 itsManager.logError(function, "readToolSignature returns an error(" + Manager::decimal(status) + ") !");
                 return status;
             }
-            if (signature != toolHistory.getSignature()) {
+            // An empty signature tells no tool from another: whatever is kept for it, the tool is read in full.
+            if (signature.empty() || signature != toolHistory.getSignature()) {
                 itsManager.logError(function, "Previous signature is different " + toolHistory.getSignature()
                                                   + " thus, read all parameters...");
                 status = s.readAllParameters(parametersText, false);

@@ -44,6 +44,19 @@ TEST_F(ManagerParameterReadTest, OnlyAToolWithAnotherSignatureIsReadInFull)
     EXPECT_EQ(3, logs.count(" SerialNumber:S1"));
 }
 
+TEST_F(ManagerParameterReadTest, AToolWithoutASignatureIsReadInFullEachTime)
+{
+    // Nothing is kept at first: an empty signature is none, not the one kept.
+    dock();
+    script().signature = "";
+    OMString text;
+    ASSERT_EQ(0, readParameters(text));
+    ASSERT_EQ(0, readParameters(text));
+    EXPECT_EQ("all of ", text.str());
+    EXPECT_EQ((Strings{"readToolSignature", "readAllParameters 0", "readToolSignature", "readAllParameters 0"}),
+              script().calls());
+}
+
 TEST_F(ManagerParameterReadTest, AFailedReadReportsItsCodeAndMarksTheParametersUnread)
 {
     struct Case {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 TEST(PayloadNumbers, AtoiReading)
 {
     struct Case {
@@ -64,4 +67,62 @@ TEST(PayloadNumbers, AutomaticBaseReading)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PayloadNumbers::readAutomaticBase(c.text), c.value) << c.text;
+}
+
+// Hostile texts read by each reader as the C library reads them: blanks of every kind, doubled and split signs,
+// numbers at and past the edges of 32 and 64 bits, long runs of leading zeros, prefixes without digits and bytes
+// that are no ASCII digit.
+TEST(PayloadNumbers, HostileTextsReadAsTheCLibraryDoes)
+{
+    const char* const texts[] = {"",
+                                 " ",
+                                 "\t\v\f\r\n-3",
+                                 "--1",
+                                 "+-1",
+                                 "-+1",
+                                 "- 1",
+                                 "+",
+                                 "-",
+                                 "-0",
+                                 "0000000000000000000000000000000000000000042",
+                                 "2147483647",
+                                 "-2147483648",
+                                 "-2147483649",
+                                 "4294967295",
+                                 "-4294967295",
+                                 "-4294967296",
+                                 "9223372036854775807",
+                                 "9223372036854775808",
+                                 "-9223372036854775808",
+                                 "-9223372036854775809",
+                                 "18446744073709551615",
+                                 "18446744073709551616",
+                                 "-18446744073709551615",
+                                 "-18446744073709551616",
+                                 "0x",
+                                 "0xg",
+                                 "0X7fffffff",
+                                 "-0x80000000",
+                                 "0x10000000000000000",
+                                 "0777",
+                                 "08",
+                                 "0b101",
+                                 "1e5",
+                                 "\xC2\xA0"
+                                 "5",
+                                 "\xD9\xA3",
+                                 "7\xFF",
+                                 "0x1p-2"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PayloadNumbers::readInt(text), static_cast<int32_t>(std::atoi(text)));
+        unsigned long scanned = 0;
+        uint32_t value = 0;
+        const bool read = PayloadNumbers::readUnsigned(text, value);
+        EXPECT_EQ(read, std::sscanf(text, "%lu", &scanned) == 1);
+        if (read) {
+            EXPECT_EQ(value, static_cast<uint32_t>(scanned));
+        }
+        EXPECT_EQ(PayloadNumbers::readAutomaticBase(text), static_cast<uint32_t>(std::strtoul(text, nullptr, 0)));
+    }
 }

@@ -8,14 +8,21 @@
 
 TEST(InternedNames, OneLastingNamePerTextOnEachThread)
 {
-    const std::vector<std::string> texts = {"",
-                                            "a",
-                                            "ab",
-                                            "itsSteps",
-                                            "itsStepsBy",
-                                            "TighteningStepResultBySpindle",
-                                            std::string("with\0zero", 9),
-                                            std::string(InternedNames::kMaxLength, 'x')};
+    const std::vector<std::string> texts = {
+        "",
+        "a",
+        "ab",
+        "itsSteps",
+        "itsStepsBy",
+        "TighteningStepResultBySpindle",
+        std::string("with\0zero", 9),
+        // Three texts of one recent slot (length, first, middle and last characters alike): each asked after another
+        // took the slot.
+        "a1m2z",
+        "a3m4z",
+        std::string("a\0m\0z", 5),
+        std::string(InternedNames::kMaxLength, 'x'),
+    };
     std::vector<const OMString*> given;
     for (const std::string& text : texts) {
         const OMString* name = InternedNames::intern(text.data(), text.size());

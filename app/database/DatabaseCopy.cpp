@@ -67,6 +67,8 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
     const char* const unit = watch.unit;
     if (watch.versions)
         watch.versions->clear();
+    if (watch.lockedError)
+        watch.lockedError->clear();
     const QString shown = watch.shownTarget.isEmpty() ? target : watch.shownTarget;
     // Both files are held open until the connections below have closed them.
     const OpenDatabaseFiles::Hold heldSource(source);
@@ -115,6 +117,8 @@ bool DatabaseCopy::copy(const QString& source, const QString& target, const Watc
         }
         if (++refused >= busyTries) {
             APP_CRITICAL(unit, QStringLiteral("the database stays locked : ") + source);
+            if (watch.lockedError)
+                *watch.lockedError = error;
             tellWaiting(false);
             return false;
         }

@@ -64,6 +64,9 @@ public:
         // last step read under a read of its own, when they were the same before that read began (in WAL mode a
         // commit may pass a read). Empty when they could not be told so.
         QByteArray* versions = nullptr;
+        // Where given, set to SQLite's error when the copy gave up because another program held the source locked
+        // past the busy time-out; empty otherwise.
+        QString* lockedError = nullptr;
     };
 
     // Copies the database of the file at source into the file at target (an empty one, or none); false, told,

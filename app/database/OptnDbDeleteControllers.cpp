@@ -80,11 +80,18 @@ void OptnDbDeleteControllers::onDeleteUnderway(int p_nNbRecordDeleted)
 void OptnDbDeleteControllers::onStopRequest()
 {
     std::lock_guard<std::mutex> lock(m_contextMutex);
+    // Heard also by the waits after the run's deletion (the cut's, the VACUUM's).
     m_bStopRequested = true;
-    if (m_pRunningContext) {
+    // A run that failed or ended first keeps that end.
+    int running = kRunning;
+    if (m_endCause.compare_exchange_strong(running, kStopAsked) && m_pRunningContext)
         m_pRunningContext->setAbort();
-        m_bAborted = true;
-    }
+}
+
+bool OptnDbDeleteControllers::failedFirst()
+{
+    int running = kRunning;
+    return m_endCause.compare_exchange_strong(running, kRunFailed) || running == kRunFailed;
 }
 
 bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context)
@@ -138,7 +145,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_WARNING(kDeleteJobUnit,
                     QStringLiteral("Another program held the file: the deletion's count waited %1 ms").arg(waitedMs));
     if (!counted) {
-        if (!m_bStopRequested) {
+        if (failedFirst()) {
             if (HeldFileWait::isHeld(root->countError()))
                 m_sFailure = QStringLiteral("Another program holds the results file: ") + root->countError().text();
             APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data count. ") + m_sFailure);
@@ -158,15 +165,17 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // that waited deletes nothing.
         context.waitForWriteLock(heldFileWatch());
         if (!context.begin()) {
-            if (!m_bStopRequested) {
+            if (failedFirst()) {
                 m_sFailure = context.error();
                 APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete: ") + m_sFailure);
             }
             return false;
         }
     } else {
-        if (!checkPurgeDisk(database))
+        if (!checkPurgeDisk(database)) {
+            failedFirst();
             return false;
+        }
         QString whyNot;
         if (PurgeSwap::applies(*database, whyNot)) {
             QStringList tables;
@@ -210,6 +219,9 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("Error on data delete."));
     else
         result = deleteAllControllerWithoutWorkingArea();
+    // A step that failed before any stop fails the run, whatever stop comes while it is rolled back.
+    if (!result)
+        failedFirst();
     // Before the commit, which would wait for the count's read lock.
     if (rowCounts) {
         context.setRowCounts(nullptr);
@@ -220,7 +232,7 @@ bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDelete
         // are freed: it is held, and done in steps after the commit that keep only other writers out.
         DeferredShrink shrink(*database);
         result = context.end(result);
-        if (!result && m_sFailure.isEmpty())
+        if (!result && failedFirst() && m_sFailure.isEmpty())
             m_sFailure = context.error();
         afterCommit(database, shrink, result);
     }
@@ -292,10 +304,12 @@ bool OptnDbDeleteControllers::awaitRowCounts(CtxtOptnDbDeleteTable& context, Con
                                                   std::chrono::steady_clock::now() - std::max(start, *since))
                                                   .count(),
                                               kWriteWaitBusyTimeouts, busyTimeoutsTold)) {
-            m_sFailure = QStringLiteral("Another program holds the results file: the purge's count waited past %1 busy "
-                                        "time-outs")
-                             .arg(kWriteWaitBusyTimeouts);
-            APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+            if (failedFirst()) {
+                m_sFailure = QStringLiteral("Another program holds the results file: the purge's count waited past %1 "
+                                            "busy time-outs")
+                                 .arg(kWriteWaitBusyTimeouts);
+                APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+            }
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -346,11 +360,13 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
                     tellHeld(isHeld);
                 });
             if (outlasted) {
-                m_sFailure = QStringLiteral("Another program holds the results file: the purge's count of %1 waited "
-                                            "past %2 busy time-outs")
-                                 .arg(table)
-                                 .arg(kWriteWaitBusyTimeouts);
-                APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+                if (failedFirst()) {
+                    m_sFailure = QStringLiteral("Another program holds the results file: the purge's count of %1 "
+                                                "waited past %2 busy time-outs")
+                                     .arg(table)
+                                     .arg(kWriteWaitBusyTimeouts);
+                    APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+                }
                 return false;
             }
             if (rows < 0)
@@ -428,7 +444,9 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     }
     if (overtakenTold)
         tellHeld(false);
-    if (context.aborted() || outcome == PurgeSwap::Outcome::Stopped)
+    // A write that failed, or was held past its wait, fails the purge whatever stop comes after it.
+    const bool failed = (outcome == PurgeSwap::Outcome::Failed || outcome == PurgeSwap::Outcome::Held) && failedFirst();
+    if (!failed && (context.aborted() || outcome == PurgeSwap::Outcome::Stopped))
         return true;
     if (outcome == PurgeSwap::Outcome::TooLarge)
         deleteBecause = QStringLiteral("what stays takes more than the %1 bytes of its image").arg(m_iImageBytes);
@@ -439,7 +457,7 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
     const bool swapped = outcome == PurgeSwap::Outcome::Swapped;
     if (swapped) {
         m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + deleted));
-    } else if (!m_bStopRequested) {
+    } else if (failed) {
         m_sFailure = outcome == PurgeSwap::Outcome::Held
                          ? QStringLiteral("Another program holds the results file: ") + swap.error()
                          : swap.error();
@@ -573,6 +591,7 @@ bool OptnDbDeleteControllers::processDelete()
     timer.start();
     Datas* datas = Datas::getInstance();
     m_bStopRequested = false;
+    m_endCause = kRunning;
     m_iHeldTold = 0;
     m_sFailure.clear();
     // The calling thread's own connection: the transactions stay on this thread. Its opening waits for a file that
@@ -587,15 +606,15 @@ bool OptnDbDeleteControllers::processDelete()
     const QSqlError openingError = datas->threadOpeningError();
     bool result = false;
     if (!m_pDatabase) {
+        failedFirst();
         APP_CRITICAL(kDeleteJobUnit, QStringLiteral("No database connection."));
     } else if (HeldFileWait::isHeld(openingError)) {
         // Stopped while the opening waited, or held past its wait: nothing was deleted.
-        m_bAborted = stopHeard();
-        if (m_bAborted) {
-            APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
-        } else {
+        if (failedFirst()) {
             m_sFailure = QStringLiteral("Another program holds the results file: ") + openingError.text();
             APP_CRITICAL(kDeleteJobUnit, m_sFailure);
+        } else {
+            APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
         }
     } else {
         CtxtOptnDbDeleteTable context(m_pDatabase);
@@ -605,16 +624,20 @@ bool OptnDbDeleteControllers::processDelete()
             m_iLongestHoldMs = m_iWriteHoldMs = 0;
             m_pRunningContext = &context;
             // A stop heard while the connection opened stops the run before it deletes anything.
-            m_bAborted = m_bStopRequested.load();
-            if (m_bAborted)
+            if (m_endCause.load() == kStopAsked)
                 context.setAbort();
         }
         result = runDelete(m_pDatabase, context);
+        if (m_runEndHook)
+            m_runEndHook();
         {
             std::lock_guard<std::mutex> lock(m_contextMutex);
             m_pRunningContext = nullptr;
+            // What came first stays: a stop, a failed step, or else this end.
+            int running = kRunning;
+            m_endCause.compare_exchange_strong(running, result ? kRunEnded : kRunFailed);
         }
-        if (m_bAborted && !m_bCommitted) {
+        if (wasAborted() && !m_bCommitted) {
             // What was committed stays deleted, the rest was rolled back: the deletion did not finish.
             APP_WARNING(kDeleteJobUnit, QStringLiteral("Delete has been aborted."));
             result = false;

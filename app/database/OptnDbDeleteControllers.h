@@ -9,7 +9,8 @@
 // dropped before the commit), then the sweep of controllers left without
 // a working area, the file cut to its pages after the last commit in steps that keep no reader out, and an
 // optional VACUUM. A stopped deletion keeps the controllers already committed, rolls back the rest, reports
-// failure and does not VACUUM. The purge's statements that another program's hold of the file refuses (its count
+// failure and does not VACUUM; a stop that comes after a step failed leaves the failure told (wasAborted() false,
+// its reason kept). The purge's statements that another program's hold of the file refuses (its count
 // and the counts beside it, beside another program's commit that waits for a long read; its first deletion and the
 // steps of the file's cut beside a write transaction, its write of what stays beside either, its commit and the
 // VACUUM beside a read) wait until the file is free, and say so within about a second; a stop ends the wait (during
@@ -62,7 +63,9 @@ public:
 
     bool deleteAllControllerWithoutWorkingArea();
     static bool factoryCount(const QSqlDatabase& database, int& count);
-    bool wasAborted() const { return m_bAborted; }
+    // Whether the last run was stopped: a stop asked for before any of its steps failed and before it ended (a stop
+    // after a failure leaves the failure told, with its reason).
+    bool wasAborted() const { return m_endCause.load() == kStopAsked; }
     // The free disk the last purge asked for, in bytes, and why it did not start or failed (empty when it ran
     // through or was stopped).
     qint64 neededBytes() const { return m_iNeededBytes; }
@@ -80,6 +83,8 @@ public:
     void setBeforePurgeWrite(std::function<void()> hook) { m_beforeSwap = std::move(hook); }
     // Called on the thread of the purge's count beside its deletion at each step of it (tests hold the count there).
     void setCountHook(ConcurrentRowCounts::RowsHook hook) { m_countHook = std::move(hook); }
+    // Called on the job's thread once its run has ended, before its end is settled (tests stop the job there).
+    void setRunEndHook(std::function<void()> hook) { m_runEndHook = std::move(hook); }
     // The most bytes of the image of what stays that the purge writes over the file (PurgeSwap); beyond them it
     // deletes in one transaction.
     void setPurgeImageBytes(qint64 bytes) { m_iImageBytes = bytes; }
@@ -143,6 +148,9 @@ private:
     // which stops the run as onStopRequest() does. Asked only while the run waits for another program: a quit
     // waits for a run that does not. Job's thread.
     bool stopHeard();
+    // Settles the run's end as a failure unless a stop came first; whether the run failed first (the failure is then
+    // told as one, whatever stop comes after). Job's thread.
+    bool failedFirst();
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
     qint64 m_iNeededBytes = 0;
@@ -164,7 +172,10 @@ private:
     int m_iDeleted = 0;
     std::mutex m_contextMutex;
     CtxtOptnDbDeleteTable* m_pRunningContext = nullptr;
-    std::atomic<bool> m_bAborted{false};
+    // Which came first in a run: a stop asked for (kStopAsked), a failed step (kRunFailed) or the run's end
+    // (kRunEnded); kRunning before any. Settled once by whichever comes first.
+    enum EndCause : int { kRunning, kStopAsked, kRunFailed, kRunEnded };
+    std::atomic<int> m_endCause{kRunning};
     // A stop asked for during the run, also after its deletion (it ends the cut's and the VACUUM's wait for a held
     // file, and leaves the VACUUM out); whether the run's last transaction was committed (job's thread).
     std::atomic<bool> m_bStopRequested{false};
@@ -174,4 +185,5 @@ private:
     bool m_bExpects = false;
     std::function<void()> m_beforeSwap;
     ConcurrentRowCounts::RowsHook m_countHook;
+    std::function<void()> m_runEndHook;
 };

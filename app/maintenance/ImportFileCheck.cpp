@@ -93,8 +93,11 @@ private:
 
 class ImportCheckRun {
 public:
-    ImportCheckRun(const QString& file, const QSqlDatabase& destination, int valueLimit)
-        : m_file(file), m_destination(destination), m_valueLimit(valueLimit)
+    ImportCheckRun(const QString& file, const QSqlDatabase& destination, int valueLimit, const QString& shownFile)
+        : m_file(file),
+          m_shownFile(shownFile.isEmpty() ? file : shownFile),
+          m_destination(destination),
+          m_valueLimit(valueLimit)
     {
     }
 
@@ -120,6 +123,8 @@ private:
     int checkTable(const QSqlDatabase& db, const ImportFileCheck::CopiedTable& table);
 
     QString m_file;
+    // The file as the reasons name it.
+    QString m_shownFile;
     QSqlDatabase m_destination;
     int m_valueLimit;
     QString m_reason;
@@ -133,17 +138,17 @@ int ImportCheckRun::checkHeader()
 {
     const QFileInfo info(m_file);
     if (!info.exists() || !info.isFile())
-        return refuse(ImportFileCheck::FILE_MISSING, QStringLiteral("no such file: ") + m_file);
+        return refuse(ImportFileCheck::FILE_MISSING, QStringLiteral("no such file: ") + m_shownFile);
     // Read through SQLite: the file may be one that a connection of this process holds (an archive being written,
     // the settings), whose locks a descriptor of its own would drop when closed.
     const DatabaseFileBytes file(m_file);
     if (!file.isOpen())
-        return refuse(ImportFileCheck::FILE_UNREADABLE, QStringLiteral("cannot read ") + m_file);
+        return refuse(ImportFileCheck::FILE_UNREADABLE, QStringLiteral("cannot read ") + m_shownFile);
     // The database header is 100 bytes and begins with this text and a zero byte.
     static const QByteArray magic("SQLite format 3\0", 16);
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(magic))
-        return refuse(ImportFileCheck::FILE_NOT_DATABASE, QStringLiteral("not a results database: ") + m_file);
+        return refuse(ImportFileCheck::FILE_NOT_DATABASE, QStringLiteral("not a results database: ") + m_shownFile);
     return ImportFileCheck::FILE_ACCEPTED;
 }
 
@@ -165,12 +170,12 @@ int ImportCheckRun::openFile(QSqlDatabase& db)
 {
     if (!db.isValid() || !db.open())
         return refuse(ImportFileCheck::FILE_UNREADABLE,
-                      QStringLiteral("cannot open ") + m_file + QStringLiteral(": ") + db.lastError().text());
+                      QStringLiteral("cannot open ") + m_shownFile + QStringLiteral(": ") + db.lastError().text());
     // Nothing of the file's schema is trusted, nothing is written, and no text or blob larger than the limit is
     // ever made: reading one fails with SQLITE_TOOBIG.
     sqlite3* handle = importCheckHandle(db);
     if (!handle)
-        return refuse(ImportFileCheck::FILE_UNREADABLE, QStringLiteral("no SQLite connection to ") + m_file);
+        return refuse(ImportFileCheck::FILE_UNREADABLE, QStringLiteral("no SQLite connection to ") + m_shownFile);
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, m_valueLimit);
     int trusted = 1;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted);
@@ -178,7 +183,8 @@ int ImportCheckRun::openFile(QSqlDatabase& db)
     if (sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, -1) > m_valueLimit || trusted != 0
         || !pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF"))
         || !pragma.exec(QStringLiteral("PRAGMA query_only = 1")))
-        return refuse(ImportFileCheck::FILE_UNREADABLE, QStringLiteral("cannot restrict the connection to ") + m_file);
+        return refuse(ImportFileCheck::FILE_UNREADABLE,
+                      QStringLiteral("cannot restrict the connection to ") + m_shownFile);
     return ImportFileCheck::FILE_ACCEPTED;
 }
 
@@ -190,8 +196,7 @@ int ImportCheckRun::checkObjects(const QSqlDatabase& db)
         // The first read takes the file's shared lock: a file that another program holds is locked, not damaged.
         const QString code = quick.lastError().nativeErrorCode();
         if (code == QLatin1String("5") || code == QLatin1String("6"))
-            return refuse(ImportFileCheck::FILE_LOCKED,
-                          QStringLiteral("locked by another program: ") + quick.lastError().text());
+            return refuse(ImportFileCheck::FILE_LOCKED, ImportFileCheck::lockedReason(quick.lastError().text()));
         return refuse(ImportFileCheck::FILE_DAMAGED, QStringLiteral("quick check failed: ") + quick.lastError().text());
     }
     if (!quick.next() || quick.value(0).toString() != QLatin1String("ok"))
@@ -412,14 +417,20 @@ const QList<ImportFileCheck::CopiedTable>& ImportFileCheck::copiedTables()
     return tables;
 }
 
-int ImportFileCheck::check(const QString& file, const QSqlDatabase& destination, QString* reason, int valueLimit)
+int ImportFileCheck::check(const QString& file, const QSqlDatabase& destination, QString* reason, int valueLimit,
+                           const QString& shownFile)
 {
-    ImportCheckRun run(file, destination, valueLimit);
+    ImportCheckRun run(file, destination, valueLimit, shownFile);
     return run.run(reason);
 }
 
 int ImportFileCheck::checkHeader(const QString& file, QString* reason)
 {
-    ImportCheckRun run(file, QSqlDatabase(), kValueLimit);
+    ImportCheckRun run(file, QSqlDatabase(), kValueLimit, QString());
     return run.header(reason);
+}
+
+QString ImportFileCheck::lockedReason(const QString& error)
+{
+    return QStringLiteral("locked by another program: ") + error;
 }

@@ -54,11 +54,14 @@ public:
 
     // Checks file against the destination's schema (the results database the import writes into). Returns a
     // Verdict; on a refusal, reason (when not null) gets a short text for the log naming the table, column or
-    // object at fault (names cut to 64 characters). valueLimit is kValueLimit but for tests.
+    // object at fault (names cut to 64 characters), and the file as shownFile (empty: file itself; a copy checked
+    // in place of the user's file names the user's). valueLimit is kValueLimit but for tests.
     static int check(const QString& file, const QSqlDatabase& destination, QString* reason,
-                     int valueLimit = kValueLimit);
+                     int valueLimit = kValueLimit, const QString& shownFile = QString());
     // The first part of check() alone: the file is a plain file starting with the SQLite header (FILE_MISSING,
     // FILE_UNREADABLE or FILE_NOT_DATABASE otherwise), read without a statement, so without waiting for any lock:
     // what a file must be before it is copied by SQLite to be checked whole in its copy.
     static int checkHeader(const QString& file, QString* reason);
+    // The reason of FILE_LOCKED, from SQLite's error text.
+    static QString lockedReason(const QString& error);
 };

@@ -449,7 +449,8 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             if (!importCopy)
                 return false;
             workFile = importCopy->fileName();
-            verdict = ImportFileCheck::check(workFile, *loaded, &reason);
+            // The copy's reasons name the user's file.
+            verdict = ImportFileCheck::check(workFile, *loaded, &reason, ImportFileCheck::kValueLimit, fileName);
         }
         if (verdict != ImportFileCheck::FILE_ACCEPTED) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
@@ -613,7 +614,12 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
         return status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
     };
     watch.held = [this](bool held) { emit sg_importFileHeld(held); };
+    // Held past the wait, the file is refused as the check refuses a file it finds locked.
+    QString lockedError;
+    watch.lockedError = &lockedError;
     if (!DatabaseCopy::copy(fileName, copy->fileName(), watch)) {
+        if (!lockedError.isEmpty())
+            m_sFailure = ImportFileCheck::lockedReason(lockedError);
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName);
         return nullptr;
     }

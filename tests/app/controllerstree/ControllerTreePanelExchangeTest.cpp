@@ -282,26 +282,41 @@ TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
     EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
 }
 
-// Another program's write transaction on the results file held past the import's wait: the import gives up,
-// imports nothing, and its box tells why on a line after its text.
-TEST_F(PanelExchange, AnImportGivenUpForAHeldResultsFileTellsWhy)
+// Another program holds the results file (its write transaction) or the imported file (all of it) past the import's
+// wait: the import gives up, imports nothing, and its box tells why on a line after its text.
+TEST_F(PanelExchange, AnImportGivenUpForAHeldFileTellsWhy)
 {
     QVariantList before;
     const QString exported = exportedIntoEmptyDatabaseHolding(before);
     // The bound counts busy time-outs: a short one gives up within a second.
     apptest::BusyTimeoutScope timeout(100);
-    apptest::OtherProgramTransaction writer(file(), {QStringLiteral("INSERT INTO Factory_table VALUES ('H', '')")},
-                                            QStringLiteral("BEGIN IMMEDIATE"));
-    ASSERT_TRUE(writer.inside()) << writer.said();
-    run(&ControllerTreePanel::onImportController, exported);
-    EXPECT_TRUE(writer.end(QStringLiteral("ROLLBACK"))) << writer.said();
-    ASSERT_EQ(m_asker.criticals.size(), 1);
-    EXPECT_TRUE(m_asker.criticals.first().startsWith(panelText("DCT_MOT_SYSTEM_IMPORT") + QStringLiteral(": ")
-                                                     + panelText("DCT_MOT_DB_NOT_READABLE")
-                                                     + QStringLiteral("\nAnother program holds the results file: ")))
-        << m_asker.criticals.first().toStdString();
-    EXPECT_TRUE(m_asker.acknowledged.isEmpty());
-    EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
+    const struct Case {
+        const char* what;
+        QString held;
+        QString statement;
+        QString begin;
+        QString why;
+    } cases[] = {
+        {"the results file", file(), QStringLiteral("INSERT INTO Factory_table VALUES ('H', '')"),
+         QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Another program holds the results file: ")},
+        {"the imported file", exported, QStringLiteral("SELECT 1"), QStringLiteral("BEGIN EXCLUSIVE"),
+         QStringLiteral("locked by another program: ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_asker.criticals.clear();
+        apptest::OtherProgramTransaction holder(c.held, {c.statement}, c.begin);
+        ASSERT_TRUE(holder.inside()) << holder.said();
+        run(&ControllerTreePanel::onImportController, exported);
+        EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+        ASSERT_EQ(m_asker.criticals.size(), 1);
+        EXPECT_TRUE(m_asker.criticals.first().startsWith(panelText("DCT_MOT_SYSTEM_IMPORT") + QStringLiteral(": ")
+                                                         + panelText("DCT_MOT_DB_NOT_READABLE") + QLatin1Char('\n')
+                                                         + c.why))
+            << m_asker.criticals.first().toStdString();
+        EXPECT_TRUE(m_asker.acknowledged.isEmpty());
+        EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
+    }
 }
 
 TEST_F(PanelExchange, TheOverwriteQuestionIsAnsweredThroughTheAsker)

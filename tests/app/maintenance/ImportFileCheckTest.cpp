@@ -113,6 +113,35 @@ TEST_F(ImportFileCheckTest, RefusesFilesThatAreNoWholeDatabase)
               ImportFileCheck::FILE_MISSING);
 }
 
+// A copy checked in place of the user's file (as the import checks its hidden copy) is refused with reasons that name
+// the user's file, never the copy: at the look at its header and at the opening of its connection (which a value
+// limit below zero keeps from being restricted).
+TEST_F(ImportFileCheckTest, TheReasonsOfACheckedCopyNameTheFileShown)
+{
+    const QString shown = QStringLiteral("/home/user/line 4.actrl");
+    const QString copy = file(QStringLiteral(".line 4.actrl.Ab12Cd"));
+    const struct Case {
+        const char* what;
+        hostile::FileCase made; // none: no file
+        int valueLimit;
+        int verdict;
+    } cases[] = {
+        {"no copy", {"none", {}, 0, nullptr}, 4096, ImportFileCheck::FILE_MISSING},
+        {"no database", hostile::notDatabaseCases().at(1), 4096, ImportFileCheck::FILE_NOT_DATABASE},
+        {"an unrestricted connection", hostile::acceptedCases().first(), -1, ImportFileCheck::FILE_UNREADABLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(copy);
+        if (c.verdict != ImportFileCheck::FILE_MISSING)
+            hostile::makeFile(copy, c.made);
+        QString reason;
+        EXPECT_EQ(ImportFileCheck::check(copy, destination(), &reason, c.valueLimit, shown), c.verdict);
+        EXPECT_TRUE(reason.contains(shown)) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QLatin1String(".line 4"))) << reason.toStdString();
+    }
+}
+
 TEST_F(ImportFileCheckTest, SeesATriggerThatOnlyTheWriteAheadLogHolds)
 {
     // The file as a crash leaves it: its last changes, the trigger among them, only in its log beside it.

@@ -783,6 +783,85 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
     }
 }
 
+// A stop that comes once a step of the run has failed (the job held after its run, before its end is settled) leaves
+// the failure told, with the reason it had, and what stays as the same run without a stop leaves it: a tree's
+// deletion whose rows are refused or whose file another program holds past the wait, and a purge that fails.
+TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
+{
+    const QString location = Datas::getInstance()->getDatabaseLocation();
+    struct Case {
+        const char* what;
+        bool purge;
+        QStringList sql; // before the job
+        bool held; // another program's write transaction on the file, held past the wait
+        const char* reason; // in the failure's reason
+    };
+    const Case cases[] = {
+        {"a controller's rows refused",
+         false,
+         {"CREATE TRIGGER keep BEFORE DELETE ON Result_table WHEN OLD.res_cUniqueIdentifier=2 BEGIN "
+          "SELECT RAISE(ABORT, 'kept'); END"},
+         false,
+         ""},
+        {"the file held past the wait", false, {}, true, "holds the results file"},
+        {"a purged table missing", true, {"DROP TABLE Tools_table"}, false, ""},
+    };
+    apptest::BusyTimeoutScope timeout(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Told {
+            bool deleted = true;
+            bool aborted = true;
+            QString reason;
+            QStringList controllers;
+        };
+        // stop: asked for once the run has failed, before its end is settled.
+        const auto run = [&](bool stop) {
+            freshHierarchy();
+            sql(c.sql);
+            std::unique_ptr<apptest::OtherProgramTransaction> other;
+            if (c.held) {
+                other = std::make_unique<apptest::OtherProgramTransaction>(
+                    location, QStringList{QString::fromLatin1(kOtherProgramWrite)}, QStringLiteral("BEGIN IMMEDIATE"));
+                EXPECT_TRUE(other->inside()) << other->said();
+            }
+            OptnDbDeleteControllers job;
+            if (c.purge)
+                job.initFullDelete(false);
+            else
+                job.init(DeleteFactory, treeItem(1, {"F"}), false);
+            int hooked = 0;
+            job.setRunEndHook([&] {
+                ++hooked;
+                if (stop)
+                    job.onStopRequest();
+            });
+            Told told;
+            std::unique_ptr<QThread> worker(QThread::create([&] { told.deleted = job.processDelete(); }));
+            worker->start();
+            if (other)
+                joinBesideTheShell(*worker, *other);
+            else
+                EXPECT_TRUE(worker->wait(120000));
+            EXPECT_EQ(hooked, 1);
+            told.aborted = job.wasAborted();
+            told.reason = job.failureReason();
+            told.controllers = controllers();
+            return told;
+        };
+        const Told alone = run(false);
+        EXPECT_FALSE(alone.deleted);
+        EXPECT_FALSE(alone.aborted);
+        EXPECT_TRUE(alone.reason.contains(QLatin1String(c.reason))) << alone.reason.toStdString();
+        const Told stopped = run(true);
+        EXPECT_FALSE(stopped.deleted);
+        EXPECT_FALSE(stopped.aborted) << "the failure was told as a stop";
+        EXPECT_EQ(stopped.reason, alone.reason);
+        EXPECT_EQ(stopped.controllers, alone.controllers);
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    }
+}
+
 // Another file loaded while a tree deletion or a purge runs on its thread (from its first deletion on): the job goes
 // on in the file it began with, to its VACUUM (which ran on a connection gone under it before), and nothing of it lands
 // in the file loaded meanwhile.

@@ -63,6 +63,7 @@ CommClient::~CommClient()
     m_pUser = nullptr;
     if (m_pSocket)
         disconnectCommClient(false);
+    deleteRetiredSockets();
     releaseInboundState();
 }
 
@@ -168,7 +169,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
         m_pReceiving = nullptr;
         old->disconnect(this);
         old->abort();
-        old->deleteLater();
+        retireSocket(old);
     }
     stopReplyWatch();
     m_pSocket = new QSslSocket(m_pParent);
@@ -318,6 +319,8 @@ bool CommClient::needToRetryUnencrypted(const QAbstractSocket::SocketError& sock
 
 void CommClient::displayError(QAbstractSocket::SocketError socketError)
 {
+    if (m_bTakingArrived && socketError == QAbstractSocket::SocketTimeoutError)
+        return;
     APP_DEBUG(kCommClientUnit, QStringLiteral("#89024 - 1002 ; : socketError = %1").arg(static_cast<int>(socketError)));
     if (m_pEchoTimer)
         m_pEchoTimer->stop();
@@ -408,6 +411,11 @@ void CommClient::onReplyTimeout()
 {
     if (m_iAwaitedReplies <= 0 || !m_pSocket)
         return;
+    // The timer may fire late, after this thread was held up while the controller answered: an answer waiting
+    // unread came in time, and what else the bytes there end is reported as itself.
+    const QSslSocket* socket = m_pSocket;
+    if (takeArrivedFrames() || m_pSocket != socket || m_eConnectionState != ConnectedState)
+        return;
     const QString message = QStringLiteral("no answer from the controller within %1 ms").arg(m_iReplyTimeoutMs);
     APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : sIpAddress = %1 / %2").arg(m_sIpAddress, message));
     // The session is over: the controller is closed, not reconnected, and the owner hears why.
@@ -440,11 +448,30 @@ void CommClient::disconnectCommClient(bool bFlag)
         socket->disconnectFromHost();
         socket->close();
         APP_DEBUG(kCommClientUnit, QStringLiteral(": delete tcpSocketClient"));
-        socket->deleteLater();
+        retireSocket(socket);
     }
     stopReplyWatch();
     if (m_eConnectionState != DisconnectedState)
         setConnectionState(DisconnectedState);
+}
+
+void CommClient::retireSocket(QSslSocket* socket)
+{
+    // The receive loop is handling one of the socket's frames, and the session ended in an event loop that its
+    // handler ran: deleted from there, the socket would go on emitting from freed memory once the handler is over.
+    if (m_bInReceiveLoop) {
+        m_retiredSockets << socket;
+        return;
+    }
+    socket->deleteLater();
+}
+
+void CommClient::deleteRetiredSockets()
+{
+    for (const QPointer<QSslSocket>& socket : qAsConst(m_retiredSockets))
+        if (socket)
+            socket->deleteLater();
+    m_retiredSockets.clear();
 }
 
 bool CommClient::getNATConnectionInfo(int, QString& sAddress, int& iPortNo)

@@ -215,6 +215,13 @@ public:
     // The receive loop on the bytes of a device (the socket's, when connected): cuts them into frames and hands
     // each to decode; a header that cannot be read drops the connection.
     void receiveFrames(QIODevice& device);
+    // Takes, without waiting, what the controller has sent and the event loop has not read yet (the TLS records
+    // decrypted too), as a time-out does before it stands: a thread held up (a stopped process, a long step, a
+    // wait that runs the loop) may find its answer there. Whole frames are handled at once, or, while the receive
+    // loop is handling one, left to that loop, which takes them next. True when an answer to a request (the
+    // echo's not) was handled or waits for the loop; what the bytes read end (a closed connection, a frame that
+    // does not decode) is reported as ever.
+    bool takeArrivedFrames();
 
     // Event subscriptions.
     void eventSubscribeRequest(EnumRequestId eEventId);
@@ -697,6 +704,18 @@ private:
     bool m_bPlainFallbackRefused = false;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;
+    // The receive loop is handling a frame (a handler that runs the event loop may let a time-out in).
+    bool m_bInReceiveLoop = false;
+    // takeArrivedFrames is reading: the read's own time-out (nothing more came) is no error of the connection.
+    bool m_bTakingArrived = false;
+    // Answers counted by the watch since the client was made.
+    quint64 m_uAnswersCounted = 0;
+    // An answer to a request, whole, among the bytes the device holds, the receive loop being between frames.
+    static bool answerWaits(QIODevice& device);
+    // Sockets done with are deleted later; while the receive loop is handling a frame, only once it is over.
+    void retireSocket(QSslSocket* socket);
+    void deleteRetiredSockets();
+    QList<QPointer<QSslSocket>> m_retiredSockets;
 
     // Request operations: a write of a request code and a text, and the refusal of a secret on a plain
     // connection (true when refused, logged without the secret).

@@ -11,6 +11,8 @@
 #include "utils/AppLog.h"
 #include "utils/FunctionName.h"
 
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSslSocket>
 #include <QTimer>
 
@@ -75,6 +77,7 @@ void CommClient::frameReceived(int iFrameId)
     if (iFrameId == kEchoAnswer || m_iAwaitedReplies <= 0)
         return;
     --m_iAwaitedReplies;
+    ++m_uAnswersCounted;
     if (m_iAwaitedReplies > 0 && m_iReplyTimeoutMs > 0)
         m_pReplyTimer->start(m_iReplyTimeoutMs);
     else
@@ -191,7 +194,51 @@ void CommClient::receiveClientData()
     }
     if (!m_pSocket->isOpen())
         return;
+    // Bytes read while a frame is being handled (its handler ran the event loop, and a time-out took what had
+    // arrived) wait for the loop that handles it: it goes on with them once that handler is over.
+    if (m_bInReceiveLoop)
+        return;
     receiveFrames(*m_pSocket);
+}
+
+bool CommClient::takeArrivedFrames()
+{
+    QSslSocket* socket = m_pSocket;
+    if (!socket || m_eConnectionState != ConnectedState || socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    // A handshake under way has nothing for the session yet; its next steps are the event loop's.
+    if (socket->mode() != QSslSocket::UnencryptedMode && !socket->isEncrypted())
+        return false;
+    const quint64 counted = m_uAnswersCounted;
+    {
+        const QScopedValueRollback<bool> taking(m_bTakingArrived, true);
+        // Reads what the system holds for the socket and hands it to the receive loop (through readyRead); a TLS
+        // socket also decrypts what its raw socket holds, which the read may leave there while the receive loop is
+        // handling a frame.
+        socket->waitForReadyRead(0);
+        if (m_pSocket == socket && socket->mode() != QSslSocket::UnencryptedMode)
+            socket->flush();
+    }
+    if (m_uAnswersCounted != counted)
+        return true;
+    return m_bInReceiveLoop && m_pSocket == socket && m_eConnectionState == ConnectedState && answerWaits(*socket);
+}
+
+bool CommClient::answerWaits(QIODevice& device)
+{
+    const QByteArray bytes = device.peek(device.bytesAvailable());
+    Kelvo3FrameHeader header;
+    for (int at = 0; bytes.size() - at >= kHeaderLength;) {
+        if (header.decode(bytes.constData() + at, kHeaderLength) != 0)
+            return false;
+        const int length = header.getPayloadLength();
+        if (bytes.size() - at - kHeaderLength < length)
+            return false;
+        if (header.getFrameId() != kEchoAnswer)
+            return true;
+        at += kHeaderLength + length;
+    }
+    return false;
 }
 
 void CommClient::receiveFrames(QIODevice& device)
@@ -200,6 +247,14 @@ void CommClient::receiveFrames(QIODevice& device)
     // payload does not decode is reported and the loop goes on with the next one. The loop stops as soon as
     // the device is no longer the one being received from (a receiver disconnected the client).
     m_pReceiving = &device;
+    const bool outermost = !m_bInReceiveLoop;
+    m_bInReceiveLoop = true;
+    const auto unwind = qScopeGuard([this, outermost] {
+        if (!outermost)
+            return;
+        m_bInReceiveLoop = false;
+        deleteRetiredSockets();
+    });
     for (;;) {
         if (iStatus == 0) {
             if (device.bytesAvailable() < kHeaderLength)

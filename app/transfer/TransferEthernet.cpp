@@ -246,6 +246,12 @@ void TransferEthernet::onControllerConnected(int /*iClientId*/, bool /*bWriteTok
 
 void TransferEthernet::onConnectionTimeout()
 {
+    // The timer may fire late, after this thread was held up while the controller answered: what it sent
+    // meanwhile is taken first. A start of the session found there came in time, and an error found there is
+    // recorded as itself (either stops the timer); a frame that answered, or waits for the receive loop to be
+    // handled, puts the verdict off by another time-out.
+    if (m_commClient.takeArrivedFrames() || (m_connectionTimer && !m_connectionTimer->isActive()))
+        return;
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Timeout "));
     closeClient();
     if (m_connectionTimer)

@@ -4,10 +4,12 @@
 #include "EthernetLoopback.h"
 #include "FakeWalk.h"
 #include "HeldReadBesideACommit.h"
+#include "HeldThread.h"
 #include "HeldWriteTransaction.h"
 #include "LogCapture.h"
 #include "StandInApplication.h"
 
+#include "protocol/PingReadingReplyData.h"
 #include "storage/StorageStack.h"
 #include "transferbase/CommunicationStack.h"
 #include "transferbase/ContextErrorTexts.h"
@@ -19,8 +21,10 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -504,6 +508,74 @@ TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIs
         EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1", "4:1", "5:1", "7:1"})) << c.what;
     }
     EXPECT_EQ(foreign.frames, QList<int>{});
+}
+
+// A start of the session waiting unread when the connection time-out fires came in time: the walk's thread was held
+// up past it by the handling of a frame the controller sent first (which runs the event loop, as a box or a wait
+// does, while the client's next bytes stay unread). The controller is read, and no error is recorded.
+TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingWhenTheConnectionTimeOutFiresCameInTime)
+{
+    // The start of the session must reach the controller within it, on a loaded machine too.
+    constexpr int kTimeoutMs = 1500;
+    Settings::getInstance()->changeTimeOut(kTimeoutMs);
+    QThread peerThread;
+    QObject inPeer;
+    inPeer.moveToThread(&peerThread);
+    peerThread.start();
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> startReceivedMs{-1};
+    EthernetWalk walk(tlsSettings());
+    CommClient* client = walk.transfer->getCommClient();
+    int acknowledged = 0;
+    QObject::connect(walk.transfer.get(), &Transfer::sg_connectionAck, [&] { ++acknowledged; });
+    int held = -1;
+    // From the frame before the start's answer on, the walk's thread is held until that answer is in the socket and
+    // the connection time-out (started before the controller got the start) has come due.
+    QObject::connect(client, &CommClient::sg_pingReplyData, [&] {
+        held = HeldThread::waitForBytes(*client->socket())
+               && HeldThread::holdPastTimeOut(clock, startReceivedMs, kTimeoutMs, [&] {
+                      return !walk.context.getTransferErrors().isEmpty() || !client->socket()
+                             || client->socket()->bytesAvailable() > 0;
+                  });
+    });
+    std::unique_ptr<IdentifiedController> press;
+    QString address;
+    QMetaObject::invokeMethod(
+        &inPeer,
+        [&] {
+            press = std::make_unique<IdentifiedController>();
+            listenTls(press->controller);
+            address = addressOf(press->controller);
+            // The start of the session is answered after a frame of another kind.
+            press->controller.ignore(1);
+            QObject::connect(&press->controller, &SimulatedController::frameReceived, [&](int frame) {
+                if (frame != 1 || startReceivedMs >= 0)
+                    return;
+                startReceivedMs = clock.elapsed();
+                press->controller.sendFrame(342);
+                press->controller.sendFrame(2);
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    walk.add(address, press->identity.mac, press->identity.serial);
+    walk.run();
+    EXPECT_EQ(held, 1) << "the start of the session was not answered, or neither it nor an error was told";
+    EXPECT_EQ(walk.errorCodes(), QList<int>{}) << "a controller that answered in time was told as not answering";
+    EXPECT_EQ(acknowledged, 1);
+    EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0);
+    EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+    int accepted = 0;
+    QMetaObject::invokeMethod(
+        &inPeer,
+        [&] {
+            accepted = press->controller.acceptedConnections();
+            press.reset();
+        },
+        Qt::BlockingQueuedConnection);
+    EXPECT_EQ(accepted, 1);
+    peerThread.quit();
+    peerThread.wait();
 }
 
 // A controller that also speaks plain on the client's plain port. Its TLS port refuses or closes at once (it

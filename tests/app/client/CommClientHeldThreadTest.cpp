@@ -1,0 +1,165 @@
+// The watch on the answers when the handling of one answer holds the client's thread past the time-out of the next
+// request and runs the event loop meanwhile (as a box or a wait does), while the client's next bytes stay unread:
+// an answer waiting when the time-out fires came in time, is handled once after that handling, and the session
+// goes on; without one the time-out stands, and the session ends without its socket going from under the handling.
+// Over TLS and plain.
+#include "ClientLoopback.h"
+#include "HeldThread.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int kHeldTimeoutMs = 100;
+constexpr int kNetworkConfigRequest = 209;
+
+struct HeldCase {
+    const char* name;
+    bool tls;
+    bool answered;
+};
+
+// What the client, in its thread, told, and what the controller received; read across the threads.
+struct Told {
+    std::atomic<int> started{0};
+    std::atomic<int> errors{0};
+    std::atomic<int> timeouts{0};
+    std::atomic<int> general{0};
+    std::atomic<int> network{0};
+    // -1 while the handling holds the thread; then whether the peer's part and an outcome came.
+    std::atomic<int> held{-1};
+    std::mutex mutex;
+    std::condition_variable requestReceived;
+    bool received = false;
+};
+
+} // namespace
+
+using CommClientHeldThread = ClientLoopback;
+
+TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
+{
+    const std::vector<HeldCase> cases = {
+        {"TLS, answered", true, true},
+        {"plain, answered", false, true},
+        {"TLS, not answered", true, false},
+        {"plain, not answered", false, false},
+    };
+    for (const HeldCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SimulatedController controller;
+        if (row.tls)
+            listenTls(controller);
+        else
+            ASSERT_TRUE(controller.listenPlain());
+        Told told;
+        if (!row.answered)
+            controller.ignore(kNetworkConfigRequest);
+        QObject::connect(&controller, &SimulatedController::frameReceived, &controller, [&](int frame) {
+            if (frame != kNetworkConfigRequest)
+                return;
+            std::unique_lock<std::mutex> lock(told.mutex);
+            told.received = true;
+            told.requestReceived.notify_all();
+        });
+        QThread thread;
+        QObject inThread;
+        inThread.moveToThread(&thread);
+        thread.start();
+        CommClient* held = nullptr;
+        QMetaObject::invokeMethod(
+            &inThread,
+            [&] {
+                held = new CommClient(nullptr);
+                held->setTlsSettings(tlsSettings());
+                held->setDefaultPorts(controller.port(), controller.port());
+                // The watch from the held request on only: the start of the session and a first answer take their
+                // time on a loaded machine.
+                held->setReplyTimeout(0);
+                // No echo: the only bytes the controller sends are the answers.
+                held->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+                QObject::connect(held, &CommClient::startSessionAck, [&] { ++told.started; });
+                QObject::connect(held, &CommClient::clientError, [&](const QString&, QAbstractSocket::SocketError e) {
+                    ++told.errors;
+                    if (e == QAbstractSocket::SocketTimeoutError)
+                        ++told.timeouts;
+                });
+                QObject::connect(held, &CommClient::networkConfigReply, [&] { ++told.network; });
+                // The handling of the first answer sends the next request under the watch and holds the thread
+                // until the controller has its part done (answered, or received the request it leaves unanswered)
+                // and the time-out has come due; then it runs the event loop until the answer is taken in, or the
+                // watch has ended the session.
+                QObject::connect(held, &CommClient::ctrlGenParamReply, [&] {
+                    ++told.general;
+                    QElapsedTimer clock;
+                    clock.start();
+                    held->setReplyTimeout(kHeldTimeoutMs);
+                    held->networkConfigReading();
+                    QAbstractSocket& socket = *held->socket();
+                    bool peerDone = false;
+                    if (row.answered) {
+                        peerDone = HeldThread::waitForBytes(socket);
+                    } else {
+                        std::unique_lock<std::mutex> lock(told.mutex);
+                        peerDone = told.requestReceived.wait_for(lock, std::chrono::milliseconds(HeldThread::kLimitMs),
+                                                                 [&] { return told.received; });
+                    }
+                    const bool outcome = peerDone && HeldThread::holdPastTimeOut(clock, 0, kHeldTimeoutMs, [&] {
+                        return told.errors > 0 || (held->socket() && held->socket()->bytesAvailable() > 0);
+                    });
+                    told.held = outcome ? 1 : 0;
+                });
+                held->connection(QStringLiteral("127.0.0.1"), 0, row.tls, -1);
+            },
+            Qt::BlockingQueuedConnection);
+        ASSERT_TRUE(waitFor([&] { return told.started == 1 || told.errors > 0; }));
+        ASSERT_EQ(told.errors, 0);
+        QMetaObject::invokeMethod(&inThread, [&] { held->ctrlGenParamReading(); });
+        ASSERT_TRUE(waitFor([&] { return told.held >= 0; }));
+        EXPECT_EQ(told.held, 1) << "the controller's part did not come, or neither an answer nor an error was told";
+        EXPECT_TRUE(waitFor([&] { return told.network + told.errors > 0; }));
+        EXPECT_EQ(told.general, 1);
+        int awaited = -1;
+        bool socketLeft = true;
+        CommClient::Enum_ConnectionState state = CommClient::DisconnectedState;
+        QMetaObject::invokeMethod(
+            &inThread,
+            [&] {
+                awaited = held->awaitedReplies();
+                state = held->connectionState();
+                socketLeft = held->socket() != nullptr;
+            },
+            Qt::BlockingQueuedConnection);
+        EXPECT_EQ(awaited, 0);
+        if (row.answered) {
+            // Handled once, as in time, and the session goes on, on its first connection.
+            EXPECT_EQ(told.network, 1);
+            EXPECT_EQ(told.errors, 0) << "a controller that answered in time was told as not answering";
+            EXPECT_EQ(state, CommClient::ConnectedState);
+            EXPECT_EQ(controller.openConnections(), 1);
+        } else {
+            // The time-out stands: told once, the session over for good.
+            EXPECT_EQ(told.network, 0);
+            EXPECT_EQ(told.errors, 1);
+            EXPECT_EQ(told.timeouts, 1);
+            EXPECT_EQ(state, CommClient::DisconnectedState);
+            EXPECT_FALSE(socketLeft);
+        }
+        QTest::qWait(50);
+        EXPECT_EQ(controller.acceptedConnections(), 1);
+        QMetaObject::invokeMethod(
+            &inThread,
+            [&] {
+                delete held;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            },
+            Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+}

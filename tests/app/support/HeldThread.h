@@ -1,0 +1,52 @@
+// HeldThread: holds up the calling thread past a time-out while a peer answers in time, as a long step of a
+// program's thread does, and then runs the thread's event loop, as a box or a wait does. Called from the handling
+// of a socket's bytes, it keeps that socket's next bytes from being handed on meanwhile.
+// Any thread; each call holds the thread it is made in.
+#pragma once
+
+#include <QAbstractSocket>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <poll.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+class HeldThread {
+public:
+    static constexpr int kLimitMs = 20000;
+
+    // Nothing runs in this thread until the socket holds what the peer wrote (read or not); false when nothing
+    // came within the limit.
+    static bool waitForBytes(QAbstractSocket& socket)
+    {
+        pollfd peer{static_cast<int>(socket.socketDescriptor()), POLLIN, 0};
+        return socket.bytesAvailable() > 0 || ::poll(&peer, 1, kLimitMs) == 1;
+    }
+
+    // Nothing runs in this thread until a time-out of timeoutMs started at startedMs of the run's clock (or before)
+    // has come due on that clock (with the slack of a coarse timer); then the thread's event loop runs until
+    // outcome() is true. False when the outcome did not come within the limit.
+    static bool holdPastTimeOut(const QElapsedTimer& clock, qint64 startedMs, int timeoutMs,
+                                const std::function<bool()>& outcome)
+    {
+        const qint64 dueMs = startedMs + timeoutMs * 11 / 10 + 2;
+        if (clock.elapsed() < dueMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(dueMs - clock.elapsed()));
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (outcome())
+                loop.quit();
+        });
+        look.start(2);
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+        limit.start(kLimitMs);
+        return loop.exec() == 0;
+    }
+};

@@ -49,28 +49,24 @@ QByteArray selfInTable()
 } // namespace
 #endif
 
-bool EmptyLogLock::openElsewhere(sqlite3* connection)
-{
 #ifdef Q_OS_LINUX
-    if (!connection || !inWalMode(connection))
-        return false;
-    // Every connection that has a file open in WAL mode holds the file's shared lock until it closes it. The
-    // kernel's table of locks tells them by the file's device and inode, each line "<n>: POSIX ADVISORY READ <pid>
-    // <major>:<minor>:<inode> <start> <end>" (a lock waited for after "->"), the device's numbers in hexadecimal.
-    struct stat info;
-    if (::stat(sqlite3_db_filename(connection, "main"), &info) != 0)
-        return false;
+namespace {
+// Whether a process holds a POSIX lock of the file that info tells (a process other than this one with othersOnly),
+// read from the kernel's table of locks, each line "<n>: POSIX ADVISORY READ <pid> <major>:<minor>:<inode> <start>
+// <end>" (a lock waited for after "->"), the device's numbers in hexadecimal; false where it cannot be told.
+bool lockedInTable(const struct stat& info, bool othersOnly)
+{
     QFile table(QStringLiteral("/proc/locks"));
     if (!table.open(QIODevice::ReadOnly)) {
-        // Without the table no other program is seen: the move goes on as it would in rollback mode, told.
+        // Without the table no other program is seen: a move goes on as it would in rollback mode, told.
         APP_WARNING("EmptyLogLock", QStringLiteral("the kernel's table of locks cannot be read (") + table.errorString()
-                                        + QStringLiteral("): other programs that have the file open are not seen"));
+                                        + QStringLiteral("): programs that have a file open are not seen"));
         return false;
     }
     const QByteArray id = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':'
                           + QByteArray::number(static_cast<qulonglong>(info.st_ino));
-    const QByteArray self = selfInTable();
+    const QByteArray self = othersOnly ? selfInTable() : QByteArray();
     for (const QByteArray& line : table.readAll().split('\n')) {
         QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() > 1 && fields.at(1) == "->")
@@ -78,10 +74,35 @@ bool EmptyLogLock::openElsewhere(sqlite3* connection)
         if (fields.size() >= 6 && fields.at(1) == "POSIX" && fields.at(5) == id && fields.at(4) != self)
             return true;
     }
+    return false;
+}
+} // namespace
+#endif
+
+bool EmptyLogLock::openElsewhere(sqlite3* connection)
+{
+#ifdef Q_OS_LINUX
+    if (!connection || !inWalMode(connection))
+        return false;
+    // Every connection that has a file open in WAL mode holds the file's shared lock until it closes it.
+    struct stat info;
+    return ::stat(sqlite3_db_filename(connection, "main"), &info) == 0 && lockedInTable(info, true);
 #else
     Q_UNUSED(connection)
-#endif
     return false;
+#endif
+}
+
+bool EmptyLogLock::lockedByAnyProcess(const QString& path)
+{
+#ifdef Q_OS_LINUX
+    // Looked at by stat() only: a descriptor of ours opened and closed would drop this process's locks of the file.
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && lockedInTable(info, false);
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
 }
 
 QString EmptyLogLock::openElsewhereRefusal()

@@ -32,6 +32,10 @@ public:
     // as it has it open), read from the system's table of locks; false for a file in rollback-journal mode and where
     // it cannot be told.
     static bool openElsewhere(sqlite3* connection);
+    // Whether any process, this one too, holds a lock of the file under path (its link followed), read from the
+    // system's table of locks as openElsewhere() reads it: a shared-memory file is locked by every connection that
+    // has it open; false where it cannot be told.
+    static bool lockedByAnyProcess(const QString& path);
     // What a file refused for that is told as.
     static QString openElsewhereRefusal();
     // Whether a log that SQLite would read stands beside the connection's main file (one that is not empty).

@@ -106,30 +106,50 @@ void LockedRename::leaveName()
 
 bool LockedRename::clearFreeName(const QString& name, QString* why)
 {
+    const auto refused = [why](const QString& failure) {
+        APP_CRITICAL(kLockedRenameUnit, failure);
+        if (why)
+            *why = failure;
+        return false;
+    };
     // Looked at by the name itself: a link that leads nowhere is something there, which a rename to a free name
     // refuses.
     const QFileInfo there(name);
     if (there.exists() || there.isSymLink())
         return true;
-    bool cleared = true;
+    // A program that opened the file in WAL mode under this name before it was moved away keeps its log and shared
+    // memory here as long as it has the file open: the log holds its commits not yet played into the file (SQLite
+    // plays no log into a file moved away, not even at its last close), and both are that program's live state.
+    // Nothing is removed while any connection holds that shared memory (this program's too).
+    const QString memory = name + QStringLiteral("-shm");
+    if (EmptyLogLock::lockedByAnyProcess(memory))
+        return refused(QStringLiteral("a program has open in WAL mode the file that was named ") + name
+                       + QStringLiteral(" before it was moved away (it holds ") + memory
+                       + QStringLiteral("; its last commits are in ") + name
+                       + QStringLiteral("-wal, read only once that file is back under the name): close that "
+                                        "program, then try again"));
+    QList<QFileInfo> leftovers;
     for (const char* beside : {"-journal", "-wal", "-shm"}) {
-        const QString left = name + QLatin1String(beside);
-        const QFileInfo info(left);
+        const QFileInfo info(name + QLatin1String(beside));
         if (!info.exists() && !info.isSymLink())
             continue;
-        if (QFile::remove(left)) {
-            APP_WARNING(kLockedRenameUnit, QStringLiteral("removed %1 (%2 bytes), left without its file under a name "
-                                                          "a file is given")
-                                               .arg(left)
-                                               .arg(info.size()));
-            continue;
-        }
-        APP_CRITICAL(kLockedRenameUnit, QStringLiteral("cannot remove ") + left);
-        if (why)
-            *why = QStringLiteral("cannot remove ") + left + QStringLiteral(", left without its file");
-        cleared = false;
+        // SQLite cannot open a folder as any of them; nothing is removed but the three names themselves.
+        if (info.isDir() && !info.isSymLink())
+            return refused(QStringLiteral("cannot remove ") + info.filePath()
+                           + QStringLiteral(", a folder where a database file's journal, log or shared memory goes"));
+        leftovers.append(info);
     }
-    return cleared;
+    for (const QFileInfo& left : leftovers) {
+        // A link is removed, never what it leads to.
+        if (!QFile::remove(left.filePath()))
+            return refused(QStringLiteral("cannot remove ") + left.filePath()
+                           + QStringLiteral(", left without its file"));
+        APP_WARNING(kLockedRenameUnit, QStringLiteral("removed %1 (%2 bytes), left without its file under a name "
+                                                      "a file is given")
+                                           .arg(left.filePath())
+                                           .arg(left.size()));
+    }
+    return true;
 }
 
 LockedRename::Outcome LockedRename::toFreeName(const QString& from, const QString& to, int waitMs, QString* why)

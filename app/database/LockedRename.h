@@ -59,7 +59,8 @@ public:
     // removes them beside a file of no pages, as one it makes there), and a file that a rename gives the name would
     // be read through them (the pages of a journal played onto it, a log's read in place of its own). Each removal
     // is logged; true when nothing is left of them (also where a file has the name: nothing is done), false with why
-    // otherwise.
+    // otherwise, nothing removed then where any is a folder or a connection still holds the shared memory (a program
+    // has the file that had the name open in WAL mode: the log holds its commits).
     static bool clearFreeName(const QString& name, QString* why = nullptr);
 
 private:

@@ -5,6 +5,7 @@
 #include "database/DatabaseCopy.h"
 #include "database/LockedRename.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -306,6 +308,53 @@ TEST(LockedRename, AFileInWalModeThatOnlyThisProgramHasOpenIsRenamed)
 
 } // namespace
 
+namespace {
+
+// The roads that give a name that no file has a file, each true when it did, why telling what kept it otherwise.
+struct Giver {
+    const char* name;
+    std::function<bool(const QString& made, const QString& file, QString* why)> give;
+};
+
+const std::vector<Giver>& givers()
+{
+    static const std::vector<Giver> all{
+        {"a copy into a new file", [](const QString& made, const QString& file,
+                                      QString* why) { return DatabaseCopy::toNewFile(made, file, {}, why); }},
+        {"a rename to a free name",
+         [](const QString& made, const QString& file, QString* why) {
+             return LockedRename::toFreeName(made, file, 200, why) == LockedRename::RENAMED;
+         }},
+        {"a replacement of no file",
+         [](const QString& made, const QString& file, QString* why) {
+             return LockedRename::replacing(made, file, 200, why) == LockedRename::RENAMED;
+         }},
+    };
+    return all;
+}
+
+// A file of its own that a giver gives the name, read back by expectReadsAsMade().
+QString makeFactoryFile(const QTemporaryDir& folder)
+{
+    const QString made = folder.filePath(QStringLiteral("made.db"));
+    apptest::runSql(
+        made, {QStringLiteral("CREATE TABLE factory(name)"), QStringLiteral("INSERT INTO factory VALUES ('own')")});
+    return made;
+}
+
+// Another program's SQLite reads file as the one makeFactoryFile() made, nothing of another file's in it.
+void expectReadsAsMade(const QString& file)
+{
+    apptest::SqliteShell reader(file, {QStringLiteral("-noheader")});
+    EXPECT_TRUE(reader.run(QStringLiteral("SELECT group_concat(name) FROM sqlite_master;\nSELECT name FROM "
+                                          "factory;\nPRAGMA integrity_check;")))
+        << reader.said();
+    EXPECT_EQ(reader.printed(), (QStringList{QStringLiteral("factory"), QStringLiteral("own"), QStringLiteral("ok")}));
+    EXPECT_TRUE(reader.end()) << reader.said();
+}
+
+} // namespace
+
 // Against SQLite itself: a file moved away (as a user moves it) from beside what another program killed in its
 // transaction left under its name, a log with its commits or a hot journal, both of which reach past the first page.
 // A file that a copy, a rename or a replacement then gives that name reads as itself in another program's SQLite,
@@ -330,23 +379,8 @@ TEST(LockedRename, AFileGivenANameThatOnlyAKilledWritersLeftoversHaveReadsAsItse
          {QStringLiteral("CREATE TABLE gone(x)"), QStringLiteral("INSERT INTO gone VALUES (1)")},
          QStringLiteral("PRAGMA cache_size=2;\nBEGIN;\nCREATE TABLE later(y);\n") + grow},
     };
-    const struct {
-        const char* name;
-        std::function<bool(const QString& made, const QString& file)> give;
-    } givers[] = {
-        {"a copy into a new file",
-         [](const QString& made, const QString& file) { return DatabaseCopy::toNewFile(made, file, {}); }},
-        {"a rename to a free name",
-         [](const QString& made, const QString& file) {
-             return LockedRename::toFreeName(made, file, 200) == LockedRename::RENAMED;
-         }},
-        {"a replacement of no file",
-         [](const QString& made, const QString& file) {
-             return LockedRename::replacing(made, file, 200) == LockedRename::RENAMED;
-         }},
-    };
     for (const auto& leftover : leftovers) {
-        for (const auto& giver : givers) {
+        for (const Giver& giver : givers()) {
             SCOPED_TRACE(std::string(giver.name) + " beside " + leftover.name);
             QTemporaryDir folder;
             const QString file = folder.filePath(QStringLiteral("results.db"));
@@ -357,22 +391,126 @@ TEST(LockedRename, AFileGivenANameThatOnlyAKilledWritersLeftoversHaveReadsAsItse
             writer.kill();
             ASSERT_GT(QFileInfo(left).size(), 0);
             ASSERT_TRUE(QFile::rename(file, folder.filePath(QStringLiteral("moved.db"))));
-            const QString made = folder.filePath(QStringLiteral("made.db"));
-            apptest::runSql(made, {QStringLiteral("CREATE TABLE factory(name)"),
-                                   QStringLiteral("INSERT INTO factory VALUES ('own')")});
+            const QString made = makeFactoryFile(folder);
             {
                 LogCapture log;
-                ASSERT_TRUE(giver.give(made, file));
+                ASSERT_TRUE(giver.give(made, file, nullptr));
                 EXPECT_TRUE(log.contains("removed " + left.toStdString())) << log.text();
             }
             EXPECT_FALSE(QFileInfo::exists(left));
+            expectReadsAsMade(file);
+        }
+    }
+}
+
+// Against SQLite itself: a file moved away while another program has it open in WAL mode, reading it or in a write
+// it has not finished, its commits still in the log that program keeps under the old name. A copy, a rename or a
+// replacement that would give that name a file is refused, told, and removes nothing: that program's commits are
+// read from that log once the file is put back, and with no program on it the name is given.
+TEST(LockedRename, ANameWhoseLogAProgramOnTheMovedFileStillHoldsIsNotGiven)
+{
+    apptest::application();
+    const struct {
+        const char* name;
+        const char* begun;
+        const char* rows;
+    } holders[] = {
+        {"an open read", "BEGIN;\nSELECT count(*) FROM kept;", "2"},
+        {"an unfinished write", "BEGIN;\nINSERT INTO kept VALUES (3);", "3"},
+    };
+    for (const auto& holder : holders) {
+        for (const Giver& giver : givers()) {
+            SCOPED_TRACE(std::string(giver.name) + " beside " + holder.name);
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("results.db"));
+            const QString moved = folder.filePath(QStringLiteral("moved.db"));
+            apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("CREATE TABLE kept(x)")});
+            apptest::SqliteShell program(file, {QStringLiteral("-noheader")});
+            ASSERT_TRUE(program.run(QStringLiteral("INSERT INTO kept VALUES (1);\nINSERT INTO kept VALUES (2);\n")
+                                    + QLatin1String(holder.begun)))
+                << program.said();
+            ASSERT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
+            ASSERT_TRUE(QFile::rename(file, moved));
+            const QString made = makeFactoryFile(folder);
+            QString why;
+            EXPECT_FALSE(giver.give(made, file, &why));
+            EXPECT_TRUE(why.contains(file + QStringLiteral("-shm"))) << why.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(file));
+            for (const char* beside : {"-wal", "-shm"})
+                EXPECT_TRUE(QFileInfo::exists(file + QLatin1String(beside))) << beside;
+            ASSERT_TRUE(program.run(QStringLiteral("COMMIT;"))) << program.said();
+            EXPECT_TRUE(program.end()) << program.said();
+            // SQLite plays no log into a file moved away: its commits are read once the file is back under the name.
+            ASSERT_TRUE(QFile::rename(moved, file));
             apptest::SqliteShell reader(file, {QStringLiteral("-noheader")});
-            EXPECT_TRUE(reader.run(QStringLiteral("SELECT group_concat(name) FROM sqlite_master;\nSELECT name FROM "
-                                                  "factory;\nPRAGMA integrity_check;")))
+            EXPECT_TRUE(reader.run(QStringLiteral("SELECT count(*) FROM kept;\nPRAGMA integrity_check;")))
                 << reader.said();
-            EXPECT_EQ(reader.printed(),
-                      (QStringList{QStringLiteral("factory"), QStringLiteral("own"), QStringLiteral("ok")}));
+            EXPECT_EQ(reader.printed(), (QStringList{QLatin1String(holder.rows), QStringLiteral("ok")}));
             EXPECT_TRUE(reader.end()) << reader.said();
+            ASSERT_TRUE(QFile::rename(file, moved));
+            ASSERT_TRUE(giver.give(made, file, &why)) << why.toStdString();
+            expectReadsAsMade(file);
+        }
+    }
+}
+
+// What else may stand under the three names: each is removed as what it is (a link, never what it leads to; a log of
+// no bytes or a shared memory alone, which SQLite would make anew) and the name given, or, a folder that SQLite
+// could not open as any of them, the name refused with nothing removed.
+TEST(LockedRename, AFreeNameIsClearedOfLinksAndEmptyLeftoversButNeverOfAFolder)
+{
+    apptest::application();
+    const auto write = [](const QString& path, int bytes) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(QByteArray(bytes, 'x')) == bytes;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString& file, const QString& elsewhere)> leave;
+        bool given;
+        QStringList kept;
+    } cases[] = {
+        {"a link as the log",
+         [&](const QString& file, const QString& elsewhere) {
+             return QFile::link(elsewhere, file + QStringLiteral("-wal"));
+         },
+         true,
+         {}},
+        {"a log of no bytes",
+         [&](const QString& file, const QString&) { return write(file + QStringLiteral("-wal"), 0); },
+         true,
+         {}},
+        {"a shared memory alone",
+         [&](const QString& file, const QString&) { return write(file + QStringLiteral("-shm"), 32768); },
+         true,
+         {}},
+        {"a folder as the journal, a log beside it",
+         [&](const QString& file, const QString&) {
+             return QDir().mkdir(file + QStringLiteral("-journal")) && write(file + QStringLiteral("-wal"), 4096);
+         },
+         false,
+         {QStringLiteral("-journal"), QStringLiteral("-wal")}},
+    };
+    for (const auto& c : cases) {
+        for (const Giver& giver : givers()) {
+            SCOPED_TRACE(std::string(giver.name) + " beside " + c.name);
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("results.db"));
+            const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+            ASSERT_TRUE(write(elsewhere, 4096));
+            ASSERT_TRUE(c.leave(file, elsewhere));
+            const QString made = makeFactoryFile(folder);
+            QString why;
+            EXPECT_EQ(giver.give(made, file, &why), c.given) << why.toStdString();
+            for (const char* beside : {"-journal", "-wal", "-shm"}) {
+                const QFileInfo left(file + QLatin1String(beside));
+                EXPECT_EQ(left.exists() || left.isSymLink(), c.kept.contains(QLatin1String(beside))) << beside;
+            }
+            EXPECT_EQ(QFileInfo(elsewhere).size(), 4096);
+            if (c.given)
+                expectReadsAsMade(file);
+            else
+                EXPECT_TRUE(why.contains(QStringLiteral("folder"))) << why.toStdString();
         }
     }
 }

@@ -48,6 +48,19 @@ public:
         return m_lines;
     }
 
+    // The severe lines so far besides the failed calendar readings of a date: west of Greenwich a date 0 (a
+    // controller's tool with no calibration date) reads before 1970, and each field read logs its failure.
+    QStringList linesBesidesFailedDateReadings() const
+    {
+        QStringList kept;
+        for (const QString& line : lines()) {
+            if (!line.startsWith(QLatin1String("TimeValue|"))
+                || !line.endsWith(QLatin1String("|Invalid argument to gmtime")))
+                kept << line;
+        }
+        return kept;
+    }
+
 private:
     static std::atomic<SevereLogRecorder*>& current()
     {

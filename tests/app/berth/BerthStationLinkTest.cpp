@@ -214,8 +214,12 @@ TEST_F(BerthStationLinkTest, AStationThatStopsAnsweringWellIsGivenUpAfterTheRetr
         ASSERT_TRUE(QTest::qWaitFor([&]() { return m_upper.disconnected == 1; }, kStationWaitMs));
         EXPECT_EQ(LinkLayerEth::DisconnectLink, m_link->getActiveState());
         EXPECT_FALSE(m_link->isLinkEstablished());
-        // The station was asked up to the limit before the link gave it up.
-        EXPECT_GE(m_station->count(asked) - before, kStationMaxRetries - 1);
+        // The station was asked up to the limit before the link gave it up. The last requests may still be on
+        // their way through the pty pair when the link gives up (a stalled relay, or retries whose timers all
+        // ran out at once after a stall): they are waited for, bounded.
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return m_station->count(asked) - before >= kStationMaxRetries - 1; },
+                                    kStationWaitMs))
+            << "the station was asked " << m_station->count(asked) - before << " times";
         const std::vector<int> errors = m_upper.errors();
         if (test.checksumErrors) {
             ASSERT_FALSE(errors.empty());

@@ -214,7 +214,8 @@ TEST_F(SimulatorProgram, TransfersFromARecentAndAnOldControllerStoreWhatItReport
         {
             SevereLogRecorder severe;
             ASSERT_TRUE(transfer(report, pastedTlsGroup(report))) << c.what;
-            EXPECT_TRUE(severe.lines().isEmpty()) << c.what << ": " << severe.lines().join('\n').toStdString();
+            const QStringList severeLines = severe.linesBesidesFailedDateReadings();
+            EXPECT_TRUE(severeLines.isEmpty()) << c.what << ": " << severeLines.join('\n').toStdString();
         }
         EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty()) << c.what;
         EXPECT_EQ(count(QStringLiteral("Result_table")) - resultsBefore, results) << c.what;

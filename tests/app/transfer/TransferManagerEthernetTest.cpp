@@ -272,7 +272,8 @@ TEST_F(TransferManagerEthernetTest, RecentAndOldSoftwareVersionsAreReadWholeWith
 
         SevereLogRecorder severe;
         ASSERT_TRUE(run()) << c.version;
-        EXPECT_TRUE(severe.lines().isEmpty()) << c.version << ": " << severe.lines().join('\n').toStdString();
+        const QStringList severeLines = severe.linesBesidesFailedDateReadings();
+        EXPECT_TRUE(severeLines.isEmpty()) << c.version << ": " << severeLines.join('\n').toStdString();
         EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty()) << c.version;
         EXPECT_EQ(controller.countReceived(320), c.unitListReads) << c.version;
         EXPECT_EQ(controller.countReceived(205), c.unitParameterReads) << c.version;

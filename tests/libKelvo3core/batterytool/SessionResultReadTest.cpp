@@ -113,10 +113,11 @@ TEST_F(SessionResultReadTest, StoredResultSequenceDecodesTheToolsRecord)
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[0].count, 1);
     EXPECT_EQ(reads[1].count, record.size() / 2);
+    // The read logs nothing; the comparison after it may (west of Greenwich the dates 0 log their readings).
+    EXPECT_EQ(logs.count(""), 0) << logs.find("");
     Result expected = model;
     expected.updateResultFromToolParam(kToolId, s.getToolParameters());
     EXPECT_TRUE(result == expected);
-    EXPECT_EQ(logs.count(""), 0) << logs.find("");
 }
 
 TEST_F(SessionResultReadTest, FailuresBeforeDecodingLeaveTheResultAndStillReset)

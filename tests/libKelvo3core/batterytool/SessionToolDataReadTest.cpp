@@ -60,6 +60,8 @@ TEST_F(SessionToolDataReadTest, ReadsDecodeTheirReference)
     RhpBinary record;
     ASSERT_TRUE(s.getItsBatteryToolAPIAdapter()->buildFrameUsrInfo(record, written));
     preloadBytes("UsrInfo", std::vector<uint8_t>(record.getData(), record.getData() + record.getLength()));
+    // Only the read is judged: west of Greenwich the record's date 0 logs its failed readings as it is built.
+    logs.clear();
     UsrInfoBT info;
     ASSERT_EQ(0, s.readUsrInfo(info));
     EXPECT_EQ(7, info.getTId());

@@ -268,9 +268,15 @@ TEST_F(DirectoryTest, PrintFilesWritesNamesAndDates)
     Directory dir(OMString(tmp.path()));
     dir.newItsFile(OMString("one"))->setDate(TimeValue(0));
     dir.newItsFile(OMString("two"));
+    // West of Greenwich the date 0 reads before 1970: each reading of it logs its failure before the text.
+    std::string zero;
+    {
+        LogCapture reading;
+        zero = TimeValue(0).toString(0).str();
+        zero = reading.text() + zero;
+    }
     LogCapture out;
     dir.printFiles();
-    const std::string zero = TimeValue(0).toString(0).str();
     EXPECT_EQ("one\n" + zero + "\ntwo\n" + zero + "\n", out.text());
 }
 

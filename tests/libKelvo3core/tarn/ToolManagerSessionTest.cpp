@@ -38,11 +38,31 @@ constexpr uint8_t refShunt = 4;
 constexpr uint8_t refText4 = 5;
 constexpr uint8_t refText2 = 6;
 
-// Noon UTC on 1 January 2026: the same date in every time zone's standard time.
-constexpr int32_t newYear2026 = 1767268800;
+// Noon of 1 January 2026 in the standard time of the run's zone, as the tool's dates read it: no one instant
+// has that date everywhere (noon UTC is already 2 January east of +12:00).
+int32_t newYear2026()
+{
+    static const int32_t seconds = [] {
+        std::tm noon{};
+        noon.tm_year = 2026 - 1900;
+        noon.tm_mday = 1;
+        noon.tm_hour = 12;
+        noon.tm_isdst = 0;
+        return static_cast<int32_t>(std::mktime(&noon));
+    }();
+    return seconds;
+}
 int32_t fixedClock()
 {
-    return newYear2026;
+    return newYear2026();
+}
+
+// The bytes of a 32-bit value, low byte first.
+Bytes lowByteFirst(int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+            static_cast<uint8_t>(bits >> 24)};
 }
 
 // A tool table: the items the session names, with the calibration item and the LED pattern of the given sizes.
@@ -292,7 +312,7 @@ TEST_F(ToolManagerSession, TighteningsAreWrittenInTensWithTheWarrantyDateAtOneTh
         EXPECT_EQ(session.parameterWrites, step.set);
         EXPECT_EQ(stack.writesOf(refDateAndTime), step.dateWrites);
     }
-    EXPECT_EQ(stack.lastWrite(refDateAndTime), (Bytes{0xC0, 0x61, 0x56, 0x69})); // 1767268800, low byte first
+    EXPECT_EQ(stack.lastWrite(refDateAndTime), lowByteFirst(newYear2026()));
     EXPECT_EQ(OMString(session.getToolParameters().getItsToolMaintenance().getWarrantyDate().toString(1)),
               OMString("01/01/2026"));
     EXPECT_TRUE(logged("ToolManagerTarnSession::incrementToolCounter() mTighteningCounter = 2000"));
@@ -646,9 +666,9 @@ TEST_F(ToolManagerSession, MaintenanceAlarmsAndVersions)
     MaintenanceAlarm* alarm = session.getToolParameters().getItsMaintenanceAlarm(2);
     alarm->setUiPartialCounter(41);
     alarm->setUiThreshold(500);
-    alarm->getDate().setTime(newYear2026);
+    alarm->getDate().setTime(newYear2026());
     EXPECT_EQ(session.getMaintenanceAlarmThreshold(2), 500u);
-    EXPECT_EQ(session.getMaintenanceAlarmDate(2), newYear2026);
+    EXPECT_EQ(session.getMaintenanceAlarmDate(2), newYear2026());
     int tightenings = -1, alarms = -1;
     session.readToolCounters(tightenings, alarms);
     EXPECT_EQ(tightenings, 0);

@@ -590,8 +590,13 @@ bool OptnDbDeleteControllers::processDelete()
     QElapsedTimer timer;
     timer.start();
     Datas* datas = Datas::getInstance();
-    m_bStopRequested = false;
-    m_endCause = kRunning;
+    // A stop asked for before the job's first run (its box offers Abort before the job's thread begins) stops that
+    // run; what an earlier run of the job left is forgotten.
+    if (m_bHasRun) {
+        m_bStopRequested = false;
+        m_endCause = kRunning;
+    }
+    m_bHasRun = true;
     m_iHeldTold = 0;
     m_sFailure.clear();
     // The calling thread's own connection: the transactions stay on this thread. Its opening waits for a file that

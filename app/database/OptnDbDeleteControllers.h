@@ -180,6 +180,8 @@ private:
     // file, and leaves the VACUUM out); whether the run's last transaction was committed (job's thread).
     std::atomic<bool> m_bStopRequested{false};
     bool m_bCommitted = false;
+    // Whether the job has run before (job's thread).
+    bool m_bHasRun = false;
     QSqlDatabase* m_pDatabase = nullptr;
     QByteArray m_expected;
     bool m_bExpects = false;

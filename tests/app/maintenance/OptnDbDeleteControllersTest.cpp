@@ -862,6 +862,38 @@ TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
     }
 }
 
+// Abort pressed before the job's thread has begun its run (the tree's box shows it from the start): the run deletes
+// nothing and ends as stopped. The same job run again without a stop starts clean and deletes.
+TEST_F(OptnDbDeleteControllersTest, AStopAskedBeforeTheRunBeginsStopsItAndTheNextRunStartsClean)
+{
+    for (const bool purge : {false, true}) {
+        SCOPED_TRACE(purge ? "purge" : "tree deletion");
+        freshHierarchy();
+        const QStringList all = controllersWithRows();
+        OptnDbDeleteControllers job;
+        const auto init = [&] {
+            if (purge)
+                job.initFullDelete(false);
+            else
+                job.init(DeleteFactory, treeItem(1, {"F"}), false);
+        };
+        init();
+        job.onStopRequest();
+        {
+            LogCapture quiet;
+            EXPECT_FALSE(job.processDelete());
+        }
+        EXPECT_TRUE(job.wasAborted());
+        EXPECT_TRUE(job.failureReason().isEmpty()) << job.failureReason().toStdString();
+        EXPECT_EQ(controllersWithRows(), all);
+        init();
+        EXPECT_TRUE(job.processDelete()) << job.failureReason().toStdString();
+        EXPECT_FALSE(job.wasAborted());
+        EXPECT_EQ(controllersWithRows(), purge ? QStringList() : QStringList{"4"});
+        EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    }
+}
+
 // Another file loaded while a tree deletion or a purge runs on its thread (from its first deletion on): the job goes
 // on in the file it began with, to its VACUUM (which ran on a connection gone under it before), and nothing of it lands
 // in the file loaded meanwhile.

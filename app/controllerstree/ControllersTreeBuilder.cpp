@@ -65,6 +65,11 @@ int ControllersTreeBuilder::loadedCount(TypeEltCtrlProgression kind) const
 void ControllersTreeBuilder::buildFor(QThread* target)
 {
     itsHeldWatch.setTell([this](bool held, quint64) { emit sg_fileHeld(held); });
+    // A build dropped for a later one (or the program's end) stops waiting at the next look at the lock: its tree
+    // joins the thread on the loop thread, which must not wait out the busy time-out with it. Once one wait has
+    // outlasted the busy time-out, the tree is given up: the statements after it fail at once instead of each
+    // waiting as long again.
+    itsHeldWatch.setStopped([this] { return stopAsked() || itsHeldWatch.timedOut(); });
     // From the opening of this thread's connection on (a worker of its own for each build: its connection is new).
     itsHeldWatch.watchOpenings();
     itsHeldWatch.begin(1, Datas::getInstance()->getDatabaseLocation());

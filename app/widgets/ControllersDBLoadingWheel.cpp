@@ -36,9 +36,12 @@ void ControllersDBLoadingWheel::resetCounts()
 {
     for (int& count : m_loadedCount)
         count = -1;
-    m_bFileHeld = false;
-    // The four lines from the first paint: the tree's first count may come long after the box is shown.
-    updateText();
+    // The four lines from the first paint: the tree's first count may come long after the box is shown. The note of a
+    // wait of a reading dropped for this one goes, and the box's height with it.
+    if (m_bFileHeld)
+        setFileHeld(false);
+    else
+        updateText();
 }
 
 void ControllersDBLoadingWheel::updateText()

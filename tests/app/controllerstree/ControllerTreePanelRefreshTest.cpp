@@ -6,6 +6,7 @@
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "RecordingAsker.h"
+#include "SanitizedBuild.h"
 #include "TransferSingletons.h"
 
 #include "controllerstree/ControllerTreePanel.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QItemSelectionModel>
@@ -60,6 +62,17 @@ QString withPath(QString text, const QVariantList& path)
     for (int i = 0; i < path.size(); ++i)
         text.replace(QStringLiteral("{%1}").arg(i), path.at(i).toString());
     return text;
+}
+
+// The tree's wait box shown, one that tells a wait for another program if asked; null when none is.
+QPointer<ControllersDBLoadingWheel> shownTreeWheel(bool tellingHeldFile = false)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* wheel = qobject_cast<ControllersDBLoadingWheel*>(widget);
+            wheel && wheel->isVisible()
+            && (!tellingHeldFile || wheel->messageLabel()->text().contains(LoadingWheel::heldFileText())))
+            return wheel;
+    return nullptr;
 }
 
 class PanelRefresh : public MadeDatabase {
@@ -547,16 +560,10 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
     AppContext::setUserAsker(&asker);
     const int factories = tree()->rowCount();
     ASSERT_GT(factories, 0);
-    const auto treeWheel = [] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* wheel = qobject_cast<ControllersDBLoadingWheel*>(widget); wheel && wheel->isVisible())
-                return QPointer<ControllersDBLoadingWheel>(wheel);
-        return QPointer<ControllersDBLoadingWheel>();
-    };
     const struct {
-        int busyTimeoutMs; // the hold outlasts the first on any machine; the second is given up within a second
+        int busyTimeoutMs; // the hold outlasts the first on any machine; the second is given up after one bound
         bool letGo;
-    } holds[] = {{600000, true}, {100, false}};
+    } holds[] = {{600000, true}, {1500, false}};
     for (const auto& hold : holds) {
         asker.criticals.clear();
         apptest::BusyTimeoutScope timeout(hold.busyTimeoutMs);
@@ -564,15 +571,18 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
                                                 QStringLiteral("BEGIN EXCLUSIVE"));
         ASSERT_TRUE(holder.inside()) << holder.said();
         QSignalSpy stopped(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+        QElapsedTimer asked;
+        asked.start();
         m_panel->onModelChangeFromDeletion();
         if (hold.letGo) {
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
-                    const QPointer<ControllersDBLoadingWheel> wheel = treeWheel();
+                    const QPointer<ControllersDBLoadingWheel> wheel = shownTreeWheel();
                     return wheel && wheel->messageLabel()->text().contains(LoadingWheel::heldFileText());
                 },
                 30000))
-                << "the box says: " << (treeWheel() ? treeWheel()->messageLabel()->text().toStdString() : "(none)");
+                << "the box says: "
+                << (shownTreeWheel() ? shownTreeWheel()->messageLabel()->text().toStdString() : "(none)");
             EXPECT_TRUE(stopped.isEmpty());
             EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
         }
@@ -581,6 +591,10 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
             EXPECT_EQ(tree()->rowCount(), factories);
             EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join(QLatin1Char('\n')).toStdString();
         } else {
+            // Given up with the first wait past the bound, not after a bound for each of the tree's statements.
+            if (!kSanitizedBuild) {
+                EXPECT_LT(asked.elapsed(), 4 * hold.busyTimeoutMs);
+            }
             EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 5000));
             EXPECT_EQ(asker.criticals,
@@ -589,8 +603,48 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
             ASSERT_FALSE(asker.boxParents.isEmpty());
             EXPECT_EQ(asker.boxParents.last(), m_panel.get());
         }
-        EXPECT_FALSE(treeWheel());
+        EXPECT_FALSE(shownTreeWheel());
     }
+    AppContext::setUserAsker(nullptr);
+}
+
+// A rebuild asked while the one before it waits for another program's hold drops that one at its next look at the
+// lock: the loop thread, which joins the dropped build, does not wait out the bound of its wait, and the box shown
+// again leaves the note of that wait and the height it had for it. The later rebuild tells its own wait and reads the
+// tree once the program lets go.
+TEST_F(PanelRefresh, ARebuildAskedWhileOneWaitsForAnotherProgramDropsThatWaitAndItsNote)
+{
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    const int factories = tree()->rowCount();
+    ASSERT_GT(factories, 0);
+    constexpr int kBusyTimeoutMs = 60000;
+    apptest::BusyTimeoutScope timeout(kBusyTimeoutMs);
+    apptest::OtherProgramTransaction holder(file(), {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(holder.inside()) << holder.said();
+    QSignalSpy stopped(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
+    m_panel->onModelChangeFromDeletion();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTreeWheel(true).isNull(); }, 30000));
+    const QPointer<ControllersDBLoadingWheel> wheel = shownTreeWheel(true);
+    const int heldHeight = wheel->height();
+    QElapsedTimer asked;
+    asked.start();
+    m_panel->onModelChangeFromDeletion();
+    if (!kSanitizedBuild) {
+        EXPECT_LT(asked.elapsed(), kBusyTimeoutMs / 2);
+    }
+    // No event has run since: what the box shows is the relaunch's alone.
+    ASSERT_FALSE(wheel.isNull());
+    EXPECT_TRUE(wheel->isVisible());
+    EXPECT_FALSE(wheel->messageLabel()->text().contains(LoadingWheel::heldFileText()));
+    EXPECT_EQ(wheel->minimumHeight(), LoadingWheel::kMinimumHeight);
+    EXPECT_LT(wheel->height(), heldHeight);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownTreeWheel(true).isNull(); }, 30000));
+    EXPECT_TRUE(stopped.isEmpty());
+    EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+    ASSERT_TRUE(!stopped.isEmpty() || stopped.wait(30000));
+    EXPECT_EQ(tree()->rowCount(), factories);
+    EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join(QLatin1Char('\n')).toStdString();
     AppContext::setUserAsker(nullptr);
 }
 

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMetaType>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -955,11 +956,12 @@ bool ResultRowMakerThread::unparkQuery(int position)
     m_bQueryBounded = false;
     bool done = false;
     m_pRowPagesAfter.reset();
-    // Far on in a statement that sorts: the row at position found by its offset, the keys alone sorted, instead of
-    // the rows after the one the query stood on sorted up to it and then every row after it (seekQuery).
-    const bool farOn = onFromRow && rowPagesSort()
+    // Far on: the row at position found by its offset on its keys alone (in a statement that sorts, the keys alone
+    // sorted), instead of the rows after the one the query stood on read (or sorted) up to it and then, in a statement
+    // that sorts, every row after it (seekQuery).
+    const bool farOn = onFromRow
                        && resultRowMakerThreadFarOn(static_cast<qint64>(position) - from, from + 1, lockedPageSize());
-    if (farOn && runSortedQueryAt(position, done)) {
+    if (farOn && runFarQueryAt(position, done)) {
         // Read on after it.
     } else if (onFromRow) {
         // The rows after the one the query stood on: their statement bounds the order from that row's values on.
@@ -969,8 +971,8 @@ bool ResultRowMakerThread::unparkQuery(int position)
         m_iRowBase = from + 1;
     } else if (runQueryBefore(position, done)) {
         // Read upwards from the first row the last load read.
-    } else if (runSortedQueryAt(position, done)) {
-        // A row far on of a statement that sorts: found by its OFFSET alone.
+    } else if (runFarQueryAt(position, done)) {
+        // A row far on: found by its OFFSET on its keys alone.
     } else if (sortsFromFirstRow()) {
         // A statement that sorts, from its first row: for the rows through the position and two pages.
         done = runFromFirstRow(static_cast<qint64>(std::max(position, -1)) + 1);
@@ -1110,14 +1112,58 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     return true;
 }
 
-bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
+QString ResultRowMakerThread::farRowStatement(QSqlDatabase& database, bool& sorts)
+{
+    sorts = rowPagesSort();
+    if (sorts)
+        return m_pRowPages->statement();
+    // The statement as built, where the row query runs it or a road of it that reads no fewer rows before a far one:
+    // a place's merge of its controllers' rows, or a spindle's or tool's tool rows led by the results in the order of
+    // the days where no window of days or of dates and times bounds them (the road would walk the window alone, where
+    // every tool row's keys would be sorted). The same rows in the same order, each row found on it taken by the road's
+    // pages after it. Only where its rows are one a row id, and, where it sorts, where its keys alone are sorted
+    // (KeyedPage): a sort of its whole rows is no quicker than the road.
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QString& road = m_sForwardStatement;
+    bool roadOfBuilt = road == m_sBuiltStatement;
+    if (!roadOfBuilt && road == Factory::datesLed(m_sBuiltStatement)) {
+        static const QRegularExpression window(QStringLiteral(":(Begin|End)Date(Time)?\\b"));
+        roadOfBuilt = !m_sBuiltStatement.contains(window);
+    } else if (!roadOfBuilt && road.contains(QLatin1String(" UNION ALL "))) {
+        // The controllers of the merge's arms, in its order.
+        QList<qlonglong> controllers;
+        static const QLatin1String arm(" AND res_cUniqueIdentifier=");
+        for (const QString& part :
+             road.left(road.lastIndexOf(QLatin1String(" ORDER BY "))).split(QStringLiteral(" UNION ALL "))) {
+            bool ok = false;
+            controllers << part.mid(part.lastIndexOf(arm) + arm.size()).toLongLong(&ok);
+            if (!ok || part.lastIndexOf(arm) < 0)
+                return QString();
+        }
+        roadOfBuilt = road == Factory::placeMerged(m_sBuiltStatement, controllers);
+    }
+    const QString built = NamedIndexes::runnable(database, m_sBuiltStatement);
+    const KeysetPages pages(built);
+    if (!roadOfBuilt || !pages.isPaged() || pages.isMerge() || KeyedPage::rowsMayRepeat(database, built))
+        return QString();
+    sorts = SortedPages::sorts(database, pages.statement(), m_loopBinds);
+    if (sorts && KeyedPage::statement(database, pages.statement(), 1).isEmpty())
+        return QString();
+    return pages.statement();
+}
+
+bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
 {
     // Nearer to the first row, the statement run from there is positioned on it (seekQuery).
     const qint64 pageSize = std::max(1, lockedPageSize());
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
-    if (!m_pRowPages || !rowPagesSort() || position < 0
+    if (!m_pRowPages || position < 0
         || static_cast<qint64>(position) + 1 <= kResultRowMakerThreadPagesRunFrom * pageSize || database == nullptr
         || !database->isOpen())
+        return false;
+    bool sorts = false;
+    const QString found = farRowStatement(*database, sorts);
+    if (found.isEmpty())
         return false;
     // Positions count the rows as they are now: the row is read and the statement run after it with no commit of
     // another connection between.
@@ -1127,7 +1173,7 @@ bool ResultRowMakerThread::runSortedQueryAt(int position, bool& done)
         QSqlQuery at(*database);
         at.setForwardOnly(true);
         bool ran = !waitStopped()
-                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, m_pRowPages->statement(), 1, position);
+                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, found, 1, position, sorts);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1335,10 +1381,11 @@ bool ResultRowMakerThread::seekQuery(int position)
 
 bool ResultRowMakerThread::runQueryFrom(int position)
 {
-    // A statement that sorts: the row before position found by its offset, the keys alone sorted (KeyedPage), and the
-    // rows from position on read after it as the next pages are, not every row after position sorted whole.
+    // The row before position found by its offset on its keys alone (a statement that sorts: the keys alone sorted,
+    // KeyedPage), and the rows from position on read after it as the next pages are, not every row before position
+    // read (or every row after it sorted) whole.
     bool done = false;
-    if (position > 0 && runSortedQueryAt(position - 1, done) && done) {
+    if (position > 0 && runFarQueryAt(position - 1, done) && done) {
         m_bQueryBounded = false;
         m_sOffsetBase.clear();
         return true;

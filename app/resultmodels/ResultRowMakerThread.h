@@ -11,9 +11,10 @@
 // committing) and is taken up again where it stood: after the row it stood on, by that row's order values
 // (KeysetPages), where the order can be read so, else run again from its first row; a page before the first row a
 // load read, within two pages of it or nearer to it than to the query's first row, is read upwards from that row (the
-// statement in the reverse order); one farther back, of a statement that sorts its rows, after the row before it that
-// the statement's OFFSET finds. A statement that sorts its rows (an order no index gives) sorts their keys alone and
-// fetches the page's rows after by row id (KeyedPage), a far page on too (after the row before it, found so); a page
+// statement in the reverse order); one farther back, and a far page on, after the row before it that the statement's
+// OFFSET finds on its rows' keys alone (that of the statement as built where the query runs a road of it that passes
+// over no fewer rows: farRowStatement). A statement that sorts its rows (an order no index gives) sorts their keys alone
+// and fetches the page's rows after by row id (KeyedPage), the row before a far page too; a page
 // before the first row read is then taken from the rows read upwards, not from a sort of the rows after the row before
 // it. A statement whose rows may not be one a row id is read as written (KeyedPage::rowsMayRepeat). When the loaded
 // file changes, the next load prepares and runs them again on the new file; a load under way when the file changes
@@ -312,8 +313,8 @@ private:
     // SQL error.
     bool seekQuery(int position);
     // Runs the row query's statement again from the row at position of the whole query on (its OFFSET), so that the
-    // rows before it are neither read into the query nor kept by it; a statement that sorts its rows is run after the
-    // row before position instead (runSortedQueryAt: its keys alone sorted, not every row after position whole).
+    // rows before it are neither read into the query nor kept by it; it is run after the row before position instead
+    // where that row is found by its keys alone (runFarQueryAt), not every row before it read (or sorted) whole.
     // False where that statement cannot be run (the query then runs from its first row, as before).
     bool runQueryFrom(int position);
     // Runs the row query's statement from the row after position on where position lies before the first row the
@@ -323,13 +324,18 @@ private:
     // it ran). False where that cannot be (no order read so, an SQL error, fewer rows there than positions, a commit
     // of another connection since that first row was read): the row query is left as it was, for the other roads.
     bool runQueryBefore(int position, bool& done);
-    // Runs the row query's statement from the row after position on where the statement sorts its rows (an order no
-    // index gives) and position lies farther from its first row than a run from there positions the query: the row at
-    // position read by the statement alone with LIMIT 1 OFFSET (its sort keeps no more rows than that), then the
-    // statement after that row, instead of the statement run from its first row (a whole sort) before its OFFSET (a
-    // second one). False where that cannot be (no order read so, an SQL error, fewer rows than positions, a commit
-    // of another connection meanwhile): the row query is left as it was, for the other roads.
-    bool runSortedQueryAt(int position, bool& done);
+    // Runs the row query's statement from the row after position on where position lies farther from its first row
+    // than a run from there positions the query: the row at position found alone (farRowStatement with LIMIT 1 OFFSET,
+    // a sort keeping its keys only), then the row query's statement after that row, instead of the statement run from
+    // its first row passing over every row before position (a sort of all of them whole where it sorts). False where
+    // that cannot be (no order read so, an SQL error, fewer rows than positions, a commit of another connection
+    // meanwhile): the row query is left as it was, for the other roads.
+    bool runFarQueryAt(int position, bool& done);
+    // The statement (from its first row, as m_pRowPages reads it) whose row at a position is the row query's: the
+    // row query's own where it sorts (sorts), else the statement as built where the row query runs a road of it of the
+    // same order and its row is found by its keys alone (a walk of an index, or a sort of the keys: KeyedPage); empty
+    // where there is none.
+    QString farRowStatement(QSqlDatabase& database, bool& sorts);
     // Runs the row query after the row m_pRowPagesAfter took. A statement that sorts is run for the next rows rows
     // only (its sort then keeps those alone, not every row after the one taken); none (0), or a load of every row
     // left: for all of them. walk: such a page in the order of the numbers is first read from the results that follow
@@ -518,7 +524,7 @@ private:
     qint64 m_iPageRunMs = 0;
     bool m_bPageSorts = false;
     // The row query's statement (read in pages after a row) sorts its rows: a row far on is reached by LIMIT and
-    // OFFSET alone (runSortedQueryAt); known once m_bRowPagesSortKnown (rowPagesSort). The statement of its first
+    // OFFSET alone (runFarQueryAt); known once m_bRowPagesSortKnown (rowPagesSort). The statement of its first
     // page.
     bool m_bRowPagesSort = false;
     bool m_bRowPagesSortKnown = true;

@@ -1756,12 +1756,12 @@ TEST_F(ResultRowMakerThreadTest, EveryPageWalkedEitherWayShowsEachResultOnce)
     }
 }
 
-// A page chosen far into a list (from the page box) is read by running the list's statement again from its first row
-// on (OFFSET): the rows before it are neither read into the row query nor kept by it (a query that can be positioned
-// keeps every row it has read: a quarter into a list of ten million, gigabytes). Pages near the row the query
-// stands on are reached by positioning it, as before. Each page's results are those of the whole list, in both
-// orders, at one and three results a page.
-TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
+// A page chosen far into a list (from the page box) is read after the row before it, which the list's statement finds
+// by its offset on its keys alone: the rows before it are neither read into the row query nor kept by it (a query
+// that can be positioned keeps every row it has read: a quarter into a list of ten million, gigabytes), nor read
+// whole by the statement. Pages near the row the query stands on are reached by positioning it, as before. Each
+// page's results are those of the whole list, in both orders, at one and three results a page.
+TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadAfterTheRowBeforeIt)
 {
     storeOwn(24);
     using Factory = ResultToolRowHybridFilterFactory;
@@ -1801,8 +1801,11 @@ TEST_F(ResultRowMakerThreadTest, APageFarIntoTheListIsReadFromItsFirstRowOn)
                 maker->waitForLoading();
                 ASSERT_EQ(replies->count(), 1);
                 EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(page * pageSize, pageSize));
-                if (fromARow >= 0) {
-                    EXPECT_EQ(maker->rowQueryStatement().contains(QLatin1String(" LIMIT -1 OFFSET ")), fromARow == 1)
+                // No statement run again from its first row with an OFFSET; one far on goes on after a row.
+                EXPECT_FALSE(maker->rowQueryStatement().contains(QLatin1String(" OFFSET ")))
+                    << maker->rowQueryStatement().toStdString();
+                if (fromARow == 1) {
+                    EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")))
                         << maker->rowQueryStatement().toStdString();
                 }
             }
@@ -1823,15 +1826,15 @@ TEST_F(ResultRowMakerThreadTest, APreviousPageGoesOnUpwardsFromTheFirstRowShown)
     using Factory = ResultToolRowHybridFilterFactory;
     const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
     // The pages asked one after the other, and whether the statement then run goes on from a row's order values (a
-    // previous page, the page after the one shown, or a page some back nearer to the first row shown than to the
-    // list's first row), at one and at three results a page.
+    // previous page, the page after the one shown, a page some back nearer to the first row shown than to the list's
+    // first row, or a page far on, after the row its keys find), at one and at three results a page.
     struct Step {
         int page;
         bool keyed[2];
     };
-    const Step steps[] = {{7, {false, false}}, {6, {true, true}},   {5, {true, true}}, {3, {false, true}},
-                          {4, {true, true}},   {2, {false, false}}, {1, {true, true}}, {0, {false, false}},
-                          {7, {false, false}}, {6, {true, true}}};
+    const Step steps[] = {{7, {true, true}}, {6, {true, true}},   {5, {true, true}}, {3, {false, true}},
+                          {4, {true, true}}, {2, {false, false}}, {1, {true, true}}, {0, {false, false}},
+                          {7, {true, true}}, {6, {true, true}}};
     const auto keyed = [](const ResultRowMakerThread* maker) {
         return maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"));
     };
@@ -1868,11 +1871,11 @@ TEST_F(ResultRowMakerThreadTest, APreviousPageGoesOnUpwardsFromTheFirstRowShown)
                         return replies->isEmpty() ? QList<QVariant>() : replies->takeFirst();
                     };
                     if (unreadable) {
-                        // From far on back to the first page, page by page.
+                        // From far on (after the row its keys find) back to the first page, page by page.
                         QList<QList<QVariant>> inOrder{replies->takeFirst()};
                         for (int page = 7; page > 0; --page) {
                             inOrder.insert(1, ask(page));
-                            EXPECT_EQ(keyed(maker), page < 7) << "page " << page;
+                            EXPECT_TRUE(keyed(maker)) << "page " << page;
                         }
                         const QStringList shown = shownResults(inOrder);
                         EXPECT_GE(shown.size(), 8 * pageSize - 1);
@@ -2180,7 +2183,8 @@ TEST_F(ResultRowMakerThreadTest, NextPagesAfterALoadThatReadNoRowGoOnFromItsPosi
     ASSERT_EQ(expected.size(), 48);
     const int most = std::numeric_limits<int>::max();
     // The row the page shown before starts after (-1: the first page alone), the one the load of no row is positioned
-    // on, and whether that load's statement goes on from a row's order values (a page back) or from its OFFSET.
+    // on, and whether that load's statement goes on from a row's order values (a page back, a far jump after the row
+    // its keys find).
     struct Case {
         const char* name;
         int pageSize;
@@ -2188,7 +2192,7 @@ TEST_F(ResultRowMakerThreadTest, NextPagesAfterALoadThatReadNoRowGoOnFromItsPosi
         int parkedOn;
         bool keyed;
     };
-    const Case cases[] = {{"a far jump", 3, -1, 29, false},
+    const Case cases[] = {{"a far jump", 3, -1, 29, true},
                           {"a page back", 3, 26, 23, true},
                           {"three pages back", 3, 26, 17, true},
                           {"three pages back, the largest page size", most, 26, 17, true},
@@ -2683,6 +2687,86 @@ TEST_F(ResultRowMakerThreadTest, ASortedPageSortsOnlyTheKeysOfItsRows)
                             list.count.bindsByName());
             EXPECT_EQ(ask(9), expected.mid(9 * pageSize, pageSize));
             EXPECT_TRUE(keysSorted()) << maker->rowQueryStatement().toStdString();
+            EXPECT_EQ(ask(10), expected.mid(10 * pageSize, pageSize));
+        }
+    }
+}
+
+// A page far on in a list whose row query runs a road of its statement that does not sort (a factory's merge of its
+// controllers' rows and a unit's walk in the order of the numbers, a spindle's tool rows led by the results in the
+// order of the days) is read after the row before it, found by the statement as built on its keys alone (its index
+// walked, or its tool rows' keys sorted), with the road's own statement after that row, not the road run again with
+// an OFFSET over every row before the page. On a file of tied and extreme numbers, tied and empty dates, gaps of
+// removed results and results of two tool rows: the pages on, back, far on and far back, in both orders, each page
+// the list read at once; the far page the first asked of the list too.
+TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsReadAfterTheRowItsKeysFind)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE rowid%9=1"),
+                             QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE "
+                                            "rowid%9=4"),
+                             QStringLiteral("DELETE FROM Result_table WHERE rowid%11=6")});
+    storeToolRows(QStringLiteral("tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial"),
+                  QStringLiteral("res_cUniqueIdentifier, res_tuID, 1, 'S' || copy"), 2,
+                  QStringLiteral("(copy = 0 OR Result_table.rowid % 4 = 0) AND NOT EXISTS (SELECT 1 FROM Tools_table "
+                                 "WHERE tools_resGUIDFirstPart=res_GUIDFirstPart)"));
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList factory = apptest::selectColumn(
+        path(),
+        QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1").arg(m_controller));
+    ASSERT_EQ(factory.size(), 1);
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    const int pageSize = 3;
+    struct Case {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+        const char* sort;
+        const char* road; // a text of the road the row query runs
+    };
+    const Case cases[] = {{"factory", Factory::SELECTION_FACTORY, {factory.first()}, "res_resNum", " UNION ALL "},
+                          {"unit", Factory::SELECTION_UNIT, unit, "res_resNum", "ORDER BY res_resNum"},
+                          {"spindle by date", Factory::SELECTION_SPINDLE, QList<QVariant>(unit) << 1,
+                           " date(res_date), res_date", "FROM Result_table INDEXED BY IDX_RESULT_DATE_ORDER"}};
+    for (const Case& c : cases) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (ascending ? ", ascending" : ", descending"));
+            const Factory::Statement rows = Factory().rowStatement(c.kind, c.selection, false, QLatin1String(c.sort),
+                                                                   ascending);
+            const Factory::Statement count = Factory().countStatement(c.kind, c.selection, false, QLatin1String(c.sort),
+                                                                      ascending);
+            const QStringList expected = plainList(rows);
+            ASSERT_GE(expected.size(), 36);
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);
+            ASSERT_EQ(replies->count(), 1);
+            EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+            // The road's statement, after a row: no OFFSET, no sort of its rows (but of the tool rows of one moment).
+            const auto readAfterARow = [&] {
+                const QString statement = maker->rowQueryStatement();
+                const QString plan = this->plan(statement, rows.bindsByName()).join(QStringLiteral("; "));
+                return statement.contains(QLatin1String(c.road)) && statement.contains(QLatin1String(":rowPageKey"))
+                       && !statement.contains(QLatin1String(" OFFSET "))
+                       && !plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"));
+            };
+            const auto ask = [&](int page) {
+                maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
+                maker->waitForLoading();
+                EXPECT_EQ(replies->count(), 1);
+                return replies->isEmpty() ? QStringList() : shownResults({replies->takeFirst()});
+            };
+            // On, far on, a page back, on, far back and the first page.
+            for (const int page : {1, 2, 9, 8, 10, 11, 2, 0}) {
+                EXPECT_EQ(ask(page), expected.mid(page * pageSize, pageSize)) << "page " << page;
+                if (page >= 9) {
+                    EXPECT_TRUE(readAfterARow()) << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+                }
+            }
+            // A far page the first asked of the list.
+            maker->setQuery(rows.text, rows.bindsByName(), c.kind, c.selection, count.text, count.bindsByName());
+            EXPECT_EQ(ask(9), expected.mid(9 * pageSize, pageSize));
+            EXPECT_TRUE(readAfterARow()) << maker->rowQueryStatement().toStdString();
             EXPECT_EQ(ask(10), expected.mid(10 * pageSize, pageSize));
         }
     }

@@ -110,8 +110,9 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
                                                                  [&] { return told.received; });
                     }
                     const bool outcome = peerDone && HeldThread::holdPastTimeOut(clock, 0, kHeldTimeoutMs, [&] {
-                        return told.errors > 0 || (held->socket() && held->socket()->bytesAvailable() > 0);
-                    });
+                                             return told.errors > 0
+                                                    || (held->socket() && held->socket()->bytesAvailable() > 0);
+                                         });
                     told.held = outcome ? 1 : 0;
                 });
                 held->connection(QStringLiteral("127.0.0.1"), 0, row.tls, -1);

@@ -110,8 +110,9 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
                                                                  [&] { return told.received; });
                     }
                     const bool outcome = peerDone && HeldThread::holdPastTimeOut(clock, 0, kHeldTimeoutMs, [&] {
-                        return told.errors > 0 || (held->socket() && held->socket()->bytesAvailable() > 0);
-                    });
+                                             return told.errors > 0
+                                                    || (held->socket() && held->socket()->bytesAvailable() > 0);
+                                         });
                     told.held = outcome ? 1 : 0;
                 });
                 held->connection(QStringLiteral("127.0.0.1"), 0, row.tls, -1);
@@ -161,5 +162,48 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
             Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
+    }
+}
+
+// A handler that runs the event loop while the client connects again: the new session's first bytes, read
+// meanwhile, are handled once that handling is over (no further bytes come to announce them), and the session goes
+// on. Over TLS and plain.
+TEST_F(CommClientHeldThread, ASessionMadeAgainWhileAFrameIsHandledIsTakenIn)
+{
+    int general = 0;
+    QObject::connect(client.get(), &CommClient::ctrlGenParamReply, [&] { ++general; });
+    for (const bool tls : {true, false}) {
+        SCOPED_TRACE(tls ? "TLS" : "plain");
+        SimulatedController controller;
+        if (tls)
+            listenTls(controller);
+        else
+            ASSERT_TRUE(controller.listenPlain());
+        client->setDefaultPorts(controller.port(), controller.port());
+        client->setReplyTimeout(0);
+        // No echo: the only bytes the controller sends are the answers.
+        client->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+        QSignalSpy started(client.get(), &CommClient::startSessionAck);
+        general = 0;
+        client->connection(QStringLiteral("127.0.0.1"), 0, tls, -1);
+        ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+        // The first answer's handling connects again and runs the event loop until the new socket holds the start
+        // of its session.
+        bool held = false;
+        const QMetaObject::Connection again = QObject::connect(client.get(), &CommClient::ctrlGenParamReply, [&] {
+            QObject::disconnect(again);
+            client->connection(QStringLiteral("127.0.0.1"), 0, tls, -1);
+            held = waitFor([&] { return client->socket() && client->socket()->bytesAvailable() > 0; });
+        });
+        client->ctrlGenParamReading();
+        ASSERT_TRUE(waitFor([&] { return general == 1; }));
+        EXPECT_TRUE(held) << "the new session's start did not come while the handler ran the event loop";
+        EXPECT_TRUE(waitFor([&] { return started.count() == 2; })) << "the new session's start was left unread";
+        EXPECT_EQ(client->connectionState(), CommClient::ConnectedState);
+        client->ctrlGenParamReading();
+        EXPECT_TRUE(waitFor([&] { return general == 2; }));
+        EXPECT_EQ(controller.acceptedConnections(), 2);
+        client->disconnectCommClient(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -207,3 +207,50 @@ TEST_F(CommClientHeldThread, ASessionMadeAgainWhileAFrameIsHandledIsTakenIn)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// A handler that runs the event loop while the controller's next answer comes in: its bytes, read from the system
+// meanwhile (TLS records among them), are handled once that handling is over, without another byte from the
+// controller (no watch, no echo here). Over TLS and plain.
+TEST_F(CommClientHeldThread, AnAnswerReadWhileAFrameIsHandledIsHandledAfterIt)
+{
+    int network = 0;
+    QObject::connect(client.get(), &CommClient::networkConfigReply, [&] { ++network; });
+    for (const bool tls : {true, false}) {
+        SCOPED_TRACE(tls ? "TLS" : "plain");
+        SimulatedController controller;
+        if (tls)
+            listenTls(controller);
+        else
+            ASSERT_TRUE(controller.listenPlain());
+        client->setDefaultPorts(controller.port(), controller.port());
+        client->setReplyTimeout(0);
+        client->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+        QSignalSpy started(client.get(), &CommClient::startSessionAck);
+        client->connection(QStringLiteral("127.0.0.1"), 0, tls, -1);
+        ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+        network = 0;
+        bool received = false;
+        QObject::connect(&controller, &SimulatedController::frameReceived,
+                         [&](int frame) { received = received || frame == kNetworkConfigRequest; });
+        // The first answer's handling sends the next request and runs the event loop until the answer's bytes
+        // came and were read from the system (poll tells nothing more to read).
+        bool held = false;
+        const QMetaObject::Connection next = QObject::connect(client.get(), &CommClient::ctrlGenParamReply, [&] {
+            QObject::disconnect(next);
+            client->networkConfigReading();
+            bool came = false;
+            held = waitFor([&] {
+                pollfd peer{static_cast<int>(client->socket()->socketDescriptor()), POLLIN, 0};
+                const bool readable = ::poll(&peer, 1, 0) == 1;
+                came = came || (received && readable);
+                return came && !readable;
+            });
+        });
+        client->ctrlGenParamReading();
+        ASSERT_TRUE(waitFor([&] { return held; })) << "the next answer did not come while the handler ran the loop";
+        EXPECT_TRUE(waitFor([&] { return network == 1; })) << "the answer read meanwhile was left unhandled";
+        EXPECT_EQ(client->connectionState(), CommClient::ConnectedState);
+        client->disconnectCommClient(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -6,6 +6,8 @@
 #include "ClientLoopback.h"
 #include "HeldThread.h"
 
+#include "protocol/AcknowledgeData.h"
+
 #include <QThread>
 
 #include <atomic>
@@ -250,6 +252,92 @@ TEST_F(CommClientHeldThread, AnAnswerReadWhileAFrameIsHandledIsHandledAfterIt)
         ASSERT_TRUE(waitFor([&] { return held; })) << "the next answer did not come while the handler ran the loop";
         EXPECT_TRUE(waitFor([&] { return network == 1; })) << "the answer read meanwhile was left unhandled";
         EXPECT_EQ(client->connectionState(), CommClient::ConnectedState);
+        client->disconnectCommClient(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+struct WaitingBytesCase {
+    const char* name;
+    QByteArray bytes;
+    bool answered;
+};
+
+QByteArray headerText(int version, int frameId, int length)
+{
+    return QByteArray::number(2).rightJustified(4, '0') + QByteArray::number(3).rightJustified(4, '0')
+           + QByteArray::number(version).rightJustified(4, '0') + QByteArray::number(frameId).rightJustified(4, '0')
+           + QByteArray::number(length).rightJustified(version <= 3 ? 6 : 8, '0')
+           + QByteArray(version <= 3 ? 8 : 6, ' ');
+}
+
+} // namespace
+
+// What waits unread when the watch fires while a frame is being handled, looked at before the loop takes it: a
+// whole answer behind many echo answers came in time and is handled after; bytes that hold no whole answer (a
+// header that does not decode, a length past its version's or at it with the payload missing, echo answers only, a
+// cut answer) leave the time-out standing, told once.
+TEST_F(CommClientHeldThread, WhatWaitsWhenTheTimeOutFiresInAHandlerIsJudgedByWholeFrames)
+{
+    SimulatedController controller;
+    ASSERT_TRUE(controller.listenPlain());
+    const QByteArray answer = controller.frameBytes(101, [](Kelvo3FrameData* payload) {
+        auto* data = static_cast<AcknowledgeData*>(payload);
+        data->setIStatus(1);
+        data->setIAcknowledgedFrameId(102);
+    });
+    const QByteArray echoes = controller.frameBytes(6).repeated(2000);
+    const std::vector<WaitingBytesCase> cases = {
+        {"many echo answers, then an answer", echoes + answer, true},
+        {"a header that does not decode", QByteArray(30, 'Z') + answer, false},
+        {"a length past its version's", headerText(10, 101, 99999999 + 1) + answer, false},
+        {"a length past its version's, version 3", headerText(3, 101, 999999 + 1) + answer, false},
+        {"a length at its version's, payload missing", headerText(10, 101, 99999999) + answer, false},
+        {"echo answers only", echoes, false},
+        {"a cut answer", echoes + answer.left(answer.size() - 1), false},
+    };
+    for (const WaitingBytesCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        client->setDefaultPorts(controller.port(), controller.port());
+        client->setReplyTimeout(0);
+        client->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+        QSignalSpy started(client.get(), &CommClient::startSessionAck);
+        QSignalSpy acks(client.get(), &CommClient::ack);
+        QSignalSpy errors(client.get(), &CommClient::clientError);
+        client->connection(QStringLiteral("127.0.0.1"), 0, false, -1);
+        ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+        controller.ignore(kNetworkConfigRequest);
+        // The first answer's handling has the bytes sent and waits until all are unread in the client; then it
+        // sends a request under the watch and holds the thread past its time-out before it runs the event loop.
+        bool held = false;
+        const QMetaObject::Connection next = QObject::connect(client.get(), &CommClient::ctrlGenParamReply, [&] {
+            QObject::disconnect(next);
+            controller.sendBytes(row.bytes);
+            if (!waitFor([&] { return client->socket()->bytesAvailable() >= row.bytes.size(); }))
+                return;
+            QElapsedTimer clock;
+            clock.start();
+            client->setReplyTimeout(kHeldTimeoutMs);
+            client->networkConfigReading();
+            held = HeldThread::holdPastTimeOut(clock, 0, kHeldTimeoutMs, [] { return true; });
+        });
+        client->ctrlGenParamReading();
+        ASSERT_TRUE(waitFor([&] { return held; })) << "the bytes did not come while the handler ran";
+        if (row.answered) {
+            EXPECT_TRUE(waitFor([&] { return acks.count() == 1; }));
+            EXPECT_EQ(errors.count(), 0) << "an answer that had come was told as missing";
+            EXPECT_EQ(client->awaitedReplies(), 0);
+            EXPECT_EQ(client->connectionState(), CommClient::ConnectedState);
+        } else {
+            ASSERT_TRUE(waitFor([&] { return errors.count() > 0; }));
+            EXPECT_EQ(errors.count(), 1);
+            EXPECT_EQ(errors.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);
+            EXPECT_EQ(acks.count(), 0);
+            EXPECT_EQ(client->connectionState(), CommClient::DisconnectedState);
+        }
+        controller.ignore(kNetworkConfigRequest, false);
         client->disconnectCommClient(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

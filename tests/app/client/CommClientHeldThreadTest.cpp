@@ -74,55 +74,53 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
         inThread.moveToThread(&thread);
         thread.start();
         CommClient* held = nullptr;
-        QMetaObject::invokeMethod(
-            &inThread,
-            [&] {
-                held = new CommClient(nullptr);
-                held->setTlsSettings(tlsSettings());
-                held->setDefaultPorts(controller.port(), controller.port());
-                // The watch from the held request on only: the start of the session and a first answer take their
-                // time on a loaded machine.
-                held->setReplyTimeout(0);
-                // No echo: the only bytes the controller sends are the answers.
-                held->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
-                QObject::connect(held, &CommClient::startSessionAck, [&] { ++told.started; });
-                QObject::connect(held, &CommClient::clientError, [&](const QString&, QAbstractSocket::SocketError e) {
-                    ++told.errors;
-                    if (e == QAbstractSocket::SocketTimeoutError)
-                        ++told.timeouts;
-                });
-                QObject::connect(held, &CommClient::networkConfigReply, [&] { ++told.network; });
-                // The handling of the first answer sends the next request under the watch and holds the thread
-                // until the controller has its part done (answered, or received the request it leaves unanswered)
-                // and the time-out has come due; then it runs the event loop until the answer is taken in, or the
-                // watch has ended the session.
-                QObject::connect(held, &CommClient::ctrlGenParamReply, [&] {
-                    ++told.general;
-                    QElapsedTimer clock;
-                    clock.start();
-                    held->setReplyTimeout(kHeldTimeoutMs);
-                    held->networkConfigReading();
-                    QAbstractSocket& socket = *held->socket();
-                    bool peerDone = false;
-                    if (row.answered) {
-                        peerDone = HeldThread::waitForBytes(socket);
-                    } else {
-                        std::unique_lock<std::mutex> lock(told.mutex);
-                        peerDone = told.requestReceived.wait_for(lock, std::chrono::milliseconds(HeldThread::kLimitMs),
-                                                                 [&] { return told.received; });
-                    }
-                    const bool outcome = peerDone && HeldThread::holdPastTimeOut(clock, 0, kHeldTimeoutMs, [&] {
-                                             return told.errors > 0
-                                                    || (held->socket() && held->socket()->bytesAvailable() > 0);
-                                         });
-                    told.held = outcome ? 1 : 0;
-                });
-                held->connection(QStringLiteral("127.0.0.1"), 0, row.tls, -1);
-            },
-            Qt::BlockingQueuedConnection);
+        HeldThread::runIn(inThread, [&] {
+            held = new CommClient(nullptr);
+            held->setTlsSettings(tlsSettings());
+            held->setDefaultPorts(controller.port(), controller.port());
+            // The watch from the held request on only: the start of the session and a first answer take their
+            // time on a loaded machine.
+            held->setReplyTimeout(0);
+            // No echo: the only bytes the controller sends are the answers.
+            held->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+            QObject::connect(held, &CommClient::startSessionAck, [&] { ++told.started; });
+            QObject::connect(held, &CommClient::clientError, [&](const QString&, QAbstractSocket::SocketError e) {
+                ++told.errors;
+                if (e == QAbstractSocket::SocketTimeoutError)
+                    ++told.timeouts;
+            });
+            QObject::connect(held, &CommClient::networkConfigReply, [&] { ++told.network; });
+            // The handling of the first answer sends the next request under the watch and holds the thread
+            // until the controller has its part done (answered, or received the request it leaves unanswered)
+            // and the time-out has come due; then it runs the event loop until the answer is taken in, or the
+            // watch has ended the session.
+            QObject::connect(held, &CommClient::ctrlGenParamReply, [&] {
+                ++told.general;
+                QElapsedTimer clock;
+                clock.start();
+                held->setReplyTimeout(kHeldTimeoutMs);
+                held->networkConfigReading();
+                QAbstractSocket& socket = *held->socket();
+                bool peerDone = false;
+                if (row.answered) {
+                    peerDone = HeldThread::waitForBytes(socket);
+                } else {
+                    std::unique_lock<std::mutex> lock(told.mutex);
+                    peerDone = told.requestReceived.wait_for(lock, std::chrono::milliseconds(HeldThread::kLimitMs),
+                                                             [&] { return told.received; });
+                }
+                const bool outcome = peerDone && HeldThread::holdPastTimeOut(clock, 0, kHeldTimeoutMs, [&] {
+                                         return told.errors > 0
+                                                || (held->socket() && held->socket()->bytesAvailable() > 0);
+                                     });
+                told.held = outcome ? 1 : 0;
+            });
+            held->connection(QStringLiteral("127.0.0.1"), 0, row.tls, -1);
+        });
         ASSERT_TRUE(waitFor([&] { return told.started == 1 || told.errors > 0; }));
         ASSERT_EQ(told.errors, 0);
-        QMetaObject::invokeMethod(&inThread, [&] { held->ctrlGenParamReading(); });
+        HeldThread::runIn(
+            inThread, [&] { held->ctrlGenParamReading(); }, false);
         ASSERT_TRUE(waitFor([&] { return told.held >= 0; }));
         EXPECT_EQ(told.held, 1) << "the controller's part did not come, or neither an answer nor an error was told";
         EXPECT_TRUE(waitFor([&] { return told.network + told.errors > 0; }));
@@ -130,14 +128,11 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
         int awaited = -1;
         bool socketLeft = true;
         CommClient::Enum_ConnectionState state = CommClient::DisconnectedState;
-        QMetaObject::invokeMethod(
-            &inThread,
-            [&] {
-                awaited = held->awaitedReplies();
-                state = held->connectionState();
-                socketLeft = held->socket() != nullptr;
-            },
-            Qt::BlockingQueuedConnection);
+        HeldThread::runIn(inThread, [&] {
+            awaited = held->awaitedReplies();
+            state = held->connectionState();
+            socketLeft = held->socket() != nullptr;
+        });
         EXPECT_EQ(awaited, 0);
         if (row.answered) {
             // Handled once, as in time, and the session goes on, on its first connection.
@@ -155,17 +150,36 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
         }
         QTest::qWait(50);
         EXPECT_EQ(controller.acceptedConnections(), 1);
-        QMetaObject::invokeMethod(
-            &inThread,
-            [&] {
-                delete held;
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            },
-            Qt::BlockingQueuedConnection);
+        HeldThread::runIn(inThread, [&] {
+            delete held;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
         thread.quit();
         thread.wait();
     }
 }
+
+namespace {
+
+// The controller listens with TLS, or plain.
+bool listenAs(SimulatedController& controller, bool tls)
+{
+    if (!tls)
+        return controller.listenPlain();
+    loopbacktls::listenTls(controller, false, QHostAddress::LocalHost);
+    return controller.port() > 0;
+}
+
+// Connects without a watch on the answers and without echo: the only bytes the controller sends are the answers.
+void connectQuietly(CommClient& client, const SimulatedController& controller, bool tls)
+{
+    client.setDefaultPorts(controller.port(), controller.port());
+    client.setReplyTimeout(0);
+    client.setEchoIntervals(10 * HeldThread::kLimitMs, 10 * HeldThread::kLimitMs);
+    client.connection(QStringLiteral("127.0.0.1"), 0, tls, -1);
+}
+
+} // namespace
 
 // A handler that runs the event loop while the client connects again: the new session's first bytes, read
 // meanwhile, are handled once that handling is over (no further bytes come to announce them), and the session goes
@@ -177,17 +191,10 @@ TEST_F(CommClientHeldThread, ASessionMadeAgainWhileAFrameIsHandledIsTakenIn)
     for (const bool tls : {true, false}) {
         SCOPED_TRACE(tls ? "TLS" : "plain");
         SimulatedController controller;
-        if (tls)
-            listenTls(controller);
-        else
-            ASSERT_TRUE(controller.listenPlain());
-        client->setDefaultPorts(controller.port(), controller.port());
-        client->setReplyTimeout(0);
-        // No echo: the only bytes the controller sends are the answers.
-        client->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+        ASSERT_TRUE(listenAs(controller, tls));
         QSignalSpy started(client.get(), &CommClient::startSessionAck);
         general = 0;
-        client->connection(QStringLiteral("127.0.0.1"), 0, tls, -1);
+        connectQuietly(*client, controller, tls);
         ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
         // The first answer's handling connects again and runs the event loop until the new socket holds the start
         // of its session.
@@ -220,15 +227,9 @@ TEST_F(CommClientHeldThread, AnAnswerReadWhileAFrameIsHandledIsHandledAfterIt)
     for (const bool tls : {true, false}) {
         SCOPED_TRACE(tls ? "TLS" : "plain");
         SimulatedController controller;
-        if (tls)
-            listenTls(controller);
-        else
-            ASSERT_TRUE(controller.listenPlain());
-        client->setDefaultPorts(controller.port(), controller.port());
-        client->setReplyTimeout(0);
-        client->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+        ASSERT_TRUE(listenAs(controller, tls));
         QSignalSpy started(client.get(), &CommClient::startSessionAck);
-        client->connection(QStringLiteral("127.0.0.1"), 0, tls, -1);
+        connectQuietly(*client, controller, tls);
         ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
         network = 0;
         bool received = false;
@@ -300,13 +301,10 @@ TEST_F(CommClientHeldThread, WhatWaitsWhenTheTimeOutFiresInAHandlerIsJudgedByWho
     };
     for (const WaitingBytesCase& row : cases) {
         SCOPED_TRACE(row.name);
-        client->setDefaultPorts(controller.port(), controller.port());
-        client->setReplyTimeout(0);
-        client->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
         QSignalSpy started(client.get(), &CommClient::startSessionAck);
         QSignalSpy acks(client.get(), &CommClient::ack);
         QSignalSpy errors(client.get(), &CommClient::clientError);
-        client->connection(QStringLiteral("127.0.0.1"), 0, false, -1);
+        connectQuietly(*client, controller, false);
         ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
         controller.ignore(kNetworkConfigRequest);
         // The first answer's handling has the bytes sent and waits until all are unread in the client; then it

@@ -198,7 +198,15 @@ void CommClient::receiveClientData()
     // arrived) wait for the loop that handles it: it goes on with them once that handler is over.
     if (m_bInReceiveLoop)
         return;
-    receiveFrames(*m_pSocket);
+    // A session made again while a frame was being handled may have had its first bytes read meanwhile: no
+    // readyRead comes for them, so they are handled as soon as that handling is over.
+    for (QSslSocket* socket = m_pSocket; socket;) {
+        receiveFrames(*socket);
+        if (m_pSocket == socket || !m_pSocket || m_eConnectionState != ConnectedState || !m_pSocket->isOpen()
+            || m_pSocket->bytesAvailable() == 0)
+            return;
+        socket = m_pSocket;
+    }
 }
 
 bool CommClient::takeArrivedFrames()

@@ -13,11 +13,40 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 class HeldThread {
 public:
     static constexpr int kLimitMs = 20000;
+
+    // Runs call in the thread of context, and waits for it to end when wait is true. Qt hands a queued call over
+    // under a lock of its own, which a thread checker does not see where Qt is built without it: the hand-over and
+    // the end are made here through the standard library, which it sees.
+    template <typename Call>
+    static void runIn(QObject& context, Call call, bool wait = true)
+    {
+        static std::mutex handOver;
+        auto ended = std::make_shared<std::promise<void>>();
+        std::future<void> end = ended->get_future();
+        {
+            const std::lock_guard<std::mutex> lock(handOver);
+            QMetaObject::invokeMethod(
+                &context,
+                [call, ended] {
+                    {
+                        const std::lock_guard<std::mutex> taken(handOver);
+                    }
+                    call();
+                    ended->set_value();
+                },
+                Qt::QueuedConnection);
+        }
+        if (wait)
+            end.wait();
+    }
 
     // Nothing runs in this thread until the socket holds what the peer wrote (read or not); false when nothing
     // came within the limit.

@@ -541,23 +541,20 @@ TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingWhenTheConnectionTimeOutFi
     });
     std::unique_ptr<IdentifiedController> press;
     QString address;
-    QMetaObject::invokeMethod(
-        &inPeer,
-        [&] {
-            press = std::make_unique<IdentifiedController>();
-            listenTls(press->controller);
-            address = addressOf(press->controller);
-            // The start of the session is answered after a frame of another kind.
-            press->controller.ignore(1);
-            QObject::connect(&press->controller, &SimulatedController::frameReceived, [&](int frame) {
-                if (frame != 1 || startReceivedMs >= 0)
-                    return;
-                startReceivedMs = clock.elapsed();
-                press->controller.sendFrame(342);
-                press->controller.sendFrame(2);
-            });
-        },
-        Qt::BlockingQueuedConnection);
+    HeldThread::runIn(inPeer, [&] {
+        press = std::make_unique<IdentifiedController>();
+        listenTls(press->controller);
+        address = addressOf(press->controller);
+        // The start of the session is answered after a frame of another kind.
+        press->controller.ignore(1);
+        QObject::connect(&press->controller, &SimulatedController::frameReceived, [&](int frame) {
+            if (frame != 1 || startReceivedMs >= 0)
+                return;
+            startReceivedMs = clock.elapsed();
+            press->controller.sendFrame(342);
+            press->controller.sendFrame(2);
+        });
+    });
     walk.add(address, press->identity.mac, press->identity.serial);
     walk.run();
     EXPECT_EQ(held, 1) << "the start of the session was not answered, or neither it nor an error was told";
@@ -566,13 +563,10 @@ TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingWhenTheConnectionTimeOutFi
     EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0);
     EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
     int accepted = 0;
-    QMetaObject::invokeMethod(
-        &inPeer,
-        [&] {
-            accepted = press->controller.acceptedConnections();
-            press.reset();
-        },
-        Qt::BlockingQueuedConnection);
+    HeldThread::runIn(inPeer, [&] {
+        accepted = press->controller.acceptedConnections();
+        press.reset();
+    });
     EXPECT_EQ(accepted, 1);
     peerThread.quit();
     peerThread.wait();

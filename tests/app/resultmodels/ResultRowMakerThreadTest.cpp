@@ -253,6 +253,25 @@ protected:
                                      .arg(columns, values, numbers.join(QStringLiteral(" UNION ALL ")), where)});
     }
 
+    // A tool row of spindle 1 for each result without one, and a second one (another serial) where the condition on
+    // Result_table holds.
+    void storeSpindleRows(const QString& twoRows)
+    {
+        storeToolRows(QStringLiteral("tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial"),
+                      QStringLiteral("res_cUniqueIdentifier, res_tuID, 1, 'S' || copy"), 2,
+                      QStringLiteral("(copy = 0 OR %1) AND NOT EXISTS (SELECT 1 FROM Tools_table WHERE "
+                                     "tools_resGUIDFirstPart=res_GUIDFirstPart)")
+                          .arg(twoRows));
+    }
+
+    // The factory of the first controller.
+    QVariantList firstFactory() const
+    {
+        return apptest::selectColumn(
+            path(), QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1")
+                        .arg(m_controller));
+    }
+
     // Pairs of tied numbers among the results stored here; dates tied by threes, and some empty.
     void tieNumbersAndDates()
     {
@@ -2707,14 +2726,9 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsReadAfterTheR
                              QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE "
                                             "rowid%9=4"),
                              QStringLiteral("DELETE FROM Result_table WHERE rowid%11=6")});
-    storeToolRows(QStringLiteral("tools_cUniqueIdentifier, tools_tuID, tools_spindleID, tools_spindleSerial"),
-                  QStringLiteral("res_cUniqueIdentifier, res_tuID, 1, 'S' || copy"), 2,
-                  QStringLiteral("(copy = 0 OR Result_table.rowid % 4 = 0) AND NOT EXISTS (SELECT 1 FROM Tools_table "
-                                 "WHERE tools_resGUIDFirstPart=res_GUIDFirstPart)"));
+    storeSpindleRows(QStringLiteral("Result_table.rowid % 4 = 0"));
     using Factory = ResultToolRowHybridFilterFactory;
-    const QVariantList factory = apptest::selectColumn(
-        path(),
-        QStringLiteral("SELECT ctrl_factory FROM Controllers_table WHERE ctrl_uniqueIdentifier=%1").arg(m_controller));
+    const QVariantList factory = firstFactory();
     ASSERT_EQ(factory.size(), 1);
     const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
     const int pageSize = 3;
@@ -2768,6 +2782,149 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsReadAfterTheR
             EXPECT_EQ(ask(9), expected.mid(9 * pageSize, pageSize));
             EXPECT_TRUE(readAfterARow()) << maker->rowQueryStatement().toStdString();
             EXPECT_EQ(ask(10), expected.mid(10 * pageSize, pageSize));
+        }
+    }
+}
+
+// A far page on of a list that does not sort, on hostile files: numbers tied across the factory's controllers and
+// results without a number, every number of a unit at the edge of its type, a spindle's results of two tool rows at
+// one and two results a page (a result's rows at a page's edge). Each far page is the list read at once, in both
+// orders, read after a row; after another connection removed the last result shown and the one after it, or stored
+// one before the far page, the next page goes on after the last result shown and the first and far pages are the list
+// as it is then; a window of days set after the far road was taken, and taken away again, gives its own far page.
+TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsTheListReadAtOnceOnHostileFiles)
+{
+    storeOwn(40);
+    tieNumbersAndDates();
+    storeSpindleRows(QStringLiteral("Result_table.rowid % 3 <> 0"));
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList factory = firstFactory();
+    ASSERT_EQ(factory.size(), 1);
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    struct_FilterConfiguration days;
+    days.value = QVariantList{QDate(2026, 2, 1), QDate(2026, 3, 1)};
+    const QMap<Enum_ProfileColumn, Filter> window = makeFilters({{PROFILE_COL_RESULT_DATE, days}});
+    struct Case {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+        const char* sort;
+        int pageSize;
+        QStringList numbers; // the file's numbers made so
+        bool firstAsked; // a far page the first asked of the list after a window set or taken away
+    };
+    const Case cases[] = {
+        {"spindle by date, one a page",
+         Factory::SELECTION_SPINDLE,
+         QList<QVariant>(unit) << 1,
+         " date(res_date), res_date",
+         1,
+         {},
+         true},
+        {"spindle by date, two a page",
+         Factory::SELECTION_SPINDLE,
+         QList<QVariant>(unit) << 1,
+         " date(res_date), res_date",
+         2,
+         {},
+         true},
+        // Tool rows keep the number their result had: the numbers are changed once the spindle's list is read.
+        {"factory, numbers tied across controllers",
+         Factory::SELECTION_FACTORY,
+         {factory.first()},
+         "res_resNum",
+         3,
+         {QStringLiteral("UPDATE Result_table SET res_resNum=9000+rowid/4")},
+         true},
+        {"unit, every number the largest or the smallest",
+         Factory::SELECTION_UNIT,
+         unit,
+         "res_resNum",
+         2,
+         {QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE rowid%2=0"),
+          QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE rowid%2=1")},
+         true},
+        // Results without a number (not shown) come first going up: a far page first asked is not yet told them.
+        {"factory, numbers tied across controllers, some empty",
+         Factory::SELECTION_FACTORY,
+         {factory.first()},
+         "res_resNum",
+         3,
+         {QStringLiteral("UPDATE Result_table SET res_resNum=9000+rowid/4"),
+          QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE rowid%7=3")},
+         false},
+    };
+    int stored = 300;
+    for (const Case& c : cases) {
+        apptest::runSql(path(), c.numbers);
+        const int pageSize = c.pageSize;
+        for (const bool ascending : {true, false}) {
+            for (const char* change : {"none", "two removed", "one stored"}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << (ascending ? ", ascending, " : ", descending, ") << change);
+                const Factory::Statement rows = Factory().rowStatement(c.kind, c.selection, false,
+                                                                       QLatin1String(c.sort), ascending);
+                const Factory::Statement count = Factory().countStatement(c.kind, c.selection, false,
+                                                                          QLatin1String(c.sort), ascending);
+                const QStringList before = plainList(rows);
+                ASSERT_GE(before.size(), 20 * pageSize);
+                std::unique_ptr<QSignalSpy> replies;
+                ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);
+                replies->clear();
+                QStringList given;
+                for (const int page : {1, 9, 10}) {
+                    const QStringList shown = askedPage(maker, *replies, pageSize, page);
+                    EXPECT_EQ(shown, before.mid(page * pageSize, pageSize))
+                        << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+                    // Read after a row, never with an OFFSET over the rows before it.
+                    EXPECT_FALSE(maker->rowQueryStatement().contains(QLatin1String(" OFFSET ")))
+                        << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+                    given << shown;
+                }
+                if (QLatin1String(change) == QLatin1String("two removed")) {
+                    apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart IN "
+                                                            "('%1', '%2')")
+                                                 .arg(before.value(11 * pageSize - 1), before.value(11 * pageSize))});
+                } else if (QLatin1String(change) == QLatin1String("one stored")) {
+                    storeAnother(0x47000000u + static_cast<uint32_t>(++stored), 9001);
+                }
+                // The next page goes on after the last result shown, in the list as it is now; the first page and a far
+                // page on are the list as it is now.
+                const QStringList now = plainList(rows);
+                int after = before.indexOf(given.last()) + 1;
+                while (after < before.size() && !now.contains(before.at(after)))
+                    ++after;
+                const QStringList next = now.mid(now.indexOf(before.value(after)), pageSize);
+                EXPECT_EQ(askedPage(maker, *replies, pageSize, 11), next) << maker->rowQueryStatement().toStdString();
+                for (const int page : {0, 9, 10}) {
+                    const QStringList shown = askedPage(maker, *replies, pageSize, page);
+                    EXPECT_EQ(shown, now.mid(page * pageSize, pageSize))
+                        << "page " << page << " at " << now.indexOf(shown.value(0)) << ": "
+                        << maker->rowQueryStatement().toStdString();
+                }
+                if (!c.firstAsked)
+                    continue;
+                // A window of days set after: its own far page.
+                Factory filters;
+                for (auto it = window.constBegin(); it != window.constEnd(); ++it)
+                    filters.addFilter(it.key(), it.value());
+                const Factory::Statement windowed = filters.rowStatement(c.kind, c.selection, false,
+                                                                         QLatin1String(c.sort), ascending);
+                const Factory::Statement windowCount = filters.countStatement(c.kind, c.selection, false,
+                                                                              QLatin1String(c.sort), ascending);
+                const QStringList inWindow = plainList(windowed);
+                maker->setQuery(windowed.text, windowed.bindsByName(), c.kind, c.selection, windowCount.text,
+                                windowCount.bindsByName());
+                const QStringList windowPage = askedPage(maker, *replies, pageSize, 9);
+                EXPECT_EQ(windowPage, inWindow.mid(9 * pageSize, pageSize))
+                    << inWindow.indexOf(windowPage.value(0)) << " " << now.indexOf(windowPage.value(0)) << " "
+                    << inWindow.size() << ": " << maker->rowQueryStatement().toStdString();
+                // And the list without the window again, its far page the first asked.
+                maker->setQuery(rows.text, rows.bindsByName(), c.kind, c.selection, count.text, count.bindsByName());
+                const QStringList again = askedPage(maker, *replies, pageSize, 9);
+                EXPECT_EQ(again, now.mid(9 * pageSize, pageSize))
+                    << now.indexOf(again.value(0)) << ": " << maker->rowQueryStatement().toStdString();
+            }
         }
     }
 }

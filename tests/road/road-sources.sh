@@ -304,8 +304,8 @@ before_old=$(road_sql "$TOTALS")
 # ---- 8: a results database of an older version (File > Database > Load database, the file, the notice of
 # the new database it is imported into); its data land in that new database, which the analyzer then shows
 road_focus "$ROAD_MAIN"
-road_click_screen 20 29
-road_click_screen 70 53
+road_after "the File menu" "${ROAD_FILE_MENU[@]}" road_click_screen 20 29
+road_after "the Database submenu" "${ROAD_DATABASE_MENU[@]}" road_click_screen 70 53
 road_click_screen 330 78
 road_wait_window '^Load database$'
 dialog=$ROAD_WINDOW

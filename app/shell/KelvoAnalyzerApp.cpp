@@ -196,6 +196,11 @@ KelvoAnalyzerApp::~KelvoAnalyzerApp()
     m_pMainWindow = nullptr;
     delete m_pConfWindow;
     m_pConfWindow = nullptr;
+    // The docking-station links end here, while a termination request is still read as a quit and the application
+    // object still delivers the queued calls their link layers' last sends wait for on the serial threads (as its
+    // child they ended after both: each send waited for its time-out, and a request then killed the process).
+    delete m_pBerthDiscovery;
+    m_pBerthDiscovery = nullptr;
     // Likewise the update of an old-format database, whose manager the start-up owns.
     m_pStartup.reset();
     TransferDialogLink::uninstall();

@@ -13,6 +13,7 @@
 #   road_expect_sql <what> <expected> <query>  # fails with the query, what came and what was expected
 #   road_wait_redrawn <what> <digest> <x> <y> <w> <h>   # a part of the screen changed (road_region_hash before)
 #   road_wait_screen <what> <x> <y> <w> <h> <fx>        # ... shows what the fx expression asks (road_region_fx)
+#   road_after <what> <x> <y> <w> <h> <input...>        # an input, then a wait until that part is drawn anew
 #   road_stop_analyzer                         # File > Exit (Ctrl+Q); never xdotool windowclose, which only
 #                                              # destroys the window and leaves the program running; its exit
 #                                              # status must be 0 (so must an analyzer's that the clean-up ends)
@@ -541,6 +542,23 @@ road_wait_redrawn()
         sleep 0.2
     done
 }
+
+# road_after <what> <x> <y> <w> <h> <command...>: runs the input command, then waits until that part of the screen
+# shows what it made (road_wait_redrawn): the next input goes to what is drawn, however late a stalled program or
+# X server draws it.
+road_after()
+{
+    local what=$1 before
+    local region=("$2" "$3" "$4" "$5")
+    shift 5
+    before=$(road_region_hash "${region[@]}")
+    "$@"
+    road_wait_redrawn "$what" "$before" "${region[@]}"
+}
+# Parts of the maximized main window's File menu and of its Database submenu, once shown (under the toolbar
+# before).
+ROAD_FILE_MENU=(30 45 60 14)
+ROAD_DATABASE_MENU=(300 72 60 12)
 
 # road_wait_screen <what> <x> <y> <w> <h> <expression> [seconds]: waits until the fx expression holds over that
 # part of the screen (road_region_fx).

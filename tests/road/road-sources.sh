@@ -304,8 +304,8 @@ before_old=$(road_sql "$TOTALS")
 # ---- 8: a results database of an older version (File > Database > Load database, the file, the notice of
 # the new database it is imported into); its data land in that new database, which the analyzer then shows
 road_focus "$ROAD_MAIN"
-road_click_screen 20 29
-road_click_screen 70 53
+road_after "the File menu" "${ROAD_FILE_MENU[@]}" road_click_screen 20 29
+road_after "the Database submenu" "${ROAD_DATABASE_MENU[@]}" road_click_screen 70 53
 road_click_screen 330 78
 road_wait_window '^Load database$'
 dialog=$ROAD_WINDOW
@@ -327,6 +327,9 @@ road_expect_sql "the default database untouched by the old one" "$before_old" "$
 
 # ---- 9: the launcher starting the analyzer (its store names the analyzer just built, as make run-launcher does)
 road_stop_analyzer
+# Its docking-station links ended with it, each last send written (none waited for a serial thread in vain).
+timed_out=$(grep -c 'the serial thread did not write in time' "$ROAD_TMP/logs/analyzer.out")
+[ "$timed_out" = 0 ] || road_fail "the analyzer told $timed_out serial writes that timed out on its way out"
 launcher_start()
 {
     "$REGISTER" "KelvoAnalyzer_path=$ROAD_ANALYZER" >"$ROAD_TMP/logs/register.out" 2>&1 ||

@@ -88,17 +88,8 @@ pie=(430 280 250 250)        # the report's results pie
 bars=(420 620 1450 400)      # the report's stop-source bars
 statistics=(410 180 700 700) # the statistics pie
 
-# after <what> <region> <action...>: the action (a click, keys), then waits until that part of the screen is
-# drawn anew. shown <what> <region>: waits until it shows something (not blank).
-after()
-{
-    local what=$1 before
-    local region=("$2" "$3" "$4" "$5")
-    shift 5
-    before=$(road_region_hash "${region[@]}")
-    "$@"
-    road_wait_redrawn "$what" "$before" "${region[@]}"
-}
+# (road_after <what> <region> <action...>: the action, then a wait until that part of the screen is drawn anew.)
+# shown <what> <region>: waits until it shows something (not blank).
 shown() { road_wait_screen "$1" "$2" "$3" "$4" "$5" 'mean<0.97'; }
 # marker_share: the share of the plot's pixels in the yellow of the markers' labels.
 marker_share()
@@ -130,7 +121,7 @@ road_shot views-controllers-tree
 
 # ---- the views -------------------------------------------------------------------------------------------------
 road_log "the tightening results of controller 7"
-after "the tightening results" "${rows[@]}" road_click_screen "${ctrl7[@]}"
+road_after "the tightening results" "${rows[@]}" road_click_screen "${ctrl7[@]}"
 shown "the tightening results" "${rows[@]}"
 road_shot views-tightening-results
 csv_export "$exports/all.csv"
@@ -139,11 +130,11 @@ road_expect "results in the view's CSV export" "$(csv_results "$exports/all.csv"
 road_wait_until "the export opened for the user" "$ROAD_WAIT" grep -q 'all.csv' "$ROAD_TMP/opened.txt"
 road_expect "the export opened for the user" "$(grep -c 'all.csv' "$ROAD_TMP/opened.txt")" 1
 
-after "the next page" "${rows[@]}" road_click_screen "${next_page[@]}"
+road_after "the next page" "${rows[@]}" road_click_screen "${next_page[@]}"
 road_shot views-next-page
 
 road_log "filter by menu: the status column's Not OK"
-after "the status menu" 400 200 300 150 road_click_screen "${status_menu[@]}"
+road_after "the status menu" 400 200 300 150 road_click_screen "${status_menu[@]}"
 road_shot views-status-menu
 road_click_screen 480 301
 # Only red status marks in the first rows' status column.
@@ -154,15 +145,15 @@ road_expect "results of the view filtered by the status menu" "$(csv_results "$e
 road_expect "... of them not Not OK" "$(awk -F';' 'NR > 1 && $10 == "" && $2 != "Not OK"' "$exports/nok.csv" | wc -l)" 0
 
 road_log "filter by profile: a new filter profile, PSet 1"
-after "the Filter page" "${left[@]}" road_click_screen "${filter_page[@]}"
-after "a new filter profile" "${left[@]}" road_click_screen 14 219
-after "a new filter" "${left[@]}" road_click_screen 254 273
+road_after "the Filter page" "${left[@]}" road_click_screen "${filter_page[@]}"
+road_after "a new filter profile" "${left[@]}" road_click_screen 14 219
+road_after "a new filter" "${left[@]}" road_click_screen 254 273
 road_type "$ROAD_MAIN" PSet
 road_key "$ROAD_MAIN" Return
 road_click_screen 198 338   # its value
 road_type "$ROAD_MAIN" 1
 road_key "$ROAD_MAIN" Tab
-after "the results of PSet 1" "${rows[@]}" road_click_screen "${apply[@]}"
+road_after "the results of PSet 1" "${rows[@]}" road_click_screen "${apply[@]}"
 shown "the results of PSet 1" "${rows[@]}"
 road_shot views-filter-profile-pset1
 csv_export "$exports/pset1.csv"
@@ -172,19 +163,19 @@ road_expect "the filter profile stored with its condition" \
     "$(sq "$ROAD_DATA/DataBases/settings.db" "SELECT COUNT(*) FROM FilterProfile_table p JOIN Filter_table f ON f.Filter_Id = p.FilterProfile_id WHERE f.Filter_Value1 = '1'")" 1
 
 road_log "a curve window: the curves of the page, every marker"
-after "the curve window's tab" "${tabs[@]}" road_key "$ROAD_MAIN" ctrl+o
-after "the results of the curve window" "${rows[@]}" road_click_screen "${ctrl7_tabs[@]}"
+road_after "the curve window's tab" "${tabs[@]}" road_key "$ROAD_MAIN" ctrl+o
+road_after "the results of the curve window" "${rows[@]}" road_click_screen "${ctrl7_tabs[@]}"
 shown "the results of the curve window" "${rows[@]}"
-after "the curves" "${dock[@]}" road_click_screen 468 216   # the curves column's box: every curve of the page
+road_after "the curves" "${dock[@]}" road_click_screen 468 216   # the curves column's box: every curve of the page
 road_shot views-curves
 # The curves carry the marks a controller records: the checked ones (the torque peak, the angle threshold)
 # show with their labels at once, and every one once all are checked.
 checked=$(marker_share)
 road_expect "the checked markers shown" "$(echo "$checked > 0.005" | bc)" 1
-after "the markers list" 440 613 330 150 road_click_screen 587 624
-after "every marker" "${plot[@]}" road_click_screen 471 622   # "All"
+road_after "the markers list" 440 613 330 150 road_click_screen 587 624
+road_after "every marker" "${plot[@]}" road_click_screen 471 622   # "All"
 road_shot views-curve-markers-list
-after "the markers list closed" 440 613 330 150 road_key "$ROAD_MAIN" Escape
+road_after "the markers list closed" 440 613 330 150 road_key "$ROAD_MAIN" Escape
 road_shot views-curve-markers
 every=$(marker_share)
 road_expect "more markers shown with every one checked ($checked, then $every)" "$(echo "$every > $checked * 1.3" | bc)" 1
@@ -199,7 +190,7 @@ road_expect "curves in the curve export" "$(grep -c '^;' "$exports/curves.csv")"
 road_expect "curve export lines that are not a pair" "$(awk -F';' 'NF != 2' "$exports/curves.csv" | wc -l)" 0
 
 road_log "a report and the statistics (OK $ok1, Not OK $nok1 by sqlite3: looked at on the screenshots)"
-after "the report's tab" "${tabs[@]}" road_key "$ROAD_MAIN" ctrl+p
+road_after "the report's tab" "${tabs[@]}" road_key "$ROAD_MAIN" ctrl+p
 road_click_screen "${ctrl7_tabs[@]}"
 road_wait_screen "the report's results pie" "${pie[@]}" 'mean.g-mean.r>0.2'
 road_wait_screen "the report's stop sources" "${bars[@]}" 'mean.r-mean.g>0.02'
@@ -209,18 +200,18 @@ road_wait_screen "the statistics pie" "${statistics[@]}" 'mean.g-mean.r>0.1'
 road_shot views-statistics
 
 road_log "the result-scan export of PSet 1 of unit 1, offered with the access key's production right"
-after "the tightening results' window" "${rows[@]}" road_click_screen 105 95
-after "the controllers tree" "${left[@]}" road_click_screen 28 138
-after "the PSets of unit 1" "${left[@]}" road_click_screen 83 328
-after "the results of PSet 1 of unit 1" "${rows[@]}" road_click_screen 154 347
+road_after "the tightening results' window" "${rows[@]}" road_click_screen 105 95
+road_after "the controllers tree" "${left[@]}" road_click_screen 28 138
+road_after "the PSets of unit 1" "${left[@]}" road_click_screen 83 328
+road_after "the results of PSet 1 of unit 1" "${rows[@]}" road_click_screen 154 347
 right_click_screen() { xdotool mousemove "$1" "$2" sleep 0.1 click 3; }
-after "the PSet's menu" 150 340 400 100 right_click_screen 154 347
+road_after "the PSet's menu" 150 340 400 100 right_click_screen 154 347
 road_shot views-result-scan-offered
 road_click_screen 310 384   # "Export the PSet results for a result scan"
 road_wait_window "^CSV export$"
 dialog=$ROAD_WINDOW
 road_type "$dialog" scan.csv
-after "the result view under the dialog" "${rows[@]}" road_key "$dialog" Return
+road_after "the result view under the dialog" "${rows[@]}" road_key "$dialog" Return
 road_wait_no_window "^CSV export$"
 road_wait_until "the result-scan file" "$ROAD_WAIT" grep -q 'Pset ID' "$exports/scan.csv"
 road_shot views-result-scan-exported
@@ -274,7 +265,7 @@ click_in()
 # File > Database > Database archive configuration, by the keyboard (the submenu does not open on hover).
 open_archive_dialog()
 {
-    road_click_screen 20 29
+    road_after "the File menu" "${ROAD_FILE_MENU[@]}" road_click_screen 20 29
     road_key "$ROAD_MAIN" Down Right Down Down Down Return
     road_wait_window "^Database archive configuration$"
     ARCHIVE=$ROAD_WINDOW

@@ -277,26 +277,24 @@ void ApplicationPrompts::finishUnfinishedArchives()
     heldFile.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
     const auto gaveUpOn = std::make_shared<QString>();
     heldFile.gaveUp = [gaveUpOn](const QString& file) { *gaveUpOn = file; };
-    // What the box tells, kept on this thread: the wait for a held file before all, else the index being made and
-    // its share (as the run's progress tells them), else the update.
-    struct Told {
-        bool held = false;
-        QString indexes;
-    };
-    const auto told = std::make_shared<Told>();
-    const auto tell = [this, stop, told](std::function<void(Told&)> change) {
+    // What the box tells is changed on this thread only, as the run's progress tells it: nothing the worker holds
+    // shares it (the worker's copies of these notes end on its own thread).
+    using Told = FinishingTold;
+    m_finishingTold = Told();
+    const auto tell = [this, stop](std::function<void(Told&)> change) {
         QMetaObject::invokeMethod(
             this,
-            [this, stop, told, change] {
+            [this, stop, change] {
                 if (!m_pFinishingBox || *stop)
                     return;
-                change(*told);
+                change(m_finishingTold);
+                const Told& told = m_finishingTold;
                 m_pFinishingBox->setText(
-                    told->held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
-                    : told->indexes.isEmpty()
+                    told.held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
+                    : told.indexes.isEmpty()
                         ? QCoreApplication::translate("KelvoAnalyzerApp", "DCT_MOT_UPDATE_DATABASE_THREE_DOTS")
-                        : told->indexes);
-                m_pFinishingBox->abortButton()->setVisible(told->held);
+                        : told.indexes);
+                m_pFinishingBox->abortButton()->setVisible(told.held);
             },
             Qt::QueuedConnection);
     };

@@ -106,6 +106,13 @@ private:
     std::unique_ptr<QThread> m_pFinishing; // the finishing of unfinished archives, until its outcome is told
     std::shared_ptr<std::atomic<bool>> m_pFinishingStop; // set, the finishing stops (its Abort, the program's end)
     QPointer<LoadingWheel> m_pFinishingBox;
+    // What the finishing's box tells, kept on this object's thread only (the worker's notes reach it queued): the
+    // wait for a held file before all, else the index being made and its share, else the update.
+    struct FinishingTold {
+        bool held = false;
+        QString indexes;
+    };
+    FinishingTold m_finishingTold;
     bool m_bArchiveAfterFinishing = false; // an offer of the archive came while the finishing ran
     IndexesHook m_finishingIndexesHook;
 };

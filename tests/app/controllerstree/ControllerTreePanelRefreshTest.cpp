@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <functional>
@@ -570,6 +572,23 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
         apptest::OtherProgramTransaction holder(file(), {QStringLiteral("SELECT 1")},
                                                 QStringLiteral("BEGIN EXCLUSIVE"));
         ASSERT_TRUE(holder.inside()) << holder.said();
+        // One statement given up on the hold after that bound, on this machine as it is now: the figure the tree's
+        // give-up is judged against.
+        qint64 oneWaitMs = 0;
+        if (!hold.letGo) {
+            {
+                QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("oneWait"));
+                probe.setDatabaseName(file());
+                probe.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(hold.busyTimeoutMs));
+                ASSERT_TRUE(probe.open());
+                QSqlQuery query(probe);
+                QElapsedTimer waited;
+                waited.start();
+                EXPECT_FALSE(query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")));
+                oneWaitMs = waited.elapsed();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("oneWait"));
+        }
         QSignalSpy stopped(m_panel.get(), &ControllerTreePanel::stopLoadingWheel);
         QElapsedTimer asked;
         asked.start();
@@ -591,9 +610,9 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
             EXPECT_EQ(tree()->rowCount(), factories);
             EXPECT_TRUE(asker.criticals.isEmpty()) << asker.criticals.join(QLatin1Char('\n')).toStdString();
         } else {
-            // Given up with the first wait past the bound, not after a bound for each of the tree's statements.
+            // Given up with the first wait past the bound, not after a bound for each of the tree's nine statements.
             if (!kSanitizedBuild) {
-                EXPECT_LT(asked.elapsed(), 4 * hold.busyTimeoutMs);
+                EXPECT_LT(asked.elapsed(), 4 * oneWaitMs) << "one wait of the bound took " << oneWaitMs << " ms";
             }
             EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !asker.criticals.isEmpty(); }, 5000));

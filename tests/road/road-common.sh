@@ -379,10 +379,17 @@ road_double_click()
     road_settle
 }
 
-# road_type <window> <text>: types into the focused widget of the window.
+# road_has_keyboard <window>: the X server sends the keys to that window.
+road_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# road_type <window> <text>: types into the focused widget of the window, once the window has the keyboard and is
+# drawn (a dialog shown under load is visible, then placed and focused by the window manager, then painted with its
+# field focused: keys typed earlier go to the window before it or are lost).
 road_type()
 {
     road_focus "$1"
+    road_wait_until "the keyboard on the window $1" "$ROAD_WAIT" road_has_keyboard "$1"
+    road_wait_still "$1" 2
     xdotool type --delay 20 -- "$2"
     [ "$ROAD_SETTLE" = 0 ] || sleep 0.2
 }
@@ -393,6 +400,7 @@ road_key()
     local window=$1
     shift
     road_focus "$window"
+    road_wait_until "the keyboard on the window $window" "$ROAD_WAIT" road_has_keyboard "$window"
     xdotool key --delay 80 "$@"
     road_settle
 }

@@ -9,6 +9,7 @@
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
+#include "utils/LockedTemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +29,18 @@ const QString kDatasFilesDriver = QStringLiteral("QSQLITE");
 const QString kProgramIndexes = QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT "
                                                "NULL AND name LIKE 'IDX!_%' ESCAPE '!' ORDER BY name");
 
+// A file made from a template is the user's to write, whatever the template's permissions.
+void makeWritable(const QString& file)
+{
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
 // Copies the template to target through SQLite and makes the copy writable (the template itself may be read-only).
 bool copyTemplate(const QString& target)
 {
     if (!DatabaseCopy::toNewFile(Datas::templateDataBasePath(), target, DatabaseCopy::Watch()))
         return false;
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    makeWritable(target);
     return true;
 }
 
@@ -150,26 +157,39 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
         return false;
     }
+    // The empty file is made beside the file before anything is moved: a disk too full for it leaves the file where
+    // it is. The file set aside keeps its log and shared memory under the name until the empty file has taken it, so
+    // that a file put back finds them as the program's connections still on it use them (in WAL mode).
     bool renamedAway = false;
     bool ok = false;
     QString why;
-    const bool renamed = aside.toFreeName(saved, &why) == LockedRename::RENAMED;
-    // Renamed, the file is out of the new one's way; not renamed, it is loaded again below.
-    aside.letGo();
-    if (!renamed) {
+    const std::unique_ptr<LockedTemporaryFile> fresh = DatabaseCopy::newFileBeside(current, why);
+    const bool made = fresh && DatabaseCopy::copy(templateDataBasePath(), fresh->fileName(), DatabaseCopy::Watch());
+    if (made)
+        makeWritable(fresh->fileName());
+    if (!made) {
+        APP_CRITICAL(kDatasFilesUnit,
+                     QStringLiteral("unable to copy virgin db beside ") + current + QStringLiteral(" : ") + why);
+    } else if (aside.setAside(saved, &why) != LockedRename::RENAMED) {
         APP_CRITICAL(kDatasFilesUnit,
                      QStringLiteral("unable to rename current db to ") + saved + QStringLiteral(" : ") + why);
+    } else if (!FileRename::toFreeName(fresh->fileName(), current, &why)) {
+        APP_CRITICAL(kDatasFilesUnit,
+                     QStringLiteral("unable to give ") + current + QStringLiteral(" the new db : ") + why);
+        if (!aside.putBack(&why))
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved
+                                              + QStringLiteral(" : ") + why);
     } else {
+        fresh->setAutoRemove(false);
+        aside.leaveName();
         renamedAway = true;
-        if (!copyVirginDb(current)) {
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to copy virgin db to ") + current);
-        } else if (!loadUserDataBase(current)) {
+    }
+    // Renamed, the file is out of the new one's way; not renamed, it is loaded again below.
+    aside.letGo();
+    if (renamedAway) {
+        ok = loadUserDataBase(current);
+        if (!ok)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to load new current db"));
-            if (!QFile::remove(current))
-                APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to remove file ") + current);
-        } else {
-            ok = true;
-        }
     }
     if (ok) {
         if (!QFile::remove(saved))
@@ -181,7 +201,8 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     }
     // Rollback: the first file goes back under its path and is loaded again.
     if (renamedAway) {
-        QFile::remove(current);
+        if (!QFile::remove(current))
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to remove file ") + current);
         if (!FileRename::toFreeName(saved, current))
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
     }

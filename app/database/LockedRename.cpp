@@ -52,12 +52,31 @@ void LockedRename::letGo()
 
 LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
 {
-    return renamed(why, [&](QString& error) {
-        if (!clearFreeName(to, &error) || !FileRename::toFreeName(m_sFile, to, &error))
-            return false;
+    const Outcome outcome = setAside(to, why);
+    if (outcome == RENAMED)
         leaveName();
+    return outcome;
+}
+
+LockedRename::Outcome LockedRename::setAside(const QString& to, QString* why)
+{
+    const Outcome outcome = renamed(
+        why, [&](QString& error) { return clearFreeName(to, &error) && FileRename::toFreeName(m_sFile, to, &error); });
+    if (outcome == RENAMED)
+        m_sAside = to;
+    return outcome;
+}
+
+bool LockedRename::putBack(QString* why)
+{
+    QString error = QStringLiteral("the file was not set aside");
+    if (!m_sAside.isEmpty() && FileRename::toFreeName(m_sAside, m_sFile, &error)) {
+        m_sAside.clear();
         return true;
-    });
+    }
+    if (why)
+        *why = error;
+    return false;
 }
 
 LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why)

@@ -6,6 +6,7 @@
 #include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
 #include "SanitizedBuild.h"
+#include "SmallDisk.h"
 #include "SqliteShell.h"
 
 #include "base/Loggable.h"
@@ -17,9 +18,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -197,6 +201,67 @@ TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
     EXPECT_TRUE(datas->getFactoryList().isEmpty());
     EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
     EXPECT_TRUE(apptest::selectColumn(defaultPath(), names).isEmpty());
+}
+
+// The loaded file in WAL mode (another program put it so), a result window's thread keeping its connection on it
+// idle, as those threads do between their requests, and a disk too full for the empty file. The erase fails and the
+// file stays the program's under its name; then the program and another program that opens the file write in turn,
+// and every commit of both is kept: the file keeps one log and one index of it for every connection, whatever the
+// program's connections had opened before the erase.
+TEST_F(DatasFiles, AnEraseThatFailsOnAFullDiskLeavesAFileInWalModeOneLogForEveryProgram)
+{
+    const QString folder = m_folder.file(QStringLiteral("small"));
+    apptest::SmallDisk disk(folder, 4 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString file = folder + QStringLiteral("/results.db");
+    apptest::copyTemplate(file);
+    apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL")});
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->loadUserDataBase(file));
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    QSemaphore opened;
+    QSemaphore ended;
+    const std::unique_ptr<QThread> view(QThread::create([&] {
+        {
+            QSqlQuery read(*Datas::getInstance()->getDataBase());
+            EXPECT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Factory_table")) && read.next());
+        }
+        opened.release();
+        ended.acquire();
+    }));
+    view->start();
+    opened.acquire();
+    // Nothing of the file is left in its log to be played into it on the full disk.
+    apptest::runSql(file, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+    ASSERT_TRUE(disk.fill(0));
+    EXPECT_FALSE(datas->eraseDBFile());
+    disk.free();
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("old")));
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".results.db.*")}, QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_EQ(datas->getDatabaseLocation(), file);
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});
+
+    apptest::SqliteShell other(file);
+    QStringList written{QStringLiteral("F")};
+    for (int i = 0; i < 5; ++i) {
+        const QString ours = QStringLiteral("ours%1").arg(i);
+        const QString theirs = QStringLiteral("theirs%1").arg(i);
+        ASSERT_TRUE(datas->addFactory(ours, QString()));
+        ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '');").arg(theirs)))
+            << other.said();
+        written << ours << theirs;
+    }
+    ended.release();
+    view->wait();
+    EXPECT_TRUE(other.end()) << other.said();
+    Datas::deleteInstance();
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(
+        QVariant(apptest::selectColumn(file, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")))
+            .toStringList(),
+        written);
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

@@ -442,8 +442,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             }
         }
         newCopy = ieMakeWorkingCopy(templatePath, fileName, m_sFailure);
-        if (!newCopy)
+        if (!newCopy) {
+            failedFirst();
             return false;
+        }
         newFile = newCopy->fileName();
         if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE))
             return false;

@@ -65,7 +65,7 @@ bool CtxtOptnDbDeleteTable::open()
                                    + m_sName);
     if (m_transaction->began())
         return true;
-    if (!m_bAbort)
+    if (!m_bStopEnded)
         noteError(m_transaction->lastError());
     m_transaction.reset();
     return false;
@@ -79,7 +79,7 @@ bool CtxtOptnDbDeleteTable::processTable(const QString& table, bool commit)
     if (m_transaction) {
         if (commit) {
             const bool committed = commitWaiting(*m_transaction);
-            if (!committed && !m_bAbort)
+            if (!committed && !m_bStopEnded)
                 noteError(m_transaction->lastError());
             m_transaction.reset();
             if (!committed)
@@ -101,12 +101,14 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
     if (!m_transaction)
         return false;
     std::unique_ptr<TransactionGuard> transaction = std::move(m_transaction);
-    if (commit && !m_bAbort) {
+    if (commit && m_bAbort)
+        m_bStopEnded = true;
+    if (commit && !m_bStopEnded) {
         if (commitWaiting(*transaction)) {
             APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName);
             return true;
         }
-        if (!m_bAbort)
+        if (!m_bStopEnded)
             noteError(transaction->lastError());
     }
     transaction.reset();
@@ -137,7 +139,12 @@ HeldFileWait::Watch CtxtOptnDbDeleteTable::stoppableWatch()
     // A stop ends the wait too.
     HeldFileWait::Watch watch = m_heldFileWatch;
     const std::function<bool()> stopped = m_heldFileWatch.stopped;
-    watch.stopped = [this, stopped] { return m_bAbort || (stopped && stopped()); };
+    watch.stopped = [this, stopped] {
+        const bool stop = m_bAbort || (stopped && stopped());
+        if (stop)
+            m_bStopEnded = true;
+        return stop;
+    };
     return watch;
 }
 

@@ -49,7 +49,7 @@ public:
     // is stopped (HeldFileWait).
     bool runWaitingForHeldFile(const std::function<bool()>& attempt, const std::function<QSqlError()>& lastError);
     // Why the run failed: the first error noted by a node, or why its transaction did not begin or commit (empty
-    // when nothing failed, or after a stop).
+    // when nothing failed, or when the stop ended the step).
     const QString& error() const { return m_sError; }
     void noteError(const QString& error)
     {
@@ -60,6 +60,9 @@ public:
     void noteError(const QSqlError& error);
 
     bool aborted() const { return m_bAbort; }
+    // Whether the stop ended a step of the run: a wait for a held file, or the commit left out. A step that failed
+    // otherwise failed on its own, whenever the stop came.
+    bool stopEnded() const { return m_bStopEnded; }
     void setAbort() { m_bAbort = true; }
     bool transactionOpen() const { return m_transaction != nullptr; }
     // Off: the controllers table is no transaction boundary; the work stays in the caller's transaction.
@@ -103,4 +106,5 @@ private:
     bool m_bWaitsForHeldFile = false;
     bool m_bTakesWriteLock = false;
     QString m_sError;
+    bool m_bStopEnded = false;
 };

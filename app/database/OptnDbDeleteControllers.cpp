@@ -90,8 +90,13 @@ void OptnDbDeleteControllers::onStopRequest()
 
 bool OptnDbDeleteControllers::failedFirst()
 {
-    int running = kRunning;
-    return m_endCause.compare_exchange_strong(running, kRunFailed) || running == kRunFailed;
+    int cause = kRunning;
+    if (m_endCause.compare_exchange_strong(cause, kRunFailed) || cause == kRunFailed)
+        return true;
+    // A stop asked for once the step was failing, which did not end it (its wait for a held file, its commit): the
+    // step failed on its own, and that is told.
+    const bool stopEnded = m_bStopEnded || (m_pRunningContext && m_pRunningContext->stopEnded());
+    return cause == kStopAsked && !stopEnded && m_endCause.compare_exchange_strong(cause, kRunFailed);
 }
 
 bool OptnDbDeleteControllers::runDelete(QSqlDatabase* database, CtxtOptnDbDeleteTable& context)
@@ -483,6 +488,9 @@ bool OptnDbDeleteControllers::stopHeard()
     // ends as its own stop ends it; one that does not is waited for to its end.
     if (!m_bStopRequested && QThread::currentThread()->isInterruptionRequested())
         onStopRequest();
+    // The wait that asked ends for the stop.
+    if (m_bStopRequested)
+        m_bStopEnded = true;
     return m_bStopRequested;
 }
 
@@ -597,6 +605,7 @@ bool OptnDbDeleteControllers::processDelete()
         m_endCause = kRunning;
     }
     m_bHasRun = true;
+    m_bStopEnded = false;
     m_iHeldTold = 0;
     m_sFailure.clear();
     // The calling thread's own connection: the transactions stay on this thread. Its opening waits for a file that

@@ -148,8 +148,9 @@ private:
     // which stops the run as onStopRequest() does. Asked only while the run waits for another program: a quit
     // waits for a run that does not. Job's thread.
     bool stopHeard();
-    // Settles the run's end as a failure unless a stop came first; whether the run failed first (the failure is then
-    // told as one, whatever stop comes after). Job's thread.
+    // Settles the run's end as a failure unless a stop came first and ended the step (its wait for a held file, its
+    // commit left out); whether the run failed first (the failure is then told as one, whatever stop comes after: a
+    // step that failed on its own is told so, however soon after its failure the stop came). Job's thread.
     bool failedFirst();
     // Sizes the connection's cache for the run; the size it had, to be given back, or null when unchanged.
     static QVariant enlargeCache(QSqlDatabase* database);
@@ -182,6 +183,8 @@ private:
     bool m_bCommitted = false;
     // Whether the job has run before (job's thread).
     bool m_bHasRun = false;
+    // Whether a stop ended a wait of the run's own (stopHeard(); job's thread).
+    bool m_bStopEnded = false;
     QSqlDatabase* m_pDatabase = nullptr;
     QByteArray m_expected;
     bool m_bExpects = false;

@@ -279,7 +279,8 @@ void OptnDbImportExport::setEndHook(std::function<void()> hook)
 Enum_data_import_overwrite_status OptnDbImportExport::endStatus()
 {
     int running = kJobRunning;
-    const bool endedFirst = m_endCause.compare_exchange_strong(running, kJobEnded);
+    // A job that failed first ends as it failed, whatever stop came after.
+    const bool endedFirst = m_endCause.compare_exchange_strong(running, kJobEnded) || running == kJobFailed;
     std::function<void()> hook;
     {
         std::lock_guard<std::mutex> lock(s_endHookMutex);
@@ -359,14 +360,28 @@ bool OptnDbImportExport::copyOldResultsAttached(QSqlDatabase& db, const QString&
 
 void OptnDbImportExport::keepHeldFailure(const QSqlError& error)
 {
-    if (HeldFileWait::isHeld(error) && status() != OVERWRITE_CANCEL
-        && !QThread::currentThread()->isInterruptionRequested())
+    if (HeldFileWait::isHeld(error) && !m_bStopEnded && failedFirst())
         m_sFailure = QStringLiteral("Another program holds the results file: ") + error.text();
+}
+
+bool OptnDbImportExport::failedFirst()
+{
+    int running = kJobRunning;
+    return m_endCause.compare_exchange_strong(running, kJobFailed) || running == kJobFailed;
+}
+
+bool OptnDbImportExport::waitStopped()
+{
+    const bool stop = status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
+    if (stop)
+        m_bStopEnded = true;
+    return stop;
 }
 
 bool OptnDbImportExport::doTransfert(const QString& fileName)
 {
     m_sFailure.clear();
+    m_bStopEnded = false;
     m_iSrcCtrlId = 0;
     clearCounters(0);
     m_srcSchema = QStringLiteral("main");
@@ -427,8 +442,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             }
         }
         newCopy = ieMakeWorkingCopy(templatePath, fileName, m_sFailure);
-        if (!newCopy)
+        if (!newCopy) {
+            failedFirst();
             return false;
+        }
         newFile = newCopy->fileName();
         if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE))
             return false;
@@ -455,6 +472,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         if (verdict != ImportFileCheck::FILE_ACCEPTED) {
             APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Import file refused (%1): ").arg(verdict) + reason);
             m_sFailure = reason;
+            failedFirst();
             return false;
         }
     }
@@ -507,9 +525,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         // busy time-outs at most (the import rolled back).
         HeldFileWait::Watch heldFile;
         heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
-        heldFile.stopped = [this] {
-            return status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
-        };
+        heldFile.stopped = [this] { return waitStopped(); };
+        // Given up past its bound, the wait has failed the job: a stop asked after that (the box closed before the
+        // job's end) leaves the failure told.
+        heldFile.gaveUp = [this](const QString&) { failedFirst(); };
         heldFile.firstTryBusyMs = HeldFileWait::kTellWithinMs;
         // An import reads the results file before it writes: its transaction takes the write lock first, waiting so
         // for another program's write transaction.
@@ -583,6 +602,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         if (result
             && LockedRename::replacing(newFile, fileName, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
             m_sFailure = QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why;
+            failedFirst();
             APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);
             result = false;
         }
@@ -601,6 +621,7 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
         QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
     if (!copy) {
         m_sFailure = QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why;
+        failedFirst();
         APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);
         return nullptr;
     }
@@ -610,15 +631,13 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
     DatabaseCopy::Watch watch;
     watch.unit = kOptnDbImportExportUnit;
     watch.sourceReadOnly = true;
-    watch.stopped = [this] {
-        return status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
-    };
+    watch.stopped = [this] { return waitStopped(); };
     watch.held = [this](bool held) { emit sg_importFileHeld(held); };
     // Held past the wait, the file is refused as the check refuses a file it finds locked.
     QString lockedError;
     watch.lockedError = &lockedError;
     if (!DatabaseCopy::copy(fileName, copy->fileName(), watch)) {
-        if (!lockedError.isEmpty())
+        if (!lockedError.isEmpty() && !m_bStopEnded && failedFirst())
             m_sFailure = ImportFileCheck::lockedReason(lockedError);
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName);
         return nullptr;

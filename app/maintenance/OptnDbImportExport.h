@@ -171,6 +171,12 @@ private:
     // Keeps the refusal of the results file's transaction as the failure's reason when another program held the file
     // past the wait (not when a stop ended the wait).
     void keepHeldFailure(const QSqlError& error);
+    // Settles the job's end as a failure unless a stop came first: the failure is then told, whatever stop comes
+    // after it. Whether it did.
+    bool failedFirst();
+    // Whether the job is to stop (a stop asked, a Cancel answer, or the end of its thread asked); noted as a stop
+    // that ended a wait of the job. For the waits' watches.
+    bool waitStopped();
     // The imported file copied by SQLite into a new private file in the folder of the results file (results), its
     // lock held and the file removed with the object; its waits for another program's lock told by sg_importFileHeld
     // and ended by a stop. Null (logged) when the copy failed, was stopped, or the file stayed held past the busy
@@ -240,10 +246,13 @@ private:
     QStringList m_srcPlacement;
     QStringList m_destPlacement;
     std::atomic<int> m_eOverwriteStatus{OVERWRITE_ASK};
-    // Which came first in a job of the slots: its end (kJobEnded) or a stop request (kStopAsked); kJobRunning
-    // before either.
-    enum EndCause : int { kJobRunning, kStopAsked, kJobEnded };
+    // Which came first in a job of the slots: its end (kJobEnded), a stop request (kStopAsked) or its failure with a
+    // cause of its own (kJobFailed: another program's hold given up, a file it could not make or put in place);
+    // kJobRunning before any.
+    enum EndCause : int { kJobRunning, kStopAsked, kJobEnded, kJobFailed };
     std::atomic<int> m_endCause{kJobRunning};
+    // Whether a stop ended a wait of the job (job's thread).
+    bool m_bStopEnded = false;
     int m_eMode = -1;
     int m_nbDataCount[TABLE_COUNT];
     int m_nbData[TABLE_COUNT];

@@ -522,8 +522,13 @@ void MainWindow::onDatabaseArchiveConfiguration()
     auto* dialog = new DbArchiveConfigurationDialog(parameters.get(), this);
     if (!m_qlResultWindows.isEmpty()) {
         if (ControllerTreePanel* panel = m_qlResultWindows.first()->getControllerTreePanel())
-            connect(dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, panel,
-                    &ControllerTreePanel::onModelChangeFromDeletion);
+            // Read again only when the results are gone: a purge stopped or failed (another program holding the
+            // file, which the purge's box has told) changed nothing, and a read of the tree would meet the same
+            // hold and tell it in a box of its own.
+            connect(dialog, &DbArchiveConfigurationDialog::sg_purgeDbFinished, panel, [panel](bool purged) {
+                if (purged)
+                    panel->onModelChangeFromDeletion();
+            });
     }
     QPointer<ApplicationPrompts> prompts(m_pPrompts);
     connect(dialog, &QDialog::finished, this, [dialog, parameters, prompts](int result) {

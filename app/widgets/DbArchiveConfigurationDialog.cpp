@@ -333,6 +333,7 @@ void DbArchiveConfigurationDialog::purgeCurrentDb()
     // the GUI thread, where a queued quit would never run.
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::started, job, &OptnDbDeleteControllers::processDelete);
+    // Its end tells whether the results were deleted (a purge stopped or failed leaves the file as it was).
     connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, this,
             &DbArchiveConfigurationDialog::sg_purgeDbFinished);
     auto purged = std::make_shared<bool>(false);

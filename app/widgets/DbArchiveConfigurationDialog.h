@@ -1,7 +1,8 @@
 // DbArchiveConfigurationDialog: edits the automatic archive parameters in place: the switch, the months kept
 // (never more than the months that make an archive due, a slider between 0 and those), the archive folder (typed
 // or chosen), with an explanation that shows the size of the loaded results database; and purges the loaded
-// database on request (sg_purgeDbFinished() when the purge has ended, whatever its outcome).
+// database on request (sg_purgeDbFinished() when the purge has ended, whatever its outcome, telling whether it
+// deleted the results: a purge stopped or failed left the file as it was).
 // Loop thread only; the purge runs on a thread of its own behind a wait dialog whose text and bar tell the rows
 // deleted out of those counted.
 #pragma once
@@ -41,7 +42,7 @@ public:
                                      unsigned keepMonths, unsigned archiveMonths);
 
 signals:
-    void sg_purgeDbFinished();
+    void sg_purgeDbFinished(bool purged);
 
 public slots:
     void onMonthKeepEditingFinished();

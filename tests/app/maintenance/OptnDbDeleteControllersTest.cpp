@@ -783,9 +783,11 @@ TEST_F(OptnDbDeleteControllersTest, ATreeDeletionBesideAnotherProgramsHoldWaitsT
     }
 }
 
-// A stop that comes once a step of the run has failed (the job held after its run, before its end is settled) leaves
-// the failure told, with the reason it had, and what stays as the same run without a stop leaves it: a tree's
-// deletion whose rows are refused or whose file another program holds past the wait, and a purge that fails.
+// A stop that comes once a step of the run has failed (the job held after its run, before its end is settled; and
+// where the step is a wait for the file another program holds past its bound, at once as the give-up is told, before
+// the step has returned) leaves the failure told, with the reason it had, and what stays as the same run without a
+// stop leaves it: a tree's deletion whose rows are refused or whose file another program holds past the wait, and a
+// purge that fails, or whose write another program's write transaction holds past the wait.
 TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
 {
     const QString location = Datas::getInstance()->getDatabaseLocation();
@@ -805,7 +807,10 @@ TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
          ""},
         {"the file held past the wait", false, {}, true, "holds the results file"},
         {"a purged table missing", true, {"DROP TABLE Tools_table"}, false, ""},
+        {"the purge's write held past the wait", true, {}, true, "holds the results file"},
     };
+    // When the stop comes.
+    enum Stop { kNoStop, kAtTheRunsEnd, kAsTheGiveUpIsTold };
     apptest::BusyTimeoutScope timeout(100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -815,8 +820,7 @@ TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
             QString reason;
             QStringList controllers;
         };
-        // stop: asked for once the run has failed, before its end is settled.
-        const auto run = [&](bool stop) {
+        const auto run = [&](Stop stop) {
             freshHierarchy();
             sql(c.sql);
             std::unique_ptr<apptest::OtherProgramTransaction> other;
@@ -833,9 +837,16 @@ TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
             int hooked = 0;
             job.setRunEndHook([&] {
                 ++hooked;
-                if (stop)
+                if (stop == kAtTheRunsEnd)
                     job.onStopRequest();
             });
+            QObject::connect(
+                &job, &OptnDbDeleteControllers::sg_resultsFileHeld, &job,
+                [&](bool held) {
+                    if (!held && stop == kAsTheGiveUpIsTold)
+                        job.onStopRequest();
+                },
+                Qt::DirectConnection);
             Told told;
             std::unique_ptr<QThread> worker(QThread::create([&] { told.deleted = job.processDelete(); }));
             worker->start();
@@ -849,15 +860,20 @@ TEST_F(OptnDbDeleteControllersTest, AStopAfterAFailedStepLeavesTheFailureTold)
             told.controllers = controllers();
             return told;
         };
-        const Told alone = run(false);
+        const Told alone = run(kNoStop);
         EXPECT_FALSE(alone.deleted);
         EXPECT_FALSE(alone.aborted);
         EXPECT_TRUE(alone.reason.contains(QLatin1String(c.reason))) << alone.reason.toStdString();
-        const Told stopped = run(true);
-        EXPECT_FALSE(stopped.deleted);
-        EXPECT_FALSE(stopped.aborted) << "the failure was told as a stop";
-        EXPECT_EQ(stopped.reason, alone.reason);
-        EXPECT_EQ(stopped.controllers, alone.controllers);
+        for (const Stop stop : {kAtTheRunsEnd, kAsTheGiveUpIsTold}) {
+            if (stop == kAsTheGiveUpIsTold && !c.held)
+                continue;
+            SCOPED_TRACE(stop == kAtTheRunsEnd ? "stopped at the run's end" : "stopped as the give-up is told");
+            const Told stopped = run(stop);
+            EXPECT_FALSE(stopped.deleted);
+            EXPECT_FALSE(stopped.aborted) << "the failure was told as a stop";
+            EXPECT_EQ(stopped.reason, alone.reason);
+            EXPECT_EQ(stopped.controllers, alone.controllers);
+        }
         EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     }
 }

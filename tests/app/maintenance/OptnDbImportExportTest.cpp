@@ -215,6 +215,26 @@ protected:
                                         Qt::DirectConnection);
                    });
     }
+    // An import of the file into kPlaceF whose waits for the results file are noted in told (on the job's thread), a
+    // stop asked as a wait is told (atTheWait) or as its end is told; the reason of its failure kept where given.
+    Outcome importStoppedAsTold(const QString& file, bool atTheWait, QList<bool>& told, QString* reason = nullptr)
+    {
+        return run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
+                   [&](OptnDbImportExport* job) {
+                       QObject::connect(
+                           job, &OptnDbImportExport::sg_resultsFileHeld, job,
+                           [&told, job, atTheWait](bool held) {
+                               told << held;
+                               if (held == atTheWait)
+                                   job->onStopRequest();
+                           },
+                           Qt::DirectConnection);
+                       if (reason)
+                           QObject::connect(
+                               job, &OptnDbImportExport::controllerImportTerminated, job,
+                               [reason, job] { *reason = job->failureReason(); }, Qt::DirectConnection);
+                   });
+    }
     Outcome exportTo(int controller, const QString& file)
     {
         return run([controller, file](OptnDbImportExport* job) { job->onExportController(controller, file); });
@@ -792,17 +812,7 @@ TEST_F(OptnDbImportExportTest, AStopEndsTheImportsWaitForAReaderOfTheResultsFile
     apptest::OtherProgramTransaction reader(loadedFile(), {QStringLiteral("SELECT count(*) FROM Result_table")});
     ASSERT_TRUE(reader.inside()) << reader.said();
     QList<bool> told;
-    const Outcome outcome = run([file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {},
-                                [&](OptnDbImportExport* job) {
-                                    QObject::connect(
-                                        job, &OptnDbImportExport::sg_resultsFileHeld, job,
-                                        [&told, job](bool held) {
-                                            told << held;
-                                            if (held)
-                                                job->onStopRequest();
-                                        },
-                                        Qt::DirectConnection);
-                                });
+    const Outcome outcome = importStoppedAsTold(file, true, told);
 
     EXPECT_EQ(told, (QList<bool>{true, false}));
     EXPECT_FALSE(outcome.success);
@@ -883,6 +893,29 @@ TEST_F(OptnDbImportExportTest, AnImportBesideAnotherProgramsWriteTransactionWait
             EXPECT_EQ(dumpRows(loadedFile()), before);
         }
     }
+}
+
+// Another program's write transaction on the results file held past the bound fails the import; a stop asked right
+// as the wait's give-up is told (the user closing the box before the job has ended) leaves the failure told, with its
+// reason: the give-up came first.
+TEST_F(OptnDbImportExportTest, AStopAfterTheWaitWasGivenUpLeavesTheImportsFailureTold)
+{
+    const QString file = largeControllerFile();
+    const QStringList before = dumpRows(loadedFile());
+    apptest::BusyTimeoutScope timeout(300);
+    apptest::OtherProgramTransaction other(loadedFile(),
+                                           {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Other')")},
+                                           QStringLiteral("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(other.inside()) << other.said();
+    QList<bool> told;
+    QString reason;
+    const Outcome outcome = importStoppedAsTold(file, false, told, &reason);
+    other.end(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_NE(outcome.status, OVERWRITE_CANCEL) << "the failure was told as a stop";
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Another program holds the results file: "))) << reason.toStdString();
+    EXPECT_EQ(dumpRows(loadedFile()), before);
 }
 
 // Another program (the sqlite3 shell) holds the imported file exclusively when the import starts: the import waits

@@ -1,7 +1,12 @@
 // The archive configuration dialog and the archive progress dialog, and the order of archive file names.
 #include "DatabaseCommandsFixture.h"
+#include "HeldWriteTransaction.h"
+#include "OtherProgramTransaction.h"
 
+#include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/ControllersTree.h"
 #include "maintenance/OptnDbArchive.h"
+#include "resultwindows/ResultsWindow.h"
 #include "widgets/AppContext.h"
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/DbArchiveConfigurationDialog.h"
@@ -12,6 +17,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
+#include <QTabWidget>
 
 namespace {
 
@@ -114,6 +120,94 @@ TEST_F(ArchiveDialogsTest, PurgeEmptiesTheResultsAndTellsItsEnd)
         EXPECT_TRUE(
             apptest::selectColumn(loaded(), QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(table))).isEmpty())
             << table;
+}
+
+// A main window that keeps its archive configuration dialog open, as the user leaves it.
+class KeptArchiveDialogWindow : public MainWindow {
+public:
+    QPointer<DbArchiveConfigurationDialog> dialog;
+    void openArchiveDialog(DbArchiveConfigurationDialog* opened) override
+    {
+        dialog = opened;
+        opened->show();
+    }
+};
+
+// A purge that another program's hold of the results file stops (Abort on its wait) or fails (held past its wait)
+// leaves the file as it was: its own box is the one box of that hold, and the controllers tree is not read again (a
+// read would meet the same hold, and tell it in a second box once given up).
+TEST_F(ArchiveDialogsTest, APurgeThatAHoldStopsOrFailsIsToldOnceAndTheTreeIsNotReadAgain)
+{
+    apptest::runSql(loaded(), {QStringLiteral("INSERT INTO Factory_table VALUES ('Plant', '')"),
+                               QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, "
+                                              "res_resNum, res_date) VALUES ('a', 'b', 1, '2024-01-01T00:00:00')")});
+    AppContext::setUserAsker(&m_script);
+    KeptArchiveDialogWindow w;
+    w.setAsker(&m_script);
+    w.setPrompts(m_prompts.get());
+    w.setOldDatabaseManager(&m_manager);
+    w.onNewResultWindow(0);
+    w.show();
+    ASSERT_FALSE(w.resultWindows().isEmpty());
+    ControllerTreePanel* panel = w.resultWindows().first()->getControllerTreePanel();
+    ASSERT_TRUE(eventually([&] { return panel->getControllersTree() && !panel->isRebuilding(); }));
+    const int factories = panel->getControllersTree()->rowCount();
+    ASSERT_GT(factories, 0);
+    // Its tab shown: a change of the file is read at once.
+    w.findChild<QTabWidget*>(QStringLiteral("TabResults"))->setCurrentWidget(w.resultWindows().first());
+    ASSERT_TRUE(panel->isVisible());
+    const struct {
+        const char* what;
+        int busyTimeoutMs; // the first outlasts the test: only Abort ends the wait
+        bool abort;
+    } cases[] = {{"stopped", 600000, true}, {"held past its wait", 100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_script.criticals.clear();
+        m_script.acknowledged.clear();
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        w.onDatabaseArchiveConfiguration();
+        const QPointer<DbArchiveConfigurationDialog> dialog = w.dialog;
+        ASSERT_FALSE(dialog.isNull());
+        apptest::OtherProgramTransaction holder(loaded(), {QStringLiteral("SELECT 1")},
+                                                QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(holder.inside()) << holder.said();
+        QSignalSpy finished(dialog.data(), &DbArchiveConfigurationDialog::sg_purgeDbFinished);
+        QSignalSpy reads(panel, &ControllerTreePanel::startLoadingWheel);
+        dialog->purgeCurrentDb();
+        if (c.abort) {
+            QPointer<LoadingWheel> wheel;
+            ASSERT_TRUE(eventually([&] {
+                wheel = dialog->findChild<LoadingWheel*>();
+                return wheel && wheel->abortButton()->isVisible();
+            })) << "the purge's wait was never told";
+            wheel->abortButton()->click();
+        }
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+        EXPECT_FALSE(finished.first().at(0).toBool());
+        ASSERT_TRUE(eventually([&] {
+            return dialog->findChildren<LoadingWheel*>().isEmpty()
+                   && m_script.criticals.size() + m_script.acknowledged.size() > 0;
+        }));
+        EXPECT_EQ(reads.count(), 0) << "the tree was read again under the same hold";
+        // A read of the tree ends (given up under the short busy time-out's hold) before anything is judged.
+        const auto read = [panel] {
+            QSignalSpy built(panel, &ControllerTreePanel::stopLoadingWheel);
+            EXPECT_TRUE(!panel->isRebuilding() || built.wait(60000));
+        };
+        if (!c.abort)
+            read();
+        EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+        read();
+        EXPECT_EQ(m_script.criticals.size() + m_script.acknowledged.size(), 1)
+            << m_script.criticals.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_script.acknowledged.size(), c.abort ? 1 : 0);
+        EXPECT_EQ(panel->getControllersTree()->rowCount(), factories);
+        EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(),
+                  1);
+        dialog->reject();
+    }
+    AppContext::setUserAsker(nullptr);
 }
 
 TEST_F(ArchiveDialogsTest, ProgressDialogCountsAndTurnsClosingIntoAStopRequest)

@@ -25,11 +25,14 @@ bool beginsWithCrLf(const QByteArray& baData)
 }
 
 // The outcome of one write handed to the serial thread; shared so that a writer that gave up leaves it valid.
+// The serial thread holds its mutex through the write, so that a writer that gives up either cancels the write
+// before it begins or waits for the outcome of the one under way.
 struct WriteOutcome {
     std::mutex mutex;
     std::condition_variable written;
     bool bDone = false;
     bool bOk = false;
+    bool bCancelled = false;
 };
 
 } // namespace
@@ -141,9 +144,10 @@ bool CBerthSerialPortThread::packetTransmit(uint8_t* pBuffer, uint16_t uiLength)
     // The port is written on its own thread only: hand the bytes over and wait for the write.
     auto outcome = std::make_shared<WriteOutcome>();
     QueuedCall::post(m_pSerialPort, [this, baBytes, outcome]() {
-        const bool bOk = writePort(baBytes);
         std::unique_lock<std::mutex> lock(outcome->mutex);
-        outcome->bOk = bOk;
+        if (outcome->bCancelled)
+            return;
+        outcome->bOk = writePort(baBytes);
         outcome->bDone = true;
         outcome->written.notify_all();
     });
@@ -153,10 +157,37 @@ bool CBerthSerialPortThread::packetTransmit(uint8_t* pBuffer, uint16_t uiLength)
     outcome->written.wait_for(lock, std::chrono::milliseconds(m_iWriteTimeoutMs.load()),
                               [&outcome] { return outcome->bDone; });
     if (!outcome->bDone) {
-        APP_WARNING(kSerialThreadUnit, QStringLiteral(": the serial thread did not write in time"));
+        // Not begun (a write under way holds the mutex until its end): it never will be.
+        outcome->bCancelled = true;
+        APP_WARNING(kSerialThreadUnit,
+                    QStringLiteral(": the serial thread did not write in time: the write is cancelled"));
         return false;
     }
     return outcome->bOk;
+}
+
+bool CBerthSerialPortThread::takeArrived(uint32_t uiTicket)
+{
+    std::unique_lock<std::mutex> portLock(m_portMutex);
+    if (!m_bConnected || !m_pSerialPort)
+        return false;
+    // The serial thread reads what the line holds, then this object's thread cuts it after the reads queued before.
+    QueuedCall::post(m_pSerialPort, [this, uiTicket]() {
+        if (SerialPort* pPort = m_pSerialPort) {
+            pPort->readWaiting();
+            readPort();
+        }
+        QueuedCall::post(this, [this, uiTicket]() { answerTake(uiTicket); });
+    });
+    return true;
+}
+
+void CBerthSerialPortThread::answerTake(uint32_t uiTicket)
+{
+    processDataRead();
+    std::unique_lock<std::mutex> lock(m_callbackMutex);
+    if (m_pCallback)
+        m_pCallback->arrivedTaken(uiTicket);
 }
 
 bool CBerthSerialPortThread::setMasterMode(bool)

@@ -5,7 +5,9 @@
 // registers itself with the device stack through the docking station's library object.
 // Thread rule: the object lives in the connection's thread, where its slots and processDataRead run; the port
 // lives in the serial thread and is read, written, opened and closed there only: packetTransmit, called from the
-// link layer's thread, hands its bytes to the serial thread and waits (bounded) for the write. The receive
+// link layer's thread, hands its bytes to the serial thread and waits (bounded) for the write: a write not begun
+// by then is cancelled, one begun is waited for, so that false means not written. takeArrived (any thread) has
+// the serial thread read what the line holds, then this object's thread cut it and answer. The receive
 // callback is never used after unregisterConnection has begun, and unregisterConnection waits for a hand-over
 // in progress to end and, through the registry, for the stack to let go of the link (no send in progress or to
 // come); run's end and the destructor unregister a link still registered, so the stack never holds a freed one.
@@ -53,6 +55,7 @@ public:
     void stopReceiving() override;
     void setBaudRate(uint32_t uiBaudRate) override;
     bool packetTransmit(uint8_t* pBuffer, uint16_t uiLength) override;
+    bool takeArrived(uint32_t uiTicket) override;
     bool setMasterMode(bool bMaster) override;
     bool setReplyTimeout(uint32_t uiTimeoutMs) override;
     void configurePort(uint32_t uiBaudRate, uint8_t uiDataBits, uint8_t uiParity, uint8_t uiStopBits) override;
@@ -87,6 +90,8 @@ private:
     bool writePort(const QByteArray& baBytes);
     void processRead(QByteArray data);
     void handOver(const QByteArray& baFrame);
+    // On the connection's thread: what the serial thread has read is cut and handed up, then the ticket answered.
+    void answerTake(uint32_t uiTicket);
     void trace(const char* pDirection, const QByteArray& baBytes);
     // Under m_portMutex: the port closed (when asked), released from the handle and deleted.
     void deletePort(bool bClose);

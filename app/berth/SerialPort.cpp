@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <sys/ioctl.h>
+
 namespace {
 const char* const kSerialPortUnit = "SerialPort";
 }
@@ -79,6 +81,14 @@ qint64 SerialPort::bytesAvailable() const
 QByteArray SerialPort::readAll()
 {
     return itsPort->readAll();
+}
+
+void SerialPort::readWaiting()
+{
+    // Only when the line holds bytes: a look that found nothing would leave the port with a time-out error.
+    int iWaiting = 0;
+    if (itsPort->isOpen() && ::ioctl(static_cast<int>(itsPort->handle()), FIONREAD, &iWaiting) == 0 && iWaiting > 0)
+        itsPort->waitForReadyRead(0);
 }
 
 qint64 SerialPort::write(const QByteArray& baBytes)

@@ -37,6 +37,8 @@ public:
     bool isOpen() const;
     qint64 bytesAvailable() const;
     QByteArray readAll();
+    // Reads at once what the line holds now into the port (readyRead as usual); waits for nothing.
+    void readWaiting();
     // The number of bytes taken (all of them or -1); they leave on this thread's event loop.
     qint64 write(const QByteArray& baBytes);
     QString errorString() const;

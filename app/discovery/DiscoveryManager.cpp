@@ -131,6 +131,9 @@ void DiscoveryManager::updateProgress()
 void DiscoveryManager::onTimeout()
 {
     APP_DEBUG(kDiscoveryManagerUnit, QStringLiteral("scan time over"));
+    // Answers that came within the scan time and wait in the socket still count.
+    if (m_pClient)
+        m_pClient->receive();
     emit sg_broadcastDone();
     emit sg_sendProgress(100);
     m_pTimeoutTimer->stop();

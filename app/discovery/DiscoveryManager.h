@@ -1,10 +1,11 @@
 // DiscoveryManager: runs the LAN discovery scans. A scan sends one signed request from each local IPv4 address
 // (of the interfaces that are up and not loopback), listens on the answer port for the scan time, reads each
-// answer, drops an answer that does not come from an address it lists and one of a controller already reported
-// in the scan, and emits every new controller as a DiscoveryDevice (owned by the receiver). A progress value
-// (2 every fiftieth of the scan time, 100 at the end) and an end signal frame the scan. Without a signing key no
-// request is sent: the scan fails at once. A scan that sends no request at all (no address to send from, or every
-// sending failed) fails at once too and says why with sg_requestNotSent.
+// answer (those still waiting in the socket when the scan time is over too), drops an answer that does not come
+// from an address it lists and one of a controller already reported in the scan, and emits every new controller as
+// a DiscoveryDevice (owned by the receiver). A progress value (2 every fiftieth of the scan time, 100 at the end)
+// and an end signal frame the scan. Without a signing key no request is sent: the scan fails at once. A scan that
+// sends no request at all (no address to send from, or every sending failed) fails at once too and says why with
+// sg_requestNotSent.
 // GUI thread only: datagrams and timers arrive through the event loop.
 #pragma once
 

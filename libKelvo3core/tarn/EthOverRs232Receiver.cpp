@@ -61,6 +61,14 @@ int EthOverRs232Receiver::dataReceived(uint8_t* buffer, uint16_t length)
     return 0;
 }
 
+void EthOverRs232Receiver::arrivedTaken(uint32_t ticket)
+{
+    ScopeOMProtected hold(&itsGuard);
+    hold.lock();
+    if (itsLinkLayer)
+        itsLinkLayer->arrivedTaken(ticket);
+}
+
 int EthOverRs232Receiver::echo(int value)
 {
     return value;

@@ -36,6 +36,7 @@ public:
     void connectionError(int code) override;
     int dataReceived(uint8_t* buffer, uint16_t length) override;
     int echo(int value) override;
+    void arrivedTaken(uint32_t ticket) override;
 
 private:
     OMProtected itsGuard;

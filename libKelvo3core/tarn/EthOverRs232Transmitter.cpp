@@ -9,7 +9,8 @@ EthOverRs232Transmitter::EthOverRs232Transmitter(TarnStackSpecificationPkg::ITar
 {
 }
 
-bool EthOverRs232Transmitter::transmit(const uint8_t* bytes, uint16_t length)
+template <typename Use>
+bool EthOverRs232Transmitter::withConnection(Use use)
 {
     TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection;
     {
@@ -19,13 +20,27 @@ bool EthOverRs232Transmitter::transmit(const uint8_t* bytes, uint16_t length)
             return false;
         ++itsSendsInProgress;
     }
-    // Without the lock: the connection may wait for its own thread to write, and other sends (another layer of
-    // the connection) go on meanwhile.
-    const bool sent = connection->packetTransmit(const_cast<uint8_t*>(bytes), length);
+    const bool done = use(connection);
     std::lock_guard<std::mutex> hold(itsLock);
     if (--itsSendsInProgress == 0)
         itsIdle.notify_all();
-    return sent;
+    return done;
+}
+
+bool EthOverRs232Transmitter::transmit(const uint8_t* bytes, uint16_t length)
+{
+    // Without the lock: the connection may wait for its own thread to write, and other sends (another layer of
+    // the connection) go on meanwhile.
+    return withConnection([bytes, length](TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) {
+        return connection->packetTransmit(const_cast<uint8_t*>(bytes), length);
+    });
+}
+
+bool EthOverRs232Transmitter::takeArrived(uint32_t ticket)
+{
+    return withConnection([ticket](TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection) {
+        return connection->takeArrived(ticket);
+    });
 }
 
 void EthOverRs232Transmitter::release()

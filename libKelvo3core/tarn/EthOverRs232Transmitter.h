@@ -27,12 +27,18 @@ public:
 
     // The connection's packetTransmit; false (and nothing sent) once released.
     bool transmit(const uint8_t* bytes, uint16_t length);
+    // The connection's takeArrived; false once released.
+    bool takeArrived(uint32_t ticket);
     // No send reaches the connection from now on; returns once a send in progress has ended.
     void release();
     // The connection until the release has begun, null after.
     TarnStackSpecificationPkg::ITarnEthOverRs232Connection* getConnection() const;
 
 private:
+    // Runs use on the connection without the lock, counted as a use in progress; false once released.
+    template <typename Use>
+    bool withConnection(Use use);
+
     mutable std::mutex itsLock;
     std::condition_variable itsIdle;
     TarnStackSpecificationPkg::ITarnEthOverRs232Connection* itsConnection;

@@ -33,6 +33,9 @@ public:
     virtual uint16_t getDeviceType() = 0;
     // The link is back up after the device's boot loader.
     virtual void sessionBackFromBoot() = 0;
+    // On the connection's receiving thread: what had arrived when the link layer's takeArrived(ticket) was
+    // called has been handed over.
+    virtual void arrivedTaken(uint32_t ticket) { (void)ticket; }
 };
 
 } // namespace TarnStackImplementationPkg

@@ -23,6 +23,9 @@ public:
     virtual int dataReceived(uint8_t* pBuffer, uint16_t uiLength) = 0;
     // Answers its argument unchanged (a liveness probe of the callback).
     virtual int echo(int iValue) = 0;
+    // What the line had received when the connection's takeArrived(ticket) was called has all been handed to
+    // dataReceived.
+    virtual void arrivedTaken(uint32_t uiTicket) { (void)uiTicket; }
 };
 
 } // namespace TarnStackSpecificationPkg

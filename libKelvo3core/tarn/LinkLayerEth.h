@@ -47,6 +47,13 @@ public:
     void sendLcp(uint8_t command);
     // The bytes of one frame to the connection.
     virtual void transmitBytes(const uint8_t* bytes, uint16_t length) = 0;
+    // Asks the connection to hand up what it has received by now, then to answer ticket through the
+    // transaction layer's arrivedTaken; false when the connection cannot (no answer then comes).
+    virtual bool takeArrived(uint32_t ticket)
+    {
+        (void)ticket;
+        return false;
+    }
 
     // Received bytes: appended to the receive buffer, every complete frame handled at once; 0 bytes means the
     // connection is gone.

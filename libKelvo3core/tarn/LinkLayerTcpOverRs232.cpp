@@ -92,6 +92,17 @@ void LinkLayerTcpOverRs232::transmitBytes(const uint8_t* bytes, uint16_t length)
         (void)transmitter->transmit(bytes, length);
 }
 
+bool LinkLayerTcpOverRs232::takeArrived(uint32_t ticket)
+{
+    std::shared_ptr<EthOverRs232Transmitter> transmitter;
+    {
+        ScopeOMProtected hold(&itsGuard);
+        hold.lock();
+        transmitter = itsTransmitter;
+    }
+    return transmitter && transmitter->takeArrived(ticket);
+}
+
 int LinkLayerTcpOverRs232::getStateInfo(OMString& source, int& rootState)
 {
     source = "LinkLayerTcpOverRs232";
@@ -116,6 +127,12 @@ int LinkLayerTcpOverRs232::dataReceived(uint8_t* buffer, uint16_t length)
 {
     receiveBytes(buffer, length);
     return length;
+}
+
+void LinkLayerTcpOverRs232::arrivedTaken(uint32_t ticket)
+{
+    if (ILinkLayerCallback* transactionLayer = getTransactionLayer())
+        transactionLayer->arrivedTaken(ticket);
 }
 
 int LinkLayerTcpOverRs232::echo(int value)

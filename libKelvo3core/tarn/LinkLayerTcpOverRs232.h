@@ -39,6 +39,7 @@ public:
     // Fires disconnectedLinkLayer.
     void disconnect();
     void transmitBytes(const uint8_t* bytes, uint16_t length) override;
+    bool takeArrived(uint32_t ticket) override;
     // The source name, the root state (0) and the active state.
     int getStateInfo(OMString& source, int& rootState);
 
@@ -46,6 +47,7 @@ public:
     void connectionError(int code) override;
     int dataReceived(uint8_t* buffer, uint16_t length) override;
     int echo(int value) override;
+    void arrivedTaken(uint32_t ticket) override;
 
 private:
     std::shared_ptr<EthOverRs232Transmitter> itsTransmitter;

@@ -76,5 +76,7 @@ typedef TarnEvent<23639> evKeepAlive;
 typedef TarnEvent<23640> evAllLowerLayersTerminated;
 typedef TarnEvent<23641> evLowerLayersTerminated;
 typedef TarnValueEvent<23642, int32_t> evStartRescueSession;
+// The ticket of a reply time-out whose arrived bytes the connection has handed over.
+typedef TarnValueEvent<23643, uint32_t> evArrivedTaken;
 
 } // namespace TarnStackImplementationPkg

@@ -395,6 +395,11 @@ void TransactionLayer::sessionBackFromBoot()
         session->sessionBackFromBoot();
 }
 
+void TransactionLayer::arrivedTaken(uint32_t ticket)
+{
+    send(new evArrivedTaken(ticket));
+}
+
 void TransactionLayer::lowerLayerTerminated()
 {
     send(new evLowerLayersTerminated());

@@ -89,6 +89,8 @@ public:
     void receiveGicPacket(TarnLlpPacket* packet) override;
     void slaveTransmitionEnd() override;
     void sessionBackFromBoot() override;
+    // Posts evArrivedTaken.
+    void arrivedTaken(uint32_t ticket) override;
     // From a lower layer: posts evLowerLayersTerminated.
     void lowerLayerTerminated() override;
     // From the subscription processor.

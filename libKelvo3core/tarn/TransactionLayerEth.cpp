@@ -32,6 +32,8 @@ void TransactionLayerEth::restartReplyTimer()
     ScopeOMProtected hold(&itsGuard);
     hold.lock();
     if (getActiveState() == WaitReply && replyTimer && currentTransaction) {
+        // A packet of the reply came (also while the time-out took what had arrived): it is under way.
+        itsTakingArrived = false;
         cancelReplyTimer();
         startReplyTimer(currentTransaction->getTimeout());
     }
@@ -83,6 +85,7 @@ void TransactionLayerEth::startReplyTimer(uint32_t ms)
 void TransactionLayerEth::enter(State state)
 {
     itsActiveState = state;
+    itsTakingArrived = false;
     switch (state) {
     case WaitTransaction:
         takeNextTransaction();
@@ -127,6 +130,17 @@ void TransactionLayerEth::enterWaitReply()
     }
 }
 
+void TransactionLayerEth::replyTimedOut()
+{
+    noAnswer();
+    if (currentTransaction && currentTransaction->getAcceptNoReply()) {
+        completeCurrent(TarnTransaction::StatusSuccess);
+        enter(WaitTransaction);
+    } else {
+        enter(WaitReply);
+    }
+}
+
 void TransactionLayerEth::noAnswer()
 {
     if (!currentTransaction)
@@ -167,6 +181,13 @@ void TransactionLayerEth::transmitPending()
     if (pending == NothingPending)
         return;
     LinkLayerEth* link = itsLinkLayer;
+    if (pending == TakeArrivedPending) {
+        // A connection that cannot take what arrived has nothing held back: the time-out is decided at once.
+        const uint32_t ticket = itsTakeTicket;
+        if (!link || !link->takeArrived(ticket))
+            send(new evArrivedTaken(ticket));
+        return;
+    }
     sendCurrent();
     if (pending == RequestPending) {
         // A device at a dynamic address (a tool docked behind the main device) is watched by its own session's
@@ -236,13 +257,25 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
             return Consumed;
         }
         if (id == OMTimeoutEventId) {
-            if (currentTransaction && currentTransaction->getAcceptNoReply()) {
-                noAnswer();
-                completeCurrent(TarnTransaction::StatusSuccess);
-                enter(WaitTransaction);
-            } else {
-                noAnswer();
-                enter(WaitReply);
+            if (!itsTakingArrived && currentTransaction) {
+                // What arrived before this decision counts: the connection hands it up first (after the lock is
+                // released), each packet of the reply coming ahead of its answer; a further time-out bounds that.
+                itsTakingArrived = true;
+                ++itsTakeTicket;
+                startReplyTimer(currentTransaction->getTimeout());
+                itsPending = TakeArrivedPending;
+                return Consumed;
+            }
+            log(IEventLog::SEVERITY_WARNING,
+                "TransactionLayerEth.cpp: the connection did not hand up what it had received within %u ms",
+                currentTransaction ? static_cast<unsigned>(currentTransaction->getTimeout()) : 0u);
+            replyTimedOut();
+            return Consumed;
+        }
+        if (id == evArrivedTaken::Id) {
+            if (itsTakingArrived && static_cast<evArrivedTaken*>(event)->getValue() == itsTakeTicket) {
+                cancelReplyTimer();
+                replyTimedOut();
             }
             return Consumed;
         }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -263,6 +264,33 @@ TEST_F(BerthSerialPortThreadTest, WritesTheLinkThreadsFramesOnTheSerialThread)
     const QByteArray answer = frame(5, '\x44');
     sendReads({answer});
     EXPECT_EQ(m_registry.callback.frames(), QList<QByteArray>{answer});
+}
+
+TEST_F(BerthSerialPortThreadTest, AWriteThatTheSerialThreadDidNotBeginInTimeIsNeverMade)
+{
+    // The serial thread held by a call queued ahead of the write until the write's wait has given up.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    QMetaObject::invokeMethod(
+        m_port,
+        [&]() {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait_for(lock, std::chrono::seconds(10), [&]() { return released; });
+        },
+        Qt::QueuedConnection);
+    m_thread->setWriteTimeout(50);
+    EXPECT_FALSE(transmitFromLinkThread(frame(6, '\x51')));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    // The serial thread takes its queue in order: the next write is the first to reach the line.
+    m_thread->setWriteTimeout(5000);
+    const QByteArray next = frame(8, '\x52');
+    ASSERT_TRUE(transmitFromLinkThread(next));
+    EXPECT_EQ(m_pty.readPeer(next.size()), next);
 }
 
 TEST_F(BerthSerialPortThreadTest, ReopensAClosedPortToSend)

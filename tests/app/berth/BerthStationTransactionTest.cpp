@@ -375,6 +375,36 @@ TEST_F(BerthStationTransactionTest, DroppedRepliesAreSentAgainAndGivenUpWithStat
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
 }
 
+// The program held up past a reply time-out while the reply came: the connection's thread (this one) cuts no
+// received bytes until the layer has handled the time-out (a request sent again, or the layer asking the
+// connection for what it has received), so the reply waits in the serial thread's inbox or in the line.
+TEST_F(BerthStationTransactionTest, AReplyThatCameBeforeTheTimeOutIsDecidedCountsAsInTime)
+{
+    std::vector<uint16_t> received(3, 0);
+    std::vector<uint16_t> request{2, 3};
+    TarnTransaction transaction(nullptr);
+    transaction.initGic(m_messageId++, kDevice, kHost, 28, 5, 127, received.data(), 3, request.data(), 2);
+    transaction.setTimeout(kReplyTimeoutMs);
+    m_layer->sendTransaction(&transaction);
+    QDeadlineTimer held(kWaitMs);
+    while (!(m_station->countTask(28) == 1 && m_station->requests().back().answered) && !held.hasExpired())
+        QThread::msleep(1);
+    while (!(m_station->countTask(28) > 1 || m_layer->isTakingArrived()) && !held.hasExpired())
+        QThread::msleep(1);
+    ASSERT_FALSE(held.hasExpired()) << "the reply time-out was not handled";
+    ASSERT_TRUE(waitDone(transaction));
+    EXPECT_EQ(0, transaction.getStatus());
+    EXPECT_EQ((std::vector<uint16_t>{102, 103, 104}), received);
+    EXPECT_EQ(1, m_station->countTask(28));
+    EXPECT_TRUE(m_sessionLayer.errors().empty());
+
+    // A reply that never comes still times out, and is given up after its attempts.
+    m_station->dropReplies(3);
+    m_timeoutMs = kSilentTimeoutMs;
+    EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(kDevice, 28, 5, {2, 3}, 3).status);
+    EXPECT_EQ(4, m_station->countTask(28));
+}
+
 // The docking station gives the link and each exchange the same budget of transmissions. An exchange with a
 // dynamic address where no device answers any more (a docked tool lifted off) spends all of it and ends with no
 // answer; the link, which the station still answers, stays up for the main device. (A silent main device still

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <memory>
@@ -46,6 +48,26 @@ QList<Received> readDatagrams(QUdpSocket& socket, int count, int timeoutMs = 500
         received.append(one);
     }
     return received;
+}
+
+// The bytes waiting in the receive queues of the UDP sockets (IPv4 and IPv6) bound to port on this machine, as the
+// system counts them (-1: no such socket).
+qint64 udpBytesWaiting(quint16 port)
+{
+    qint64 waiting = -1;
+    for (const char* path : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile table(QString::fromLatin1(path));
+        if (!table.open(QIODevice::ReadOnly))
+            continue;
+        table.readLine();
+        while (!table.atEnd()) {
+            const QStringList fields = QString::fromLatin1(table.readLine()).simplified().split(QLatin1Char(' '));
+            if (fields.size() < 5 || fields[1].section(QLatin1Char(':'), 1).toUInt(nullptr, 16) != port)
+                continue;
+            waiting = qMax<qint64>(waiting, 0) + fields[4].section(QLatin1Char(':'), 1).toLongLong(nullptr, 16);
+        }
+    }
+    return waiting;
 }
 
 class DiscoveryManagerTest : public ::testing::Test {
@@ -321,6 +343,35 @@ TEST_F(DiscoveryManagerTest, AScanThatCannotStartEndsAtOnceAndAgainAtTheTimeout)
         EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 2; }, 5000));
         EXPECT_EQ(progress.last().at(0).toInt(), 100);
     }
+}
+
+// An answer that came within the scan time but was not read yet when the scan's timer is handled (the program
+// held up, or the answer in the socket just after the event loop looked): read before the end is told.
+TEST_F(DiscoveryManagerTest, AnAnswerWaitingInTheSocketAtTheScansEndIsRead)
+{
+    auto m = manager(60000);
+    QStringList told;
+    std::vector<std::unique_ptr<DiscoveryDevice>> devices;
+    QObject::connect(m.get(), &DiscoveryManager::sg_deviceFound, [&](DiscoveryDevice* device) {
+        devices.emplace_back(device);
+        told << QStringLiteral("found");
+    });
+    QObject::connect(m.get(), &DiscoveryManager::sg_broadcastDone, [&]() { told << QStringLiteral("done"); });
+    m->startScan();
+    QUdpSocket answering;
+    answering.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    answering.writeDatagram(Answer().xml(), QHostAddress(QStringLiteral("127.0.0.1")), answerPort);
+    // In the socket's queue (as the system counts it), with no event handled since.
+    QElapsedTimer clock;
+    clock.start();
+    while (udpBytesWaiting(answerPort) <= 0 && clock.elapsed() < 5000)
+        QThread::msleep(1);
+    ASSERT_GT(udpBytesWaiting(answerPort), 0);
+    m->onTimeout();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices.front()->sSerialNumber, QStringLiteral("SN-100"));
+    EXPECT_EQ(told, (QStringList{QStringLiteral("found"), QStringLiteral("done")}));
+    EXPECT_FALSE(m->isScanning());
 }
 
 TEST_F(DiscoveryManagerTest, AnAnswerAfterTheTimeoutIsNotRead)

@@ -1215,6 +1215,11 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
     if (found.isEmpty())
         return false;
     const qint64 offset = numbersMayLack ? numberedRowsBefore(position) : position;
+    // Where the statement's keys are sorted, the rows of the page after the row come from the same sort (their row ids,
+    // those of the order's last term): the row query reads them by those and goes on after the last of them as after
+    // a page, instead of the rows after the row sorted (or read on the road) again.
+    const int pageRows = sorts && !m_bLoadReadsAll ? rowsThrough(0) : 0;
+    QList<qint64> pageIds;
     // Positions count the rows as they are now: the row is read and the statement run after it with no commit of
     // another connection between.
     const qint64 version = dataVersion(database);
@@ -1223,7 +1228,7 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
         QSqlQuery at(*database);
         at.setForwardOnly(true);
         bool ran = !waitStopped()
-                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, found, 1, offset, sorts);
+                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, found, 1 + pageRows, offset, sorts);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1234,6 +1239,15 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
             return false;
         }
         row = at.record();
+        int last = 0;
+        while (row.indexOf(QStringLiteral("rowPageKey%1").arg(last + 1)) >= 0)
+            ++last;
+        const QString key = QStringLiteral("rowPageKey%1").arg(last);
+        while (pageIds.size() < pageRows && at.next())
+            pageIds << at.value(key).toLongLong();
+        // Fewer: the list ends there (the rows after it left for a statement of their own are the road's).
+        if (at.lastError().isValid() || pageIds.size() < pageRows)
+            pageIds.clear();
     }
     if (version < 0 || dataVersion(database) != version)
         return false;
@@ -1242,7 +1256,16 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
         return false;
     m_pRowPagesAfter = std::move(after);
     m_parkedRow = row;
-    done = execRowPage(rowsThrough(0));
+    const QString page = pageIds.isEmpty() ? QString() : KeyedPage::amongKeyed(*database, found, pageIds);
+    if (!page.isEmpty() && !waitStopped() && m_pQuery->prepare(page)) {
+        m_iRowPageRows = pageIds.size();
+        done = execPrepared(m_loopBinds);
+        // Another connection's commit since: the road itself after the row.
+        if (done && dataVersion(database) != version)
+            done = execRowPage(rowsThrough(0));
+    } else {
+        done = execRowPage(rowsThrough(0));
+    }
     m_iRowBase = position + 1;
     forgetNoNumberRowsFrom(m_iRowBase);
     return true;

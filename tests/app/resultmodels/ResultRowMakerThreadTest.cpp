@@ -435,6 +435,14 @@ protected:
         return plan;
     }
 
+    // The statement reads the rows that its keys' sort gave with the row before a far page by their row ids (each
+    // looked up, the page's rows in the order again), not with an OFFSET.
+    static bool readAmongSortedRows(const QString& statement)
+    {
+        static const QRegularExpression among(QStringLiteral("\\b(Result|Tools)_table\\.rowid IN \\([0-9,]+\\)"));
+        return statement.contains(among) && !statement.contains(QLatin1String(" OFFSET "));
+    }
+
     // The first GUID halves of the results of a row statement read at once on a connection of its own, in its order,
     // but those without a number (which the list does not show).
     QStringList plainList(const ResultToolRowHybridFilterFactory::Statement& rows) const
@@ -2446,8 +2454,10 @@ TEST_F(ResultRowMakerThreadTest, AFarPageBackOfASortedListIsReadAfterTheRowItsOf
         QList<QStringList> pages;
         for (const int at : {page, page + 1}) {
             pages << ask(at);
-            // Read after a row's order values, never run again with an OFFSET from its first row.
-            EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")))
+            // Read after a row's order values or among the rows the sort that found it gave, never run again with an
+            // OFFSET from its first row.
+            EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"))
+                        || readAmongSortedRows(maker->rowQueryStatement()))
                 << "page " << at << ": " << maker->rowQueryStatement().toStdString();
         }
         const QStringList now = wholeList(rows, unit);
@@ -2756,13 +2766,15 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsReadAfterTheR
             ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);
             ASSERT_EQ(replies->count(), 1);
             EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
-            // The road's statement, after a row: no OFFSET, no sort of its rows (but of the tool rows of one moment).
+            // The road's statement, after a row: no OFFSET, no sort of its rows (but of the tool rows of one moment);
+            // or, where the keys were sorted to find the row (a spindle's tool rows), the page's rows that sort gave.
             const auto readAfterARow = [&] {
                 const QString statement = maker->rowQueryStatement();
                 const QString plan = this->plan(statement, rows.bindsByName()).join(QStringLiteral("; "));
-                return statement.contains(QLatin1String(c.road)) && statement.contains(QLatin1String(":rowPageKey"))
-                       && !statement.contains(QLatin1String(" OFFSET "))
-                       && !plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"));
+                return (statement.contains(QLatin1String(c.road)) && statement.contains(QLatin1String(":rowPageKey"))
+                        && !statement.contains(QLatin1String(" OFFSET "))
+                        && !plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")))
+                       || (c.kind == Factory::SELECTION_SPINDLE && readAmongSortedRows(statement));
             };
             const auto ask = [&](int page) {
                 maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));

@@ -1688,8 +1688,11 @@ qint64 ResultRowMakerThread::numberedRowsBefore(int queryRow) const
 void ResultRowMakerThread::forgetNoNumberRowsFrom(int queryRow)
 {
     const auto from = std::lower_bound(m_noNumberRows.begin(), m_noNumberRows.end(), queryRow);
-    for (auto it = from; it != m_noNumberRows.end(); ++it)
-        m_noResultRows.erase(std::lower_bound(m_noResultRows.begin(), m_noResultRows.end(), *it));
+    for (auto it = from; it != m_noNumberRows.end(); ++it) {
+        const auto kept = std::lower_bound(m_noResultRows.begin(), m_noResultRows.end(), *it);
+        if (kept != m_noResultRows.end() && *kept == *it)
+            m_noResultRows.erase(kept);
+    }
     m_noNumberRows.erase(from, m_noNumberRows.end());
 }
 

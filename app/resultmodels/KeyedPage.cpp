@@ -148,15 +148,30 @@ QString KeyedPage::statement(const QSqlDatabase& database, const QString& pageSt
     return keyedPageAmong(database, pageStatement, rows, false, refused, false, keys);
 }
 
-QString KeyedPage::among(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds)
+namespace {
+
+QString keyedPageAmongIds(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds,
+                          bool resultsOnly)
 {
-    return keyedPageAmong(database, pageStatement, rowIds.size(), true, nullptr, false,
+    return keyedPageAmong(database, pageStatement, rowIds.size(), resultsOnly, nullptr, false,
                           [&](const QString&, const QString&, const QString&) {
                               QStringList ids;
                               for (const qint64 id : rowIds)
                                   ids << QString::number(id);
                               return ids.join(QLatin1Char(','));
                           });
+}
+
+} // namespace
+
+QString KeyedPage::among(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds)
+{
+    return keyedPageAmongIds(database, pageStatement, rowIds, true);
+}
+
+QString KeyedPage::amongKeyed(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds)
+{
+    return keyedPageAmongIds(database, pageStatement, rowIds, false);
 }
 
 bool KeyedPage::rowsMayRepeat(const QSqlDatabase& database, const QString& rowStatement, QString* why)

@@ -26,6 +26,9 @@ public:
     // conditions), in its order: a look-up of each, no sort but of those; empty as above, for a statement whose rows
     // are not the results' or for no row id.
     static QString among(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds);
+    // The same among the row ids of the table whose row id ends the order (the results', or a spindle's tool rows), as
+    // the sort of the statement's keys gave them.
+    static QString amongKeyed(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds);
     // A statement of such an order (not a compound) whose rows may not be one a row id of its order's last term: its
     // pages cannot go on after a row's order values either (KeysetPages). why tells the cause.
     static bool rowsMayRepeat(const QSqlDatabase& database, const QString& rowStatement, QString* why = nullptr);

@@ -136,6 +136,46 @@ bool resultRowMakerThreadFarOn(qint64 ahead, qint64 passed, int pageSize)
     return ahead > kResultRowMakerThreadPagesRunFrom * static_cast<qint64>(std::max(1, pageSize)) && ahead > passed;
 }
 
+// A result without a number (NULL; QtSql gives an empty blob as a null one too, which is a number and counted).
+bool resultRowMakerThreadNoNumber(const QVariant& number)
+{
+    return number.isNull() && number.userType() != QMetaType::QByteArray;
+}
+
+// Whether the file holds a result without a number (its index of the numbers tells at once); a read that fails tells
+// that it may (the roads that leave them out give the same rows where there are none).
+bool resultRowMakerThreadNumbersMayLack(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    return !query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Result_table WHERE res_resNum IS NULL)"))
+           || !query.next() || query.value(0).toBool();
+}
+
+// The statement's rows that have a number, in its order: those without one show nothing and take no place among the
+// list's rows (its count counts the numbers). A statement of one SELECT gets the condition beside its own, only
+// tested (no index taken for it), so that its plan stays and its keys can still be sorted alone (KeyedPage); a
+// compound is read through. Empty for a statement with a LIMIT or a grouping of its own.
+QString resultRowMakerThreadNumberedRows(const QString& statement)
+{
+    const auto at = [&statement](const char* word) {
+        return KeysetPages::outsideParentheses(statement, QLatin1String(word));
+    };
+    static const QString numbered = QStringLiteral("+res_resNum IS NOT NULL");
+    if (at(" LIMIT ") >= 0 || at(" GROUP BY ") >= 0)
+        return QString();
+    if (at(" UNION ") >= 0)
+        return QStringLiteral("SELECT * FROM (") + statement + QStringLiteral(") WHERE ") + numbered;
+    const int order = at(" ORDER BY ");
+    const int end = order < 0 ? statement.size() : order;
+    const int where = at(" WHERE ");
+    if (where < 0 || where > end)
+        return statement.left(end) + QStringLiteral(" WHERE ") + numbered + statement.mid(end);
+    const int from = where + static_cast<int>(qstrlen(" WHERE "));
+    return statement.left(from) + numbered + QStringLiteral(" AND (") + statement.mid(from, end - from)
+           + QLatin1Char(')') + statement.mid(end);
+}
+
 } // namespace
 
 ResultRowMakerThread::ResultRowMakerThread(const int& selectionKind, ProfileResultTreeModel* model,
@@ -697,6 +737,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_countedOut.clear();
         m_countedNotShown.clear();
         m_noResultRows.clear();
+        m_noNumberRows.clear();
         m_pageOfResult.clear();
         // A count handed over with the query was taken just before it.
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
@@ -1012,9 +1053,12 @@ bool ResultRowMakerThread::runQueryBefore(int position, bool& done)
     const qint64 near = 2 * static_cast<qint64>(std::max(1, lockedPageSize()));
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
     prepareTheRest();
+    // Rows without a number among those above would take places there that no result takes: where the file holds
+    // one, the row at position is found among the numbered rows (runFarQueryAt), or from the first row on.
     if (!m_pRowPagesBefore || position < 0 || rows < 1 || (rows > near && rows > position)
         || m_firstReadRow.indexOf(QStringLiteral("rowPageKey0")) < 0 || database == nullptr || !database->isOpen()
-        || m_iFirstReadVersion < 0 || dataVersion(database) != m_iFirstReadVersion)
+        || m_iFirstReadVersion < 0 || dataVersion(database) != m_iFirstReadVersion
+        || resultRowMakerThreadNumbersMayLack(*database))
         return false;
     KeysetPages before(*m_pRowPagesBefore);
     before.take(m_firstReadRow);
@@ -1162,9 +1206,20 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
         || !database->isOpen())
         return false;
     bool sorts = false;
-    const QString found = farRowStatement(*database, sorts);
+    QString found = farRowStatement(*database, sorts);
+    // Where the file holds results without a number, the row is found among the numbered rows alone: those before it
+    // that no read met take no place there (the rows known before it are its place, less those without a number).
+    const bool numbersMayLack = !found.isEmpty() && resultRowMakerThreadNumbersMayLack(*database);
+    if (numbersMayLack)
+        found = resultRowMakerThreadNumberedRows(found);
     if (found.isEmpty())
         return false;
+    const qint64 offset = numbersMayLack ? numberedRowsBefore(position) : position;
+    // Where the statement's keys are sorted, the rows of the page after the row come from the same sort (their row ids,
+    // those of the order's last term): the row query reads them by those and goes on after the last of them as after
+    // a page, instead of the rows after the row sorted (or read on the road) again.
+    const int pageRows = sorts && !m_bLoadReadsAll ? rowsThrough(0) : 0;
+    QList<qint64> pageIds;
     // Positions count the rows as they are now: the row is read and the statement run after it with no commit of
     // another connection between.
     const qint64 version = dataVersion(database);
@@ -1173,7 +1228,7 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
         QSqlQuery at(*database);
         at.setForwardOnly(true);
         bool ran = !waitStopped()
-                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, found, 1, position, sorts);
+                   && resultRowMakerThreadPreparePage(m_heldWatch, database, at, found, 1 + pageRows, offset, sorts);
         for (auto it = m_loopBinds.constBegin(); ran && it != m_loopBinds.constEnd(); ++it)
             at.bindValue(it.key(), it.value());
         ran = ran && at.exec();
@@ -1184,6 +1239,15 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
             return false;
         }
         row = at.record();
+        int last = 0;
+        while (row.indexOf(QStringLiteral("rowPageKey%1").arg(last + 1)) >= 0)
+            ++last;
+        const QString key = QStringLiteral("rowPageKey%1").arg(last);
+        while (pageIds.size() < pageRows && at.next())
+            pageIds << at.value(key).toLongLong();
+        // Fewer: the list ends there (the rows after it left for a statement of their own are the road's).
+        if (at.lastError().isValid() || pageIds.size() < pageRows)
+            pageIds.clear();
     }
     if (version < 0 || dataVersion(database) != version)
         return false;
@@ -1192,8 +1256,18 @@ bool ResultRowMakerThread::runFarQueryAt(int position, bool& done)
         return false;
     m_pRowPagesAfter = std::move(after);
     m_parkedRow = row;
-    done = execRowPage(rowsThrough(0));
+    const QString page = pageIds.isEmpty() ? QString() : KeyedPage::amongKeyed(*database, found, pageIds);
+    if (!page.isEmpty() && !waitStopped() && m_pQuery->prepare(page)) {
+        m_iRowPageRows = pageIds.size();
+        done = execPrepared(m_loopBinds);
+        // Another connection's commit since: the road itself after the row.
+        if (done && dataVersion(database) != version)
+            done = execRowPage(rowsThrough(0));
+    } else {
+        done = execRowPage(rowsThrough(0));
+    }
     m_iRowBase = position + 1;
+    forgetNoNumberRowsFrom(m_iRowBase);
     return true;
 }
 
@@ -1340,7 +1414,7 @@ bool ResultRowMakerThread::readOnIntoEmptyFirstKeys(bool& failed)
 
 bool ResultRowMakerThread::seekQuery(int position)
 {
-    const int at = position < 0 ? static_cast<int>(QSql::BeforeFirstRow) : position;
+    int at = position < 0 ? static_cast<int>(QSql::BeforeFirstRow) : position;
     // A position before the statement's first row: the query is run again from its first row.
     if (at - m_iRowBase < -1) {
         m_iParkedAt = QSql::BeforeFirstRow;
@@ -1370,8 +1444,23 @@ bool ResultRowMakerThread::seekQuery(int position)
         APP_WARNING(kResultRowMakerThreadUnit, QStringLiteral("The row query cannot be positioned on row %1").arg(at));
         return false;
     }
+    // Forward, a row at a time: a row without a number that no read met before takes no place among the results, and
+    // the row asked for (the place of a result) stands one further on.
+    const int numberAt = m_pQuery->record().indexOf(QStringLiteral("res_resNum"));
     bool failed = false;
-    while (!m_pQuery->seek(at - m_iRowBase) && !m_pQuery->lastError().isValid()) {
+    for (;;) {
+        const int stands = m_pQuery->at();
+        if (numberAt >= 0 && stands != QSql::AfterLastRow && at - m_iRowBase > std::max(stands, -1)) {
+            if (m_pQuery->next()) {
+                if (resultRowMakerThreadNoNumber(m_pQuery->value(numberAt)) && keepNoResultRow(queryAt(), true))
+                    ++at;
+                continue;
+            }
+        } else if (m_pQuery->seek(at - m_iRowBase)) {
+            break;
+        }
+        if (m_pQuery->lastError().isValid())
+            break;
         // Past the statement's rows: on into the rows it left for a statement of their own, or at the end.
         if (!readOnIntoEmptyFirstKeys(failed))
             return !failed;
@@ -1397,9 +1486,19 @@ bool ResultRowMakerThread::runQueryFrom(int position)
                                                   : m_pQuery->lastQuery();
     m_bQueryBounded = false;
     m_pRowPagesAfter.reset();
-    if (execRowQuery(base + QStringLiteral(" LIMIT -1 OFFSET ") + QString::number(position), m_loopBinds)) {
+    // Where the file holds results without a number, the rows with one alone, from the one at position among them
+    // (as runFarQueryAt finds it).
+    QSqlDatabase* database = Datas::getInstance()->getDataBase();
+    const QString numbered = database != nullptr && database->isOpen() && resultRowMakerThreadNumbersMayLack(*database)
+                                 ? resultRowMakerThreadNumberedRows(base)
+                                 : QString();
+    const qint64 offset = numbered.isEmpty() ? position : numberedRowsBefore(position);
+    if (execRowQuery((numbered.isEmpty() ? base : numbered) + QStringLiteral(" LIMIT -1 OFFSET ")
+                         + QString::number(offset),
+                     m_loopBinds)) {
         m_sOffsetBase = base;
         m_iRowBase = position;
+        forgetNoNumberRowsFrom(position);
         return true;
     }
     if (!waitStopped())
@@ -1469,7 +1568,7 @@ bool ResultRowMakerThread::takeRow(Load& load, const QSqlRecord& row, bool& disp
         // Counted (it has a number; QtSql gives an empty blob as a null one, NULL as a null text) and not shown:
         // it takes no place among the results of the view.
         const QVariant number = row.value(QStringLiteral("res_resNum"));
-        if (!cancelled(load) && (!number.isNull() || number.userType() == QMetaType::QByteArray))
+        if (!cancelled(load) && !resultRowMakerThreadNoNumber(number))
             m_countedNotShown.insert(resultKey(row));
         return false;
     }
@@ -1562,18 +1661,39 @@ int ResultRowMakerThread::takeRows(Load& load, int limit, int total)
             else if (m_bShowsNoLineOfTheView && !cancelled(load))
                 keepNoResultRow(queryAt());
         } else if (!cancelled(load)) {
-            keepNoResultRow(queryAt());
+            keepNoResultRow(queryAt(), resultRowMakerThreadNoNumber(row.value(QStringLiteral("res_resNum"))));
         }
         emit loadingPercentage(displayed, total);
     }
     return displayed;
 }
 
-void ResultRowMakerThread::keepNoResultRow(int queryRow)
+bool ResultRowMakerThread::keepNoResultRow(int queryRow, bool noNumber)
 {
     const auto at = std::lower_bound(m_noResultRows.begin(), m_noResultRows.end(), queryRow);
-    if (at == m_noResultRows.end() || *at != queryRow)
-        m_noResultRows.insert(at, queryRow);
+    if (at != m_noResultRows.end() && *at == queryRow)
+        return false;
+    m_noResultRows.insert(at, queryRow);
+    if (noNumber)
+        m_noNumberRows.insert(std::lower_bound(m_noNumberRows.begin(), m_noNumberRows.end(), queryRow), queryRow);
+    return true;
+}
+
+qint64 ResultRowMakerThread::numberedRowsBefore(int queryRow) const
+{
+    return queryRow
+           - (std::lower_bound(m_noNumberRows.begin(), m_noNumberRows.end(), queryRow) - m_noNumberRows.begin());
+}
+
+void ResultRowMakerThread::forgetNoNumberRowsFrom(int queryRow)
+{
+    const auto from = std::lower_bound(m_noNumberRows.begin(), m_noNumberRows.end(), queryRow);
+    for (auto it = from; it != m_noNumberRows.end(); ++it) {
+        const auto kept = std::lower_bound(m_noResultRows.begin(), m_noResultRows.end(), *it);
+        if (kept != m_noResultRows.end() && *kept == *it)
+            m_noResultRows.erase(kept);
+    }
+    m_noNumberRows.erase(from, m_noNumberRows.end());
 }
 
 int ResultRowMakerThread::queryRowOf(int position) const
@@ -1783,7 +1903,10 @@ void ResultRowMakerThread::loadResultFromInterval(Load& load)
         m_bAllIsLoaded = true;
         return;
     }
-    if (!seekQuery(queryRowOf(load.loadMode.firstQueryRow))) {
+    // A query left parked for a read from the end that gave it back (too many rows without a result there) is run
+    // again to the position.
+    const int at = queryRowOf(load.loadMode.firstQueryRow);
+    if (m_bQueryParked ? !unparkQuery(at) : !seekQuery(at)) {
         load.reply.readFailed = true;
         return;
     }

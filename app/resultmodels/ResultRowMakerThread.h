@@ -420,8 +420,14 @@ private:
     // The key of a row's result (GUID halves and number).
     static QString resultKey(const QSqlRecord& row);
     // A row of the query (its position) that gave no result of the view: no line (none of the view's spindle
-    // among them), unreadable, no number.
-    void keepNoResultRow(int queryRow);
+    // among them), unreadable, no number (noNumber: kept apart too). False where it was known.
+    bool keepNoResultRow(int queryRow, bool noNumber = false);
+    // The rows with a number before the query row (those without one take no place among the rows a row far on is
+    // found by: they show nothing, and the count leaves them out).
+    qint64 numberedRowsBefore(int queryRow) const;
+    // Forgets the rows without a number known from the query row on: the row query read from a row far on meets
+    // those after it again (or, leaving them out, none), at the places of this read.
+    void forgetNoNumberRowsFrom(int queryRow);
     // The query row of the result at a position among the results of the view (the rows before it that gave
     // none, as far as the loads met them, take no place); a negative position as it is.
     int queryRowOf(int position) const;
@@ -483,8 +489,10 @@ private:
     QSet<QString> m_countedOut;
     // Those counted that gave no result (unreadable, not found): they stay in the count, not among the results.
     QSet<QString> m_countedNotShown;
-    // The positions of the current row query's rows read in its order that gave no result, ascending.
+    // The positions of the current row query's rows read in its order that gave no result, ascending; and those of
+    // them without a number.
     std::vector<int> m_noResultRows;
+    std::vector<int> m_noNumberRows;
     // The last result taken shows no line of the view whatever the row check.
     bool m_bShowsNoLineOfTheView = false;
     // The page each result was given to by the current row query's intervals of m_iPageOfResultSize results, and

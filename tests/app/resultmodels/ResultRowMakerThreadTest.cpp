@@ -435,6 +435,14 @@ protected:
         return plan;
     }
 
+    // The statement reads the rows that its keys' sort gave with the row before a far page by their row ids (each
+    // looked up, the page's rows in the order again), not with an OFFSET.
+    static bool readAmongSortedRows(const QString& statement)
+    {
+        static const QRegularExpression among(QStringLiteral("\\b(Result|Tools)_table\\.rowid IN \\([0-9,]+\\)"));
+        return statement.contains(among) && !statement.contains(QLatin1String(" OFFSET "));
+    }
+
     // The first GUID halves of the results of a row statement read at once on a connection of its own, in its order,
     // but those without a number (which the list does not show).
     QStringList plainList(const ResultToolRowHybridFilterFactory::Statement& rows) const
@@ -2446,8 +2454,10 @@ TEST_F(ResultRowMakerThreadTest, AFarPageBackOfASortedListIsReadAfterTheRowItsOf
         QList<QStringList> pages;
         for (const int at : {page, page + 1}) {
             pages << ask(at);
-            // Read after a row's order values, never run again with an OFFSET from its first row.
-            EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey")))
+            // Read after a row's order values or among the rows the sort that found it gave, never run again with an
+            // OFFSET from its first row.
+            EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(":rowPageKey"))
+                        || readAmongSortedRows(maker->rowQueryStatement()))
                 << "page " << at << ": " << maker->rowQueryStatement().toStdString();
         }
         const QStringList now = wholeList(rows, unit);
@@ -2756,13 +2766,15 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsReadAfterTheR
             ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);
             ASSERT_EQ(replies->count(), 1);
             EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
-            // The road's statement, after a row: no OFFSET, no sort of its rows (but of the tool rows of one moment).
+            // The road's statement, after a row: no OFFSET, no sort of its rows (but of the tool rows of one moment);
+            // or, where the keys were sorted to find the row (a spindle's tool rows), the page's rows that sort gave.
             const auto readAfterARow = [&] {
                 const QString statement = maker->rowQueryStatement();
                 const QString plan = this->plan(statement, rows.bindsByName()).join(QStringLiteral("; "));
-                return statement.contains(QLatin1String(c.road)) && statement.contains(QLatin1String(":rowPageKey"))
-                       && !statement.contains(QLatin1String(" OFFSET "))
-                       && !plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"));
+                return (statement.contains(QLatin1String(c.road)) && statement.contains(QLatin1String(":rowPageKey"))
+                        && !statement.contains(QLatin1String(" OFFSET "))
+                        && !plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")))
+                       || (c.kind == Factory::SELECTION_SPINDLE && readAmongSortedRows(statement));
             };
             const auto ask = [&](int page) {
                 maker->startFrom(RowLoadingMode(RowLoadingMode::MODE_INTERVAL, pageSize, page * pageSize - 1, 0, page));
@@ -2811,7 +2823,6 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsTheListReadAt
         const char* sort;
         int pageSize;
         QStringList numbers; // the file's numbers made so
-        bool firstAsked; // a far page the first asked of the list after a window set or taken away
     };
     const Case cases[] = {
         {"spindle by date, one a page",
@@ -2819,40 +2830,35 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsTheListReadAt
          QList<QVariant>(unit) << 1,
          " date(res_date), res_date",
          1,
-         {},
-         true},
+         {}},
         {"spindle by date, two a page",
          Factory::SELECTION_SPINDLE,
          QList<QVariant>(unit) << 1,
          " date(res_date), res_date",
          2,
-         {},
-         true},
+         {}},
         // Tool rows keep the number their result had: the numbers are changed once the spindle's list is read.
         {"factory, numbers tied across controllers",
          Factory::SELECTION_FACTORY,
          {factory.first()},
          "res_resNum",
          3,
-         {QStringLiteral("UPDATE Result_table SET res_resNum=9000+rowid/4")},
-         true},
+         {QStringLiteral("UPDATE Result_table SET res_resNum=9000+rowid/4")}},
         {"unit, every number the largest or the smallest",
          Factory::SELECTION_UNIT,
          unit,
          "res_resNum",
          2,
          {QStringLiteral("UPDATE Result_table SET res_resNum=9223372036854775807 WHERE rowid%2=0"),
-          QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE rowid%2=1")},
-         true},
-        // Results without a number (not shown) come first going up: a far page first asked is not yet told them.
+          QStringLiteral("UPDATE Result_table SET res_resNum=-9223372036854775807-1 WHERE rowid%2=1")}},
+        // Results without a number (not shown) come first going up: a far page first asked takes them for none.
         {"factory, numbers tied across controllers, some empty",
          Factory::SELECTION_FACTORY,
          {factory.first()},
          "res_resNum",
          3,
          {QStringLiteral("UPDATE Result_table SET res_resNum=9000+rowid/4"),
-          QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE rowid%7=3")},
-         false},
+          QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE rowid%7=3")}},
     };
     int stored = 300;
     for (const Case& c : cases) {
@@ -2902,8 +2908,6 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsTheListReadAt
                         << "page " << page << " at " << now.indexOf(shown.value(0)) << ": "
                         << maker->rowQueryStatement().toStdString();
                 }
-                if (!c.firstAsked)
-                    continue;
                 // A window of days set after: its own far page.
                 Factory filters;
                 for (auto it = window.constBegin(); it != window.constEnd(); ++it)
@@ -2924,6 +2928,72 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsTheListReadAt
                 const QStringList again = askedPage(maker, *replies, pageSize, 9);
                 EXPECT_EQ(again, now.mid(9 * pageSize, pageSize))
                     << now.indexOf(again.value(0)) << ": " << maker->rowQueryStatement().toStdString();
+            }
+        }
+    }
+}
+
+// Results without a number show nothing and are not counted; going up they come first, and in an order of dates or
+// times they stand among the others. A list's pages leave them out on every road, whatever was read before: a far
+// page asked first after the query is set, a page a few on asked first, the next, the previous, the first, a jump
+// back far on, in both orders, in number order (a factory's merge of its controllers, a unit's walk), in the order of
+// the dates, in the order of the times of day (which sorts) and in an order the statement is read in as written (a far
+// row found by its OFFSET), each page the list read at once without them, the count the results it shows.
+TEST_F(ResultRowMakerThreadTest, ResultsWithoutANumberTakeNoPlaceOnAnyRoadOfTheList)
+{
+    storeOwn(40);
+    tieNumbersAndDates();
+    apptest::runSql(path(), {QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE rowid%5=3")});
+    const QVariantList factory = firstFactory();
+    ASSERT_EQ(factory.size(), 1);
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    struct Case {
+        const char* name;
+        const char* sort;
+        int kind;
+        QList<QVariant> selection;
+        bool byOffset; // its order not ended by the row id: the statement as written, a far row found by its OFFSET
+    };
+    const Case cases[] = {
+        {"factory by number", "res_resNum", Factory::SELECTION_FACTORY, {factory.first()}, false},
+        {"unit by number", "res_resNum", Factory::SELECTION_UNIT, unit, false},
+        {"factory by date", " date(res_date), res_date", Factory::SELECTION_FACTORY, {factory.first()}, false},
+        {"unit by time of day", " time(res_date)", Factory::SELECTION_UNIT, unit, false},
+        {"unit by date, read as written", " date(res_date), res_date", Factory::SELECTION_UNIT, unit, true}};
+    const int pageSize = 3;
+    // The pages asked after the query is set: far on first, or a few on first.
+    const QList<int> orders[] = {{9, 10, 8, 2, 0, 1, 9, 11}, {2, 3, 0, 12, 11}};
+    for (const Case& c : cases) {
+        for (const bool ascending : {true, false}) {
+            Factory::Statement rows = Factory().rowStatement(c.kind, c.selection, false, QLatin1String(c.sort),
+                                                             ascending);
+            if (c.byOffset)
+                rows.text.remove(QRegularExpression(QStringLiteral(",Result_table\\.rowid (ASC|DESC)$")));
+            const Factory::Statement count = Factory().countStatement(c.kind, c.selection, false, QLatin1String(c.sort),
+                                                                      ascending);
+            const QStringList expected = plainList(rows);
+            ASSERT_GE(expected.size(), 13 * pageSize);
+            std::unique_ptr<QSignalSpy> replies;
+            ResultRowMakerThread* maker = opened(c.kind, pageSize, rows, count, c.selection, replies);
+            for (const QList<int>& pages : orders) {
+                SCOPED_TRACE(testing::Message() << c.name << (ascending ? ", ascending, " : ", descending, ")
+                                                << "first asked " << pages.first());
+                QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+                maker->setQuery(rows.text, rows.bindsByName(), c.kind, c.selection, count.text, count.bindsByName());
+                replies->clear();
+                for (const int page : pages) {
+                    const QStringList shown = askedPage(maker, *replies, pageSize, page);
+                    EXPECT_EQ(shown, expected.mid(page * pageSize, pageSize))
+                        << "page " << page << " at " << expected.indexOf(shown.value(0)) << ": "
+                        << maker->rowQueryStatement().toStdString();
+                    if (c.byOffset && page >= 9) {
+                        EXPECT_TRUE(maker->rowQueryStatement().contains(QLatin1String(" OFFSET ")))
+                            << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+                    }
+                }
+                ASSERT_TRUE(waitFor([&] { return counts.count() > 0; }));
+                EXPECT_EQ(counts.last().first().toInt(), expected.size());
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <mutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -237,6 +238,9 @@ void Datas::holdThreadConnection()
     }
     if (hook)
         hook();
+    // A run that began while an erase is under way would write into the file the erase sets aside, or into the
+    // empty file it loads meanwhile: both are removed when it ends. The run waits for the file loaded after it.
+    waitForErase();
     // Opened (or switched) first: the hold keeps the file loaded when it begins.
     threadConnection();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -259,14 +263,51 @@ void Datas::releaseThreadConnection()
         --found->second.holds;
 }
 
-bool Datas::heldByWorker() const
+bool Datas::beginEraseUnlessHeld()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& worker : m_workerConnections)
         if (worker.second.holds > 0 && worker.second.connection
             && sameFile(worker.second.connection->fileName(), m_sLoadedFile))
-            return true;
-    return false;
+            return false;
+    m_pErasingThread = QThread::currentThread();
+    return true;
+}
+
+void Datas::endErase()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pErasingThread != QThread::currentThread())
+            return;
+        m_pErasingThread = nullptr;
+    }
+    m_eraseEnded.notify_all();
+}
+
+void Datas::waitForErase()
+{
+    QThread* current = QThread::currentThread();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto ended = [this, current] { return m_pErasingThread == nullptr || m_pErasingThread == current; };
+    if (ended())
+        return;
+    // A connection already held, or inside a transaction, stays on its file whatever the erase loads: it never
+    // waits, so that no lock of its file is held through the wait (a file under such a connection is not erased).
+    const auto found = m_workerConnections.find(current);
+    if (isGuiThread() ? keepsEarlierFile(m_pDataBase.get(), m_guiHolds)
+                      : found != m_workerConnections.end()
+                            && keepsEarlierFile(found->second.connection.get(), found->second.holds))
+        return;
+    APP_WARNING(kDatasUnit, QStringLiteral("a run waits for the erase of ") + m_sLoadedFile
+                                + QStringLiteral(" to end before it takes its connection"));
+    if (m_eraseEnded.wait_for(lock, std::chrono::milliseconds(kEraseWaitMs), ended))
+        APP_WARNING(kDatasUnit, QStringLiteral("the erase ended, the run goes on in ") + m_sLoadedFile);
+    else
+        APP_CRITICAL(kDatasUnit, QStringLiteral("the erase of the results file still runs after %1 ms: the run "
+                                                "goes on in ")
+                                         .arg(kEraseWaitMs)
+                                     + m_sLoadedFile);
 }
 
 void Datas::dropThreadConnection(QThread* thread)

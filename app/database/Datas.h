@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <condition_variable>
 #include <mutex>
 #include <QObject>
 #include <QSqlError>
@@ -72,6 +73,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_threadHoldHook = std::move(hook);
+    }
+    // For tests: called by an erase once the empty file it made is loaded in the place of the file (an erase is
+    // then under way, its holds checked).
+    void setEraseHook(std::function<void()> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_eraseHook = std::move(hook);
     }
 
     // Start-up, loading and switching.
@@ -138,6 +146,9 @@ public:
     };
     // How long the index update waits for another program that holds the file, in milliseconds.
     static constexpr int kHeldFileWaitMs = 500;
+    // How long a worker's hold of its connection waits for an erase under way to end, in milliseconds (an erase
+    // waits about seven times its own wait for a held file at most).
+    static constexpr int kEraseWaitMs = 60000;
     // The template's own indexes (those a primary key makes left out), each its name and its CREATE INDEX
     // statement, in the order of their names; version, when given, takes the template's schema version. False
     // (logged) when the template cannot be read.
@@ -255,8 +266,14 @@ private:
     GenericDataBase* threadConnection();
     // Whether a connection of an earlier file stays its thread's: held, or inside a transaction.
     static bool keepsEarlierFile(GenericDataBase* connection, int holds);
-    // Whether a worker's connection is held (the file is not to be erased).
-    bool heldByWorker() const;
+    // Begins an erase on the calling thread unless a worker's connection is held on the loaded file (then false):
+    // from here to endErase(), a worker's hold waits for the erase to end (kEraseWaitMs at most), so that its run
+    // writes into the file loaded after it, never into the file set aside or the empty file loaded meanwhile.
+    bool beginEraseUnlessHeld();
+    // Ends the erase under way (nothing when none is) and wakes the holds that wait for it.
+    void endErase();
+    // On a thread other than the erase's, waits for the erase under way to end (kEraseWaitMs at most, told).
+    void waitForErase();
     // Makes the object the calling thread's connection to path, which becomes the loaded file; its type is read
     // on that connection and kept.
     void adoptConnection(GenericDataBase* connection, const QString& path);
@@ -318,6 +335,10 @@ private:
     std::unique_ptr<BackupDBThread> m_pBackupThread;
     QList<QPointer<QThread>> m_adoptedWorkers; // GUI thread only
     std::function<void()> m_threadHoldHook;
+    std::function<void()> m_eraseHook;
+    // The thread of the erase under way (none: nullptr) and what a hold waits on; under m_mutex.
+    QThread* m_pErasingThread = nullptr;
+    std::condition_variable m_eraseEnded;
 
     static Datas* s_instance;
 };

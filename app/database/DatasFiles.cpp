@@ -16,11 +16,14 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QPair>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 const char* const kDatasFilesUnit = "Datas";
@@ -125,8 +128,9 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
         return false;
     }
     // A transfer, an import, an archive's move or a deletion writes its run into the file it began with: erased
-    // under it, its results would be told as stored into (or moved out of) a file that is gone.
-    if (heldByWorker()) {
+    // under it, its results would be told as stored into (or moved out of) a file that is gone. One that begins
+    // while the erase is under way waits for its end.
+    if (!beginEraseUnlessHeld()) {
         APP_CRITICAL(kDatasFilesUnit,
                      current
                          + QStringLiteral(" not erased, a transfer, an import, an archive or a deletion writes "
@@ -135,6 +139,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
             *held = true;
         return false;
     }
+    const auto erased = qScopeGuard([this] { endErase(); });
     // Other threads' connections may still hold the file: it is renamed, never copied, and never under another
     // connection's write transaction, whose journal would stay beside the empty file. Its lock is taken before the
     // connections leave the file: a transaction of the program's own (the storage of a transfer) then goes on, on
@@ -157,6 +162,13 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
         return false;
     }
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        hook = m_eraseHook;
+    }
+    if (hook)
+        hook();
     // The empty file is made beside the file before anything is moved: a disk too full for it leaves the file where
     // it is. The file set aside keeps its log and shared memory under the name until the empty file has taken it, so
     // that a file put back finds them as the program's connections still on it use them (in WAL mode).
@@ -196,6 +208,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove current tmp base file ") + saved);
         if (!QFile::remove(temp))
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+        endErase();
         emit dataBaseChange();
         return true;
     }
@@ -210,6 +223,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
         APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to reload database ") + current);
     if (!QFile::remove(temp))
         APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
+    endErase();
     emit dataBaseChange();
     return false;
 }

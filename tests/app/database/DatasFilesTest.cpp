@@ -120,6 +120,53 @@ TEST_F(DatasFiles, EraseReplacesTheLoadedDatabaseByAnEmptyOne)
     EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
 }
 
+// A worker's run (a transfer's storage, an import) that takes its hold of the connection while an erase is under
+// way, here once the erase has loaded its empty file in the place of the file: the run waits for the erase to end and
+// writes into the file loaded after it, where what it was told stored is found.
+TEST_F(DatasFiles, ARunThatBeginsDuringAnEraseWritesIntoTheFileLoadedAfterIt)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
+    QSemaphore writtenOrWaiting;
+    // The records come from both threads: only the semaphore is shared.
+    struct WaitSeen : APIAdapterToOSForLoggable {
+        explicit WaitSeen(QSemaphore& seen) : seen(seen) {}
+        bool write(const OMString& record, const int32_t&) override
+        {
+            if (QString::fromUtf8(record.data(), static_cast<int>(record.length()))
+                    .contains(QStringLiteral("waits for the erase")))
+                seen.release();
+            return true;
+        }
+        QSemaphore& seen;
+    } log(writtenOrWaiting);
+    setProcessLogOutput(&log);
+    bool stored = false;
+    std::unique_ptr<QThread> run;
+    datas->setEraseHook([&] {
+        run.reset(QThread::create([&] {
+            datas->holdThreadConnection();
+            stored = datas->addFactory(QStringLiteral("kept"), QString());
+            datas->releaseThreadConnection();
+            writtenOrWaiting.release();
+        }));
+        run->start();
+        // The erase goes on once the run has written, or waits for the erase's end.
+        EXPECT_TRUE(writtenOrWaiting.tryAcquire(1, 30000));
+    });
+    ASSERT_TRUE(datas->eraseDBFile());
+    ASSERT_TRUE(run && run->wait(30000));
+    setProcessLogOutput(nullptr);
+    datas->setEraseHook(nullptr);
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("kept")});
+    EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
+    EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
+    Datas::deleteInstance();
+    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table")),
+              QVariantList{"kept"});
+}
+
 TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
 {
     Datas* datas = loaded();

@@ -22,8 +22,8 @@ berthLib::~berthLib()
     if (itsTarnStack != nullptr) {
         std::cout << "berthLib::~berthLib() >> stopDataStreamServer " << std::endl;
         itsTarnStack->stopDataStreamServer();
-        std::cout << "berthLib::~berthLib() >> deleteAllConnection " << std::endl;
-        itsTarnStack->deleteAllConnection();
+        std::cout << "berthLib::~berthLib() >> endAllConnections " << std::endl;
+        itsTarnStack->endAllConnections();
         // The sessions close on their own threads and report through the manager's callback as they go: they
         // end before the callback is cleared, so that none reads it while it changes.
         waitForConnectionsEnd();
@@ -62,7 +62,7 @@ void berthLib::endConnections()
 {
     if (itsTarnStack == nullptr)
         return;
-    itsTarnStack->deleteAllConnection();
+    itsTarnStack->endAllConnections();
     waitForConnectionsEnd();
 }
 

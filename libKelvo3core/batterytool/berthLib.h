@@ -52,7 +52,8 @@ public:
 
     // Ends the stack's connections and waits (connectionsEndWaitMs at most) until their sessions have left the
     // manager. The owner calls it before it deletes the object: a session that closes reports through the
-    // manager's callback, which must not reach an object already being destroyed.
+    // manager's callback, which must not reach an object already being destroyed. No new connection follows on
+    // this object, so the connections do not wait out their disconnect delay (nor in the destructor).
     void endConnections();
 
     // False (after its line) when a component is missing.

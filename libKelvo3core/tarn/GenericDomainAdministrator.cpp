@@ -318,11 +318,24 @@ TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* GenericDomainAdm
 
 void GenericDomainAdministrator::deleteAllConnection()
 {
+    disconnectEveryLink(false);
+}
+
+void GenericDomainAdministrator::endAllConnections()
+{
+    disconnectEveryLink(true);
+}
+
+void GenericDomainAdministrator::disconnectEveryLink(bool forGood)
+{
     ScopeOMProtected hold(&itsConnectionsGuard);
     hold.lock();
+    // A listed layer stays alive while it is listed; ending its delay only posts to it.
     for (SessionLayer* layer : connections) {
         if (!layer)
-            fatal("[GenericDomainAdministrator::deleteAllConnection()] empty entry in the connection list");
+            fatal("[GenericDomainAdministrator::disconnectEveryLink()] empty entry in the connection list");
+        if (forGood)
+            layer->endWithoutDisconnectDelay();
         send(new evDisconnectedLinkLayer(layer));
     }
 }

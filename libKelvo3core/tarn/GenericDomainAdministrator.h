@@ -95,6 +95,8 @@ public:
     TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback* registerEthOverRs232Connection(
         TarnStackSpecificationPkg::ITarnEthOverRs232Connection* connection, uint8_t mode, uint16_t deviceType);
     void deleteAllConnection();
+    // As deleteAllConnection, for connections that end for good: none waits out its disconnect delay.
+    void endAllConnections();
     bool areAllConnectionsDeleted();
     bool configureFirstConnection(uint8_t mode, uint16_t deviceType, uint8_t address);
     // The number of listed session layers and the layer at a position (null past the end).
@@ -125,6 +127,8 @@ public:
     static uint8_t deviceAddressFor(uint16_t deviceType);
 
 private:
+    // Has every listed session layer leave its link; for good: without its disconnect delay.
+    void disconnectEveryLink(bool forGood);
     // Wires one connection's layers with the shared configuration and starts them; the session layer's
     // start is the result.
     bool wireConnection(LinkLayerTcpOverRs232* linkLayer, TransactionLayerEth* transactionLayer,

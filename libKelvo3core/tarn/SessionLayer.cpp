@@ -322,6 +322,14 @@ void SessionLayer::terminate()
     send(new evTerminate());
 }
 
+void SessionLayer::endWithoutDisconnectDelay()
+{
+    // Set before the event goes: a layer that takes the event before its disconnect delay begins finds the flag
+    // when the delay begins.
+    disconnectDelayEnded.store(true);
+    send(new evEndDisconnectDelay());
+}
+
 bool SessionLayer::isRescueModeSet(uint8_t address)
 {
     bool set;

@@ -109,6 +109,10 @@ public:
     // From the administrator.
     void linkLayerDisconnected();
     void terminate();
+    // The connection ends for good, with no new one to follow it on this layer: its disconnect delay (the
+    // device's reset time, which keeps a new connection from coming before the device has let the link go) is
+    // not waited out, whether it runs already or comes later.
+    void endWithoutDisconnectDelay();
 
     // True when the address is that of the device known to be in its boot loader.
     bool isRescueModeSet(uint8_t address);
@@ -155,6 +159,7 @@ protected:
 
     mutable OMProtected itsGuard;
     std::atomic<bool> arqPending{false};
+    std::atomic<bool> disconnectDelayEnded{false};
     uint8_t localAddress = DefaultLocalAddress;
     uint8_t deviceAddress = DefaultDeviceAddress;
     bool connectionFailed = false;

@@ -42,6 +42,7 @@ const SessionLayerEth::Transition SessionLayerEth::transitions[] = {
     {WaitAllSessionsDeleted, evSessionDeleted::Id, &SessionLayerEth::onSessionDeletedWaiting, Internal,
      WaitAllSessionsDeleted},
     {DisconnectDelay, OMTimeoutEventId, &SessionLayerEth::onDisconnectDelayOver, External, WaitTermination},
+    {DisconnectDelay, evEndDisconnectDelay::Id, &SessionLayerEth::onDisconnectDelayOver, External, WaitTermination},
     {WaitTermination, evTerminate::Id, &SessionLayerEth::onTerminateWaiting, External, Terminate},
     {Running, evDisconnectSessions::Id, &SessionLayerEth::onDisconnectSessions, Internal, Running},
     {Running, evCommError::Id, &SessionLayerEth::onCommError, Internal, Running},
@@ -333,6 +334,10 @@ void SessionLayerEth::enterState(State state)
         break;
     }
     case DisconnectDelay: {
+        if (disconnectDelayEnded.load()) {
+            send(new evEndDisconnectDelay());
+            break;
+        }
         ScopeOMProtected hold(&itsGuard);
         hold.lock();
         disconnectDelayTimer = scheduleTimeout(resetTimer, "DisconnectDelay");

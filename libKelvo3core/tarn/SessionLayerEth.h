@@ -2,8 +2,8 @@
 // ToolSearch, ToolConnected, ToolInBoot, BackFromBoot, ReInitAfterBoot; Closing: WaitAllSessionsDeleted,
 // DisconnectDelay, WaitTermination) and Terminate. After the link time-out the main device is searched; the
 // layer works in ToolConnected, follows the device into and out of its boot loader, and when the link goes
-// closes every session, waits for their deletion and for the reset time, reports to the administrator and is
-// terminated from the top down.
+// closes every session, waits for their deletion and for the reset time (not for a connection that ends for
+// good), reports to the administrator and is terminated from the top down.
 // Thread rule: as SessionLayer. Events run on the layer's thread; the triggers run on the caller's thread
 // under the layer's lock; the state is read atomically. Exits, actions and entries run without the lock.
 #pragma once

@@ -1,4 +1,4 @@
-// The events that the device stack's layers and sessions send each other and themselves, ids 23601 to 23642.
+// The events that the device stack's layers and sessions send each other and themselves, ids 23601 to 23643.
 // Pointers in a payload (session, session layer, transaction, subscription data) name objects that the event
 // does not own. The pooled events take their memory from a pool of their own class (TarnPooledEvent), the
 // others from the framework's block pool; the framework frees every one of them after its delivery.
@@ -78,5 +78,7 @@ typedef TarnEvent<23641> evLowerLayersTerminated;
 typedef TarnValueEvent<23642, int32_t> evStartRescueSession;
 // The ticket of a reply time-out whose arrived bytes the connection has handed over.
 typedef TarnValueEvent<23643, uint32_t> evArrivedTaken;
+// The disconnect delay of a connection that ends for good is not waited out.
+typedef TarnEvent<23644> evEndDisconnectDelay;
 
 } // namespace TarnStackImplementationPkg

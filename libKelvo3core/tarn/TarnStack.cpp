@@ -46,6 +46,11 @@ void TarnStack::deleteAllConnection()
     itsGenericDomainAdministrator->deleteAllConnection();
 }
 
+void TarnStack::endAllConnections()
+{
+    itsGenericDomainAdministrator->endAllConnections();
+}
+
 void TarnStack::unusedWord(uint16_t) {}
 
 void TarnStack::clearRs485Flag()

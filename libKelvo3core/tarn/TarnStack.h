@@ -29,6 +29,9 @@ public:
     bool areAllConnectionsDeleted() override;
     void createConnection(uint16_t deviceType) override;
     void deleteAllConnection() override;
+    // As deleteAllConnection, for connections that end for good: none waits out the disconnect delay (the
+    // device's reset time) that keeps a new connection from coming too soon.
+    void endAllConnections();
     void unusedWord(uint16_t value) override;
     void clearRs485Flag() override;
     void setRs485Flag() override;

@@ -184,8 +184,10 @@ void SimulatedStation::takeBytes(const uint8_t* bytes, std::size_t count)
     for (;;) {
         const LinkFrame::Found found = LinkFrame::findFrame(itsHeld.data(), static_cast<uint16_t>(itsHeld.size()),
                                                             body);
-        if (found.result == LinkFrame::noEndMarker)
+        if (found.result == LinkFrame::noEndMarker) {
+            itsUnframed = itsHeld.size();
             return;
+        }
         itsHeld.erase(itsHeld.begin(), itsHeld.begin() + found.consumed);
         if (found.result == LinkFrame::frameFound && found.receivedCrc == found.computedCrc)
             handlePacket(body, found.packetLength);

@@ -121,6 +121,9 @@ public:
     void chatter(std::size_t frameBytes, std::size_t bytesPerSecond = 20000);
     // The frames chattered so far.
     int chatteredFrames() const { return itsChattered; }
+    // The bytes received after the last whole frame: a frame begun and not ended (a line cut in the middle of a
+    // write leaves them).
+    std::size_t unframedBytes() const { return itsUnframed; }
     // Closes the station's end of the line: nothing is read or written any more.
     void disconnect();
 
@@ -151,6 +154,7 @@ private:
     std::atomic<Behaviour> itsBehaviour{answering};
     std::atomic<bool> itsStopping{false};
     std::vector<uint8_t> itsHeld;
+    std::atomic<std::size_t> itsUnframed{0};
     // One frame's bytes at a time on the descriptor, whoever sends.
     std::mutex itsWriteMutex;
     std::mutex itsMutex;

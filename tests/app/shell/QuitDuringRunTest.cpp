@@ -3,7 +3,8 @@
 // in a child program, ends every time with code 0, and the results database it leaves is sound and coherent;
 // the run that follows the quits stores every result exactly once. Either quit while the summary of
 // a finished run is open ends the process and frees the data folder for the next start. The same for a
-// transfer from a battery tool on a simulated docking station, also ended by a termination request.
+// transfer from a battery tool on a simulated docking station, also ended by a termination request; such a request
+// with a station's link up, idle or reading, ends the program without waiting out the tool's reset time.
 #include "ShellTestSupport.h"
 
 #include "../transfer/DockedTools.h"
@@ -13,6 +14,7 @@
 #include "SanitizedBuild.h"
 #include "SimulatedControllerData.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -104,6 +106,23 @@ protected:
         }
         EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit) << round << ": the analyzer crashed";
         EXPECT_EQ(m_child.exitCode(), 0) << round << ": " << m_child.readAllStandardError().toStdString();
+    }
+
+    // The data folder's lock is free, and the next start of the program on it runs.
+    void expectNextStartRuns(const std::string& round)
+    {
+        QLockFile lock(m_dir.path() + QStringLiteral("/data/KelvoAnalyzer.lock"));
+        EXPECT_TRUE(lock.tryLock(0)) << round << ": the single-instance lock is still held";
+        lock.unlock();
+        QProcess next;
+        next.setProcessEnvironment(environment());
+        next.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
+        next.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), {QStringLiteral("--quit-after-start")});
+        ASSERT_TRUE(next.waitForFinished(kChildStepMs)) << round;
+        const QString errors = QString::fromLocal8Bit(next.readAllStandardError());
+        EXPECT_EQ(next.exitStatus(), QProcess::NormalExit) << round;
+        EXPECT_EQ(next.exitCode(), 0) << round << ": " << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("already running"))) << round << ": " << errors.toStdString();
     }
 
     QVariant scalar(const QString& statement) const { return apptest::selectColumn(database(), statement).value(0); }
@@ -246,6 +265,75 @@ TEST_F(QuitDuringRun, QuitWhileADockingStationIsReadEndsCleanlyAndTheNextRunStor
     }
 }
 
+TEST_F(QuitDuringRun, ATerminationRequestWithADockingStationLinkedEndsWithoutWaitingOutTheToolsResetTime)
+{
+    const int results = 100;
+    dockedtest::DockedTools tools;
+    dockedtest::DockedTool* docked = tools.add(57, 37u, results);
+    ASSERT_NE(docked, nullptr);
+    const QString station = docked->port + QLatin1Char('=') + docked->serial;
+    const auto storedOfTool = [&] {
+        return count(QStringLiteral("SELECT COUNT(*) FROM Result_table r JOIN Controllers_table c ON "
+                                    "r.res_cUniqueIdentifier = c.ctrl_uniqueIdentifier WHERE c.ctrl_serial = '%1'")
+                         .arg(docked->serial));
+    };
+    // The link's disconnect delay (the tool's reset time, which a link that goes waits out before a new one may
+    // come) made long in the run, below the bound of the library's wait for its connections' end: an end that
+    // waited it out takes at least that long.
+    const int disconnectDelayMs = 8000;
+
+    // The request comes with the link idle, and while the tool's results are read (the tool takes some ninety
+    // requests to be found, about five a result).
+    struct Round {
+        const char* mode;
+        int requests;
+    };
+    const Round rounds[] = {{"link", 0}, {"berth", 250}, {"link", 0}};
+    for (const Round& round : rounds) {
+        const std::string name = std::string(round.mode) + " after " + std::to_string(round.requests) + " requests";
+        const int before = docked->requests();
+        ASSERT_TRUE(startChild(QString::fromLatin1(round.mode), dockedtest::tablesParentFolder(),
+                               {station, QString::number(disconnectDelayMs)}))
+            << name << m_child.readAllStandardError().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            return docked->requests() - before >= round.requests
+                                   || m_child.state() == QProcess::NotRunning;
+                        },
+                        kChildStepMs)
+                    && m_child.state() == QProcess::Running)
+            << name << ": " << m_output.toStdString();
+        QElapsedTimer ending;
+        ending.start();
+        tellChild("term");
+        expectCleanEnd(name);
+        const qint64 endedMs = ending.elapsed();
+        if (!kSanitizedBuild) {
+            EXPECT_LT(endedMs, disconnectDelayMs / 2) << name << ": the end waited out the tool's reset time";
+        }
+        if (round.requests > 0) {
+            EXPECT_TRUE(said("quit while running")) << name << ": the transfer had ended before the request";
+        }
+        // Every write of the link went out whole: none timed out on the way out, and the station holds no frame
+        // begun and not ended.
+        EXPECT_FALSE(m_output.contains("did not write in time")) << name;
+        EXPECT_EQ(docked->station->unframedBytes(), 0u) << name;
+        expectCoherentDatabase(name);
+        EXPECT_LT(storedOfTool(), results) << name;
+        expectNextStartRuns(name);
+    }
+
+    // What was read and not stored stayed on the tool: a run to its end stores every result once.
+    ASSERT_TRUE(startChild(QStringLiteral("berth"), dockedtest::tablesParentFolder(), {station}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said("finished") || m_child.state() == QProcess::NotRunning; }, 90000)
+                && said("finished"))
+        << m_child.readAllStandardError().toStdString();
+    tellChild("close");
+    expectCleanEnd("complete run");
+    expectCoherentDatabase("complete run");
+    EXPECT_EQ(storedOfTool(), results);
+}
+
 TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRuns)
 {
     const auto sizes = SimulatedControllerData::Sizes::resultsOnly(1, 1, 10);
@@ -277,19 +365,7 @@ TEST_F(QuitDuringRun, QuittingWithTheSummaryOpenEndsTheProcessAndTheNextStartRun
         EXPECT_EQ(m_child.exitStatus(), QProcess::NormalExit) << how;
         EXPECT_EQ(m_child.exitCode(), 0) << how << ": " << m_child.readAllStandardError().right(2000).toStdString();
 
-        // The data folder's lock is free, and the next start of the program on it runs.
-        QLockFile lock(m_dir.path() + QStringLiteral("/data/KelvoAnalyzer.lock"));
-        EXPECT_TRUE(lock.tryLock(0)) << how << ": the single-instance lock is still held";
-        lock.unlock();
-        QProcess next;
-        next.setProcessEnvironment(environment());
-        next.setWorkingDirectory(m_dir.path() + QStringLiteral("/work"));
-        next.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), {QStringLiteral("--quit-after-start")});
-        ASSERT_TRUE(next.waitForFinished(kChildStepMs)) << how;
-        const QString errors = QString::fromLocal8Bit(next.readAllStandardError());
-        EXPECT_EQ(next.exitStatus(), QProcess::NormalExit) << how;
-        EXPECT_EQ(next.exitCode(), 0) << how << ": " << errors.toStdString();
-        EXPECT_FALSE(errors.contains(QStringLiteral("already running"))) << how << ": " << errors.toStdString();
+        expectNextStartRuns(how);
     }
 }
 

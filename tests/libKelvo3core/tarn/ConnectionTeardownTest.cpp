@@ -2,7 +2,7 @@
 // left on deleteAllConnection, its link lost, or the stack destroyed under it), the session layer ends after
 // the layers below it have ended, the transaction layer after its link layer and subscription processor have
 // reported, the framework ends both threads and deletes both layers, and the transaction layer deletes the
-// link layer and the subscription processor, each once.
+// link layer and the subscription processor, each once. Connections ended for good end without their reset time.
 #include "../framework/FrameworkTestSupport.h"
 #include "QuietConnection.h"
 #include "RegisteredLink.h"
@@ -74,6 +74,18 @@ protected:
     SessionLayerEth* sessionLayerAt(TarnStack& stack, std::size_t index)
     {
         return dynamic_cast<SessionLayerEth*>(stack.getItsGenericDomainAdministrator()->getConnection(index));
+    }
+
+    // Registers the connection and loses its link: true once its session layer waits out its reset time.
+    bool closedLink(TarnStack& stack, QuietConnection& connection, uint8_t mode, uint16_t deviceType)
+    {
+        auto* link = registeredlink::linkLayerOf(stack.registerEthOverRs232Connection(&connection, mode, deviceType));
+        if (!link)
+            return false;
+        link->connectionLost(0);
+        SessionLayerEth* layer = sessionLayerAt(stack,
+                                                stack.getItsGenericDomainAdministrator()->getConnectionCount() - 1);
+        return layer && waitUntil([&] { return layer->getActiveState() == SessionLayerEth::DisconnectDelay; });
     }
 
     RecordingEventLog log;
@@ -148,13 +160,8 @@ TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
     QuietConnection waiting;
     QuietConnection closing;
     stack->registerEthOverRs232Connection(&waiting, 0, 0x8001);
-    auto* closingLink = registeredlink::linkLayerOf(stack->registerEthOverRs232Connection(&closing, 1, 46));
-    ASSERT_NE(closingLink, nullptr);
-    closingLink->connectionLost(0);
-    SessionLayerEth* closingLayer = sessionLayerAt(*stack, 1);
-    ASSERT_NE(closingLayer, nullptr);
     // Without a tick its reset time never passes: it stays listed until the stack goes.
-    ASSERT_TRUE(waitUntil([&] { return closingLayer->getActiveState() == SessionLayerEth::DisconnectDelay; }));
+    ASSERT_TRUE(closedLink(*stack, closing, 1, 46));
     EXPECT_EQ(stack->getItsGenericDomainAdministrator()->getConnectionCount(), 2u);
 
     delete stack;
@@ -162,6 +169,27 @@ TEST_F(ConnectionTeardownTest, DestroyingTheStackEndsItsLiveConnections)
     const std::vector<std::string> texts = log.texts();
     EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"), 2u);
     EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
+}
+
+// Connections that end for good do not wait out their reset time (the clock never ticks here): one that was live
+// and one already waiting it out after its link was lost.
+TEST_F(ConnectionTeardownTest, ConnectionsEndedForGoodDoNotWaitOutTheirResetTime)
+{
+    TarnStack* stack = startedStack(log);
+    const int withoutConnections = fwtest::countThreads();
+    QuietConnection live;
+    QuietConnection closing;
+    stack->registerEthOverRs232Connection(&live, 0, 0x8001);
+    ASSERT_TRUE(closedLink(*stack, closing, 0, 0x8001));
+
+    stack->endAllConnections();
+    EXPECT_TRUE(waitUntil([&] { return stack->areAllConnectionsDeleted(); }));
+    EXPECT_TRUE(fwtest::waitForThreadCount(withoutConnections));
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_EQ(countOf(texts, "SessionLayerEth Terminate from wrong state!"), 0u);
+    EXPECT_EQ(countOf(texts, "TransactionLayerEth is in Terminate state."), 2u);
+    delete stack;
+    EXPECT_TRUE(fwtest::waitForThreadCount(threadsAtStart));
 }
 
 // A connection whose link was lost ends its layers on its own; the connection itself is deleted later (a station

@@ -7,9 +7,11 @@
 // - "import <zip> [<count>]": imports the controller export <zip> through the configuration window's import page;
 //   given a count, the storage stops at that many results stored until the program's end cancels the import, so
 //   that the line that ends the program comes while the import runs, however fast the machine stores;
-// - "berth <folder> <port>=<serial>": starts the transfer of the docking station on <port> as the configuration
-//   window's docking-station page starts it, once the discovery reports its tool; <folder> holds the item tables'
-//   folder (the link's fixed waits shortened);
+// - "berth <folder> <port>=<serial> [<ms>]": starts the transfer of the docking station on <port> as the
+//   configuration window's docking-station page starts it, once the discovery reports its tool; <folder> holds the
+//   item tables' folder (the link's fixed waits shortened, its disconnect delay to <ms> when given);
+// - "link <folder> <port>=<serial> [<ms>]": as "berth" up to the discovery's report of the tool, then leaves the
+//   link up, idle, and prints "running";
 // - "undo": a slider hands an undo command to the application object; prints "undo command taken" when the
 //   application object deleted it, and ends.
 // - "user": opens a second result window and prints, for each result window, "user area: " and the text of its
@@ -129,9 +131,9 @@ bool startImport(KelvoAnalyzerApp& app, const QString& zip)
     return TransferManagerKelvo3DB::getInstance()->isRunning();
 }
 
-// The docking station's record handed to the meta transfer as the configuration window's docking-station page
-// hands it, once the program's discovery reports the station's tool.
-bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QString& station)
+// The program's discovery scans the ports and waits until it reports the tool of the station on <port> linked. A
+// disconnect delay above 0 replaces the shortened one.
+bool linkStation(KelvoAnalyzerApp& app, const QString& folder, const QString& station, int disconnectDelayMs)
 {
     auto* discovery = app.findChild<berthDiscovery*>();
     const QString port = station.section(QLatin1Char('='), 0, 0);
@@ -147,10 +149,10 @@ bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QStr
     BerthTimings::set(BerthTimings::MaintenanceExitSettle,
                       BerthTimings::defaultMs(BerthTimings::MaintenanceExitSettle));
     static const BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTimings::ScopedFast fastManager{100};
-    // The disconnect delay shortened, but the link keeps the program's own resends: with fewer, a station that
+    // The disconnect delay shortened (or as given), but the link keeps the program's own resends: with fewer, a station that
     // answers a few seconds late on a loaded machine is taken for a lost tool and the run ends before the quit.
     using berthLib_ImplementationPkg::BerthLibTimings;
-    static const BerthLibTimings::ScopedFast fastStack{100,
+    static const BerthLibTimings::ScopedFast fastStack{disconnectDelayMs > 0 ? disconnectDelayMs : 100,
                                                        BerthLibTimings::defaultMs(BerthLibTimings::LinkLossResends)};
     discovery->scanComPort();
     QElapsedTimer waited;
@@ -164,9 +166,17 @@ bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QStr
             loop.exit(ready ? 0 : 1);
     });
     poll.start(20);
-    if (loop.exec() != 0)
+    return loop.exec() == 0;
+}
+
+// The docking station's record handed to the meta transfer as the configuration window's docking-station page
+// hands it, once the program's discovery reports the station's tool.
+bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QString& station, int disconnectDelayMs)
+{
+    if (!linkStation(app, folder, station, disconnectDelayMs))
         return false;
     ControllerInfo record;
+    const QString port = station.section(QLatin1Char('='), 0, 0);
     record.m_address = port;
     record.m_serialNumber = record.m_previousSerialNumber = station.section(QLatin1Char('='), 1);
     record.m_controllerName = QStringLiteral("Tool ") + record.m_serialNumber;
@@ -180,6 +190,15 @@ bool startBerthTransfer(KelvoAnalyzerApp& app, const QString& folder, const QStr
     manager->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
     manager->start();
     return manager->berthManager()->isRunning();
+}
+
+// The station's link left up, idle, until the program is ended.
+int runLinked(KelvoAnalyzerApp& app, const QString& folder, const QString& station, int disconnectDelayMs)
+{
+    if (!linkStation(app, folder, station, disconnectDelayMs))
+        return 4;
+    say("running");
+    return QApplication::exec();
 }
 
 // A slider's command that notes its deletion.
@@ -275,13 +294,14 @@ void holdStorage(AnalyzerTransferManager& manager, int count)
         Qt::DirectConnection);
 }
 
-int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port)
+int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& value, const QString& port,
+                 int disconnectDelayMs)
 {
     const bool berth = mode == QLatin1String("berth");
     if (mode == QLatin1String("import") && port.toInt() > 0)
         holdStorage(*TransferManagerKelvo3DB::getInstance(), port.toInt());
     const bool started = mode == QLatin1String("transfer") ? startTransfer(app, value.toUShort())
-                         : berth                           ? startBerthTransfer(app, value, port)
+                         : berth                           ? startBerthTransfer(app, value, port, disconnectDelayMs)
                                                            : startImport(app, value);
     if (!started)
         return 4;
@@ -372,7 +392,9 @@ int main(int argc, char** argv)
         if (args.size() >= 3
             && (args.at(1) == QLatin1String("transfer") || args.at(1) == QLatin1String("import")
                 || (args.at(1) == QLatin1String("berth") && args.size() >= 4))) {
-            code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3));
+            code = runUntilQuit(*app, args.at(1), args.at(2), args.value(3), args.value(4).toInt());
+        } else if (args.size() >= 4 && args.at(1) == QLatin1String("link")) {
+            code = runLinked(*app, args.at(2), args.at(3), args.value(4).toInt());
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("undo")) {
             code = handUndoCommand();
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("archive")) {

@@ -233,7 +233,10 @@ bool CommClient::encryptSocket(QString& error)
     connect(m_pSocket, qOverload<const QList<QSslError>&>(&QSslSocket::sslErrors), this, &CommClient::sslErrors);
     connect(m_pSocket, &QSslSocket::peerVerifyError, this,
             [this](const QSslError&) { m_bPeerVerificationFailed = true; });
-    connect(m_pSocket, &QSslSocket::encrypted, this, [this] { m_bTlsEstablished = true; });
+    connect(m_pSocket, &QSslSocket::encrypted, this, [this] {
+        m_bTlsEstablished = true;
+        handshakeEnded();
+    });
     return true;
 }
 

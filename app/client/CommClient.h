@@ -200,6 +200,9 @@ public:
     int replyTimeout() const { return m_iReplyTimeoutMs; }
     // The requests sent and not answered yet (each whole frame received but the echo's answers one).
     int awaitedReplies() const { return m_iAwaitedReplies; }
+    // The answers the watch counted since the client was made: whole frames answering requests, and the end of each
+    // TLS handshake (the controller's answer to the client's side of it).
+    quint64 answersCounted() const { return m_uAnswersCounted; }
     // The wait before the next delayed reconnection.
     int nextReconnectionDelay() const { return m_iReconnectionDelayMs; }
 
@@ -218,9 +221,10 @@ public:
     // Takes, without waiting, what the controller has sent and the event loop has not read yet (the TLS records
     // decrypted too), as a time-out does before it stands: a thread held up (a stopped process, a long step, a
     // wait that runs the loop) may find its answer there. Whole frames are handled at once, or, while the receive
-    // loop is handling one, left to that loop, which takes them next. True when an answer to a request (the
-    // echo's not) was handled or waits for the loop; what the bytes read end (a closed connection, a frame that
-    // does not decode) is reported as ever.
+    // loop is handling one, left to that loop, which takes them next; a TLS handshake under way goes on with them.
+    // True when an answer to a request (the echo's not) was handled or waits for the loop, or the handshake ended;
+    // what the bytes read end (a closed connection, a failed handshake, a frame that does not decode) is reported as
+    // ever.
     bool takeArrivedFrames();
 
     // Event subscriptions.
@@ -661,6 +665,7 @@ private:
     // The watch on the answers: one more request awaits its answer; a whole frame of that id was received.
     void awaitReply();
     void frameReceived(int iFrameId);
+    void handshakeEnded();
     void stopReplyWatch();
     // A TLS connection that cannot start (unusable settings): reported as the connection's error, no fall-back.
     void reportUnusableTlsSettings(QSslSocket* socket, const QString& error);

@@ -84,6 +84,16 @@ void CommClient::frameReceived(int iFrameId)
         m_pReplyTimer->stop();
 }
 
+void CommClient::handshakeEnded()
+{
+    // The controller's side of the handshake answers the client's side: it counts as an answer, and the time starts
+    // anew for the start of the session, which leaves only now. A thread held up past the time-out while the
+    // controller ended its handshake reads that end before its timers fire, and finds the session's start to await.
+    ++m_uAnswersCounted;
+    if (m_iAwaitedReplies > 0 && m_iReplyTimeoutMs > 0)
+        m_pReplyTimer->start(m_iReplyTimeoutMs);
+}
+
 void CommClient::stopReplyWatch()
 {
     m_iAwaitedReplies = 0;
@@ -214,15 +224,13 @@ bool CommClient::takeArrivedFrames()
     QSslSocket* socket = m_pSocket;
     if (!socket || m_eConnectionState != ConnectedState || socket->state() != QAbstractSocket::ConnectedState)
         return false;
-    // A handshake under way has nothing for the session yet; its next steps are the event loop's.
-    if (socket->mode() != QSslSocket::UnencryptedMode && !socket->isEncrypted())
-        return false;
     const quint64 counted = m_uAnswersCounted;
     {
         const QScopedValueRollback<bool> taking(m_bTakingArrived, true);
         // Reads what the system holds for the socket and hands it to the receive loop (through readyRead); a TLS
         // socket also decrypts what its raw socket holds, which the read may leave there while the receive loop is
-        // handling a frame.
+        // handling a frame. A handshake under way goes on with what arrived: its end counts as an answer, and the
+        // flush sends the start of the session that waited for it.
         socket->waitForReadyRead(0);
         if (m_pSocket == socket && socket->mode() != QSslSocket::UnencryptedMode)
             socket->flush();

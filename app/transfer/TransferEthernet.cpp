@@ -211,6 +211,7 @@ void TransferEthernet::processRequest(RequestObject* request)
         const QString address = m_controllerToRetrieve.first().m_address;
         m_bSessionOpen = false;
         m_commClient.connection(address, 0, true, -1);
+        m_uAnswersAtLook = m_commClient.answersCounted();
         if (m_connectionTimer)
             m_connectionTimer->start();
         m_storageObject.iId = -1;
@@ -249,20 +250,32 @@ void TransferEthernet::onConnectionTimeout()
     // The timer may fire late, after this thread was held up while the controller answered: what it sent
     // meanwhile is taken first. A start of the session found there came in time, and an error found there is
     // recorded as itself (either stops the timer); a frame that answered, or waits for the receive loop to be
-    // handled, puts the verdict off by another time-out.
-    if (m_commClient.takeArrivedFrames() || (m_connectionTimer && !m_connectionTimer->isActive()))
+    // handled, puts the verdict off by another time-out, and so does an answer counted since the timer started or
+    // last put it off (a handshake that the held thread found ended before the timer fired: the start of the session
+    // left only then).
+    const bool took = m_commClient.takeArrivedFrames();
+    if (m_connectionTimer && !m_connectionTimer->isActive())
         return;
+    const quint64 answers = m_commClient.answersCounted();
+    if (took || answers != m_uAnswersAtLook) {
+        m_uAnswersAtLook = answers;
+        return;
+    }
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Timeout "));
     closeClient();
     if (m_connectionTimer)
         m_connectionTimer->stop();
-    if (!m_controllerToRetrieve.isEmpty()) {
-        m_storageObject.iId = -1;
-        m_storageObject.iTuId = -1;
-        pushStorage(STORAGE_CONNECTION_ERROR, m_controllerToRetrieve.first().m_address.toUtf8());
-        addControllerError(TRANSFER_ERROR_CONNECTION_TIMEOUT);
-    }
+    if (!m_controllerToRetrieve.isEmpty())
+        recordConnectionTimeout();
     pushError(ERROR_CONTROLLER);
+}
+
+void TransferEthernet::recordConnectionTimeout()
+{
+    m_storageObject.iId = -1;
+    m_storageObject.iTuId = -1;
+    pushStorage(STORAGE_CONNECTION_ERROR, m_controllerToRetrieve.first().m_address.toUtf8());
+    addControllerError(TRANSFER_ERROR_CONNECTION_TIMEOUT);
 }
 
 void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketError error)
@@ -273,10 +286,19 @@ void TransferEthernet::onEthernetError(QString strMsg, QAbstractSocket::SocketEr
                                            .arg(socketErrorText(strMsg, error)));
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Cancel current controller connection"));
     m_bSessionOpen = false;
+    const bool connecting = m_connectionTimer && m_connectionTimer->isActive();
     if (m_connectionTimer)
         m_connectionTimer->stop();
     if (m_context->isCanceled() || m_controllerToRetrieve.isEmpty())
         return;
+    // Until the session is accepted, the client's watch on its start and the connection timer watch the same
+    // connection, and whichever tells first tells the connection's time-out.
+    if (connecting && error == QAbstractSocket::SocketTimeoutError) {
+        APP_CRITICAL(kTransferEthernetUnit, QStringLiteral("Timeout : ") + strMsg);
+        recordConnectionTimeout();
+        pushError(ERROR_CONTROLLER);
+        return;
+    }
     // A controller whose TLS port closed the connection before any handshake, with no plain fall-back allowed,
     // is told as one that may have no TLS, with what the socket said (a refused port stays refused: the
     // controller may as well be off).

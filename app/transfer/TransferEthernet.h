@@ -107,6 +107,8 @@ private:
     // Storage kind 4 of the current unit with the payload.
     void pushUnitParameters(const QByteArray& payload);
 
+    // The connection time-out of the current controller: storage kind 24 and its error.
+    void recordConnectionTimeout();
     // Closes the client on purpose (no "connection lost").
     void closeClient();
     void checkLostSession();
@@ -115,4 +117,6 @@ private:
     QTimer* m_connectionTimer = nullptr;
     // The current controller has accepted the session and no error has been handled for it since.
     bool m_bSessionOpen = false;
+    // The client's count of answers when the connection timer was started or last put its verdict off.
+    quint64 m_uAnswersAtLook = 0;
 };

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <chrono>
 #include <functional>
@@ -56,15 +57,39 @@ public:
         return socket.bytesAvailable() > 0 || ::poll(&peer, 1, kLimitMs) == 1;
     }
 
+    // Nothing runs in this thread until the system holds at least that many bytes for the socket, unread; false
+    // when they did not come within the limit.
+    static bool waitForUnread(QAbstractSocket& socket, int bytes)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            int unread = 0;
+            if (::ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &unread) != 0)
+                return false;
+            if (unread >= bytes)
+                return true;
+            if (waited.elapsed() > kLimitMs)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     // Nothing runs in this thread until a time-out of timeoutMs started at startedMs of the run's clock (or before)
-    // has come due on that clock (with the slack of a coarse timer); then the thread's event loop runs until
-    // outcome() is true. False when the outcome did not come within the limit.
-    static bool holdPastTimeOut(const QElapsedTimer& clock, qint64 startedMs, int timeoutMs,
-                                const std::function<bool()>& outcome)
+    // has come due on that clock (with the slack of a coarse timer).
+    static void sleepPastTimeOut(const QElapsedTimer& clock, qint64 startedMs, int timeoutMs)
     {
         const qint64 dueMs = startedMs + timeoutMs * 11 / 10 + 2;
         if (clock.elapsed() < dueMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(dueMs - clock.elapsed()));
+    }
+
+    // As sleepPastTimeOut; then the thread's event loop runs until outcome() is true. False when the outcome did
+    // not come within the limit.
+    static bool holdPastTimeOut(const QElapsedTimer& clock, qint64 startedMs, int timeoutMs,
+                                const std::function<bool()>& outcome)
+    {
+        sleepPastTimeOut(clock, startedMs, timeoutMs);
         QEventLoop loop;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &loop, [&] {

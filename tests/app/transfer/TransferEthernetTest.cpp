@@ -3,6 +3,7 @@
 // and the requests of the walk.
 #include "EthernetLoopback.h"
 #include "FakeWalk.h"
+#include "HandshakeHoldingRelay.h"
 #include "HeldReadBesideACommit.h"
 #include "HeldThread.h"
 #include "HeldWriteTransaction.h"
@@ -53,6 +54,22 @@ public slots:
 private:
     QStringList& m_errors;
     ETransferAction m_eAction;
+};
+
+// A thread of its own for the simulated controllers, which answer in it while the walk's thread is held up.
+struct PeerThread {
+    PeerThread()
+    {
+        context.moveToThread(&thread);
+        thread.start();
+    }
+    ~PeerThread()
+    {
+        thread.quit();
+        thread.wait();
+    }
+    QThread thread;
+    QObject context;
 };
 
 // One Ethernet transfer with retrievers in the slots of the tightening results, PSets and curves, walked on the
@@ -148,6 +165,16 @@ struct EthernetWalk {
     ItemRetriever* retrievers[TRANSFER_ACTION_SLOTS] = {};
     std::unique_ptr<TransferEthernet> transfer;
 };
+
+// A controller read in time: its session acknowledged once, its steps walked, no error, nothing for the storage
+// thread's connection errors.
+void expectReadInTime(EthernetWalk& walk, int acknowledged, const char* toldAsNot)
+{
+    EXPECT_EQ(walk.errorCodes(), QList<int>{}) << toldAsNot;
+    EXPECT_EQ(acknowledged, 1);
+    EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0);
+    EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+}
 
 class TransferEthernetTest : public EthernetLoopback {
 protected:
@@ -518,10 +545,8 @@ TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingWhenTheConnectionTimeOutFi
     // The start of the session must reach the controller within it, on a loaded machine too.
     constexpr int kTimeoutMs = 1500;
     Settings::getInstance()->changeTimeOut(kTimeoutMs);
-    QThread peerThread;
-    QObject inPeer;
-    inPeer.moveToThread(&peerThread);
-    peerThread.start();
+    PeerThread peer;
+    QObject& inPeer = peer.context;
     QElapsedTimer clock;
     clock.start();
     std::atomic<qint64> startReceivedMs{-1};
@@ -558,18 +583,164 @@ TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingWhenTheConnectionTimeOutFi
     walk.add(address, press->identity.mac, press->identity.serial);
     walk.run();
     EXPECT_EQ(held, 1) << "the start of the session was not answered, or neither it nor an error was told";
-    EXPECT_EQ(walk.errorCodes(), QList<int>{}) << "a controller that answered in time was told as not answering";
-    EXPECT_EQ(acknowledged, 1);
-    EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0);
-    EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+    expectReadInTime(walk, acknowledged, "a controller that answered in time was told as not answering");
     int accepted = 0;
     HeldThread::runIn(inPeer, [&] {
         accepted = press->controller.acceptedConnections();
         press.reset();
     });
     EXPECT_EQ(accepted, 1);
-    peerThread.quit();
-    peerThread.wait();
+}
+
+// A controller that accepts the connection and holds its handshake (sends nothing, or its first flight and not its
+// last), or ends the handshake and never accepts the session: the connection time-out, told once and as the
+// connection's, the socket given up, and the same controller, listed again, is read on a connection of its own.
+TEST_F(TransferEthernetTest, AHeldHandshakeEndsWithTheConnectionTimeOutAndTheNextConnectionWorks)
+{
+    // The second connection must come up within it on a loaded machine too.
+    Settings::getInstance()->changeTimeOut(2000);
+    struct Case {
+        const char* what;
+        // Through a relay that holds the controller's bytes from that point of the first connection's handshake on;
+        // none: the controller itself, silent on its first connection.
+        const HandshakeHoldingRelay::HoldPoint* hold;
+    };
+    const HandshakeHoldingRelay::HoldPoint fromHello = HandshakeHoldingRelay::FromTheClientsHello;
+    const HandshakeHoldingRelay::HoldPoint fromCipherChange = HandshakeHoldingRelay::FromTheClientsCipherChange;
+    const Case cases[] = {
+        {"nothing sent", &fromHello},
+        {"the first flight only", &fromCipherChange},
+        {"no session after the handshake", nullptr},
+    };
+    for (const Case& c : cases) {
+        IdentifiedController press;
+        listenTls(press.controller);
+        std::unique_ptr<HandshakeHoldingRelay> relay;
+        QString address = addressOf(press.controller);
+        if (c.hold) {
+            relay = std::make_unique<HandshakeHoldingRelay>(press.controller.port(), *c.hold);
+            ASSERT_TRUE(relay->listen());
+            address = QStringLiteral("127.0.0.1:%1").arg(relay->port());
+        } else {
+            press.controller.setBehaviour(SimulatedController::Silent);
+            QObject::connect(&press.controller, &SimulatedController::connectionClosed, &press.controller,
+                             [&] { press.controller.setBehaviour(SimulatedController::Normal); });
+        }
+        EthernetWalk walk(tlsSettings());
+        walk.add(address, press.identity.mac, press.identity.serial);
+        walk.add(address, QStringLiteral("00:1B:C5:00:00:02"), QStringLiteral("SN2"));
+        walk.run();
+        EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT}) << c.what;
+        ASSERT_FALSE(walk.context.getTransferErrors().isEmpty()) << c.what;
+        EXPECT_EQ(walk.context.getTransferErrors().first().getControllerAddress(), address) << c.what;
+        EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1) << c.what;
+        EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"})) << c.what;
+        EXPECT_EQ(walk.transfer->getCommClient()->socket(), nullptr) << c.what;
+        EXPECT_EQ(press.controller.acceptedConnections(), 2) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return press.controller.openConnections() == 0; })) << c.what;
+        if (relay) {
+            // The controller's bytes were held, not lost on the way.
+            EXPECT_GT(relay->heldBytes(), 0) << c.what;
+            EXPECT_EQ(relay->acceptedConnections(), 2) << c.what;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return relay->openConnections() == 0; })) << c.what;
+        }
+    }
+}
+
+// A handshake whose last flight the controller sent while the walk's thread was held up past the connection
+// time-out (as a stopped program is) ended in time, whether the thread reads the flight before its timers fire or
+// they fire first: the session starts then, the controller is read on that connection, and no error is recorded.
+// A certificate of a foreign CA that came meanwhile is refused all the same, and told as such.
+TEST_F(TransferEthernetTest, AHandshakeEndedWhileTheWalkWasHeldPastTheConnectionTimeOutCameInTime)
+{
+    // The start of the session must be answered within it once the handshake has ended, on a loaded machine too.
+    constexpr int kTimeoutMs = 1500;
+    Settings::getInstance()->changeTimeOut(kTimeoutMs);
+    PeerThread peer;
+    QObject& inPeer = peer.context;
+    QObject inWalk;
+    QTimer dueBeside;
+    dueBeside.setSingleShot(true);
+    struct Case {
+        const char* what;
+        bool timersFirst;
+        bool foreign; // the certificate of the controller's first flight: the client refuses it at the end
+    };
+    const Case cases[] = {
+        {"flight first", false, false},
+        {"timers first", true, false},
+        {"foreign certificate, flight first", false, true},
+        {"foreign certificate, timers first", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool timersFirst = c.timersFirst;
+        QElapsedTimer clock;
+        clock.start();
+        EthernetWalk walk(tlsSettings());
+        CommClient* client = walk.transfer->getCommClient();
+        int acknowledged = 0;
+        QObject::connect(walk.transfer.get(), &Transfer::sg_connectionAck, [&] { ++acknowledged; });
+        std::atomic<int> held{-1};
+        std::unique_ptr<IdentifiedController> press;
+        std::unique_ptr<HandshakeHoldingRelay> relay;
+        QString address;
+        // The walk's thread is held until the released flight is in its socket and the time-outs have come due.
+        const auto hold = [&](qint64 startedMs) {
+            int released = 0;
+            HeldThread::runIn(inPeer, [&] { released = relay->release(); });
+            held = released > 0 && HeldThread::waitForUnread(*client->socket(), released);
+            HeldThread::sleepPastTimeOut(clock, startedMs, kTimeoutMs);
+        };
+        HeldThread::runIn(inPeer, [&] {
+            press = std::make_unique<IdentifiedController>();
+            listenTls(press->controller, c.foreign);
+            relay = std::make_unique<HandshakeHoldingRelay>(press->controller.port(),
+                                                            HandshakeHoldingRelay::FromTheClientsCipherChange);
+            if (!relay->listen())
+                return;
+            address = QStringLiteral("127.0.0.1:%1").arg(relay->port());
+            // Both time-outs started before the client's side of the handshake: once the controller's last flight
+            // is held, the walk's thread is held from its next pass on. A timer due beside the hold makes the event
+            // loop fire the timers due after the hold before it looks at the sockets again.
+            relay->onHolding([&] {
+                const qint64 startedMs = clock.elapsed();
+                HeldThread::runIn(
+                    inWalk,
+                    [&, startedMs] {
+                        if (timersFirst)
+                            dueBeside.start(0);
+                        HeldThread::runIn(
+                            inWalk, [&, startedMs] { hold(startedMs); }, false);
+                    },
+                    false);
+            });
+        });
+        ASSERT_FALSE(address.isEmpty());
+        walk.add(address, press->identity.mac, press->identity.serial);
+        walk.run();
+        EXPECT_EQ(held, 1) << "the handshake's last flight was not held, or did not reach the client";
+        int accepted = 0;
+        int received = -1;
+        if (c.foreign) {
+            ASSERT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_TLS});
+            EXPECT_FALSE(walk.context.getTransferErrors().first().getValue().toString().isEmpty());
+            EXPECT_EQ(acknowledged, 0);
+            EXPECT_EQ(walk.log, QStringList());
+        } else {
+            expectReadInTime(walk, acknowledged, "a controller that ended its handshake in time was told as not");
+        }
+        HeldThread::runIn(inPeer, [&] {
+            accepted = relay->acceptedConnections();
+            received = press->controller.received().size();
+            relay.reset();
+            press.reset();
+        });
+        EXPECT_EQ(accepted, 1);
+        if (c.foreign) {
+            EXPECT_EQ(received, 0) << "a frame reached the controller that was refused";
+        }
+    }
 }
 
 // A controller that also speaks plain on the client's plain port. Its TLS port refuses or closes at once (it

@@ -215,6 +215,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         if (id == evTransaction::Id) {
             currentTransaction = static_cast<evTransaction*>(event)->take();
             attempt = 1; // exit action of WaitTransaction
+            replyQueued = false;
             enter(currentTransaction && currentTransaction->getDestination() == 0 ? WaitAfterBroadcast : WaitReply);
             return Consumed;
         }
@@ -224,6 +225,8 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         }
         break;
     case WaitReply:
+        if (id == evReplyComplete::Id || id == evReplyTaskStatus::Id || id == evReplyBootStatus::Id)
+            replyQueued = false;
         if (id == evReplyComplete::Id) {
             cancelReplyTimer();
             if (counterErrorPending) {
@@ -236,6 +239,10 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
             return Consumed;
         }
         if (id == OMTimeoutEventId) {
+            // The reply was taken in before this thread came to its time-out (held up past it, as by a stopped
+            // process or a busy machine): it is handled as in time, not dropped by a resend.
+            if (replyQueued)
+                return Consumed;
             if (currentTransaction && currentTransaction->getAcceptNoReply()) {
                 noAnswer();
                 completeCurrent(TarnTransaction::StatusSuccess);

@@ -314,6 +314,7 @@ void TransactionLayer::receiveBootPacket(TarnLlpPacket* packet, uint16_t expecte
         log(IEventLog::SEVERITY_WARNING, "Boot packet error received [%2X,%2X].", bytes[commandAt], bytes[errorAt]);
     }
     currentTransaction->receiveBoot(packet);
+    replyQueued = true;
     send(new evReplyBootStatus(status));
     itsTarnPacketPool->release(packet);
 }
@@ -349,10 +350,12 @@ void TransactionLayer::receiveGicPacket(TarnLlpPacket* packet)
         // A task-status reply carries two payload words; a shorter one is no reply and is dropped, so the
         // transaction waits for its time-out.
         uint16_t words[2] = {0, 0};
-        if (TarnGicPacket::copyPayload(*packet, words, 2) == 2)
+        if (TarnGicPacket::copyPayload(*packet, words, 2) == 2) {
+            replyQueued = true;
             send(new evReplyTaskStatus(bytes[9]));
-        else
+        } else {
             log(IEventLog::SEVERITY_WARNING, "Task status reply of %u bytes dropped", packet->getLength());
+        }
         itsTarnPacketPool->release(packet);
         return;
     }
@@ -373,9 +376,11 @@ void TransactionLayer::receiveGicPacket(TarnLlpPacket* packet)
         }
         if (last && (flags & TarnTransaction::FlagCounter)) {
             counterErrorPending = true;
+            replyQueued = true;
             send(new evReplyComplete());
         }
     } else if (last) {
+        replyQueued = true;
         send(new evReplyComplete());
     } else {
         restartReplyTimer();

@@ -126,6 +126,9 @@ protected:
     std::atomic<uint16_t> deviceType{0};
     int iLowLayersCounter = 0;
     bool counterErrorPending = false;
+    // A reply of the current transaction (its last packet, a task status, a boot status) is on its way to the
+    // layer's thread: a reply time-out handled before it came after the reply.
+    bool replyQueued = false;
     uint8_t bootOptionFlag = 1;
     int attempt = 0;
     std::atomic<int> maxAttempts{3};

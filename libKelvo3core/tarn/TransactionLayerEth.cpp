@@ -236,6 +236,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         if (id == evTransaction::Id) {
             currentTransaction = static_cast<evTransaction*>(event)->take();
             attempt = 1; // exit action of WaitTransaction
+            replyQueued = false;
             enter(currentTransaction && currentTransaction->getDestination() == 0 ? WaitAfterBroadcast : WaitReply);
             return Consumed;
         }
@@ -245,6 +246,8 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
         }
         break;
     case WaitReply:
+        if (id == evReplyComplete::Id || id == evReplyTaskStatus::Id || id == evReplyBootStatus::Id)
+            replyQueued = false;
         if (id == evReplyComplete::Id) {
             cancelReplyTimer();
             if (counterErrorPending) {
@@ -257,6 +260,10 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
             return Consumed;
         }
         if (id == OMTimeoutEventId) {
+            // The reply was taken in before this thread came to its time-out (held up past it, as by a stopped
+            // process or a busy machine): it is handled as in time, not dropped by a resend.
+            if (replyQueued)
+                return Consumed;
             if (!itsTakingArrived && currentTransaction) {
                 // What arrived before this decision counts: the connection hands it up first (after the lock is
                 // released), each packet of the reply coming ahead of its answer; a further time-out bounds that.
@@ -273,7 +280,8 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
             return Consumed;
         }
         if (id == evArrivedTaken::Id) {
-            if (itsTakingArrived && static_cast<evArrivedTaken*>(event)->getValue() == itsTakeTicket) {
+            // A reply handed up with what arrived is on its way ahead of this answer: it decides.
+            if (itsTakingArrived && !replyQueued && static_cast<evArrivedTaken*>(event)->getValue() == itsTakeTicket) {
                 cancelReplyTimer();
                 replyTimedOut();
             }

@@ -74,7 +74,9 @@ TEST_F(BerthConnectionTest, AMissingFolderWarnsAtConstructionAndLeavesTheThreadI
     connection.startConnection();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return logs.size() == 1; }, berthtest::kBatteryToolWaitMs));
     EXPECT_EQ(logs.at(0), QStringLiteral("File BatteryToolAlpRef.xml not found"));
-    EXPECT_TRUE(startedSpy.wait(berthtest::kBatteryToolWaitMs) || startedSpy.count() == 1);
+    // (the start may have been told while the log line was awaited)
+    ASSERT_TRUE(startedSpy.count() > 0 || startedSpy.wait(berthtest::kBatteryToolWaitMs));
+    EXPECT_EQ(startedSpy.count(), 1);
     EXPECT_TRUE(connection.isRunning());
     EXPECT_EQ(connection.berthWorker(), nullptr);
     EXPECT_FALSE(connection.IsConnected());

@@ -63,7 +63,7 @@ TEST_F(ProfileResultTreeModelLoadTest, PagesLoadedOutOfOrderMatchOneLoadOfEveryt
     EXPECT_EQ(pageNumbers(model), all.mid(0, 10));
     EXPECT_EQ(model.pageCount(), 3);
     EXPECT_FALSE(model.isAllLoaded());
-    ASSERT_TRUE(counts.wait(5000) || counts.count() > 0);
+    ASSERT_TRUE(counts.count() > 0 || counts.wait(5000));
     EXPECT_TRUE(counts.last().at(0).toBool()) << "no filter in force";
     EXPECT_EQ(counts.last().at(1).toInt(), 26);
 

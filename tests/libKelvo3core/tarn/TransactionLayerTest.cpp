@@ -200,6 +200,21 @@ protected:
     std::vector<uint16_t> writeWords{0x0001, 0x0002};
 };
 
+// Holds the thread it runs on from its first event until released: what is sent to that thread meanwhile waits
+// behind it, in the order it was sent.
+class ThreadHold : public OMReactive {
+public:
+    explicit ThreadHold(IOxfActive* thread) : OMReactive(thread) {}
+    TakeEventStatus processEvent() override
+    {
+        held.set();
+        release.wait();
+        return Consumed;
+    }
+    fwtest::Latch held;
+    fwtest::Latch release;
+};
+
 // The layer above, counting the termination reports it gets.
 struct TxUpperLayer : ILayerCallback {
     void lowerLayerTerminated() override { ++terminated; }
@@ -270,6 +285,46 @@ TEST_F(TransactionLayerTest, SilentDeviceCostsMaxAttemptsTimeOutsThenStatus126)
         ASSERT_TRUE(waitDone(transaction)) << c.name;
         EXPECT_EQ(c.status, transaction.getStatus()) << c.name;
         EXPECT_EQ(c.sendings, connection.frames().size()) << c.name;
+    }
+}
+
+// The layer's thread held up past the reply time-out while the whole reply comes in (a stopped process, a busy
+// machine): the time-out is handled first, and the reply still counts as in time; it was neither reset nor sent
+// again, whether a read or a task status.
+TEST_F(TransactionLayerTest, AReplyTakenInBeforeTheThreadComesToItsTimeOutIsInTime)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> words;
+        uint8_t status;
+        std::vector<uint16_t> received;
+    };
+    const Case cases[] = {
+        {"read",
+         {0x0001, 0x1111, 0x2222, 0x3333, 0x4444},
+         TarnTransaction::StatusSuccess,
+         {0x1111, 0x2222, 0x3333, 0x4444}},
+        {"task status", {0x0007, 0x2A00}, 0x2A, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        initRead();
+        layer->sendTransaction(&transaction);
+        ASSERT_TRUE(connection.waitForCount(1)) << c.name;
+        ASSERT_TRUE(fwtest::waitUntil([&] { return layer->isWaitingForReply(); })) << c.name;
+        ThreadHold hold(layer);
+        ASSERT_TRUE(hold.send(new OMEvent(1))) << c.name;
+        ASSERT_TRUE(hold.held.wait()) << c.name;
+        fwtest::ManualClock::tick();
+        reply(1, false, c.words);
+        hold.release.set();
+        ASSERT_TRUE(waitDone(transaction)) << c.name;
+        EXPECT_EQ(c.status, transaction.getStatus()) << c.name;
+        EXPECT_EQ(c.received, received) << c.name;
+        EXPECT_EQ(1u, connection.frames().size()) << c.name;
+        EXPECT_TRUE(session.commErrors().empty()) << c.name;
+        EXPECT_TRUE(waitState(TransactionLayerEth::WaitTransaction)) << c.name;
     }
 }
 

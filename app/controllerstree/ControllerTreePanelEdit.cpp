@@ -177,6 +177,7 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
     // gone, with its reason.
     struct Outcome {
         bool failed = false;
+        bool deleted = false;
         QString reason;
     };
     auto outcome = std::make_shared<Outcome>();
@@ -184,6 +185,7 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
         deleter, &OptnDbDeleteControllers::sg_deleteTerminated, deleter,
         [deleter, outcome](bool success) {
             outcome->failed = !success && !deleter->wasAborted();
+            outcome->deleted = success || deleter->deletedAny();
             outcome->reason = deleter->failureReason();
         },
         Qt::DirectConnection);
@@ -192,8 +194,12 @@ void startDeletion(ControllerTreePanel* panel, Enum_DeleteType scope, const sSel
     QObject::connect(thread, &QThread::finished, thread, [deleter] { delete deleter; });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelDelete::ondestroy);
-    QObject::connect(thread, &QThread::finished, panel, &ControllerTreePanel::sg_modelChangeFromDeletion);
+    // The tree is read again only when the file changed: a deletion stopped or failed before its first commit (another
+    // program holding the file, which its box has told) left it as it was, and a read would meet the same hold and
+    // tell it in a box of its own.
     QObject::connect(thread, &QThread::finished, panel, [panel, outcome] {
+        if (outcome->deleted)
+            emit panel->sg_modelChangeFromDeletion();
         if (!outcome->failed)
             return;
         const QString text = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_DELETE_FAILED");

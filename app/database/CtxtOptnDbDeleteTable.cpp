@@ -84,6 +84,7 @@ bool CtxtOptnDbDeleteTable::processTable(const QString& table, bool commit)
             m_transaction.reset();
             if (!committed)
                 return false;
+            m_bCommittedAny = true;
             APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName + QStringLiteral(", ") + table);
         } else {
             m_transaction.reset();
@@ -105,6 +106,7 @@ bool CtxtOptnDbDeleteTable::end(bool commit)
         m_bStopEnded = true;
     if (commit && !m_bStopEnded) {
         if (commitWaiting(*transaction)) {
+            m_bCommittedAny = true;
             APP_DEBUG(kCtxtUnit, QStringLiteral("Commit : ") + m_sName);
             return true;
         }

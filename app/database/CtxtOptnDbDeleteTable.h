@@ -65,6 +65,8 @@ public:
     bool stopEnded() const { return m_bStopEnded; }
     void setAbort() { m_bAbort = true; }
     bool transactionOpen() const { return m_transaction != nullptr; }
+    // Whether a transaction of the run was committed (at a controllers-table boundary or at its end).
+    bool committedAny() const { return m_bCommittedAny; }
     // Off: the controllers table is no transaction boundary; the work stays in the caller's transaction.
     void setControllerBoundaries(bool on) { m_bBoundaries = on; }
     // What the clearing of whole tables reads in all and has still to read, in bytes (0: not known), the rows of
@@ -107,4 +109,5 @@ private:
     bool m_bTakesWriteLock = false;
     QString m_sError;
     bool m_bStopEnded = false;
+    bool m_bCommittedAny = false;
 };

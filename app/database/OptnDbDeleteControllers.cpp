@@ -451,7 +451,9 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         tellHeld(false);
     // A write that failed, or was held past its wait, fails the purge whatever stop comes after it.
     const bool failed = (outcome == PurgeSwap::Outcome::Failed || outcome == PurgeSwap::Outcome::Held) && failedFirst();
-    if (!failed && (context.aborted() || outcome == PurgeSwap::Outcome::Stopped))
+    const bool swapped = outcome == PurgeSwap::Outcome::Swapped;
+    // A stop that came while the write ran leaves it done: the results are gone, and told so.
+    if (!failed && !swapped && (context.aborted() || outcome == PurgeSwap::Outcome::Stopped))
         return true;
     if (outcome == PurgeSwap::Outcome::TooLarge)
         deleteBecause = QStringLiteral("what stays takes more than the %1 bytes of its image").arg(m_iImageBytes);
@@ -459,7 +461,6 @@ bool OptnDbDeleteControllers::swapPurge(QSqlDatabase* database, CtxtOptnDbDelete
         APP_WARNING(kDeleteJobUnit, QStringLiteral("The purge deletes in one transaction: ") + deleteBecause);
         return false;
     }
-    const bool swapped = outcome == PurgeSwap::Outcome::Swapped;
     if (swapped) {
         m_iDeleted = int(std::min<qint64>(INT_MAX, qint64(m_iDeleted) + deleted));
     } else if (failed) {
@@ -606,6 +607,7 @@ bool OptnDbDeleteControllers::processDelete()
     }
     m_bHasRun = true;
     m_bStopEnded = false;
+    m_bDeletedAny = false;
     m_iHeldTold = 0;
     m_sFailure.clear();
     // The calling thread's own connection: the transactions stay on this thread. Its opening waits for a file that
@@ -642,6 +644,7 @@ bool OptnDbDeleteControllers::processDelete()
                 context.setAbort();
         }
         result = runDelete(m_pDatabase, context);
+        m_bDeletedAny = m_bCommitted || context.committedAny();
         if (m_runEndHook)
             m_runEndHook();
         {

@@ -66,6 +66,9 @@ public:
     // Whether the last run was stopped: a stop asked for before any of its steps failed and before it ended (a stop
     // after a failure leaves the failure told, with its reason).
     bool wasAborted() const { return m_endCause.load() == kStopAsked; }
+    // Whether the last run committed a deletion: also one stopped or failed after it had committed a controller
+    // (what was committed stays deleted).
+    bool deletedAny() const { return m_bDeletedAny; }
     // The free disk the last purge asked for, in bytes, and why it did not start or failed (empty when it ran
     // through or was stopped).
     qint64 neededBytes() const { return m_iNeededBytes; }
@@ -181,6 +184,8 @@ private:
     // file, and leaves the VACUUM out); whether the run's last transaction was committed (job's thread).
     std::atomic<bool> m_bStopRequested{false};
     bool m_bCommitted = false;
+    // Whether the run committed any of its transactions (job's thread).
+    bool m_bDeletedAny = false;
     // Whether the job has run before (job's thread).
     bool m_bHasRun = false;
     // Whether a stop ended a wait of the run's own (stopHeard(); job's thread).

@@ -729,7 +729,9 @@ TEST_F(PanelEdits, ADeletionStillRunningWhenTheDatabaseShutsDownIsWaitedFor)
 // the tree: the deletion's box says that the file is held while the deletion waits. Let go then, the controller is
 // deleted and nothing is told after; held past the deletion's bound (a few busy time-outs, shortened here), the
 // user is told that the deletion failed and why, nothing deleted; stopped with Abort, nothing is deleted or told.
-// The box, grown by the note, stands over the middle of the panel's window still.
+// The box, grown by the note, stands over the middle of the panel's window still. Only a deletion that changed the
+// file has the tree read again: one that deleted nothing leaves the tree shown as it was, and a hold that keeps
+// readers out is told in the deletion's one box, not again by a read of the tree.
 TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAndItsFailure)
 {
     const QString held = QCoreApplication::translate("ControllerTreePanel", "DCT_MOT_RESULTS_FILE_HELD_DELETE");
@@ -737,23 +739,30 @@ TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAnd
     m_first->show();
     struct Case {
         const char* what;
+        const char* hold;
         int busyTimeoutMs;
         bool letGo;
         bool abort;
         const char* left;
     };
     const Case cases[] = {
-        {"held past the bound", 1000, false, false, "1,2,3,4,5,6,7"},
-        {"stopped with Abort", 600000, false, true, "1,2,3,4,5,6,7"},
-        {"let go once told", 600000, true, false, "2,3,4,5,6,7"},
+        {"held past the bound", "BEGIN IMMEDIATE", 1000, false, false, "1,2,3,4,5,6,7"},
+        // The connection's opening waits one busy time-out: long enough here for the wait to be told.
+        {"readers kept out past the bound", "BEGIN EXCLUSIVE", 3000, false, false, "1,2,3,4,5,6,7"},
+        {"stopped with Abort", "BEGIN IMMEDIATE", 600000, false, true, "1,2,3,4,5,6,7"},
+        {"let go once told", "BEGIN IMMEDIATE", 600000, true, false, "2,3,4,5,6,7"},
     };
+    const sSelectionItem first = selected(ItemController, kArea1 + QVariantList{1});
+    // The tree read again as the main window has it read after a deletion.
+    QObject::connect(m_first.get(), &ControllerTreePanel::sg_modelChangeFromDeletion, m_first.get(),
+                     &ControllerTreePanel::onModelChangeFromDeletion);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_asker.criticals.clear();
         apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
         apptest::OtherProgramTransaction other(
             defaultPath(), {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('Elsewhere')")},
-            QStringLiteral("BEGIN IMMEDIATE"));
+            QLatin1String(c.hold));
         ASSERT_TRUE(other.inside()) << other.said();
         select(*m_first, ItemController, kArea1 + QVariantList{1});
         m_dialogs.deletions = QList<bool>{true};
@@ -777,11 +786,18 @@ TEST_F(PanelEdits, ADeletionBesideAnotherProgramsWriteTransactionTellsTheWaitAnd
         if (c.letGo) {
             EXPECT_TRUE(other.end(QStringLiteral("COMMIT")));
         }
-        EXPECT_TRUE(ended.count() > 0 || ended.wait(120000));
+        // The box goes with the deletion's thread, whose end tells the failure and asks for the tree's read.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wheel.isNull(); }, 120000)) << "the deleter's thread has not ended";
+        EXPECT_EQ(ended.count(), c.letGo ? 1 : 0);
         other.end(QStringLiteral("ROLLBACK"));
         EXPECT_EQ(
             scalar(QStringLiteral("SELECT group_concat(ctrl_uniqueIdentifier) FROM Controllers_table")).toString(),
             QLatin1String(c.left));
+        if (c.letGo) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !m_first->getControllersTree()->itemExists(first); }, 30000));
+        } else {
+            EXPECT_TRUE(m_first->getControllersTree()->itemExists(first)) << "the tree is no longer shown";
+        }
         const bool failed = !c.letGo && !c.abort;
         ASSERT_EQ(m_asker.criticals.size(), failed ? 1 : 0) << m_asker.criticals.join('\n').toStdString();
         if (failed) {

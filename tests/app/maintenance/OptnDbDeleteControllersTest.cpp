@@ -29,6 +29,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -145,8 +147,9 @@ protected:
 
     // Runs the job on a worker thread of its own, as the controllers tree does. stopAt: the number of reported
     // deletions after which the worker itself asks the job to stop (0: never). Returns the reported outcome.
+    // deletedAny: whether the job told that it committed a deletion.
     bool run(Enum_DeleteType type, const sSelectionItem& selection, int stopAt = 0, QList<int>* reports = nullptr,
-             int* total = nullptr)
+             int* total = nullptr, bool* deletedAny = nullptr)
     {
         auto* thread = new QThread;
         auto* job = new OptnDbDeleteControllers;
@@ -167,6 +170,10 @@ protected:
                     job->onStopRequest();
             },
             Qt::DirectConnection);
+        auto committed = std::make_shared<bool>(false);
+        QObject::connect(
+            job, &OptnDbDeleteControllers::sg_deleteTerminated, job,
+            [job, committed] { *committed = job->deletedAny(); }, Qt::DirectConnection);
         QObject::connect(job, &OptnDbDeleteControllers::sg_deleteTerminated, &relay, &DeleteJobRelay::sg_done);
         // quit() is thread-safe: called on the worker itself, it cannot wait behind the test's own events, where
         // a queued call could still be pending when the wait below begins.
@@ -182,6 +189,8 @@ protected:
             *reports = *seen;
         if (total)
             *total = *counted;
+        if (deletedAny)
+            *deletedAny = *committed;
         return terminated.count() == 1 && terminated.first().first().toBool();
     }
 
@@ -307,9 +316,11 @@ TEST_F(OptnDbDeleteControllersTest, AMissingControllerIsNothingToDelete)
 TEST_F(OptnDbDeleteControllersTest, AStoppedFactoryDeletionKeepsCommittedControllersAndReportsTheAbort)
 {
     // Stopped in the middle of controller 2: controller 1 was committed when controller 2 started; controller 2,
-    // the rest of the factory and the sweep are rolled back; the run is reported as failed.
+    // the rest of the factory and the sweep are rolled back; the run is reported as failed, having deleted.
     QList<int> reports;
-    EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"}), 8 + 3, &reports));
+    bool deletedAny = false;
+    EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"}), 8 + 3, &reports, nullptr, &deletedAny));
+    EXPECT_TRUE(deletedAny);
     EXPECT_EQ(reports.size(), 8 + 3);
     EXPECT_EQ(log(), deletedChainOf(1));
     EXPECT_EQ(controllers(), (QStringList{"2", "3", "4", "5"}));
@@ -322,10 +333,12 @@ TEST_F(OptnDbDeleteControllersTest, AStoppedFactoryDeletionKeepsCommittedControl
 TEST_F(OptnDbDeleteControllersTest, AFailedChildTableFailsTheRunAndKeepsItsController)
 {
     // Controller 2's results cannot be deleted: its controller row must not go without them, and the run is
-    // reported as failed; controller 1, committed when controller 2 began, stays deleted.
+    // reported as failed; controller 1, committed when controller 2 began, stays deleted, and the run tells so.
     sql({QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Result_table WHEN OLD.res_cUniqueIdentifier=2 "
                         "BEGIN SELECT RAISE(ABORT, 'kept'); END")});
-    EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"})));
+    bool deletedAny = false;
+    EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"}), 0, nullptr, nullptr, &deletedAny));
+    EXPECT_TRUE(deletedAny);
     EXPECT_EQ(controllers(), (QStringList{"2", "3", "4", "5"}));
     EXPECT_EQ(controllersWithRows(), (QStringList{"2", "3", "4", "5"}));
     EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
@@ -366,8 +379,9 @@ TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseTransactionDoesNotBeginDeletes
 TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseCommitIsRefusedReportsFailureAndKeepsWhatItCouldNotCommit)
 {
     // A reader on another connection holds the file, so each commit of the deletion waits out the busy time-out
-    // and is refused: the run must say so, and nothing of it is deleted.
+    // and is refused: the run must say so, and nothing of it is deleted (nor told as deleted).
     apptest::BusyTimeoutScope timeout(150);
+    bool deletedAny = true;
     const QString name = QStringLiteral("deletion_reader");
     {
         QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -376,7 +390,8 @@ TEST_F(OptnDbDeleteControllersTest, ADeletionWhoseCommitIsRefusedReportsFailureA
         QSqlQuery read(reader);
         ASSERT_TRUE(read.exec(QStringLiteral("BEGIN")));
         ASSERT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Controllers_table")) && read.next());
-        EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"})));
+        EXPECT_FALSE(run(DeleteFactory, treeItem(1, {"F"}), 0, nullptr, nullptr, &deletedAny));
+        EXPECT_FALSE(deletedAny);
         read.finish();
         EXPECT_TRUE(reader.rollback());
     }
@@ -1450,9 +1465,26 @@ TEST_F(OptnDbDeleteControllersTest, ThePurgesCutOfTheFileTellsEachStep)
 // The purge of a file that SQLite can give up whole (no trigger) writes the image of what stays over it in one short
 // write: places, controllers that still have their working area and every other table kept as they were, the file's
 // settings too; a stop up to that write deletes nothing; a commit of another program between the image's read and
-// its write is in the file afterwards (the image is read again).
+// its write is in the file afterwards (the image is read again). A stop that comes while the write runs (here while
+// it waits, within SQLite, for a reader that then lets go) leaves the purge done, and its end tells that the results
+// are deleted.
 TEST_F(OptnDbDeleteControllersTest, APurgeWritesWhatStaysOverTheFileStoppedBeforeItDeletesNothingAndLosesNoWrite)
 {
+    // The reader beside the write: the write's wait for it stops the job, then the reader lets go.
+    struct StopInWrite {
+        OptnDbDeleteControllers* job = nullptr;
+        sqlite3* reader = nullptr;
+        int calls = 0;
+        static int busy(void* self, int)
+        {
+            auto* stop = static_cast<StopInWrite*>(self);
+            if (stop->calls++ == 0) {
+                stop->job->onStopRequest();
+                sqlite3_exec(stop->reader, "COMMIT", nullptr, nullptr, nullptr);
+            }
+            return 1;
+        }
+    };
     untrigger();
     sql({QStringLiteral("PRAGMA user_version = 77"),
          QStringLiteral("INSERT INTO deletion_log (what) VALUES ('kept')")});
@@ -1465,21 +1497,42 @@ TEST_F(OptnDbDeleteControllersTest, APurgeWritesWhatStaysOverTheFileStoppedBefor
         const char* name;
         bool stop;
         bool writeBeside;
+        bool stopInWrite;
     };
-    for (const Case& test : {Case{"stop before the write", true, false}, Case{"a write beside", false, true},
-                             Case{"alone", false, false}}) {
+    for (const Case& test :
+         {Case{"stop before the write", true, false, false}, Case{"a write beside", false, true, false},
+          Case{"alone", false, false, false}, Case{"stop during the write", false, false, true}}) {
         SCOPED_TRACE(test.name);
         OptnDbDeleteControllers job;
         job.initFullDelete(true);
         int tries = 0;
+        StopInWrite stopInWrite;
+        stopInWrite.job = &job;
+        int busyTimeoutMs = -1;
         job.setBeforePurgeWrite([&] {
             if (++tries == 1 && test.writeBeside)
                 apptest::runSql(location, {QStringLiteral("INSERT INTO Factory_table (fact_name) VALUES ('W')")});
             if (test.stop)
                 job.onStopRequest();
+            if (tries == 1 && test.stopInWrite) {
+                ASSERT_EQ(
+                    sqlite3_open_v2(location.toUtf8().constData(), &stopInWrite.reader, SQLITE_OPEN_READWRITE, nullptr),
+                    SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(stopInWrite.reader, "BEGIN; SELECT COUNT(*) FROM Factory_table;", nullptr,
+                                       nullptr, nullptr),
+                          SQLITE_OK);
+                QSqlDatabase* db = Datas::getInstance()->getDataBase();
+                busyTimeoutMs = GenericDataBase::busyTimeoutOf(*db);
+                sqlite3_busy_handler(GenericDataBase::sqliteHandle(*db), &StopInWrite::busy, &stopInWrite);
+            }
         });
         QSignalSpy deleted(&job, &OptnDbDeleteControllers::sg_recordDeleted);
         const bool purged = job.processDelete();
+        if (stopInWrite.reader) {
+            sqlite3_close(stopInWrite.reader);
+            GenericDataBase::swapBusyTimeout(*Datas::getInstance()->getDataBase(), busyTimeoutMs);
+            EXPECT_GT(stopInWrite.calls, 0) << "the write did not wait for the reader";
+        }
         EXPECT_EQ(texts(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
         EXPECT_EQ(texts(settings.first()), settingsBefore);
         if (test.stop) {

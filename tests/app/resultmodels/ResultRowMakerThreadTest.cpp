@@ -3309,4 +3309,137 @@ TEST_F(ResultRowMakerThreadTest, AFactorysDayIsPagedFromTheResultsThatFollowOnTh
     EXPECT_GT(sorted, 0);
 }
 
+// Hostile files against every road of the lists whose far pages are found among the numbered rows or read by row ids:
+// results without a number at the start and the end of the order of the dates, between ties, or every one of them;
+// unreadable results and rows at both 64-bit edges of the row ids; at one, three and all the list's results a page.
+// A far page asked first, then the next, the previous, the first, a jump back, far again after the others, and (after
+// another connection removed the rows of the next page and stored a result) the next page and far pages, in both
+// orders: each page the list read at once on another connection (less the unreadable results, which are counted),
+// the count the list's size.
+// Disabled until mended: unreadable results not yet met take places on every road that finds a row by its offset (far
+// on, and what follows it), and on a file of results without a number a far page near the end asked after another
+// connection removed rows and stored one is a result too far on (ascending; the unit by date descending too).
+TEST_F(ResultRowMakerThreadTest, DISABLED_EveryRoadOfAListOnHostileFilesIsTheListReadAtOnce)
+{
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QString own = QStringLiteral("(res_resNum IS NULL OR res_resNum>=9000)");
+    const QString byDate = QStringLiteral("SELECT rowid FROM Result_table WHERE %1 ORDER BY res_date, rowid").arg(own);
+    struct File {
+        const char* name;
+        QStringList sql;
+    };
+    const File files[] = {
+        {"no number at the start and the end of the dates",
+         {QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE rowid IN (%1 LIMIT 4) OR rowid IN (%1 DESC "
+                         "LIMIT 4)")
+              .arg(byDate)}},
+        {"no number between ties",
+         {QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE %1 AND rowid%3=0 AND rowid%2=0").arg(own)}},
+        {"no number at all", {QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE %1").arg(own)}},
+        {"unreadable and row ids at their edges",
+         {QStringLiteral("UPDATE Result_table SET res_markup=x'00' WHERE %1 AND rowid%7=1").arg(own),
+          QStringLiteral("UPDATE Result_table SET res_resNum=NULL WHERE %1 AND rowid%4=2").arg(own),
+          QStringLiteral("UPDATE Result_table SET rowid=-9223372036854775807-1+rowid WHERE %1 AND rowid%3=0").arg(own),
+          QStringLiteral("UPDATE Result_table SET rowid=9223372036854775807-rowid WHERE %1 AND rowid%3=1").arg(own),
+          QStringLiteral("UPDATE Tools_table SET rowid=9223372036854775807-rowid WHERE rowid%2=1")}},
+    };
+    const QVariantList factory = firstFactory();
+    ASSERT_EQ(factory.size(), 1);
+    const QList<QVariant> unit{QVariant(), QVariant(), QVariant(), m_controller, m_unit};
+    struct List {
+        const char* name;
+        int kind;
+        QList<QVariant> selection;
+        const char* sort;
+    };
+    const List lists[] = {
+        {"factory by number", Factory::SELECTION_FACTORY, {factory.first()}, "res_resNum"},
+        {"unit by number", Factory::SELECTION_UNIT, unit, "res_resNum"},
+        {"spindle by date", Factory::SELECTION_SPINDLE, QList<QVariant>(unit) << 1, " date(res_date), res_date"},
+        {"unit by date", Factory::SELECTION_UNIT, unit, " date(res_date), res_date"}};
+    // The results stored here alone.
+    apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE NOT ") + own});
+    int stored = 0;
+    for (const File& file : files) {
+        for (const List& list : lists) {
+            for (const bool ascending : {true, false}) {
+                // 0: the list's length.
+                for (const int asked : {1, 3, 0}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << file.name << ", " << list.name << (ascending ? ", ascending, " : ", descending, ")
+                                 << asked << " a page");
+                    m_thread.reset();
+                    apptest::runSql(path(), {QStringLiteral("DELETE FROM Tools_table"),
+                                             QStringLiteral("DELETE FROM Result_table WHERE ") + own});
+                    storeOwn(40);
+                    tieNumbersAndDates();
+                    storeSpindleRows(QStringLiteral("Result_table.rowid % 3 <> 0"));
+                    apptest::runSql(path(), file.sql);
+                    QStringList unreadable;
+                    for (const QVariant& key : apptest::selectColumn(
+                             path(), QStringLiteral("SELECT res_GUIDFirstPart FROM Result_table WHERE "
+                                                    "res_markup=x'00'")))
+                        unreadable << key.toString();
+                    const Factory::Statement rows = Factory().rowStatement(list.kind, list.selection, false,
+                                                                           QLatin1String(list.sort), ascending);
+                    const Factory::Statement count = Factory().countStatement(list.kind, list.selection, false,
+                                                                              QLatin1String(list.sort), ascending);
+                    const auto shownOf = [&](const QStringList& plain) {
+                        QStringList shown = plain;
+                        for (const QString& key : unreadable)
+                            shown.removeAll(key);
+                        return shown;
+                    };
+                    const QStringList plain = plainList(rows);
+                    const QStringList before = shownOf(plain);
+                    const int pageSize = asked > 0 ? asked : std::max(1, static_cast<int>(before.size()));
+                    ResultRowMakerThread* maker = thread(pageSize);
+                    QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+                    QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+                    maker->setQuery(rows.text, rows.bindsByName(), list.kind, list.selection, count.text,
+                                    count.bindsByName());
+                    const int pages = std::max(1, (static_cast<int>(before.size()) + pageSize - 1) / pageSize);
+                    const auto clamp = [pages](int page) { return std::min(std::max(page, 0), pages - 1); };
+                    const auto check = [&](const QStringList& expected, int page, const char* road) {
+                        const QStringList shown = askedPage(maker, replies, pageSize, page);
+                        EXPECT_EQ(shown, expected.mid(page * pageSize, pageSize))
+                            << road << " page " << page << " of " << pages << " at " << expected.indexOf(shown.value(0))
+                            << ": " << maker->rowQueryStatement().toStdString();
+                        return shown;
+                    };
+                    const int far = clamp(pages - 3);
+                    const int half = clamp(pages / 2);
+                    check(before, far, "far first");
+                    check(before, clamp(far + 1), "next");
+                    check(before, far, "previous");
+                    check(before, 0, "first");
+                    check(before, clamp(1), "on");
+                    check(before, half, "far after others");
+                    check(before, clamp(half - 5), "jump back");
+                    const QStringList last = check(before, half, "far again");
+                    ASSERT_TRUE(waitFor([&] { return counts.count() > 0; }));
+                    EXPECT_EQ(counts.last().first().toInt(), plain.size());
+                    if (last.isEmpty())
+                        continue;
+                    // Another connection removes the next page's rows and stores a result before the next page.
+                    const int after = static_cast<int>(before.indexOf(last.last())) + 1;
+                    const QStringList removed = before.mid(after, pageSize);
+                    if (!removed.isEmpty())
+                        apptest::runSql(path(), {QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart IN "
+                                                                "('%1')")
+                                                     .arg(removed.join(QStringLiteral("','")))});
+                    storeAnother(0x48000000u + static_cast<uint32_t>(++stored), 9002);
+                    const QStringList now = shownOf(plainList(rows));
+                    const int from = static_cast<int>(now.indexOf(last.last())) + 1;
+                    EXPECT_EQ(askedPage(maker, replies, pageSize, half + 1), now.mid(from, pageSize))
+                        << "next after the change: " << maker->rowQueryStatement().toStdString();
+                    const int pagesNow = std::max(1, (static_cast<int>(now.size()) + pageSize - 1) / pageSize);
+                    for (const int page : {std::max(0, pagesNow - 2), 0, pagesNow / 2})
+                        check(now, page, "after the change");
+                }
+            }
+        }
+    }
+}
+
 } // namespace rowmakertest

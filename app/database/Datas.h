@@ -74,9 +74,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_threadHoldHook = std::move(hook);
     }
-    // For tests: called by an erase once the empty file it made is loaded in the place of the file (an erase is
-    // then under way, its holds checked).
-    void setEraseHook(std::function<void()> hook)
+    // The steps of an erase a test may stop at: the empty file it made loaded in the place of the file (the erase
+    // under way, its holds checked), the file set aside (no file under the name), the empty file under the name
+    // (the set-aside file not yet removed).
+    enum EraseStep { ERASE_EMPTY_LOADED, ERASE_SET_ASIDE, ERASE_SWAPPED };
+    // For tests: called by an erase at each of its steps.
+    void setEraseHook(std::function<void(EraseStep)> hook)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_eraseHook = std::move(hook);
@@ -118,6 +121,11 @@ public:
     // heldWaitMs at most, and then nothing is done (held, when given, tells that it was so, as it tells a worker of
     // the program that writes its run into the file).
     bool eraseDBFile(int heldWaitMs = kHeldFileWaitMs, bool* held = nullptr);
+    // Puts right what an erase of path that did not end (the program killed) left: the file set aside
+    // (<path>old) goes back under the name where no file has it; beside the erase's empty file under the name, it
+    // is removed (the erase had passed its point of no return). Anything else is left as it is, told. Called at
+    // the start, before anything opens path or makes a file under its name.
+    static void settleUnfinishedErase(const QString& path);
     int checkUserDatabase(QSqlDatabase& userDb);
     // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results
     // database, or holds triggers or views the template does not (named in foreignObjects when given).
@@ -335,7 +343,7 @@ private:
     std::unique_ptr<BackupDBThread> m_pBackupThread;
     QList<QPointer<QThread>> m_adoptedWorkers; // GUI thread only
     std::function<void()> m_threadHoldHook;
-    std::function<void()> m_eraseHook;
+    std::function<void(EraseStep)> m_eraseHook;
     // The thread of the erase under way (none: nullptr) and what a hold waits on; under m_mutex.
     QThread* m_pErasingThread = nullptr;
     std::condition_variable m_eraseEnded;

@@ -162,17 +162,21 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
         return false;
     }
-    std::function<void()> hook;
+    std::function<void(EraseStep)> hook;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         hook = m_eraseHook;
     }
-    if (hook)
-        hook();
+    const auto reached = [&hook](EraseStep step) {
+        if (hook)
+            hook(step);
+    };
+    reached(ERASE_EMPTY_LOADED);
     // The empty file is made beside the file before anything is moved: a disk too full for it leaves the file where
     // it is. The file set aside keeps its log and shared memory under the name until the empty file has taken it, so
     // that a file put back finds them as the program's connections still on it use them (in WAL mode).
     bool renamedAway = false;
+    bool stranded = false; // set aside, and its name taken by something else meanwhile
     bool ok = false;
     QString why;
     const std::unique_ptr<LockedTemporaryFile> fresh = DatabaseCopy::newFileBeside(current, why);
@@ -185,16 +189,21 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     } else if (aside.setAside(saved, &why) != LockedRename::RENAMED) {
         APP_CRITICAL(kDatasFilesUnit,
                      QStringLiteral("unable to rename current db to ") + saved + QStringLiteral(" : ") + why);
-    } else if (!FileRename::toFreeName(fresh->fileName(), current, &why)) {
-        APP_CRITICAL(kDatasFilesUnit,
-                     QStringLiteral("unable to give ") + current + QStringLiteral(" the new db : ") + why);
-        if (!aside.putBack(&why))
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved
-                                              + QStringLiteral(" : ") + why);
     } else {
-        fresh->setAutoRemove(false);
-        aside.leaveName();
-        renamedAway = true;
+        reached(ERASE_SET_ASIDE);
+        if (!FileRename::toFreeName(fresh->fileName(), current, &why)) {
+            APP_CRITICAL(kDatasFilesUnit,
+                         QStringLiteral("unable to give ") + current + QStringLiteral(" the new db : ") + why);
+            stranded = !aside.putBack(&why);
+            if (stranded)
+                APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved
+                                                  + QStringLiteral(" : ") + why);
+        } else {
+            fresh->setAutoRemove(false);
+            aside.leaveName();
+            renamedAway = true;
+            reached(ERASE_SWAPPED);
+        }
     }
     // Renamed, the file is out of the new one's way; not renamed, it is loaded again below.
     aside.letGo();
@@ -219,13 +228,57 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
         if (!FileRename::toFreeName(saved, current))
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
     }
-    if (!loadUserDataBase(current))
-        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to reload database ") + current);
+    // A file that could not go back under its name is loaded where it lies: whatever took its name is not the
+    // user's, and the empty file loaded meanwhile is removed below.
+    const QString back = stranded ? saved : current;
+    if (!loadUserDataBase(back))
+        APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to reload database ") + back);
     if (!QFile::remove(temp))
         APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
     endErase();
     emit dataBaseChange();
     return false;
+}
+
+void Datas::settleUnfinishedErase(const QString& path)
+{
+    const QString saved = path + QStringLiteral("old");
+    const QFileInfo aside(saved);
+    if (!aside.exists() || !aside.isFile())
+        return;
+    QString why;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        // Stopped between the set-aside and the empty file taking the name (or the roll-back's put-back): the
+        // results are aside, and their log and shared memory are still under the name, as the set-aside left them.
+        if (FileRename::toFreeName(saved, path, &why))
+            APP_WARNING(kDatasFilesUnit, saved + QStringLiteral(" put back under its name, its erase did not end"));
+        else
+            APP_CRITICAL(kDatasFilesUnit,
+                         QStringLiteral("unable to put ") + saved + QStringLiteral(" back under its name : ") + why);
+        return;
+    }
+    // The erase's empty file holds no result: no run writes into it before the erase has ended.
+    bool empty = false;
+    {
+        GenericDataBase named(path, kDatasFilesDriver);
+        named.setReadOnly(true);
+        if (named.loadDataBase() && named.connection()) {
+            QSqlQuery query(*named.getDataBase());
+            empty = query.exec(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM Result_table)")) && query.next()
+                    && query.value(0).toBool();
+        }
+        named.disconnection();
+    }
+    if (!empty) {
+        APP_WARNING(kDatasFilesUnit, saved + QStringLiteral(" left as it is: ") + path
+                                         + QStringLiteral(" is not the empty file of an erase"));
+        return;
+    }
+    if (LockedRename(saved, kHeldFileWaitMs).removed(&why) == LockedRename::RENAMED)
+        APP_WARNING(kDatasFilesUnit, saved + QStringLiteral(" removed, left by an erase that did not end"));
+    else
+        APP_CRITICAL(kDatasFilesUnit,
+                     QStringLiteral("unable to remove current tmp base file ") + saved + QStringLiteral(" : ") + why);
 }
 
 int Datas::checkUserDatabase(QSqlDatabase& userDb)

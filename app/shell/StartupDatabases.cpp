@@ -279,6 +279,10 @@ bool StartupDatabases::loadResultsDB()
     m_status.requestedDatabasePath = last;
     m_status.loadedDatabasePath = last;
     const QString defaultPath = Datas::defaultDataBasePath();
+    // An erase killed before its end may have left the results aside, or the file it erased beside its empty one.
+    if (!last.isEmpty() && !samePath(last, defaultPath))
+        Datas::settleUnfinishedErase(last);
+    Datas::settleUnfinishedErase(defaultPath);
     if (!last.isEmpty()) {
         checkResultsDatabase(last);
     } else {

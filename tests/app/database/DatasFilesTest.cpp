@@ -143,7 +143,9 @@ TEST_F(DatasFiles, ARunThatBeginsDuringAnEraseWritesIntoTheFileLoadedAfterIt)
     setProcessLogOutput(&log);
     bool stored = false;
     std::unique_ptr<QThread> run;
-    datas->setEraseHook([&] {
+    datas->setEraseHook([&](Datas::EraseStep step) {
+        if (step != Datas::ERASE_EMPTY_LOADED)
+            return;
         run.reset(QThread::create([&] {
             datas->holdThreadConnection();
             stored = datas->addFactory(QStringLiteral("kept"), QString());
@@ -183,6 +185,29 @@ TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
     QFile::remove(defaultPath());
     EXPECT_FALSE(datas->eraseDBFile());
     EXPECT_EQ(changes.count(), 1);
+}
+
+// Something takes the file's name while the file is set aside: the empty file cannot have the name, nor can the file
+// go back under it. The program goes on with the user's results where they lie, never on the empty file it removes.
+TEST_F(DatasFiles, AnEraseWhoseFileCannotGoBackUnderItsNameKeepsTheResultsLoaded)
+{
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    const QString name = defaultPath();
+    datas->setEraseHook([name](Datas::EraseStep step) {
+        if (step != Datas::ERASE_SET_ASIDE)
+            return;
+        QFile intruder(name);
+        ASSERT_TRUE(intruder.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        intruder.write("not a results file");
+    });
+    EXPECT_FALSE(datas->eraseDBFile());
+    datas->setEraseHook(nullptr);
+    const QString loadedFile = datas->getDatabaseLocation();
+    EXPECT_TRUE(QFileInfo::exists(loadedFile)) << loadedFile.toStdString();
+    EXPECT_EQ(loadedFile, defaultPath() + QStringLiteral("old"));
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});
+    EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
 }
 
 // A write transaction on the loaded file, of another program or of a thread of the program (the storage of a

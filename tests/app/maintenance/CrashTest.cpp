@@ -29,6 +29,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -1902,3 +1903,52 @@ TEST_F(CrashTest, AKilledArchiveIntoAnExistingArchiveKeepsWhatItHeld)
 }
 
 } // namespace
+
+// An erase killed at each of its steps, on a file in each journal mode: the start that follows finds the user's
+// results under their name (or, once the empty file had the name, that empty file), leaves nothing aside, and a
+// later erase runs to its end.
+TEST_F(CrashTest, TheProgramStartsOnTheResultsOrTheEmptyFileAfterAKillAtEachStepOfAnErase)
+{
+    struct Case {
+        Datas::EraseStep step;
+        bool erased; // whether the kill came after the erase's point of no return
+    };
+    const Case cases[] = {
+        {Datas::ERASE_EMPTY_LOADED, false}, {Datas::ERASE_SET_ASIDE, false}, {Datas::ERASE_SWAPPED, true}};
+    for (const bool wal : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 mode, killed at step %2")
+                             .arg(wal ? QStringLiteral("WAL") : QStringLiteral("rollback"))
+                             .arg(c.step)
+                             .toStdString());
+            const auto folder = freshFolder();
+            const QString path = Datas::defaultDataBasePath();
+            const QString aside = path + QStringLiteral("old");
+            if (wal)
+                apptest::runSql(path, {QStringLiteral("PRAGMA journal_mode=WAL")});
+            const ChildRun killed = runChild(QStringLiteral("erase"), folder->path(), QString::number(c.step), {});
+            ASSERT_TRUE(std::any_of(killed.lines.begin(), killed.lines.end(), [&](const QString& line) {
+                return line.startsWith(QStringLiteral("killed at %1 ").arg(c.step));
+            })) << killed.all();
+
+            const ProgramRun program = startProgram(folder->path());
+            EXPECT_TRUE(program.finished);
+            EXPECT_FALSE(program.crashed);
+            EXPECT_EQ(program.exitCode, 0) << program.told.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(aside)) << program.told.toStdString();
+            EXPECT_EQ(leftOver(QFileInfo(path).absolutePath()), QStringList());
+            const Content after = contentOf(path);
+            EXPECT_EQ(after.integrity, QStringLiteral("ok")) << after.error.toStdString();
+            if (c.erased)
+                EXPECT_TRUE(after.results.isEmpty()) << after.results.size();
+            else
+                EXPECT_TRUE(sameRows(after, m_source))
+                    << after.results.size() << " results of " << m_source.results.size();
+
+            const ChildRun later = runChild(QStringLiteral("erase"), folder->path(), QString(), {});
+            EXPECT_EQ(later.exitCode, 0) << later.last();
+            EXPECT_FALSE(QFileInfo::exists(aside));
+            EXPECT_TRUE(contentOf(path).results.isEmpty());
+        }
+    }
+}

@@ -21,6 +21,9 @@
 //           results file that another program holds is announced as the steps "held" and "free".
 //   update  brings the default results database of an older version up to the template's through its copy beside
 //           it, as the start updates it (before anything loads the file).
+//   erase   erases the default results database (Datas::eraseDBFile); the program kills itself
+//           (SIGKILL) at the erase's step that the destination numbers (Datas::EraseStep), announced as the line
+//           "killed at <step>".
 // The archive's indexes that the move or the finishing makes are announced as the steps "indexes <made> <total>".
 // KELVO_CHILD_BUSY_TIMEOUT_MS, when set, is the busy time-out of the job's connections.
 // KELVO_CHILD_ARCHIVE_SLICE_RESULTS, when set, sizes the archive's slices, batches and deletions by that count instead
@@ -62,6 +65,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -253,6 +257,20 @@ bool runHold(const QString& destination)
     return true;
 }
 
+// The erase of the default results database, killed at the step killAt (none: no kill).
+bool runErase(Datas& datas, const QString& killAt)
+{
+    bool numbered = false;
+    const int at = killAt.toInt(&numbered);
+    datas.setEraseHook([numbered, at](Datas::EraseStep step) {
+        if (!numbered || step != at)
+            return;
+        say(QStringLiteral("killed at %1").arg(at));
+        std::raise(SIGKILL);
+    });
+    return datas.eraseDBFile();
+}
+
 // The export zip file's databases taken out as its import takes them, into archive.
 bool runUnzip(const QString& zipFile, ExportArchive& archive)
 {
@@ -374,6 +392,8 @@ int main(int argc, char** argv)
         succeeded = runArchive(app, destination);
     } else if (job == QLatin1String("finish")) {
         succeeded = runFinishing(destination);
+    } else if (job == QLatin1String("erase")) {
+        succeeded = runErase(*datas, destination);
     } else if (update) {
         succeeded = OptnDbUpdate::updateThroughCopy(Datas::defaultDataBasePath());
     } else {

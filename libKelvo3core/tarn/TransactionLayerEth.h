@@ -58,7 +58,8 @@ private:
     enum Pending { NothingPending, RequestPending, BroadcastPending, TakeArrivedPending };
     Pending itsPending = NothingPending;
     // In WaitReply, while the reply time-out waits for the connection to hand up what had arrived: the ticket
-    // that its answer carries (each time-out has its own), and the reply timer bounds that wait.
+    // that its answer carries (each time-out has its own, unique in the process), and the reply timer bounds that
+    // wait.
     std::atomic<bool> itsTakingArrived{false};
     uint32_t itsTakeTicket = 0;
 };

@@ -1,8 +1,8 @@
 // The docking station's serial thread over a real pty pair: how the received bytes are cut into the pieces
 // handed to the link layer (pieces in several reads, banners, FF FF FF runs, stray bytes), the link buffer's
-// bound, writes made on the serial thread for a caller on another thread, the reopen of a closed port, the
-// receive callback left alone once unregistration has begun, a link taken back on every way the thread ends, and
-// the worker's port changes.
+// bound, writes made on the serial thread for a caller on another thread, what the line holds handed up when the
+// stack asks, the reopen of a closed port, the receive callback left alone once unregistration has begun, a link
+// taken back on every way the thread ends, and the worker's port changes.
 #include "AppTestSupport.h"
 #include "SerialPtyPair.h"
 
@@ -11,6 +11,9 @@
 #include "berth/IBerthConnectionRegistry.h"
 #include "berth/SerialPort.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <atomic>
@@ -20,7 +23,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using TarnStackSpecificationPkg::ITarnEthOverRs232Connection;
 using TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback;
@@ -49,6 +54,12 @@ public:
         return 0;
     }
     int echo(int iValue) override { return iValue; }
+    // Recorded as a frame "taken <ticket>", in its place among the frames.
+    void arrivedTaken(uint32_t uiTicket) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frames << QByteArray("taken ") + QByteArray::number(uiTicket);
+    }
 
     QList<QByteArray> frames()
     {
@@ -102,6 +113,58 @@ public:
     std::atomic<int> deviceType{-1};
     std::atomic<int> registrations{0};
     std::atomic<int> unregistrations{0};
+};
+
+// The number of bytes waiting to be read on the descriptor this process holds on the terminal at path (-1: none).
+int bytesWaitingAt(const QString& path)
+{
+    const QByteArray target = QFileInfo(path).canonicalFilePath().toLocal8Bit();
+    const QStringList descriptors
+        = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& descriptor : descriptors) {
+        char link[512] = {};
+        const QByteArray entry = QStringLiteral("/proc/self/fd/%1").arg(descriptor).toLocal8Bit();
+        const ssize_t length = ::readlink(entry.constData(), link, sizeof(link) - 1);
+        int waiting = 0;
+        if (length > 0 && target == QByteArray(link, static_cast<int>(length))
+            && ::ioctl(descriptor.toInt(), FIONREAD, &waiting) == 0)
+            return waiting;
+    }
+    return -1;
+}
+
+// Holds the thread of an object in a call queued to it until released (at the latest after 10 s, or at the end).
+class ThreadHold {
+public:
+    explicit ThreadHold(QObject* pOnThread)
+    {
+        QMetaObject::invokeMethod(
+            pOnThread,
+            [state = m_state]() {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                state->changed.wait_for(lock, std::chrono::seconds(10), [&]() { return state->bReleased; });
+            },
+            Qt::QueuedConnection);
+    }
+    ~ThreadHold() { release(); }
+    ThreadHold(const ThreadHold&) = delete;
+    ThreadHold& operator=(const ThreadHold&) = delete;
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->bReleased = true;
+        }
+        m_state->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool bReleased = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 const Enum_DeviceType kBatteryTool = static_cast<Enum_DeviceType>(4);
@@ -269,28 +332,45 @@ TEST_F(BerthSerialPortThreadTest, WritesTheLinkThreadsFramesOnTheSerialThread)
 TEST_F(BerthSerialPortThreadTest, AWriteThatTheSerialThreadDidNotBeginInTimeIsNeverMade)
 {
     // The serial thread held by a call queued ahead of the write until the write's wait has given up.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool released = false;
-    QMetaObject::invokeMethod(
-        m_port,
-        [&]() {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait_for(lock, std::chrono::seconds(10), [&]() { return released; });
-        },
-        Qt::QueuedConnection);
+    ThreadHold hold(m_port);
     m_thread->setWriteTimeout(50);
     EXPECT_FALSE(transmitFromLinkThread(frame(6, '\x51')));
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        released = true;
-    }
-    changed.notify_all();
+    hold.release();
     // The serial thread takes its queue in order: the next write is the first to reach the line.
     m_thread->setWriteTimeout(5000);
     const QByteArray next = frame(8, '\x52');
     ASSERT_TRUE(transmitFromLinkThread(next));
     EXPECT_EQ(m_pty.readPeer(next.size()), next);
+}
+
+// At a reply time-out the stack asks for what the line holds: the serial thread reads it though its readyRead has not
+// come yet (the thread was held up while the reply came), the frame is handed up, then the ticket answered. Once
+// the serial thread is gone nothing can be taken: false, and no answer ever comes.
+TEST_F(BerthSerialPortThreadTest, WhatTheLineHoldsIsHandedUpBeforeTheTicketIsAnswered)
+{
+    ThreadHold hold(m_port);
+    const QByteArray reply = frame(6, '\x61');
+    m_pty.writePeer(reply);
+    const QString station = m_pty.stationPath();
+    QMetaObject::invokeMethod(
+        m_port,
+        [&]() {
+            QDeadlineTimer deadline(10000);
+            while (bytesWaitingAt(station) < reply.size() && !deadline.hasExpired())
+                QThread::msleep(1);
+        },
+        Qt::QueuedConnection);
+    EXPECT_TRUE(m_thread->takeArrived(7));
+    hold.release();
+    const QList<QByteArray> expected{reply, QByteArray("taken 7")};
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return m_registry.callback.frames().size() >= 2; }, 5000));
+    EXPECT_EQ(m_registry.callback.frames(), expected);
+
+    m_thread->quit();
+    ASSERT_TRUE(m_thread->wait(5000));
+    EXPECT_FALSE(m_thread->takeArrived(8));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_registry.callback.frames(), expected);
 }
 
 TEST_F(BerthSerialPortThreadTest, ReopensAClosedPortToSend)

@@ -49,6 +49,7 @@ public:
         }
         return true;
     }
+    bool takeArrived(uint32_t ticket) override { return onTakeArrived && onTakeArrived(ticket); }
     bool setMasterMode(bool) override { return true; }
     bool setReplyTimeout(uint32_t) override { return true; }
     void configurePort(uint32_t, uint8_t, uint8_t, uint8_t) override {}
@@ -69,6 +70,8 @@ public:
     std::vector<TxBytes> gicFrames;
     // Runs on the transmitting thread after a GIC frame has been recorded.
     std::function<void()> onGicFrame;
+    // The connection's answer to a reply time-out's takeArrived, on the layer's thread (none: false).
+    std::function<bool(uint32_t)> onTakeArrived;
 };
 
 class TxSessionLayer : public ITransactionSessionLayer {
@@ -143,6 +146,7 @@ protected:
     void TearDown() override
     {
         connection.onGicFrame = nullptr;
+        connection.onTakeArrived = nullptr;
         keptlayer::deleteKeptLayer(layer, layer->getActiveState() == TransactionLayerEth::Ended, threadsWithoutLayer);
         link->setActiveContext(nullptr);
         link->setTransactionLayer(nullptr);
@@ -325,6 +329,57 @@ TEST_F(TransactionLayerTest, AReplyTakenInBeforeTheThreadComesToItsTimeOutIsInTi
         EXPECT_EQ(1u, connection.frames().size()) << c.name;
         EXPECT_TRUE(session.commErrors().empty()) << c.name;
         EXPECT_TRUE(waitState(TransactionLayerEth::WaitTransaction)) << c.name;
+    }
+}
+
+// At a reply time-out the connection hands up what it has received, then answers the time-out's ticket. An answer
+// of an earlier time-out (this layer's, or that of the layer the connection served before it was registered again)
+// that comes first decides nothing: the reply handed up after it completes the transaction, never sent again.
+TEST_F(TransactionLayerTest, AnAnswerOfAnEarlierTimeOutNeverDecidesTheCurrentOne)
+{
+    struct Case {
+        const char* name;
+        bool registeredAgain; // the earlier time-out was the connection's earlier layer's
+    };
+    const Case cases[] = {{"this layer's earlier time-out", false}, {"the connection's earlier layer", true}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        std::atomic<uint32_t> earlier{0};
+        connection.onTakeArrived = [&](uint32_t ticket) {
+            earlier = ticket;
+            link->arrivedTaken(ticket);
+            return true;
+        };
+        initRead();
+        layer->sendTransaction(&transaction);
+        ASSERT_TRUE(connection.waitForCount(1)) << c.name;
+        fwtest::ManualClock::tick();
+        // Nothing was handed up: the time-out stands and the request is sent again.
+        ASSERT_TRUE(connection.waitForCount(2)) << c.name;
+        if (c.registeredAgain) {
+            TearDown();
+            SetUp();
+            initRead();
+            layer->sendTransaction(&transaction);
+            ASSERT_TRUE(connection.waitForCount(1)) << c.name;
+        }
+        const std::size_t sent = connection.frames().size();
+        // Each sending has its message id: 5, then 4.
+        const uint8_t messageId = sent == 1 ? 5 : 4;
+        const uint32_t stale = earlier;
+        connection.onTakeArrived = [&, stale, messageId](uint32_t ticket) {
+            link->arrivedTaken(stale);
+            reply(1, false, {0x0001, 0x1111, 0x2222, 0x3333, 0x4444}, messageId);
+            link->arrivedTaken(ticket);
+            return true;
+        };
+        fwtest::ManualClock::tick();
+        ASSERT_TRUE(waitDone(transaction)) << c.name;
+        EXPECT_EQ(TarnTransaction::StatusSuccess, transaction.getStatus()) << c.name;
+        EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), received) << c.name;
+        EXPECT_EQ(sent, connection.frames().size()) << c.name;
+        EXPECT_TRUE(session.commErrors().empty()) << c.name;
     }
 }
 

@@ -212,6 +212,7 @@ void TransferEthernet::processRequest(RequestObject* request)
         m_bSessionOpen = false;
         m_commClient.connection(address, 0, true, -1);
         m_uAnswersAtLook = m_commClient.answersCounted();
+        m_bPutOffForAnswers = false;
         if (m_connectionTimer)
             m_connectionTimer->start();
         m_storageObject.iId = -1;
@@ -250,14 +251,18 @@ void TransferEthernet::onConnectionTimeout()
     // The timer may fire late, after this thread was held up while the controller answered: what it sent
     // meanwhile is taken first. A start of the session found there came in time, and an error found there is
     // recorded as itself (either stops the timer); a frame that answered, or waits for the receive loop to be
-    // handled, puts the verdict off by another time-out, and so does an answer counted since the timer started or
-    // last put it off (a handshake that the held thread found ended before the timer fired: the start of the session
-    // left only then).
+    // handled, puts the verdict off by another time-out, and so does, once for the controller, an answer counted
+    // since the timer started or last put it off (a handshake that the held thread found ended before the timer
+    // fired: the start of the session left only then). Only once: a controller that ends a handshake on every
+    // connection the client makes again (after bytes that are no frame) and never starts the session would put it
+    // off for ever.
     const bool took = m_commClient.takeArrivedFrames();
     if (m_connectionTimer && !m_connectionTimer->isActive())
         return;
     const quint64 answers = m_commClient.answersCounted();
-    if (took || answers != m_uAnswersAtLook) {
+    const bool answered = answers != m_uAnswersAtLook;
+    if ((took && !answered) || (answered && !m_bPutOffForAnswers)) {
+        m_bPutOffForAnswers = m_bPutOffForAnswers || answered;
         m_uAnswersAtLook = answers;
         return;
     }

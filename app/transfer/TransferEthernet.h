@@ -119,4 +119,6 @@ private:
     bool m_bSessionOpen = false;
     // The client's count of answers when the connection timer was started or last put its verdict off.
     quint64 m_uAnswersAtLook = 0;
+    // The verdict on the current connection was put off once for answers counted.
+    bool m_bPutOffForAnswers = false;
 };

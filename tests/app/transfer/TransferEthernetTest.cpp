@@ -647,6 +647,32 @@ TEST_F(TransferEthernetTest, AHeldHandshakeEndsWithTheConnectionTimeOutAndTheNex
     }
 }
 
+// A controller that ends every handshake and answers the start of the session with bytes that are no frame: the
+// client connects again and again, each handshake ending anew, and the connection time-out still ends the
+// controller (its verdict is put off for a handshake's end once, not for every connection), told once and as the
+// connection's; the next controller is read.
+TEST_F(TransferEthernetTest, HandshakesEndedAgainAndAgainDoNotPutTheConnectionTimeOutOffForEver)
+{
+    // The good controller must come up within it on a loaded machine too.
+    Settings::getInstance()->changeTimeOut(2000);
+    IdentifiedController babbling;
+    listenTls(babbling.controller);
+    babbling.controller.setBehaviour(SimulatedController::Garbage);
+    IdentifiedController good;
+    listenTls(good.controller);
+    EthernetWalk walk(tlsSettings());
+    walk.add(addressOf(babbling.controller), QStringLiteral("00:1B:C5:00:00:77"), QStringLiteral("SN77"));
+    walk.add(addressOf(good.controller), good.identity.mac, good.identity.serial);
+    walk.run();
+    EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
+    ASSERT_FALSE(walk.context.getTransferErrors().isEmpty());
+    EXPECT_EQ(walk.context.getTransferErrors().first().getControllerAddress(), addressOf(babbling.controller));
+    EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1);
+    EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+    // The client did connect again after the bytes that are no frame.
+    EXPECT_GT(babbling.controller.acceptedConnections(), 1);
+}
+
 // A handshake whose last flight the controller sent while the walk's thread was held up past the connection
 // time-out (as a stopped program is) ended in time, whether the thread reads the flight before its timers fire or
 // they fire first: the session starts then, the controller is read on that connection, and no error is recorded.

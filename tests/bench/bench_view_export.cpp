@@ -449,12 +449,28 @@ bool viewExportRoadPages(QSqlDatabase& db, const char* road, const QString& buil
         for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
             all.insert(it.key(), it.value());
         QList<QSqlRecord> read;
-        const double seconds = viewExportPageQuickest(db, pages.statement(), all, &read);
+        double seconds = viewExportPageQuickest(db, pages.statement(), all, &read);
         if (seconds < 0)
             return false;
-        const double best = pageCount > 0 ? viewExportBestPage(db, text, binds, plan, previous) : seconds;
+        double best = pageCount > 0 ? viewExportBestPage(db, text, binds, plan, previous) : seconds;
         if (best < 0)
             return false;
+        if (seconds / std::max(0.02, best) > 2.0) {
+            // One page over twice its best on a busy machine is as often another process's time: the page and its
+            // best are read twice more, in turn, and the medians of the three decide.
+            std::vector<double> page{seconds};
+            std::vector<double> bests{best};
+            for (int again = 0; again < 2; ++again) {
+                page.push_back(viewExportPageQuickest(db, pages.statement(), all, nullptr));
+                bests.push_back(viewExportBestPage(db, text, binds, plan, previous));
+                if (page.back() < 0 || bests.back() < 0)
+                    return false;
+            }
+            std::sort(page.begin(), page.end());
+            std::sort(bests.begin(), bests.end());
+            seconds = page[1];
+            best = bests[1];
+        }
         const double ratio = seconds / std::max(0.02, best);
         worst = std::max(worst, ratio);
         longest = std::max(longest, seconds);

@@ -177,8 +177,12 @@ BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
     itsBatteryToolAPIAdapter.reset();
     releaseTimeMeasures();
     itsIBatteryToolManagerCallBack = nullptr;
+    IBatteryToolTarnDeviceManagerLogger* logger = itsIBatteryToolTarnDeviceManagerLogger;
     itsIBatteryToolTarnDeviceManagerLogger = nullptr;
     cancelTimeout(&itsTimeout);
+    // Last: a manager that let this session go may be deleted as soon as it hears of it.
+    if (logger != nullptr)
+        logger->sessionGone(this);
 }
 
 void BatteryToolManagerTarnSession::initAttributes()

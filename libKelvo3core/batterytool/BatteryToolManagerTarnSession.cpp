@@ -180,9 +180,10 @@ BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
     IBatteryToolTarnDeviceManagerLogger* logger = itsIBatteryToolTarnDeviceManagerLogger;
     itsIBatteryToolTarnDeviceManagerLogger = nullptr;
     cancelTimeout(&itsTimeout);
-    // Last: a manager that let this session go may be deleted as soon as it hears of it.
+    // Last (after the stack-session part's end, which still reports to the event log): a manager that let this
+    // session go may be deleted, and its owner's event log with it, as soon as it hears of it.
     if (logger != nullptr)
-        logger->sessionGone(this);
+        setEndNotice([logger, gone = static_cast<const void*>(this)] { logger->sessionGone(gone); });
 }
 
 void BatteryToolManagerTarnSession::initAttributes()

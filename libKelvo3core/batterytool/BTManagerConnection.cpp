@@ -122,7 +122,7 @@ bool BTManagerConnection::isConnectionAllowed(ITarnSession* session)
             mbRefusedToolPresent = true;
             itsManager.itsModes.lockProgramMutex(*candidate);
         }
-        Manager::endSession(candidate);
+        itsManager.endSession(candidate);
     }
     if (!allowed && itsManager.itsIBatteryToolManagerCallBack != nullptr) {
         int32_t code = Manager::infoPortConflict;

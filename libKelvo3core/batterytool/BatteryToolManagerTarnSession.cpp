@@ -177,8 +177,13 @@ BatteryToolManagerTarnSession::~BatteryToolManagerTarnSession()
     itsBatteryToolAPIAdapter.reset();
     releaseTimeMeasures();
     itsIBatteryToolManagerCallBack = nullptr;
+    IBatteryToolTarnDeviceManagerLogger* logger = itsIBatteryToolTarnDeviceManagerLogger;
     itsIBatteryToolTarnDeviceManagerLogger = nullptr;
     cancelTimeout(&itsTimeout);
+    // Last (after the stack-session part's end, which still reports to the event log): a manager that let this
+    // session go may be deleted, and its owner's event log with it, as soon as it hears of it.
+    if (logger != nullptr)
+        setEndNotice([logger, gone = static_cast<const void*>(this)] { logger->sessionGone(gone); });
 }
 
 void BatteryToolManagerTarnSession::initAttributes()

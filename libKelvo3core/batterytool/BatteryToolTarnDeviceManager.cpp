@@ -12,6 +12,7 @@
 #include "utilities/IEventLog.h"
 #include "utilities/ISystemCLI.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,26 @@ BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
         itsBatteryToolManagerTarnSession->setItsIBatteryToolManagerCallBack(nullptr);
     }
     takeSession(nullptr);
+    guard.unlock();
+    // The sessions let go end on their own threads and write to the manager until their last word.
+    std::unique_lock<std::mutex> ending(endingSessionsLock);
+    if (!endingSessionsGone.wait_for(ending, std::chrono::milliseconds(BatteryToolManagerTimings::terminationWaitMs()),
+                                     [this] { return endingSessions.empty(); }))
+        logError("~BatteryToolTarnDeviceManager", " a session let go did not end in time");
+}
+
+void BatteryToolTarnDeviceManager::sessionGone(const void* session)
+{
+    // Told under the lock: the manager's destructor cannot return before this call has left the manager.
+    std::lock_guard<std::mutex> hold(endingSessionsLock);
+    if (endingSessions.erase(session) != 0)
+        endingSessionsGone.notify_all();
+}
+
+void BatteryToolTarnDeviceManager::letGo(BatteryToolManagerTarnSession* session)
+{
+    std::lock_guard<std::mutex> hold(endingSessionsLock);
+    endingSessions.insert(session);
 }
 
 void BatteryToolTarnDeviceManager::setupRelations(IEventLog* eventLog, TarnStackSpecificationPkg::ITarnStack* stack,
@@ -118,6 +139,7 @@ void BatteryToolTarnDeviceManager::shutdown(bool /*unused*/)
         if (itsBatteryToolManagerTarnSession != nullptr) {
             // The session deletes itself once terminated: nothing may reach it afterwards.
             BatteryToolManagerTarnSession* ending = takeSession(nullptr);
+            letGo(ending);
             ending->leaveStackSession();
             ending->requestTermination();
         }
@@ -236,6 +258,7 @@ void BatteryToolTarnDeviceManager::endSession(BatteryToolManagerTarnSession* ses
 {
     // Its own thread may be reading through the stack session (the result watch): the stack session goes once the
     // disconnection notice returns, so the session lets it go here.
+    letGo(session);
     session->leaveStackSession();
     session->destroy();
 }

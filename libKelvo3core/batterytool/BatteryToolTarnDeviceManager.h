@@ -36,9 +36,11 @@
 #include "tarn/TarnDeviceManager.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <set>
 
 class IEventLog;
 
@@ -113,6 +115,8 @@ public:
     // ---- Log history --------------------------------------------------------------------------------------------
     // "[hh:mm:ss] " and the text, appended; the oldest goes beyond 100 entries.
     void logToDeviceManager(OMString& text) override { itsCommErrorLog.add(text); }
+    // A session let go (endSession, shutdown) is no longer waited for.
+    void sessionGone(const void* session) override;
     OMList<OMString> getLogEntries() const { return itsCommErrorLog.entries(); }
 
     // ---- Connection and status ----------------------------------------------------------------------------------
@@ -483,7 +487,10 @@ private:
     static int32_t idOf(ITarnSession* session);
     // A new, started session for the stack session; null when none could be made.
     BatteryToolManagerTarnSession* startNewSession(ITarnSession* session);
-    static void endSession(BatteryToolManagerTarnSession* session);
+    // Lets the session go: it ends and deletes itself on its own thread, and the manager is not deleted before.
+    void endSession(BatteryToolManagerTarnSession* session);
+    // The session ends on its own thread from now on; the manager's destructor waits for its end.
+    void letGo(BatteryToolManagerTarnSession* session);
     // Under the lock, the call on the tool's stack session and its answer; 1 without a tool or stack session
     // (logged under the function's name).
     int onStackSession(const char* function, const std::function<int(ITarnSession&)>& call);
@@ -498,6 +505,11 @@ private:
     // Guards only the session pointer's changes (always made under managerLock too) against the disconnection
     // notice, which reads it without managerLock.
     mutable std::mutex sessionPointerLock;
+    // The sessions let go that are still ending: they write to the manager until their destructor's last word
+    // (sessionGone), so the manager's destructor waits for them (terminationWaitMs at most).
+    std::mutex endingSessionsLock;
+    std::condition_variable endingSessionsGone;
+    std::set<const void*> endingSessions;
     IBatteryToolManagerCallBack* itsIBatteryToolManagerCallBack = nullptr;
     // The parts that own their state; each works on the manager through its friendship.
     BTManagerCommErrorLog itsCommErrorLog;

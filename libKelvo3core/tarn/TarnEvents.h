@@ -1,4 +1,4 @@
-// The events that the device stack's layers and sessions send each other and themselves, ids 23601 to 23643.
+// The events that the device stack's layers and sessions send each other and themselves, ids 23601 to 23644.
 // Pointers in a payload (session, session layer, transaction, subscription data) name objects that the event
 // does not own. The pooled events take their memory from a pool of their own class (TarnPooledEvent), the
 // others from the framework's block pool; the framework frees every one of them after its delivery.

@@ -97,6 +97,8 @@ ToolManagerTarnSession::~ToolManagerTarnSession()
                "ToolManagerTarnSession::~ToolManagerTarnSession() pITimeMeasurementMgr is NULL !");
     }
     itsIEventLog = nullptr;
+    if (itsEndNotice)
+        itsEndNotice();
 }
 
 void ToolManagerTarnSession::report(uint32_t category, uint32_t severity, const char* format, ...) const

@@ -14,6 +14,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class IEventLog;
@@ -105,6 +107,8 @@ public:
         itsIAlpRefHandlerTool.store(handler);
     }
     virtual IEventLog* getItsIEventLog() const { return itsIEventLog; }
+    // Run as the last act of this part's destructor, when nothing of the session reaches its event log any more.
+    void setEndNotice(std::function<void()> notice) { itsEndNotice = std::move(notice); }
     bool isBadData() const { return badData; }
 
     bool isApplicationVersionAtLeast(uint16_t version, uint16_t revision, uint16_t build) const;
@@ -147,6 +151,7 @@ private:
     std::atomic<AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool*> itsIAlpRefHandlerTool{nullptr};
     std::vector<AlpRefHandlerSpecificationPkg::IAlpRefHandlerTool*> itsReplacedHandlers;
     IEventLog* itsIEventLog = nullptr;
+    std::function<void()> itsEndNotice;
     TimeMeasure* itsCounterTimeMeasure = nullptr;
     TimeMeasure* itsDateTimeMeasure = nullptr;
     TimeMeasure* itsLedTimeMeasure = nullptr;

@@ -97,9 +97,17 @@ public:
     {
     }
 
-    // The status the recorded operations answer, and an action run inside selectAP.
+    ~RecordingSession() override
+    {
+        if (atEnd)
+            atEnd();
+    }
+
+    // The status the recorded operations answer, an action run inside selectAP, and one run on the session's
+    // thread as its deletion begins (before the session's own destructor writes to the manager).
     int answer = 37;
     std::function<int()> insideSelectAP;
+    std::function<void()> atEnd;
 
     std::vector<std::string> calls() const
     {

@@ -3,7 +3,12 @@
 
 #include "batterytool/IBatteryToolVELU_Common.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <regex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace managersetuptest {
 
@@ -108,6 +113,59 @@ TEST_F(ManagerSetupTest, AManagerDestroyedBeforeItsSessionLeavesTheSessionNothin
     EXPECT_EQ(nullptr, session->getItsIBatteryToolManagerCallBack());
     session->setBDisconnecting(true);
     session->destroy();
+}
+
+// A session let go ends on its own thread and writes to the manager until its destructor's last line: a manager
+// deleted right after it let its session go (a docking station's port closing) is not freed before that end.
+TEST_F(ManagerSetupTest, AManagerDeletedRightAfterLettingItsSessionGoOutlivesTheSessionsEnd)
+{
+    struct Case {
+        const char* name;
+        void (*letGo)(Manager&);
+    };
+    const Case cases[] = {
+        {"the session deleted", [](Manager& m) { m.deleteBatteryToolTarnSession(); }},
+        {"the manager shut down", [](Manager& m) { m.shutdown(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* fresh = new ManagerFixtureDetail::TestManager(6);
+        fresh->setupRelations(&eventLog, nullptr, nullptr, nullptr);
+        fresh->setBatteryToolManagerCallBack(&callback);
+        fresh->processConnect(stackSession(0x8001));
+        auto* session = static_cast<RecordingSession*>(fresh->getItsBatteryToolManagerTarnSession());
+        ASSERT_NE(nullptr, session);
+        std::mutex lock;
+        std::condition_variable changed;
+        std::vector<std::string> order;
+        bool ending = false;
+        bool released = false;
+        // The session's end is held until the test lets it go on.
+        session->atEnd = [&] {
+            std::unique_lock<std::mutex> hold(lock);
+            ending = true;
+            changed.notify_all();
+            changed.wait(hold, [&] { return released; });
+            order.push_back("session ended");
+        };
+        std::thread deleting([&] {
+            c.letGo(*fresh);
+            delete fresh;
+            std::lock_guard<std::mutex> hold(lock);
+            order.push_back("manager deleted");
+            changed.notify_all();
+        });
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            EXPECT_TRUE(changed.wait_for(hold, std::chrono::seconds(20), [&] { return ending; }));
+            // Time for the deletion to go on while the session is held: it does not end meanwhile.
+            changed.wait_for(hold, std::chrono::milliseconds(300), [&] { return !order.empty(); });
+            released = true;
+            changed.notify_all();
+        }
+        deleting.join();
+        EXPECT_EQ(order, (std::vector<std::string>{"session ended", "manager deleted"}));
+    }
 }
 
 } // namespace managersetuptest

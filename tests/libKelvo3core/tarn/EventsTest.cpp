@@ -68,13 +68,15 @@ std::vector<std::unique_ptr<IOxfEvent>> evEveryEvent()
     events.push_back(evMake<evAllLowerLayersTerminated>());
     events.push_back(evMake<evLowerLayersTerminated>());
     events.push_back(evMake<evStartRescueSession>(int32_t(0)));
+    events.push_back(evMake<evArrivedTaken>(uint32_t(0)));
+    events.push_back(evMake<evEndDisconnectDelay>());
     return events;
 }
 
-TEST(TarnEvents, EveryIdFrom23601To23642BelongsToExactlyOneClass)
+TEST(TarnEvents, EveryIdFrom23601To23644BelongsToExactlyOneClass)
 {
     const std::vector<std::unique_ptr<IOxfEvent>> events = evEveryEvent();
-    ASSERT_EQ(events.size(), 42u);
+    ASSERT_EQ(events.size(), 44u);
     std::set<IOxfEvent::ID> ids;
     for (size_t i = 0; i < events.size(); ++i) {
         const IOxfEvent::ID id = events[i]->getId();
@@ -84,7 +86,7 @@ TEST(TarnEvents, EveryIdFrom23601To23642BelongsToExactlyOneClass)
             EXPECT_EQ(events[i]->isTypeOf(static_cast<IOxfEvent::ID>(other)), other == id) << id << " " << other;
         EXPECT_FALSE(events[i]->isTypeOf(31000));
     }
-    EXPECT_EQ(ids.size(), 42u);
+    EXPECT_EQ(ids.size(), 44u);
 }
 
 TEST(TarnEvents, PayloadsComeBackInTheirOrderAndReceivedBytesAreTheEventsOwnCopy)

@@ -346,6 +346,16 @@ void TransactionLayer::receiveGicPacket(TarnLlpPacket* packet)
         itsTarnPacketPool->release(packet);
         return;
     }
+    const uint8_t sentUnder = currentTransaction->getMessageId() & 0x0F;
+    if (currentTransaction->getType() == TarnTransaction::TypeGic && TarnGicPacket::messageId(*packet) != sentUnder) {
+        // A device answers under the message id of the request it answers. A resend after a time-out goes out
+        // under the next id, so a late reply to an earlier send (or to an earlier transaction) answers nothing
+        // awaited now: taken in, it would complete this transaction, or the next one, with another's words.
+        log(IEventLog::SEVERITY_WARNING, "GIC (%02X) reply under message id %u dropped: the request was sent under %u",
+            bytes[7], TarnGicPacket::messageId(*packet), sentUnder);
+        itsTarnPacketPool->release(packet);
+        return;
+    }
     if (!currentTransaction->isFirstReceived() && bytes[6] == taskStatusTask) {
         // A task-status reply carries two payload words; a shorter one is no reply and is dropped, so the
         // transaction waits for its time-out.

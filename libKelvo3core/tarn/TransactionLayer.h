@@ -1,6 +1,7 @@
 // TransactionLayer: the base of a connection's transaction layer: its relations, the queue of waiting
 // transactions, the handling of received GIC and boot packets (task-status replies, subscription packets,
-// verification flags as communication errors), the abort by address range, the acknowledge of a received
+// verification flags as communication errors; a GIC reply counts only under the message id of the current
+// send, any other is dropped), the abort by address range, the acknowledge of a received
 // subscription and the termination of the layers below. The statechart is TransactionLayerEth's.
 // The layer is an active object with its own thread; the link layer and the subscription processor run on it.
 // Thread rule: sendTransaction, terminate and the error forwarding only post events; the receive path, the

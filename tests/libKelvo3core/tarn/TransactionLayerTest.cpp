@@ -383,6 +383,51 @@ TEST_F(TransactionLayerTest, AnAnswerOfAnEarlierTimeOutNeverDecidesTheCurrentOne
     }
 }
 
+// After a time-out the read is resent under the next message id (4); the layer's thread is held while the late
+// reply to the first send (id 5) and the reply to the resend come in. Only the reply to the resend is the
+// transaction's: the late one is dropped, no resend with offset is made, and a second late reply under the first
+// read's id never completes the read queued behind it (id 9), which takes its own reply.
+TEST_F(TransactionLayerTest, AReplyUnderAnEarlierSendsMessageIdIsDroppedNotTakenForTheNextRequest)
+{
+    initRead();
+    TarnTransaction next{nullptr};
+    std::vector<uint16_t> nextRequest{0x0200, 0x0002};
+    std::vector<uint16_t> nextReceived(2, 0);
+    next.initGic(9, 2, 3, 0x10, 0x23, 8, nextReceived.data(), 2, nextRequest.data(), 2);
+    next.setTimeout(60000);
+    layer->sendTransaction(&transaction);
+    layer->sendTransaction(&next);
+    ASSERT_TRUE(connection.waitForCount(1));
+    fwtest::ManualClock::tick();
+    ASSERT_TRUE(connection.waitForCount(2));
+    TxBytes resent(readRequest);
+    resent[3] = 0x41; // message id 4, counter 1
+    EXPECT_EQ(frameOf(resent), connection.frames()[1]);
+
+    ThreadHold hold(layer);
+    ASSERT_TRUE(hold.send(new OMEvent(1)));
+    ASSERT_TRUE(hold.held.wait());
+    reply(1, true, {0x0001, 0xAAAA, 0xBBBB});
+    reply(2, false, {0xCCCC, 0xDDDD});
+    reply(1, true, {0x0001, 0x1111, 0x2222}, 4);
+    reply(2, false, {0x3333, 0x4444}, 4);
+    hold.release.set();
+    ASSERT_TRUE(waitDone(transaction));
+    EXPECT_EQ(TarnTransaction::StatusSuccess, transaction.getStatus());
+    EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), received);
+
+    ASSERT_TRUE(connection.waitForCount(3));
+    const TxBytes nextBytes{0x33, 0x02, 0x03, 0x91, 0x01, 0x06, 0x10, 0x23, 0x00, 0x02, 0x02, 0x00, 0x00, 0x00};
+    EXPECT_EQ(frameOf(nextBytes), connection.frames()[2]);
+    reply(1, false, {0x0001, 0xEEEE, 0xFFFF}, 4);
+    reply(1, false, {0x0001, 0x5555, 0x6666}, 9);
+    ASSERT_TRUE(waitDone(next));
+    EXPECT_EQ(TarnTransaction::StatusSuccess, next.getStatus());
+    EXPECT_EQ((std::vector<uint16_t>{0x5555, 0x6666}), nextReceived);
+    EXPECT_EQ(3u, connection.frames().size());
+    EXPECT_TRUE(session.commErrors().empty());
+}
+
 TEST_F(TransactionLayerTest, CounterErrorInTheLastPacketResendsFromTheWordsStored)
 {
     initRead(60000);

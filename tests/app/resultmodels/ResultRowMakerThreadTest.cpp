@@ -3429,13 +3429,14 @@ TEST_F(ResultRowMakerThreadTest, EveryRoadOfAListOnHostileFilesIsTheListReadAtOn
                     storeAnother(0x48000000u + static_cast<uint32_t>(++stored), 9002);
                     const QStringList now = shownOf(plainList(rows));
                     const int from = static_cast<int>(now.indexOf(last.last())) + 1;
-                    EXPECT_EQ(askedPage(maker, replies, pageSize, half + 1), now.mid(from, pageSize))
+                    const QStringList next = askedPage(maker, replies, pageSize, half + 1);
+                    EXPECT_EQ(next, now.mid(from, pageSize))
                         << "next after the change: " << maker->rowQueryStatement().toStdString();
                     const int pagesNow = std::max(1, (static_cast<int>(now.size()) + pageSize - 1) / pageSize);
-                    // (All results on one page, a page past those of the count told comes back empty yet on the unit by
-                    // date and the row ids at their edges or results without a number between ties: left out for now.)
+                    // Where the next page held nothing (the list ended there), that page asked again is the next page
+                    // again: the rows after the last one read, not those counted as the file is now.
                     for (const int page : {std::max(0, pagesNow - 2), 0, pagesNow / 2})
-                        if (asked > 0 || page < pages)
+                        if (page != half + 1 || !next.isEmpty())
                             check(now, page, "after the change");
                 }
             }

@@ -970,6 +970,7 @@ void ResultRowMakerThread::parkQuery()
         m_bParkedRowKept = false;
     }
     m_iParkedAt = queryAt();
+    m_iParkedVersion = m_iPositionsVersion;
     m_pQuery->finish();
     m_bQueryParked = true;
 }
@@ -991,7 +992,16 @@ bool ResultRowMakerThread::unparkQuery(int position)
 {
     m_bQueryParked = false;
     const int from = m_iParkedAt;
-    const bool onFromRow = m_pRowPages && m_bParkedRowKept && from >= 0 && position >= from;
+    // Past the row the query stood on, its position counts the rows as they were when it was read: after another
+    // connection's commit (rows removed or stored before it) the rows after it are no longer at the positions that
+    // count on from it, and the row at position is found as the file is now. The page right after it goes on after it.
+    const auto positionsHold = [&] {
+        if (position == from)
+            return true;
+        const qint64 version = dataVersion(Datas::getInstance()->getDataBase());
+        return version >= 0 && version == m_iParkedVersion;
+    };
+    const bool onFromRow = m_pRowPages && m_bParkedRowKept && from >= 0 && position >= from && positionsHold();
     // Each road below prepares a statement of its own but a run again of the one prepared.
     const bool bounded = m_bQueryBounded;
     m_bQueryBounded = false;
@@ -1006,6 +1016,7 @@ bool ResultRowMakerThread::unparkQuery(int position)
         // Read on after it.
     } else if (onFromRow) {
         // The rows after the one the query stood on: their statement bounds the order from that row's values on.
+        m_iPositionsVersion = m_iParkedVersion;
         m_pRowPagesAfter.reset(new KeysetPages(*m_pRowPages));
         m_pRowPagesAfter->take(m_parkedRow);
         done = execRowPage(rowsThrough(position - static_cast<qint64>(from)));
@@ -2092,6 +2103,7 @@ void ResultRowMakerThread::runLoad(Load& load)
     m_usedPsets.clear();
     // Read while no statement of the loop's connection reads (before the row query runs to its first row).
     m_iLoadDataVersion = dataVersion(Datas::getInstance()->getDataBase());
+    m_iPositionsVersion = m_iLoadDataVersion;
     m_bLoadReadsAll = load.loadMode.mode == RowLoadingMode::MODE_ALL;
     const int fromTheEnd = rowsFromTheEnd(load);
     if (!prepareStatements(load, fromTheEnd >= 0)) {

@@ -570,6 +570,11 @@ private:
     // is prepared anew as written.
     bool m_bQueryBounded = false;
     int m_iParkedAt = -1;
+    // The file's data version on the loop's connection as the row query's positions count the rows (-1: not known):
+    // that of the load, or where the query went on after the row it stood on, that of the load that found the row.
+    qint64 m_iPositionsVersion = -1;
+    // The same of the parked query.
+    qint64 m_iParkedVersion = -1;
     // The file's data version on the loop's connection when the row query's count was taken (-1: not known): the
     // rows are read from the end only while no other connection has committed since, so that the count still
     // gives the query's rows.

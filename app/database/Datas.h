@@ -123,7 +123,8 @@ public:
     bool eraseDBFile(int heldWaitMs = kHeldFileWaitMs, bool* held = nullptr);
     // Puts right what an erase of path that did not end (the program killed) left: the file set aside
     // (<path>old) goes back under the name where no file has it; beside the erase's empty file under the name, it
-    // is removed (the erase had passed its point of no return). Anything else is left as it is, told. Called at
+    // is removed (the erase had passed its point of no return). Both only for a results database, under its lock.
+    // Anything else (not a results database, another program holding it) is left as it is, told. Called at
     // the start, before anything opens path or makes a file under its name.
     static void settleUnfinishedErase(const QString& path);
     int checkUserDatabase(QSqlDatabase& userDb);

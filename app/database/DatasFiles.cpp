@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace {
 const char* const kDatasFilesUnit = "Datas";
@@ -246,11 +247,31 @@ void Datas::settleUnfinishedErase(const QString& path)
     const QFileInfo aside(saved);
     if (!aside.exists() || !aside.isFile())
         return;
+    // Whether a file holds results, read through SQLite (never a descriptor of ours on a file another program may
+    // hold); none when it cannot be read as a results database.
+    const auto holdsResults = [](const QString& file) -> std::optional<bool> {
+        std::optional<bool> holds;
+        GenericDataBase db(file, kDatasFilesDriver);
+        db.setReadOnly(true);
+        if (db.loadDataBase() && db.connection()) {
+            QSqlQuery query(*db.getDataBase());
+            if (query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Result_table)")) && query.next())
+                holds = query.value(0).toBool();
+        }
+        db.disconnection();
+        return holds;
+    };
+    // Only a results database is the erase's: anything else under that name is kept, whatever lies under the name.
+    if (!holdsResults(saved)) {
+        APP_WARNING(kDatasFilesUnit, saved + QStringLiteral(" left as it is: it is not a results database"));
+        return;
+    }
     QString why;
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         // Stopped between the set-aside and the empty file taking the name (or the roll-back's put-back): the
         // results are aside, and their log and shared memory are still under the name, as the set-aside left them.
-        if (FileRename::toFreeName(saved, path, &why))
+        // Put back under its lock: a file another program holds is not renamed under it.
+        if (LockedRename::toFreeName(saved, path, kHeldFileWaitMs, &why) == LockedRename::RENAMED)
             APP_WARNING(kDatasFilesUnit, saved + QStringLiteral(" put back under its name, its erase did not end"));
         else
             APP_CRITICAL(kDatasFilesUnit,
@@ -258,18 +279,7 @@ void Datas::settleUnfinishedErase(const QString& path)
         return;
     }
     // The erase's empty file holds no result: no run writes into it before the erase has ended.
-    bool empty = false;
-    {
-        GenericDataBase named(path, kDatasFilesDriver);
-        named.setReadOnly(true);
-        if (named.loadDataBase() && named.connection()) {
-            QSqlQuery query(*named.getDataBase());
-            empty = query.exec(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM Result_table)")) && query.next()
-                    && query.value(0).toBool();
-        }
-        named.disconnection();
-    }
-    if (!empty) {
+    if (holdsResults(path) != std::optional<bool>(false)) {
         APP_WARNING(kDatasFilesUnit, saved + QStringLiteral(" left as it is: ") + path
                                          + QStringLiteral(" is not the empty file of an erase"));
         return;

@@ -210,6 +210,69 @@ TEST_F(DatasFiles, AnEraseWhoseFileCannotGoBackUnderItsNameKeepsTheResultsLoaded
     EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
 }
 
+// What an erase that did not end may have left, and what only looks so: the start moves or removes nothing it
+// cannot tell is the erase's own, nor a file another program holds, and tells why it left it.
+TEST_F(DatasFiles, TheStartSettlesOnlyWhatAnUnfinishedEraseLeft)
+{
+    enum Aside { NotADatabase, Results, HeldResults };
+    struct Case {
+        const char* what;
+        Aside aside;
+        bool named; // the erase's empty file under the name
+        bool asideKept; // <file>old still there after the start
+    };
+    const Case cases[] = {
+        {"not a database beside the empty file", NotADatabase, true, true},
+        {"not a database, no file under the name", NotADatabase, false, true},
+        {"results beside the empty file", Results, true, false},
+        {"results, no file under the name", Results, false, false},
+        {"results another program holds, beside the empty file", HeldResults, true, true},
+        {"results another program holds, no file under the name", HeldResults, false, true},
+    };
+    const QString path = QFileInfo(defaultPath()).absolutePath() + QString::fromUtf8("/r\xc3\xa9sultats du jour.db");
+    const QString saved = path + QStringLiteral("old");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.aside == NotADatabase) {
+            QFile other(saved);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("the user's own notes");
+        } else {
+            apptest::copyTemplate(saved);
+        }
+        if (c.named)
+            apptest::copyTemplate(path);
+        std::unique_ptr<apptest::OtherProgramTransaction> other;
+        if (c.aside == HeldResults) {
+            other.reset(new apptest::OtherProgramTransaction(
+                saved, {QStringLiteral("INSERT INTO Factory_table VALUES ('other', '')")},
+                QStringLiteral("BEGIN IMMEDIATE")));
+            ASSERT_TRUE(other->inside()) << other->said();
+        }
+        RecordedLog log;
+        setProcessLogOutput(&log);
+        Datas::settleUnfinishedErase(path);
+        setProcessLogOutput(nullptr);
+        EXPECT_EQ(QFileInfo::exists(saved), c.asideKept);
+        // Put back only where the name was free and the file the erase's.
+        EXPECT_EQ(QFileInfo::exists(path), c.named || !c.asideKept);
+        if (c.aside == NotADatabase) {
+            QFile kept(saved);
+            EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("the user's own notes"));
+        }
+        EXPECT_TRUE(std::any_of(log.m_records.begin(), log.m_records.end(),
+                                [&](const auto& record) { return record.second.contains(saved); }));
+        if (other) {
+            EXPECT_TRUE(other->end(QStringLiteral("ROLLBACK"))) << other->said();
+        }
+        other.reset();
+        for (const QString& left : {path, saved})
+            for (const char* beside : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(left + QLatin1String(beside));
+    }
+}
+
 // A write transaction on the loaded file, of another program or of a thread of the program (the storage of a
 // transfer, which asks for its connection again for each statement), its journal beside the file: the erase leaves
 // the file under its name and every connection on it, so that the journal stays its transaction's and the commit

@@ -235,8 +235,12 @@ void CBerthConnection::releaseBerthLibAndWorker()
     delete worker;
     // The operations in progress on other threads end before the object goes; new ones find none.
     if (CBerthLib* pBerthLib = m_pBerthLib.take()) {
-        // The tool's sessions close (and report) before the object goes.
-        pBerthLib->library().endConnections();
+        // The tool's sessions close (and report) before the object goes; unless the connection ends for good, a
+        // new one may follow on the port, and they wait out the tool's reset time.
+        if (m_bEndsForGood.load())
+            pBerthLib->library().endConnections();
+        else
+            pBerthLib->library().closeConnections();
         delete pBerthLib;
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- berthLib deleted"));
     }

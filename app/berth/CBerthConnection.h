@@ -36,6 +36,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -492,6 +493,10 @@ public:
         return BerthBootLoader::bootLoaderVersionNumber(baVersion);
     }
 
+    // The connection ends for good when its thread ends (the program ends): no new connection follows on its
+    // port, so the tool's sessions end without waiting out the tool's reset time. Without it they wait it out.
+    void setEndsForGood() { m_bEndsForGood.store(true); }
+
 protected:
     // The tool's parameters as a parameter read leaves them, for a connection whose thread does not run: owned
     // from here on, the former ones deleted.
@@ -578,6 +583,7 @@ private:
     BerthPortHandle m_portHandle;
     QString m_sPortName;
     bool m_bProductionMode;
+    std::atomic<bool> m_bEndsForGood{false};
     Enum_DeviceType m_eDeviceType;
     bool m_bRestartPending = false;
     int m_iConnectionCheckCount = 0;

@@ -409,6 +409,10 @@ void berthDiscovery::restartBerthConnection(const QString& portName)
 
 void berthDiscovery::cleanBerthConnections()
 {
+    // No new connection follows on these ports: none waits out the tool's reset time.
+    for (CBerthConnection* pConnection : qAsConst(m_mapBerthConnection))
+        if (pConnection)
+            pConnection->setEndsForGood();
     for (const QString& port : m_mapBerthConnection.keys())
         removeBerthConnection(port);
 }

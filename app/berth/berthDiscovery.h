@@ -61,9 +61,11 @@ public:
     void doConnectBerth(const QString& portName);
     // The port's serial-port object and connection, not started; its reports wired to this discovery.
     void createBerthConnection(const QString& portName);
-    // sg_deleteBerth, then the connection stopped and deleted; the port leaves both maps.
+    // sg_deleteBerth, then the connection stopped and deleted; the port leaves both maps. A new connection may
+    // follow on the port, so this returns once the tool's sessions have waited out the tool's reset time.
     void removeBerthConnection(const QString& portName);
     void restartBerthConnection(const QString& portName);
+    // Every connection removed for good (the program's end): none waits out the tool's reset time.
     void cleanBerthConnections();
     // The version gate over the application version of the connection's current tool parameters.
     bool checkTamselVersion(const QString& portName);

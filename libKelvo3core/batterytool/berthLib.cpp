@@ -66,6 +66,14 @@ void berthLib::endConnections()
     waitForConnectionsEnd();
 }
 
+void berthLib::closeConnections()
+{
+    if (itsTarnStack == nullptr)
+        return;
+    itsTarnStack->deleteAllConnection();
+    waitForConnectionsEnd();
+}
+
 void berthLib::waitForConnectionsEnd()
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectionsEndWaitMs);

@@ -55,6 +55,9 @@ public:
     // manager's callback, which must not reach an object already being destroyed. No new connection follows on
     // this object, so the connections do not wait out their disconnect delay (nor in the destructor).
     void endConnections();
+    // As endConnections for an owner after which a new connection may follow on the same port: the connections
+    // wait out their disconnect delay (the tool's reset time), so that the tool has let the link go before.
+    void closeConnections();
 
     // False (after its line) when a component is missing.
     bool INIT_Subscription() override;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace BerthDiscoveryTest {
@@ -209,36 +210,31 @@ TEST(BerthDiscoveryTest, HotPlugNoticesAreOnlyLogged)
     EXPECT_FALSE(discovery.getBerthInfo(info, QStringLiteral("/dev/ttyUSB1")));
 }
 
-// The discovery over a simulated station on a pty pair, listed with the station adapter's ids.
-class BerthDiscoveryStationTest : public berthtest::BatteryToolStationTestBase {};
+// The discovery over a simulated station on a pty pair, listed with the station adapter's ids, its tool A0062.
+class BerthDiscoveryStationTest : public berthtest::BatteryToolStationTestBase {
+protected:
+    BerthDiscoveryStationTest()
+    {
+        tool.setSerialNumber("A0062");
+        tool.setModel("Line 3 tool");
+        tool.setStandaloneMode(true);
+        station.addDevice(2, tool.device());
+        SerialPortInfo stationPort = port("", true, SerialPortInfo::kStationVendorId,
+                                          SerialPortInfo::kStationProductId);
+        stationPort.systemLocation = sPort;
+        present << stationPort;
+        discovery.setPortEnumeration([this] { return present; });
+    }
+    // The connections end before the base's tear-down stops the library's threads.
+    void TearDown() override
+    {
+        discovery.cleanBerthConnections();
+        berthtest::BatteryToolStationTestBase::TearDown();
+    }
 
-TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheStationWhenItsToolChanges)
-{
-    const QString sTables = QDir::cleanPath(QString::fromStdString(berthtest::batteryToolTables()));
-    berthtest::LauncherKeyStoreScope keyStore;
-    berthtest::ResourceFolderScope resources(sTables.left(sTables.lastIndexOf(QLatin1Char('/'))));
-    BerthTimings::ScopedFast fastTimings{50};
-    berthtest::SerialPtyPair pty;
-    SimulatedBatteryTool tool(62, berthtest::batteryToolTables());
-    tool.setSerialNumber("A0062");
-    tool.setModel("Line 3 tool");
-    tool.setStandaloneMode(true);
-    SimulatedStation station(pty.peerPath().toStdString());
-    station.addDevice(2, tool.device());
-    ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
-
-    QList<SerialPortInfo> present = {port("/dev/ttyS0", false, 0, 0)};
-    SerialPortInfo stationPort = port("", true, SerialPortInfo::kStationVendorId, SerialPortInfo::kStationProductId);
-    stationPort.systemLocation = pty.stationPath();
-    present << stationPort;
-    const QString sPort = pty.stationPath();
-    berthDiscovery discovery;
-    discovery.setPortEnumeration([&] { return present; });
-    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
-    QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
-    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
-    QSignalSpy started(&discovery, &berthDiscovery::sg_startBerthConnectionTerminated);
-    const auto linkedSerial = [&]() {
+    // The serial number of the tool once the port's state is connected; empty when it does not come.
+    QString linkedSerial()
+    {
         berthInfo info;
         const bool linked = QTest::qWaitFor(
             [&]() {
@@ -246,7 +242,27 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
             },
             berthtest::kBatteryToolWaitMs);
         return linked ? info.m_sToolSerialNumber : QString();
-    };
+    }
+
+    const QString sTables = QDir::cleanPath(QString::fromStdString(berthtest::batteryToolTables()));
+    berthtest::LauncherKeyStoreScope keyStore;
+    berthtest::ResourceFolderScope resources{sTables.left(sTables.lastIndexOf(QLatin1Char('/')))};
+    BerthTimings::ScopedFast fastTimings{50};
+    berthtest::SerialPtyPair pty;
+    SimulatedBatteryTool tool{62, berthtest::batteryToolTables()};
+    SimulatedStation station{pty.peerPath().toStdString()};
+    const QString sPort = pty.stationPath();
+    QList<SerialPortInfo> present = {port("/dev/ttyS0", false, 0, 0)};
+    berthDiscovery discovery;
+};
+
+TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheStationWhenItsToolChanges)
+{
+    ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
+    QSignalSpy added(&discovery, &berthDiscovery::sg_addBerth);
+    QSignalSpy deleted(&discovery, &berthDiscovery::sg_deleteBerth);
+    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
+    QSignalSpy started(&discovery, &berthDiscovery::sg_startBerthConnectionTerminated);
 
     // The scan announces the station before anything is reported; the start pass links its tool.
     discovery.scanComPort();
@@ -298,6 +314,42 @@ TEST_F(BerthDiscoveryStationTest, TheStartPassLinksTheToolAndAScanRebuildsTheSta
     EXPECT_EQ(deleted.count(), 2);
     EXPECT_EQ(discovery.getBerthConnection(sPort), nullptr);
     EXPECT_FALSE(discovery.getBerthInfo(info, sPort));
+}
+
+// A scan that removes a station whose tool is still docked (another tool's serial number read) makes the new
+// connection on the port at once; its link comes only once the old link has waited out the tool's reset time,
+// so that the tool has let the old one go.
+TEST_F(BerthDiscoveryStationTest, AStationRebuiltByAScanLinksAgainOnlyAfterTheToolsResetTime)
+{
+    ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
+    // The reset time made long in the run.
+    const int resetMs = 4000;
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast longReset{resetMs, 8};
+    discovery.scanComPort();
+    ASSERT_EQ(linkedSerial(), QStringLiteral("A0062"));
+
+    // A link begins with its full-duplex request; the station's first one after the removal is the new link's.
+    const uint8_t fullDuplex = 0x87;
+    const int links = station.count(fullDuplex);
+    std::chrono::steady_clock::time_point removed;
+    QObject watching;
+    QObject::connect(&discovery, &berthDiscovery::sg_deleteBerth, &watching,
+                     [&] { removed = std::chrono::steady_clock::now(); });
+    tool.setSerialNumber("B0063");
+    discovery.scanComPort();
+    ASSERT_NE(removed, std::chrono::steady_clock::time_point());
+    std::chrono::steady_clock::time_point relinked;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (station.count(fullDuplex) == links)
+                return false;
+            relinked = std::chrono::steady_clock::now();
+            return true;
+        },
+        berthtest::kBatteryToolWaitMs));
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(relinked - removed).count(), resetMs)
+        << "the new link came before the old one had waited out the tool's reset time";
+    EXPECT_EQ(linkedSerial(), QStringLiteral("B0063"));
 }
 
 } // namespace

@@ -215,7 +215,14 @@ protected:
         QElapsedTimer took;
         took.start();
         m_meta->start();
-        finished.wait(60000);
+        // The run's end, waited for as long as it goes on: a loaded machine may take more than a minute over a long
+        // read, and only a run that stores nothing for a minute is taken as hung.
+        for (int stored = -1; !finished.wait(60000);) {
+            const int now = count(QStringLiteral("Result_table"));
+            if (now == stored)
+                break;
+            stored = now;
+        }
         QTest::qWait(200);
         m_lastRunMs = took.elapsed();
         return finished.count();

@@ -132,7 +132,11 @@ TEST_F(ExchangeOnScreenChild, AFailedExportClosedBeforeItsEndIsToldAsTheFailureO
         EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
                   stacking.indexOf(static_cast<uint32_t>(panel.winId())))
             << "the box is under the panel";
-        EXPECT_TRUE(panel.frameGeometry().intersects(box->frameGeometry())) << "the box stands off its window";
+        // Where the window manager has framed both (Qt's own frame geometry of the window may still be the 1 px
+        // frame it read while the manager was taking the window in).
+        EXPECT_TRUE(
+            probe.framedGeometryOnceFramed(panel.winId()).intersects(probe.framedGeometryOnceFramed(box->winId())))
+            << "the box stands off its window";
         EXPECT_EQ(probe.activeWindow(), box->winId())
             << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
         QTest::qWait(300);

@@ -122,7 +122,11 @@ TEST_F(EditsOnScreenChild, ARenameTheFileRefusesIsToldAtOnceInABoxAboveTheTree)
         EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
                   stacking.indexOf(static_cast<uint32_t>(view.winId())))
             << "the box is under the tree";
-        EXPECT_TRUE(view.frameGeometry().intersects(box->frameGeometry())) << "the box stands off its window";
+        // Where the window manager has framed both (Qt's own frame geometry of the window may still be the 1 px
+        // frame it read while the manager was taking the window in).
+        EXPECT_TRUE(
+            probe.framedGeometryOnceFramed(view.winId()).intersects(probe.framedGeometryOnceFramed(box->winId())))
+            << "the box stands off its window";
         QTest::qWait(300);
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
             qEnvironmentVariable(kEditShotsVariable) + QLatin1Char('/') + QLatin1String(kRefusedShot)));

@@ -82,6 +82,11 @@ BatteryToolTarnDeviceManager::~BatteryToolTarnDeviceManager()
     takeSession(nullptr);
     guard.unlock();
     // The sessions let go end on their own threads and write to the manager until their last word.
+    waitForLetGoSessions();
+}
+
+void BatteryToolTarnDeviceManager::waitForLetGoSessions()
+{
     std::unique_lock<std::mutex> ending(endingSessionsLock);
     if (!endingSessionsGone.wait_for(ending, std::chrono::milliseconds(BatteryToolManagerTimings::terminationWaitMs()),
                                      [this] { return endingSessions.empty(); }))

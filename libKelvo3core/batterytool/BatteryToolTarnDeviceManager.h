@@ -458,6 +458,9 @@ public:
 protected:
     // Makes the session object for a stack session (a test puts a recording session in its place).
     virtual BatteryToolManagerTarnSession* createSession(ITarnSession* session);
+    // Waits for the sessions let go to have told their end (terminationWaitMs at most, logged): the destructor's
+    // last step, and that of a derived class's destructor first, whose sessions' last call still reaches it.
+    void waitForLetGoSessions();
 
 private:
     // The text commands hold the manager lock around their session calls.

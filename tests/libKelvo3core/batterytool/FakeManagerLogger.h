@@ -20,6 +20,16 @@ public:
         m_changed.notify_all();
     }
 
+    // The session's last use of the logger (after its destructor's line), kept as a line of its own: a test that
+    // waits for it knows the session no longer touches the logger, which it may then free.
+    void sessionGone(const void*) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_lines.push_back(kGone);
+        m_changed.notify_all();
+    }
+    static constexpr const char* kGone = "session gone";
+
     std::vector<std::string> lines() const
     {
         std::lock_guard<std::mutex> lock(m_lock);

@@ -421,6 +421,9 @@ private:
 class TestManager : public Manager {
 public:
     explicit TestManager(unsigned tu) : Manager(tu) {}
+    // The sessions let go still call the manager as they end: waited for before a test's manager is deleted, so
+    // that none of them calls it while its derived parts end.
+    void waitForSessionsLetGo() { waitForLetGoSessions(); }
 
     std::map<TarnStackSpecificationPkg::ITarnSession*, ToolScript> scripts;
     std::vector<RecordingSession*> created;
@@ -468,6 +471,7 @@ public:
         if (manager->getItsBatteryToolManagerTarnSession() != nullptr)
             manager->deleteBatteryToolTarnSession();
         waitForEndedSessions(static_cast<int>(manager->created.size()));
+        manager->waitForSessionsLetGo();
         manager.reset();
         OXF::end();
     }

@@ -150,6 +150,9 @@ TEST_F(ManagerSetupTest, AManagerDeletedRightAfterLettingItsSessionGoOutlivesThe
         };
         std::thread deleting([&] {
             c.letGo(*fresh);
+            // The wait of the manager's destructor, here before the test manager's own parts end (a derived class's
+            // end would otherwise race with the session's last calls on its virtual functions).
+            fresh->waitForSessionsLetGo();
             delete fresh;
             std::lock_guard<std::mutex> hold(lock);
             order.push_back("manager deleted");

@@ -162,11 +162,11 @@ public:
             delete ending;
             return;
         }
-        const int before = managerLog.count("destructor BatteryToolManagerTarnSession");
+        const int before = managerLog.count(FakeManagerLogger::kGone);
         ending->setBDisconnecting(true);
         ending->destroy();
-        for (int i = 0; i < 2000 && managerLog.count("destructor BatteryToolManagerTarnSession") == before; ++i)
-            managerLog.waitFor("destructor BatteryToolManagerTarnSession", 10);
+        for (int i = 0; i < 2000 && managerLog.count(FakeManagerLogger::kGone) == before; ++i)
+            managerLog.waitFor(FakeManagerLogger::kGone, 10);
     }
 
     // ---- Words by reference name ------------------------------------------------------------------------------

@@ -134,7 +134,7 @@ protected:
     void terminate(WatchSpy* spy)
     {
         spy->requestTermination();
-        EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+        EXPECT_TRUE(managerLog.waitFor(FakeManagerLogger::kGone));
     }
     // The count stays put for a while (no further poll).
     void expectNoMoreChecks()
@@ -215,7 +215,7 @@ TEST_F(SessionResultWatchTest, EndedWhileItsTimeoutIsQueued)
     spy->setBDisconnecting(true);
     spy->destroy();
     spy->letGo = true;
-    EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+    EXPECT_TRUE(managerLog.waitFor(FakeManagerLogger::kGone));
 }
 
 // Ended from another thread while it polls, with a slow end: the watch's timeouts fall due while the session ends,
@@ -232,7 +232,7 @@ TEST_F(SessionResultWatchTest, EndedWhileItsTimeoutsFallDue)
         ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= before + 2; }));
         spy->setBDisconnecting(true);
         spy->destroy();
-        ASSERT_TRUE(waitUntil([&] { return slowLog.count("destructor BatteryToolManagerTarnSession") == round; }));
+        ASSERT_TRUE(waitUntil([&] { return slowLog.count(FakeManagerLogger::kGone) == round; }));
         expectNoMoreChecks();
     }
 }
@@ -264,7 +264,7 @@ TEST_F(SessionResultWatchTest, AnAdapterReplacedDuringACheckLivesUntilTheCheckEn
     EXPECT_TRUE(inUse.expired());
     EXPECT_EQ(57u, watched->getItsBatteryToolAPIAdapter()->getTAPIVersion());
     watched->requestTermination();
-    EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+    EXPECT_TRUE(managerLog.waitFor(FakeManagerLogger::kGone));
 }
 
 // A release while a check of the watch, past its look at the trigger, reads the result count: the check presses no
@@ -295,7 +295,7 @@ TEST_F(SessionResultWatchTest, AReleaseDuringACheckIsNotFollowedByAPress)
     EXPECT_EQ(writes, writesTo("Mode").size());
     EXPECT_EQ(release, lastWrittenBytes("Mode"));
     watched->requestTermination();
-    EXPECT_TRUE(managerLog.waitFor("destructor BatteryToolManagerTarnSession"));
+    EXPECT_TRUE(managerLog.waitFor(FakeManagerLogger::kGone));
 }
 
 TEST_F(SessionResultWatchTest, TerminationWhileWaitingEndsThePolls)

@@ -405,11 +405,10 @@ qint64 GenericDataBase::databaseBytes(const QString& path)
     // lock; a file that no read-only connection can read (a hot journal, or at once: another program's commit
     // holds it, and the callers are windows that must not wait) is taken at its size.
     qint64 bytes = -1;
-    const OpenDatabaseFiles::Hold held(info.absoluteFilePath());
+    // The path as given, never cleaned: a ".." after a link to a folder leads above the link's target.
+    const OpenDatabaseFiles::Hold held(path);
     sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &connection, SQLITE_OPEN_READONLY,
-                        nullptr)
-        == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(connection, DeferredShrink::kPagesBytesStatement, -1, &statement, nullptr) == SQLITE_OK
             && sqlite3_step(statement) == SQLITE_ROW)

@@ -300,6 +300,15 @@ TEST_F(DeferredShrinkTest, TheBytesOfADatabaseAreItsPages)
                 && copy.resize(image + 8192));
     copy.close();
     EXPECT_EQ(GenericDataBase::databaseBytes(copy.fileName()), image + 8192);
+    // Named with a ".." after a link to a folder: the file above the link's target, as SQLite opens it, read by its
+    // pages (a tail past them), not the name in the link's own folder, where there is none.
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("e/f")))
+                && QDir().mkpath(m_folder.file(QStringLiteral("d"))));
+    ASSERT_TRUE(QFile::link(m_folder.file(QStringLiteral("e/f")), m_folder.file(QStringLiteral("d/linkdir"))));
+    QFile tail(m_folder.file(QStringLiteral("e/tail.db")));
+    ASSERT_TRUE(QFile::copy(file(), tail.fileName()));
+    ASSERT_TRUE(tail.resize(image + 8192));
+    EXPECT_EQ(GenericDataBase::databaseBytes(m_folder.file(QStringLiteral("d/linkdir/../tail.db"))), image);
 }
 
 // The header tells the size only with the file's magic, a page size SQLite writes, a page count written for the

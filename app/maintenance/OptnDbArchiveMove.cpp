@@ -36,6 +36,8 @@
 #include <QThread>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <climits>
 #include <utility>
@@ -56,6 +58,16 @@ const QString kUnfinishedSuffix = QStringLiteral(".partial");
 const QString kLockSuffix = QStringLiteral(".lock");
 // Beside the archive file while results may be in both files: it names the results file they come from.
 const QString kMovingSuffix = QStringLiteral(".moving");
+
+// The file that db has open, by SQLite's own full name of it: a ".." after a link to a folder in the connection's
+// name leads above the link's target, which a cleaned path of that name misses. The name itself where SQLite tells
+// none.
+QString openedFile(const QSqlDatabase& db)
+{
+    sqlite3* handle = GenericDataBase::sqliteHandle(db);
+    const char* name = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    return name && *name ? QString::fromUtf8(name) : db.databaseName();
+}
 
 QString besideName(const QString& fileName, const QString& suffix)
 {
@@ -932,7 +944,7 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& 
     const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
     QString text;
     const bool room = hasRoom(archiveBytes, QFileInfo(fileName).absolutePath(),
-                              QFileInfo(db.databaseName()).absolutePath(), m_iNeededBytes, text);
+                              QFileInfo(openedFile(db)).absolutePath(), m_iNeededBytes, text);
     APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move: ").arg(moved) + text);
     if (!room) {
         m_sFailure = text;
@@ -1274,8 +1286,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     };
     OptnDbArchivePace copyPace(kFirstSliceResults, kMinSliceResults, OptnDbArchiveSlices::kMaxSliceResults);
     // Each batch is deleted from the results database on a connection of its own while the next one is copied.
-    OptnDbArchiveRemoval removal(QFileInfo(db->databaseName()).absoluteFilePath(), written, archiveSchema(),
-                                 kMoveCacheKiB, spillPages);
+    OptnDbArchiveRemoval removal(openedFile(*db), written, archiveSchema(), kMoveCacheKiB, spillPages);
     // A deletion that waits for another program's lock of the results file ends its wait on a stop.
     QThread* moveThread = QThread::currentThread();
     removal.setStopped(
@@ -1353,7 +1364,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // The room for the results not copied yet, at the bytes a result that the archive's file has grown by with the
     // batches committed so far (rounded up; none before the first): false with the free-disk text in text.
     const QString archiveFolder = QFileInfo(fileName).absolutePath();
-    const QString resultsFolder = QFileInfo(db->databaseName()).absolutePath();
+    const QString resultsFolder = QFileInfo(openedFile(*db)).absolutePath();
     const qint64 archiveStartBytes = QFileInfo(written).size();
     qint64 committed = 0;
     const auto roomForTheRest = [&](QString& text) {

@@ -827,6 +827,35 @@ TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoAN
     EXPECT_EQ(integrity(loadedFile), QStringLiteral("ok"));
 }
 
+// A results file loaded by a name with a ".." after a link to a folder (SQLite opens the file above the link's
+// target): the old results leave that file for the archive, and no file is made under the name in the link's own
+// folder.
+TEST_F(OptnDbArchiveTest, AResultsFileLoadedThroughALinkAndDotDotIsTheFileTheResultsLeave)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    result(1, 1, now.addMonths(-13));
+    result(2, 1, now.addMonths(-1));
+    const QFileInfo real(defaultPath());
+    ASSERT_TRUE(QDir().mkpath(real.absolutePath() + QStringLiteral("/inner")));
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("d"))));
+    ASSERT_TRUE(
+        QFile::link(real.absolutePath() + QStringLiteral("/inner"), m_folder.file(QStringLiteral("d/linkdir"))));
+    const QString cleaned = m_folder.file(QStringLiteral("d/")) + real.fileName();
+    ASSERT_TRUE(
+        Datas::getInstance()->loadUserDataBase(m_folder.file(QStringLiteral("d/linkdir/../")) + real.fileName()));
+
+    OptnDbArchive job;
+    bool success = false;
+    runJob(job, true, &success);
+    EXPECT_TRUE(success);
+    ASSERT_EQ(archiveFiles().size(), 1) << archiveFiles().join(' ').toStdString();
+    const QString file = m_archives + QLatin1Char('/') + archiveFiles().first();
+    EXPECT_EQ(results(file), names({1}));
+    EXPECT_EQ(results(real.filePath()), names({2}));
+    EXPECT_FALSE(QFileInfo::exists(cleaned));
+    EXPECT_EQ(integrity(real.filePath()), QStringLiteral("ok"));
+}
+
 // The program quits right after a move starts: the database shuts down and waits for the move's thread, which the
 // move ends itself (the run, on the GUI thread, gets the report only later). Every result is in one file exactly,
 // both files sound, and the run still ends once.

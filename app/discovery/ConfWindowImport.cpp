@@ -162,6 +162,10 @@ void ConfWindow::startZipFileCheck(const QString& path)
             check->identity = manager->loadParamControllerInfos();
             check->mismatch = check->identity && !manager->isSameController();
         }
+        // Only an export that names its controller is looked up in the results file: the verdicts on a file that is no
+        // export come from the file alone, never after a wait for another program that holds the results file.
+        if (!check->identity)
+            return;
         // The thread's connection opened first: its own reads of the file wait as told too.
         HeldFileWait::watchOpening(held, [] { Datas::getInstance()->getDataBase(); });
         check->record = manager->getControllerInfo(&held);

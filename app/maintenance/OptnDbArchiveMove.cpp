@@ -544,6 +544,11 @@ bool OptnDbArchiveMove::stopSeen() const
            || QThread::currentThread()->isInterruptionRequested();
 }
 
+bool OptnDbArchiveMove::stoppedFirst() const
+{
+    return m_sFailure.isEmpty() && stopSeen();
+}
+
 void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileName)
 {
     const bool success = moveOldResults(p_ctrlList, sDBFileName);
@@ -998,7 +1003,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     Datas* datas = Datas::getInstance();
     // This thread's connection reads the file as it opens, with no word: the file is first waited for, told.
     if (!waitUntilReadable(datas->getDatabaseLocation(), finishingHeld)) {
-        m_bStopped = stopSeen();
+        m_bStopped = stoppedFirst();
         return false;
     }
     // The move's transactions, and what it reads between them, stay on the file it began with, whatever file is
@@ -1082,7 +1087,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
     QList<int> listed;
     if (m_bListsControllers && !OptnDbArchive::controllersWithResultsBefore(m_keepDate, listed, finishingHeld)) {
-        m_bStopped = stopSeen();
+        m_bStopped = stoppedFirst();
         return false;
     }
     const QList<int>& toMove = m_bListsControllers ? listed : controllers;
@@ -1091,7 +1096,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // While the old results are counted, the results' line tells the count so far (none moved yet).
     const auto counting = [&step](int counted) { return step(counted, 0); };
     if (!slices.countOldResults(toMove, m_keepDate, total, counting, m_iCountStepMs)) {
-        m_bStopped = stopSeen();
+        m_bStopped = stoppedFirst();
         return false;
     }
     if (!checkDisk(*db, total, fileName))
@@ -1540,11 +1545,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         ok = false;
         markerLeft = removal.leftUnknown() || !slices.putLeft(left) || !slices.undoCopy();
         // A deletion ended by a stop while it waited for the results file: the move stopped.
-        m_bStopped = m_bStopped || stopSeen();
+        m_bStopped = m_bStopped || stoppedFirst();
     }
     ok = ok && removal.assemblyProcessesRemoved();
     // The removal's wait for the results file that a stop ended: the move stopped.
-    m_bStopped = m_bStopped || (!ok && stopSeen());
+    m_bStopped = m_bStopped || (!ok && stoppedFirst());
     // A failure on a disk that has filled meanwhile (another program wrote it full, or a batch took more than the
     // margin) is told as the check tells it.
     if (!ok && !m_bStopped && m_sFailure.isEmpty()) {

@@ -221,6 +221,9 @@ private:
                              const QString& lockedSource, const HeldFileWait::Watch& heldFile, bool& foreign,
                              bool& stopped);
     bool stopSeen() const;
+    // Whether a step that failed was ended by a stop: a stop seen, and no cause of the failure known before it (a
+    // wait given up past its bound), which a stop asked after it leaves told.
+    bool stoppedFirst() const;
     // A wait for the results file held (true) or its end (false), of the move's thread or of its deletions': waits
     // that overlap are told as one (sg_resultsFileHeld()), the first one's beginning and the last one's end.
     void tellResultsFileHeld(bool held);

@@ -35,9 +35,15 @@
 namespace {
 const char* const kOptnDbImportExportUnit = "OptnDbImportExport";
 
-// A failed statement, logged with the function that ran it and the driver's text.
-#define IE_LOG_SQL_ERROR(query) \
-    APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + (query).lastError().text())
+// A failure of the job, noted as its end's cause where it is met (a stop asked after it leaves it told), and logged
+// with the function that met it. In a member of the job only.
+#define IE_FAILURE(message) \
+    do { \
+        failedHere(); \
+        APP_CRITICAL(kOptnDbImportExportUnit, message); \
+    } while (false)
+// A failed statement that fails the job, logged with the driver's text.
+#define IE_LOG_SQL_ERROR(query) IE_FAILURE(QStringLiteral("SQL Error : ") + (query).lastError().text())
 const char* const kImportExportContext = "OptnDbImportExport";
 const char* const kImportExportDriver = "QSQLITE";
 
@@ -370,6 +376,14 @@ bool OptnDbImportExport::failedFirst()
     return m_endCause.compare_exchange_strong(running, kJobFailed) || running == kJobFailed;
 }
 
+void OptnDbImportExport::failedHere()
+{
+    // The attached copies run many times on one object and have no end of their own; a failure a stop caused (the
+    // wait it ended) is the stop's.
+    if (m_bJobOfSlots && !m_bStopEnded)
+        failedFirst();
+}
+
 bool OptnDbImportExport::waitStopped()
 {
     const bool stop = status() == OVERWRITE_CANCEL || QThread::currentThread()->isInterruptionRequested();
@@ -382,6 +396,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
 {
     m_sFailure.clear();
     m_bStopEnded = false;
+    m_bJobOfSlots = true;
     m_iSrcCtrlId = 0;
     clearCounters(0);
     m_srcSchema = QStringLiteral("main");
@@ -404,18 +419,17 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     // The loaded database is never the file of a job: an export or an archive would replace it or write into it
     // under its own connections, an import would copy it into itself.
     if (m_eMode >= TRANSFER_IMPORT && m_eMode <= TRANSFER_ARCHIVE && ieSameFile(fileName, results)) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("The loaded database can't be the file of the %1: ")
-                                                      .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
-                                                  + fileName);
+        IE_FAILURE(QStringLiteral("The loaded database can't be the file of the %1: ")
+                       .arg(QString::fromLatin1(kIeModeNames[m_eMode]))
+                   + fileName);
         return false;
     }
     // Nor is a file that SQLite keeps beside a database the program holds the file of an import, and it is never
     // opened here: the close of a descriptor of a shared-memory file, SQLite's own too, drops the locks that the
     // program's connections in WAL mode hold in it, and another program could then write the file under their reads.
     if (m_eMode == TRANSFER_IMPORT && OpenDatabaseFiles::besideOneHeld(fileName)) {
-        APP_CRITICAL(kOptnDbImportExportUnit,
-                     QStringLiteral("Can't import a file that SQLite keeps beside a database the program has open: ")
-                         + fileName);
+        IE_FAILURE(QStringLiteral("Can't import a file that SQLite keeps beside a database the program has open: ")
+                   + fileName);
         return false;
     }
     // Export and a new archive are built in a copy of the template beside the target, put in its place only
@@ -426,7 +440,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     std::unique_ptr<LockedTemporaryFile> newCopy;
     if (m_eMode == TRANSFER_EXPORT || (m_eMode == TRANSFER_ARCHIVE && !QFileInfo::exists(fileName))) {
         if (!QFileInfo::exists(templatePath)) {
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Default database does not exist :") + templatePath);
+            IE_FAILURE(QStringLiteral("Default database does not exist :") + templatePath);
             return false;
         }
         const bool exporting = m_eMode == TRANSFER_EXPORT;
@@ -437,8 +451,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             APP_WARNING(kOptnDbImportExportUnit, shown + QStringLiteral(" does not exist"));
             if (!QDir().mkpath(folder)) {
                 APP_CRITICAL(kOptnDbImportExportUnit, shown + QStringLiteral(" can not be created"));
-                if (exporting)
+                if (exporting) {
+                    failedHere();
                     return false;
+                }
             }
         }
         newCopy = ieMakeWorkingCopy(templatePath, fileName, m_sFailure);
@@ -447,8 +463,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             return false;
         }
         newFile = newCopy->fileName();
-        if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE))
+        if (!exporting && !Datas::setDbType(newFile, TYPE_DATABASE_ARCHIVE)) {
+            failedHere();
             return false;
+        }
         workFile = newFile;
     }
     // An import reads a copy of the user's file, made before anything of the results file is held: its transaction
@@ -484,9 +502,9 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         file.setReadOnly(m_eMode == TRANSFER_IMPORT);
         bool open = false;
         if (!file.loadDataBase())
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't load export database."));
+            IE_FAILURE(QStringLiteral("Can't load export database."));
         else if (!file.connection())
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't connect to export database."));
+            IE_FAILURE(QStringLiteral("Can't connect to export database."));
         else
             open = true;
         if (open && m_eMode == TRANSFER_IMPORT) {
@@ -564,8 +582,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                              && (m_eMode == TRANSFER_IMPORT ? transaction.commit(heldFile, waitedMs)
                                                             : transaction.commit());
                     if (!result) {
-                        APP_CRITICAL(kOptnDbImportExportUnit,
-                                     QStringLiteral("Error during %1 - Rollback").arg(modeName));
+                        IE_FAILURE(QStringLiteral("Error during %1 - Rollback").arg(modeName));
                         if (copied)
                             keepHeldFailure(transaction.lastError());
                     }
@@ -588,8 +605,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
             result = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()
                      && check.value(0).toString() == QLatin1String("ok");
             if (!result)
-                APP_CRITICAL(kOptnDbImportExportUnit,
-                             QStringLiteral("Check failed: ") + workFile + QLatin1Char(' ') + check.lastError().text());
+                IE_FAILURE(QStringLiteral("Check failed: ") + workFile + QLatin1Char(' ') + check.lastError().text());
         }
         m_writes.clear();
         m_srcDb = QSqlDatabase();
@@ -639,7 +655,7 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
     if (!DatabaseCopy::copy(fileName, copy->fileName(), watch)) {
         if (!lockedError.isEmpty() && !m_bStopEnded && failedFirst())
             m_sFailure = ImportFileCheck::lockedReason(lockedError);
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Can't copy ") + fileName);
+        IE_FAILURE(QStringLiteral("Can't copy ") + fileName);
         return nullptr;
     }
     return copy;
@@ -765,7 +781,7 @@ bool OptnDbImportExport::copyController(const QSqlRecord& row)
         m_iDestCtrlId = getNextCtrlId(m_destDb);
         insert = true;
     } else if (current == OVERWRITE_ASK) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error!"));
+        IE_FAILURE(QStringLiteral("Error!"));
         return false;
     } else if (current != OVERWRITE_YES && current != OVERWRITE_YES_TO_ALL) {
         // The destination's controller stays as it is; its records are still copied under its id.
@@ -821,7 +837,7 @@ bool OptnDbImportExport::copyController(const QSqlRecord& row)
         }
     }
     if (!ok) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + write.lastError().text());
+        IE_FAILURE(QStringLiteral("SQL Error : ") + write.lastError().text());
         APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Db Error : ") + m_destDb.lastError().text());
     }
     countHandledRecord();
@@ -860,14 +876,14 @@ int OptnDbImportExport::getNextCtrlId(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + destTable(kIeControllersTable))) {
-        IE_LOG_SQL_ERROR(query);
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return 0;
     }
     if (!query.next() || query.value(0).toInt() == 0)
         return 0;
     if (!query.exec(QStringLiteral("SELECT MAX(ctrl_uniqueIdentifier) FROM ") + destTable(kIeControllersTable))
         || !query.next()) {
-        IE_LOG_SQL_ERROR(query);
+        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
         return 0;
     }
     return query.value(0).toInt() + 1;
@@ -1036,7 +1052,7 @@ bool OptnDbImportExport::insertOrUpdateRecord(const QString& table, const QSqlRe
             return false;
         const int now = status();
         if (now == OVERWRITE_ASK) {
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("Error!"));
+            IE_FAILURE(QStringLiteral("Error!"));
             return false;
         }
         if (now == OVERWRITE_YES || now == OVERWRITE_YES_TO_ALL)
@@ -1056,7 +1072,7 @@ bool OptnDbImportExport::requestExistingRecord(const QString& table, const QSqlR
 {
     const QStringList keys = m_keyColumns.value(table);
     if (keys.isEmpty()) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("No primary key defined for table: ") + table);
+        IE_FAILURE(QStringLiteral("No primary key defined for table: ") + table);
         return false;
     }
     QStringList terms;
@@ -1191,7 +1207,7 @@ bool OptnDbImportExport::getFirstRecord(QSqlDatabase& db, const QString& table, 
         ok = query.exec() && query.next();
     }
     if (!ok) {
-        APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + query.lastError().text());
+        IE_FAILURE(QStringLiteral("SQL Error : ") + query.lastError().text());
         return false;
     }
     row = query.record();
@@ -1233,9 +1249,8 @@ bool OptnDbImportExport::checkColumns(const QString& table, const QSqlRecord& ro
     }
     for (int i = 0; i < row.count(); ++i) {
         if (!known.value().contains(row.fieldName(i).toLower())) {
-            APP_CRITICAL(kOptnDbImportExportUnit, QStringLiteral("SQL Error : ") + table
-                                                      + QStringLiteral(" has no column ")
-                                                      + ieLoggedName(row.fieldName(i)));
+            IE_FAILURE(QStringLiteral("SQL Error : ") + table + QStringLiteral(" has no column ")
+                       + ieLoggedName(row.fieldName(i)));
             return false;
         }
     }
@@ -1285,8 +1300,7 @@ OptnDbImportExport::PreparedWrite* OptnDbImportExport::preparedWrite(const QStri
         for (const QString& key : m_keyColumns.value(table)) {
             const int field = layout.indexOf(key);
             if (field < 0) {
-                APP_CRITICAL(kOptnDbImportExportUnit,
-                             QStringLiteral("SQL Error : ") + table + QStringLiteral(" rows without ") + key);
+                IE_FAILURE(QStringLiteral("SQL Error : ") + table + QStringLiteral(" rows without ") + key);
                 return nullptr;
             }
             terms.append(ieQuotedIdentifier(key) + QStringLiteral(" IS ?"));

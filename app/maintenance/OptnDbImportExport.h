@@ -16,7 +16,8 @@
 // their table; an import asks through sg_overwriteRequest() whether an existing row may be replaced.
 // The whole job is one transaction on the destination: any failure rolls it back; a stop commits what was
 // copied so far and ends with status OVERWRITE_CANCEL and success true. The end tells which came first: a job that
-// failed (or was done) before a stop was asked tells that end, the stop changing nothing; a stop asked first ends
+// failed (or was done) before a stop was asked tells that end, the stop changing nothing (a failure counts from the
+// moment the job meets it: the statement, file or check that failed, not the job's end); a stop asked first ends
 // the job with status OVERWRITE_CANCEL, whatever failed after it; nothing set after a stop (the start of the job
 // it came before, an answer to a question standing) undoes it. An import keeps the pages it changes in its
 // connection's cache until the commit (capped): a page written out sooner would wait for every reader of the
@@ -174,6 +175,8 @@ private:
     // Settles the job's end as a failure unless a stop came first: the failure is then told, whatever stop comes
     // after it. Whether it did.
     bool failedFirst();
+    // A failure met by a job of the slots: failedFirst() unless a stop ended the wait that failed.
+    void failedHere();
     // Whether the job is to stop (a stop asked, a Cancel answer, or the end of its thread asked); noted as a stop
     // that ended a wait of the job. For the waits' watches.
     bool waitStopped();
@@ -253,6 +256,8 @@ private:
     std::atomic<int> m_endCause{kJobRunning};
     // Whether a stop ended a wait of the job (job's thread).
     bool m_bStopEnded = false;
+    // Whether the object runs a job of the slots (doTransfert), whose failures settle its end.
+    bool m_bJobOfSlots = false;
     int m_eMode = -1;
     int m_nbDataCount[TABLE_COUNT];
     int m_nbData[TABLE_COUNT];

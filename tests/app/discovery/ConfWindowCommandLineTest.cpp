@@ -3,6 +3,7 @@
 // asked for at once. Exactly one transfer runs, to that address, and the results land in the per-user database
 // of a temporary XDG_DATA_HOME.
 #include "AppTestSupport.h"
+#include "PerUserDatabase.h"
 #include "TransferSingletons.h"
 
 #include "database/Datas.h"
@@ -61,13 +62,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(loopbacktls::certificates() != nullptr);
-        QDir().mkpath(AppFolders::dataBasesFolder());
-        apptest::copyTemplate(Datas::defaultDataBasePath());
-        Datas* datas = Datas::getInstance();
-        ASSERT_TRUE(datas->loadDataBase());
-        ASSERT_TRUE(datas->connectDataBase());
-        ASSERT_TRUE(datas->initialize());
-        Settings::getInstance()->load();
+        ASSERT_NO_FATAL_FAILURE(discoverytest::loadPerUserDatabase());
         Settings::getInstance()->changeTimeOut(3000);
         Settings::getInstance()->changeLastIp(QStringLiteral("10.9.9.9"));
         loopbacktls::tlsSettings().save(ClientTlsSettings::filePath());

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <atomic>
@@ -233,6 +234,45 @@ TEST_F(ConfWindowImportTest, TheLookUpOfTheStoredControllerWaitsForAHeldResultsF
     EXPECT_EQ(verdicts(), QStringList({"lblControllerWarning"}));
     EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
     EXPECT_TRUE(f->pBtnOK->isEnabled());
+    window->onCancel();
+}
+
+// A file that is no export, checked while another program holds the results file: its verdicts come from the file
+// alone, at once, and the wait box never tells the results file held (nothing of the results file is read for it).
+TEST_F(ConfWindowImportTest, AFileThatIsNoExportIsToldAtOnceBesideAHeldResultsFile)
+{
+    const QString noZip = m_staging.filePath(QStringLiteral("text.zip"));
+    QFile text(noZip);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("no zip file at all\n") > 0);
+    text.close();
+    const struct Case {
+        const char* what;
+        QString path;
+    } cases[] = {{"without its results file", pack("SN-7", nullptr)}, {"no zip file", noZip}};
+    bool told = false;
+    WaitBoxShows boxes(*window);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&told] {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* box = qobject_cast<LoadingWheel*>(w);
+            told = told || (box && box->isVisible() && box->messageLabel()->text() == LoadingWheel::heldFileText());
+        }
+    });
+    watch.start(10);
+    window->loadKelvo3DB({});
+    shelltest::ExclusiveLock held(defaultPath());
+    ASSERT_TRUE(held.held()) << held.said();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f->lEdtDirectoryDB->setText(c.path);
+        window->onEditKelvo3ZipFile();
+        ASSERT_TRUE(checked());
+        EXPECT_EQ(verdicts(), QStringList({"lblParamsDBNotFound", "lblResultsDBNotFound"}));
+        EXPECT_FALSE(f->pBtnOK->isEnabled());
+    }
+    EXPECT_FALSE(told) << "the box told the results file held";
+    EXPECT_EQ(boxes.shown.size(), 2);
+    ASSERT_TRUE(held.release());
     window->onCancel();
 }
 

@@ -5,6 +5,7 @@
 // are in the per-user results database.
 #include "AppTestSupport.h"
 #include "DiscoveryTestSupport.h"
+#include "PerUserDatabase.h"
 #include "TransferSingletons.h"
 
 #include "database/Datas.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,13 +80,7 @@ TEST_F(WholeRoadTest, TypedAddressTransfersTheControllerResultsIntoThePerUserDat
 {
     ASSERT_TRUE(loopbacktls::certificates() != nullptr);
     ASSERT_EQ(AppFolders::dataFolder(), home.path() + QStringLiteral("/share/Kelvo"));
-    QDir().mkpath(AppFolders::dataBasesFolder());
-    apptest::copyTemplate(Datas::defaultDataBasePath());
-    Datas* datas = Datas::getInstance();
-    ASSERT_TRUE(datas->loadDataBase());
-    ASSERT_TRUE(datas->connectDataBase());
-    ASSERT_TRUE(datas->initialize());
-    Settings::getInstance()->load();
+    ASSERT_NO_FATAL_FAILURE(discoverytest::loadPerUserDatabase());
     Settings::getInstance()->changeTimeOut(3000);
     loopbacktls::tlsSettings().save(ClientTlsSettings::filePath());
 
@@ -130,18 +126,58 @@ TEST_F(WholeRoadTest, TypedAddressTransfersTheControllerResultsIntoThePerUserDat
     Datas::deleteInstance();
 }
 
+// A typed address whose controller refuses the connection (a closed port), the connection time-out far longer than
+// the test waits: the refusal ends the road at once, told in the summary by one row with the refusal alone.
+TEST_F(WholeRoadTest, ARefusedConnectionIsToldAtOnceInOneRowOfTheSummary)
+{
+    ASSERT_NO_FATAL_FAILURE(discoverytest::loadPerUserDatabase());
+    Settings::getInstance()->changeTimeOut(600000);
+    loopbacktls::tlsSettings().save(ClientTlsSettings::filePath());
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+
+    TransferDialogLink::install();
+    MetaTransferManager* meta = MetaTransferManager::getInstance();
+    meta->initConnections();
+    auto* ethernet = qobject_cast<TransferManagerEthernet*>(meta->ethernetManager());
+    ASSERT_NE(ethernet, nullptr);
+    ethernet->ethernetTransfer()->getCommClient()->setDefaultPorts(closedPort, 1);
+    {
+        ConfWindow window(nullptr, nullptr);
+        window.newConfiguration(1, {});
+        window.form()->lEdIPAddress->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(meta, &MetaTransferManager::sg_retrieveFinished);
+        window.form()->pBtnFromIPSelect->click();
+        ASSERT_TRUE(finished.wait(60000)) << "the refusal waited for the connection time-out";
+        QTest::qWait(200);
+        EXPECT_EQ(finished.count(), 1);
+    }
+    // The progress window gone, the summary is shown.
+    EXPECT_FALSE(LoaderWindow::getInstance()->isVisible());
+    EXPECT_TRUE(LoadInfoDialog::getInstance()->isVisible());
+    const QList<sLoadInfo> rows = LoadInfoDialog::getInstance()->infoModel()->infoList();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().transferErrors.keys(), QList<int>{TRANSFER_ERROR_CONNECTION_REFUSED});
+    EXPECT_EQ(rows.first().transferErrors.value(TRANSFER_ERROR_CONNECTION_REFUSED).size(), 1);
+    EXPECT_EQ(apptest::selectColumn(AppFolders::dataBasesFolder() + QStringLiteral("/datas.db"),
+                                    QStringLiteral("SELECT COUNT(*) FROM Controllers_table"))
+                  .value(0)
+                  .toInt(),
+              0);
+
+    apptest::deleteTransferSingletons();
+    Settings::deleteInstance();
+    Datas::deleteInstance();
+}
+
 // The same road from the scan page: the simulated controller's discovery responder answers the signed requests
 // sent from 127.0.0.1 and 127.0.0.2, the controller is listed with its TLS port, selected and transferred.
 TEST_F(WholeRoadTest, AControllerFoundByTheScanIsTransferredOverTls)
 {
     ASSERT_TRUE(loopbacktls::certificates() != nullptr);
-    QDir().mkpath(AppFolders::dataBasesFolder());
-    apptest::copyTemplate(Datas::defaultDataBasePath());
-    Datas* datas = Datas::getInstance();
-    ASSERT_TRUE(datas->loadDataBase());
-    ASSERT_TRUE(datas->connectDataBase());
-    ASSERT_TRUE(datas->initialize());
-    Settings::getInstance()->load();
+    ASSERT_NO_FATAL_FAILURE(discoverytest::loadPerUserDatabase());
     const quint16 emitPort = discoverytest::freeUdpPort();
     quint16 answerPort = discoverytest::freeUdpPort();
     while (answerPort == emitPort)

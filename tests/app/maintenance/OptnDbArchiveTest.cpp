@@ -1501,7 +1501,7 @@ TEST_F(OptnDbArchiveTest, AnArchiveBesideAHeldReadWaitsItOutAndAStoppedOrFailedO
 // Another program locks the results file (readers too) at the move's first read of a slice, or from before the move:
 // the read waits for it as the move's other statements do, and says so. Let go, every old result moves; held past
 // the wait's bound of busy time-outs (shortened here), the move gives up, failed and not stopped, its reason naming
-// the held file, each result in one file.
+// the held file, each result in one file; a stop asked as the given-up wait's end is told leaves that failure told.
 TEST_F(OptnDbArchiveTest, AMoveWaitsForALockedResultsFileAtEachReadAndGivesUpPastItsBound)
 {
     apptest::BusyTimeoutScope timeout(100);
@@ -1514,9 +1514,12 @@ TEST_F(OptnDbArchiveTest, AMoveWaitsForALockedResultsFileAtEachReadAndGivesUpPas
         const char* what;
         bool beforeMove; // locked before the move; otherwise as the tally tells its totals, before the first slice
         bool letGo; // let go once the move tells that it waits
-    } cases[] = {{"locked at the first slice, let go", false, true},
-                 {"locked at the first slice, held past the bound", false, false},
-                 {"locked before the move, held past the bound", true, false}};
+        bool stopAtTheEnd; // a stop asked as the end of the wait is told
+    } cases[] = {{"locked at the first slice, let go", false, true, false},
+                 {"locked at the first slice, held past the bound", false, false, false},
+                 {"locked before the move, held past the bound", true, false, false},
+                 {"locked at the first slice, held past the bound, then stopped", false, false, true},
+                 {"locked before the move, held past the bound, then stopped", true, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const QString& file : archiveFiles())
@@ -1550,6 +1553,8 @@ TEST_F(OptnDbArchiveTest, AMoveWaitsForALockedResultsFileAtEachReadAndGivesUpPas
                 held << (isHeld ? QStringLiteral("held") : QStringLiteral("free"));
                 if (isHeld && c.letGo && lock)
                     lock->release();
+                if (!isHeld && c.stopAtTheEnd)
+                    *stop = true;
             },
             Qt::DirectConnection);
         // The test's own limit: a wait without a bound ends as stopped.

@@ -918,6 +918,49 @@ TEST_F(OptnDbImportExportTest, AStopAfterTheWaitWasGivenUpLeavesTheImportsFailur
     EXPECT_EQ(dumpRows(loadedFile()), before);
 }
 
+// A stop asked once a statement of the job has failed by itself (the destination refuses the controller's row; the
+// stop comes as the job tells its counters after that write) leaves the failure told, nothing written, for an import
+// and for an archive into an existing file.
+TEST_F(OptnDbImportExportTest, AStopAfterAStatementFailedLeavesTheJobsFailureTold)
+{
+    const char* refuse = "CREATE TRIGGER refuse_controller BEFORE INSERT ON Controllers_table "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    const QString file = makeFile("refused.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    const QString archiveFile = makeFile("refusing-archive.db", {refuse});
+    sql(controllerRows({4, "M4", "c4", kPlaceG, kThreeDates}));
+    sql({refuse});
+    const struct Case {
+        const char* what;
+        QString destination;
+        std::function<void(OptnDbImportExport*)> start;
+    } cases[] = {
+        {"an import", loadedFile(), [&](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }},
+        {"an archive", archiveFile,
+         [&](OptnDbImportExport* job) {
+             job->m_archiveDate = QDateTime::fromString(QStringLiteral("2027-01-01T00:00:00"), Qt::ISODate);
+             ListInt list;
+             list.append(4);
+             job->onArchiveController(list, archiveFile);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = dumpRows(c.destination);
+        const Outcome outcome = run(c.start, {}, [](OptnDbImportExport* job) {
+            QObject::connect(
+                job, &OptnDbImportExport::sg_nbDataCountChange, job,
+                [job](TypeImportExportTable table, int) {
+                    if (table != TABLE_CONTROLLERS)
+                        job->onStopRequest();
+                },
+                Qt::DirectConnection);
+        });
+        EXPECT_FALSE(outcome.success);
+        EXPECT_NE(outcome.status, OVERWRITE_CANCEL) << "the failure was told as a stop";
+        EXPECT_EQ(dumpRows(c.destination), before);
+    }
+}
+
 // Another program (the sqlite3 shell) holds the imported file exclusively when the import starts: the import waits
 // for it before it holds anything of the results file, told (sg_importFileHeld), and another program that writes the
 // results file meanwhile, on a short busy time-out, gets in. Let go once told, the import stores every row; stopped

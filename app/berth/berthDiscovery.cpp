@@ -3,6 +3,7 @@
 #include "berth/BerthTimings.h"
 #include "berth/CBerthConnection.h"
 #include "berth/SerialPort.h"
+#include "utils/ThreadJoin.h"
 #include "utils/Utils.h"
 
 #include <QEventLoop>
@@ -154,6 +155,49 @@ void berthDiscovery::createBerthConnection(const QString& portName)
     m_mapBerthConnection.insert(portName, pConnection);
 }
 
+bool berthDiscovery::waitsForFormerConnection(const QString& portName, bool bRestart)
+{
+    if (!m_mapEndingConnection.contains(portName))
+        return false;
+    // The port is not opened twice: its new connection starts once the former one has let the tool go.
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Waits for the end of the former connection on port ") + portName);
+    m_mapPortAwaitingEnd[portName] = m_mapPortAwaitingEnd.value(portName, false) || bRestart;
+    return true;
+}
+
+void berthDiscovery::endConnection(const QString& portName, CBerthConnection* pConnection)
+{
+    if (!pConnection->isRunning()) {
+        ThreadJoin::join(*pConnection);
+        delete pConnection;
+        return;
+    }
+    // Its thread ends by itself, the tool's sessions waiting out the tool's reset time there; only its end comes
+    // back here (the connection lives in this thread).
+    m_mapEndingConnection.insert(portName, pConnection);
+    connect(pConnection, &QThread::finished, pConnection,
+            [this, portName, pConnection]() { onConnectionEnded(portName, pConnection); });
+    pConnection->quit();
+}
+
+void berthDiscovery::onConnectionEnded(const QString& portName, CBerthConnection* pConnection)
+{
+    ThreadJoin::join(*pConnection);
+    m_mapEndingConnection.remove(portName, pConnection);
+    pConnection->deleteLater();
+    APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("Former connection ended on port ") + portName);
+    if (!m_mapEndingConnection.contains(portName) && m_mapPortAwaitingEnd.contains(portName)) {
+        const bool bRestart = m_mapPortAwaitingEnd.take(portName);
+        if (CBerthConnection* pWaiting = m_mapBerthConnection.value(portName)) {
+            if (bRestart)
+                restartBerthConnection(portName);
+            else if (m_mapBerthInfo.value(portName).m_iDeviceState != Enum_DEVICE_STATE_TOOL_CONNECT)
+                pWaiting->start(QThread::InheritPriority);
+        }
+    }
+    emit sg_formerConnectionEnded(portName);
+}
+
 void berthDiscovery::onStartBerthConnections()
 {
     APP_DEBUG(kBerthDiscoveryUnit, QStringLiteral("BEGIN"));
@@ -175,6 +219,8 @@ void berthDiscovery::startNextBerthConnection()
             m_mapBerthInfo.insert(port, entry);
         }
         if (m_mapBerthInfo.value(port).m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT)
+            continue;
+        if (waitsForFormerConnection(port, false))
             continue;
         CBerthConnection* pConnection = m_mapBerthConnection.value(port);
         if (!pConnection) {
@@ -206,7 +252,16 @@ bool berthDiscovery::connectBerth(const QString& portName)
     // The connection never tells it, so the wait lasts its full time; the state reports arrive meanwhile.
     connect(pConnection, &CBerthConnection::sig_berthConnected, &loop, &QEventLoop::quit);
     doConnectBerth(portName);
-    timeOut.start(BerthTimings::ms(BerthTimings::BerthConnectWait));
+    const int iWaitMs = BerthTimings::ms(BerthTimings::BerthConnectWait);
+    // A former connection on the port ends first: the wait for the tool begins once the new one has started.
+    if (m_mapPortAwaitingEnd.contains(portName))
+        connect(this, &berthDiscovery::sg_formerConnectionEnded, &timeOut,
+                [&timeOut, portName, iWaitMs](QString sPort) {
+                    if (sPort == portName && !timeOut.isActive())
+                        timeOut.start(iWaitMs);
+                });
+    else
+        timeOut.start(iWaitMs);
     loop.exec();
     if (m_mapBerthInfo.value(portName).m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT) {
         const berthInfo entry = m_mapBerthInfo.value(portName);
@@ -382,18 +437,20 @@ void berthDiscovery::removeBerthConnection(const QString& portName)
         APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("m_mapBerthConnection does not contains ") + portName);
         return;
     }
-    if (CBerthConnection* pConnection = m_mapBerthConnection.value(portName)) {
-        // The client lets go of the connection before it goes.
+    CBerthConnection* pConnection = m_mapBerthConnection.value(portName);
+    if (pConnection) {
+        // The client lets go of the connection before it goes; nothing it still reports reaches the port's entry,
+        // which a new connection may take meanwhile.
         emit sg_deleteBerth(portName);
+        disconnect(pConnection, nullptr, this, nullptr);
         pConnection->DisconnectSignal();
-        pConnection->quit();
-        pConnection->wait();
-        delete pConnection;
     } else {
         APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("BerthConnection is null."));
     }
     m_mapBerthConnection.remove(portName);
     m_mapBerthInfo.remove(portName);
+    if (pConnection)
+        endConnection(portName, pConnection);
 }
 
 void berthDiscovery::restartBerthConnection(const QString& portName)
@@ -404,6 +461,8 @@ void berthDiscovery::restartBerthConnection(const QString& portName)
         APP_CRITICAL(kBerthDiscoveryUnit, QStringLiteral("No Berth found on port : ") + portName);
         return;
     }
+    if (waitsForFormerConnection(portName, true))
+        return;
     pConnection->restartBerthConnection(BerthTimings::ms(BerthTimings::BerthRestartDelay));
 }
 
@@ -415,6 +474,15 @@ void berthDiscovery::cleanBerthConnections()
             pConnection->setEndsForGood();
     for (const QString& port : m_mapBerthConnection.keys())
         removeBerthConnection(port);
+    // Those removed before may still wait out the tool's reset time: the threads end before their objects go.
+    m_mapPortAwaitingEnd.clear();
+    const QList<CBerthConnection*> ending = m_mapEndingConnection.values();
+    m_mapEndingConnection.clear();
+    for (CBerthConnection* pConnection : ending) {
+        pConnection->setEndsForGood();
+        ThreadJoin::join(*pConnection);
+        delete pConnection;
+    }
 }
 
 void berthDiscovery::onDeviceDiscovered(SerialPortInfo p_portInfo)

@@ -1,7 +1,8 @@
 // berthDiscovery: finds the docking stations among the machine's serial ports (the adapters with a station's USB
 // ids, SerialPortInfo::isStationAdapter), owns one CBerthConnection per station port (a Qt child, created by a
-// scan, started by the start pass that follows it, restarted by connectBerth, stopped and deleted when the port
-// is removed) and keeps one berthInfo per port with the device state last reported for it and what was read
+// scan, started by the start pass that follows it, restarted by connectBerth, stopped when the port is removed and
+// deleted once its thread has ended, a new connection on the port started only after that) and keeps one berthInfo
+// per port with the device state last reported for it and what was read
 // from the tool in the dock. It announces every station a scan finds with sg_addBerth, each state report of a
 // known port with sg_berthStatusChanged, a removed port with sg_deleteBerth and the end of a scan with
 // sg_scanTerminated. Stations are found by explicit scans only: the two hot-plug slots only log.
@@ -17,6 +18,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMultiMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -61,11 +63,13 @@ public:
     void doConnectBerth(const QString& portName);
     // The port's serial-port object and connection, not started; its reports wired to this discovery.
     void createBerthConnection(const QString& portName);
-    // sg_deleteBerth, then the connection stopped and deleted; the port leaves both maps. A new connection may
-    // follow on the port, so this returns once the tool's sessions have waited out the tool's reset time.
+    // sg_deleteBerth, then the connection stopped; the port leaves both maps at once. A new connection may follow
+    // on the port, so the tool's sessions wait out the tool's reset time: on the connection's own thread, which
+    // ends then (this returns at once); a new connection on the port starts only after that end.
     void removeBerthConnection(const QString& portName);
     void restartBerthConnection(const QString& portName);
-    // Every connection removed for good (the program's end): none waits out the tool's reset time.
+    // Every connection removed for good (the program's end): none waits out the tool's reset time. Returns once
+    // the threads of the connections removed before have ended too (they may still wait it out).
     void cleanBerthConnections();
     // The version gate over the application version of the connection's current tool parameters.
     bool checkTamselVersion(const QString& portName);
@@ -100,11 +104,18 @@ signals:
     // A port scan ended.
     void sg_scanTerminated();
     void sg_berthStatusChanged(const berthInfo& berth);
+    // A connection removed from the port has ended; the port's new connection, when one was to start, has started.
+    void sg_formerConnectionEnded(QString sPortName);
 
 protected:
     // Port name to connection and to information; normally the same set of ports.
     QMap<QString, CBerthConnection*> m_mapBerthConnection;
     QMap<QString, berthInfo> m_mapBerthInfo;
+    // The removed connections whose threads have not ended yet, by port (owned until their end).
+    QMultiMap<QString, CBerthConnection*> m_mapEndingConnection;
+    // The ports whose connection is to start once the former connections on the port have ended: true for a
+    // restart (connectBerth), false for the start pass.
+    QMap<QString, bool> m_mapPortAwaitingEnd;
 
 private:
     // Starts the next waiting connection of the start pass, or ends the pass.
@@ -115,6 +126,11 @@ private:
     bool stillKnown(const QString& portName, berthInfo& known) const;
     // The port's tool answers with the serial number stored for the port (a port without connection does not).
     bool isToolSerialNumberConfirmed(const QString& portName) const;
+    // True, the start noted for the former connection's end, while a removed connection on the port still ends.
+    bool waitsForFormerConnection(const QString& portName, bool bRestart);
+    // A removed connection's thread asked to end: deleted at once when it does not run, else on its end.
+    void endConnection(const QString& portName, CBerthConnection* pConnection);
+    void onConnectionEnded(const QString& portName, CBerthConnection* pConnection);
 
     PortEnumeration m_enumeration;
     // The ports the running start pass has still to go through.

@@ -67,6 +67,11 @@ DiscoveryClient::~DiscoveryClient()
     }
 }
 
+bool DiscoveryClient::isListening() const
+{
+    return m_pSocket && m_pSocket->state() == QAbstractSocket::BoundState;
+}
+
 bool DiscoveryClient::listen(int port)
 {
     delete m_pSocket;

@@ -20,6 +20,8 @@ public:
 
     // Opens the answer socket on the any-address and the port.
     bool listen(int port);
+    // Whether the answer socket is open and bound.
+    bool isListening() const;
     // Sends one datagram from the local address and the emit port to the destination (the limited broadcast
     // unless a test gives another) through the interface of that index (0: as routed). False when it could not be
     // sent, with why in failure (the system's words) when it is given.

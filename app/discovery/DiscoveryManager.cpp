@@ -75,14 +75,19 @@ void DiscoveryManager::startScan()
     m_pTimeoutTimer->start(qMax(m_iTimeout, 0));
     m_pProgressTimer->start(qMax(m_iTimeout / 50, 0));
     updateProgress();
+    // The receiver starts a new list with each scan.
     m_foundInterfaces.clear();
-    m_pClient.reset(new DiscoveryClient(m_iEmitPort));
-    connect(m_pClient.get(), &DiscoveryClient::sg_datagramReceived, this, &DiscoveryManager::onDatagramReceived);
+    // A scan that runs goes on with its socket: the answers to its request that wait there are read as this scan's.
+    const bool bListening = m_pClient && m_pClient->isListening();
+    if (!bListening) {
+        m_pClient.reset(new DiscoveryClient(m_iEmitPort));
+        connect(m_pClient.get(), &DiscoveryClient::sg_datagramReceived, this, &DiscoveryManager::onDatagramReceived);
+    }
     if (m_signingKey.isEmpty()) {
         failScan(QStringLiteral("no signing key"));
         return;
     }
-    if (!m_pClient->listen(m_iAnswerPort)) {
+    if (!bListening && !m_pClient->listen(m_iAnswerPort)) {
         failScan(QStringLiteral("failed to start listening"));
         return;
     }

@@ -5,7 +5,8 @@
 // a DiscoveryDevice (owned by the receiver). A progress value (2 every fiftieth of the scan time, 100 at the end)
 // and an end signal frame the scan. Without a signing key no request is sent: the scan fails at once. A scan that
 // sends no request at all (no address to send from, or every sending failed) fails at once too and says why with
-// sg_requestNotSent.
+// sg_requestNotSent. A scan started while one runs goes on listening with the running one's socket, so that the
+// answers waiting there are read, as the new scan's; its list of reported controllers starts anew.
 // GUI thread only: datagrams and timers arrive through the event loop.
 #pragma once
 

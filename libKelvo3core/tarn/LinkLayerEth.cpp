@@ -17,7 +17,16 @@ namespace TarnStackImplementationPkg {
 namespace {
 // The number of unanswered full-duplex requests after the boot loader before the link is given up.
 const int maxReturnRequests = 30;
+std::atomic<uint32_t> nextTakeTicket{0};
 } // namespace
+
+uint32_t LinkLayerEth::newTakeTicket()
+{
+    uint32_t ticket = ++nextTakeTicket;
+    while (ticket == 0)
+        ticket = ++nextTakeTicket;
+    return ticket;
+}
 
 // Init in the state column stands for every sub-state of LinkActive; rows of a sub-state come first.
 const LinkLayerEth::Transition LinkLayerEth::transitions[] = {
@@ -30,6 +39,7 @@ const LinkLayerEth::Transition LinkLayerEth::transitions[] = {
     {FullDuplex, trMasterTransmitionEnd_LinkLayerEth_Event::Id, &LinkLayerEth::countMissed, Reenter, FullDuplex},
     {FullDuplex, OMTimeoutEventId, &LinkLayerEth::keepAliveTick, Reenter, FullDuplex},
     {FullDuplex, trToBoot_LinkLayerEth_Event::Id, nullptr, Go, Boot},
+    {FullDuplex, evArrivedTaken::Id, &LinkLayerEth::arrivedTakenTick, Stay, FullDuplex},
     {FullDuplex, evKeepAlive::Id, &LinkLayerEth::keepAliveReceived, Stay, FullDuplex},
     {FullDuplex, trLcpFullDuplex_LinkLayer_Event::Id, nullptr, Stay, FullDuplex},
     {Init, evReadableCallback::Id, &LinkLayerEth::readable, Stay, Init},
@@ -167,6 +177,9 @@ void LinkLayerEth::enter(State state)
     // The state's timer runs before the state shows, so whoever sees the state sees its timer running.
     if (state == LinkRequest || state == ReturnFromBoot || state == FullDuplex)
         itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "LinkLayerEth");
+    // A keep-alive time's wait ends with the full-duplex state.
+    if (state != FullDuplex)
+        itsTakeTicket = 0;
     itsActiveState = state;
     switch (state) {
     case LinkRequest:
@@ -223,10 +236,51 @@ void LinkLayerEth::startLinkRequest()
 
 void LinkLayerEth::keepAliveTick()
 {
-    if (itsTransactionLayer && !itsTransactionLayer->isWaitingForReply()) {
-        sendLcp(TarnLcpPacket::cmdKeepAlive);
-        ++itsMissedReplies;
+    // The state's timer, running again, was the bound of a wait for what had arrived.
+    const bool bWaited = itsTakeTicket.exchange(0) != 0;
+    if (bWaited)
+        log(IEventLog::SEVERITY_WARNING,
+            "LinkLayerEth: the connection did not hand up what it had received within %d ms", itsLinkTimeout);
+    if (!itsTransactionLayer || itsTransactionLayer->isWaitingForReply())
+        return;
+    if (!bWaited && itsMissedReplies > 0) {
+        // A transmission is unanswered: what arrived before this decision counts (an answer may wait in the
+        // connection while the program was held up). The connection hands it up first, each frame ahead of its
+        // answer; the decision is then made on that answer.
+        const uint32_t ticket = newTakeTicket();
+        itsTakeTicket = ticket;
+        if (takeArrived(ticket))
+            return;
+        itsTakeTicket = 0;
     }
+    sendKeepAlive();
+}
+
+void LinkLayerEth::arrivedTakenTick()
+{
+    const uint32_t ticket = static_cast<evArrivedTaken*>(getCurrentEvent())->getValue();
+    if (ticket == 0 || ticket != itsTakeTicket.load())
+        return;
+    itsTakeTicket = 0;
+    // The keep-alive time decided now: the next one a period later.
+    cancelTimeout(&itsTimer);
+    itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "LinkLayerEth");
+    if (itsTransactionLayer && !itsTransactionLayer->isWaitingForReply())
+        sendKeepAlive();
+}
+
+bool LinkLayerEth::answerOwnTake(uint32_t ticket)
+{
+    if (ticket == 0 || ticket != itsTakeTicket.load())
+        return false;
+    send(new evArrivedTaken(ticket));
+    return true;
+}
+
+void LinkLayerEth::sendKeepAlive()
+{
+    sendLcp(TarnLcpPacket::cmdKeepAlive);
+    ++itsMissedReplies;
 }
 
 void LinkLayerEth::keepAliveReceived()

@@ -2,7 +2,9 @@
 // Init, then LinkActive with WaitWorkingMode, LinkRequest (full-duplex requests until answered), FullDuplex
 // (keep-alives and a count of unanswered transmissions), Boot and ReturnFromBoot; DisconnectLink when the
 // device stays silent beyond the retry limit or the connection is gone; Terminate at the end. The
-// statechart's transitions are a table; every timer runs linkTimeout milliseconds.
+// statechart's transitions are a table; every timer runs linkTimeout milliseconds. A keep-alive time that finds a
+// transmission unanswered first has the connection hand up what it has received (takeArrived), so that an answer
+// that came while the program was held up counts; one more period bounds that.
 // Thread rule: as LinkLayer; dataReceived and the whole receive path run on the connection's thread only,
 // which alone touches the receive buffer; transmitPacket runs on its caller's thread.
 #pragma once
@@ -39,6 +41,11 @@ public:
     bool isDeviceKnown() const;
     int getMissedReplies();
     int getMaxRetries() const;
+    // Whether a keep-alive time waits for the connection to hand up what it has received.
+    bool isTakingArrived() const { return itsTakeTicket.load() != 0; }
+    // A ticket for takeArrived, unique in the process (never 0): a connection registered again serves new layers,
+    // and an answer it owes a layer must not match a ticket of another.
+    static uint32_t newTakeTicket();
 
     // Sends when the link is up or the device is known; otherwise the packet goes back to the pool unsent.
     virtual void sendPacket(TarnLlpPacket* packet);
@@ -62,6 +69,9 @@ public:
 protected:
     virtual void readableHook(const OctetData& data);
     virtual void disconnectHook();
+    // On the connection's receiving thread: true, the answer queued to the statechart, when ticket is the one this
+    // layer's keep-alive time waits for; else the ticket is another layer's.
+    bool answerOwnTake(uint32_t ticket);
 
 private:
     enum Target { Stay, Reenter, Go };
@@ -86,6 +96,8 @@ private:
     void countReturnRequest();
     void startLinkRequest();
     void keepAliveTick();
+    void arrivedTakenTick();
+    void sendKeepAlive();
     void keepAliveReceived();
     void backFromBoot();
     void readable();
@@ -99,6 +111,8 @@ private:
     int itsReturnRequests = 0;
     int itsMaxRetries;
     std::atomic<int> itsActiveState{Init};
+    // The ticket the keep-alive time waits for; 0 when none.
+    std::atomic<uint32_t> itsTakeTicket{0};
     // The state's running timer: armed and cleared by the statechart, forgotten when freed unseen, cancelled by
     // the destructor.
     IOxfTimeout* itsTimer = nullptr;

@@ -131,6 +131,8 @@ int LinkLayerTcpOverRs232::dataReceived(uint8_t* buffer, uint16_t length)
 
 void LinkLayerTcpOverRs232::arrivedTaken(uint32_t ticket)
 {
+    if (answerOwnTake(ticket))
+        return;
     if (ILinkLayerCallback* transactionLayer = getTransactionLayer())
         transactionLayer->arrivedTaken(ticket);
 }

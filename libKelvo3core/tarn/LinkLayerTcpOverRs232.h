@@ -2,7 +2,8 @@
 // bytes through ITarnEthOverRs232ConnectionCallback and writes each frame with the connection's
 // packetTransmit. The connection reaches it through the connection's EthOverRs232Receiver, which this layer
 // leaves before it is freed; it reaches the connection through the connection's EthOverRs232Transmitter, which
-// the connection's owner releases before it frees the connection.
+// the connection's owner releases before it frees the connection. An answer of the connection's takeArrived goes to
+// this layer's keep-alive time when the ticket is its own, else to the transaction layer.
 // Thread rule: as LinkLayerEth; the callback operations run on the connection's receiving thread.
 #pragma once
 

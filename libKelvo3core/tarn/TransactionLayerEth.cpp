@@ -11,12 +11,6 @@
 
 namespace TarnStackImplementationPkg {
 
-namespace {
-// Tickets are unique in the process: a connection registered again serves a new layer, and an answer it owes
-// the layer it served before must not match a ticket of the new one.
-std::atomic<uint32_t> nextTakeTicket{0};
-} // namespace
-
 TransactionLayerEth::TransactionLayerEth(IEventLog* eventLog, int maxRetries) : TransactionLayer(eventLog)
 {
     maxAttempts = maxRetries;
@@ -276,7 +270,7 @@ IOxfReactive::TakeEventStatus TransactionLayerEth::step()
                 // What arrived before this decision counts: the connection hands it up first (after the lock is
                 // released), each packet of the reply coming ahead of its answer; a further time-out bounds that.
                 itsTakingArrived = true;
-                itsTakeTicket = ++nextTakeTicket;
+                itsTakeTicket = LinkLayerEth::newTakeTicket();
                 startReplyTimer(currentTransaction->getTimeout());
                 itsPending = TakeArrivedPending;
                 return Consumed;

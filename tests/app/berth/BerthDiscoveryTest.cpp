@@ -13,13 +13,15 @@
 #include <QList>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 
 namespace BerthDiscoveryTest {
 namespace {
@@ -350,6 +352,94 @@ TEST_F(BerthDiscoveryStationTest, AStationRebuiltByAScanLinksAgainOnlyAfterTheTo
     EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(relinked - removed).count(), resetMs)
         << "the new link came before the old one had waited out the tool's reset time";
     EXPECT_EQ(linkedSerial(), QStringLiteral("B0063"));
+}
+
+// What the discovery and the connections' threads tell, in the order told (from any thread).
+class ToldList {
+public:
+    void add(const char* what)
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsTold << QLatin1String(what);
+    }
+    QStringList list()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        return itsTold;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(itsMutex);
+        itsTold.clear();
+    }
+
+private:
+    std::mutex itsMutex;
+    QStringList itsTold;
+};
+
+// A scan that removes a station leaves the connection to wait out the tool's reset time on its own thread: the
+// scan's end is told and the GUI thread serves events meanwhile. The station found again in that time (by the same
+// scan when its tool changed, by the next one after an unplug) gets its new connection, started once the old one
+// has ended and not before, once only, and linked; connectBerth asked meanwhile starts it no sooner.
+TEST_F(BerthDiscoveryStationTest, AScanThatRemovesAStationLetsTheGuiThreadServeWhileTheToolsResetTimeRuns)
+{
+    ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
+    // The reset time made long in the run.
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast longReset{4000, 8};
+    discovery.scanComPort();
+    ASSERT_EQ(linkedSerial(), QStringLiteral("A0062"));
+
+    ToldList told;
+    QObject watching;
+    QObject::connect(&discovery, &berthDiscovery::sg_deleteBerth, &watching, [&] { told.add("removed"); });
+    QObject::connect(&discovery, &berthDiscovery::sg_scanTerminated, &watching, [&] { told.add("scan ended"); });
+    const auto watchEnd = [&](CBerthConnection* old) {
+        QObject::connect(
+            old, &QThread::finished, &watching, [&] { told.add("old ended"); }, Qt::DirectConnection);
+    };
+    const auto watchStart = [&](CBerthConnection* fresh) {
+        QObject::connect(
+            fresh, &QThread::started, &watching, [&] { told.add("new started"); }, Qt::DirectConnection);
+    };
+    // An event posted once the scan has returned, served while the old connection ends.
+    QStringList toldWhenServed;
+    const auto serve = [&] { QTimer::singleShot(0, &watching, [&] { toldWhenServed = told.list(); }); };
+
+    tool.setSerialNumber("B0063");
+    watchEnd(discovery.getBerthConnection(sPort));
+    discovery.scanComPort();
+    serve();
+    ASSERT_NE(discovery.getBerthConnection(sPort), nullptr);
+    watchStart(discovery.getBerthConnection(sPort));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toldWhenServed.isEmpty(); }, berthtest::kBatteryToolWaitMs));
+    EXPECT_EQ(toldWhenServed, (QStringList{QStringLiteral("removed"), QStringLiteral("scan ended")}));
+    EXPECT_EQ(linkedSerial(), QStringLiteral("B0063"));
+    EXPECT_EQ(told.list(), (QStringList{QStringLiteral("removed"), QStringLiteral("scan ended"),
+                                        QStringLiteral("old ended"), QStringLiteral("new started")}));
+
+    // Unplugged, then plugged in again while the old connection ends.
+    const QList<SerialPortInfo> plugged = present;
+    told.clear();
+    toldWhenServed.clear();
+    watchEnd(discovery.getBerthConnection(sPort));
+    present.removeLast();
+    discovery.scanComPort();
+    present = plugged;
+    discovery.scanComPort();
+    serve();
+    CBerthConnection* fresh = discovery.getBerthConnection(sPort);
+    ASSERT_NE(fresh, nullptr);
+    watchStart(fresh);
+    discovery.connectBerth(sPort);
+    EXPECT_EQ(toldWhenServed,
+              (QStringList{QStringLiteral("removed"), QStringLiteral("scan ended"), QStringLiteral("scan ended")}));
+    EXPECT_EQ(discovery.getBerthConnection(sPort), fresh);
+    EXPECT_TRUE(fresh->isRunning());
+    EXPECT_EQ(linkedSerial(), QStringLiteral("B0063"));
+    EXPECT_EQ(told.list(),
+              (QStringList{QStringLiteral("removed"), QStringLiteral("scan ended"), QStringLiteral("scan ended"),
+                           QStringLiteral("old ended"), QStringLiteral("new started")}));
 }
 
 } // namespace

@@ -160,7 +160,7 @@ protected:
 
         m_layer = new TransactionLayerEth(nullptr, 3);
         m_link = new LinkLayerTcpOverRs232(nullptr, kLinkRetries, m_layer);
-        m_link->configure(kLinkTimeoutMs, 2500);
+        m_link->configure(m_linkTimeoutMs, 2500);
         m_layer->setItsLinkLayer(m_link);
         m_layer->setItsSubscriptionProcessor(&m_subscriptions);
         m_layer->setItsSessionLayer(&m_sessionLayer);
@@ -273,6 +273,8 @@ protected:
     uint8_t m_messageId = 0;
     // The reply time-out of the next GIC exchanges.
     uint32_t m_timeoutMs = kReplyTimeoutMs;
+    // The link's period, set before SetUp.
+    int m_linkTimeoutMs = kLinkTimeoutMs;
 };
 
 TEST_F(BerthStationTransactionTest, TheDevicesTasksAreAnsweredAsItHoldsItsItems)
@@ -403,6 +405,38 @@ TEST_F(BerthStationTransactionTest, AReplyThatCameBeforeTheTimeOutIsDecidedCount
     m_timeoutMs = kSilentTimeoutMs;
     EXPECT_EQ(TarnTransaction::StatusNoAnswer, exchange(kDevice, 28, 5, {2, 3}, 3).status);
     EXPECT_EQ(4, m_station->countTask(28));
+}
+
+// The link's period as long as a reply time-out: its keep-alive time's wait for what arrived is bounded by it.
+class BerthStationKeepAliveTest : public BerthStationTransactionTest {
+protected:
+    BerthStationKeepAliveTest() { m_linkTimeoutMs = static_cast<int>(kReplyTimeoutMs); }
+};
+
+// The program held up while the station answered a keep-alive: the answer waits in the serial thread's inbox (this
+// thread, the connection's, cuts no received bytes meanwhile) when the link's next keep-alive time comes. It is not
+// counted missed: the link has the connection hand up what it received first, and sends the next keep-alive once
+// that is done.
+TEST_F(BerthStationKeepAliveTest, AKeepAliveAnswerThatCameWhileTheProgramWasHeldIsNotCountedMissed)
+{
+    const uint8_t keepAlive = TarnLcpPacket::cmdKeepAlive;
+    // A keep-alive answered, then the next one sent.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return m_link->getMissedReplies() == 0; }, kWaitMs));
+    const int before = m_station->count(keepAlive);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(keepAlive) > before; }, kWaitMs));
+    // Held from here on: no event of this thread is handled.
+    const int sent = m_station->count(keepAlive);
+    QDeadlineTimer held(kWaitMs);
+    while (!(m_station->count(keepAlive) > sent || m_link->isTakingArrived()) && !held.hasExpired())
+        QThread::msleep(1);
+    ASSERT_FALSE(held.hasExpired()) << "the keep-alive time did not come";
+    EXPECT_EQ(1, m_link->getMissedReplies()) << "the answer that came was counted missed";
+    EXPECT_EQ(sent, m_station->count(keepAlive));
+
+    // The hold ends: the answer counts, and the keep-alives go on.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(keepAlive) > sent + 1; }, kWaitMs));
+    EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
+    EXPECT_EQ(0, m_sessionLayer.disconnected.load());
 }
 
 // The docking station gives the link and each exchange the same budget of transmissions. An exchange with a

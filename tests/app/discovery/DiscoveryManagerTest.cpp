@@ -374,6 +374,41 @@ TEST_F(DiscoveryManagerTest, AnAnswerWaitingInTheSocketAtTheScansEndIsRead)
     EXPECT_FALSE(m->isScanning());
 }
 
+// A scan started while one runs goes on with the running one's socket: an answer to the first request still
+// waiting in it is read, and a controller answering only the second request is found too.
+TEST_F(DiscoveryManagerTest, AScanStartedWhileOneRunsReadsTheAnswersWaitingForTheFirst)
+{
+    auto m = manager(60000);
+    std::vector<std::unique_ptr<DiscoveryDevice>> devices;
+    QObject::connect(m.get(), &DiscoveryManager::sg_deviceFound,
+                     [&](DiscoveryDevice* device) { devices.emplace_back(device); });
+    Answer second;
+    second.serial = QStringLiteral("SN-200");
+    second.interfaces = {{QStringLiteral("127.0.0.1"), QStringLiteral("00:0A:0B:0C:0D:0F"), QStringLiteral("0")}};
+    QUdpSocket answering;
+    answering.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    const auto answer = [&](const QByteArray& xml) {
+        const qint64 before = qMax<qint64>(udpBytesWaiting(answerPort), 0);
+        answering.writeDatagram(xml, QHostAddress(QStringLiteral("127.0.0.1")), answerPort);
+        // In the socket's queue (as the system counts it), with no event handled since.
+        QElapsedTimer clock;
+        clock.start();
+        while (udpBytesWaiting(answerPort) <= before && clock.elapsed() < 5000)
+            QThread::msleep(1);
+        return udpBytesWaiting(answerPort) > before;
+    };
+    m->startScan();
+    ASSERT_TRUE(answer(Answer().xml()));
+    m->startScan();
+    EXPECT_TRUE(m->isScanning());
+    ASSERT_TRUE(answer(second.xml()));
+    m->onTimeout();
+    QStringList serials;
+    for (const std::unique_ptr<DiscoveryDevice>& device : devices)
+        serials << device->sSerialNumber;
+    EXPECT_EQ(serials, (QStringList{QStringLiteral("SN-100"), QStringLiteral("SN-200")}));
+}
+
 TEST_F(DiscoveryManagerTest, AnAnswerAfterTheTimeoutIsNotRead)
 {
     auto m = manager(150);

@@ -151,12 +151,21 @@ TEST_F(LocalAccessLevelTest, AKeyThatExpiresWhileTheProgramRunsIsToldAtTheNextCh
     const auto text = [](const char* key) { return QCoreApplication::translate("LocalAccessLevel", key); };
     const QString setter = text("DCT_MOT_CURRENT_USER") + QStringLiteral(" : Setter");
     const QString expired = setter + QStringLiteral(" (") + text("DCT_MOT_ACCESS_KEY_EXPIRED") + QStringLiteral(")");
-    const int64_t expiry = QDateTime::currentSecsSinceEpoch() + 2;
-    TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
-                              maker.keyFile(KeyMaker::userMarkup("AAA111", static_cast<uint32_t>(expiry))));
     LocalAccessLevel* level = LocalAccessLevel::getInstance();
     level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
     level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
+    // A key that expires two seconds after it is made, and read before then: a machine stalled past its expiry
+    // before the read makes another (up to three), as such a read may rightly find it expired.
+    int64_t expiry = 0;
+    int64_t readBy = 0;
+    for (int made = 0; made < 3 && !(readBy < expiry); ++made) {
+        expiry = QDateTime::currentSecsSinceEpoch() + 2;
+        TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
+                                  maker.keyFile(KeyMaker::userMarkup("AAA111", static_cast<uint32_t>(expiry))));
+        level->rescan();
+        readBy = QDateTime::currentSecsSinceEpoch();
+    }
+    ASSERT_LT(readBy, expiry) << "each of three keys was read after its expiry";
     ASSERT_EQ(level->getStatusText(), setter);
     QStringList told;
     QObject::connect(level, &LocalAccessLevel::sg_statusBarUpdateText,

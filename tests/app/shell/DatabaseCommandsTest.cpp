@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -366,8 +367,24 @@ TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
     manager.onCancel();
     EXPECT_TRUE(w.findChildren<LoadingWheel*>().isEmpty());
 
+    // The conversion is held at its controller until the cancels have been made: it runs then, however soon a
+    // fast machine would have converted so small a file.
+    QSemaphore atController;
+    QSemaphore goOn;
+    QObject::connect(
+        manager.transfer(), &Transfer::sg_connectionAck, manager.transfer(),
+        [&] {
+            atController.release();
+            goOn.acquire();
+        },
+        Qt::DirectConnection);
+    struct LetGo {
+        QSemaphore& held;
+        ~LetGo() { held.release(1000); }
+    } letGo{goOn};
     QSignalSpy ended(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
     ASSERT_TRUE(checkedAfter([&] { ASSERT_TRUE(w.loadBackupDB(old)); }));
+    ASSERT_TRUE(atController.tryAcquire(1, 30000));
     ASSERT_TRUE(manager.isRunning());
     manager.onCancel();
     manager.onCancel();
@@ -378,6 +395,7 @@ TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
     EXPECT_EQ(wheel->messageLabel()->text(), QCoreApplication::translate("QObject", "DCT_MOT_ABORT"));
     EXPECT_FALSE(wheel->abortButton()->isVisibleTo(wheel));
 
+    goOn.release(1000);
     ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(ended.at(0).at(0).toBool());

@@ -384,8 +384,12 @@ TEST_F(ActiveObject, DestroyingARunningThreadFromAnotherThreadEndsItsLoopFirst)
 // thread when its loop ends, while other threads may still be sending to it: each event sent is delivered,
 // freed with the queue, or refused and freed, and no send reaches the queue once it is freed. Senders keep
 // sending until they are refused, so they send right across the end of the queue, round after round.
+// The thread ends only once it has taken what was queued before its end event, and senders outrun it, the more
+// so on a loaded machine: a sender waits while its round has kAliveBound events alive, but only while the thread
+// is registered, so that from the thread's last step before it takes its queue away they send freely.
 TEST_F(ActiveObject, EventsSentWhileAKeptThreadEndsByItselfAreDeliveredOrFreed)
 {
+    const int kAliveBound = 2000;
     const int threadsBefore = countThreads();
     const int before = CountedEvent::alive();
     for (int round = 0; round < 50; ++round) {
@@ -396,9 +400,15 @@ TEST_F(ActiveObject, EventsSentWhileAKeptThreadEndsByItselfAreDeliveredOrFreed)
         std::atomic<int> sending{0};
         std::vector<std::thread> senders;
         for (int s = 0; s < 3; ++s) {
-            senders.emplace_back([active, s, &sending] {
+            senders.emplace_back([active, s, before, &sending] {
                 ++sending;
-                for (int i = 0; active->send(new CountedEvent(s, i)); ++i) {}
+                for (int i = 0;; ++i) {
+                    while (CountedEvent::alive() - before >= kAliveBound
+                           && OMThreadManager::instance()->isRegistered(active))
+                        std::this_thread::yield();
+                    if (!active->send(new CountedEvent(s, i)))
+                        break;
+                }
             });
         }
         while (sending < 3)

@@ -140,7 +140,7 @@ bool BackupDBThread::backup(const QString& source)
     // one (under any of their names) are never a backup's destination: the copy would replace a file that
     // connections have open, and the check of the chosen file before it would open one (the close of a descriptor of
     // a shared-memory file drops the locks that the connections in WAL mode hold in it).
-    if (OpenDatabaseFiles::names(OpenDatabaseFiles::files() << source, m_sBackupPath, true)) {
+    if (OpenDatabaseFiles::holds(m_sBackupPath) || OpenDatabaseFiles::names({source}, m_sBackupPath, true)) {
         APP_CRITICAL(kBackupDBThreadUnit,
                      QStringLiteral("the backup file is a database the program has open or a file SQLite keeps beside "
                                     "one : ")

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -69,26 +70,59 @@ QString openDatabaseFilesResolved(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// A file's device and inode, where the system tells them (known false otherwise, or where no file has the name).
+struct OpenDatabaseFilesIdentity {
+    bool known = false;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const OpenDatabaseFilesIdentity& other) const
+    {
+        return known && other.known && device == other.device && inode == other.inode;
+    }
+};
+
+// The identity of the file a path leads to (its links followed, as SQLite's opening follows them).
+OpenDatabaseFilesIdentity openDatabaseFilesIdentity(const QString& path)
+{
+    OpenDatabaseFilesIdentity identity;
+#ifndef Q_OS_WIN
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        identity.known = true;
+        identity.device = static_cast<uint64_t>(info.st_dev);
+        identity.inode = static_cast<uint64_t>(info.st_ino);
+    }
+#else
+    Q_UNUSED(path)
+#endif
+    return identity;
+}
+
 // Whether two existing paths are one file by its device and inode: a hard link is a name of the file as much as its
 // first one.
 bool openDatabaseFilesSameInode(const QString& first, const QString& second)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(first)
-    Q_UNUSED(second)
-    return false;
-#else
-    struct stat a {};
-    struct stat b {};
-    return ::stat(QFile::encodeName(first).constData(), &a) == 0
-           && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-#endif
+    return openDatabaseFilesIdentity(first) == openDatabaseFilesIdentity(second);
+}
+
+// A held file: the absolute name it was opened by, and the file that name led to once there was one. A file renamed
+// while open keeps its inode (SQLite's descriptor keeps it alive), which its name no longer finds.
+struct OpenDatabaseFilesEntry {
+    QString name;
+    OpenDatabaseFilesIdentity identity;
+};
+
+// A file that its open made after its hold began is known from the first look at the held files that finds it.
+void knowIdentity(OpenDatabaseFilesEntry& entry)
+{
+    if (!entry.identity.known)
+        entry.identity = openDatabaseFilesIdentity(entry.name);
 }
 
 // The held files by their holds' numbers; a file held by several roads is there under each.
 struct OpenDatabaseFilesTable {
     std::mutex mutex;
-    std::map<uint64_t, QString> files;
+    std::map<uint64_t, OpenDatabaseFilesEntry> files;
     uint64_t lastId = 0;
 };
 
@@ -134,10 +168,29 @@ QStringList OpenDatabaseFiles::files()
     OpenDatabaseFilesTable& table = openDatabaseFilesTable();
     QStringList held;
     std::lock_guard<std::mutex> lock(table.mutex);
-    for (const auto& entry : table.files)
-        if (!held.contains(entry.second))
-            held << entry.second;
+    for (auto& entry : table.files) {
+        knowIdentity(entry.second);
+        if (!held.contains(entry.second.name))
+            held << entry.second.name;
+    }
     return held;
+}
+
+bool OpenDatabaseFiles::holds(const QString& path)
+{
+    if (names(files(), path, true))
+        return true;
+    const OpenDatabaseFilesIdentity target = openDatabaseFilesIdentity(path);
+    if (!target.known)
+        return false;
+    OpenDatabaseFilesTable& table = openDatabaseFilesTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    for (auto& entry : table.files) {
+        knowIdentity(entry.second);
+        if (entry.second.identity == target)
+            return true;
+    }
+    return false;
 }
 
 bool OpenDatabaseFiles::names(const QStringList& databases, const QString& path, bool databasesToo)
@@ -167,11 +220,12 @@ uint64_t OpenDatabaseFiles::add(const QString& path)
         return 0;
     // Absolute by the folder the road opened it from: the folder may change before the file is looked for. Never
     // cleaned: SQLite, as the system, takes a ".." after a link to a folder to the folder above the link's target.
-    const QString absolute = openDatabaseFilesAbsolute(path);
+    OpenDatabaseFilesEntry entry{openDatabaseFilesAbsolute(path), OpenDatabaseFilesIdentity()};
+    entry.identity = openDatabaseFilesIdentity(entry.name);
     OpenDatabaseFilesTable& table = openDatabaseFilesTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     const uint64_t id = ++table.lastId;
-    table.files.emplace(id, absolute);
+    table.files.emplace(id, std::move(entry));
     return id;
 }
 

@@ -42,6 +42,9 @@ public:
     // the link would make it), once links are resolved, an existing file also by its device and inode. Looked at by
     // names and stat() only, no descriptor opened.
     static bool names(const QStringList& databases, const QString& path, bool databasesToo);
+    // Whether path names a file held now or one that SQLite keeps beside one (names(files(), path, true)), or is a
+    // held file renamed since (by the device and inode its name led to).
+    static bool holds(const QString& path);
     // Whether path names a file that SQLite keeps beside a file held now. Such a file is never opened, not even
     // through SQLite as a database (which a held file itself may be: SQLite shares its locks of a file among the
     // connections of the process): the close of any descriptor of a shared-memory file drops every lock that the

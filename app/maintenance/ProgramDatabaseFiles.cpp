@@ -4,11 +4,8 @@
 #include "database/OpenDatabaseFiles.h"
 #include "settings/Settings.h"
 
-#include <QStringList>
-
 bool ProgramDatabaseFiles::holds(const QString& path)
 {
-    QStringList held{Datas::loadedFile(), Settings::dataBasePath()};
-    held << OpenDatabaseFiles::files();
-    return OpenDatabaseFiles::names(held, path, true);
+    return OpenDatabaseFiles::names({Datas::loadedFile(), Settings::dataBasePath()}, path, true)
+           || OpenDatabaseFiles::holds(path);
 }

@@ -12,6 +12,7 @@
 #include "database/BackupDBThread.h"
 #include "database/DatabaseCopy.h"
 #include "database/LoadingDBThread.h"
+#include "database/OpenDatabaseFiles.h"
 #include "framework/ThreadHandOver.h"
 
 #include <QElapsedTimer>
@@ -412,6 +413,40 @@ TEST_F(BackupFixture, TheLoadedDatabaseIsNeverItsOwnBackup)
     }
     EXPECT_EQ(count(source, "Result_table"), 2);
     EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("f")});
+}
+
+// Nor is a file that a connection of the program has open and that was renamed meanwhile: the connection goes on
+// with it under its new name, which a copy put there would take from under it (the old name finds nothing).
+TEST_F(BackupFixture, AHeldFileRenamedMeanwhileIsNeverABackup)
+{
+    Datas* datas = filled(0);
+    BackupDBThread* backup = datas->getBackupDBThread();
+    const QString opened = m_folder.file(QStringLiteral("held.db"));
+    const QString renamed = m_folder.file(QStringLiteral("renamed.db"));
+    apptest::copyTemplate(opened);
+    const QString connection = QStringLiteral("renamed-held");
+    {
+        const OpenDatabaseFiles::Hold held(opened);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(opened);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery read(db);
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next());
+        read.finish();
+        ASSERT_TRUE(QFile::rename(opened, renamed));
+        const apptest::FileState before = apptest::fileState(renamed);
+        QSignalSpy failed(backup, &BackupDBThread::sg_backupFailed);
+        {
+            LogCapture quiet;
+            runBackup(backup, renamed, false);
+        }
+        EXPECT_FALSE(backup->succeeded());
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_TRUE(apptest::fileState(renamed) == before);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    EXPECT_EQ(count(datas->getDatabaseLocation(), "Result_table"), 2);
 }
 
 // Nor is a file that SQLite keeps beside it: the backup neither opens it nor puts its copy in its place. In WAL mode

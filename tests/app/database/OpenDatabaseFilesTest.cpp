@@ -1,5 +1,7 @@
 #include "database/OpenDatabaseFiles.h"
 
+#include "database/GenericDataBase.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -115,6 +118,77 @@ TEST(OpenDatabaseFiles, AFileOpenedThroughALinkAndDotDotIsHeldAsTheFileSQLiteOpe
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+// A file held by the name a road opened it by is told as held under the name SQLite has it by and under the journal
+// SQLite writes beside it, whatever the name's spelling, after the current folder changed, and after the file was
+// removed while it was open; a file renamed while open is held under its new name too (its old name finds nothing,
+// it was told as free).
+TEST(OpenDatabaseFiles, AHeldFileIsToldByEveryNameOfIt)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString base = root.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Prüfstand ä")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("l.db"), base + QStringLiteral("link.db")));
+    const QString before = QDir::currentPath();
+    enum Then { NOTHING, CHANGE_FOLDER, RENAME, REMOVE };
+    const struct {
+        const char* what;
+        QString opened; // relative names from root
+        Then then;
+        QString lookedFor; // the file's name after then (empty: SQLite's name of it)
+    } cases[] = {
+        {"a \"./\" in the name", base + QStringLiteral("./a.db"), NOTHING, QString()},
+        {"a \"//\" in the name", base + QStringLiteral("/b.db"), NOTHING, QString()},
+        {"a relative name, the folder changed after", QStringLiteral("c.db"), CHANGE_FOLDER, QString()},
+        {"a link to the file", base + QStringLiteral("link.db"), NOTHING, base + QStringLiteral("link.db")},
+        {"a name in non-ASCII", base + QStringLiteral("Prüfstand ä/ü.db"), NOTHING, QString()},
+        {"renamed while held", base + QStringLiteral("r.db"), RENAME, base + QStringLiteral("renamed.db")},
+        {"removed while held", base + QStringLiteral("x.db"), REMOVE, base + QStringLiteral("x.db")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir::setCurrent(root.path()));
+        const QString connection = QStringLiteral("every-name");
+        // A file renamed is one that was there before its hold, as a results file is (an empty file is a database
+        // of no pages to SQLite).
+        if (c.then == RENAME) {
+            QFile made(c.opened);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        {
+            const OpenDatabaseFiles::Hold held(c.opened);
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(c.opened);
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE t(a)")));
+            const QString sqliteName = QString::fromUtf8(
+                sqlite3_db_filename(GenericDataBase::sqliteHandle(db), "main"));
+            const QString journal = sqliteName + QStringLiteral("-journal");
+            const bool done = c.then == CHANGE_FOLDER ? QDir::setCurrent(QDir::tempPath())
+                              : c.then == RENAME      ? QFile::rename(sqliteName, c.lookedFor)
+                              : c.then == REMOVE      ? QFile::remove(sqliteName)
+                                                      : true;
+            ASSERT_TRUE(done);
+            // The journal as SQLite writes it (a file renamed or removed under its connection is not written to).
+            ASSERT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            const bool written = query.exec(QStringLiteral("INSERT INTO t VALUES (randomblob(8192))"));
+            EXPECT_EQ(written, c.then != RENAME && c.then != REMOVE);
+            EXPECT_EQ(QFileInfo::exists(journal), written);
+            const QString file = c.lookedFor.isEmpty() ? sqliteName : c.lookedFor;
+            EXPECT_TRUE(OpenDatabaseFiles::holds(file)) << file.toStdString();
+            EXPECT_TRUE(OpenDatabaseFiles::holds(journal)) << journal.toStdString();
+            EXPECT_TRUE(OpenDatabaseFiles::besideOneHeld(journal)) << journal.toStdString();
+            EXPECT_FALSE(OpenDatabaseFiles::holds(base + QStringLiteral("other.db")));
+            query.exec(QStringLiteral("ROLLBACK"));
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    ASSERT_TRUE(QDir::setCurrent(before));
 }
 
 } // namespace

@@ -1085,6 +1085,9 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                      QStringLiteral("An earlier move into the archive is unfinished : ") + fileName);
         return false;
     }
+    // A wait of the finishing given up (another archive left to the next finishing) is no failure of this move, which
+    // goes on: a stop or a failure of its own steps is told as it comes.
+    m_sFailure.clear();
     QList<int> listed;
     if (m_bListsControllers && !OptnDbArchive::controllersWithResultsBefore(m_keepDate, listed, finishingHeld)) {
         m_bStopped = stoppedFirst();

@@ -3062,6 +3062,49 @@ TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItW
     }
 }
 
+// A move whose finishing of another archive gave up its wait for a held results file (that archive left to the next
+// finishing) goes on; a stop of its own count after that is told as a stop, not as the finishing's give-up.
+TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitIsToldAsAStop)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    const int old = 3000;
+    killedBatch(old);
+    ASSERT_FALSE(HasFatalFailure());
+    apptest::HeldReadThread read(defaultPath());
+    read.take();
+    OptnDbArchiveMove next(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate));
+    next.setCountStepMs(0);
+    // Held past the bound of the finishing's wait, then let go: the move goes on to its count, stopped there.
+    QObject::connect(
+        &next, &OptnDbArchiveMove::sg_resultsFileHeld, &next,
+        [&read](bool held) {
+            if (!held)
+                read.release();
+        },
+        Qt::DirectConnection);
+    bool countTold = false;
+    QObject::connect(&next, &OptnDbArchiveMove::sg_nbDataCountChange, [&](TypeImportExportTable table, int count) {
+        if (table == TABLE_RESULTS && count >= 0) {
+            countTold = true;
+            next.onStopRequest();
+        }
+    });
+    const QString written = archiveFile("Archive_test_01_01_2025_00_00_00.db");
+    bool moved = true;
+    {
+        LogCapture quiet;
+        moved = next.moveOldResults({1}, written);
+    }
+    ASSERT_TRUE(countTold) << "the move ended before its count";
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(next.wasStopped());
+    EXPECT_EQ(next.failureReason(), QString());
+    EXPECT_FALSE(QFileInfo::exists(written));
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+    EXPECT_EQ(results(OptnDbArchiveMove::unfinishedName(archiveFile())).size(), old);
+    EXPECT_EQ(results(defaultPath()).size(), old);
+}
+
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,
 // each committed on its own with a cache that holds it: a reader beside (another program's connection, refused at
 // once by any lock) sees the results leave in several commits, is kept out by none of them for long against the

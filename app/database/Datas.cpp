@@ -165,7 +165,7 @@ void Datas::noteTypeWritten(const QString& path, TypeDatabase type)
         s_instance->m_loadedType = type;
 }
 
-GenericDataBase* Datas::threadConnection()
+GenericDataBase* Datas::threadConnection(bool writesRefused)
 {
     const bool gui = isGuiThread();
     QThread* current = QThread::currentThread();
@@ -175,7 +175,7 @@ GenericDataBase* Datas::threadConnection()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (gui) {
-            if (m_guiGeneration == m_generation || keepsEarlierFile(m_pDataBase.get(), m_guiHolds))
+            if (!writesRefused && (m_guiGeneration == m_generation || keepsEarlierFile(m_pDataBase.get(), m_guiHolds)))
                 return m_pDataBase.get();
         } else {
             auto found = m_workerConnections.find(current);
@@ -186,7 +186,7 @@ GenericDataBase* Datas::threadConnection()
                     current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
                     Qt::DirectConnection);
             }
-            if (found->second.connection
+            if (!writesRefused && found->second.connection
                 && (found->second.generation == m_generation
                     || keepsEarlierFile(found->second.connection.get(), found->second.holds)))
                 return found->second.connection.get();
@@ -194,8 +194,10 @@ GenericDataBase* Datas::threadConnection()
         // A new connection to the loaded file: the GUI thread's when the file was switched on another thread.
         // Other connections use the file already, so this one does not compact it.
         db.reset(new GenericDataBase(m_sLoadedFile, kDriver));
+        // One that refuses writes is of no generation: the first request after its hold opens another.
+        db->setReadOnly(writesRefused);
         loaded = db->loadDataBase();
-        generation = m_generation;
+        generation = writesRefused ? m_generation - 1 : m_generation;
     }
     // Opened without the lock: its first statements may wait for another connection's read to end, and the
     // thread of that connection may need the lock before it can end its read.
@@ -239,10 +241,11 @@ void Datas::holdThreadConnection()
     if (hook)
         hook();
     // A run that began while an erase is under way would write into the file the erase sets aside, or into the
-    // empty file it loads meanwhile: both are removed when it ends. The run waits for the file loaded after it.
-    waitForErase();
+    // empty file it loads meanwhile: both are removed when it ends. The run waits for the file loaded after it; one
+    // whose wait runs out holds a connection that refuses its writes, so that nothing of it is told stored.
+    const bool ended = waitForErase();
     // Opened (or switched) first: the hold keeps the file loaded when it begins.
-    threadConnection();
+    threadConnection(!ended);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (isGuiThread())
         ++m_guiHolds;
@@ -285,29 +288,31 @@ void Datas::endErase()
     m_eraseEnded.notify_all();
 }
 
-void Datas::waitForErase()
+bool Datas::waitForErase()
 {
     QThread* current = QThread::currentThread();
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto ended = [this, current] { return m_pErasingThread == nullptr || m_pErasingThread == current; };
     if (ended())
-        return;
+        return true;
     // A connection already held, or inside a transaction, stays on its file whatever the erase loads: it never
     // waits, so that no lock of its file is held through the wait (a file under such a connection is not erased).
     const auto found = m_workerConnections.find(current);
     if (isGuiThread() ? keepsEarlierFile(m_pDataBase.get(), m_guiHolds)
                       : found != m_workerConnections.end()
                             && keepsEarlierFile(found->second.connection.get(), found->second.holds))
-        return;
+        return true;
     APP_WARNING(kDatasUnit, QStringLiteral("a run waits for the erase of ") + m_sLoadedFile
                                 + QStringLiteral(" to end before it takes its connection"));
-    if (m_eraseEnded.wait_for(lock, std::chrono::milliseconds(kEraseWaitMs), ended))
+    if (m_eraseEnded.wait_for(lock, std::chrono::milliseconds(m_eraseWaitMs), ended)) {
         APP_WARNING(kDatasUnit, QStringLiteral("the erase ended, the run goes on in ") + m_sLoadedFile);
-    else
-        APP_CRITICAL(kDatasUnit, QStringLiteral("the erase of the results file still runs after %1 ms: the run "
-                                                "goes on in ")
-                                         .arg(kEraseWaitMs)
-                                     + m_sLoadedFile);
+        return true;
+    }
+    APP_CRITICAL(kDatasUnit, QStringLiteral("the erase of the results file still runs after %1 ms: the run is "
+                                            "refused, nothing of it is written into ")
+                                     .arg(m_eraseWaitMs)
+                                 + m_sLoadedFile);
+    return false;
 }
 
 void Datas::dropThreadConnection(QThread* thread)

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class BackupDBThread;
 class ControllersTree;
@@ -65,7 +66,9 @@ public:
     // loaded meanwhile (the next request after the release is), and the file is not erased. Holds nest; each is
     // released by the thread that took it. A connection inside a transaction is never switched either: a switch
     // would roll the transaction back under its thread. The GUI thread holds its connection the same way against a
-    // file loaded on another thread (the tree built in place); a load on the GUI thread itself replaces it.
+    // file loaded on another thread (the tree built in place); a load on the GUI thread itself replaces it. A hold
+    // that begins during an erase waits for its end (kEraseWaitMs at most); one whose wait runs out holds a
+    // connection that refuses every write (told): its run fails, nothing of it written into a file the erase removes.
     void holdThreadConnection();
     void releaseThreadConnection();
     // For tests: called on a worker thread as it begins its hold of its connection (a job is held there).
@@ -78,6 +81,12 @@ public:
     // under way, its holds checked), the file set aside (no file under the name), the empty file under the name
     // (the set-aside file not yet removed).
     enum EraseStep { ERASE_EMPTY_LOADED, ERASE_SET_ASIDE, ERASE_SWAPPED };
+    // For tests: how long a hold waits for an erase under way (kEraseWaitMs by default).
+    void setEraseWaitMs(int milliseconds)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_eraseWaitMs = milliseconds;
+    }
     // For tests: called by an erase at each of its steps.
     void setEraseHook(std::function<void(EraseStep)> hook)
     {
@@ -271,8 +280,8 @@ private:
     };
 
     // The connection of the calling thread, opened on the loaded file when missing or older than it (unless held,
-    // or inside a transaction).
-    GenericDataBase* threadConnection();
+    // or inside a transaction); with writesRefused, a new one on the loaded file that refuses every write (read-only).
+    GenericDataBase* threadConnection(bool writesRefused = false);
     // Whether a connection of an earlier file stays its thread's: held, or inside a transaction.
     static bool keepsEarlierFile(GenericDataBase* connection, int holds);
     // Begins an erase on the calling thread unless a worker's connection is held on the loaded file (then false):
@@ -281,8 +290,16 @@ private:
     bool beginEraseUnlessHeld();
     // Ends the erase under way (nothing when none is) and wakes the holds that wait for it.
     void endErase();
-    // On a thread other than the erase's, waits for the erase under way to end (kEraseWaitMs at most, told).
-    void waitForErase();
+    // On a thread other than the erase's, waits for the erase under way to end (kEraseWaitMs at most, told): false
+    // when it still runs.
+    bool waitForErase();
+    // What an erase set aside under saved (the file, its log and shared memory), each as it is now.
+    struct LeftAside;
+    static std::vector<LeftAside> setAsideFiles(const QString& saved);
+    // Removes each of files where its name is still that file (by name: a connection still on the file keeps it
+    // until its close); earlier: left by an earlier erase (each removal told). What is left is told and kept for the
+    // next erase (a name with no file is forgotten). False when any of it is left under saved's names.
+    bool removedAside(const std::vector<LeftAside>& files, const QString& saved, bool earlier);
     // Makes the object the calling thread's connection to path, which becomes the loaded file; its type is read
     // on that connection and kept.
     void adoptConnection(GenericDataBase* connection, const QString& path);
@@ -347,7 +364,16 @@ private:
     std::function<void(EraseStep)> m_eraseHook;
     // The thread of the erase under way (none: nullptr) and what a hold waits on; under m_mutex.
     QThread* m_pErasingThread = nullptr;
+    // A file an erase set aside (the file, its log, its shared memory), by its name and the file it was then (device
+    // and inode); those it could not remove are kept for the next erase, under m_mutex.
+    struct LeftAside {
+        QString name;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    std::vector<LeftAside> m_leftAside;
     std::condition_variable m_eraseEnded;
+    int m_eraseWaitMs = kEraseWaitMs;
 
     static Datas* s_instance;
 };

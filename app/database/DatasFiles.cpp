@@ -26,6 +26,8 @@
 #include <mutex>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 const char* const kDatasFilesUnit = "Datas";
 const QString kDatasFilesDriver = QStringLiteral("QSQLITE");
@@ -141,6 +143,18 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
         return false;
     }
     const auto erased = qScopeGuard([this] { endErase(); });
+    // What an earlier erase of the program set aside and could not remove would keep this one from setting the file
+    // aside: tried again first.
+    std::vector<LeftAside> earlier;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        earlier.swap(m_leftAside);
+    }
+    if (!removedAside(earlier, saved, true)) {
+        APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" not erased, ") + saved
+                                          + QStringLiteral(" left by an earlier erase cannot be removed"));
+        return false;
+    }
     // Other threads' connections may still hold the file: it is renamed, never copied, and never under another
     // connection's write transaction, whose journal would stay beside the empty file. Its lock is taken before the
     // connections leave the file: a transaction of the program's own (the storage of a transfer) then goes on, on
@@ -174,10 +188,11 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     };
     reached(ERASE_EMPTY_LOADED);
     // The empty file is made beside the file before anything is moved: a disk too full for it leaves the file where
-    // it is. The file set aside keeps its log and shared memory under the name until the empty file has taken it, so
-    // that a file put back finds them as the program's connections still on it use them (in WAL mode).
+    // it is. The file set aside takes its log and shared memory with it, so that a file put back, before or after the
+    // empty file had the name, finds them as the program's connections still on it use them (in WAL mode).
     bool renamedAway = false;
     bool stranded = false; // set aside, and its name taken by something else meanwhile
+    std::vector<LeftAside> setAside; // what went aside, as it was then
     bool ok = false;
     QString why;
     const std::unique_ptr<LockedTemporaryFile> fresh = DatabaseCopy::newFileBeside(current, why);
@@ -191,6 +206,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
         APP_CRITICAL(kDatasFilesUnit,
                      QStringLiteral("unable to rename current db to ") + saved + QStringLiteral(" : ") + why);
     } else {
+        setAside = setAsideFiles(saved);
         reached(ERASE_SET_ASIDE);
         if (!FileRename::toFreeName(fresh->fileName(), current, &why)) {
             APP_CRITICAL(kDatasFilesUnit,
@@ -201,7 +217,6 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
                                                   + QStringLiteral(" : ") + why);
         } else {
             fresh->setAutoRemove(false);
-            aside.leaveName();
             renamedAway = true;
             reached(ERASE_SWAPPED);
         }
@@ -214,20 +229,22 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to load new current db"));
     }
     if (ok) {
-        if (!QFile::remove(saved))
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove current tmp base file ") + saved);
+        removedAside(setAside, saved, false);
         if (!QFile::remove(temp))
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove tmp base file ") + temp);
         endErase();
         emit dataBaseChange();
         return true;
     }
-    // Rollback: the first file goes back under its path and is loaded again.
+    // Rollback: the first file goes back under its path, with the log and shared memory the program's connections
+    // still on it use, and is loaded again.
     if (renamedAway) {
         if (!QFile::remove(current))
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to remove file ") + current);
-        if (!FileRename::toFreeName(saved, current))
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved);
+        stranded = !aside.putBack(&why);
+        if (stranded)
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved
+                                              + QStringLiteral(" : ") + why);
     }
     // A file that could not go back under its name is loaded where it lies: whatever took its name is not the
     // user's, and the empty file loaded meanwhile is removed below.
@@ -239,6 +256,63 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     endErase();
     emit dataBaseChange();
     return false;
+}
+
+namespace {
+// The device and inode of the file under name (not followed), or none; read by stat(), no descriptor opened.
+std::optional<QPair<quint64, quint64>> fileIdentity(const QString& name)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(name).constData(), &info) != 0)
+        return std::nullopt;
+    return qMakePair(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino));
+}
+} // namespace
+
+std::vector<Datas::LeftAside> Datas::setAsideFiles(const QString& saved)
+{
+    std::vector<LeftAside> files;
+    for (const char* beside : {"", "-wal", "-shm"}) {
+        const QString name = saved + QLatin1String(beside);
+        if (const auto identity = fileIdentity(name))
+            files.push_back(LeftAside{name, identity->first, identity->second});
+    }
+    return files;
+}
+
+bool Datas::removedAside(const std::vector<LeftAside>& files, const QString& saved, bool earlier)
+{
+    bool free = true;
+    for (const LeftAside& aside : files) {
+        const auto identity = fileIdentity(aside.name);
+        if (!identity)
+            continue;
+        // Another file under the name (moved there since, or over the file by a mount) is not removed, and the name
+        // is looked at again by the next erase. Removed by name: a connection still on the file keeps it until its
+        // close.
+        QFile file(aside.name);
+        if (*identity != qMakePair(aside.device, aside.inode)) {
+            APP_CRITICAL(kDatasFilesUnit, aside.name
+                                              + QStringLiteral(" left as it is: it is not the file an "
+                                                               "erase set aside, the next erase looks again"));
+        } else if (file.remove()) {
+            if (earlier)
+                APP_WARNING(kDatasFilesUnit, aside.name + QStringLiteral(" removed, left by an earlier erase"));
+            continue;
+        } else {
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("unable to remove current tmp base file ") + aside.name
+                                              + QStringLiteral(" : ") + file.errorString()
+                                              + QStringLiteral(", the next erase removes it"));
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_leftAside.push_back(aside);
+        }
+        for (const char* beside : {"", "-wal", "-shm"})
+            if (aside.name == saved + QLatin1String(beside))
+                free = false;
+    }
+    return free;
 }
 
 void Datas::settleUnfinishedErase(const QString& path)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -52,7 +53,8 @@ void LockedRename::letGo()
 
 LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
 {
-    const Outcome outcome = setAside(to, why);
+    const Outcome outcome = renamed(
+        why, [&](QString& error) { return clearFreeName(to, &error) && FileRename::toFreeName(m_sFile, to, &error); });
     if (outcome == RENAMED)
         leaveName();
     return outcome;
@@ -60,8 +62,17 @@ LockedRename::Outcome LockedRename::toFreeName(const QString& to, QString* why)
 
 LockedRename::Outcome LockedRename::setAside(const QString& to, QString* why)
 {
-    const Outcome outcome = renamed(
-        why, [&](QString& error) { return clearFreeName(to, &error) && FileRename::toFreeName(m_sFile, to, &error); });
+    const Outcome outcome = renamed(why, [&](QString& error) {
+        if (!clearFreeName(to, &error) || !FileRename::toFreeName(m_sFile, to, &error))
+            return false;
+        if (companionsMoved(m_sFile, to, error))
+            return true;
+        QString back;
+        if (!FileRename::toFreeName(to, m_sFile, &back))
+            APP_CRITICAL(kLockedRenameUnit, QStringLiteral("cannot put ") + m_sFile
+                                                + QStringLiteral(" back beside its log and shared memory: ") + back);
+        return false;
+    });
     if (outcome == RENAMED)
         m_sAside = to;
     return outcome;
@@ -69,14 +80,43 @@ LockedRename::Outcome LockedRename::setAside(const QString& to, QString* why)
 
 bool LockedRename::putBack(QString* why)
 {
-    QString error = QStringLiteral("the file was not set aside");
-    if (!m_sAside.isEmpty() && FileRename::toFreeName(m_sAside, m_sFile, &error)) {
-        m_sAside.clear();
-        return true;
+    QString error;
+    if (m_sAside.isEmpty()) {
+        error = QStringLiteral("the file was not set aside");
+    } else if (QFileInfo::exists(m_sFile) || QFileInfo(m_sFile).isSymLink()) {
+        error = QStringLiteral("a file has the name ") + m_sFile;
+    } else if (clearFreeName(m_sFile, &error) && companionsMoved(m_sAside, m_sFile, error)) {
+        // The log and shared memory first: the file is never under its name without those its connections use.
+        if (FileRename::toFreeName(m_sAside, m_sFile, &error)) {
+            m_sAside.clear();
+            return true;
+        }
+        QString again;
+        if (!companionsMoved(m_sFile, m_sAside, again))
+            APP_CRITICAL(kLockedRenameUnit, QStringLiteral("cannot put the log and shared memory of ") + m_sFile
+                                                + QStringLiteral(" back beside ") + m_sAside + QStringLiteral(": ")
+                                                + again);
     }
     if (why)
         *why = error;
     return false;
+}
+
+bool LockedRename::companionsMoved(const QString& from, const QString& to, QString& why)
+{
+    QStringList moved;
+    for (const char* beside : {"-wal", "-shm"}) {
+        const QString name = from + QLatin1String(beside);
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            continue;
+        if (!FileRename::toFreeName(name, to + QLatin1String(beside), &why)) {
+            for (const QString& done : moved)
+                FileRename::toFreeName(to + done, from + done);
+            return false;
+        }
+        moved << QLatin1String(beside);
+    }
+    return true;
 }
 
 LockedRename::Outcome LockedRename::replacedBy(const QString& from, QString* why)

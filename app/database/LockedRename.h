@@ -44,17 +44,18 @@ public:
     // Renames the file to to when no file has that name (the WAL log and shared memory under the old name removed);
     // why, when given, tells what kept it from being renamed.
     Outcome toFreeName(const QString& to, QString* why = nullptr);
-    // Renames the file to to as toFreeName() does, but leaves its WAL log and shared memory under the old name, for
-    // a caller that may put the file back (putBack()) before another file takes the name (then leaveName()). The
+    // Renames the file to to as toFreeName() does, but its WAL log and shared memory go with it (to-wal, to-shm),
+    // for a caller that may put the file back (putBack()), before or after another file had the name. The
     // connections of this process that had the file open before go on using that log and shared memory: SQLite
     // shares a file's shared memory among the process's connections to it, so one opened on the file put back
-    // after those two were removed would take the removed shared memory with a new log, while any other program
-    // made a new shared memory of its own: two indexes of one log, whose commits write over each other's.
+    // without them would take the removed shared memory with a new log, while any other program made a new shared
+    // memory of its own: two indexes of one log, whose commits write over each other's. Where either cannot follow,
+    // nothing is renamed.
     Outcome setAside(const QString& to, QString* why = nullptr);
-    // Renames the file set aside back under its name when no file has it; false, with why, otherwise.
+    // Renames the file set aside back under its name, its log and shared memory first, when no file has the name
+    // (what SQLite left there without a file removed, as clearFreeName() does); false, with why, otherwise (all of
+    // them left aside).
     bool putBack(QString* why = nullptr);
-    // Removes what SQLite keeps beside a file in WAL mode from the name the file left.
-    void leaveName();
     // Puts from in the place of the file (FileRename::replacing).
     Outcome replacedBy(const QString& from, QString* why = nullptr);
     // Removes the file and a journal left beside it (RENAMED when both are gone), and the WAL log and shared memory.
@@ -76,6 +77,11 @@ public:
 
 private:
     Outcome renamed(QString* why, const std::function<bool(QString& error)>& rename);
+    // Removes what SQLite keeps beside a file in WAL mode from the name the file left.
+    void leaveName();
+    // Renames the log and shared memory of the file named from to those of the file named to, where there are
+    // any; on a failure those renamed go back, and false with why.
+    static bool companionsMoved(const QString& from, const QString& to, QString& why);
 
     QString m_sFile;
     QString m_sAside; // where setAside() renamed the file

@@ -18,12 +18,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -31,6 +33,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 namespace {
 
@@ -122,51 +128,83 @@ TEST_F(DatasFiles, EraseReplacesTheLoadedDatabaseByAnEmptyOne)
 
 // A worker's run (a transfer's storage, an import) that takes its hold of the connection while an erase is under
 // way, here once the erase has loaded its empty file in the place of the file: the run waits for the erase to end and
-// writes into the file loaded after it, where what it was told stored is found.
-TEST_F(DatasFiles, ARunThatBeginsDuringAnEraseWritesIntoTheFileLoadedAfterIt)
+// writes into the file loaded after it, where what it was told stored is found. A run whose wait runs out before the
+// erase ends (the erase held up at its empty file) is refused its writes, told, never told stored into a file the
+// erase removes. Either way the thread's next run, after the erase, writes into the file loaded then.
+TEST_F(DatasFiles, ARunThatBeginsDuringAnEraseWritesIntoTheFileLoadedAfterItOrIsRefused)
 {
-    Datas* datas = loaded();
-    ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
-    QSemaphore writtenOrWaiting;
-    // The records come from both threads: only the semaphore is shared.
-    struct WaitSeen : APIAdapterToOSForLoggable {
-        explicit WaitSeen(QSemaphore& seen) : seen(seen) {}
-        bool write(const OMString& record, const int32_t&) override
-        {
-            if (QString::fromUtf8(record.data(), static_cast<int>(record.length()))
-                    .contains(QStringLiteral("waits for the erase")))
-                seen.release();
-            return true;
+    const struct {
+        const char* what;
+        int waitMs;
+        bool stored;
+    } cases[] = {{"the erase ends within the wait", Datas::kEraseWaitMs, true}, {"the wait runs out", 100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Datas* datas = loaded();
+        ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
+        datas->setEraseWaitMs(c.waitMs);
+        // The records come from both threads: only the semaphore and the flag are shared.
+        struct WaitSeen : APIAdapterToOSForLoggable {
+            bool write(const OMString& record, const int32_t&) override
+            {
+                const QString text = QString::fromUtf8(record.data(), static_cast<int>(record.length()));
+                if (text.contains(QStringLiteral("waits for the erase")))
+                    waiting.release();
+                if (text.contains(QStringLiteral("the run is refused")))
+                    refused = true;
+                return true;
+            }
+            QSemaphore waiting;
+            std::atomic<bool> refused{false};
+        } log;
+        setProcessLogOutput(&log);
+        QSemaphore ran;
+        QSemaphore erased;
+        bool stored = false;
+        bool storedAfter = false;
+        std::unique_ptr<QThread> run;
+        datas->setEraseHook([&](Datas::EraseStep step) {
+            if (step != Datas::ERASE_EMPTY_LOADED)
+                return;
+            run.reset(QThread::create([&] {
+                datas->holdThreadConnection();
+                stored = datas->addFactory(QStringLiteral("during"), QString());
+                datas->releaseThreadConnection();
+                ran.release();
+                erased.acquire();
+                datas->holdThreadConnection();
+                storedAfter = datas->addFactory(QStringLiteral("after"), QString());
+                datas->releaseThreadConnection();
+            }));
+            run->start();
+            // The erase goes on once the run waits for its end, or, where the wait runs out, once the run has tried
+            // its write.
+            EXPECT_TRUE(c.stored ? log.waiting.tryAcquire(1, 30000) : ran.tryAcquire(1, 60000));
+        });
+        ASSERT_TRUE(datas->eraseDBFile());
+        datas->setEraseHook(nullptr);
+        if (c.stored) {
+            EXPECT_TRUE(ran.tryAcquire(1, 30000));
         }
-        QSemaphore& seen;
-    } log(writtenOrWaiting);
-    setProcessLogOutput(&log);
-    bool stored = false;
-    std::unique_ptr<QThread> run;
-    datas->setEraseHook([&](Datas::EraseStep step) {
-        if (step != Datas::ERASE_EMPTY_LOADED)
-            return;
-        run.reset(QThread::create([&] {
-            datas->holdThreadConnection();
-            stored = datas->addFactory(QStringLiteral("kept"), QString());
-            datas->releaseThreadConnection();
-            writtenOrWaiting.release();
-        }));
-        run->start();
-        // The erase goes on once the run has written, or waits for the erase's end.
-        EXPECT_TRUE(writtenOrWaiting.tryAcquire(1, 30000));
-    });
-    ASSERT_TRUE(datas->eraseDBFile());
-    ASSERT_TRUE(run && run->wait(30000));
-    setProcessLogOutput(nullptr);
-    datas->setEraseHook(nullptr);
-    EXPECT_TRUE(stored);
-    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("kept")});
-    EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
-    EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
-    Datas::deleteInstance();
-    EXPECT_EQ(apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table")),
-              QVariantList{"kept"});
+        erased.release();
+        ASSERT_TRUE(run && run->wait(60000));
+        setProcessLogOutput(nullptr);
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(log.refused, !c.stored);
+        EXPECT_TRUE(storedAfter);
+        const QVariantList kept = c.stored ? QVariantList{"after", "during"} : QVariantList{"after"};
+        QStringList names = datas->getFactoryList();
+        names.sort();
+        EXPECT_EQ(QVariant(names).toList(), kept);
+        EXPECT_FALSE(QFileInfo::exists(Datas::tempDataBasePath()));
+        EXPECT_FALSE(QFileInfo::exists(defaultPath() + QStringLiteral("old")));
+        Datas::deleteInstance();
+        EXPECT_EQ(apptest::selectColumn(defaultPath(),
+                                        QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")),
+                  kept);
+        QFile::remove(defaultPath());
+        apptest::copyTemplate(defaultPath());
+    }
 }
 
 TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
@@ -339,64 +377,149 @@ TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
 }
 
 // The loaded file in WAL mode (another program put it so), a result window's thread keeping its connection on it
-// idle, as those threads do between their requests, and a disk too full for the empty file. The erase fails and the
-// file stays the program's under its name; then the program and another program that opens the file write in turn,
-// and every commit of both is kept: the file keeps one log and one index of it for every connection, whatever the
-// program's connections had opened before the erase.
-TEST_F(DatasFiles, AnEraseThatFailsOnAFullDiskLeavesAFileInWalModeOneLogForEveryProgram)
+// idle, as those threads do between their requests, and an erase that fails: on a disk too full for the empty file
+// (before anything moves), or on an empty file that its load refuses once it has the name (a trigger of its own
+// written into it), the file set aside then going back. The file stays the program's under its name; then the
+// program and another program that opens the file write in turn, and every commit of both is kept: the file keeps
+// one log and one index of it for every connection, whatever the program's connections had opened before the erase.
+TEST_F(DatasFiles, AnEraseThatFailsLeavesAFileInWalModeOneLogForEveryProgram)
 {
-    const QString folder = m_folder.file(QStringLiteral("small"));
-    apptest::SmallDisk disk(folder, 4 << 20);
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.reason().toStdString();
-    const QString file = folder + QStringLiteral("/results.db");
-    apptest::copyTemplate(file);
-    apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL")});
-    Datas* datas = loaded();
-    ASSERT_TRUE(datas->loadUserDataBase(file));
-    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
-    QSemaphore opened;
-    QSemaphore ended;
-    const std::unique_ptr<QThread> view(QThread::create([&] {
-        {
-            QSqlQuery read(*Datas::getInstance()->getDataBase());
-            EXPECT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Factory_table")) && read.next());
+    enum Fault { FullDisk, EmptyFileRefusedUnderTheName };
+    for (const Fault fault : {FullDisk, EmptyFileRefusedUnderTheName}) {
+        SCOPED_TRACE(fault == FullDisk ? "a full disk" : "the empty file refused under the name");
+        const QString folder = m_folder.file(fault == FullDisk ? QStringLiteral("small") : QStringLiteral("plain"));
+        std::unique_ptr<apptest::SmallDisk> disk;
+        if (fault == FullDisk) {
+            disk.reset(new apptest::SmallDisk(folder, 4 << 20));
+            if (!disk->mounted()) {
+                std::cout << "[ SKIPPED  ] a full disk: " << disk->reason().toStdString() << std::endl;
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QDir().mkpath(folder));
         }
-        opened.release();
-        ended.acquire();
-    }));
-    view->start();
-    opened.acquire();
-    // Nothing of the file is left in its log to be played into it on the full disk.
-    apptest::runSql(file, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
-    ASSERT_TRUE(disk.fill(0));
-    EXPECT_FALSE(datas->eraseDBFile());
-    disk.free();
-    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("old")));
-    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".results.db.*")}, QDir::Files | QDir::Hidden).isEmpty());
-    ASSERT_EQ(datas->getDatabaseLocation(), file);
-    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});
+        const QString file = folder + QStringLiteral("/results.db");
+        apptest::copyTemplate(file);
+        apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL")});
+        Datas* datas = loaded();
+        ASSERT_TRUE(datas->loadUserDataBase(file));
+        ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+        QSemaphore opened;
+        QSemaphore ended;
+        const std::unique_ptr<QThread> view(QThread::create([&] {
+            {
+                QSqlQuery read(*Datas::getInstance()->getDataBase());
+                EXPECT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Factory_table")) && read.next());
+            }
+            opened.release();
+            ended.acquire();
+        }));
+        view->start();
+        opened.acquire();
+        if (disk) {
+            // Nothing of the file is left in its log to be played into it on the full disk.
+            apptest::runSql(file, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+            ASSERT_TRUE(disk->fill(0));
+        } else {
+            datas->setEraseHook([file](Datas::EraseStep step) {
+                if (step == Datas::ERASE_SWAPPED)
+                    apptest::runSql(file, {QStringLiteral("CREATE TRIGGER own AFTER INSERT ON Factory_table "
+                                                          "BEGIN SELECT 1; END")});
+            });
+        }
+        EXPECT_FALSE(datas->eraseDBFile());
+        if (disk)
+            disk->free();
+        datas->setEraseHook(nullptr);
+        for (const char* beside : {"", "-wal", "-shm"})
+            EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("old") + QLatin1String(beside))) << beside;
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".results.db.*")}, QDir::Files | QDir::Hidden).isEmpty());
+        ASSERT_EQ(datas->getDatabaseLocation(), file);
+        EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});
 
-    apptest::SqliteShell other(file);
-    QStringList written{QStringLiteral("F")};
-    for (int i = 0; i < 5; ++i) {
-        const QString ours = QStringLiteral("ours%1").arg(i);
-        const QString theirs = QStringLiteral("theirs%1").arg(i);
-        ASSERT_TRUE(datas->addFactory(ours, QString()));
-        ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '');").arg(theirs)))
-            << other.said();
-        written << ours << theirs;
+        apptest::SqliteShell other(file);
+        QStringList written{QStringLiteral("F")};
+        for (int i = 0; i < 5; ++i) {
+            const QString ours = QStringLiteral("ours%1").arg(i);
+            const QString theirs = QStringLiteral("theirs%1").arg(i);
+            ASSERT_TRUE(datas->addFactory(ours, QString()));
+            ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '');").arg(theirs)))
+                << other.said();
+            written << ours << theirs;
+        }
+        ended.release();
+        view->wait();
+        EXPECT_TRUE(other.end()) << other.said();
+        Datas::deleteInstance();
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(QVariant(apptest::selectColumn(file, QStringLiteral("SELECT fact_name FROM Factory_table ORDER "
+                                                                      "BY fact_name")))
+                      .toStringList(),
+                  written);
+        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
     }
-    ended.release();
-    view->wait();
-    EXPECT_TRUE(other.end()) << other.said();
-    Datas::deleteInstance();
-    std::sort(written.begin(), written.end());
-    EXPECT_EQ(
-        QVariant(apptest::selectColumn(file, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")))
-            .toStringList(),
-        written);
-    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+}
+
+// An erase whose file set aside cannot be removed at its end (a mount over its name; as root): the erase is done,
+// told, and the next erase of the program removes that file before it sets the loaded one aside, where it still is
+// that file (refused, told, while the mount hides it), so that no erase is refused for it once it can go.
+TEST_F(DatasFiles, AFileAnEraseCouldNotRemoveIsRemovedByTheNextErase)
+{
+    Datas* datas = loaded();
+    const QString saved = defaultPath() + QStringLiteral("old");
+    const QString cover = m_folder.file(QStringLiteral("cover"));
+    {
+        QFile made(cover);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    bool mounted = false;
+    QString mountRefusal;
+    datas->setEraseHook([&](Datas::EraseStep step) {
+        if (step != Datas::ERASE_SWAPPED)
+            return;
+        mounted = ::mount(QFile::encodeName(cover).constData(), QFile::encodeName(saved).constData(), nullptr, MS_BIND,
+                          nullptr)
+                  == 0;
+        if (!mounted)
+            mountRefusal = QString::fromLocal8Bit(std::strerror(errno));
+    });
+    const auto unmount = [&] {
+        if (mounted) {
+            EXPECT_EQ(::umount2(QFile::encodeName(saved).constData(), MNT_DETACH), 0) << std::strerror(errno);
+        }
+        mounted = false;
+    };
+    const auto unmounted = qScopeGuard(unmount);
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
+    RecordedLog log;
+    setProcessLogOutput(&log);
+    const auto told = [&log, &saved](const QString& what) {
+        return std::any_of(log.m_records.begin(), log.m_records.end(), [&](const auto& record) {
+            return record.second.contains(saved) && record.second.contains(what);
+        });
+    };
+    EXPECT_TRUE(datas->eraseDBFile());
+    datas->setEraseHook(nullptr);
+    if (!mounted) {
+        setProcessLogOutput(nullptr);
+        GTEST_SKIP() << "no bind mount here: " << mountRefusal.toStdString();
+    }
+    EXPECT_TRUE(told(QStringLiteral("the next erase")));
+    EXPECT_TRUE(datas->getFactoryList().isEmpty());
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("kept"), QString()));
+    // Hidden by the mount, the file is not the one set aside: this erase is refused, the loaded file untouched.
+    EXPECT_FALSE(datas->eraseDBFile());
+    EXPECT_TRUE(told(QStringLiteral("left by an earlier erase cannot be removed")));
+    EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("kept")});
+    unmount();
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    EXPECT_TRUE(datas->eraseDBFile());
+    setProcessLogOutput(nullptr);
+    EXPECT_TRUE(told(QStringLiteral("removed, left by an earlier erase")));
+    EXPECT_TRUE(datas->getFactoryList().isEmpty());
+    for (const char* beside : {"", "-wal", "-shm"})
+        EXPECT_FALSE(QFileInfo::exists(saved + QLatin1String(beside))) << beside;
+    EXPECT_TRUE(datas->eraseDBFile());
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

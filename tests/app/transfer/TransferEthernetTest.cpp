@@ -19,6 +19,7 @@
 #include "transfer/TransferEthernet.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -789,23 +790,41 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
                     false);
             });
         });
+        // The peers end in their own thread, however the case ends.
+        const auto endPeers = qScopeGuard([&] {
+            HeldThread::runIn(inPeer, [&] {
+                relay.reset();
+                press.reset();
+            });
+        });
         ASSERT_FALSE(address.isEmpty());
         walk.add(address, press->identity.mac, press->identity.serial);
         walk.run();
         EXPECT_EQ(held, 1) << "the controller's flight was not held, or did not reach the client";
         int accepted = 0;
         int received = -1;
+        HeldThread::runIn(inPeer, [&] {
+            accepted = relay->acceptedConnections();
+            received = press->controller.received().size();
+        });
+        EXPECT_EQ(accepted, 1);
+        if (c.told != Told::Read) {
+            EXPECT_EQ(received, 0) << "a frame reached the controller that was refused or timed out";
+        }
         switch (c.told) {
         case Told::Read:
             expectReadInTime(walk, acknowledged, "a controller whose handshake went on in time was told as not");
             break;
-        case Told::Refused:
-            ASSERT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_TLS});
-            EXPECT_FALSE(walk.context.getTransferErrors().first().getValue().toString().isEmpty());
+        case Told::Refused: {
+            EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_TLS});
+            const QList<ContextError> errors = walk.context.getTransferErrors();
+            EXPECT_TRUE(!errors.isEmpty() && !errors.first().getValue().toString().isEmpty())
+                << "the TLS layer's words";
             EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0);
             EXPECT_EQ(acknowledged, 0);
             EXPECT_EQ(walk.log, QStringList());
             break;
+        }
         case Told::TimedOut:
             EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
             EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1);
@@ -814,16 +833,6 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
             break;
         }
         EXPECT_EQ(client->socket(), nullptr);
-        HeldThread::runIn(inPeer, [&] {
-            accepted = relay->acceptedConnections();
-            received = press->controller.received().size();
-            relay.reset();
-            press.reset();
-        });
-        EXPECT_EQ(accepted, 1);
-        if (c.told != Told::Read) {
-            EXPECT_EQ(received, 0) << "a frame reached the controller that was refused or timed out";
-        }
     }
 }
 

@@ -176,6 +176,8 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     m_bEncrypted = bEncrypt;
     m_bTlsEstablished = false;
     m_bPeerVerificationFailed = false;
+    m_sCertificateRefusal.clear();
+    m_iHandshakeWrites = 0;
     m_bPlainFallbackRefused = false;
     if (bEncrypt) {
         // Without its certificate, key and CA a TLS connection is not made at all: neither one without a
@@ -231,11 +233,20 @@ bool CommClient::encryptSocket(QString& error)
     configuration.setPeerVerifyDepth(2);
     m_pSocket->setSslConfiguration(configuration);
     connect(m_pSocket, qOverload<const QList<QSslError>&>(&QSslSocket::sslErrors), this, &CommClient::sslErrors);
-    connect(m_pSocket, &QSslSocket::peerVerifyError, this,
-            [this](const QSslError&) { m_bPeerVerificationFailed = true; });
+    connect(m_pSocket, &QSslSocket::peerVerifyError, this, [this](const QSslError& error) {
+        m_bPeerVerificationFailed = true;
+        if (m_sCertificateRefusal.isEmpty())
+            m_sCertificateRefusal = error.errorString();
+    });
+    // The client writes its hello, and then, until the handshake ends, only in answer to a flight of the controller
+    // that it has taken.
+    connect(m_pSocket, &QSslSocket::encryptedBytesWritten, this, [this] {
+        if (!m_bTlsEstablished && ++m_iHandshakeWrites > 1)
+            handshakeWentOn();
+    });
     connect(m_pSocket, &QSslSocket::encrypted, this, [this] {
         m_bTlsEstablished = true;
-        handshakeEnded();
+        handshakeWentOn();
     });
     return true;
 }
@@ -268,6 +279,8 @@ void CommClient::sslErrors(QList<QSslError> errors)
     // None is ignored: the handshake fails, and the socket's error (the first certificate error's text) is
     // what the connection reports.
     m_bPeerVerificationFailed = true;
+    if (m_sCertificateRefusal.isEmpty())
+        m_sCertificateRefusal = errors.first().errorString();
     for (const QSslError& error : errors) {
         APP_WARNING(kCommClientUnit, QStringLiteral("TLS error (critical): ") + error.errorString());
         APP_DEBUG(kCommClientUnit, QStringLiteral("    VerifyName = ") + m_pSocket->peerVerifyName());
@@ -417,13 +430,27 @@ void CommClient::onReplyTimeout()
     // The timer may fire late, after this thread was held up while the controller answered: an answer waiting
     // unread came in time, and what else the bytes there end is reported as itself.
     const QSslSocket* socket = m_pSocket;
-    if (takeArrivedFrames() || m_pSocket != socket || m_eConnectionState != ConnectedState)
+    const bool took = takeArrivedFrames();
+    if (m_pSocket != socket || m_eConnectionState != ConnectedState || endRefusedHandshake() || took)
         return;
     const QString message = QStringLiteral("no answer from the controller within %1 ms").arg(m_iReplyTimeoutMs);
     APP_CRITICAL(kCommClientUnit, QStringLiteral(": error : sIpAddress = %1 / %2").arg(m_sIpAddress, message));
     // The session is over: the controller is closed, not reconnected, and the owner hears why.
     disconnectCommClient(false);
     emit clientError(message, QAbstractSocket::SocketTimeoutError);
+}
+
+bool CommClient::endRefusedHandshake()
+{
+    if (!m_pSocket || m_bTlsEstablished || m_sCertificateRefusal.isEmpty())
+        return false;
+    // The handshake would fail at its end all the same, with this reason.
+    const QString message = m_sCertificateRefusal;
+    APP_CRITICAL(kCommClientUnit,
+                 QStringLiteral(": error : sIpAddress = %1 / certificate refused: %2").arg(m_sIpAddress, message));
+    disconnectCommClient(false);
+    emit clientError(message, QAbstractSocket::SslHandshakeFailedError);
+    return true;
 }
 
 void CommClient::disconnectCommClient(bool bFlag)

@@ -200,8 +200,8 @@ public:
     int replyTimeout() const { return m_iReplyTimeoutMs; }
     // The requests sent and not answered yet (each whole frame received but the echo's answers one).
     int awaitedReplies() const { return m_iAwaitedReplies; }
-    // The answers the watch counted since the client was made: whole frames answering requests, and the end of each
-    // TLS handshake (the controller's answer to the client's side of it).
+    // The answers the watch counted since the client was made: whole frames answering requests, and each flight of
+    // the controller's side of a TLS handshake (taken, as the client's side goes on, or ending it).
     quint64 answersCounted() const { return m_uAnswersCounted; }
     // The wait before the next delayed reconnection.
     int nextReconnectionDelay() const { return m_iReconnectionDelayMs; }
@@ -222,10 +222,14 @@ public:
     // decrypted too), as a time-out does before it stands: a thread held up (a stopped process, a long step, a
     // wait that runs the loop) may find its answer there. Whole frames are handled at once, or, while the receive
     // loop is handling one, left to that loop, which takes them next; a TLS handshake under way goes on with them.
-    // True when an answer to a request (the echo's not) was handled or waits for the loop, or the handshake ended;
+    // True when an answer to a request (the echo's not) was handled or waits for the loop, or the handshake went on;
     // what the bytes read end (a closed connection, a failed handshake, a frame that does not decode) is reported as
     // ever.
     bool takeArrivedFrames();
+    // Ends a TLS connection whose handshake has refused the controller's certificate before its end (the end may come
+    // late, or never): closed, and clientError tells the refusal (SslHandshakeFailedError, with the first certificate
+    // error's text) as the failed handshake would. False, and nothing done, for any other connection.
+    bool endRefusedHandshake();
 
     // Event subscriptions.
     void eventSubscribeRequest(EnumRequestId eEventId);
@@ -665,7 +669,7 @@ private:
     // The watch on the answers: one more request awaits its answer; a whole frame of that id was received.
     void awaitReply();
     void frameReceived(int iFrameId);
-    void handshakeEnded();
+    void handshakeWentOn();
     void stopReplyWatch();
     // A TLS connection that cannot start (unusable settings): reported as the connection's error, no fall-back.
     void reportUnusableTlsSettings(QSslSocket* socket, const QString& error);
@@ -706,6 +710,11 @@ private:
     // the controller speaks TLS and a failure is never a reason to go plain.
     bool m_bTlsEstablished = false;
     bool m_bPeerVerificationFailed = false;
+    // Why the current TLS socket refused the controller's certificate (its first certificate error); empty if it did
+    // not.
+    QString m_sCertificateRefusal;
+    // The current TLS socket's writes before its handshake ended.
+    int m_iHandshakeWrites = 0;
     bool m_bPlainFallbackRefused = false;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;

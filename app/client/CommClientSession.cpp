@@ -84,11 +84,12 @@ void CommClient::frameReceived(int iFrameId)
         m_pReplyTimer->stop();
 }
 
-void CommClient::handshakeEnded()
+void CommClient::handshakeWentOn()
 {
-    // The controller's side of the handshake answers the client's side: it counts as an answer, and the time starts
-    // anew for the start of the session, which leaves only now. A thread held up past the time-out while the
-    // controller ended its handshake reads that end before its timers fire, and finds the session's start to await.
+    // Each flight of the controller's side of the handshake answers the client's side: it counts as an answer, and
+    // the time starts anew for what follows (the start of the session leaves only at the end). A thread held up past
+    // the time-out while the controller sent a flight reads it before its timers fire, or finds it taken, and finds
+    // the handshake or the session's start to await.
     ++m_uAnswersCounted;
     if (m_iAwaitedReplies > 0 && m_iReplyTimeoutMs > 0)
         m_pReplyTimer->start(m_iReplyTimeoutMs);
@@ -229,8 +230,9 @@ bool CommClient::takeArrivedFrames()
         const QScopedValueRollback<bool> taking(m_bTakingArrived, true);
         // Reads what the system holds for the socket and hands it to the receive loop (through readyRead); a TLS
         // socket also decrypts what its raw socket holds, which the read may leave there while the receive loop is
-        // handling a frame. A handshake under way goes on with what arrived: its end counts as an answer, and the
-        // flush sends the start of the session that waited for it.
+        // handling a frame. A handshake under way goes on with what arrived: each flight of the controller taken counts
+        // as an answer, and the flush sends the client's answer to it, or, at the end, the start of the session that
+        // waited for it.
         socket->waitForReadyRead(0);
         if (m_pSocket == socket && socket->mode() != QSslSocket::UnencryptedMode)
             socket->flush();

@@ -211,8 +211,8 @@ void TransferEthernet::processRequest(RequestObject* request)
         const QString address = m_controllerToRetrieve.first().m_address;
         m_bSessionOpen = false;
         m_commClient.connection(address, 0, true, -1);
-        m_uAnswersAtLook = m_commClient.answersCounted();
-        m_bPutOffForAnswers = false;
+        m_uAnswersAtStart = m_commClient.answersCounted();
+        m_bPutOff = false;
         if (m_connectionTimer)
             m_connectionTimer->start();
         m_storageObject.iId = -1;
@@ -250,20 +250,20 @@ void TransferEthernet::onConnectionTimeout()
 {
     // The timer may fire late, after this thread was held up while the controller answered: what it sent
     // meanwhile is taken first. A start of the session found there came in time, and an error found there is
-    // recorded as itself (either stops the timer); a frame that answered, or waits for the receive loop to be
-    // handled, puts the verdict off by another time-out, and so does, once for the controller, an answer counted
-    // since the timer started or last put it off (a handshake that the held thread found ended before the timer
-    // fired: the start of the session left only then). Only once: a controller that ends a handshake on every
-    // connection the client makes again (after bytes that are no frame) and never starts the session would put it
-    // off for ever.
+    // recorded as itself (either stops the timer); so is a certificate the handshake has refused, though the
+    // handshake's end, which would tell it, has not come. A frame that answered or waits for the receive loop to be
+    // handled, a flight of the handshake, or any answer counted since the timer started (the thread found it
+    // handled before the timer fired) puts the verdict off by another time-out, once for the controller: a
+    // controller that goes on without ever starting the session (a handshake ended on every connection the client
+    // makes again after bytes that are no frame, a start of the session waiting for a receive loop kept busy) would
+    // put it off for ever.
     const bool took = m_commClient.takeArrivedFrames();
     if (m_connectionTimer && !m_connectionTimer->isActive())
         return;
-    const quint64 answers = m_commClient.answersCounted();
-    const bool answered = answers != m_uAnswersAtLook;
-    if ((took && !answered) || (answered && !m_bPutOffForAnswers)) {
-        m_bPutOffForAnswers = m_bPutOffForAnswers || answered;
-        m_uAnswersAtLook = answers;
+    if (m_commClient.endRefusedHandshake())
+        return;
+    if ((took || m_commClient.answersCounted() != m_uAnswersAtStart) && !m_bPutOff) {
+        m_bPutOff = true;
         return;
     }
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Timeout "));

@@ -117,8 +117,8 @@ private:
     QTimer* m_connectionTimer = nullptr;
     // The current controller has accepted the session and no error has been handled for it since.
     bool m_bSessionOpen = false;
-    // The client's count of answers when the connection timer was started or last put its verdict off.
-    quint64 m_uAnswersAtLook = 0;
-    // The verdict on the current connection was put off once for answers counted.
-    bool m_bPutOffForAnswers = false;
+    // The client's count of answers when the connection timer was started.
+    quint64 m_uAnswersAtStart = 0;
+    // The verdict on the current connection was put off (once at most).
+    bool m_bPutOff = false;
 };

@@ -40,6 +40,22 @@ int HandshakeHoldingRelay::openConnections() const
 int HandshakeHoldingRelay::release()
 {
     itsReleased = true;
+    return sendHeld();
+}
+
+int HandshakeHoldingRelay::releaseTheFirstFlight()
+{
+    if (itsHeldLink) {
+        // The client has sent nothing since its first record: it waits for the flight held.
+        itsHeldLink->holding = false;
+        itsHeldLink->clientRecords.clear();
+    }
+    itsPoint = FromTheClientsCipherChange;
+    return sendHeld();
+}
+
+int HandshakeHoldingRelay::sendHeld()
+{
     const QByteArray bytes = itsHeld;
     itsHeld.clear();
     if (itsHeldLink && itsHeldLink->client && !bytes.isEmpty()) {

@@ -90,6 +90,12 @@ public:
                                 const std::function<bool()>& outcome)
     {
         sleepPastTimeOut(clock, startedMs, timeoutMs);
+        return runLoopUntil(outcome);
+    }
+
+    // The thread's event loop runs until outcome() is true; false when it did not come within the limit.
+    static bool runLoopUntil(const std::function<bool()>& outcome)
+    {
         QEventLoop loop;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, &loop, [&] {

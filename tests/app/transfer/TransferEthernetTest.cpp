@@ -19,6 +19,7 @@
 #include "transfer/TransferEthernet.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -537,59 +538,88 @@ TEST_F(TransferEthernetTest, ConnectionFailuresAreRecordedAndTheNextControllerIs
     EXPECT_EQ(foreign.frames, QList<int>{});
 }
 
-// A start of the session waiting unread when the connection time-out fires came in time: the walk's thread was held
-// up past it by the handling of a frame the controller sent first (which runs the event loop, as a box or a wait
-// does, while the client's next bytes stay unread). The controller is read, and no error is recorded.
-TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingWhenTheConnectionTimeOutFiresCameInTime)
+// A start of the session waiting for the receive loop when the connection time-out fires: the walk's thread is held
+// up by the handling of a frame the controller sent first (which runs the event loop, as a box or a wait does, while
+// the client's next bytes stay unread). Held past the time-out and then let go, the start came in time: the controller
+// is read, and no error is recorded. Kept busy (the loop runs until the connection's fate is told), the verdict is put
+// off once, not at each time-out: the connection's time-out is told, once, while the frame is still being handled, and
+// the same controller, listed again, is read on a connection of its own.
+TEST_F(TransferEthernetTest, AStartOfTheSessionWaitingForTheReceiveLoopPutsTheConnectionTimeOutOffOnce)
 {
     // The start of the session must reach the controller within it, on a loaded machine too.
     constexpr int kTimeoutMs = 1500;
     Settings::getInstance()->changeTimeOut(kTimeoutMs);
     PeerThread peer;
     QObject& inPeer = peer.context;
-    QElapsedTimer clock;
-    clock.start();
-    std::atomic<qint64> startReceivedMs{-1};
-    EthernetWalk walk(tlsSettings());
-    CommClient* client = walk.transfer->getCommClient();
-    int acknowledged = 0;
-    QObject::connect(walk.transfer.get(), &Transfer::sg_connectionAck, [&] { ++acknowledged; });
-    int held = -1;
-    // From the frame before the start's answer on, the walk's thread is held until that answer is in the socket and
-    // the connection time-out (started before the controller got the start) has come due.
-    QObject::connect(client, &CommClient::sg_pingReplyData, [&] {
-        held = HeldThread::waitForBytes(*client->socket())
-               && HeldThread::holdPastTimeOut(clock, startReceivedMs, kTimeoutMs, [&] {
-                      return !walk.context.getTransferErrors().isEmpty() || !client->socket()
-                             || client->socket()->bytesAvailable() > 0;
-                  });
-    });
-    std::unique_ptr<IdentifiedController> press;
-    QString address;
-    HeldThread::runIn(inPeer, [&] {
-        press = std::make_unique<IdentifiedController>();
-        listenTls(press->controller);
-        address = addressOf(press->controller);
-        // The start of the session is answered after a frame of another kind.
-        press->controller.ignore(1);
-        QObject::connect(&press->controller, &SimulatedController::frameReceived, [&](int frame) {
-            if (frame != 1 || startReceivedMs >= 0)
+    struct Case {
+        const char* what;
+        bool keptBusy;
+    };
+    const Case cases[] = {{"held past the time-out", false}, {"kept busy", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> startReceivedMs{-1};
+        EthernetWalk walk(tlsSettings());
+        CommClient* client = walk.transfer->getCommClient();
+        int acknowledged = 0;
+        QObject::connect(walk.transfer.get(), &Transfer::sg_connectionAck, [&] { ++acknowledged; });
+        int held = -1;
+        const auto told = [&] { return !walk.context.getTransferErrors().isEmpty() || !client->socket(); };
+        // From the frame before the start's answer on, the walk's thread is held until that answer is in the socket;
+        // then it runs the event loop: until the connection time-out (started before the controller got the start)
+        // has come due and the answer has been taken, or until the connection's fate is told.
+        QObject::connect(client, &CommClient::sg_pingReplyData, [&] {
+            if (held >= 0)
                 return;
-            startReceivedMs = clock.elapsed();
-            press->controller.sendFrame(342);
-            press->controller.sendFrame(2);
+            const bool came = HeldThread::waitForBytes(*client->socket());
+            if (c.keptBusy) {
+                held = came && HeldThread::runLoopUntil(told);
+                return;
+            }
+            held = came && HeldThread::holdPastTimeOut(clock, startReceivedMs, kTimeoutMs, [&] {
+                       return told() || client->socket()->bytesAvailable() > 0;
+                   });
         });
-    });
-    walk.add(address, press->identity.mac, press->identity.serial);
-    walk.run();
-    EXPECT_EQ(held, 1) << "the start of the session was not answered, or neither it nor an error was told";
-    expectReadInTime(walk, acknowledged, "a controller that answered in time was told as not answering");
-    int accepted = 0;
-    HeldThread::runIn(inPeer, [&] {
-        accepted = press->controller.acceptedConnections();
-        press.reset();
-    });
-    EXPECT_EQ(accepted, 1);
+        std::unique_ptr<IdentifiedController> press;
+        QString address;
+        HeldThread::runIn(inPeer, [&] {
+            press = std::make_unique<IdentifiedController>();
+            listenTls(press->controller);
+            address = addressOf(press->controller);
+            // The first start of the session is answered after a frame of another kind.
+            press->controller.ignore(1);
+            QObject::connect(&press->controller, &SimulatedController::frameReceived, [&](int frame) {
+                if (frame != 1)
+                    return;
+                if (startReceivedMs < 0) {
+                    startReceivedMs = clock.elapsed();
+                    press->controller.sendFrame(342);
+                }
+                press->controller.sendFrame(2);
+            });
+        });
+        walk.add(address, press->identity.mac, press->identity.serial);
+        if (c.keptBusy)
+            walk.add(address, QStringLiteral("00:1B:C5:00:00:02"), QStringLiteral("SN2"));
+        walk.run();
+        EXPECT_EQ(held, 1) << "the start of the session was not answered, or neither it nor an error was told";
+        if (c.keptBusy) {
+            EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
+            EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1);
+            EXPECT_EQ(acknowledged, 1);
+            EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+        } else {
+            expectReadInTime(walk, acknowledged, "a controller that answered in time was told as not answering");
+        }
+        int accepted = 0;
+        HeldThread::runIn(inPeer, [&] {
+            accepted = press->controller.acceptedConnections();
+            press.reset();
+        });
+        EXPECT_EQ(accepted, c.keptBusy ? 2 : 1);
+    }
 }
 
 // A controller that accepts the connection and holds its handshake (sends nothing, or its first flight and not its
@@ -673,11 +703,14 @@ TEST_F(TransferEthernetTest, HandshakesEndedAgainAndAgainDoNotPutTheConnectionTi
     EXPECT_GT(babbling.controller.acceptedConnections(), 1);
 }
 
-// A handshake whose last flight the controller sent while the walk's thread was held up past the connection
-// time-out (as a stopped program is) ended in time, whether the thread reads the flight before its timers fire or
-// they fire first: the session starts then, the controller is read on that connection, and no error is recorded.
-// A certificate of a foreign CA that came meanwhile is refused all the same, and told as such.
-TEST_F(TransferEthernetTest, AHandshakeEndedWhileTheWalkWasHeldPastTheConnectionTimeOutCameInTime)
+// A flight of the handshake that the controller sent while the walk's thread was held up past the connection time-out
+// (as a stopped program is) came in time, whether the thread reads it before its timers fire or they fire first: the
+// handshake goes on from when the thread could look. Its last flight: the session starts then, the controller is read
+// on that connection, and no error is recorded. Its first flight only: the client's side goes on and the last flight
+// is given a time-out of its own; never sent, the connection's time-out is told once, as the connection's. A
+// certificate of a foreign CA that came meanwhile is refused all the same, and told as such, though the last flight
+// came too late or not at all.
+TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheConnectionTimeOutCountsAsProgress)
 {
     // The start of the session must be answered within it once the handshake has ended, on a loaded machine too.
     constexpr int kTimeoutMs = 1500;
@@ -687,16 +720,31 @@ TEST_F(TransferEthernetTest, AHandshakeEndedWhileTheWalkWasHeldPastTheConnection
     QObject inWalk;
     QTimer dueBeside;
     dueBeside.setSingleShot(true);
+    enum class Told { Read, Refused, TimedOut };
+    const HandshakeHoldingRelay::HoldPoint lastFlight = HandshakeHoldingRelay::FromTheClientsCipherChange;
+    const HandshakeHoldingRelay::HoldPoint firstFlight = HandshakeHoldingRelay::FromTheClientsHello;
     struct Case {
         const char* what;
+        // The controller's bytes held from there on, and sent during the hold.
+        HandshakeHoldingRelay::HoldPoint held;
+        // After the first flight, the last one is held again and never sent.
+        bool lastNeverSent;
         bool timersFirst;
-        bool foreign; // the certificate of the controller's first flight: the client refuses it at the end
+        bool foreign; // the certificate of the controller's first flight: the client refuses it
+        Told told;
     };
     const Case cases[] = {
-        {"flight first", false, false},
-        {"timers first", true, false},
-        {"foreign certificate, flight first", false, true},
-        {"foreign certificate, timers first", true, true},
+        {"last flight, flight first", lastFlight, false, false, false, Told::Read},
+        {"last flight, timers first", lastFlight, false, true, false, Told::Read},
+        {"last flight, foreign certificate, flight first", lastFlight, false, false, true, Told::Refused},
+        {"last flight, foreign certificate, timers first", lastFlight, false, true, true, Told::Refused},
+        {"first flight, flight first", firstFlight, false, false, false, Told::Read},
+        {"first flight, timers first", firstFlight, false, true, false, Told::Read},
+        {"first flight, last never sent", firstFlight, true, false, false, Told::TimedOut},
+        {"first flight, foreign certificate, last never sent, flight first", firstFlight, true, false, true,
+         Told::Refused},
+        {"first flight, foreign certificate, last never sent, timers first", firstFlight, true, true, true,
+         Told::Refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -714,21 +762,21 @@ TEST_F(TransferEthernetTest, AHandshakeEndedWhileTheWalkWasHeldPastTheConnection
         // The walk's thread is held until the released flight is in its socket and the time-outs have come due.
         const auto hold = [&](qint64 startedMs) {
             int released = 0;
-            HeldThread::runIn(inPeer, [&] { released = relay->release(); });
+            HeldThread::runIn(inPeer,
+                              [&] { released = c.lastNeverSent ? relay->releaseTheFirstFlight() : relay->release(); });
             held = released > 0 && HeldThread::waitForUnread(*client->socket(), released);
             HeldThread::sleepPastTimeOut(clock, startedMs, kTimeoutMs);
         };
         HeldThread::runIn(inPeer, [&] {
             press = std::make_unique<IdentifiedController>();
             listenTls(press->controller, c.foreign);
-            relay = std::make_unique<HandshakeHoldingRelay>(press->controller.port(),
-                                                            HandshakeHoldingRelay::FromTheClientsCipherChange);
+            relay = std::make_unique<HandshakeHoldingRelay>(press->controller.port(), c.held);
             if (!relay->listen())
                 return;
             address = QStringLiteral("127.0.0.1:%1").arg(relay->port());
-            // Both time-outs started before the client's side of the handshake: once the controller's last flight
-            // is held, the walk's thread is held from its next pass on. A timer due beside the hold makes the event
-            // loop fire the timers due after the hold before it looks at the sockets again.
+            // Both time-outs started before the client's side of the handshake: once the controller's flight is held,
+            // the walk's thread is held from its next pass on. A timer due beside the hold makes the event loop fire
+            // the timers due after the hold before it looks at the sockets again.
             relay->onHolding([&] {
                 const qint64 startedMs = clock.elapsed();
                 HeldThread::runIn(
@@ -742,30 +790,49 @@ TEST_F(TransferEthernetTest, AHandshakeEndedWhileTheWalkWasHeldPastTheConnection
                     false);
             });
         });
+        // The peers end in their own thread, however the case ends.
+        const auto endPeers = qScopeGuard([&] {
+            HeldThread::runIn(inPeer, [&] {
+                relay.reset();
+                press.reset();
+            });
+        });
         ASSERT_FALSE(address.isEmpty());
         walk.add(address, press->identity.mac, press->identity.serial);
         walk.run();
-        EXPECT_EQ(held, 1) << "the handshake's last flight was not held, or did not reach the client";
+        EXPECT_EQ(held, 1) << "the controller's flight was not held, or did not reach the client";
         int accepted = 0;
         int received = -1;
-        if (c.foreign) {
-            ASSERT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_TLS});
-            EXPECT_FALSE(walk.context.getTransferErrors().first().getValue().toString().isEmpty());
-            EXPECT_EQ(acknowledged, 0);
-            EXPECT_EQ(walk.log, QStringList());
-        } else {
-            expectReadInTime(walk, acknowledged, "a controller that ended its handshake in time was told as not");
-        }
         HeldThread::runIn(inPeer, [&] {
             accepted = relay->acceptedConnections();
             received = press->controller.received().size();
-            relay.reset();
-            press.reset();
         });
         EXPECT_EQ(accepted, 1);
-        if (c.foreign) {
-            EXPECT_EQ(received, 0) << "a frame reached the controller that was refused";
+        if (c.told != Told::Read) {
+            EXPECT_EQ(received, 0) << "a frame reached the controller that was refused or timed out";
         }
+        switch (c.told) {
+        case Told::Read:
+            expectReadInTime(walk, acknowledged, "a controller whose handshake went on in time was told as not");
+            break;
+        case Told::Refused: {
+            EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_TLS});
+            const QList<ContextError> errors = walk.context.getTransferErrors();
+            EXPECT_TRUE(!errors.isEmpty() && !errors.first().getValue().toString().isEmpty())
+                << "the TLS layer's words";
+            EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 0);
+            EXPECT_EQ(acknowledged, 0);
+            EXPECT_EQ(walk.log, QStringList());
+            break;
+        }
+        case Told::TimedOut:
+            EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
+            EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1);
+            EXPECT_EQ(acknowledged, 0);
+            EXPECT_EQ(walk.log, QStringList());
+            break;
+        }
+        EXPECT_EQ(client->socket(), nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "utils/Utils.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -149,8 +150,13 @@ void berthDiscovery::createBerthConnection(const QString& portName)
     auto* pConnection = new CBerthConnection(this, portName, false, pPort, kBerthDeviceType);
     // The port is used on the connection's thread from its start on.
     pPort->moveToThread(pConnection);
+    // A report the connection's thread queued before the connection was removed comes after the port's new entry
+    // was made: only the port's own connection changes it.
     connect(pConnection, &CBerthConnection::sig_berthSerialComStatusReported, this,
-            &berthDiscovery::onBerthStatusChanged);
+            [this, pReporting = QPointer<CBerthConnection>(pConnection)](int iStatus, QString sPortName) {
+                if (pReporting && m_mapBerthConnection.value(sPortName) == pReporting)
+                    onBerthStatusChanged(iStatus, sPortName);
+            });
     connect(pConnection, &CBerthConnection::sig_newToolParameters, this, &berthDiscovery::onNewToolParameters);
     m_mapBerthConnection.insert(portName, pConnection);
 }

@@ -4,8 +4,8 @@
 // deleted once its thread has ended, a new connection on the port started only after that) and keeps one berthInfo
 // per port with the device state last reported for it and what was read
 // from the tool in the dock. It announces every station a scan finds with sg_addBerth, each state report of a
-// known port with sg_berthStatusChanged, a removed port with sg_deleteBerth and the end of a scan with
-// sg_scanTerminated. Stations are found by explicit scans only: the two hot-plug slots only log.
+// known port by the port's own connection with sg_berthStatusChanged, a removed port with sg_deleteBerth and the
+// end of a scan with sg_scanTerminated. Stations are found by explicit scans only: the two hot-plug slots only log.
 // Both maps are keyed and walked by port name (QString order); passes work on a snapshot of the names and look
 // every entry up again, since a slot may run while connectBerth waits.
 // GUI thread: every operation and slot runs there; a client on another thread calls it in that thread.

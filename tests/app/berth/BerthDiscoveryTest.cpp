@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace BerthDiscoveryTest {
 namespace {
@@ -192,6 +193,39 @@ TEST(BerthDiscoveryTest, NewToolParametersChangeTheVersionGateOnceAndOnlyFromACo
     berthInfo info;
     ASSERT_TRUE(discovery.getBerthInfo(info, port));
     EXPECT_FALSE(info.m_bToolVersionOk);
+}
+
+// A state report the connection's thread queued before a scan removed the connection comes after the port's new
+// entry and connection were made: it changes neither, and the client is not told it.
+TEST(BerthDiscoveryTest, AReportQueuedByARemovedConnectionLeavesThePortsNewEntryAlone)
+{
+    const QString port = QStringLiteral("/dev/ttyUSB0");
+    apptest::application();
+    OpenDiscovery discovery;
+    discovery.doConnectBerth(port);
+    CBerthConnection* removed = discovery.getBerthConnection(port);
+    ASSERT_NE(removed, nullptr);
+    // Queued as from the connection's own thread.
+    std::thread([removed, port] {
+        emit removed->sig_berthSerialComStatusReported(Enum_DEVICE_STATE_TOOL_CONNECT, port);
+    }).join();
+    discovery.removeBerthConnection(port);
+    discovery.doConnectBerth(port);
+    ASSERT_NE(discovery.getBerthConnection(port), nullptr);
+    QSignalSpy changed(&discovery, &berthDiscovery::sg_berthStatusChanged);
+    QCoreApplication::sendPostedEvents(&discovery);
+    EXPECT_EQ(changed.count(), 0);
+    berthInfo info;
+    ASSERT_TRUE(discovery.getBerthInfo(info, port));
+    EXPECT_EQ(info.m_iDeviceState, berthInfo::DEVICE_STATE_NONE);
+
+    // A report of the port's connection itself is taken.
+    CBerthConnection* current = discovery.getBerthConnection(port);
+    std::thread([current, port] { emit current->sig_berthSerialComStatusReported(3, port); }).join();
+    QCoreApplication::sendPostedEvents(&discovery);
+    ASSERT_EQ(changed.count(), 1);
+    ASSERT_TRUE(discovery.getBerthInfo(info, port));
+    EXPECT_EQ(info.m_iDeviceState, 3);
 }
 
 TEST(BerthDiscoveryTest, HotPlugNoticesAreOnlyLogged)

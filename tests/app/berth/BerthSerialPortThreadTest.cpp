@@ -461,12 +461,17 @@ TEST(BerthWorkerTest, APortThatCannotOpenEndsTheThreadUnregistered)
 // takes its socat with it: a socat left running keeps the death test's pipe open and its parent waits forever.
 TEST(SerialPtyPairTest, SocatEndsWithTheProcessThatStartedIt)
 {
+    // The child ends without its destructors: its pair's folder is made in one of this process's, which goes
+    // with what the child left in it.
+    QTemporaryDir childTemp;
+    ASSERT_TRUE(childTemp.isValid());
     int pidPipe[2];
     ASSERT_EQ(::pipe(pidPipe), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(pidPipe[0]);
+        qputenv("TMPDIR", QFile::encodeName(childTemp.path()));
         SerialPtyPair pair;
         const qint64 pid = pair.ready() ? pair.socatPid() : 0;
         [[maybe_unused]] const ssize_t written = ::write(pidPipe[1], &pid, sizeof pid);

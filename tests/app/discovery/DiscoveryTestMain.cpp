@@ -7,14 +7,16 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 class WidgetsApplication : public ::testing::Environment {
 public:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-            static QTemporaryDir* config = new QTemporaryDir;
-            qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+            m_config = std::make_unique<QTemporaryDir>();
+            qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
         }
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -25,6 +27,16 @@ public:
         }
         registerTransferMetaTypes();
     }
+    // The settings folder goes after the last test.
+    void TearDown() override
+    {
+        if (m_config)
+            qunsetenv("XDG_CONFIG_HOME");
+        m_config.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
 };
 const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new WidgetsApplication);
 } // namespace

@@ -16,6 +16,7 @@
 
 #include "database/Datas.h"
 #include "database/StoredForms.h"
+#include "paths/AppFolders.h"
 #include "resultmodels/ModelsMakerThread.h"
 #include "resultmodels/ProfileResultTreeModel.h"
 #include "resultmodels/ResultRowMakerThread.h"
@@ -38,6 +39,7 @@
 #include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -346,11 +348,15 @@ protected:
         return fileBytes(reference);
     }
 
-    // Starts this program as the child of a test (its filter), exporting into folder, the library preloaded.
-    static void startChild(QProcess& child, const QString& test, const QString& folder,
-                           const QString& preload = QString())
+    // Starts this program as the child of a test (its filter), exporting into folder, the library preloaded. The
+    // child's temporary folders (its data folder among them) are made in one of this process's: a killed child
+    // leaves them there, and they go with it.
+    void startChild(QProcess& child, const QString& test, const QString& folder, const QString& preload = QString())
     {
+        if (!m_childTemporary)
+            m_childTemporary = std::make_unique<QTemporaryDir>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), m_childTemporary->path());
         environment.insert(QLatin1String(kViewExportChildFolder), folder);
         environment.insert(QLatin1String(kViewExportChildTemplate), templateFile());
         if (!preload.isEmpty()) {
@@ -386,6 +392,7 @@ protected:
     }
 
     static QString s_template;
+    std::unique_ptr<QTemporaryDir> m_childTemporary;
 };
 
 QString ViewExport::s_template;
@@ -974,7 +981,7 @@ TEST_F(ViewExport, AKilledResultScanLeavesNoLinesFileBesideTheChosenName)
         QObject::connect(
             &job, &ResultViewExport::sg_progress, &job,
             [this](int, int) {
-                std::printf("exporting from %s\n", qPrintable(m_folder->path()));
+                std::printf("exporting from %s\n", qPrintable(AppFolders::dataFolder()));
                 std::fflush(stdout);
                 std::this_thread::sleep_for(std::chrono::seconds(120));
             },
@@ -1050,7 +1057,7 @@ TEST_F(ViewExport, AnExportKilledAsAFileOfItsGetsANameBesideTheChosenOneLeavesIt
         const auto kind = static_cast<ResultViewExport::Kind>(qEnvironmentVariableIntValue(kindVariable));
         ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
         ASSERT_NE(model, nullptr);
-        std::printf("exporting from %s\n", qPrintable(m_folder->path()));
+        std::printf("exporting from %s\n", qPrintable(AppFolders::dataFolder()));
         std::fflush(stdout);
         EXPECT_EQ(exported(kind, *model, qEnvironmentVariable(kViewExportChildFolder) + '/' + chosenOf(kind)),
                   ResultViewExport::OutcomeWritten);

@@ -69,7 +69,7 @@ int64_t LocalAccessLevel::now()
 bool LocalAccessLevel::isFunctionGranted(int iFunction)
 {
     const Enum_AccessKeyStatus before = itsScan->getStatus();
-    const bool granted = itsScan->isFunctionGranted(static_cast<int32_t>(iFunction), now());
+    const bool granted = itsScan->isFunctionGranted(static_cast<int32_t>(iFunction), itsClock());
     if (itsScan->getStatus() != before)
         publishStatus();
     return granted;
@@ -149,7 +149,7 @@ void LocalAccessLevel::setDrives(std::unique_ptr<IRemovableDrives> drives)
 
 void LocalAccessLevel::rescan()
 {
-    itsScan->scan(now());
+    itsScan->scan(itsClock());
     const User* user = itsScan->getUser();
     qDebug() << "Access key scan:" << accessKeyStatusText(itsScan->getStatus())
              << (user != nullptr ? QString::fromStdString(user->getSName().str()) : QString());
@@ -158,7 +158,7 @@ void LocalAccessLevel::rescan()
 
 void LocalAccessLevel::onMountCheck()
 {
-    if (!itsScan->scanIfMountsChanged(now())) {
+    if (!itsScan->scanIfMountsChanged(itsClock())) {
         // A key that expires while the program runs is told at the next check, not at the next right asked
         // for: its user's rights are withdrawn and the status bar says so.
         if (itsScan->getStatus() == ACCESS_KEY_ACCEPTED)

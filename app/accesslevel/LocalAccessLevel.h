@@ -42,6 +42,11 @@ public:
 
     ~LocalAccessLevel() override;
 
+    // Seconds since 1970 (UTC), 64 bits wide.
+    using Clock = int64_t (*)();
+    // The clock keys' expiries are checked against: the system's, unless another is set (null restores it).
+    void setClock(Clock clock) { itsClock = clock != nullptr ? clock : &LocalAccessLevel::now; }
+
     // True when a user read from a plugged access key is present, the key is in force (signed, on its own
     // stick, not expired now) and the user's level grants the function (8: the production right).
     bool isFunctionGranted(int iFunction);
@@ -83,7 +88,7 @@ private slots:
 
 private:
     explicit LocalAccessLevel(QObject* parent = nullptr);
-    // Seconds since 1970 (UTC), 64 bits wide.
+    // The system's clock.
     static int64_t now();
     // The platform's drive layer, followed by the folders KELVO_EXTRA_REMOVABLE_DRIVES names.
     static std::unique_ptr<IRemovableDrives> makeDrives();
@@ -94,6 +99,7 @@ private:
 
     std::unique_ptr<IRemovableDrives> itsDrives;
     std::unique_ptr<ScanDrives> itsScan;
+    Clock itsClock = &LocalAccessLevel::now;
     QTimer m_mountTimer;
     std::unique_ptr<User> itsControllerUser;
     std::unique_ptr<Level> itsControllerLevel;

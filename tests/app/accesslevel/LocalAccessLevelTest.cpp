@@ -145,37 +145,35 @@ TEST_F(LocalAccessLevelTest, TheStatusBarNamesTheCurrentUserOrSaysWhyAKeyIsRefus
 }
 
 // A key that expires while the program runs: the status bar says so at the next mount check, although no right
-// was asked for meanwhile.
+// was asked for meanwhile. The checks read the test's clock: a second before the expiry the key is in force, and
+// nothing is told; at the expiry the next check tells it.
 TEST_F(LocalAccessLevelTest, AKeyThatExpiresWhileTheProgramRunsIsToldAtTheNextCheck)
 {
     const auto text = [](const char* key) { return QCoreApplication::translate("LocalAccessLevel", key); };
     const QString setter = text("DCT_MOT_CURRENT_USER") + QStringLiteral(" : Setter");
     const QString expired = setter + QStringLiteral(" (") + text("DCT_MOT_ACCESS_KEY_EXPIRED") + QStringLiteral(")");
+    const int64_t expiry = QDateTime::currentSecsSinceEpoch() + 3600;
+    TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
+                              maker.keyFile(KeyMaker::userMarkup("AAA111", static_cast<uint32_t>(expiry))));
+    static int64_t checkedAt = 0;
+    checkedAt = expiry - 1;
     LocalAccessLevel* level = LocalAccessLevel::getInstance();
+    level->setClock([] { return checkedAt; });
     level->setDrives(std::make_unique<LinuxRemovableDrives>(system.root()));
     level->setPublicKeyPath(QString::fromStdString(system.file("admin.pub")));
-    // A key that expires two seconds after it is made, and read before then: a machine stalled past its expiry
-    // before the read makes another (up to three), as such a read may rightly find it expired.
-    int64_t expiry = 0;
-    int64_t readBy = 0;
-    for (int made = 0; made < 3 && !(readBy < expiry); ++made) {
-        expiry = QDateTime::currentSecsSinceEpoch() + 2;
-        TempDirectory::writeBytes(system.media("a") + "/" + KeyFileReader::kKeyFileName,
-                                  maker.keyFile(KeyMaker::userMarkup("AAA111", static_cast<uint32_t>(expiry))));
-        level->rescan();
-        readBy = QDateTime::currentSecsSinceEpoch();
-    }
-    ASSERT_LT(readBy, expiry) << "each of three keys was read after its expiry";
     ASSERT_EQ(level->getStatusText(), setter);
     QStringList told;
     QObject::connect(level, &LocalAccessLevel::sg_statusBarUpdateText,
                      [&](int, const QString& shown) { told << shown; });
+    EXPECT_TRUE(level->isFunctionGranted(8));
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+
+    checkedAt = expiry;
     QElapsedTimer waited;
     waited.start();
-    while (told.isEmpty() && waited.elapsed() < 3000 + 3 * LocalAccessLevel::kMountCheckMs)
+    while (told.isEmpty() && waited.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ASSERT_EQ(told, QStringList{expired});
-    EXPECT_GE(QDateTime::currentSecsSinceEpoch(), expiry) << "not before its time";
     EXPECT_FALSE(level->isFunctionGranted(8));
 }
 

@@ -50,6 +50,7 @@
 #include <QValidator>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -1062,8 +1063,10 @@ TEST_F(ConfWindowTest, ThePlacesAskedAgainWhileTheirReadWaitsWaitWithIt)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (letGo ? ", let go" : ", held past the bound"));
             asker.criticals.clear();
-            // The bound counts busy time-outs: a short one gives up within seconds.
-            apptest::BusyTimeoutScope timeout(letGo ? GenericDataBase::busyTimeoutMs() : 100);
+            // The bound counts busy time-outs of the connections as they are at each try: the default one while the
+            // checks of the wait are made, so that no stall of the machine ends it before them; held past the
+            // bound, a short one afterwards gives up within seconds.
+            std::optional<apptest::BusyTimeoutScope> shortBound;
             shelltest::ExclusiveLock lock(defaultPath());
             ASSERT_TRUE(lock.held()) << lock.said();
             window->newConfiguration(1, {"Works", "Belt", "Cell"});
@@ -1076,6 +1079,8 @@ TEST_F(ConfWindowTest, ThePlacesAskedAgainWhileTheirReadWaitsWaitWithIt)
             EXPECT_EQ(f->cBoFactory->count(), 0);
             if (letGo) {
                 EXPECT_TRUE(lock.release());
+            } else {
+                shortBound.emplace(100);
             }
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readRetry()->waits() && note()->isHidden(); }, 60000));
             EXPECT_TRUE(lock.release());

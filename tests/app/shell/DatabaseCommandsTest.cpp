@@ -357,6 +357,10 @@ TEST_F(DatabaseCommandsTest, OlderVersionsFrom1005AreUpdatedThroughACopyAndOlder
 TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
 {
     MainWindow& w = window();
+    // The hook that holds the conversion at its controller (below) waits on these from the import's thread: they
+    // outlive the manager, which joins that thread, on every road out of the test.
+    QSemaphore atController;
+    QSemaphore goOn;
     TransferManagerOldDatabase manager;
     w.setOldDatabaseManager(&manager);
     const QString old = m_folder.file(QStringLiteral("user_old.db"));
@@ -369,8 +373,6 @@ TEST_F(DatabaseCommandsTest, ACancelledConversionShowsTheAbortWheelUntilItsEnd)
 
     // The conversion is held at its controller until the cancels have been made: it runs then, however soon a
     // fast machine would have converted so small a file.
-    QSemaphore atController;
-    QSemaphore goOn;
     QObject::connect(
         manager.transfer(), &Transfer::sg_connectionAck, manager.transfer(),
         [&] {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <QSqlDatabase>
@@ -340,6 +341,14 @@ void Datas::adoptConnection(GenericDataBase* connection, const QString& path)
     ++m_generation;
     m_sLoadedFile = path;
     m_loadedType = type;
+    // A file an erase could not remove, loaded by the user (a results database beside the file), is theirs again:
+    // the next erase leaves it, and its log and shared memory, to SQLite and the user.
+    const auto loadedAside = std::stable_partition(
+        m_leftAside.begin(), m_leftAside.end(),
+        [&path](const LeftAside& aside) { return !sameFile(aside.file, path); });
+    for (auto kept = loadedAside; kept != m_leftAside.end(); ++kept)
+        APP_WARNING(kDatasUnit, kept->name + QStringLiteral(" kept: loaded, it is no longer left by an erase"));
+    m_leftAside.erase(loadedAside, m_leftAside.end());
     if (isGuiThread()) {
         old = std::move(m_pDataBase);
         m_pDataBase = std::move(adopted);

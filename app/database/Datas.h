@@ -365,9 +365,11 @@ private:
     // The thread of the erase under way (none: nullptr) and what a hold waits on; under m_mutex.
     QThread* m_pErasingThread = nullptr;
     // A file an erase set aside (the file, its log, its shared memory), by its name and the file it was then (device
-    // and inode); those it could not remove are kept for the next erase, under m_mutex.
+    // and inode); those it could not remove are kept for the next erase, under m_mutex, until the program loads the
+    // file set aside (file): then they are the user's again.
     struct LeftAside {
         QString name;
+        QString file;
         quint64 device = 0;
         quint64 inode = 0;
     };

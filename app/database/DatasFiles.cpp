@@ -275,7 +275,7 @@ std::vector<Datas::LeftAside> Datas::setAsideFiles(const QString& saved)
     for (const char* beside : {"", "-wal", "-shm"}) {
         const QString name = saved + QLatin1String(beside);
         if (const auto identity = fileIdentity(name))
-            files.push_back(LeftAside{name, identity->first, identity->second});
+            files.push_back(LeftAside{name, saved, identity->first, identity->second});
     }
     return files;
 }

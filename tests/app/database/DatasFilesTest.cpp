@@ -3,6 +3,7 @@
 #include "HeldTemplateRead.h"
 #include "HeldWalRead.h"
 #include "HeldWriteTransaction.h"
+#include "MountOverSetAside.h"
 #include "OtherProgramTransaction.h"
 #include "RecordedLog.h"
 #include "SanitizedBuild.h"
@@ -33,10 +34,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 
 namespace {
 
@@ -467,29 +464,7 @@ TEST_F(DatasFiles, AFileAnEraseCouldNotRemoveIsRemovedByTheNextErase)
 {
     Datas* datas = loaded();
     const QString saved = defaultPath() + QStringLiteral("old");
-    const QString cover = m_folder.file(QStringLiteral("cover"));
-    {
-        QFile made(cover);
-        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
-    }
-    bool mounted = false;
-    QString mountRefusal;
-    datas->setEraseHook([&](Datas::EraseStep step) {
-        if (step != Datas::ERASE_SWAPPED)
-            return;
-        mounted = ::mount(QFile::encodeName(cover).constData(), QFile::encodeName(saved).constData(), nullptr, MS_BIND,
-                          nullptr)
-                  == 0;
-        if (!mounted)
-            mountRefusal = QString::fromLocal8Bit(std::strerror(errno));
-    });
-    const auto unmount = [&] {
-        if (mounted) {
-            EXPECT_EQ(::umount2(QFile::encodeName(saved).constData(), MNT_DETACH), 0) << std::strerror(errno);
-        }
-        mounted = false;
-    };
-    const auto unmounted = qScopeGuard(unmount);
+    apptest::MountOverSetAside mount(datas, saved, m_folder.file(QStringLiteral("cover")));
     ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
     RecordedLog log;
     setProcessLogOutput(&log);
@@ -500,9 +475,9 @@ TEST_F(DatasFiles, AFileAnEraseCouldNotRemoveIsRemovedByTheNextErase)
     };
     EXPECT_TRUE(datas->eraseDBFile());
     datas->setEraseHook(nullptr);
-    if (!mounted) {
+    if (!mount.mounted()) {
         setProcessLogOutput(nullptr);
-        GTEST_SKIP() << "no bind mount here: " << mountRefusal.toStdString();
+        GTEST_SKIP() << "no bind mount here: " << mount.refusal();
     }
     EXPECT_TRUE(told(QStringLiteral("the next erase")));
     EXPECT_TRUE(datas->getFactoryList().isEmpty());
@@ -511,7 +486,7 @@ TEST_F(DatasFiles, AFileAnEraseCouldNotRemoveIsRemovedByTheNextErase)
     EXPECT_FALSE(datas->eraseDBFile());
     EXPECT_TRUE(told(QStringLiteral("left by an earlier erase cannot be removed")));
     EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("kept")});
-    unmount();
+    mount.unmount();
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_TRUE(datas->eraseDBFile());
     setProcessLogOutput(nullptr);
@@ -520,6 +495,51 @@ TEST_F(DatasFiles, AFileAnEraseCouldNotRemoveIsRemovedByTheNextErase)
     for (const char* beside : {"", "-wal", "-shm"})
         EXPECT_FALSE(QFileInfo::exists(saved + QLatin1String(beside))) << beside;
     EXPECT_TRUE(datas->eraseDBFile());
+}
+
+// A file an erase could not remove is a results database beside the results file: one the user then loads, and
+// writes into, is the user's again. The next erase never removes it as a leftover: erased itself, it is emptied as
+// any loaded file; an erase of another file that needs its name is refused.
+TEST_F(DatasFiles, AFileAnEraseCouldNotRemoveIsKeptOnceTheUserLoadsIt)
+{
+    const struct {
+        const char* what;
+        bool erasesIt; // the next erase is the loaded leftover's own
+    } cases[] = {{"another file erased next", false}, {"the leftover itself erased next", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Datas* datas = loaded();
+        const QString saved = defaultPath() + QStringLiteral("old");
+        {
+            apptest::MountOverSetAside mount(datas, saved, m_folder.file(QStringLiteral("cover")));
+            ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
+            EXPECT_TRUE(datas->eraseDBFile());
+            datas->setEraseHook(nullptr);
+            if (!mount.mounted())
+                GTEST_SKIP() << "no bind mount here: " << mount.refusal();
+        }
+        ASSERT_TRUE(datas->loadUserDataBase(saved));
+        ASSERT_TRUE(datas->addFactory(QStringLiteral("kept"), QString()));
+        if (c.erasesIt) {
+            // Erased itself, it is set aside and removed as any loaded file: the user's own erase.
+            EXPECT_TRUE(datas->eraseDBFile());
+            EXPECT_TRUE(datas->getFactoryList().isEmpty());
+            ASSERT_TRUE(QFileInfo::exists(saved));
+            EXPECT_TRUE(apptest::selectColumn(saved, QStringLiteral("SELECT fact_name FROM Factory_table")).isEmpty());
+        } else {
+            // The results file's erase needs the name the user's file has: refused, told, as for any file there.
+            ASSERT_TRUE(datas->loadUserDataBase(defaultPath()));
+            EXPECT_FALSE(datas->eraseDBFile());
+            ASSERT_TRUE(QFileInfo::exists(saved));
+            EXPECT_EQ(
+                apptest::selectColumn(saved, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")),
+                (QVariantList{"erased", "kept"}));
+        }
+        Datas::deleteInstance();
+        for (const QString& file : {saved, defaultPath()})
+            QFile::remove(file);
+        apptest::copyTemplate(defaultPath());
+    }
 }
 
 TEST_F(DatasFiles, CandidateFilesAreCheckedAgainstTheLoadedOne)

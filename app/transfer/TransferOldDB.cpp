@@ -5,6 +5,8 @@
 #include "database/StatementRun.h"
 #include "storage/ItemRetriever.h"
 #include "storage/StorageStack.h"
+#include "transferbase/ContextError.h"
+#include "transferbase/ContextErrorTexts.h"
 #include "transferbase/ErrorObject.h"
 #include "transferbase/RequestObject.h"
 #include "transferbase/RetrieveFinishedObject.h"
@@ -166,21 +168,21 @@ void TransferOldDB::doTransfer()
     m_tighteningUnitsQuery.reset(new QSqlQuery(old));
 
     if (!old.isOpen() || !getDBVersion()) {
-        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("can't get database version"));
-        transferFinished();
+        endUnconverted(QStringLiteral("can't get database version"));
         return;
     }
     const int version = m_version.number();
     if (version == OldResultsDatabase::kUniqueIdentifierVersion) {
-        update1005To1006(*m_oldDataBase);
+        if (!update1005To1006(*m_oldDataBase)) {
+            endUnconverted(QStringLiteral("Error while updating ") + m_sOldFileName);
+            return;
+        }
         transferFinished();
         return;
     }
     if (version > OldResultsDatabase::kUniqueIdentifierVersion) {
         // Its tables name controllers and PSets in a way the conversion does not read.
-        APP_CRITICAL(kTransferOldDBUnit,
-                     QStringLiteral("Database version too recent for an import : ") + QString::number(version));
-        transferFinished();
+        endUnconverted(QStringLiteral("Database version too recent for an import : ") + QString::number(version));
         return;
     }
     // Waits for a results file another program holds, as the statements of the walk do.
@@ -192,15 +194,19 @@ void TransferOldDB::doTransfer()
             },
             STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit), QString(), [&cleared] { return cleared; })) {
         // The converted hierarchy would land beside the one that could not be cleared.
-        APP_CRITICAL(kTransferOldDBUnit, QStringLiteral("Can't clear the factories of the results database"));
-        transferFinished();
+        endUnconverted(QStringLiteral("Can't clear the factories of the results database : ") + cleared.text());
         return;
     }
     updateFactoriesUnderVers1006();
     updateAssemblyLinesUnderVers1006();
     updateWorkingAreasUnderVers1006();
-    const bool hasController = getControllersCount();
+    bool read = false;
+    const bool hasController = getControllersCount(read);
     emit sg_controllerCount(m_iControllerCount);
+    if (!read) {
+        endUnconverted(QStringLiteral("no record found"));
+        return;
+    }
     if (!hasController) {
         // Nothing to walk: the run ends here instead of reading a controller from no row.
         APP_WARNING(kTransferOldDBUnit, QStringLiteral("no controller to convert"));
@@ -208,6 +214,16 @@ void TransferOldDB::doTransfer()
         return;
     }
     Transfer::doTransfer();
+}
+
+void TransferOldDB::endUnconverted(const QString& cause)
+{
+    // Told in the run's summary as the other stops of a run are: what the old file holds was not stored.
+    APP_CRITICAL(kTransferOldDBUnit, cause);
+    m_context->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_NOT_STORED, -1,
+                                             m_context->getCurrentControllerName(),
+                                             m_context->getCurrentControllerAddress(), cause));
+    transferFinished();
 }
 
 void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert, const QStringList& parameters,
@@ -271,8 +287,9 @@ void TransferOldDB::updateWorkingAreasUnderVers1006()
                     QStringLiteral("wka_description")});
 }
 
-bool TransferOldDB::getControllersCount()
+bool TransferOldDB::getControllersCount(bool& read)
 {
+    read = false;
     m_iControllerCount = 0;
     m_controllers.clear();
     m_iController = 0;
@@ -294,6 +311,7 @@ bool TransferOldDB::getControllersCount()
     // Read whole: the run stores each controller in the results file, which may wait for another program.
     while (query.next())
         m_controllers << query.record();
+    read = true;
     return !m_controllers.isEmpty();
 }
 

@@ -82,8 +82,11 @@ private:
     // Copies the rows of one place table: reads every row of the old table, then inserts the listed columns.
     void copyPlaceTable(const QString& select, const QString& insert, const QStringList& parameters,
                         const QStringList& columns);
-    // Reads the old controllers' count and rows; true when there is a first controller.
-    bool getControllersCount();
+    // Reads the old controllers' count and rows (read: false when a statement failed); true when there is a first
+    // controller.
+    bool getControllersCount(bool& read);
+    // Ends a run that stored nothing of the old file, the cause logged and told as results not stored.
+    void endUnconverted(const QString& cause);
     bool getTighteningUnits();
     // Reads the current controller's row into the list and stores it.
     bool storeCurrentController();

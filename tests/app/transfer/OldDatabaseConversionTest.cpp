@@ -485,6 +485,81 @@ TEST_F(OldDatabaseConversion, PathsBySchemaVersion)
     }
 }
 
+// A run that ends before the walk, having stored nothing of the old file, is told in the run's summary as results
+// not stored, with its cause; one that ends with nothing left to walk, or after the schema step, is not.
+TEST_F(OldDatabaseConversion, AnEarlyEndThatStoresNothingIsToldNotStored)
+{
+    struct Case {
+        const char* name;
+        Schema schema;
+        QList<int> version;
+        QString oldFileChange;
+        QString resultsFileChange;
+        QString cause;
+        QString factory;
+    };
+    const QList<Case> cases = {
+        {"1.0.0.5", schemaFrom1005(), {1, 0, 0, 5}, QString(), QString(), QString(), "Gone"},
+        {"1.0.0.3 without controllers",
+         schemaBefore1005(),
+         {1, 0, 0, 3},
+         "DELETE FROM Controllers_table",
+         QString(),
+         QString(),
+         "F1"},
+        {"too recent", schemaFrom1005(), {1, 0, 0, 9}, QString(), QString(), "too recent", "Gone"},
+        {"no version", schemaBefore1005(), {1, 0, 0, 3}, "DELETE FROM BDDVersion_table", QString(), "version", "Gone"},
+        {"no controllers table",
+         schemaBefore1005(),
+         {1, 0, 0, 3},
+         "DROP TABLE Controllers_table",
+         QString(),
+         "no record found",
+         "F1"},
+        {"the results file refuses the clearing",
+         schemaBefore1005(),
+         {1, 0, 0, 3},
+         QString(),
+         "CREATE TRIGGER refused BEFORE DELETE ON Factory_table BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "refused here",
+         "Gone"}};
+    int index = 0;
+    for (const Case& c : cases) {
+        const QString path = m_folder.file(QStringLiteral("early%1.db").arg(index++));
+        {
+            OldDatabaseFile old(path, c.schema, c.version);
+            old.insert("Factory_table", {"fact_name", "fact_description"}, {"F1", ""});
+            old.insert("Controllers_table", {"ctrl_factory", "ctrl_serial", "ctrl_MAC"}, {"F1", "S", kMacA});
+        }
+        if (!c.oldFileChange.isEmpty()) {
+            ASSERT_TRUE(apptest::otherProgramWrites(path, c.oldFileChange)) << c.name;
+        }
+        if (!c.resultsFileChange.isEmpty())
+            sql({c.resultsFileChange});
+        m_context.setTransferFinished(false);
+        m_context.setRetrievedFinished(false);
+        m_context.clearErrors();
+        convert(path);
+        if (!c.resultsFileChange.isEmpty())
+            sql({QStringLiteral("DROP TRIGGER refused")});
+        QStringList told;
+        for (const ContextError& error : m_context.getTransferErrors())
+            if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+                told << error.getValue().toString();
+        if (c.cause.isEmpty()) {
+            EXPECT_TRUE(told.isEmpty()) << c.name << ": " << told.join(QLatin1Char(';')).toStdString();
+        } else {
+            ASSERT_EQ(told.size(), 1) << c.name;
+            EXPECT_TRUE(told.first().contains(c.cause)) << c.name << ": " << told.first().toStdString();
+        }
+        EXPECT_EQ(rows("Controllers_table"), 0) << c.name;
+        EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{c.factory}) << c.name;
+        // The next case starts from the fresh file's own place.
+        sql({QStringLiteral("DELETE FROM Factory_table"),
+             QStringLiteral("INSERT INTO Factory_table VALUES ('Gone', '')")});
+    }
+}
+
 // A cancellation once the first controller has answered stops the walk before any retriever; the storage
 // thread still ends the run.
 TEST_F(OldDatabaseConversion, CancelStopsTheWalk)

@@ -74,12 +74,25 @@ QString firstLine(const QString& text)
     return QString();
 }
 
+// A page's foot: its number alone on the line.
+bool isPageNumber(const QString& line)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    return number.match(line).hasMatch();
+}
+
 // The typeset text of a chapter, from its heading line to the next chapter's, its blanks and line ends each made
-// one space (a word broken after its hyphen at a line end is joined again).
+// one space (a word broken after its hyphen at a line end is joined again). A sentence across a page's end reads
+// whole: the pages' numbers are left out, and only what shows on the A4 pages is read, from just above their top
+// margin (18 mm) down, so that the last line of a page, which the layout draws again above the next page where
+// the clip hides it, is read once.
 QString chapterText(const QString& title)
 {
     const QStringList chapters = chapterFiles();
-    const QString all = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), kPdf, QStringLiteral("-")})
+    const QString all = run(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-layout"), QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"),
+                             QStringLiteral("48"), QStringLiteral("-W"), QStringLiteral("595"), QStringLiteral("-H"),
+                             QStringLiteral("794"), kPdf, QStringLiteral("-")})
                             .normalized(QString::NormalizationForm_KC);
     const QStringList lines = all.split(QLatin1Char('\n'));
     QStringList kept;
@@ -91,7 +104,7 @@ QString chapterText(const QString& title)
             heading = heading || bare == chapterTitle(chapter);
         if (heading)
             inside = bare == title;
-        else if (inside)
+        else if (inside && !isPageNumber(bare))
             kept << bare;
     }
     return kept.join(QLatin1Char('\n'))

@@ -667,19 +667,30 @@ TEST_F(ReportThreadStopTest, TheNewerRequestWins)
         ASSERT_TRUE(reporttest::waitIdle(*thread));
         EXPECT_EQ(answers.tokens(), QList<quint64>{2});
     }
-    // The newer request's answer is its own.
+    // The newer request's answer is its own. The older one's run is held at its first row until the newer request
+    // is set: a run that ended before it rightly answers both.
     StopSrcReportThread alone;
     StopSrcReportThread raced;
     reporttest::Answers aloneEnded;
     reporttest::Answers racedEnded;
     aloneEnded.follow(alone);
     racedEnded.follow(raced);
+    QSemaphore racedReached;
+    QSemaphore racedRelease;
+    raced.setRowHook([&](quint64 token, qint64 row) {
+        if (token == 1 && row == 1) {
+            racedReached.release();
+            racedRelease.acquire();
+        }
+    });
     alone.setRequest({5, spindle.kind, spindle.values, {}});
     alone.start();
     raced.setRequest({1, controller.kind, controller.values, {}});
     raced.start();
+    ASSERT_TRUE(racedReached.tryAcquire(1, 30000));
     raced.setRequest({2, spindle.kind, spindle.values, {}});
     raced.start();
+    racedRelease.release();
     ASSERT_TRUE(reporttest::waitIdle(alone));
     ASSERT_TRUE(reporttest::waitIdle(raced));
     ASSERT_EQ(aloneEnded.tokens(), QList<quint64>{5});

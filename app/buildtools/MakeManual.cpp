@@ -342,19 +342,56 @@ void printTitlePage(QPainter& painter, const QFont& font, const QRectF& body)
                      Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(kSubtitle));
 }
 
-void printPages(QTextDocument& manual, QPdfWriter& pdf, const QRectF& body, qreal footer)
+// Draws the lines of a block that goes on from an earlier page that start on the page `clip` covers (in the
+// document's units), with the part of its background on that page.
+void drawContinuedBlock(QPainter& painter, const QTextDocument& pages, const QTextBlock& block, const QRectF& clip)
 {
-    const QSizeF page = manual.pageSize();
+    const QRectF bounds = pages.documentLayout()->blockBoundingRect(block);
+    const QBrush background = block.blockFormat().background();
+    if (background.style() != Qt::NoBrush)
+        painter.fillRect(bounds & clip, background);
+    const QTextLayout* layout = block.layout();
+    const QPointF origin = bounds.topLeft() + layout->position();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (origin.y() + line.y() >= clip.top() - kClipMargin && origin.y() + line.y() <= clip.bottom())
+            line.draw(&painter, origin);
+    }
+}
+
+// Draws each page of the laid-out manual. The text layout draws, of a block that starts above its clip, the last
+// line above the clip too: hidden by the clip, but still written into the page, where a search or a copy of the
+// page's text finds it a second time. So a block that goes on from an earlier page is left out of the page's
+// drawing and only its lines that start on the page are drawn.
+void printPages(QTextDocument& pages, QPdfWriter& pdf, const QRectF& body, qreal footer)
+{
+    const QSizeF page = pages.pageSize();
     QPainter painter(&pdf);
-    printTitlePage(painter, manual.defaultFont(), QRectF(QPointF(0, 0), body.size()));
-    for (int i = 0; i < manual.pageCount(); ++i) {
+    printTitlePage(painter, pages.defaultFont(), QRectF(QPointF(0, 0), body.size()));
+    for (int i = 0; i < pages.pageCount(); ++i) {
         pdf.newPage();
+        const qreal top = i * page.height();
+        std::vector<QTextBlock> continued;
+        for (QTextBlock block = pages.begin(); block.isValid(); block = block.next()) {
+            const QRectF bounds = pages.documentLayout()->blockBoundingRect(block);
+            if (block.isVisible() && block.layout() && block.layout()->lineCount() > 0 && bounds.top() < top
+                && bounds.bottom() > top) {
+                continued.push_back(block);
+                block.setVisible(false);
+            }
+        }
         painter.save();
-        painter.translate(0, -i * page.height());
+        painter.translate(0, -top);
         // (a picture that starts a page may reach a few pixels above it: the clip keeps its edge off this page)
-        manual.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - kClipMargin));
+        const QRectF clip(0, top, page.width(), page.height() - kClipMargin);
+        pages.drawContents(&painter, clip);
+        painter.setClipRect(clip);
+        for (QTextBlock& block : continued) {
+            drawContinuedBlock(painter, pages, block, clip);
+            block.setVisible(true);
+        }
         painter.restore();
-        painter.setFont(manual.defaultFont());
+        painter.setFont(pages.defaultFont());
         painter.drawText(QRectF(0, page.height(), page.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
                          QString::number(i + kFirstTextPage));
     }

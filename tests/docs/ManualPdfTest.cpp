@@ -83,16 +83,11 @@ bool isPageNumber(const QString& line)
 
 // The typeset text of a chapter, from its heading line to the next chapter's, its blanks and line ends each made
 // one space (a word broken after its hyphen at a line end is joined again). A sentence across a page's end reads
-// whole: the pages' numbers are left out, and only what shows on the A4 pages is read, from just above their top
-// margin (18 mm) down, so that the last line of a page, which the layout draws again above the next page where
-// the clip hides it, is read once.
+// whole: the pages' numbers are left out.
 QString chapterText(const QString& title)
 {
     const QStringList chapters = chapterFiles();
-    const QString all = run(QStringLiteral("pdftotext"),
-                            {QStringLiteral("-layout"), QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"),
-                             QStringLiteral("48"), QStringLiteral("-W"), QStringLiteral("595"), QStringLiteral("-H"),
-                             QStringLiteral("794"), kPdf, QStringLiteral("-")})
+    const QString all = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), kPdf, QStringLiteral("-")})
                             .normalized(QString::NormalizationForm_KC);
     const QStringList lines = all.split(QLatin1Char('\n'));
     QStringList kept;
@@ -193,6 +188,28 @@ TEST(ManualPdf, ItsPagesAreWrittenAsPicturesBesideACopyOfIt)
     const QString copy = artifacts.filePath(QStringLiteral("help_en.pdf"));
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(kPdf, copy));
+}
+
+// Each line of the text is in the PDF once, on its own page: a search finds it once and a copy of the text does not
+// repeat it (no page starts with the line the page before it ends with, drawn again where it does not show).
+TEST(ManualPdf, NoPageStartsWithTheLineThePageBeforeItEndsWith)
+{
+    const int pages = pageCount();
+    ASSERT_GT(pages, 2);
+    QStringList repeated;
+    QString previousLast;
+    for (int page = 2; page <= pages; ++page) {
+        QStringList lines;
+        for (const QString& line : pageText(page).split(QLatin1Char('\n'))) {
+            const QString bare = line.trimmed();
+            if (!bare.isEmpty() && !isPageNumber(bare))
+                lines << bare;
+        }
+        if (!lines.isEmpty() && lines.first() == previousLast)
+            repeated << QStringLiteral("page %1: %2").arg(page).arg(previousLast);
+        previousLast = lines.isEmpty() ? QString() : lines.last();
+    }
+    EXPECT_TRUE(repeated.isEmpty()) << qPrintable(repeated.join(QLatin1Char('\n')));
 }
 
 // What the analyzer does that a user could take for a fault, told in the chapter where the user meets it.
